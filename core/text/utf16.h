@@ -1,0 +1,27 @@
+#pragma once
+
+// Where the system counts characters it counts UTF-16 code units, as the texts' limits are defined
+// that way; these helpers work on UTF-8 text and never split a surrogate pair (or a UTF-8 sequence).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace corvane::text {
+
+/// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool isValidUtf8(std::string_view text);
+
+/// The number of UTF-16 code units of `text`; an invalid byte counts as one unit (it becomes U+FFFD).
+std::size_t utf16Length(std::string_view text);
+
+/// The longest prefix of `text` of at most `maxUnits` UTF-16 code units. A character that would need
+/// a surrogate pair straddling the limit is left out whole.
+std::string truncateUtf16(std::string_view text, std::size_t maxUnits);
+
+/// The UTF-8 text with every invalid sequence replaced by U+FFFD.
+std::string sanitizeUtf8(std::string_view text);
+
+/// Leading and trailing white space (ASCII and the Unicode spaces a text field can produce) removed.
+std::string trim(std::string_view text);
+
+}  // namespace corvane::text
