@@ -4,6 +4,7 @@
 #include <cassert>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace corvane {
 
@@ -32,9 +33,8 @@ ProviderSubscription& ProviderSubscription::operator=(ProviderSubscription&& oth
 }
 
 void ProviderSubscription::close() {
-    if (_container != nullptr && !_alive.expired()) {
-        ProviderContainer* container = _container;
-        _container = nullptr;
+    ProviderContainer* container = std::exchange(_container, nullptr);
+    if (container != nullptr && !_alive.expired()) {
         container->closeSubscription(_id);
     }
 }

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/errors/app_exception.h"
+#include "core/storage/shared_preferences.h"
+
+namespace corvane {
+namespace {
+
+std::string pathIn(const QTemporaryDir& dir, const char* name) { return dir.filePath(name).toStdString(); }
+
+TEST(SharedPreferences, KeepsTypedValuesAcrossOpens) {
+    QTemporaryDir dir;
+    const std::string file = pathIn(dir, "nested/folder/preferences.json");
+    {
+        auto store = SharedPreferences::open(file);
+        EXPECT_TRUE(store->setString("theme_mode", "dark"));
+        EXPECT_TRUE(store->setBool("flag", true));
+        EXPECT_TRUE(store->setInt("count", 3));
+        EXPECT_TRUE(store->setDouble("speed", 1.5));
+        EXPECT_TRUE(store->setStringList("tactic_library_favorites", {"a", "b"}));
+        EXPECT_TRUE(store->setString("gone", "x"));
+        EXPECT_TRUE(store->remove("gone"));
+    }
+    auto reopened = SharedPreferences::open(file);
+    EXPECT_EQ(reopened->getString("theme_mode"), "dark");
+    EXPECT_EQ(reopened->getBool("flag"), true);
+    EXPECT_EQ(reopened->getInt("count"), 3);
+    EXPECT_EQ(reopened->getDouble("speed"), 1.5);
+    EXPECT_EQ(reopened->getStringList("tactic_library_favorites"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(reopened->containsKey("gone"));
+    // A value of another type reads as nothing.
+    EXPECT_EQ(reopened->getInt("theme_mode"), std::nullopt);
+}
+
+TEST(SharedPreferences, SetsAsideAFileItCannotParse) {
+    QTemporaryDir dir;
+    const std::string file = pathIn(dir, "preferences.json");
+    {
+        QFile broken(QString::fromStdString(file));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("{ not json");
+    }
+    auto store = SharedPreferences::open(file);
+    EXPECT_TRUE(store->keys().empty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(file + ".corrupt"))) << "the old bytes are kept";
+}
+
+TEST(SharedPreferences, FailsWhenTheFolderCannotBeMade) {
+    QTemporaryDir dir;
+    const std::string blocker = pathIn(dir, "blocker");
+    {
+        QFile file(QString::fromStdString(blocker));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_THROW(SharedPreferences::open(blocker + "/preferences.json"), AppException);
+}
+
+TEST(SharedPreferences, RefusesNonFiniteReals) {
+    auto store = SharedPreferences::inMemory();
+    EXPECT_FALSE(store->setDouble("speed", std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(store->containsKey("speed"));
+}
+
+TEST(SharedPreferences, ProviderFailsUntilOverridden) {
+    ProviderContainer bare;
+    try {
+        bare.read(sharedPreferencesProvider);
+        FAIL();
+    } catch (const UnimplementedError& error) {
+        EXPECT_STREQ(error.what(), "SharedPreferences must be overridden");
+    }
+    auto store = SharedPreferences::inMemory();
+    ProviderContainer container({sharedPreferencesProvider.overrideWith([store](ProviderRef&) { return store; })});
+    EXPECT_EQ(container.read(sharedPreferencesProvider), store);
+}
+
+}  // namespace
+}  // namespace corvane
