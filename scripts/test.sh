@@ -6,6 +6,6 @@ bash scripts/setup.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
+
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --preset dev -j "$(nproc)" "$@"

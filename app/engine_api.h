@@ -1,0 +1,61 @@
+/* The boundary between the runner (the process and its top-level window) and the application
+ * library `app`. Plain C, so that any runner (this Linux one, a Win32 one) can host the same library.
+ * The runner loads the library, takes its function table from `CorvaneGetEngineApi` and calls it on
+ * its main thread only. */
+#ifndef CORVANE_ENGINE_API_H
+#define CORVANE_ENGINE_API_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define CORVANE_ENGINE_API_VERSION 1
+#define CORVANE_ENGINE_API_SYMBOL "CorvaneGetEngineApi"
+
+/* Where the application lives and what it is started with. Paths are UTF-8. */
+typedef struct CorvaneEngineProject {
+    const char* assets_path;      /* the data folder's asset bundle */
+    const char* icu_data_path;    /* ICU data file, when the platform ships none */
+    const char* library_path;     /* the application library itself */
+    const char* entrypoint;       /* empty: the default entry */
+    int argument_count;           /* the runner's arguments, without the program path */
+    const char* const* arguments; /* UTF-8 */
+} CorvaneEngineProject;
+
+typedef struct CorvaneViewController CorvaneViewController;
+typedef void (*CorvaneCallback)(void* user_data);
+typedef void (*CorvaneFailureCallback)(const char* message, void* user_data);
+
+typedef struct CorvaneEngineApi {
+    int version; /* CORVANE_ENGINE_API_VERSION */
+
+    /* Creates the engine and a hidden view of the given size in logical pixels, and starts the
+     * application's entry. Null when the engine or its view cannot be created. */
+    CorvaneViewController* (*create_view_controller)(const CorvaneEngineProject* project, int width,
+                                                     int height);
+    /* The view: an opaque handle to the native window that shows the application. */
+    void* (*get_view)(CorvaneViewController* controller);
+    /* Frames the view as the runner's top-level window: title (UTF-8) and origin in logical pixels. */
+    void (*set_window_frame)(CorvaneViewController* controller, const char* title, int x, int y, int width,
+                             int height);
+    /* Runs `callback` once, when the application has something to draw for the first time. */
+    void (*on_next_frame)(CorvaneViewController* controller, CorvaneCallback callback, void* user_data);
+    /* Runs `callback` when the application's start-up fails; the library then shows a minimal error
+     * view of its own. */
+    void (*on_bootstrap_failed)(CorvaneViewController* controller, CorvaneFailureCallback callback,
+                                void* user_data);
+    /* Shows the view. */
+    void (*show)(CorvaneViewController* controller);
+    /* Runs the event loop until the view is closed. Returns 0 after a normal close. */
+    int (*run)(CorvaneViewController* controller);
+    /* Shuts the application and the engine down and frees the controller. */
+    void (*release)(CorvaneViewController* controller);
+} CorvaneEngineApi;
+
+typedef const CorvaneEngineApi* (*CorvaneGetEngineApiFunction)(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* CORVANE_ENGINE_API_H */
