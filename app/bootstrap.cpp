@@ -56,8 +56,12 @@ BootstrapSteps BootstrapSteps::platformDefaults() {
             throw AppException("The backend address is not a web address: " + config.backendUrl);
         }
     };
-    steps.openPreferences = [] { return SharedPreferences::openDefault(); };
-    steps.prepareImageStore = [] { RemoteImageStore::instance().prepare(); };
+    steps.openPreferences = [] {
+        return SharedPreferences::openDefault();
+    };
+    steps.prepareImageStore = [] {
+        RemoteImageStore::instance().prepare();
+    };
     return steps;
 }
 

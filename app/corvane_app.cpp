@@ -6,7 +6,8 @@
 
 namespace corvane {
 
-CorvaneApp::CorvaneApp(ProviderContainer& container, QObject* parent) : QObject(parent), _container(container) {}
+CorvaneApp::CorvaneApp(ProviderContainer& container, QObject* parent)
+    : QObject(parent), _container(container) {}
 
 bool CorvaneApp::start(QQuickView& view, QString* error) {
     view.rootContext()->setContextProperty("corvaneApp", this);

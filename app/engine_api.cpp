@@ -30,7 +30,9 @@ CorvaneViewController* createViewController(const CorvaneEngineProject* project,
     }
 }
 
-void* getView(CorvaneViewController* handle) { return handle->controller->view(); }
+void* getView(CorvaneViewController* handle) {
+    return handle->controller->view();
+}
 
 void setWindowFrame(CorvaneViewController* handle, const char* title, int x, int y, int width, int height) {
     handle->controller->setWindowFrame(QString::fromUtf8(title), x, y, width, height);
@@ -45,7 +47,9 @@ void onBootstrapFailed(CorvaneViewController* handle, CorvaneFailureCallback cal
         [callback, userData](const QString& message) { callback(message.toUtf8().constData(), userData); });
 }
 
-void show(CorvaneViewController* handle) { handle->controller->show(); }
+void show(CorvaneViewController* handle) {
+    handle->controller->show();
+}
 
 int run(CorvaneViewController* handle) {
     try {
@@ -56,13 +60,24 @@ int run(CorvaneViewController* handle) {
     }
 }
 
-void release(CorvaneViewController* handle) { delete handle; }
+void release(CorvaneViewController* handle) {
+    delete handle;
+}
 
 const CorvaneEngineApi kApi = {
-    CORVANE_ENGINE_API_VERSION, createViewController, getView, setWindowFrame, onNextFrame,
-    onBootstrapFailed,          show,                 run,     release,
+    CORVANE_ENGINE_API_VERSION,
+    createViewController,
+    getView,
+    setWindowFrame,
+    onNextFrame,
+    onBootstrapFailed,
+    show,
+    run,
+    release,
 };
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const CorvaneEngineApi* CorvaneGetEngineApi(void) { return &kApi; }
+extern "C" __attribute__((visibility("default"))) const CorvaneEngineApi* CorvaneGetEngineApi(void) {
+    return &kApi;
+}

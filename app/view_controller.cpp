@@ -32,7 +32,8 @@ bool ensureGuiApplication() {
         return true;
     }
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    const bool displayPresent = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    const bool displayPresent =
+        qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (!platformChosen && !displayPresent) {
         // Qt would abort the process; report it as an engine that could not be created instead.
         std::fputs("No display is available.\n", stderr);
@@ -94,9 +95,8 @@ void ViewController::runEntry() {
     try {
         BootstrapOutcome outcome = bootstrap(_options.steps, _options.config);
         _container = std::make_unique<ProviderContainer>(outcome.overrides());
-        _container->setScheduler([this](std::function<void()> work) {
-            QTimer::singleShot(0, this, std::move(work));
-        });
+        _container->setScheduler(
+            [this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); });
         _root = std::make_unique<CorvaneApp>(*_container);
         QString error;
         if (!_root->start(*_view, &error)) {

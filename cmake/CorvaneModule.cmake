@@ -105,6 +105,7 @@ function(corvane_add_benchmark)
   add_executable(${B_NAME} ${B_SOURCES})
   _corvane_apply_common(${B_NAME})
   target_link_libraries(${B_NAME} PRIVATE benchmark::benchmark benchmark::benchmark_main ${B_LINKS})
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
   set_property(GLOBAL APPEND PROPERTY CORVANE_BENCHMARKS ${B_NAME})
 endfunction()
 

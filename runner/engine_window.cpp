@@ -59,8 +59,8 @@ bool EngineWindow::OnCreate(int width, int height) {
         for (const std::string& argument : _project.entrypointArguments) {
             arguments.push_back(argument.c_str());
         }
-        const CorvaneEngineProject project{_project.assetsPath.c_str(), _project.icuDataPath.c_str(),
-                                           _project.libraryPath.c_str(), _project.entrypoint.c_str(),
+        const CorvaneEngineProject project{_project.assetsPath.c_str(),        _project.icuDataPath.c_str(),
+                                           _project.libraryPath.c_str(),       _project.entrypoint.c_str(),
                                            static_cast<int>(arguments.size()), arguments.data()};
         _controller = _api->create_view_controller(&project, width, height);
     }

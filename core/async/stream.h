@@ -91,7 +91,8 @@ private:
 template <typename T>
 class StreamSink {
 public:
-    explicit StreamSink(std::shared_ptr<stream_detail::Listener<T>> listener) : _listener(std::move(listener)) {}
+    explicit StreamSink(std::shared_ptr<stream_detail::Listener<T>> listener)
+        : _listener(std::move(listener)) {}
 
     void add(T value) const {
         stream_detail::post(_listener, [value = std::move(value)](stream_detail::Listener<T>& l) {
@@ -185,8 +186,12 @@ public:
                     sink.addError(std::current_exception());
                 }
             };
-            inner->onError = [sink](const std::exception_ptr& error) { sink.addError(error); };
-            inner->onDone = [sink] { sink.close(); };
+            inner->onError = [sink](const std::exception_ptr& error) {
+                sink.addError(error);
+            };
+            inner->onDone = [sink] {
+                sink.close();
+            };
             std::function<void()> stop = start(StreamSink<T>(inner));
             return [inner, stop] {
                 inner->cancelled = true;

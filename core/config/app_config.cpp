@@ -9,10 +9,13 @@ AppConfig AppConfig::fromValues(std::string_view backendUrl, std::string_view pu
     return AppConfig{text::trim(backendUrl), text::trim(publishableKey)};
 }
 
-AppConfig AppConfig::load() { return fromValues(CORVANE_BACKEND_URL, CORVANE_PUBLISHABLE_KEY); }
+AppConfig AppConfig::load() {
+    return fromValues(CORVANE_BACKEND_URL, CORVANE_PUBLISHABLE_KEY);
+}
 
-const Provider<AppConfig> appConfigProvider{"appConfigProvider", [](ProviderRef&) -> AppConfig {
-                                                throw UnimplementedError("AppConfig must be loaded in bootstrap");
-                                            }};
+const Provider<AppConfig> appConfigProvider{
+    "appConfigProvider", [](ProviderRef&) -> AppConfig {
+        throw UnimplementedError("AppConfig must be loaded in bootstrap");
+    }};
 
 }  // namespace corvane

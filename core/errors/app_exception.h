@@ -14,10 +14,10 @@ class AppException : public std::runtime_error {
 public:
     explicit AppException(std::string message, std::optional<std::string> code = std::nullopt,
                           std::exception_ptr cause = nullptr)
-        : std::runtime_error(message),
-          _message(std::move(message)),
-          _code(std::move(code)),
-          _cause(std::move(cause)) {}
+        : std::runtime_error(message)
+        , _message(std::move(message))
+        , _code(std::move(code))
+        , _cause(std::move(cause)) {}
 
     /// English text for codes without a localized text; may be empty when the code always has one.
     const std::string& message() const { return _message; }

@@ -70,7 +70,9 @@ UuidV7Generator& UuidV7Generator::shared() {
     return generator;
 }
 
-std::string newUuidV7() { return UuidV7Generator::shared().next(); }
+std::string newUuidV7() {
+    return UuidV7Generator::shared().next();
+}
 
 bool isUuidText(std::string_view text) {
     if (text.size() != 36) {

@@ -54,8 +54,19 @@ RoundedNumber roundFourPlaces(double value) {
     if (!std::isfinite(value)) {
         return value;
     }
-    const std::string text = formatFixedHalfAwayFromZero(value, 4);
-    const double rounded = std::strtod(text.c_str(), nullptr);
+    double rounded = 0;
+    const double scaled = std::fabs(value) * 1e4;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    // The product carries at most half an ulp of error; unless that could move it across the tie,
+    // rounding the product gives the same digits as rounding the exact value, and k / 1e4 is then the
+    // double nearest the four-place decimal (division rounds correctly). Near a tie, or beyond 2^51,
+    // go through the exact decimal text.
+    if (scaled < 0x1p51 && std::fabs(fraction - 0.5) > scaled * 0x1p-50 + 0x1p-60) {
+        rounded = std::copysign((whole + (fraction > 0.5 ? 1.0 : 0.0)) / 1e4, value);
+    } else {
+        rounded = std::strtod(formatFixedHalfAwayFromZero(value, 4).c_str(), nullptr);
+    }
     if (isWholeBelow1e15(rounded)) {
         return static_cast<std::int64_t>(rounded);
     }

@@ -15,9 +15,13 @@ ReadResult<J> parseAs(std::string_view text) {
 
 }  // namespace
 
-ReadResult<OrderedJson> parseOrdered(std::string_view text) { return parseAs<OrderedJson>(text); }
+ReadResult<OrderedJson> parseOrdered(std::string_view text) {
+    return parseAs<OrderedJson>(text);
+}
 
-ReadResult<Json> parse(std::string_view text) { return parseAs<Json>(text); }
+ReadResult<Json> parse(std::string_view text) {
+    return parseAs<Json>(text);
+}
 
 const OrderedJson* member(const OrderedJson& object, std::string_view key) {
     if (!object.is_object()) {

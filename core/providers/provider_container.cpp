@@ -43,7 +43,8 @@ void ProviderRef::onDispose(std::function<void()> callback) {
     static_cast<ProviderContainer::Entry*>(_entry)->disposers.push_back(std::move(callback));
 }
 
-ProviderContainer::ProviderContainer(std::vector<ProviderOverride> overrides) : _overrides(std::move(overrides)) {}
+ProviderContainer::ProviderContainer(std::vector<ProviderOverride> overrides)
+    : _overrides(std::move(overrides)) {}
 
 ProviderContainer::~ProviderContainer() {
     *_alive = false;
@@ -61,7 +62,8 @@ void ProviderContainer::assertThread() const {
     assert(std::this_thread::get_id() == _thread && "a provider container is used from one thread only");
 }
 
-ProviderContainer::Entry& ProviderContainer::ensure(const std::shared_ptr<providers_detail::Definition>& definition) {
+ProviderContainer::Entry& ProviderContainer::ensure(
+    const std::shared_ptr<providers_detail::Definition>& definition) {
     Key key{definition->identity, definition->argument};
     auto found = _entries.find(key);
     if (found != _entries.end()) {
@@ -95,9 +97,9 @@ void ProviderContainer::build(Entry& entry) {
         }
     }
     try {
-        entry.value = replacement != nullptr
-                          ? replacement->create(ref, entry.definition->argument, entry.definition->argumentValue.get())
-                          : entry.definition->create(ref);
+        entry.value = replacement != nullptr ? replacement->create(ref, entry.definition->argument,
+                                                                   entry.definition->argumentValue.get())
+                                             : entry.definition->create(ref);
     } catch (...) {
         entry.building = false;
         throw;
@@ -105,8 +107,8 @@ void ProviderContainer::build(Entry& entry) {
     entry.building = false;
 }
 
-std::shared_ptr<void> ProviderContainer::readErased(const std::shared_ptr<providers_detail::Definition>& definition,
-                                                    Entry* dependent) {
+std::shared_ptr<void> ProviderContainer::readErased(
+    const std::shared_ptr<providers_detail::Definition>& definition, Entry* dependent) {
     assertThread();
     if (_disposing) {
         throw std::logic_error("Provider " + definition->name + " read while its container is disposed");
@@ -123,13 +125,14 @@ std::shared_ptr<void> ProviderContainer::readErased(const std::shared_ptr<provid
     return entry.value;
 }
 
-ProviderSubscription ProviderContainer::listenErased(const std::shared_ptr<providers_detail::Definition>& definition,
-                                                     std::function<void(const std::shared_ptr<void>&)> onChange,
-                                                     bool fireImmediately) {
+ProviderSubscription ProviderContainer::listenErased(
+    const std::shared_ptr<providers_detail::Definition>& definition,
+    std::function<void(const std::shared_ptr<void>&)> onChange, bool fireImmediately) {
     assertThread();
     Entry& entry = ensure(definition);
     const std::uint64_t id = _nextId++;
-    entry.listeners.emplace(id, onChange ? std::move(onChange) : [](const std::shared_ptr<void>&) {});
+    entry.listeners.emplace(
+        id, onChange ? std::move(onChange) : [](const std::shared_ptr<void>&) {});
     _subscriptions.emplace(id, entry.key);
     if (fireImmediately) {
         entry.listeners[id](entry.value);
@@ -155,7 +158,8 @@ void ProviderContainer::closeSubscription(std::uint64_t id) {
 }
 
 void ProviderContainer::releaseIfUnused(Entry& entry) {
-    if (entry.definition->autoDispose && entry.listeners.empty() && entry.dependents.empty() && !entry.building) {
+    if (entry.definition->autoDispose && entry.listeners.empty() && entry.dependents.empty() &&
+        !entry.building) {
         dispose(entry, nullptr);
     }
 }
@@ -197,7 +201,8 @@ void ProviderContainer::flush() {
     }
 }
 
-void ProviderContainer::dispose(Entry& entry, std::vector<std::shared_ptr<providers_detail::Definition>>* rebuild) {
+void ProviderContainer::dispose(Entry& entry,
+                                std::vector<std::shared_ptr<providers_detail::Definition>>* rebuild) {
     // What watches this value goes first; during an invalidation, what someone still listens to is
     // rebuilt afterwards and keeps its listeners.
     while (!entry.dependents.empty()) {
@@ -261,6 +266,8 @@ bool ProviderContainer::existsErased(const std::shared_ptr<providers_detail::Def
     return _entries.count(Key{definition->identity, definition->argument}) > 0;
 }
 
-std::size_t ProviderContainer::size() const { return _entries.size(); }
+std::size_t ProviderContainer::size() const {
+    return _entries.size();
+}
 
 }  // namespace corvane

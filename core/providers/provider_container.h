@@ -25,8 +25,8 @@ namespace providers_detail {
 
 struct Definition {
     std::string name;
-    const void* identity = nullptr;  // the declaration, or the family for a family member
-    std::string argument;            // the family key; empty for plain providers
+    const void* identity = nullptr;             // the declaration, or the family for a family member
+    std::string argument;                       // the family key; empty for plain providers
     std::shared_ptr<const void> argumentValue;  // the family argument itself, for overrides
     bool autoDispose = false;
     std::function<std::shared_ptr<void>(ProviderRef&)> create;
@@ -53,7 +53,8 @@ struct ProviderOptions {
 /// One way to replace what a provider (or every member of a family) creates; given to a container.
 struct ProviderOverride {
     const void* identity = nullptr;
-    std::function<std::shared_ptr<void>(ProviderRef&, const std::string& argument, const void* member)> create;
+    std::function<std::shared_ptr<void>(ProviderRef&, const std::string& argument, const void* member)>
+        create;
 };
 
 template <typename T>
@@ -85,8 +86,9 @@ public:
     template <typename F>
     ProviderOverride overrideWith(F create) const {
         auto erased = erase(std::move(create));
-        return {_definition->identity,
-                [erased](ProviderRef& ref, const std::string&, const void*) { return erased(ref); }};
+        return {_definition->identity, [erased](ProviderRef& ref, const std::string&, const void*) {
+                    return erased(ref);
+                }};
     }
 
     template <typename F>
@@ -125,7 +127,9 @@ public:
         definition->identity = this;
         definition->argumentValue = std::make_shared<const Arg>(argument);
         definition->autoDispose = _options.autoDispose;
-        definition->create = [create = _create, argument](ProviderRef& ref) { return create(ref, argument); };
+        definition->create = [create = _create, argument](ProviderRef& ref) {
+            return create(ref, argument);
+        };
         return Provider<T>(std::move(definition));
     }
 

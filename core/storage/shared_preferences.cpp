@@ -41,7 +41,8 @@ std::optional<SharedPreferences::Value> fromJson(const Json& value) {
 }
 
 template <typename T>
-std::optional<T> typed(const std::map<std::string, SharedPreferences::Value>& values, const std::string& key) {
+std::optional<T> typed(const std::map<std::string, SharedPreferences::Value>& values,
+                       const std::string& key) {
     const auto found = values.find(key);
     if (found == values.end()) {
         return std::nullopt;
@@ -66,11 +67,13 @@ std::shared_ptr<SharedPreferences> SharedPreferences::open(const std::string& fi
         return store;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        throw AppException("Cannot read the preferences file " + filePath + ": " + file.errorString().toStdString());
+        throw AppException("Cannot read the preferences file " + filePath + ": " +
+                           file.errorString().toStdString());
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    const auto parsed = json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const auto parsed =
+        json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!parsed.ok() || !parsed->is_object()) {
         // Keep the unreadable file for whoever wants to look at it, and start afresh.
         const QString aside = path + ".corrupt";
@@ -101,7 +104,9 @@ std::shared_ptr<SharedPreferences> SharedPreferences::inMemory() {
 std::optional<std::string> SharedPreferences::getString(const std::string& key) const {
     return typed<std::string>(_values, key);
 }
-std::optional<bool> SharedPreferences::getBool(const std::string& key) const { return typed<bool>(_values, key); }
+std::optional<bool> SharedPreferences::getBool(const std::string& key) const {
+    return typed<bool>(_values, key);
+}
 std::optional<std::int64_t> SharedPreferences::getInt(const std::string& key) const {
     return typed<std::int64_t>(_values, key);
 }
@@ -112,7 +117,9 @@ std::optional<std::vector<std::string>> SharedPreferences::getStringList(const s
     return typed<std::vector<std::string>>(_values, key);
 }
 
-bool SharedPreferences::containsKey(const std::string& key) const { return _values.count(key) > 0; }
+bool SharedPreferences::containsKey(const std::string& key) const {
+    return _values.count(key) > 0;
+}
 
 std::vector<std::string> SharedPreferences::keys() const {
     std::vector<std::string> result;
@@ -122,9 +129,15 @@ std::vector<std::string> SharedPreferences::keys() const {
     return result;
 }
 
-bool SharedPreferences::setString(const std::string& key, std::string value) { return set(key, std::move(value)); }
-bool SharedPreferences::setBool(const std::string& key, bool value) { return set(key, value); }
-bool SharedPreferences::setInt(const std::string& key, std::int64_t value) { return set(key, value); }
+bool SharedPreferences::setString(const std::string& key, std::string value) {
+    return set(key, std::move(value));
+}
+bool SharedPreferences::setBool(const std::string& key, bool value) {
+    return set(key, value);
+}
+bool SharedPreferences::setInt(const std::string& key, std::int64_t value) {
+    return set(key, value);
+}
 bool SharedPreferences::setDouble(const std::string& key, double value) {
     if (!std::isfinite(value)) {
         return false;  // JSON has no form for it; refuse rather than store null

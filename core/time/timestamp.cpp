@@ -15,8 +15,9 @@ std::int64_t daysFromCivil(std::int64_t year, std::int64_t month, std::int64_t d
     // Normalise the month first so that carries into the year happen before the day count.
     year += (month - 1) >= 0 ? (month - 1) / 12 : -((12 - month) / 12);
     month = ((month - 1) % 12 + 12) % 12 + 1;
-    const sys_days first = year_month_day{std::chrono::year{static_cast<int>(year)},
-                                          std::chrono::month{static_cast<unsigned>(month)}, std::chrono::day{1}};
+    const sys_days first =
+        year_month_day{std::chrono::year{static_cast<int>(year)},
+                       std::chrono::month{static_cast<unsigned>(month)}, std::chrono::day{1}};
     return first.time_since_epoch().count() + (day - 1);
 }
 
@@ -35,8 +36,8 @@ std::string toIso8601(Timestamp instant) {
     length += std::snprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length),
                             "-%02u-%02uT%02d:%02d:%02d.%03d", static_cast<unsigned>(date.month()),
                             static_cast<unsigned>(date.day()), static_cast<int>(clock.hours().count()),
-                            static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()),
-                            static_cast<int>(micros / 1000));
+                            static_cast<int>(clock.minutes().count()),
+                            static_cast<int>(clock.seconds().count()), static_cast<int>(micros / 1000));
     if (micros % 1000 != 0) {
         length += std::snprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length), "%03d",
                                 static_cast<int>(micros % 1000));
@@ -52,7 +53,9 @@ struct Fields {
     std::int64_t offsetMinutes = 0;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Matches the whole text against
 //   [+-]?\d{yearDigits} -?\d\d -?\d\d
@@ -193,12 +196,16 @@ std::int64_t toDatabaseSeconds(Timestamp instant) {
     return floor<seconds>(instant).time_since_epoch().count();
 }
 
-Timestamp fromDatabaseSeconds(std::int64_t value) { return Timestamp{seconds{value}}; }
+Timestamp fromDatabaseSeconds(std::int64_t value) {
+    return Timestamp{seconds{value}};
+}
 
 std::int64_t toEpochMilliseconds(Timestamp instant) {
     return floor<milliseconds>(instant).time_since_epoch().count();
 }
 
-Timestamp fromEpochMilliseconds(std::int64_t value) { return Timestamp{milliseconds{value}}; }
+Timestamp fromEpochMilliseconds(std::int64_t value) {
+    return Timestamp{milliseconds{value}};
+}
 
 }  // namespace corvane::time

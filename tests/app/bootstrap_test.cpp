@@ -1,3 +1,5 @@
+#include "app/bootstrap.h"
+
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/bootstrap.h"
 #include "core/errors/app_exception.h"
 
 namespace corvane {
@@ -93,7 +94,8 @@ TEST(Bootstrap, TheOutcomeEntersTheContainerAsOverrides) {
 TEST(Bootstrap, ThePlatformBackendStepRefusesAnAddressThatIsNotAWebAddress) {
     const BootstrapSteps steps = BootstrapSteps::platformDefaults();
     EXPECT_THROW(steps.initializeBackend(AppConfig::fromValues("not an address", "key")), AppException);
-    EXPECT_THROW(steps.initializeBackend(AppConfig::fromValues("ftp://backend.example", "key")), AppException);
+    EXPECT_THROW(steps.initializeBackend(AppConfig::fromValues("ftp://backend.example", "key")),
+                 AppException);
     EXPECT_NO_THROW(steps.initializeBackend(AppConfig::fromValues("https://backend.example", "key")));
 }
 
@@ -104,13 +106,13 @@ std::vector<QString>& captured() {
 }
 
 TEST(KeyEventFilter, DropsOnlyTheDuplicateKeyDownReport) {
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        captured().push_back(message);
-    });
+    qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { captured().push_back(message); });
     _ignoreDuplicateMacosKeyDownAssertion();
     _ignoreDuplicateMacosKeyDownAssertion();  // a second install changes nothing
-    qWarning("Assertion failed: A KeyDownEvent is dispatched, but the state shows that the physical key is "
-             "already pressed. If this occurs in real application, please report this bug.");
+    qWarning(
+        "Assertion failed: A KeyDownEvent is dispatched, but the state shows that the physical key is "
+        "already pressed. If this occurs in real application, please report this bug.");
     qWarning("A real problem");
     qInstallMessageHandler(nullptr);
     EXPECT_EQ(captured(), (std::vector<QString>{"A real problem"}));

@@ -1,10 +1,11 @@
+#include "app/view_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 
-#include "app/view_controller.h"
 #include "core/errors/app_exception.h"
 #include "tests/support/qt_wait.h"
 
@@ -16,9 +17,13 @@ using testing::waitUntil;
 ViewControllerOptions localOptions() {
     ViewControllerOptions options;
     options.config = AppConfig::fromValues("", "");
-    options.steps.initializeBackend = [](const AppConfig&) {};
-    options.steps.openPreferences = [] { return SharedPreferences::inMemory(); };
-    options.steps.prepareImageStore = [] {};
+    options.steps.initializeBackend = [](const AppConfig&) {
+    };
+    options.steps.openPreferences = [] {
+        return SharedPreferences::inMemory();
+    };
+    options.steps.prepareImageStore = [] {
+    };
     return options;
 }
 

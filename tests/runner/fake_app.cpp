@@ -38,7 +38,9 @@ CorvaneViewController* create(const CorvaneEngineProject* project, int, int) {
     return new CorvaneViewController();
 }
 
-void* view(CorvaneViewController* c) { return &c->view; }
+void* view(CorvaneViewController* c) {
+    return &c->view;
+}
 void frame(CorvaneViewController*, const char*, int, int, int, int) {}
 void nextFrame(CorvaneViewController* c, CorvaneCallback callback, void* data) {
     c->frame = callback;
@@ -48,7 +50,9 @@ void failed(CorvaneViewController* c, CorvaneFailureCallback callback, void* dat
     c->failed = callback;
     c->failedData = data;
 }
-void show(CorvaneViewController*) { std::printf("shown\n"); }
+void show(CorvaneViewController*) {
+    std::printf("shown\n");
+}
 int run(CorvaneViewController* c) {
     if (mode() == "fail-bootstrap") {
         c->failed("the preferences store cannot be opened", c->failedData);
@@ -56,10 +60,15 @@ int run(CorvaneViewController* c) {
     c->frame(c->frameData);
     return 0;
 }
-void release(CorvaneViewController* c) { delete c; }
+void release(CorvaneViewController* c) {
+    delete c;
+}
 
-const CorvaneEngineApi kApi = {CORVANE_ENGINE_API_VERSION, create, view, frame, nextFrame, failed, show, run, release};
+const CorvaneEngineApi kApi = {
+    CORVANE_ENGINE_API_VERSION, create, view, frame, nextFrame, failed, show, run, release};
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const CorvaneEngineApi* CorvaneGetEngineApi(void) { return &kApi; }
+extern "C" __attribute__((visibility("default"))) const CorvaneEngineApi* CorvaneGetEngineApi(void) {
+    return &kApi;
+}

@@ -36,7 +36,8 @@ private:
     QTemporaryDir _root;
 };
 
-Outcome run(const QString& program, const QStringList& arguments, const QMap<QString, QString>& environment = {}) {
+Outcome run(const QString& program, const QStringList& arguments,
+            const QMap<QString, QString>& environment = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (auto it = environment.begin(); it != environment.end(); ++it) {
@@ -74,7 +75,11 @@ TEST(Runner, ALibraryThatCannotBeUsedEndsWithTheMessageAndOne) {
         const char* mode;
     } cases[] = {
         {"missing", {}, "ok"},
-        {"damaged", QByteArray("\x7f" "ELF but not really", 20), "ok"},
+        {"damaged",
+         QByteArray("\x7f"
+                    "ELF but not really",
+                    20),
+         "ok"},
         {"no view", QByteArray("fake"), "no-view"},
     };
     for (const auto& c : cases) {
@@ -86,8 +91,8 @@ TEST(Runner, ALibraryThatCannotBeUsedEndsWithTheMessageAndOne) {
         }
         const Outcome outcome = run(installation.program(), {}, {{"FAKE_APP_MODE", c.mode}});
         EXPECT_EQ(outcome.exitCode, 1) << c.name;
-        EXPECT_TRUE(outcome.err.contains("Failed to create view controller.\n")) << c.name << ": "
-                                                                                   << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.contains("Failed to create view controller.\n"))
+            << c.name << ": " << outcome.err.toStdString();
         EXPECT_EQ(outcome.out, "") << c.name << ": no window is shown";
     }
 }
@@ -102,7 +107,8 @@ TEST(Runner, AFailedStartUpIsReportedAndEndsWithOne) {
 
 TEST(CommandLine, DropsTheProgramPathAndEmptiesInvalidText) {
     const char* argv[] = {"/opt/corvanes", "a", "b c", "caf\xC3\xA9", "bad\xFF", ""};
-    EXPECT_EQ(GetCommandLineArguments(6, argv), (std::vector<std::string>{"a", "b c", "caf\xC3\xA9", "", ""}));
+    EXPECT_EQ(GetCommandLineArguments(6, argv),
+              (std::vector<std::string>{"a", "b c", "caf\xC3\xA9", "", ""}));
     EXPECT_TRUE(GetCommandLineArguments(1, argv).empty());
 }
 
@@ -117,8 +123,10 @@ TEST(EngineProject, NamesThePathsInsideTheDataFolder) {
 TEST(Application, StartsDrawsAndClosesWithZero) {
     QTemporaryDir home;
     const Outcome outcome = run(RUNNER_PATH, {"ignored"},
-                                {{"CORVANE_SELF_TEST", "1"}, {"QT_QPA_PLATFORM", "offscreen"},
-                                 {"XDG_DATA_HOME", home.filePath("data")}, {"HOME", home.path()}});
+                                {{"CORVANE_SELF_TEST", "1"},
+                                 {"QT_QPA_PLATFORM", "offscreen"},
+                                 {"XDG_DATA_HOME", home.filePath("data")},
+                                 {"HOME", home.path()}});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_TRUE(QFile::exists(home.filePath("data/Corvane/remote-images"))) << "the image cache was prepared";
 }
@@ -128,10 +136,13 @@ TEST(Application, AFailedStartShowsTheErrorAndEndsWithOne) {
     const QString blocker = home.filePath("not-a-folder");
     QFile(blocker).open(QIODevice::WriteOnly);
     const Outcome outcome = run(RUNNER_PATH, {},
-                                {{"CORVANE_SELF_TEST", "1"}, {"QT_QPA_PLATFORM", "offscreen"},
-                                 {"XDG_DATA_HOME", blocker}, {"HOME", home.path()}});
+                                {{"CORVANE_SELF_TEST", "1"},
+                                 {"QT_QPA_PLATFORM", "offscreen"},
+                                 {"XDG_DATA_HOME", blocker},
+                                 {"HOME", home.path()}});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_TRUE(outcome.err.contains("bootstrap failed: Opening the preferences failed")) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains("bootstrap failed: Opening the preferences failed"))
+        << outcome.err.toStdString();
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include "core/async/await_provider.h"
+
 #include <gtest/gtest.h>
 
 #include <QFuture>
 #include <QPromise>
 
-#include "core/async/await_provider.h"
 #include "tests/support/qt_wait.h"
 
 namespace corvane {

@@ -1,10 +1,11 @@
+#include "core/async/stream.h"
+
 #include <gtest/gtest.h>
 
 #include <QThread>
 #include <atomic>
 #include <stdexcept>
 
-#include "core/async/stream.h"
 #include "tests/support/qt_wait.h"
 
 namespace corvane {
@@ -27,7 +28,8 @@ TEST(Stream, DeliversThroughTheEventLoopInOrder) {
 TEST(Stream, DeliversOnTheSubscribersThreadWhateverThreadAdds) {
     StreamController<int> controller;
     std::vector<Qt::HANDLE> threads;
-    auto subscription = controller.stream().listen([&](const int&) { threads.push_back(QThread::currentThreadId()); });
+    auto subscription =
+        controller.stream().listen([&](const int&) { threads.push_back(QThread::currentThreadId()); });
     std::unique_ptr<QThread> producer(QThread::create([&] {
         for (int i = 0; i < 50; ++i) {
             controller.add(i);
@@ -58,16 +60,15 @@ TEST(Stream, CarriesErrorsAndTheEnd) {
     StreamController<int> controller;
     std::string error;
     bool done = false;
-    auto subscription = controller.stream().listen(
-        [](const int&) {},
-        [&](const std::exception_ptr& e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const std::exception& ex) {
-                error = ex.what();
-            }
-        },
-        [&] { done = true; });
+    auto subscription = controller.stream().listen([](const int&) {},
+                                                   [&](const std::exception_ptr& e) {
+                                                       try {
+                                                           std::rethrow_exception(e);
+                                                       } catch (const std::exception& ex) {
+                                                           error = ex.what();
+                                                       }
+                                                   },
+                                                   [&] { done = true; });
     controller.addError(std::make_exception_ptr(std::runtime_error("disk full")));
     controller.close();
     drainEvents();

@@ -1,6 +1,7 @@
+#include "core/config/app_config.h"
+
 #include <gtest/gtest.h>
 
-#include "core/config/app_config.h"
 #include "core/errors/app_exception.h"
 
 namespace corvane {

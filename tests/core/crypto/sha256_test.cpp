@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/crypto/sha256.h"
+
+#include <gtest/gtest.h>
 
 namespace corvane::crypto {
 namespace {

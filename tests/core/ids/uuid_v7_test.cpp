@@ -1,9 +1,9 @@
+#include "core/ids/uuid_v7.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <thread>
-
-#include "core/ids/uuid_v7.h"
 
 namespace corvane {
 namespace {

@@ -1,9 +1,9 @@
+#include "core/json/json_number.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "core/json/json_number.h"
 
 namespace corvane::json {
 namespace {
@@ -15,10 +15,13 @@ struct RoundCase {
 
 TEST(RoundFourPlaces, WritesAggregateNumbers) {
     const RoundCase cases[] = {
-        {0.123449, "0.1234"},  {0.12346, "0.1235"},   {1.03125, "1.0313"}, {-1.03125, "-1.0313"},
-        {2.00004, "2"},        {-0.00004, "0"},       {-0.0, "0"},         {2.5, "2.5"},
-        {0.00001, "0"},        {0.00005, "0.0001"},   {12.0, "12"},        {1e15, "1e+15"},
-        {-7.99995, "-8"},      {0.30000000000000004, "0.3"},
+        {0.123449, "0.1234"}, {0.12346, "0.1235"},
+        {1.03125, "1.0313"},  {-1.03125, "-1.0313"},
+        {2.00004, "2"},       {-0.00004, "0"},
+        {-0.0, "0"},          {2.5, "2.5"},
+        {0.00001, "0"},       {0.00005, "0.0001"},
+        {12.0, "12"},         {1e15, "1e+15"},
+        {-7.99995, "-8"},     {0.30000000000000004, "0.3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(roundedJson(c.input).dump(), c.written) << "input " << c.input;
@@ -54,6 +57,47 @@ TEST(WholeReals, AreWrittenWithAPointZero) {
     object["z"] = 0.5399999999999999;
     object["n"] = 3;
     EXPECT_EQ(object.dump(), R"({"x":1.0,"y":68.0,"z":0.5399999999999999,"n":3})");
+}
+
+}  // namespace
+}  // namespace corvane::json
+
+namespace corvane::json {
+namespace {
+
+// The fast path must give exactly what formatting to four places and reading back gives.
+TEST(RoundFourPlaces, AgreesWithTheExactDecimalTextEverywhere) {
+    std::uint64_t state = 88172645463325252ULL;
+    const auto next = [&] {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        return state;
+    };
+    const auto reference = [](double v) -> RoundedNumber {
+        const double r = std::strtod(formatFixedHalfAwayFromZero(v, 4).c_str(), nullptr);
+        if (isWholeBelow1e15(r)) {
+            return static_cast<std::int64_t>(r);
+        }
+        return r;
+    };
+    for (int i = 0; i < 200'000; ++i) {
+        const std::uint64_t bits = next();
+        double value = 0;
+        switch (i % 4) {
+            case 0:  // anywhere on the pitch and around it
+                value = (static_cast<double>(bits % 4'000'000'001ULL) - 2e9) / 1e9 * 150.0;
+                break;
+            case 1:  // exact and near ties at the fifth decimal
+                value = (static_cast<double>(bits % 2'000'000) + 0.5) / 1e4 * (bits & 1 ? 1.0 : -1.0);
+                value = std::nextafter(value, (bits & 2) ? 1e300 : -1e300);
+                break;
+            case 2:  // binary fractions that are exact ties, such as 1.03125
+                value = static_cast<double>(bits % 10'000'000) / 32.0;
+                break;
+            default:  // large magnitudes
+                value = static_cast<double>(bits % 10'000'000'000'000ULL) / 7.0;
+        }
+        ASSERT_EQ(roundFourPlaces(value), reference(value)) << std::hexfloat << value;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/json/json_read.h"
+
+#include <gtest/gtest.h>
 
 namespace corvane::json {
 namespace {
@@ -20,7 +20,8 @@ TEST(JsonRead, KeepsKeyOrder) {
 }
 
 TEST(JsonRead, TypedMembersRefuseOtherKinds) {
-    const auto object = parseOrdered(R"({"t":"x","i":4,"r":2.5,"b":true,"big":18446744073709551615})").value();
+    const auto object =
+        parseOrdered(R"({"t":"x","i":4,"r":2.5,"b":true,"big":18446744073709551615})").value();
     EXPECT_EQ(textMember(object, "t"), "x");
     EXPECT_EQ(textMember(object, "i"), std::nullopt);
     EXPECT_EQ(integerMember(object, "i"), 4);

@@ -1,10 +1,10 @@
+#include "core/providers/provider_container.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "core/providers/provider_container.h"
 
 namespace corvane {
 namespace {
@@ -20,7 +20,9 @@ struct Service {
     std::string name;
 };
 
-const Provider<int> counterSeedProvider{"counterSeedProvider", [](ProviderRef&) { return 40; }};
+const Provider<int> counterSeedProvider{"counterSeedProvider", [](ProviderRef&) {
+                                            return 40;
+                                        }};
 
 const Provider<Service> databaseProvider{"databaseProvider", [](ProviderRef& ref) {
                                              events().push_back("create database");
@@ -28,12 +30,13 @@ const Provider<Service> databaseProvider{"databaseProvider", [](ProviderRef& ref
                                              return Service("db");
                                          }};
 
-const Provider<Service> repositoryProvider{"repositoryProvider", [](ProviderRef& ref) {
-                                               auto database = ref.watch(databaseProvider);
-                                               events().push_back("create repository");
-                                               ref.onDispose([] { events().push_back("dispose repository"); });
-                                               return Service("repo on " + database->name);
-                                           }};
+const Provider<Service> repositoryProvider{
+    "repositoryProvider", [](ProviderRef& ref) {
+        auto database = ref.watch(databaseProvider);
+        events().push_back("create repository");
+        ref.onDispose([] { events().push_back("dispose repository"); });
+        return Service("repo on " + database->name);
+    }};
 
 const ProviderFamily<Service, std::string> sessionProvider{
     "sessionProvider",
@@ -66,8 +69,8 @@ TEST_F(ProviderContainerTest, DisposesNewestFirstWithTheContainer) {
         ProviderContainer container;
         container.read(repositoryProvider);
     }
-    EXPECT_EQ(events(), (std::vector<std::string>{"create database", "create repository", "dispose repository",
-                                                  "dispose database"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"create database", "create repository",
+                                                  "dispose repository", "dispose database"}));
 }
 
 TEST_F(ProviderContainerTest, OverridesReplaceCreation) {
@@ -152,8 +155,12 @@ TEST_F(ProviderContainerTest, FailedCreationLeavesNothingAndIsRetried) {
 
 TEST_F(ProviderContainerTest, CyclesAreRefused) {
     static const Provider<int>* closing = nullptr;
-    static const Provider<int> first{"first", [](ProviderRef& ref) { return *ref.watch(*closing) + 1; }};
-    static const Provider<int> second{"second", [](ProviderRef& ref) { return *ref.watch(first) + 1; }};
+    static const Provider<int> first{"first", [](ProviderRef& ref) {
+                                         return *ref.watch(*closing) + 1;
+                                     }};
+    static const Provider<int> second{"second", [](ProviderRef& ref) {
+                                          return *ref.watch(first) + 1;
+                                      }};
     closing = &second;
     ProviderContainer container;
     EXPECT_THROW(container.read(first), std::logic_error);

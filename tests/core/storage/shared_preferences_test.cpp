@@ -1,3 +1,5 @@
+#include "core/storage/shared_preferences.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,12 +7,13 @@
 #include <QTemporaryDir>
 
 #include "core/errors/app_exception.h"
-#include "core/storage/shared_preferences.h"
 
 namespace corvane {
 namespace {
 
-std::string pathIn(const QTemporaryDir& dir, const char* name) { return dir.filePath(name).toStdString(); }
+std::string pathIn(const QTemporaryDir& dir, const char* name) {
+    return dir.filePath(name).toStdString();
+}
 
 TEST(SharedPreferences, KeepsTypedValuesAcrossOpens) {
     QTemporaryDir dir;
@@ -74,7 +77,8 @@ TEST(SharedPreferences, ProviderFailsUntilOverridden) {
         EXPECT_STREQ(error.what(), "SharedPreferences must be overridden");
     }
     auto store = SharedPreferences::inMemory();
-    ProviderContainer container({sharedPreferencesProvider.overrideWith([store](ProviderRef&) { return store; })});
+    ProviderContainer container(
+        {sharedPreferencesProvider.overrideWith([store](ProviderRef&) { return store; })});
     EXPECT_EQ(container.read(sharedPreferencesProvider), store);
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/text/utf16.h"
+
+#include <gtest/gtest.h>
 
 namespace corvane::text {
 namespace {

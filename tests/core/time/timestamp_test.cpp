@@ -1,10 +1,11 @@
+#include "core/time/timestamp.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 
 #include "core/time/clock.h"
-#include "core/time/timestamp.h"
 
 namespace corvane::time {
 namespace {
