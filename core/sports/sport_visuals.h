@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/sports/pitch_spec.h"
+
+namespace corvane::sports {
+
+/// The accent colour of a sport on sport choice cards and sport marks.
+class SportVisuals {
+public:
+    SportVisuals() = delete;
+
+    /// `iconColor` when given; else the surface colour of the sport's pitch (id trimmed, exact);
+    /// football's surface colour 0xFF1F5D2A for an id the registry does not know.
+    static ArgbColor colorFor(std::string_view sportId, std::optional<ArgbColor> iconColor = std::nullopt);
+};
+
+}  // namespace corvane::sports
