@@ -2,7 +2,6 @@
 #include <array>
 
 #include "core/sports/internal/enum_names.h"
-
 #include "core/sports/sport_profile_advanced.h"
 
 namespace corvane::sports {
