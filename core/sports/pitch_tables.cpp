@@ -106,7 +106,7 @@ std::vector<SportLandmark> basketballLandmarks() {
     };
 }
 
-// The right posts sit at 1 − 0.46 = 0.5399999999999999, not at the decimal 0.54.
+// The right posts stand at 37.8 m of 70: 0.5399999999999999, not the decimal 0.54.
 std::vector<SportLandmark> rugbyLandmarks() {
     return {
         {"rugby.try_sw", "Try line A, left", {0.0, 0.0}, corner},
