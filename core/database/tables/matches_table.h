@@ -1,0 +1,28 @@
+#pragma once
+
+// matches: a match between two teams of a workspace; a synchronised root. The row class is `Matche`.
+#include "core/database/tables/table_macros.h"
+
+namespace corvane::db {
+
+#define CORVANE_DB_MATCHES_COLUMNS(C)   \
+    C(id, Text, Required)               \
+    C(workspaceId, Text, Default(""))   \
+    C(homeTeamId, Text, Required)       \
+    C(awayTeamId, Text, Required)       \
+    C(kickoffAt, DateTime, Nullable)    \
+    C(venue, Text, Nullable)            \
+    C(competition, Text, Nullable)      \
+    C(notes, Text, Nullable)            \
+    C(status, Text, Default("draft"))   \
+    C(externalSource, Text, Nullable)   \
+    C(externalId, Text, Nullable)       \
+    C(version, Integer, Default(1))     \
+    C(createdAt, DateTime, Required)    \
+    C(updatedAt, DateTime, Required)    \
+    C(deletedAt, DateTime, Nullable)    \
+    C(isDirty, Boolean, Default(false))
+
+CORVANE_DB_TABLE(Matches, Matche, "matches", CORVANE_DB_MATCHES_COLUMNS, ("id"))
+
+}  // namespace corvane::db
