@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/geometry/point2.h"
@@ -53,7 +54,8 @@ struct Mat4 {
     std::optional<Point2> transformPoint(double x, double y, double z) const {
         const auto& m = elements;
         const double w = m[12] * x + m[13] * y + m[14] * z + m[15];
-        if (!(w > 1e-6) || !std::isfinite(w)) {
+        // One range test: it also refuses NaN, whose comparisons are all false.
+        if (!(w > 1e-6 && w <= std::numeric_limits<double>::max())) {
             return std::nullopt;
         }
         return Point2{(m[0] * x + m[1] * y + m[2] * z + m[3]) / w, (m[4] * x + m[5] * y + m[6] * z + m[7]) / w};
