@@ -5,6 +5,29 @@
 
 #include "core/sports/sport_registry.h"
 
+namespace projection_fake {
+
+// Stands in for field mapping's projection and its pitch-scale service.
+struct FieldProjection {
+    double pixelsPerMetre;
+};
+
+struct Call {
+    corvane::geometry::Point2 point;
+    bool damped;
+    double viewHeight, viewWidth, lengthM, widthM, playerHeight;
+};
+
+inline Call lastCall;
+
+double playerJerseyExtent(corvane::geometry::Point2 point, bool damped, const FieldProjection& projection,
+                          double viewHeight, double viewWidth, double lengthM, double widthM, double playerHeight) {
+    lastCall = {point, damped, viewHeight, viewWidth, lengthM, widthM, playerHeight};
+    return projection.pixelsPerMetre * playerHeight / 0.53;
+}
+
+}  // namespace projection_fake
+
 namespace corvane::sports {
 namespace {
 
@@ -69,6 +92,22 @@ TEST(PitchSpec, PlayerHeightScalesWithTheShortSide) {
     empty.widthM = -3;
     empty.lengthM = 40;
     EXPECT_EQ(empty.playerHeightMeters(), 1.8);
+}
+
+TEST(PitchSpec, JerseyExtentScalesThePitchScaleService) {
+    const PitchSpec& rugby = pitchOf("rugby");
+    const projection_fake::FieldProjection projection{10};
+    const double extent = rugby.jerseyExtent({0.25, 0.75}, true, projection, 720, 1280, 1.5);
+    EXPECT_DOUBLE_EQ(extent, 10 * rugby.playerHeightMeters() / 0.53 * 1.5);
+    const projection_fake::Call& call = projection_fake::lastCall;
+    EXPECT_EQ(call.point, (Point2{0.25, 0.75}));
+    EXPECT_TRUE(call.damped);
+    EXPECT_EQ(call.viewHeight, 720.0);
+    EXPECT_EQ(call.viewWidth, 1280.0);
+    EXPECT_EQ(call.lengthM, 100.0);
+    EXPECT_EQ(call.widthM, 70.0);
+    EXPECT_EQ(call.playerHeight, rugby.playerHeightMeters());
+    EXPECT_DOUBLE_EQ(pitchOf("football").jerseyExtent({0.5, 0.5}, false, projection, 720, 1280), 10 * 1.8 / 0.53);
 }
 
 TEST(PitchSpec, LandmarkCountsOrderAndSamples) {
