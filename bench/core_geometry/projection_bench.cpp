@@ -51,7 +51,8 @@ const Mat4& viewProjection() {
     for (const Vec3& p : input) {
         const double w = e[12] * p.x + e[13] * p.y + e[14] * p.z + e[15];
         if (w > 1e-6) {
-            sum += (e[0] * p.x + e[1] * p.y + e[2] * p.z + e[3]) / w + (e[4] * p.x + e[5] * p.y + e[6] * p.z + e[7]) / w;
+            sum += (e[0] * p.x + e[1] * p.y + e[2] * p.z + e[3]) / w +
+                   (e[4] * p.x + e[5] * p.y + e[6] * p.z + e[7]) / w;
         }
     }
     return sum;

@@ -10,7 +10,9 @@ using corvane::geometry::OrbitCameraState;
 using corvane::sports::fitCameraToSport;
 using corvane::sports::SportRegistry;
 
-const char* sportAt(int index) { return SportRegistry::profiles().at(static_cast<std::size_t>(index))->id().c_str(); }
+const char* sportAt(int index) {
+    return SportRegistry::profiles().at(static_cast<std::size_t>(index))->id().c_str();
+}
 
 // The usual case: the own elevation fits, so only the distance is bisected.
 void BM_FitCameraToSport(benchmark::State& state) {

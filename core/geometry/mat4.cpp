@@ -6,7 +6,9 @@ namespace {
 
 constexpr double kNearPlane = 0.1;
 
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 }  // namespace
 
@@ -32,8 +34,8 @@ Mat4 Mat4::lookAt(Vec3 eye, Vec3 target) {
 Mat4 Mat4::perspective(double fovYRadians, double aspect, double far) {
     const double n = kNearPlane;
     const double t = std::tan(fovYRadians / 2);
-    return {{1 / (aspect * t), 0.0, 0.0, 0.0,                            //
-             0.0, 1 / t, 0.0, 0.0,                                        //
+    return {{1 / (aspect * t), 0.0, 0.0, 0.0,                           //
+             0.0, 1 / t, 0.0, 0.0,                                      //
              0.0, 0.0, (far + n) / (n - far), 2 * far * n / (n - far),  //
              0.0, 0.0, -1.0, 0.0}};
 }

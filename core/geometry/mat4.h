@@ -58,7 +58,8 @@ struct Mat4 {
         if (!(w > 1e-6 && w <= std::numeric_limits<double>::max())) {
             return std::nullopt;
         }
-        return Point2{(m[0] * x + m[1] * y + m[2] * z + m[3]) / w, (m[4] * x + m[5] * y + m[6] * z + m[7]) / w};
+        return Point2{(m[0] * x + m[1] * y + m[2] * z + m[3]) / w,
+                      (m[4] * x + m[5] * y + m[6] * z + m[7]) / w};
     }
 
     /// The clip w of the point: under a projection · view matrix, its depth in front of the eye.

@@ -6,6 +6,8 @@ std::string PitchPoint::toString() const {
     return "PitchPoint(" + realText(x) + ", " + realText(y) + ", " + realText(z) + ")";
 }
 
-std::ostream& operator<<(std::ostream& out, PitchPoint point) { return out << point.toString(); }
+std::ostream& operator<<(std::ostream& out, PitchPoint point) {
+    return out << point.toString();
+}
 
 }  // namespace corvane::geometry

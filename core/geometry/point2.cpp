@@ -27,9 +27,13 @@ json::ReadResult<Point2> Point2::fromJson(const OrderedJson& value) {
     return json::ReadResult<Point2>::success(Point2{*px, *py});
 }
 
-std::string Point2::toString() const { return "Point2(" + realText(x) + ", " + realText(y) + ")"; }
+std::string Point2::toString() const {
+    return "Point2(" + realText(x) + ", " + realText(y) + ")";
+}
 
-std::ostream& operator<<(std::ostream& out, Point2 point) { return out << point.toString(); }
+std::ostream& operator<<(std::ostream& out, Point2 point) {
+    return out << point.toString();
+}
 
 bool pointsAreCollinear(std::span<const Point2> points) {
     if (points.size() < 3) {

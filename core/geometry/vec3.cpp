@@ -14,6 +14,8 @@ std::string Vec3::toString() const {
     return "Vec3(" + realText(x) + ", " + realText(y) + ", " + realText(z) + ")";
 }
 
-std::ostream& operator<<(std::ostream& out, Vec3 vector) { return out << vector.toString(); }
+std::ostream& operator<<(std::ostream& out, Vec3 vector) {
+    return out << vector.toString();
+}
 
 }  // namespace corvane::geometry

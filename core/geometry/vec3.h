@@ -28,9 +28,7 @@ struct Vec3 {
     double length() const { return std::sqrt(x * x + y * y + z * z); }
 
     /// The right-handed cross product this × other.
-    constexpr Vec3 cross(Vec3 b) const {
-        return {y * b.z - z * b.y, z * b.x - x * b.z, x * b.y - y * b.x};
-    }
+    constexpr Vec3 cross(Vec3 b) const { return {y * b.z - z * b.y, z * b.x - x * b.z, x * b.y - y * b.x}; }
 
     /// Each component divided by `length`. Unguarded: the zero vector gives NaN components, and
     /// callers keep their vectors away from it.

@@ -46,7 +46,9 @@ const std::vector<BuiltInFieldView>& table() {
 
 }  // namespace
 
-std::span<const BuiltInFieldView> BuiltInFieldViews::all() { return table(); }
+std::span<const BuiltInFieldView> BuiltInFieldViews::all() {
+    return table();
+}
 
 const BuiltInFieldView& BuiltInFieldViews::fullFor(std::string_view sportId) {
     const std::string id = text::trim(sportId);
@@ -67,6 +69,8 @@ const BuiltInFieldView* BuiltInFieldViews::byId(std::string_view id) {
     return nullptr;
 }
 
-const geometry::OrbitCameraState& BuiltInFieldViews::broadcastCamera() { return byId("00000000-0000-4000-8000-000000000006")->camera; }
+const geometry::OrbitCameraState& BuiltInFieldViews::broadcastCamera() {
+    return byId("00000000-0000-4000-8000-000000000006")->camera;
+}
 
 }  // namespace corvane::sports

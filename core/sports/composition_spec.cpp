@@ -47,8 +47,9 @@ std::string CompositionSpec::defaultPositionCode() const {
 std::vector<SportPosition> CompositionSpec::pickerPositions(std::string_view currentCode) const {
     std::vector<SportPosition> picker = positionCatalog();
     const std::string canonical = canonicalCode(currentCode);
-    const bool listed = std::any_of(picker.begin(), picker.end(),
-                                    [&](const SportPosition& position) { return position.code == canonical; });
+    const bool listed = std::any_of(picker.begin(), picker.end(), [&](const SportPosition& position) {
+        return position.code == canonical;
+    });
     if (!canonical.empty() && !listed) {
         picker.push_back({canonical, canonical});
     }

@@ -22,6 +22,7 @@ TeamFormation formation(std::string id, std::string description, std::vector<Tea
     return result;
 }
 
+// clang-format off
 // Each formation: id, description, then its slots: label, line, canonical point (the own team
 // attacking towards end B) and the suitable codes, best first.
 std::vector<TeamFormation> footballFormations() {
@@ -497,5 +498,6 @@ const std::map<std::string, std::string, std::less<>>& rugbyShirtNumberTable() {
     };
     return numbers;
 }
+// clang-format on
 
 }  // namespace corvane::sports::internal

@@ -24,7 +24,8 @@ const std::array<BallSpec, kSportCount>& balls() {
 
 // Football and futsal share one kit.
 const KitSpec& sleevedKit() {
-    static const KitSpec kit{sleevedShirt, {"shirt", "shorts", "socks", "shinguards", "footwear"}, true, "GK"};
+    static const KitSpec kit{
+        sleevedShirt, {"shirt", "shorts", "socks", "shinguards", "footwear"}, true, "GK"};
     return kit;
 }
 
@@ -45,7 +46,9 @@ const KitSpec& rugbyKit() {
 
 }  // namespace
 
-const BallSpec& ballTable(int sport) { return balls().at(static_cast<std::size_t>(sport)); }
+const BallSpec& ballTable(int sport) {
+    return balls().at(static_cast<std::size_t>(sport));
+}
 
 // Every sport offers one object, its ball.
 const ObjectCatalog& objectTable(int sport) {

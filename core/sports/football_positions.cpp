@@ -23,7 +23,9 @@ constexpr std::array<LineCodes, 3> kLines = {{
 
 }  // namespace
 
-const std::vector<SportPosition>& FootballPositions::catalog() { return internal::footballCatalogTable(); }
+const std::vector<SportPosition>& FootballPositions::catalog() {
+    return internal::footballCatalogTable();
+}
 
 std::string FootballPositions::labelFor(std::string_view code) {
     for (const SportPosition& position : catalog()) {

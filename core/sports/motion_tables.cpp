@@ -10,6 +10,7 @@ namespace {
 
 using enum MovementStyle;
 
+// clang-format off
 const SportMotionProfile& fullSizeMotion() {
     static const SportMotionProfile profile{
         {{walk, 1.6}, {jog, 3.5}, {run, 6.5}, {sprint, 9.5}, {cut, 5.0}, {backpedal, 3.0}},
@@ -29,6 +30,7 @@ const SportMotionProfile& smallCourtMotion() {
     };
     return profile;
 }
+// clang-format on
 
 constexpr std::array<std::string_view, 6> kStyleNames = {"walk", "jog", "run", "sprint", "cut", "backpedal"};
 
@@ -43,7 +45,9 @@ bool isOneOf(std::string_view id, std::initializer_list<std::string_view> ids) {
 
 }  // namespace
 
-std::string_view name(MovementStyle style) { return internal::enumName(kStyleNames, style); }
+std::string_view name(MovementStyle style) {
+    return internal::enumName(kStyleNames, style);
+}
 
 std::optional<MovementStyle> movementStyleNamed(std::string_view text) {
     return internal::enumNamed<MovementStyle>(kStyleNames, text);
@@ -75,7 +79,9 @@ const SportMotionProfile& motion(const SportProfile& profile) {
     return isOneOf(profile.id(), {"football", "rugby"}) ? fullSizeMotion() : smallCourtMotion();
 }
 
-AnchorSpec anchors(const SportProfile& profile) { return AnchorSpec::of(profile.id(), profile.pitch()); }
+AnchorSpec anchors(const SportProfile& profile) {
+    return AnchorSpec::of(profile.id(), profile.pitch());
+}
 
 BallCarryStyle carryStyle(const SportProfile& profile) {
     const std::string& id = profile.id();

@@ -14,7 +14,9 @@ constexpr std::array<std::string_view, 8> kCategoryNames = {
 
 }  // namespace
 
-std::string_view name(LandmarkCategory category) { return internal::enumName(kCategoryNames, category); }
+std::string_view name(LandmarkCategory category) {
+    return internal::enumName(kCategoryNames, category);
+}
 
 std::optional<LandmarkCategory> landmarkCategoryNamed(std::string_view text) {
     return internal::enumNamed<LandmarkCategory>(kCategoryNames, text);

@@ -39,7 +39,16 @@ struct PitchPalette {
 };
 
 /// Landmark kinds. Stored by name ("corner", "goalLine", …) in the database.
-enum class LandmarkCategory { corner, centre, touchline, goalLine, penaltyArea, goalArea, penaltySpot, goalpost };
+enum class LandmarkCategory {
+    corner,
+    centre,
+    touchline,
+    goalLine,
+    penaltyArea,
+    goalArea,
+    penaltySpot,
+    goalpost
+};
 
 /// The stored name of a category: "corner", "centre", "touchline", "goalLine", "penaltyArea",
 /// "goalArea", "penaltySpot", "goalpost".

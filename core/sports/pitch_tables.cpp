@@ -10,6 +10,7 @@ namespace {
 using enum LandmarkCategory;
 using enum PitchSurfaceKind;
 
+// clang-format off
 // Football's coordinates are five-decimal constants, not exact ratios of the metre figures.
 std::vector<SportLandmark> footballLandmarks() {
     return {
@@ -150,6 +151,7 @@ std::array<PitchSpec, kSportCount> makePitches() {
          rugbyLandmarks(), 22.0},
     }};
 }
+// clang-format on
 
 }  // namespace
 

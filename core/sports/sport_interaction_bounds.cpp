@@ -42,7 +42,8 @@ SportInteractionBounds::SportInteractionBounds(const SportProfile& profile)
 }
 
 geometry::Point2 SportInteractionBounds::player(geometry::Point2 point) const {
-    return {geometry::clampReal(point.x, 0.0, 1.0), geometry::clampReal(point.y, minY() / _lengthM, maxY() / _lengthM)};
+    return {geometry::clampReal(point.x, 0.0, 1.0),
+            geometry::clampReal(point.y, minY() / _lengthM, maxY() / _lengthM)};
 }
 
 geometry::Point2 SportInteractionBounds::ball(geometry::Point2 point) const {
@@ -57,6 +58,8 @@ geometry::Point2 SportInteractionBounds::ball(geometry::Point2 point) const {
     return player(point);
 }
 
-bool SportInteractionBounds::contains(geometry::Point2 point) const { return player(point) == point; }
+bool SportInteractionBounds::contains(geometry::Point2 point) const {
+    return player(point) == point;
+}
 
 }  // namespace corvane::sports

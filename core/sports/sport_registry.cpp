@@ -24,18 +24,36 @@ const std::array<SportName, internal::kSportCount>& sportNames() {
     return names;
 }
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 }  // namespace
 
-const std::string& BuiltInSportProfile::id() const { return sportNames()[at(_index)].id; }
-const std::string& BuiltInSportProfile::name() const { return sportNames()[at(_index)].name; }
-const PitchSpec& BuiltInSportProfile::pitch() const { return internal::pitchTable(_index); }
-const CompositionSpec& BuiltInSportProfile::composition() const { return internal::compositionTable(_index); }
-const BallSpec& BuiltInSportProfile::ball() const { return internal::ballTable(_index); }
-const ObjectCatalog& BuiltInSportProfile::objects() const { return internal::objectTable(_index); }
-const TacticTaxonomy& BuiltInSportProfile::taxonomy() const { return internal::taxonomyTable(_index); }
-const KitSpec& BuiltInSportProfile::kit() const { return internal::kitTable(_index); }
+const std::string& BuiltInSportProfile::id() const {
+    return sportNames()[at(_index)].id;
+}
+const std::string& BuiltInSportProfile::name() const {
+    return sportNames()[at(_index)].name;
+}
+const PitchSpec& BuiltInSportProfile::pitch() const {
+    return internal::pitchTable(_index);
+}
+const CompositionSpec& BuiltInSportProfile::composition() const {
+    return internal::compositionTable(_index);
+}
+const BallSpec& BuiltInSportProfile::ball() const {
+    return internal::ballTable(_index);
+}
+const ObjectCatalog& BuiltInSportProfile::objects() const {
+    return internal::objectTable(_index);
+}
+const TacticTaxonomy& BuiltInSportProfile::taxonomy() const {
+    return internal::taxonomyTable(_index);
+}
+const KitSpec& BuiltInSportProfile::kit() const {
+    return internal::kitTable(_index);
+}
 
 const std::array<const SportProfile*, 5>& SportRegistry::profiles() {
     static const FootballProfile football;
@@ -43,7 +61,8 @@ const std::array<const SportProfile*, 5>& SportRegistry::profiles() {
     static const HandballProfile handball;
     static const BasketballProfile basketball;
     static const RugbyProfile rugby;
-    static const std::array<const SportProfile*, 5> all = {&football, &futsal, &handball, &basketball, &rugby};
+    static const std::array<const SportProfile*, 5> all = {&football, &futsal, &handball, &basketball,
+                                                           &rugby};
     return all;
 }
 
@@ -65,6 +84,8 @@ const SportProfile& SportRegistry::require(std::string_view sportId) {
     return profile != nullptr ? *profile : *profiles().front();
 }
 
-bool SportRegistry::isImplemented(std::string_view sportId) { return maybe(sportId) != nullptr; }
+bool SportRegistry::isImplemented(std::string_view sportId) {
+    return maybe(sportId) != nullptr;
+}
 
 }  // namespace corvane::sports

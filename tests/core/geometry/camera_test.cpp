@@ -71,7 +71,8 @@ TEST(OrbitCameraState, ClampedKeepsTheCameraInsideTheLimits) {
 
 TEST(OrbitCameraState, AzimuthIsAFlooredRemainder) {
     const CameraLimits limits;
-    for (const auto& [in, out] : {std::pair{-90.0, 270.0}, {450.0, 90.0}, {360.0, 0.0}, {-720.0, 0.0}, {359.5, 359.5}}) {
+    for (const auto& [in, out] :
+         {std::pair{-90.0, 270.0}, {450.0, 90.0}, {360.0, 0.0}, {-720.0, 0.0}, {359.5, 359.5}}) {
         EXPECT_EQ((OrbitCameraState{in, 40, 50, 30, 30}).clamped(limits).azimuthDeg, out) << in;
     }
     const double zero = (OrbitCameraState{-0.0, 40, 50, 30, 30}).clamped(limits).azimuthDeg;
@@ -83,7 +84,8 @@ TEST(OrbitCameraState, EqualityAndHash) {
     EXPECT_EQ(a.fovYDeg, 40.0);
     EXPECT_EQ(a, (OrbitCameraState{270, 28, 85, 34, 52.5, 40}));
     EXPECT_FALSE(a == (OrbitCameraState{270, 28, 85, 34, 52.5, 41}));
-    EXPECT_EQ(std::hash<OrbitCameraState>{}({0, 0, 0, 0, 0, 40}), std::hash<OrbitCameraState>{}({-0.0, 0, 0, -0.0, 0, 40}));
+    EXPECT_EQ(std::hash<OrbitCameraState>{}({0, 0, 0, 0, 0, 40}),
+              std::hash<OrbitCameraState>{}({-0.0, 0, 0, -0.0, 0, 40}));
     const std::unordered_set<OrbitCameraState> set = {a, a, {0, 88, 102, 34, 52.5}};
     EXPECT_EQ(set.size(), 2u);
     const OrbitCameraState nan{kNaN, 0, 0, 0, 0};
@@ -91,8 +93,9 @@ TEST(OrbitCameraState, EqualityAndHash) {
 }
 
 TEST(PitchCamera, ProjectsTheLookAtPointToTheViewCentre) {
-    for (const OrbitCameraState& state : {OrbitCameraState{0, 88, 102, 34, 52.5}, OrbitCameraState{270, 28, 85, 34, 52.5},
-                                          OrbitCameraState{215, 30, 48, 23.8, 10.5}}) {
+    for (const OrbitCameraState& state :
+         {OrbitCameraState{0, 88, 102, 34, 52.5}, OrbitCameraState{270, 28, 85, 34, 52.5},
+          OrbitCameraState{215, 30, 48, 23.8, 10.5}}) {
         const PitchCamera camera(state, 16.0 / 9, 68, 105);
         const auto centre = camera.project(state.lookAtX, state.lookAtY, 0);
         ASSERT_TRUE(centre);
@@ -114,7 +117,8 @@ TEST(PitchCamera, OrientsTheViewAndRefusesPointsBehindTheEye) {
     EXPECT_LT(camera.project(-200, 52.5, 0)->x, 0.0);
     const auto ndc = camera.viewProjection().transformPoint(68, 105, 0);
     EXPECT_EQ(camera.project(68, 105, 0)->x, (ndc->x + 1) / 2);
-    EXPECT_EQ(camera.projection().elements, Mat4::perspective(40 * std::numbers::pi / 180, 16.0 / 9, 340).elements);
+    EXPECT_EQ(camera.projection().elements,
+              Mat4::perspective(40 * std::numbers::pi / 180, 16.0 / 9, 340).elements);
 }
 
 }  // namespace

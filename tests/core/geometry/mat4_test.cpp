@@ -1,11 +1,11 @@
+#include "core/geometry/mat4.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <type_traits>
-
-#include "core/geometry/mat4.h"
 
 namespace corvane::geometry {
 namespace {
@@ -16,15 +16,20 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A matrix whose fourth row yields w = x: easy to aim at a chosen w.
-Mat4 wEqualsX() { return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0}}; }
+Mat4 wEqualsX() {
+    return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0}};
+}
 
 // look-at exactly as written, without the guard: the reference for ordinary input.
 Mat4 unguardedLookAt(Vec3 eye, Vec3 target) {
     const Vec3 f = (eye - target).normalized();
     const Vec3 r = Vec3{0, 0, 1}.cross(f).normalized();
     const Vec3 u = f.cross(r);
-    const auto dot = [](Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
-    return {{r.x, r.y, r.z, -dot(r, eye), u.x, u.y, u.z, -dot(u, eye), f.x, f.y, f.z, -dot(f, eye), 0, 0, 0, 1}};
+    const auto dot = [](Vec3 a, Vec3 b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    };
+    return {
+        {r.x, r.y, r.z, -dot(r, eye), u.x, u.y, u.z, -dot(u, eye), f.x, f.y, f.z, -dot(f, eye), 0, 0, 0, 1}};
 }
 
 TEST(Mat4, Perspective) {

@@ -27,7 +27,9 @@ static_assert(!std::equality_comparable_with<Point2, PitchPoint>);
 static_assert(!std::equality_comparable_with<Vec3, PitchPoint>);
 static_assert(!std::equality_comparable_with<Point2, Vec3>);
 
-OrderedJson parsed(const char* text) { return json::parseOrdered(text).value(); }
+OrderedJson parsed(const char* text) {
+    return json::parseOrdered(text).value();
+}
 
 TEST(Point2, WritesWholeRealsWithAFraction) {
     EXPECT_EQ(json::compact(Point2{0.5, 1}.toJson()), R"({"x":0.5,"y":1.0})");
@@ -42,8 +44,8 @@ TEST(Point2, ReadsIntegersAsRealsAndIgnoresOtherMembers) {
 }
 
 TEST(Point2, RefusesMissingNullAndNonNumberCoordinates) {
-    for (const char* bad : {R"({"x": "0.5", "y": 1})", R"({"y": 1})", R"({"x": 1, "y": null})", R"({"x": true, "y": 1})",
-                            R"([0.5, 1])", "null"}) {
+    for (const char* bad : {R"({"x": "0.5", "y": 1})", R"({"y": 1})", R"({"x": 1, "y": null})",
+                            R"({"x": true, "y": 1})", R"([0.5, 1])", "null"}) {
         const auto point = Point2::fromJson(parsed(bad));
         EXPECT_FALSE(point.ok()) << bad;
         EXPECT_FALSE(point.error().empty());

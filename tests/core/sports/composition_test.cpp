@@ -13,7 +13,9 @@ namespace {
 
 using geometry::Point2;
 
-const CompositionSpec& compositionOf(const char* id) { return SportRegistry::require(id).composition(); }
+const CompositionSpec& compositionOf(const char* id) {
+    return SportRegistry::require(id).composition();
+}
 
 std::vector<std::string> codesOf(const std::vector<SportPosition>& positions) {
     std::vector<std::string> codes;
@@ -44,20 +46,52 @@ TEST(Composition, TablesPerSport) {
         std::size_t aliases;
     };
     const Row rows[] = {
-        {"football", 11, {"GK", "CB", "LB", "RB", "CDM", "CM", "CAM", "LM", "RM", "LW", "RW", "ST", "CF"},
+        {"football",
+         11,
+         {"GK", "CB", "LB", "RB", "CDM", "CM", "CAM", "LM", "RM", "LW", "RW", "ST", "CF"},
          {"GK", "DF", "MF", "FW"},
-         {"4-3-3", "4-4-2", "4-2-3-1", "4-1-4-1", "4-3-1-2", "4-5-1", "4-1-2-1-2", "4-3-2-1", "3-5-2", "3-4-3",
-          "3-4-2-1", "5-3-2", "5-4-1", "5-2-1-2"},
-         "4-3-3", "GK", "CM", 0},
-        {"futsal", 5, {"GK", "FIX", "LW", "RW", "PIV", "UNI"}, {"GK", "FIX", "W", "PIV", "UNI"},
-         {"1-2-1", "2-2", "3-1", "4-0"}, "1-2-1", "GK", "FIX", 18},
-        {"handball", 7, {"GK", "LW", "LB", "CB", "RB", "RW", "PV"}, {"GK", "B", "W", "PV"},
-         {"5-1", "6-0", "4-2", "3-3"}, "5-1", "GK", "LW", 2},
-        {"basketball", 5, {"PG", "SG", "SF", "PF", "C"}, {"G", "F", "C"}, {"1-2-2", "2-3", "3-2", "1-3-1"},
-         "1-2-2", std::nullopt, "PG", 0},
-        {"rugby", 15,
+         {"4-3-3", "4-4-2", "4-2-3-1", "4-1-4-1", "4-3-1-2", "4-5-1", "4-1-2-1-2", "4-3-2-1", "3-5-2",
+          "3-4-3", "3-4-2-1", "5-3-2", "5-4-1", "5-2-1-2"},
+         "4-3-3",
+         "GK",
+         "CM",
+         0},
+        {"futsal",
+         5,
+         {"GK", "FIX", "LW", "RW", "PIV", "UNI"},
+         {"GK", "FIX", "W", "PIV", "UNI"},
+         {"1-2-1", "2-2", "3-1", "4-0"},
+         "1-2-1",
+         "GK",
+         "FIX",
+         18},
+        {"handball",
+         7,
+         {"GK", "LW", "LB", "CB", "RB", "RW", "PV"},
+         {"GK", "B", "W", "PV"},
+         {"5-1", "6-0", "4-2", "3-3"},
+         "5-1",
+         "GK",
+         "LW",
+         2},
+        {"basketball",
+         5,
+         {"PG", "SG", "SF", "PF", "C"},
+         {"G", "F", "C"},
+         {"1-2-2", "2-3", "3-2", "1-3-1"},
+         "1-2-2",
+         std::nullopt,
+         "PG",
+         0},
+        {"rugby",
+         15,
          {"LH", "HO", "TH", "L4", "L5", "BL", "OP", "N8", "SH", "FH", "WL", "IC", "OC", "WR", "FB"},
-         {"FR", "SR", "BR", "HB", "BK"}, {"8-7", "3-4-1-7"}, "8-7", std::nullopt, "LH", 16},
+         {"FR", "SR", "BR", "HB", "BK"},
+         {"8-7", "3-4-1-7"},
+         "8-7",
+         std::nullopt,
+         "LH",
+         16},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -93,7 +127,8 @@ TEST(Composition, LabelsOfPositionsAndGroups) {
     EXPECT_EQ(football.positions[4].groupId, "MF");
     EXPECT_EQ(football.positions[12].groupId, "FW");
     EXPECT_EQ(football.groups[3].label, "Forwards");
-    EXPECT_EQ(compositionOf("futsal").positions[5].position, (SportPosition{"UNI", "Universal / All-rounder"}));
+    EXPECT_EQ(compositionOf("futsal").positions[5].position,
+              (SportPosition{"UNI", "Universal / All-rounder"}));
     EXPECT_EQ(compositionOf("handball").positions[6].position, (SportPosition{"PV", "Pivot / Line player"}));
     EXPECT_EQ(compositionOf("basketball").groups[2].label, "Centres");
     EXPECT_EQ(compositionOf("rugby").positions[4].position, (SportPosition{"L5", "Lock / Second row"}));
@@ -133,7 +168,8 @@ TEST(Composition, FormationSlotSamples) {
         EXPECT_EQ(slot.point, s.point) << s.formation;
         EXPECT_EQ(slot.codes, s.codes) << s.formation;
     }
-    EXPECT_EQ(compositionOf("futsal").formations[0].description, "Diamond — one fixo, two wingers, one pivot");
+    EXPECT_EQ(compositionOf("futsal").formations[0].description,
+              "Diamond — one fixo, two wingers, one pivot");
     EXPECT_EQ(compositionOf("football").formations[7].description, "Christmas tree");
 }
 
@@ -242,9 +278,9 @@ TEST(FootballPositions, LinesAndLabels) {
 
 TEST(RugbyPositions, ShirtNumbersThroughTheAliases) {
     const std::map<std::string, std::optional<std::string>> numbers = {
-        {"prop", "1"},  {"lock", "4"}, {"centre", "12"}, {" hooker ", "2"}, {"flanker", "6"}, {"RF", "7"},
-        {"n8", "8"},    {"FH", "10"},  {"wing", "11"},   {"WR", "14"},      {"fb", "15"},      {"xx", std::nullopt},
-        {"", std::nullopt},
+        {"prop", "1"}, {"lock", "4"},        {"centre", "12"},   {" hooker ", "2"}, {"flanker", "6"},
+        {"RF", "7"},   {"n8", "8"},          {"FH", "10"},       {"wing", "11"},    {"WR", "14"},
+        {"fb", "15"},  {"xx", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& [code, number] : numbers) {
         EXPECT_EQ(RugbyPositions::shirtNumber(code), number) << code;

@@ -9,7 +9,9 @@
 namespace corvane::sports {
 namespace {
 
-const SportProfile& sport(const char* id) { return SportRegistry::require(id); }
+const SportProfile& sport(const char* id) {
+    return SportRegistry::require(id);
+}
 
 TEST(BallSpec, TablePerSport) {
     struct Row {
@@ -49,7 +51,8 @@ TEST(ObjectCatalog, EverySportOffersItsBall) {
     for (const SportProfile* profile : SportRegistry::profiles()) {
         const std::vector<FieldObject>& objects = profile->objects().objects;
         ASSERT_EQ(objects.size(), 1u) << profile->id();
-        EXPECT_EQ(objects[0], (FieldObject{"ball", "Ball", profile->ball().iconAsset, profile->ball().scale}));
+        EXPECT_EQ(objects[0],
+                  (FieldObject{"ball", "Ball", profile->ball().iconAsset, profile->ball().scale}));
     }
     EXPECT_EQ(sport("football").objects().objects[0].scale, 0.62);
 }
@@ -74,8 +77,16 @@ TEST(KitSpec, TablePerSport) {
         const char* goalkeeperCode;
     };
     const Row rows[] = {
-        {"football", KitSilhouette::sleevedShirt, {"shirt", "shorts", "socks", "shinguards", "footwear"}, true, "GK"},
-        {"futsal", KitSilhouette::sleevedShirt, {"shirt", "shorts", "socks", "shinguards", "footwear"}, true, "GK"},
+        {"football",
+         KitSilhouette::sleevedShirt,
+         {"shirt", "shorts", "socks", "shinguards", "footwear"},
+         true,
+         "GK"},
+        {"futsal",
+         KitSilhouette::sleevedShirt,
+         {"shirt", "shorts", "socks", "shinguards", "footwear"},
+         true,
+         "GK"},
         {"handball", KitSilhouette::sleevedShirt, {"shirt", "sports shoes"}, true, "GK"},
         {"basketball", KitSilhouette::singlet, {"shirt", "shorts", "socks"}, false, ""},
         {"rugby", KitSilhouette::rugbyJersey, {"jersey", "shorts", "underwear", "socks", "boots"}, false, ""},

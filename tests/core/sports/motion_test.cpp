@@ -11,19 +11,37 @@ namespace {
 
 using geometry::Point2;
 
-const SportProfile& sport(const char* id) { return SportRegistry::require(id); }
+const SportProfile& sport(const char* id) {
+    return SportRegistry::require(id);
+}
 
 TEST(SportMotionProfile, TwoProfilesByGroupOfSports) {
     using enum MovementStyle;
     const SportMotionProfile fullSize{
-        {{walk, 1.6}, {jog, 3.5}, {run, 6.5}, {sprint, 9.5}, {cut, 5.0}, {backpedal, 3.0}}, 3.5, 4.5, 250, 300, 350,
-        11.0, 22.0, 30.0};
+        {{walk, 1.6}, {jog, 3.5}, {run, 6.5}, {sprint, 9.5}, {cut, 5.0}, {backpedal, 3.0}},
+        3.5,
+        4.5,
+        250,
+        300,
+        350,
+        11.0,
+        22.0,
+        30.0};
     const SportMotionProfile smallCourt{
-        {{walk, 1.4}, {jog, 3.0}, {run, 5.5}, {sprint, 8.0}, {cut, 4.5}, {backpedal, 2.8}}, 3.8, 5.0, 200, 250, 250,
-        7.5, 11.0, 15.0};
-    const std::pair<const char*, const SportMotionProfile*> rows[] = {
-        {"football", &fullSize}, {"rugby", &fullSize},         {"futsal", &smallCourt},
-        {"handball", &smallCourt}, {"basketball", &smallCourt}};
+        {{walk, 1.4}, {jog, 3.0}, {run, 5.5}, {sprint, 8.0}, {cut, 4.5}, {backpedal, 2.8}},
+        3.8,
+        5.0,
+        200,
+        250,
+        250,
+        7.5,
+        11.0,
+        15.0};
+    const std::pair<const char*, const SportMotionProfile*> rows[] = {{"football", &fullSize},
+                                                                      {"rugby", &fullSize},
+                                                                      {"futsal", &smallCourt},
+                                                                      {"handball", &smallCourt},
+                                                                      {"basketball", &smallCourt}};
     for (const auto& [id, expected] : rows) {
         SCOPED_TRACE(id);
         const SportMotionProfile& motion = SportProfileAdvanced::motion(sport(id));
@@ -47,8 +65,9 @@ TEST(SportMotionProfile, TwoProfilesByGroupOfSports) {
 
 TEST(MovementStyle, StoredNames) {
     using enum MovementStyle;
-    const std::pair<MovementStyle, const char*> names[] = {
-        {walk, "walk"}, {jog, "jog"}, {run, "run"}, {sprint, "sprint"}, {cut, "cut"}, {backpedal, "backpedal"}};
+    const std::pair<MovementStyle, const char*> names[] = {{walk, "walk"}, {jog, "jog"},
+                                                           {run, "run"},   {sprint, "sprint"},
+                                                           {cut, "cut"},   {backpedal, "backpedal"}};
     for (const auto& [style, text] : names) {
         EXPECT_EQ(name(style), text);
         EXPECT_EQ(movementStyleNamed(text), style);
@@ -123,10 +142,12 @@ TEST(SportInteractionBounds, TheBallMayEnterAGoalMouth) {
 
 TEST(SportInteractionBounds, ContainsExactlyTheClampingArea) {
     const SportInteractionBounds rugby(sport("rugby"));
-    for (const Point2 inside : {Point2{0, 0}, Point2{1, 1}, Point2{0, -0.22}, Point2{1, 1.22}, Point2{0.5, 0.5}}) {
+    for (const Point2 inside :
+         {Point2{0, 0}, Point2{1, 1}, Point2{0, -0.22}, Point2{1, 1.22}, Point2{0.5, 0.5}}) {
         EXPECT_TRUE(rugby.contains(inside)) << inside;
     }
-    for (const Point2 outside : {Point2{-0.001, 0.5}, Point2{1.001, 0.5}, Point2{0.5, -0.23}, Point2{0.5, 1.23}}) {
+    for (const Point2 outside :
+         {Point2{-0.001, 0.5}, Point2{1.001, 0.5}, Point2{0.5, -0.23}, Point2{0.5, 1.23}}) {
         EXPECT_FALSE(rugby.contains(outside)) << outside;
     }
     const SportInteractionBounds handball(sport("handball"));

@@ -21,7 +21,8 @@ struct Call {
 inline Call lastCall;
 
 double playerJerseyExtent(corvane::geometry::Point2 point, bool damped, const FieldProjection& projection,
-                          double viewHeight, double viewWidth, double lengthM, double widthM, double playerHeight) {
+                          double viewHeight, double viewWidth, double lengthM, double widthM,
+                          double playerHeight) {
     lastCall = {point, damped, viewHeight, viewWidth, lengthM, widthM, playerHeight};
     return projection.pixelsPerMetre * playerHeight / 0.53;
 }
@@ -33,7 +34,9 @@ namespace {
 
 using geometry::Point2;
 
-const PitchSpec& pitchOf(const char* id) { return SportRegistry::require(id).pitch(); }
+const PitchSpec& pitchOf(const char* id) {
+    return SportRegistry::require(id).pitch();
+}
 
 TEST(PitchSpec, SizesSurfacesAndPalettes) {
     struct Row {
@@ -44,15 +47,60 @@ TEST(PitchSpec, SizesSurfacesAndPalettes) {
         PitchPalette palette;
     };
     const Row rows[] = {
-        {"football", 68, 105, 64, 75, 100, 110, 0.12, PitchSurfaceKind::grass, std::nullopt,
+        {"football",
+         68,
+         105,
+         64,
+         75,
+         100,
+         110,
+         0.12,
+         PitchSurfaceKind::grass,
+         std::nullopt,
          {0xFF1F5D2A, 0xFF202529, 0xFFE8F1E4, 0xFFF5F8FC, 0xFF367B36, std::nullopt, std::nullopt}},
-        {"futsal", 20, 40, 20, 25, 38, 42, 0.08, PitchSurfaceKind::wood, std::nullopt,
+        {"futsal",
+         20,
+         40,
+         20,
+         25,
+         38,
+         42,
+         0.08,
+         PitchSurfaceKind::wood,
+         std::nullopt,
          {0xFF5E92F3, 0xFF202529, 0xFFFFFFFF, 0xFFFFFFFF, std::nullopt, 0xFFFFB84C, std::nullopt}},
-        {"handball", 20, 40, 20, 20, 40, 40, 0.05, PitchSurfaceKind::wood, std::nullopt,
+        {"handball",
+         20,
+         40,
+         20,
+         20,
+         40,
+         40,
+         0.05,
+         PitchSurfaceKind::wood,
+         std::nullopt,
          {0xFFC9A36A, 0xFF202529, 0xFFFFFFFF, 0xFFB71C1C, 0xFFD4924A, 0xFFB71C1C, std::nullopt}},
-        {"basketball", 15, 28, 15, 15, 28, 28, 0.05, PitchSurfaceKind::hardCourt, std::nullopt,
+        {"basketball",
+         15,
+         28,
+         15,
+         15,
+         28,
+         28,
+         0.05,
+         PitchSurfaceKind::hardCourt,
+         std::nullopt,
          {0xFFD2A36A, 0xFF202529, 0xFFFFFFFF, 0xFFC5C8CC, 0xFFE87722, 0xFF8B5A2B, std::nullopt}},
-        {"rugby", 70, 100, 68, 70, 94, 100, 0.1, PitchSurfaceKind::grass, 22.0,
+        {"rugby",
+         70,
+         100,
+         68,
+         70,
+         94,
+         100,
+         0.1,
+         PitchSurfaceKind::grass,
+         22.0,
          {0xFF246333, 0xFF202529, 0xFFF4F7F0, 0xFFF5F8FC, 0xFF2F7A3E, std::nullopt, 0xFF1B4F9C}},
     };
     for (const Row& row : rows) {
@@ -107,7 +155,8 @@ TEST(PitchSpec, JerseyExtentScalesThePitchScaleService) {
     EXPECT_EQ(call.lengthM, 100.0);
     EXPECT_EQ(call.widthM, 70.0);
     EXPECT_EQ(call.playerHeight, rugby.playerHeightMeters());
-    EXPECT_DOUBLE_EQ(pitchOf("football").jerseyExtent({0.5, 0.5}, false, projection, 720, 1280), 10 * 1.8 / 0.53);
+    EXPECT_DOUBLE_EQ(pitchOf("football").jerseyExtent({0.5, 0.5}, false, projection, 720, 1280),
+                     10 * 1.8 / 0.53);
 }
 
 TEST(PitchSpec, LandmarkCountsOrderAndSamples) {
@@ -140,11 +189,24 @@ TEST(PitchSpec, LandmarkCountsOrderAndSamples) {
         {"basketball", 4, "basketball.centre_spot", "Centre circle", {0.5, 0.5}, centre},
         {"basketball", 8, "basketball.endline_mid_b", "End B midpoint", {0.5, 1}, goalLine},
         {"basketball", 9, "basketball.basket_a", "Basket, end A", {0.5, 0.05625}, goalpost},
-        {"basketball", 12, "basketball.free_throw_b", "Free-throw line, end B", {0.5, 0.7928571428571429}, penaltySpot},
-        {"basketball", 13, "basketball.key_left_a", "Restricted area left, end A",
-         {0.33666666666666667, 0.20714285714285713}, penaltyArea},
-        {"basketball", 14, "basketball.key_right_a", "Restricted area right, end A",
-         {0.6633333333333333, 0.20714285714285713}, penaltyArea},
+        {"basketball",
+         12,
+         "basketball.free_throw_b",
+         "Free-throw line, end B",
+         {0.5, 0.7928571428571429},
+         penaltySpot},
+        {"basketball",
+         13,
+         "basketball.key_left_a",
+         "Restricted area left, end A",
+         {0.33666666666666667, 0.20714285714285713},
+         penaltyArea},
+        {"basketball",
+         14,
+         "basketball.key_right_a",
+         "Restricted area right, end A",
+         {0.6633333333333333, 0.20714285714285713},
+         penaltyArea},
         {"rugby", 0, "rugby.try_sw", "Try line A, left", {0, 0}, corner},
         {"rugby", 4, "rugby.halfway", "Half-way mark", {0.5, 0.5}, centre},
         {"rugby", 10, "rugby.twenty_two_b", "22-metre line, end B", {0.5, 0.78}, goalArea},
@@ -173,12 +235,12 @@ TEST(PitchSpec, LandmarkCodesAreUniqueActiveAndNamedBySport) {
     for (const SportProfile* profile : SportRegistry::profiles()) {
         const auto& landmarks = profile->pitch().landmarks;
         // Every sport begins with the four corners, the centre, the side and the end midpoints.
-        const LandmarkCategory pattern[] = {LandmarkCategory::corner,    LandmarkCategory::corner,
-                                            LandmarkCategory::corner,    LandmarkCategory::corner,
-                                            LandmarkCategory::centre,    LandmarkCategory::touchline,
-                                            LandmarkCategory::touchline, LandmarkCategory::goalLine,
-                                            LandmarkCategory::goalLine};
-        const Point2 points[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5, 0.5}, {0, 0.5}, {1, 0.5}, {0.5, 0}, {0.5, 1}};
+        const LandmarkCategory pattern[] = {
+            LandmarkCategory::corner,    LandmarkCategory::corner,   LandmarkCategory::corner,
+            LandmarkCategory::corner,    LandmarkCategory::centre,   LandmarkCategory::touchline,
+            LandmarkCategory::touchline, LandmarkCategory::goalLine, LandmarkCategory::goalLine};
+        const Point2 points[] = {{0, 0},   {1, 0},   {0, 1},   {1, 1},  {0.5, 0.5},
+                                 {0, 0.5}, {1, 0.5}, {0.5, 0}, {0.5, 1}};
         for (std::size_t i = 0; i < 9; ++i) {
             EXPECT_EQ(landmarks[i].category, pattern[i]) << landmarks[i].code;
             EXPECT_EQ(landmarks[i].point, points[i]) << landmarks[i].code;
@@ -196,8 +258,9 @@ TEST(PitchSpec, LandmarkCodesAreUniqueActiveAndNamedBySport) {
 TEST(LandmarkCategory, StoredNames) {
     using enum LandmarkCategory;
     const std::pair<LandmarkCategory, const char*> names[] = {
-        {corner, "corner"},           {centre, "centre"},     {touchline, "touchline"},     {goalLine, "goalLine"},
-        {penaltyArea, "penaltyArea"}, {goalArea, "goalArea"}, {penaltySpot, "penaltySpot"}, {goalpost, "goalpost"}};
+        {corner, "corner"},           {centre, "centre"},           {touchline, "touchline"},
+        {goalLine, "goalLine"},       {penaltyArea, "penaltyArea"}, {goalArea, "goalArea"},
+        {penaltySpot, "penaltySpot"}, {goalpost, "goalpost"}};
     for (const auto& [category, text] : names) {
         EXPECT_EQ(name(category), text);
         EXPECT_EQ(landmarkCategoryNamed(text), category);

@@ -25,13 +25,19 @@ TEST(SportRegistry, HoldsTheFiveSportsInOrder) {
 TEST(SportRegistry, TrimsThenComparesExactly) {
     struct Case {
         const char* id;
-        const char* maybe;    // nullptr: none
+        const char* maybe;  // nullptr: none
         const char* require;
     };
     const Case cases[] = {
-        {"futsal", "futsal", "futsal"},   {" futsal ", "futsal", "futsal"}, {"\trugby\n", "rugby", "rugby"},
-        {"Football", nullptr, "football"}, {"", nullptr, "football"},       {"   ", nullptr, "football"},
-        {"cricket", nullptr, "football"}, {"volleyball", nullptr, "football"}, {"basket ball", nullptr, "football"},
+        {"futsal", "futsal", "futsal"},
+        {" futsal ", "futsal", "futsal"},
+        {"\trugby\n", "rugby", "rugby"},
+        {"Football", nullptr, "football"},
+        {"", nullptr, "football"},
+        {"   ", nullptr, "football"},
+        {"cricket", nullptr, "football"},
+        {"volleyball", nullptr, "football"},
+        {"basket ball", nullptr, "football"},
     };
     for (const Case& c : cases) {
         const SportProfile* found = SportRegistry::maybe(c.id);

@@ -1,3 +1,5 @@
+#include "core/sports/sport_camera.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "core/sports/built_in_field_views.h"
-#include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
 
 namespace corvane::sports {
@@ -45,8 +46,9 @@ TEST(SportCameraLimits, PerSportAt16By9) {
         double length, minDistance, maxDistance, minY;
     };
     const Row rows[] = {
-        {"football", 105, 15.3, 210.7538, 0},  {"futsal", 40, 6, 83.4756, 0}, {"handball", 40, 6, 83.4756, 0},
-        {"basketball", 28, 6, 63.1327, 0},      {"rugby", 144, 18.225, 265.6507, -22},
+        {"football", 105, 15.3, 210.7538, 0},  {"futsal", 40, 6, 83.4756, 0},
+        {"handball", 40, 6, 83.4756, 0},       {"basketball", 28, 6, 63.1327, 0},
+        {"rugby", 144, 18.225, 265.6507, -22},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
@@ -66,7 +68,8 @@ TEST(SportCameraLimits, PerSportAt16By9) {
 
 TEST(CameraForSport, ClampsTheStateOntoTheSportsPitch) {
     const PitchCamera camera = cameraForSport({-90, 95, 1000, 80, -40, 40}, "rugby", 2.0);
-    EXPECT_EQ(camera.state(), (OrbitCameraState{270, 88, SportCameraLimits::of("rugby", 2.0).maxDistanceM, 70, -22, 40}));
+    EXPECT_EQ(camera.state(),
+              (OrbitCameraState{270, 88, SportCameraLimits::of("rugby", 2.0).maxDistanceM, 70, -22, 40}));
     EXPECT_EQ(camera.aspect(), 2.0);
     EXPECT_EQ(camera.widthM(), 70.0);
     EXPECT_EQ(camera.lengthM(), 100.0);
@@ -81,7 +84,8 @@ TEST(FitCameraToSport, FramesEverySportAtTheNearestFittingDistance) {
         const char* id;
         double height;
     };
-    const Row rows[] = {{"football", 2.6}, {"futsal", 2.6}, {"handball", 2.6}, {"basketball", 4}, {"rugby", 9}};
+    const Row rows[] = {
+        {"football", 2.6}, {"futsal", 2.6}, {"handball", 2.6}, {"basketball", 4}, {"rugby", 9}};
     for (const Row& row : rows) {
         for (const double aspect : {16.0 / 9, 1.0, 0.6}) {
             SCOPED_TRACE(std::string(row.id) + " at aspect " + std::to_string(aspect));
@@ -95,7 +99,8 @@ TEST(FitCameraToSport, FramesEverySportAtTheNearestFittingDistance) {
             EXPECT_TRUE(showsWholeArea(fitted, row.id, row.height, aspect));
             // The bisection leaves an interval of (max − min) / 2^32 whose near end does not fit.
             const double step = (limits.maxDistanceM - limits.minDistanceM) / 4294967296.0;
-            EXPECT_FALSE(showsWholeArea(withDistance(fitted, fitted.distanceM - 1.5 * step), row.id, row.height, aspect));
+            EXPECT_FALSE(showsWholeArea(withDistance(fitted, fitted.distanceM - 1.5 * step), row.id,
+                                        row.height, aspect));
         }
     }
 }
@@ -104,8 +109,8 @@ TEST(FitCameraToSport, BasketballFromTwentyDegrees) {
     const OrbitCameraState fitted = fitCameraToSport({0, 20, 30, 0, 0, 40}, "basketball");
     EXPECT_EQ(fitted.elevationDeg, 20.0);
     EXPECT_TRUE(showsWholeArea(fitted, "basketball", 4, 16.0 / 9));
-    EXPECT_FALSE(showsWholeArea(withDistance(fitted, fitted.distanceM - 63.1327 / 4294967296.0), "basketball", 4,
-                                16.0 / 9));
+    EXPECT_FALSE(showsWholeArea(withDistance(fitted, fitted.distanceM - 63.1327 / 4294967296.0), "basketball",
+                                4, 16.0 / 9));
 }
 
 TEST(FitCameraToSport, TakesTheNearestElevationThatFitsWhenTheOwnOneCannot) {
@@ -159,7 +164,8 @@ TEST(Thumbnail, DistanceFollowsTheAzimuthAndTheLens) {
     EXPECT_NEAR(playableFrameDistanceMeters(0, 40, 105, 68), 102, 1e-9);
     // A wider lens comes closer in proportion to the tangent of its half angle.
     const double wide = playableFrameDistanceMeters(0, 60, 105, 68);
-    EXPECT_NEAR(wide, 102 * std::tan(20 * std::numbers::pi / 180) / std::tan(30 * std::numbers::pi / 180), 1e-9);
+    EXPECT_NEAR(wide, 102 * std::tan(20 * std::numbers::pi / 180) / std::tan(30 * std::numbers::pi / 180),
+                1e-9);
 }
 
 TEST(BuiltInFieldViews, TableAndLookups) {

@@ -8,7 +8,9 @@
 namespace corvane::sports {
 namespace {
 
-const TacticTaxonomy& taxonomyOf(const char* id) { return SportRegistry::require(id).taxonomy(); }
+const TacticTaxonomy& taxonomyOf(const char* id) {
+    return SportRegistry::require(id).taxonomy();
+}
 
 std::vector<std::string> badgesOf(const TacticTaxonomy& taxonomy) {
     std::vector<std::string> badges;
@@ -19,23 +21,25 @@ std::vector<std::string> badgesOf(const TacticTaxonomy& taxonomy) {
 }
 
 TEST(TacticTaxonomy, CategoriesAndBadgesPerSport) {
-    EXPECT_EQ(badgesOf(taxonomyOf("football")),
-              (std::vector<std::string>{"OPEN PLAY", "CORNER", "THROW-IN", "FREE KICK", "KICK-OFF", "GOAL KICK",
-                                        "PENALTY", "DEF TRANS", "OFF TRANS", "OFF ORG", "DEF ORG"}));
+    EXPECT_EQ(
+        badgesOf(taxonomyOf("football")),
+        (std::vector<std::string>{"OPEN PLAY", "CORNER", "THROW-IN", "FREE KICK", "KICK-OFF", "GOAL KICK",
+                                  "PENALTY", "DEF TRANS", "OFF TRANS", "OFF ORG", "DEF ORG"}));
     EXPECT_EQ(badgesOf(taxonomyOf("futsal")),
-              (std::vector<std::string>{"OPEN PLAY", "KICK-IN", "CORNER", "RESTART", "PENALTY", "PRESS", "TRANSITION",
-                                        "DIRECT FK", "ORG ATTACK", "BLOCK", "5V4"}));
+              (std::vector<std::string>{"OPEN PLAY", "KICK-IN", "CORNER", "RESTART", "PENALTY", "PRESS",
+                                        "TRANSITION", "DIRECT FK", "ORG ATTACK", "BLOCK", "5V4"}));
     EXPECT_EQ(badgesOf(taxonomyOf("handball")),
-              (std::vector<std::string>{"OPEN PLAY", "THROW-OFFS", "THROW-INS", "FREE THROWS", "7-METRE THROWS", "PRESS",
-                                        "TRANSITION", "ORG ATTACK", "DEF BLOCK"}));
+              (std::vector<std::string>{"OPEN PLAY", "THROW-OFFS", "THROW-INS", "FREE THROWS",
+                                        "7-METRE THROWS", "PRESS", "TRANSITION", "ORG ATTACK", "DEF BLOCK"}));
     EXPECT_EQ(badgesOf(taxonomyOf("basketball")),
-              (std::vector<std::string>{"OPEN PLAY", "HALF-COURT", "SIDELINE", "BASELINE", "FREE THROWS", "SET PLAYS",
-                                        "PRESS", "TRANSITION"}));
+              (std::vector<std::string>{"OPEN PLAY", "HALF-COURT", "SIDELINE", "BASELINE", "FREE THROWS",
+                                        "SET PLAYS", "PRESS", "TRANSITION"}));
     EXPECT_EQ(badgesOf(taxonomyOf("rugby")),
               (std::vector<std::string>{"OPEN PLAY", "SCRUM", "LINEOUT", "RUCK", "MAUL", "RESTART", "PENALTY",
                                         "CONVERSION", "PRESS", "TRANSITION"}));
     EXPECT_EQ(taxonomyOf("football").categories[5], (TacticCatalogOption{"goal_kick", "Goal Kick"}));
-    EXPECT_EQ(taxonomyOf("futsal").categories[10], (TacticCatalogOption{"superiority_5v4", "5v4 Superiority"}));
+    EXPECT_EQ(taxonomyOf("futsal").categories[10],
+              (TacticCatalogOption{"superiority_5v4", "5v4 Superiority"}));
     EXPECT_EQ(taxonomyOf("handball").categories[4], (TacticCatalogOption{"seven_metres", "7-metre throws"}));
 }
 
