@@ -1,0 +1,175 @@
+#include "core/database/app_database.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "core/database/tables/all_tables.h"
+#include "core/database/tables/app_schema.h"
+
+namespace corvane {
+
+namespace {
+
+using namespace db;
+
+void upgradeSchema(DatabaseSession&, int from, int to) {
+    // A file written by a later version opens unchanged and is stored as this version.
+    if (from > to) {
+        return;
+    }
+    throw std::runtime_error("No upgrade of the database from schema version " + std::to_string(from) + " to " +
+                             std::to_string(to));
+}
+
+}  // namespace
+
+std::string AppDatabase::defaultFilePath() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        return {};
+    }
+    return QDir(documents).filePath(QStringLiteral("corvanes.sqlite")).toStdString();
+}
+
+AppDatabase::AppDatabase(Options options) : _filePath(options.filePath), _clock(std::move(options.clock)) {
+    const MigrationStrategy strategy = options.migration ? *options.migration : migration();
+    _worker = DatabaseWorker::connect(DatabaseWorker::Options{
+        _filePath, [strategy](DatabaseSession& session) { openSchema(session, strategy); }});
+}
+
+AppDatabase::~AppDatabase() { close(); }
+
+void AppDatabase::close() { _worker.reset(); }
+
+std::exception_ptr AppDatabase::closedError() {
+    return std::make_exception_ptr(std::runtime_error("The database is closed"));
+}
+
+MigrationStrategy AppDatabase::migration() const {
+    return MigrationStrategy{
+        [](DatabaseSession& session) {
+            createAll(session);
+            seedReferenceData(session);
+            for (const IndexInfo& index : AppSchema::externalIdIndexes()) {
+                session.execute(index.createStatement);
+            }
+        },
+        &upgradeSchema,
+        [](DatabaseSession& session) { refreshBuiltInFieldViews(session); },
+    };
+}
+
+void AppDatabase::openSchema(DatabaseSession& session, const MigrationStrategy& strategy) {
+    const int stored = session.userVersion();
+    // The pragma has no effect inside a transaction, so it runs first.
+    session.execute("PRAGMA foreign_keys = ON");
+    // Creation (or upgrade), the step of every open and the version write commit together: an open
+    // that fails half-way leaves the file as it was, and the next open starts over.
+    session.transaction([&](DatabaseSession& inner) {
+        if (stored == 0) {
+            strategy.onCreate(inner);
+        } else if (stored != schemaVersion) {
+            strategy.onUpgrade(inner, stored, schemaVersion);
+        }
+        if (strategy.beforeOpen) {
+            strategy.beforeOpen(inner);
+        }
+        if (stored != schemaVersion) {
+            inner.setUserVersion(schemaVersion);
+        }
+    });
+}
+
+void AppDatabase::createAll(DatabaseSession& session) {
+    for (const SchemaEntity& entity : AppSchema::allSchemaEntities()) {
+        session.execute(entity.createStatement);
+    }
+}
+
+void AppDatabase::seedReferenceData(DatabaseSession&) {
+    // The sports, their landmarks and the built-in field views come with the reference data.
+}
+
+void AppDatabase::refreshBuiltInFieldViews(DatabaseSession&) {
+    // The built-in field views come with the reference data.
+}
+
+QFuture<std::vector<ResultRow>> AppDatabase::customSelect(std::string sql, std::vector<SqlValue> args) {
+    return run([sql = std::move(sql), args = std::move(args)](DatabaseSession& s) { return s.customSelect(sql, args); });
+}
+
+QFuture<std::int64_t> AppDatabase::customStatement(std::string sql, std::vector<SqlValue> args, TableSet writes) {
+    return run([sql = std::move(sql), args = std::move(args), writes = std::move(writes)](DatabaseSession& s) {
+        return s.customStatement(sql, args, writes);
+    });
+}
+
+Stream<std::vector<ResultRow>> AppDatabase::watchCustom(std::string sql, std::vector<SqlValue> args, TableSet reads) {
+    return watch(std::move(reads), [sql = std::move(sql), args = std::move(args)](DatabaseSession& s) {
+        return s.customSelect(sql, args);
+    });
+}
+
+std::optional<std::string> AppDatabase::setting(DatabaseSession& session, const std::string& key) {
+    auto row = session.selectOptional(Query<AppSettingsTable>().where(AppSettingsTable::key.equals(key)));
+    return row ? std::optional(std::move(row->value)) : std::nullopt;
+}
+
+void AppDatabase::setSetting(DatabaseSession& session, const std::string& key, const std::string& value) {
+    session.upsert(AppSettingsCompanion::insert(key, value));
+}
+
+void AppDatabase::removeSetting(DatabaseSession& session, const std::string& key) {
+    session.deleteWhere<AppSettingsTable>(AppSettingsTable::key.equals(key));
+}
+
+QFuture<std::optional<std::string>> AppDatabase::setting(std::string key) {
+    return run([key = std::move(key)](DatabaseSession& s) { return setting(s, key); });
+}
+
+QFuture<void> AppDatabase::setSetting(std::string key, std::string value) {
+    return run([key = std::move(key), value = std::move(value)](DatabaseSession& s) { setSetting(s, key, value); });
+}
+
+QFuture<void> AppDatabase::removeSetting(std::string key) {
+    return run([key = std::move(key)](DatabaseSession& s) { removeSetting(s, key); });
+}
+
+Stream<std::optional<std::string>> AppDatabase::watchSetting(std::string key) {
+    return watch(tablesOf<AppSettingsTable>(), [key = std::move(key)](DatabaseSession& s) { return setting(s, key); });
+}
+
+QFuture<OutboxDiagnostics> AppDatabase::outboxDiagnostics() {
+    return run([](DatabaseSession& s) {
+        auto rows = s.select(Query<SyncOutboxTable>().orderBy(SyncOutboxTable::createdAt.asc()));
+        auto states = s.select(Query<SyncStateTable>());
+        auto lastSync = setting(s, "last_sync_at");
+        return OutboxDiagnostics::summarize(std::move(rows), states, lastSync);
+    });
+}
+
+QFuture<std::int64_t> AppDatabase::pendingOutboxCount() {
+    return run([](DatabaseSession& s) {
+        const auto rows = s.customSelect("SELECT COUNT(*) AS pending FROM sync_outbox WHERE status = ?",
+                                         {std::string("pending")});
+        return rows.front().integer("pending");
+    });
+}
+
+QFuture<void> AppDatabase::resetOutboxBackoff() {
+    return run([now = _clock->now()](DatabaseSession& s) {
+        s.update(SyncOutboxCompanion{.attemptCount = 0, .nextAttemptAt = now}, SyncOutboxTable::status.equals("pending"));
+    });
+}
+
+const Provider<AppDatabase> appDatabaseProvider("appDatabaseProvider", [](ProviderRef& ref) {
+    auto database = std::make_shared<AppDatabase>(AppDatabase::Options{AppDatabase::defaultFilePath()});
+    ref.onDispose([weak = std::weak_ptr<AppDatabase>(database)] {
+        if (const auto alive = weak.lock()) {
+            alive->close();
+        }
+    });
+    return database;
+});
+
+}  // namespace corvane

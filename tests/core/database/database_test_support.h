@@ -1,0 +1,86 @@
+#pragma once
+
+// Helpers for tests that use a real database file in a temporary folder.
+#include <QFuture>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/async/stream.h"
+#include "core/database/app_database.h"
+#include "tests/support/qt_wait.h"
+
+namespace corvane::testing {
+
+/// The future's result once it has finished, running the event loop meanwhile (the database's
+/// futures complete through it); rethrows the future's error.
+template <typename T>
+T await(QFuture<T> future, int timeoutMs = 10000) {
+    if (!waitUntil([&] { return future.isFinished(); }, timeoutMs)) {
+        throw std::runtime_error("The database did not answer in time");
+    }
+    if constexpr (std::is_void_v<T>) {
+        future.waitForFinished();
+    } else {
+        return future.result();
+    }
+}
+
+/// The error text of a future that is expected to fail; empty when it succeeded.
+template <typename T>
+std::string failureOf(QFuture<T> future) {
+    try {
+        await(std::move(future));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+/// What a stream delivered, in order.
+template <typename T>
+struct Recorded {
+    std::vector<T> values;
+    std::vector<std::string> errors;
+    bool done = false;
+    Subscription subscription;
+};
+
+template <typename T>
+std::shared_ptr<Recorded<T>> record(const Stream<T>& stream) {
+    auto recorded = std::make_shared<Recorded<T>>();
+    Recorded<T>* raw = recorded.get();
+    recorded->subscription = stream.listen([raw](const T& value) { raw->values.push_back(value); },
+                                           [raw](const std::exception_ptr& error) {
+                                               try {
+                                                   std::rethrow_exception(error);
+                                               } catch (const std::exception& e) {
+                                                   raw->errors.emplace_back(e.what());
+                                               }
+                                           },
+                                           [raw] { raw->done = true; });
+    return recorded;
+}
+
+/// A database over a new file in a temporary folder.
+class TempDatabase {
+public:
+    explicit TempDatabase(const char* name = "corvanes.sqlite")
+        : _path(_folder.filePath(QString::fromUtf8(name)).toStdString()) {}
+
+    const std::string& path() const { return _path; }
+    std::string pathOf(const char* name) const { return _folder.filePath(QString::fromUtf8(name)).toStdString(); }
+
+    std::shared_ptr<AppDatabase> open(std::optional<MigrationStrategy> migration = std::nullopt,
+                                      std::shared_ptr<const Clock> clock = SystemClock::shared()) const {
+        return std::make_shared<AppDatabase>(AppDatabase::Options{_path, std::move(clock), std::move(migration)});
+    }
+
+private:
+    QTemporaryDir _folder;
+    std::string _path;
+};
+
+}  // namespace corvane::testing
