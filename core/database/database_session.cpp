@@ -97,16 +97,23 @@ const std::string& DatabaseSession::writeStatement(const TableInfo& table, std::
 }
 
 void DatabaseSession::write(const TableInfo& table, const EncodedWrite& values, WriteKind kind) {
-    const std::string& sql = writeStatement(table, values.present, kind);
+    runChange(table.sqlName, writeStatement(table, values.present, kind), values.values);
+}
+
+std::int64_t DatabaseSession::runChange(const std::string& table, const std::string& sql,
+                                        const std::vector<SqlValue>& args) {
+    std::int64_t changed = 0;
     try {
-        if (connection().run(sql, values.values) > 0) {
-            markChanged(table.sqlName);
+        changed = connection().run(sql, args);
+        if (changed > 0) {
+            markChanged(table);
         }
     } catch (...) {
         settle(false);
         throw;
     }
     settle(true);
+    return changed;
 }
 
 std::int64_t DatabaseSession::updateRows(const TableInfo& table, const EncodedWrite& values, const Expr& where) {
@@ -124,34 +131,11 @@ std::int64_t DatabaseSession::updateRows(const TableInfo& table, const EncodedWr
     sql += " WHERE " + where.sql;
     std::vector<SqlValue> args = values.values;
     args.insert(args.end(), where.args.begin(), where.args.end());
-    std::int64_t changed = 0;
-    try {
-        changed = connection().run(sql, args);
-        if (changed > 0) {
-            markChanged(table.sqlName);
-        }
-    } catch (...) {
-        settle(false);
-        throw;
-    }
-    settle(true);
-    return changed;
+    return runChange(table.sqlName, sql, args);
 }
 
 std::int64_t DatabaseSession::deleteRows(const TableInfo& table, const Expr& where) {
-    const std::string sql = "DELETE FROM " + quoted(table.sqlName) + " WHERE " + where.sql;
-    std::int64_t changed = 0;
-    try {
-        changed = connection().run(sql, where.args);
-        if (changed > 0) {
-            markChanged(table.sqlName);
-        }
-    } catch (...) {
-        settle(false);
-        throw;
-    }
-    settle(true);
-    return changed;
+    return runChange(table.sqlName, "DELETE FROM " + quoted(table.sqlName) + " WHERE " + where.sql, where.args);
 }
 
 std::vector<ResultRow> DatabaseSession::selectRows(const SelectSpec& spec) {

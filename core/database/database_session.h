@@ -176,6 +176,8 @@ private:
     void write(const TableInfo& table, const EncodedWrite& values, WriteKind kind);
     std::int64_t updateRows(const TableInfo& table, const EncodedWrite& values, const Expr& where);
     std::int64_t deleteRows(const TableInfo& table, const Expr& where);
+    /// Runs a statement that changes `table` and settles its changes.
+    std::int64_t runChange(const std::string& table, const std::string& sql, const std::vector<SqlValue>& args);
     std::vector<ResultRow> selectRows(const SelectSpec& spec);
     const std::string& writeStatement(const TableInfo& table, std::uint64_t present, WriteKind kind);
 
