@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Templates as T
+import Corvane.Theme
+
+T.Menu {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    padding: 0
+    margins: 0
+    overlap: 1
+
+    delegate: MenuItem {}
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: control.contentModel
+        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height : false
+        clip: true
+        currentIndex: control.currentIndex
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 44
+        radius: Theme.menuRadius
+        color: Theme.menuSurface
+        border.width: 1
+        border.color: Theme.outline
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Templates as T
+import Corvane.Theme
+
+// The icon button: at least 44 x 44, radius 8.
+T.ToolButton {
+    id: control
+
+    implicitWidth: Math.max(44, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
+    padding: 10
+    font: Theme.labelLarge.font
+    icon.width: 24
+    icon.height: 24
+    icon.color: enabled ? Theme.onSurface : Theme.disabledText
+
+    contentItem: Item {
+        implicitWidth: control.icon.source.toString() !== "" ? control.icon.width : label.implicitWidth
+        implicitHeight: control.icon.source.toString() !== "" ? control.icon.height : label.implicitHeight
+        Image {
+            anchors.centerIn: parent
+            visible: control.icon.source.toString() !== ""
+            source: control.icon.source
+            sourceSize.width: control.icon.width
+            sourceSize.height: control.icon.height
+        }
+        Text {
+            id: label
+            anchors.centerIn: parent
+            visible: control.icon.source.toString() === ""
+            text: control.text
+            textFormat: Text.PlainText
+            font: control.font
+            color: control.icon.color
+        }
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: control.down || control.hovered || control.checked ? Theme.menuItemOverlay : "transparent"
+    }
+}

@@ -1,0 +1,81 @@
+#include "core/orientation/phone_orientation_lock.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtQml>
+
+namespace corvane {
+
+PhoneOrientationLock::PhoneOrientationLock(std::vector<DeviceOrientation> orientations, QQuickItem* parent)
+    : QQuickItem(parent), _orientations(std::move(orientations)) {
+    // Back in the foreground the platform is told again: it may have forgotten the wish.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && _holding) {
+            PhoneOrientationScope::instance().apply();
+        }
+    });
+}
+
+PhoneOrientationLock::~PhoneOrientationLock() {
+    if (_holding) {
+        PhoneOrientationScope::instance().remove(this);
+    }
+}
+
+void PhoneOrientationLock::setOrientations(std::vector<DeviceOrientation> orientations) {
+    _orientations = std::move(orientations);
+    if (_holding) {
+        PhoneOrientationScope::instance().add(this, _orientations);
+    }
+}
+
+void PhoneOrientationLock::componentComplete() {
+    QQuickItem::componentComplete();
+    watchWindow(window());
+}
+
+void PhoneOrientationLock::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && isComponentComplete()) {
+        watchWindow(value.window);
+    }
+}
+
+void PhoneOrientationLock::watchWindow(QQuickWindow* window) {
+    disconnect(_widthWatch);
+    disconnect(_heightWatch);
+    if (window != nullptr) {
+        _widthWatch = connect(window, &QWindow::widthChanged, this, &PhoneOrientationLock::syncHold);
+        _heightWatch = connect(window, &QWindow::heightChanged, this, &PhoneOrientationLock::syncHold);
+    }
+    syncHold();
+}
+
+void PhoneOrientationLock::syncHold() {
+    QQuickWindow* current = window();
+    const bool phone =
+        current != nullptr &&
+        AppUiAdapter::formFactorFor(currentTargetPlatform(), {static_cast<double>(current->width()),
+                                                              static_cast<double>(current->height())}) ==
+            AppFormFactor::phone;
+    if (phone && !_holding) {
+        _holding = true;
+        PhoneOrientationScope::instance().add(this, _orientations);
+        emit holdingChanged();
+    } else if (!phone && _holding) {
+        _holding = false;
+        PhoneOrientationScope::instance().remove(this);
+        emit holdingChanged();
+    }
+}
+
+void registerOrientationQmlTypes() {
+    static const bool registered = [] {
+        qmlRegisterType<PhoneLandscapeLock>("Corvane.Orientation", 1, 0, "PhoneLandscapeLock");
+        qmlRegisterType<PhonePortraitLock>("Corvane.Orientation", 1, 0, "PhonePortraitLock");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace corvane

@@ -1,0 +1,85 @@
+#pragma once
+
+// Turns a picked image (team logo, player photo, photo of a pitch) into a stored file: bounded input,
+// any format the codecs detect from content, the orientation tag applied, scaled down to a maximum
+// side, PNG when it has transparency and JPEG otherwise, plus a 256-pixel-wide thumbnail.
+#include <QByteArray>
+#include <QFuture>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace corvane {
+
+/// Input the processor refuses ("The image is larger than 10 MB.", "That image format is not
+/// supported."). A plain error, not an `AppException`: callers show its text.
+class PhotoProcessingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ProcessedImage {
+    /// Absolute path of the stored image.
+    QString path;
+    /// Pixels of the stored image.
+    int width = 0;
+    int height = 0;
+};
+
+struct EncodedImage {
+    QByteArray bytes;
+    /// The image that was encoded, after any refit.
+    QImage image;
+    bool isPng = false;
+};
+
+class PhotoProcessor {
+public:
+    static constexpr std::int64_t kMaxInputBytes = 10485760;
+    static constexpr int kJpegQuality = 86;
+    static constexpr std::int64_t kPngRefitBytes = 5242880;
+    static constexpr int kPngRefitSide = 1024;
+    static constexpr int kThumbnailWidth = 256;
+    static constexpr int kThumbnailQuality = 80;
+    /// The largest decoded buffer the processor allocates (RGBA bytes). A small file can describe an
+    /// enormous image; one that cannot be decoded within this is refused like an unknown format.
+    static constexpr std::int64_t kMaxDecodedBytes = 128LL * 1024 * 1024;
+
+    static constexpr const char* kTooLargeMessage = "The image is larger than 10 MB.";
+    static constexpr const char* kUnsupportedMessage = "That image format is not supported.";
+
+    /// `supportRoot` is the application support folder; folders given to `process` are inside it.
+    explicit PhotoProcessor(QString supportRoot);
+    /// The processor over the platform's application support folder.
+    static PhotoProcessor forApplication();
+
+    /// Reads the whole file, then as `processBytes`.
+    ProcessedImage process(const std::string& name, int maxSide, const QString& file,
+                           const std::string& folder) const;
+    /// Stores `bytes` as `<folder>/<name>.png|.jpg` with a `<name>_thumb` companion. `folder` is a
+    /// relative path of plain segments and `name` a single segment; anything else is refused.
+    ProcessedImage processBytes(const std::string& name, const QByteArray& bytes, int maxSide,
+                                const std::string& folder) const;
+    /// `processBytes` on a short-lived worker; the input is copied in and the result out.
+    QFuture<ProcessedImage> processBytesAsync(std::string name, QByteArray bytes, int maxSide,
+                                              std::string folder) const;
+
+    /// The image unchanged when neither side exceeds `maxSide`, else scaled in proportion so that the
+    /// longer side (the width when both are equal) is `maxSide`; no side becomes smaller than 1.
+    static QImage fit(const QImage& image, int maxSide);
+    /// The size `fit` gives an image of `size`.
+    static QSize fittedSize(QSize size, int maxSide);
+    /// PNG when the image has transparency, else JPEG at `jpgQuality`.
+    static EncodedImage encode(const QImage& image, int jpgQuality = kJpegQuality);
+    static bool hasTransparency(const QImage& image);
+    /// Decodes no larger than needed for `maxSide` (scaled decoding where the codec has it), with the
+    /// orientation tag applied. Throws `PhotoProcessingError`.
+    static QImage decode(const QByteArray& bytes, int maxSide);
+
+private:
+    QString _root;
+};
+
+}  // namespace corvane

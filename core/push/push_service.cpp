@@ -1,0 +1,73 @@
+#include "core/push/push_service.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/coroutines/future_task.h"
+
+namespace corvane {
+
+namespace {
+
+bool isBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+QFuture<void> unregisterAt(std::shared_ptr<PushBackend> backend, std::string token) {
+    try {
+        co_await awaitFuture(backend->unregisterDeviceToken(token));
+    } catch (const BackendDatabaseError&) {
+        // The backend refused; the token is gone from this device either way.
+    }
+}
+
+}  // namespace
+
+QFuture<void> DeviceTokenRepository::unregister(std::string token) {
+    if (!_backend || isBlank(token)) {
+        return QtFuture::makeReadyFuture();
+    }
+    return unregisterAt(_backend, std::move(token));
+}
+
+QFuture<void> PushService::start(std::string localeCode) {
+    (void)localeCode;  // no push messaging on this build: nothing to register with
+    return QtFuture::makeReadyFuture();
+}
+
+QFuture<void> PushService::stop() {
+    const std::optional<std::string> held = std::exchange(_token, std::nullopt);
+    if (!held) {
+        return QtFuture::makeReadyFuture();
+    }
+    return _tokens->unregister(*held);
+}
+
+void PushService::deliverMessage(const PushPayload& payload) const {
+    if (_onMessage) {
+        _onMessage(payload);
+    }
+}
+
+void PushService::openMessage(const PushPayload& payload) const {
+    if (_onOpen) {
+        _onOpen(payload);
+    }
+}
+
+void firebaseMessagingBackgroundHandler(const PushPayload& message) {
+    (void)message;  // there is no messaging app to initialise on this build
+}
+
+const Provider<std::shared_ptr<PushBackend>> pushBackendProvider(
+    "pushBackendProvider", [](ProviderRef&) { return std::shared_ptr<PushBackend>(); });
+
+const Provider<DeviceTokenRepository> deviceTokenRepositoryProvider(
+    "deviceTokenRepositoryProvider",
+    [](ProviderRef& ref) { return DeviceTokenRepository(*ref.watch(pushBackendProvider)); });
+
+const Provider<PushService> pushServiceProvider("pushServiceProvider", [](ProviderRef& ref) {
+    return std::make_shared<PushService>(ref.watch(deviceTokenRepositoryProvider));
+});
+
+}  // namespace corvane

@@ -1,0 +1,71 @@
+#pragma once
+
+// The platform's secure key-value store, seen through one store configuration (a service name and its
+// options). Operations are asynchronous; a platform failure fails the future with
+// `SecureStoreError`.
+#include <QFuture>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace corvane {
+
+/// A failure reported by the platform's secure store, with its code when it gave one.
+class SecureStoreError : public std::runtime_error {
+public:
+    SecureStoreError(std::string message, std::optional<std::string> code = std::nullopt)
+        : std::runtime_error(std::move(message)), _code(std::move(code)) {}
+    const std::optional<std::string>& code() const { return _code; }
+
+private:
+    std::optional<std::string> _code;
+};
+
+class SecureStore {
+public:
+    virtual ~SecureStore() = default;
+
+    virtual QFuture<std::optional<std::string>> read(const std::string& key) = 0;
+    virtual QFuture<void> write(const std::string& key, const std::string& value) = 0;
+    /// Deleting a key that is not there succeeds.
+    virtual QFuture<void> remove(const std::string& key) = 0;
+    /// Names the physical store this configuration addresses. Two configurations with the same
+    /// identity are one store (Windows and Linux have a single credential store whatever the options).
+    virtual std::string storeIdentity() const = 0;
+};
+
+/// A store that keeps values in memory: tests and machines without a secret service.
+class InMemorySecureStore : public SecureStore {
+public:
+    /// `identity` names the store; configurations made with the same identity share one map.
+    explicit InMemorySecureStore(std::string identity = "memory");
+    /// A second configuration over the same values (as on Windows and Linux).
+    std::shared_ptr<InMemorySecureStore> sameStore() const;
+
+    QFuture<std::optional<std::string>> read(const std::string& key) override;
+    QFuture<void> write(const std::string& key, const std::string& value) override;
+    QFuture<void> remove(const std::string& key) override;
+    std::string storeIdentity() const override { return _identity; }
+
+    /// Makes every later call fail with this error (tests of platform failures).
+    void failWith(std::optional<SecureStoreError> error) { _failure = std::move(error); }
+    std::optional<std::string> peek(const std::string& key) const;
+    int writeCount() const { return *_writes; }
+    int removeCount() const { return *_removes; }
+
+private:
+    struct Values;
+    InMemorySecureStore(std::string identity, std::shared_ptr<Values> values);
+
+    std::string _identity;
+    std::shared_ptr<Values> _values;
+    std::shared_ptr<int> _writes = std::make_shared<int>(0);
+    std::shared_ptr<int> _removes = std::make_shared<int>(0);
+    std::optional<SecureStoreError> _failure;
+};
+
+/// The platform's credential store through QtKeychain under `service`.
+std::shared_ptr<SecureStore> makeKeychainStore(const std::string& service);
+
+}  // namespace corvane
