@@ -71,6 +71,18 @@ TEST_F(CatalogFixture, ResolvesFallbacksAndReportsWhatAwaitsTranslation) {
     EXPECT_NE(result.warnings[0].find("pt: 2 keys await translation"), std::string::npos);
 }
 
+TEST_F(CatalogFixture, ABorrowedTextKeepsTheFormsOfItsOwnLanguage) {
+    // Chinese has only the category other; the English form for one is never chosen there, not wrong.
+    write("catalog.json", R"({"template": "en", "classes": [{"locale": "en", "file": "en.json"},
+        {"locale": "zh", "file": "zh.json", "awaitingTranslation": true}]})");
+    write("en.json", R"({"@@locale": "en", "teamsStatTeam": "{count, plural, one{Team} other{Teams}}",
+        "@teamsStatTeam": {"placeholders": {"count": "int"}}})");
+    write("zh.json", R"({"@@locale": "zh"})");
+    EXPECT_TRUE(load().catalog.has_value());
+    write("zh.json", R"({"@@locale": "zh", "teamsStatTeam": "{count, plural, one{球队} other{球队}}"})");
+    expectError("'one' does not occur in the language zh");
+}
+
 TEST_F(CatalogFixture, RefusesAKeyMissingWhereThereIsNoFallback) {
     write("de.json", R"({"@@locale": "de", "commonUndo": "Rückgängig"})");
     expectError("de.json: tacticsCount is missing, and de has no fallback for it");

@@ -372,7 +372,12 @@ private:
                 continue;
             }
             untranslatedCount += untranslated ? 1 : 0;
-            if (auto parsed = check(files.at(fromLocale).path + ": " + key.name, key, *source, rules)) {
+            // A text borrowed from another class is checked by the plural rules it was written for.
+            const PluralRules& sourceRules =
+                fromLocale == entry.locale
+                    ? rules
+                    : PluralRules::forLanguage(catalog.findClass(fromLocale)->pluralLanguage());
+            if (auto parsed = check(files.at(fromLocale).path + ": " + key.name, key, *source, sourceRules)) {
                 table.push_back({*source, std::move(*parsed), fromLocale});
             }
         }
