@@ -337,7 +337,10 @@ TEST(CatalogTexts, TheReviewListMatchesTheEnglishCatalog) {
     std::istringstream review(readFile(std::string(CORVANE_L10N_DATA_DIR) + "/REVIEW.md"));
     std::size_t rows = 0;
     for (std::string line; std::getline(review, line);) {
-        // Rows read "| `key` | text | where it shows |"; the texts hold no "|".
+        // Rows of the first table read "| `key` | text | where it shows |"; the texts hold no "|".
+        if (line.rfind("## ", 0) == 0) {
+            break;
+        }
         if (line.rfind("| `", 0) != 0) {
             continue;
         }
