@@ -7,7 +7,12 @@ namespace corvane::db {
 
 namespace {
 
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string quoted(std::string_view name) {
+    std::string out;  // appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...)
+    out.reserve(name.size() + 2);
+    out.append(1, '"').append(name).append(1, '"');
+    return out;
+}
 
 bool hasBit(std::uint64_t bits, std::size_t index) { return (bits & (std::uint64_t{1} << index)) != 0; }
 

@@ -57,7 +57,13 @@ public:
     OrderingTerm desc() const { return {qualified() + " DESC"}; }
 
 private:
-    static std::string quote(std::string_view identifier) { return "\"" + std::string(identifier) + "\""; }
+    static std::string quote(std::string_view identifier) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...).
+        std::string out;
+        out.reserve(identifier.size() + 2);
+        out.append(1, '"').append(identifier).append(1, '"');
+        return out;
+    }
 
     Expr compare(const char* op, const Type& value) const {
         return {qualified() + " " + op + " ?", {encodeValue(Kind{}, value)}};

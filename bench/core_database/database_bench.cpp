@@ -1,0 +1,201 @@
+// The local database's three figures: a 10,000-row transaction through the typed layer against raw
+// sqlite3 prepared statements on the same schema in the same run, the latency from a commit to the
+// emissions of 50 watched queries, and the cold open of a new file (schema creation included).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+#include "core/database/app_database.h"
+#include "core/database/tables/all_tables.h"
+#include "core/database/tables/app_schema.h"
+
+namespace corvane {
+namespace {
+
+using namespace db;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRows = 10000;
+constexpr int kWatchers = 50;
+
+template <typename T>
+T await(QFuture<T> future) {
+    while (!future.isFinished()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    if constexpr (std::is_void_v<T>) {
+        future.waitForFinished();
+    } else {
+        return future.result();
+    }
+}
+
+Timestamp epoch() { return Timestamp{}; }
+
+std::string placementId(int number) {
+    std::string id = "p";  // appended: GCC 12 warns falsely (-Wrestrict) on "p" + std::to_string(...)
+    id.append(std::to_string(number));
+    return id;
+}
+
+std::shared_ptr<AppDatabase> openWithTactic(const QTemporaryDir& folder, const char* name) {
+    auto database = std::make_shared<AppDatabase>(AppDatabase::Options{folder.filePath(name).toStdString()});
+    await(database->insert(TacticsCompanion::insert("t", "Tactic", epoch(), epoch())));
+    return database;
+}
+
+void TypedInsertTenThousandRows(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto database = openWithTactic(folder, "typed.sqlite");
+    for (auto _ : state) {
+        await(database->transaction([](DatabaseSession& session) {
+            for (int i = 0; i < kRows; ++i) {
+                auto placement = TacticPlacementsCompanion::insert(placementId(i), "t", 0.25, 0.5,
+                                                                   epoch(), epoch());
+                placement.side = "opposition";
+                placement.roleCode = std::optional<std::string>("ST");
+                placement.displayOrder = i;
+                session.insert(placement);
+            }
+        }));
+        state.PauseTiming();
+        await(database->customStatement("DELETE FROM tactic_placements", {}, tablesOf<TacticPlacementsTable>()));
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void RawSqliteInsertTenThousandRows(benchmark::State& state) {
+    QTemporaryDir folder;
+    sqlite3* handle = nullptr;
+    sqlite3_open(folder.filePath("raw.sqlite").toUtf8().constData(), &handle);
+    sqlite3_exec(handle, "PRAGMA busy_timeout = 15000; PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;", nullptr,
+                 nullptr, nullptr);
+    for (const SchemaEntity& entity : AppSchema::allSchemaEntities()) {
+        sqlite3_exec(handle, entity.createStatement.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(handle, "INSERT INTO tactics (id, name, created_at, updated_at) VALUES ('t', 'Tactic', 0, 0)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "INSERT INTO \"tactic_placements\" (\"id\", \"tactic_id\", \"side\", \"role_code\", "
+                       "\"canonical_x\", \"canonical_y\", \"display_order\", \"created_at\", \"updated_at\") "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &insert, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (int i = 0; i < kRows; ++i) {
+            const std::string id = placementId(i);
+            sqlite3_bind_text(insert, 1, id.c_str(), static_cast<int>(id.size()), SQLITE_STATIC);
+            sqlite3_bind_text(insert, 2, "t", 1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3, "opposition", 10, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 4, "ST", 2, SQLITE_STATIC);
+            sqlite3_bind_double(insert, 5, 0.25);
+            sqlite3_bind_double(insert, 6, 0.5);
+            sqlite3_bind_int64(insert, 7, i);
+            sqlite3_bind_int64(insert, 8, 0);
+            sqlite3_bind_int64(insert, 9, 0);
+            if (sqlite3_step(insert) != SQLITE_DONE) {
+                state.SkipWithError(sqlite3_errmsg(handle));
+            }
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_exec(handle, "DELETE FROM tactic_placements", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(handle);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void CommitToEmissionWithFiftyWatchedQueries(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto database = openWithTactic(folder, "streams.sqlite");
+    // Each query reads the 22 placements of the tactic, as a board would; each commit moves one.
+    await(database->transaction([](DatabaseSession& session) {
+        for (int i = 0; i < 22; ++i) {
+            session.insert(TacticPlacementsCompanion::insert(placementId(i), "t", 0.5, 0.5, epoch(), epoch()));
+        }
+    }));
+    std::vector<Clock::time_point> arrivals(kWatchers);
+    std::vector<int> counts(kWatchers, 0);
+    std::vector<Subscription> subscriptions;
+    for (int i = 0; i < kWatchers; ++i) {
+        subscriptions.push_back(
+            database->watchRows(Query<TacticPlacementsTable>().where(TacticPlacementsTable::tacticId.equals("t")))
+                .listen([&arrivals, &counts, i](const std::vector<TacticPlacement>&) {
+                    arrivals[static_cast<std::size_t>(i)] = Clock::now();
+                    ++counts[static_cast<std::size_t>(i)];
+                }));
+    }
+    const auto allReached = [&](int expected) {
+        return std::all_of(counts.begin(), counts.end(), [expected](int count) { return count >= expected; });
+    };
+    while (!allReached(1)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    std::vector<double> latencies;
+    int round = 1;
+    for (auto _ : state) {
+        ++round;
+        auto committed = std::make_shared<std::atomic<std::int64_t>>(0);
+        database->run([committed, round](DatabaseSession& session) {
+            session.update(TacticPlacementsCompanion{.canonicalX = 0.001 * round},
+                           TacticPlacementsTable::id.equals(placementId(round % 22)));
+            committed->store(Clock::now().time_since_epoch().count());
+        });
+        while (!allReached(round)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        const Clock::time_point commit{Clock::duration{committed->load()}};
+        for (const Clock::time_point arrival : arrivals) {
+            latencies.push_back(std::chrono::duration<double, std::milli>(arrival - commit).count());
+        }
+    }
+    std::sort(latencies.begin(), latencies.end());
+    const auto percentile = [&](double p) {
+        return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+    };
+    state.counters["p50_ms"] = percentile(0.50);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["max_ms"] = latencies.empty() ? 0.0 : latencies.back();
+}
+
+void ColdOpenOfANewFile(benchmark::State& state) {
+    QTemporaryDir folder;
+    int file = 0;
+    for (auto _ : state) {
+        const std::string path = folder.filePath(QString("cold-%1.sqlite").arg(++file)).toStdString();
+        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path});
+        await(database->setting("active_workspace_id"));
+        state.PauseTiming();
+        database.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(TypedInsertTenThousandRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqliteInsertTenThousandRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitToEmissionWithFiftyWatchedQueries)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(ColdOpenOfANewFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+    // Database futures and stream values arrive through the event loop of the calling thread.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
