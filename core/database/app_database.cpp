@@ -45,7 +45,7 @@ std::exception_ptr AppDatabase::closedError() {
     return std::make_exception_ptr(std::runtime_error("The database is closed"));
 }
 
-MigrationStrategy AppDatabase::migration() const {
+MigrationStrategy AppDatabase::migration() {
     return MigrationStrategy{
         [](DatabaseSession& session) {
             createAll(session);

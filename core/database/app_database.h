@@ -62,7 +62,7 @@ public:
     const std::string& filePath() const { return _filePath; }
 
     /// The strategy of schema version 38: creation, upgrade and the step of every open.
-    MigrationStrategy migration() const;
+    static MigrationStrategy migration();
     /// Writes the sports, sport landmarks and built-in field views (creation and rebuild only).
     static void seedReferenceData(db::DatabaseSession& session);
     /// Brings the built-in field views in line with the application's list (every open).

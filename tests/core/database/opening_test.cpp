@@ -65,7 +65,7 @@ TEST(DatabaseOpen, NewFileGetsTheWholeSchemaAtVersion38) {
 TEST(DatabaseOpen, AFailedFirstOpenLeavesNothingBehindAndTheNextOpenSucceeds) {
     TempDatabase temp;
     {
-        MigrationStrategy failing = AppDatabase(AppDatabase::Options{temp.pathOf("other.sqlite")}).migration();
+        MigrationStrategy failing = AppDatabase::migration();
         const auto create = failing.onCreate;
         failing.onCreate = [create](DatabaseSession& session) {
             create(session);  // tables and indexes made, then the open fails
