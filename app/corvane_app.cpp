@@ -4,13 +4,55 @@
 #include <QQmlEngine>
 #include <QQuickView>
 
+#include "app/l10n/app_catalog.h"
+#include "app/l10n/locale_controller.h"
+#include "app/l10n/theme_mode_controller.h"
+#include "app/push_bootstrap.h"
+#include "app/routing/app_router_provider.h"
+#include "app/shell/shell_model.h"
+#include "app/startup/session_bootstrap.h"
+#include "app/theme/system_color_scheme.h"
+#include "app/theme/theme_object.h"
+#include "core/orientation/phone_orientation_lock.h"
+
 namespace corvane {
 
 CorvaneApp::CorvaneApp(ProviderContainer& container, QObject* parent)
     : QObject(parent), _container(container) {}
 
+CorvaneApp::~CorvaneApp() = default;
+
+void CorvaneApp::prepare(QQmlEngine& engine) {
+    installAppStyle(engine);
+    registerOrientationQmlTypes();
+    // The order of the watches is the order in which the services are created.
+    _watched.push_back(_container.listen(sessionBootstrapProvider));
+    _watched.push_back(_container.listen(pushBootstrapProvider));
+    _watched.push_back(_container.listen(appRouterProvider));
+    _router = *_container.read(appRouterProvider);
+    _watched.push_back(_container.listen(themeModeControllerProvider));
+    _themeMode = _container.read(themeModeControllerProvider);
+    _watched.push_back(_container.listen(localeControllerProvider));
+
+    _catalog = std::make_unique<AppCatalog>(_container.read(localeControllerProvider));
+    _shell = std::make_unique<ShellModel>(*_catalog, _container.read(startupSessionProvider));
+    _launch = std::make_unique<LaunchScreenModel>(_container.read(launchProgressProvider), _catalog.get());
+    _systemScheme = std::make_unique<SystemColorScheme>();
+    _theme = ThemeObject::of(&engine);
+    connect(_systemScheme.get(), &SystemColorScheme::darkChanged, this, &CorvaneApp::applyThemeMode);
+    _themeModeListening = _themeMode->listen([this](const ThemeMode&) { applyThemeMode(); });
+    applyThemeMode();
+
+    QQmlContext* context = engine.rootContext();
+    context->setContextProperty("corvaneApp", this);
+    context->setContextProperty("router", _router.get());
+    context->setContextProperty("catalog", _catalog.get());
+    context->setContextProperty("shell", _shell.get());
+    context->setContextProperty("launch", _launch.get());
+}
+
 bool CorvaneApp::start(QQuickView& view, QString* error) {
-    view.rootContext()->setContextProperty("corvaneApp", this);
+    prepare(*view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QString::fromLatin1(kRootQml)));
     if (view.status() != QQuickView::Ready) {
@@ -24,6 +66,12 @@ bool CorvaneApp::start(QQuickView& view, QString* error) {
         return false;
     }
     return true;
+}
+
+void CorvaneApp::applyThemeMode() {
+    // Applied at once: switching between light and dark has no transition.
+    const ThemeMode mode = _themeMode->state();
+    _theme->setDark(mode == ThemeMode::dark || (mode == ThemeMode::system && _systemScheme->dark()));
 }
 
 }  // namespace corvane

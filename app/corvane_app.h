@@ -2,16 +2,28 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <vector>
 
+#include "core/async/stream.h"
 #include "core/providers/provider_container.h"
 
 class QQuickView;
+class QQmlEngine;
 
 namespace corvane {
 
+class AppCatalog;
+class AppRouter;
+class LaunchScreenModel;
+class ShellModel;
+class SystemColorScheme;
+class ThemeModeController;
+class ThemeObject;
+
 /// The root application view: it keeps the application-wide services alive by watching their
-/// providers for the whole run, and shows the application frame in the window.
+/// providers for the whole run (session bootstrap, push hooks, router, theme mode, locale), and
+/// shows the router-driven frame in the window under the theme the mode chooses.
 class CorvaneApp : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
@@ -21,15 +33,31 @@ public:
     static constexpr const char* kRootQml = "qrc:/corvane/app/qml/Main.qml";
 
     CorvaneApp(ProviderContainer& container, QObject* parent = nullptr);
+    ~CorvaneApp() override;
 
     /// Builds the frame into `view`. Returns false, with `error` set, when the frame cannot be built.
     bool start(QQuickView& view, QString* error);
+    /// Watches the providers and puts the frame's objects into `engine`'s root context; `start`
+    /// calls it, tests that load QML themselves call it directly.
+    void prepare(QQmlEngine& engine);
 
     QString title() const { return QString::fromLatin1(kTitle); }
+    AppRouter* router() const { return _router.get(); }
+    ThemeObject* theme() const { return _theme; }
 
 private:
+    void applyThemeMode();
+
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;
+    std::shared_ptr<AppRouter> _router;
+    std::shared_ptr<ThemeModeController> _themeMode;
+    std::unique_ptr<AppCatalog> _catalog;
+    std::unique_ptr<ShellModel> _shell;
+    std::unique_ptr<LaunchScreenModel> _launch;
+    std::unique_ptr<SystemColorScheme> _systemScheme;
+    ThemeObject* _theme = nullptr;
+    Subscription _themeModeListening;
 };
 
 }  // namespace corvane

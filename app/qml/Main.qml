@@ -1,39 +1,73 @@
 import QtQuick
+import QtQuick.Window
+import Corvane.Theme
+import Corvane.Orientation
 
-// The application frame. Until the shell's routes exist it shows the launch screen.
+// The application frame: the router's root navigator, one page above the other; only the top page
+// shows, the ones below keep their state.
 Rectangle {
     id: root
     objectName: "app-root"
-    color: "#0f1a14"
+    color: Theme.background
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 18
+    Component.onCompleted: AppUi.window = Window.window
 
-        Text {
-            objectName: "launch-title"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: corvaneApp.title
-            textFormat: Text.PlainText
-            color: "#f2f5f3"
-            font.family: "Inter"
-            font.pixelSize: 44
-            font.weight: Font.DemiBold
-        }
+    Binding {
+        target: Theme
+        property: "phone"
+        value: AppUi.phoneTheme
+    }
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 220
-            height: 4
-            radius: 2
-            color: "#2a3a31"
+    Repeater {
+        model: router.rootPages
 
-            Rectangle {
-                id: bar
-                width: parent.width * 0.18
-                height: parent.height
-                radius: parent.radius
-                color: "#3ddc84"
+        delegate: Item {
+            id: page
+            required property int index
+            required property string kind
+            required property string routeName
+            required property string location
+            required property var inputs
+            required property var query
+            required property string message
+            required property bool landscapeLock
+
+            anchors.fill: parent
+            visible: index === router.rootPages.count - 1
+            objectName: "page-" + (kind === "route" ? routeName : kind)
+
+            // The tactic editor and the match workspace are held in landscape on phones.
+            Loader {
+                anchors.fill: parent
+                sourceComponent: page.landscapeLock ? locked : screen
+            }
+
+            Component {
+                id: locked
+                PhoneLandscapeLock {
+                    Loader {
+                        anchors.fill: parent
+                        sourceComponent: screen
+                    }
+                }
+            }
+
+            Component {
+                id: screen
+                Loader {
+                    anchors.fill: parent
+                    source: page.kind === "shell" ? "shell/AppShell.qml"
+                            : page.kind !== "route" ? "screens/NotFoundPage.qml"
+                            : page.routeName === "launch" ? "screens/LaunchScreen.qml"
+                            : router.screenUrl(page.routeName)
+                    onLoaded: {
+                        if (item.hasOwnProperty("routeName")) item.routeName = Qt.binding(() => page.routeName)
+                        if (item.hasOwnProperty("inputs")) item.inputs = Qt.binding(() => page.inputs)
+                        if (item.hasOwnProperty("query")) item.query = Qt.binding(() => page.query)
+                        if (item.hasOwnProperty("location")) item.location = Qt.binding(() => page.location)
+                        if (item.hasOwnProperty("message")) item.message = Qt.binding(() => page.message)
+                    }
+                }
             }
         }
     }

@@ -4,6 +4,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "app/l10n/labels/app_locales.h"
+#include "app/l10n/locale_controller.h"
 #include "app/startup/launch_progress.h"
 #include "app/startup/startup_ports.h"
 #include "core/coroutines/future_task.h"
@@ -26,7 +28,7 @@ struct State {
     std::shared_ptr<StartupWorkspaces> workspaces;
     std::shared_ptr<StartupSync> sync;
     std::shared_ptr<PushService> push;
-    std::shared_ptr<StateHolder<std::string>> localeCode;
+    std::shared_ptr<LocaleController> locale;
     std::vector<Subscription> listening;
 
     bool isCurrent(int run) const { return !disposed && generation == run; }
@@ -100,7 +102,7 @@ QFuture<void> hydrateCloud(std::shared_ptr<State> state, bool localOnly) {
                                                  SessionBootstrap::kCloudHydrationLimitMs));
                 if (state->isCurrent(run)) {
                     state->sync->startScheduler();
-                    (void)state->push->start(pushLocaleCode(state->localeCode->state()));
+                    (void)state->push->start(pushLocaleCode(AppLocales::encode(state->locale->state())));
                     (void)state->sync->syncNow();  // not awaited; its failure is the sync status's
                 }
             }
@@ -173,9 +175,6 @@ std::string pushLocaleCode(const std::string& storedLocaleCode) {
     return storedLocaleCode.empty() || storedLocaleCode == "system" ? "en" : storedLocaleCode;
 }
 
-const Provider<StateHolder<std::string>> startupLocaleCodeProvider(
-    "startupLocaleCodeProvider", [](ProviderRef&) { return StateHolder<std::string>("system"); });
-
 const Provider<SessionBootstrap> sessionBootstrapProvider("sessionBootstrapProvider", [](ProviderRef& ref) {
     auto state = std::make_shared<State>();
     state->session = ref.watch(startupSessionProvider);
@@ -185,7 +184,7 @@ const Provider<SessionBootstrap> sessionBootstrapProvider("sessionBootstrapProvi
     state->workspaces = *ref.watch(startupWorkspacesProvider);
     state->sync = *ref.watch(startupSyncProvider);
     state->push = ref.watch(pushServiceProvider);
-    state->localeCode = ref.watch(startupLocaleCodeProvider);
+    state->locale = ref.watch(localeControllerProvider);
     ref.onDispose([state] {
         state->disposed = true;
         state->listening.clear();

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/startup/state_holder.h"
 #include "core/providers/provider_container.h"
 
 namespace corvane {
@@ -33,9 +32,6 @@ private:
 /// Creating it starts the bootstrap; the root view keeps it alive for the whole run.
 extern const Provider<SessionBootstrap> sessionBootstrapProvider;
 
-/// The stored locale choice ("system" or a code) that push registrations carry; the locale
-/// controller's state once the root view binds it.
-extern const Provider<StateHolder<std::string>> startupLocaleCodeProvider;
 /// The language code sent with a push registration: the stored choice, or "en" when it follows the
 /// system.
 std::string pushLocaleCode(const std::string& storedLocaleCode);

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Theme
+
+// The frame around the five sections: a side rail (desktop windows of any width, and phones and
+// tablets at least 700 wide) or a bottom bar (phones and tablets narrower than that).
+Item {
+    id: shellFrame
+    objectName: "app-shell"
+
+    readonly property bool bottomNavigation: AppUi.useBottomNavigation
+    readonly property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+
+    // Every selection keeps the branch where it was left.
+    function select(index) { router.goBranch(index) }
+
+    SideNavigation {
+        id: rail
+        visible: !shellFrame.bottomNavigation
+        height: parent.height
+        extended: AppUi.widthClass === "expanded"
+        phoneLandscape: shellFrame.phoneLandscape
+        currentIndex: router.currentBranch
+        destinations: shellFrame.phoneLandscape ? shell.destinations.slice(0, 4) : shell.destinations
+        onSelected: (index) => shellFrame.select(index)
+    }
+
+    StackLayout {
+        id: branches
+        objectName: "shell-branches"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.left: shellFrame.bottomNavigation ? parent.left : rail.right
+        anchors.bottom: phoneBar.visible ? phoneBar.top : parent.bottom
+        currentIndex: router.currentBranch
+
+        Repeater {
+            model: 5
+            delegate: BranchNavigator {
+                required property int index
+                branch: index
+            }
+        }
+    }
+
+    PhoneNavigationBar {
+        id: phoneBar
+        visible: shellFrame.bottomNavigation && router.currentBranch < 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        currentIndex: router.currentBranch
+        destinations: shell.destinations.slice(0, 4)
+        onSelected: (index) => shellFrame.select(index)
+    }
+}

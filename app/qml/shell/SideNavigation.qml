@@ -1,0 +1,75 @@
+import QtQuick
+import Corvane.Theme
+
+// The side rail: brand mark, the sections, and the local-mode caption.
+Rectangle {
+    id: rail
+    objectName: "side-navigation"
+    property bool extended: false
+    property bool phoneLandscape: false
+    property real leftInset: 0
+    property int currentIndex: 0
+    property var destinations: []
+    signal selected(int index)
+
+    width: (extended ? 205 : phoneLandscape ? 96 : 72) + leftInset
+    Behavior on width { NumberAnimation { duration: 240; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
+    color: Theme.navigationBackground
+
+    readonly property bool wide: width - leftInset >= 168
+
+    Rectangle {
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: Theme.divider
+    }
+
+    Column {
+        x: rail.leftInset
+        width: rail.width - rail.leftInset - 1
+        height: parent.height
+        topPadding: 16
+        bottomPadding: 16
+        spacing: 12
+
+        BrandMark {
+            width: parent.width
+            height: rail.phoneLandscape ? 40 : implicitHeight
+            wide: rail.wide
+            fitWidth: !rail.phoneLandscape
+        }
+
+        ListView {
+            id: sections
+            width: parent.width
+            height: parent.height - y - (localCaption.visible ? localCaption.height + 12 : 0) - 16
+            clip: true
+            model: rail.destinations
+            delegate: NavItem {
+                required property var modelData
+                required property int index
+                width: sections.width
+                destination: modelData
+                selected: index === rail.currentIndex
+                wide: rail.wide
+                phoneLandscape: rail.phoneLandscape
+                onTapped: rail.selected(index)
+            }
+        }
+
+        Text {
+            id: localCaption
+            objectName: "nav-local-mode"
+            visible: shell.localMode
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: shell.localLabel
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelSmall.size
+            font.weight: Font.DemiBold
+            color: Theme.onSurfaceVariant
+        }
+    }
+}
