@@ -29,6 +29,7 @@ struct State {
     std::shared_ptr<StartupSync> sync;
     std::shared_ptr<PushService> push;
     std::shared_ptr<LocaleController> locale;
+    int cloudLimitMs = SessionBootstrap::kCloudHydrationLimitMs;
     std::vector<Subscription> listening;
 
     bool isCurrent(int run) const { return !disposed && generation == run; }
@@ -99,7 +100,7 @@ QFuture<void> hydrateCloud(std::shared_ptr<State> state, bool localOnly) {
             }
             if (!localOnly && online && session.cloudSession && !session.localMode) {
                 co_await awaitFuture(withTimeout(state->workspaces->hydrateSignedInUser(displayName, userId),
-                                                 SessionBootstrap::kCloudHydrationLimitMs));
+                                                 state->cloudLimitMs));
                 if (state->isCurrent(run)) {
                     state->sync->startScheduler();
                     (void)state->push->start(pushLocaleCode(AppLocales::encode(state->locale->state())));
@@ -175,6 +176,9 @@ std::string pushLocaleCode(const std::string& storedLocaleCode) {
     return storedLocaleCode.empty() || storedLocaleCode == "system" ? "en" : storedLocaleCode;
 }
 
+const Provider<int> cloudHydrationLimitProvider("cloudHydrationLimitProvider",
+                                               [](ProviderRef&) { return SessionBootstrap::kCloudHydrationLimitMs; });
+
 const Provider<SessionBootstrap> sessionBootstrapProvider("sessionBootstrapProvider", [](ProviderRef& ref) {
     auto state = std::make_shared<State>();
     state->session = ref.watch(startupSessionProvider);
@@ -185,6 +189,7 @@ const Provider<SessionBootstrap> sessionBootstrapProvider("sessionBootstrapProvi
     state->sync = *ref.watch(startupSyncProvider);
     state->push = ref.watch(pushServiceProvider);
     state->locale = ref.watch(localeControllerProvider);
+    state->cloudLimitMs = *ref.watch(cloudHydrationLimitProvider);
     ref.onDispose([state] {
         state->disposed = true;
         state->listening.clear();

@@ -29,6 +29,9 @@ private:
     std::shared_ptr<session_bootstrap_detail::State> _state;
 };
 
+/// How long a cloud hydration may hold the launch screen (8 seconds; tests shorten it).
+extern const Provider<int> cloudHydrationLimitProvider;
+
 /// Creating it starts the bootstrap; the root view keeps it alive for the whole run.
 extern const Provider<SessionBootstrap> sessionBootstrapProvider;
 

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "core/photo/photo_processor.h"
+
+namespace corvane {
+namespace {
+
+QByteArray encoded(const QImage& image, const char* format, QImageIOHandler::Transformations transform = {}) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setTransformation(transform);
+    writer.setQuality(90);
+    EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    return bytes;
+}
+
+QImage photo(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, Qt::darkGreen);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
+
+QSize storedSize(const QString& path) {
+    return QImageReader(path).size();
+}
+
+quint32 crc32(const QByteArray& data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+/// A tiny PNG whose header claims an enormous image.
+QByteArray pngClaiming(quint32 width, quint32 height) {
+    QByteArray png = encoded(photo(1, 1), "png");
+    const int ihdr = png.indexOf("IHDR");
+    qToBigEndian(width, png.data() + ihdr + 4);
+    qToBigEndian(height, png.data() + ihdr + 8);
+    qToBigEndian(crc32(png.mid(ihdr, 17)), png.data() + ihdr + 17);
+    return png;
+}
+
+class PhotoProcessorTest : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    PhotoProcessor processor{root.path()};
+};
+
+TEST_F(PhotoProcessorTest, LargeJpegIsStoredFittedWithItsThumbnail) {
+    const ProcessedImage result = processor.processBytes("1700000000000", encoded(photo(4000, 3000), "jpeg"), 1024,
+                                                         "player-photos");
+    EXPECT_EQ(result.path, root.filePath("player-photos/1700000000000.jpg"));
+    EXPECT_EQ(QSize(result.width, result.height), QSize(1024, 768));
+    EXPECT_EQ(storedSize(result.path), QSize(1024, 768));
+    EXPECT_EQ(storedSize(root.filePath("player-photos/1700000000000_thumb.jpg")), QSize(256, 192));
+}
+
+TEST_F(PhotoProcessorTest, TransparentLogoStaysPngAndOpaquePngBecomesJpeg) {
+    QImage logo(300, 300, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(logo.rect());
+    painter.end();
+    const ProcessedImage stored = processor.processBytes("t1_abc", encoded(logo, "png"), 512, "team-logos/w1");
+    EXPECT_TRUE(stored.path.endsWith("team-logos/w1/t1_abc.png"));
+    EXPECT_EQ(QSize(stored.width, stored.height), QSize(300, 300));
+    EXPECT_EQ(storedSize(root.filePath("team-logos/w1/t1_abc_thumb.png")), QSize(256, 256));
+
+    const ProcessedImage opaque = processor.processBytes("flat", encoded(photo(200, 100), "png"), 512, "field-images");
+    EXPECT_TRUE(opaque.path.endsWith("field-images/flat.jpg"));
+}
+
+TEST_F(PhotoProcessorTest, OrientationTagIsAppliedToThePixels) {
+    const QByteArray tagged = encoded(photo(400, 200), "jpeg", QImageIOHandler::TransformationRotate90);
+    const ProcessedImage upright = processor.processBytes("turned", tagged, 1024, "player-photos");
+    EXPECT_EQ(QSize(upright.width, upright.height), QSize(200, 400));
+    // Fitted on the upright sides: the long side is the height.
+    const ProcessedImage fitted = processor.processBytes("turned2", tagged, 100, "player-photos");
+    EXPECT_EQ(QSize(fitted.width, fitted.height), QSize(50, 100));
+}
+
+TEST_F(PhotoProcessorTest, InputSizeLimitIsInclusive) {
+    QByteArray exact = encoded(photo(64, 64), "png");
+    exact.append(QByteArray(PhotoProcessor::kMaxInputBytes - exact.size(), '\0'));  // trailing bytes after IEND
+    EXPECT_NO_THROW(processor.processBytes("exact", exact, 512, "field-images"));
+    exact.append('\0');
+    try {
+        processor.processBytes("over", exact, 512, "field-images");
+        FAIL() << "an input above 10 MiB was processed";
+    } catch (const PhotoProcessingError& error) {
+        EXPECT_STREQ(error.what(), "The image is larger than 10 MB.");
+    }
+}
+
+TEST_F(PhotoProcessorTest, UndecodableAndOversizedImagesFailWithTheFormatMessage) {
+    for (const QByteArray& bytes : {QByteArray("just some text, named photo.jpg"), pngClaiming(30000, 30000)}) {
+        try {
+            processor.processBytes("bad", bytes, 1024, "player-photos");
+            FAIL() << "accepted";
+        } catch (const PhotoProcessingError& error) {
+            EXPECT_STREQ(error.what(), "That image format is not supported.");
+        }
+    }
+}
+
+TEST_F(PhotoProcessorTest, NoSideRoundsToZero) {
+    const ProcessedImage thin = processor.processBytes("thin", encoded(photo(4000, 3), "png"), 512, "field-images");
+    EXPECT_EQ(QSize(thin.width, thin.height), QSize(512, 1));
+    EXPECT_EQ(storedSize(root.filePath("field-images/thin_thumb.jpg")), QSize(256, 1));
+    EXPECT_EQ(PhotoProcessor::fittedSize({1, 5000}, 100), QSize(1, 100));
+    EXPECT_EQ(PhotoProcessor::fittedSize({300, 300}, 200), QSize(200, 200));
+    EXPECT_EQ(PhotoProcessor::fittedSize({300, 200}, 512), QSize(300, 200));
+}
+
+TEST_F(PhotoProcessorTest, StoragePlaceMustStayInsideTheSupportFolder) {
+    const QByteArray bytes = encoded(photo(10, 10), "png");
+    for (const auto& [name, folder] : std::vector<std::pair<std::string, std::string>>{
+             {"x", "team-logos/../../escape"}, {"../x", "player-photos"}, {"a/b", "player-photos"},
+             {"x", "/tmp"}, {"", "player-photos"}, {"x", ""}}) {
+        EXPECT_THROW(processor.processBytes(name, bytes, 512, folder), std::invalid_argument) << name << " " << folder;
+    }
+}
+
+TEST_F(PhotoProcessorTest, WorkerKeepsTheErrorAsThrown) {
+    QFuture<ProcessedImage> done = processor.processBytesAsync("async", encoded(photo(50, 50), "png"), 512, "field-images");
+    EXPECT_EQ(done.result().width, 50);
+    QFuture<ProcessedImage> failed = processor.processBytesAsync("async", QByteArray("nope"), 512, "field-images");
+    EXPECT_THROW(failed.waitForFinished(), PhotoProcessingError);
+}
+
+TEST(PhotoTransparency, OnlyPixelsBelowFullOpacityCount) {
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    EXPECT_FALSE(PhotoProcessor::hasTransparency(image));
+    image.setPixelColor(2, 3, QColor(0, 0, 0, 254));
+    EXPECT_TRUE(PhotoProcessor::hasTransparency(image));
+    EXPECT_FALSE(PhotoProcessor::hasTransparency(photo(4, 4)));
+}
+
+}  // namespace
+}  // namespace corvane
