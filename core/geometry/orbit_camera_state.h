@@ -2,11 +2,17 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "core/geometry/camera_limits.h"
 #include "core/geometry/reals.h"
+#include "core/json/json.h"
+#include "core/json/json_read.h"
 
 namespace corvane::geometry {
+
+struct OrbitCameraChanges;
 
 /// A camera orbiting a look-at point on the ground. Azimuth 0 puts the eye on the +x side, 90
 /// beyond end B (+y), 180 on the −x side, 270 beyond end A. Equality is IEEE equality of all six
@@ -28,7 +34,37 @@ struct OrbitCameraState {
     /// the distance and the look-at point clamped to the limits; the field of view unchanged.
     OrbitCameraState clamped(const CameraLimits& limits) const;
 
+    /// The look-at point moved on the ground in the camera's own frame, then clamped: positive
+    /// `forwardM` away from the viewer, positive `rightM` towards the right edge of the view.
+    OrbitCameraState panned(const CameraLimits& limits, double forwardM, double rightM) const;
+
+    /// A plain copy with the given fields replaced, not clamped:
+    /// `camera.copyWith({.elevationDeg = 30})`.
+    OrbitCameraState copyWith(const OrbitCameraChanges& changes) const;
+
+    /// The stored form: {"azimuth", "elevation", "distance", "lookAtX", "lookAtY", "fovY"} in that
+    /// order, every value a real (270 is written 270.0).
+    OrderedJson toJson() const;
+
+    /// Reads the stored form as it stands, without clamping. The first five keys are required
+    /// numbers (integers are converted); "fovY" may be absent or null (40). Other keys are ignored.
+    static json::ReadResult<OrbitCameraState> fromJson(const OrderedJson& value);
+
+    /// A stored camera text, or nothing for no text, an empty text, text that is not a JSON object
+    /// or an object `fromJson` refuses: a damaged camera reads as no camera.
+    static std::optional<OrbitCameraState> tryDecode(std::optional<std::string_view> text);
+
     friend constexpr bool operator==(const OrbitCameraState&, const OrbitCameraState&) = default;
+};
+
+/// The fields `OrbitCameraState::copyWith` replaces; the ones left empty keep their value.
+struct OrbitCameraChanges {
+    std::optional<double> azimuthDeg{};
+    std::optional<double> elevationDeg{};
+    std::optional<double> distanceM{};
+    std::optional<double> lookAtX{};
+    std::optional<double> lookAtY{};
+    std::optional<double> fovYDeg{};
 };
 
 }  // namespace corvane::geometry

@@ -42,6 +42,23 @@ public:
         return Point2{(ndc->x + 1) / 2, (1 - ndc->y) / 2};
     }
 
+    /// `project` of the canonical point at (x · widthM, y · lengthM, heightM).
+    std::optional<Point2> projectCanonical(Point2 canonical, double heightM = 0.0) const {
+        return project(canonical.x * _widthM, canonical.y * _lengthM, heightM);
+    }
+
+    /// Depth of a point in pitch metres in front of the eye along the viewing direction, metres;
+    /// negative behind the eye.
+    double viewDepth(double x, double y, double z) const { return _viewProjection.depthOf(x, y, z); }
+
+    /// The clip coordinates of a point in pitch metres under `viewProjection`.
+    ClipPoint clipOf(double x, double y, double z) const { return _viewProjection.clipPoint(x, y, z); }
+
+    /// The canonical point of the grass seen at a view point, not clamped (it may lie beyond the
+    /// lines); nothing when the ray through the view point runs parallel to the grass or does not
+    /// come down to it in front of the eye.
+    std::optional<Point2> canonicalOnPlane(Point2 viewPoint) const;
+
 private:
     OrbitCameraState _state;
     double _aspect;
@@ -51,6 +68,10 @@ private:
     Mat4 _view;
     Mat4 _projection;
     Mat4 _viewProjection;
+    // The camera's unit axes in pitch metres, the rows of the view matrix: right, up, backwards.
+    Vec3 _xAxis;
+    Vec3 _yAxis;
+    Vec3 _zAxis;
 };
 
 }  // namespace corvane::geometry
