@@ -1,0 +1,91 @@
+#include "core/surfaces/futsal_pitch_paths.h"
+
+#include "core/geometry/vec3.h"
+#include "core/mapping/pitch_net_mesh.h"
+#include "core/surfaces/internal/shapes.h"
+
+namespace corvane::surfaces {
+namespace {
+
+using geometry::Vec3;
+using internal::intoPitch;
+using internal::kHalfTurn;
+using internal::kQuarterTurn;
+
+constexpr double kCourtLength = 40.0;
+constexpr double kLeftPost = 8.5;
+constexpr double kRightPost = 11.5;
+constexpr double kGoalHeight = 2.0;
+
+double goalLine(int end) {
+    return internal::endLineY(end, kCourtLength);
+}
+
+// The net box reaches 1 m behind the goal line.
+double netBack(int end) {
+    return goalLine(end) - intoPitch(end);
+}
+
+}  // namespace
+
+PitchPolyline FutsalPitchPaths::_arc(PitchPoint centre, double radius, double start, double sweep) {
+    return internal::arc(centre.x, centre.y, 0.0, radius, start, sweep, 48);
+}
+
+PitchPolyline FutsalPitchPaths::centreCircle() {
+    return _arc({10.0, 20.0, 0.0}, 3.0, 0.0, internal::kTurn);
+}
+
+PitchPolyline FutsalPitchPaths::penaltyArea(int end) {
+    const double g = goalLine(end);
+    const double s = intoPitch(end);
+    PitchPolyline points = _arc({8.42, g, 0.0}, 6.0, kHalfTurn, -s * kQuarterTurn);
+    const PitchPolyline right = _arc({11.58, g, 0.0}, 6.0, 0.0, s * kQuarterTurn);
+    points.insert(points.end(), right.rbegin(), right.rend());
+    return points;
+}
+
+std::vector<PitchPolyline> FutsalPitchPaths::slabSides() {
+    return internal::slabSides({{{-1.0, -1.0}, {21.0, -1.0}, {21.0, 41.0}, {-1.0, 41.0}}}, 0.35);
+}
+
+std::vector<PitchSegment> FutsalPitchPaths::goalFrame(int end) {
+    const double g = goalLine(end);
+    return {{{kLeftPost, g, 0.0}, {kLeftPost, g, kGoalHeight}},
+            {{kLeftPost, g, kGoalHeight}, {kRightPost, g, kGoalHeight}},
+            {{kRightPost, g, kGoalHeight}, {kRightPost, g, 0.0}}};
+}
+
+std::vector<PitchSegment> FutsalPitchPaths::goalNetFrame(int end) {
+    const double g = goalLine(end);
+    const double n = netBack(end);
+    const double h = kGoalHeight;
+    return {{{kLeftPost, n, 0.0}, {kLeftPost, n, h}},   {{kRightPost, n, 0.0}, {kRightPost, n, h}},
+            {{kLeftPost, n, h}, {kRightPost, n, h}},    {{kLeftPost, n, 0.0}, {kRightPost, n, 0.0}},
+            {{kLeftPost, g, h}, {kLeftPost, n, h}},     {{kRightPost, g, h}, {kRightPost, n, h}},
+            {{kLeftPost, g, 0.0}, {kLeftPost, n, 0.0}}, {{kRightPost, g, 0.0}, {kRightPost, n, 0.0}},
+            {{kLeftPost, g, 0.0}, {kRightPost, g, 0.0}}};
+}
+
+std::vector<PitchPolyline> FutsalPitchPaths::goalFrameFaces(int end) {
+    return mapping::GoalFrameVolume::squareSection(kGoalHeight, kLeftPost, kRightPost, 0.08, goalLine(end));
+}
+
+std::vector<PitchPolyline> FutsalPitchPaths::goalNetMesh(int end, double cell) {
+    const double g = goalLine(end);
+    const double n = netBack(end);
+    const Vec3 across{kRightPost - kLeftPost, 0.0, 0.0};
+    const Vec3 up{0.0, 0.0, kGoalHeight};
+    const Vec3 back{0.0, n - g, 0.0};
+    std::vector<PitchPolyline> strands;
+    const auto add = [&strands, cell](Vec3 u, PitchPoint corner, Vec3 v) {
+        internal::append(strands, mapping::PitchNetMesh::panel(u, corner, v, cell));
+    };
+    add(across, {kLeftPost, n, 0.0}, up);
+    add(across, {kLeftPost, g, kGoalHeight}, back);
+    add(back, {kLeftPost, g, 0.0}, up);
+    add(back, {kRightPost, g, 0.0}, up);
+    return strands;
+}
+
+}  // namespace corvane::surfaces
