@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/corvane_app.h"
+#include "app/theme/theme_object.h"
 #include "core/errors/error_text.h"
 
 namespace corvane {
@@ -53,6 +54,8 @@ ViewController::ViewController(int width, int height, ViewControllerOptions opti
     : _options(std::move(options)), _view(std::make_unique<QQuickView>()) {
     _view->resize(width, height);
     _view->setColor(QColor("#0f1a14"));
+    // Every view of the window, the error view too, uses the application's controls style.
+    installAppStyle(*_view->engine());
     // The entry runs once the event loop does, after the runner has registered its callbacks.
     QTimer::singleShot(0, this, [this] { runEntry(); });
 }

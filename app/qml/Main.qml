@@ -10,7 +10,12 @@ Rectangle {
     objectName: "app-root"
     color: Theme.background
 
-    Component.onCompleted: AppUi.window = Window.window
+    // The layout adapter follows the window this frame is shown in.
+    Binding {
+        target: AppUi
+        property: "window"
+        value: root.Window.window
+    }
 
     Binding {
         target: Theme

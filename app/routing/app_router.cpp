@@ -1,5 +1,6 @@
 #include "app/routing/app_router.h"
 
+#include <QQmlEngine>
 #include <map>
 
 #include "core/geometry/orbit_camera_state.h"
@@ -152,7 +153,13 @@ void RoutePageModel::setPages(const std::vector<RoutePage>& pages) {
     }
 }
 
-AppRouter::AppRouter(Redirect redirect, QObject* parent) : QObject(parent), _redirect(std::move(redirect)) {}
+AppRouter::AppRouter(Redirect redirect, QObject* parent) : QObject(parent), _redirect(std::move(redirect)) {
+    // Handed to QML by an invokable, so the engine must know they are not its to delete.
+    QQmlEngine::setObjectOwnership(&_rootModel, QQmlEngine::CppOwnership);
+    for (RoutePageModel& model : _branchModels) {
+        QQmlEngine::setObjectOwnership(&model, QQmlEngine::CppOwnership);
+    }
+}
 
 void AppRouter::setScreenComponent(RouteId id, const QUrl& url) {
     screenComponents()[id] = url;

@@ -1,20 +1,167 @@
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "app/corvane_app.h"
+#include "app/l10n/theme_mode_controller.h"
+#include "app/routing/app_router.h"
+#include "app/theme/theme_object.h"
+#include "core/layout/app_ui_adapter.h"
+#include "tests/app/shell_fixture.h"
 #include "tests/support/qml_fixture.h"
 
 namespace corvane {
 namespace {
 
-TEST(MainQml, ShowsTheProductTitle) {
-    ProviderContainer container;
-    CorvaneApp app(container);
-    testing::QmlFixture fixture;
-    fixture.context()->setContextProperty("corvaneApp", &app);
-    ASSERT_NE(fixture.load(QUrl(CorvaneApp::kRootQml)), nullptr) << fixture.error();
-    auto* title = fixture.find<QObject>("launch-title");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->property("text").toString(), "Corvane");
+using testing::cloudUser;
+using testing::waitUntil;
+
+/// The root view over a fixture container, in an offscreen window of the given size. QML warnings
+/// fail the test: every screen must load cleanly.
+struct AppWindow {
+    explicit AppWindow(testing::ShellFixture& shell, QSize size = {1280, 800}) : app(*shell.container) {
+        window().resize(size);
+        app.prepare(qml.engine());
+        QObject::connect(&qml.engine(), &QQmlEngine::warnings, &qml.engine(), [this](const QList<QQmlError>& list) {
+            for (const QQmlError& error : list) {
+                warnings.push_back(error.toString().toStdString());
+            }
+        });
+        root = qml.load(QUrl(CorvaneApp::kRootQml));
+        EXPECT_NE(root, nullptr) << qml.error();
+    }
+    QQuickWindow& window() { return qml.window(); }
+    /// Every item of that name in the visual tree (delegates are not QObject children of the root).
+    static void collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
+        if (item->objectName() == name) {
+            found.push_back(item);
+        }
+        for (QQuickItem* child : item->childItems()) {
+            collect(child, name, found);
+        }
+    }
+    std::vector<QQuickItem*> all(const char* name) const {
+        std::vector<QQuickItem*> found;
+        collect(root, QString::fromLatin1(name), found);
+        return found;
+    }
+    QQuickItem* find(const char* name) const {
+        const auto found = all(name);
+        return found.empty() ? nullptr : found.front();
+    }
+    /// The shown item of that name, among several.
+    QQuickItem* visible(const char* name) const {
+        for (QQuickItem* item : all(name)) {
+            if (item->isVisible()) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    CorvaneApp app;
+    testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+    std::vector<std::string> warnings;
+};
+
+struct Flags {
+    Flags() { setTargetPlatformOverride(std::nullopt); }
+    ~Flags() { setTargetPlatformOverride(std::nullopt); }
+};
+
+TEST(RootView, LaunchScreenShowsTheCatalogCopyUntilReady) {
+    testing::ShellFixture shell(cloudUser("u1"), true);
+    shell.connectivity->set(true);
+    shell.workspaces->holdHydration = true;
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.visible("launch-title") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("launch-title")->property("text") == "Loading your workspace"; }));
+    EXPECT_EQ(w.visible("launch-progress")->property("width").toDouble(), 200);
+    shell.workspaces->pulled = {"u1"};
+    shell.membershipStream->set(std::vector<std::string>{"u1"});
+    shell.workspaces->finishHydration(0);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    EXPECT_TRUE(waitUntil([&] { return w.visible("placeholder-matchesLibrary") != nullptr; }));
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+TEST(RootView, DesktopRailAtEveryWidth) {
+    Flags flags;
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell, {500, 700});
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    auto* rail = w.find("side-navigation");
+    ASSERT_NE(rail, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return rail->isVisible() && rail->width() == 72; }));
+    EXPECT_EQ(w.find("phone-navigation-bar")->isVisible(), false);
+    EXPECT_TRUE(w.find("nav-local-mode")->isVisible());
+    w.window().resize(1280, 800);
+    EXPECT_TRUE(waitUntil([&] { return rail->width() == 205; }));
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+TEST(RootView, PhoneBottomBarHidesInSettingsAndRotatesToTheFourSectionRail) {
+    Flags flags;
+    setTargetPlatformOverride(TargetPlatform::android);
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell, {390, 844});
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    auto* bar = w.find("phone-navigation-bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(w.find("side-navigation")->isVisible());
+    EXPECT_TRUE(w.app.theme()->phone());
+    w.app.router()->goBranch(4);
+    EXPECT_TRUE(waitUntil([&] { return !bar->isVisible(); }));
+
+    w.window().resize(844, 390);
+    auto* rail = w.find("side-navigation");
+    EXPECT_TRUE(waitUntil([&] { return rail->isVisible() && rail->width() == 96; }));
+    EXPECT_TRUE(w.app.theme()->phone());
+    std::vector<QQuickItem*> settings;
+    AppWindow::collect(rail, "nav-settings", settings);
+    EXPECT_TRUE(settings.empty());
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+TEST(RootView, ThemeModeAppliesAtOnce) {
+    testing::ShellFixture shell;
+    AppWindow w(shell);
+    const QColor light = w.root->property("color").value<QColor>();
+    shell.container->read(themeModeControllerProvider)->setThemeMode(ThemeMode::dark);
+    EXPECT_TRUE(w.app.theme()->dark());
+    EXPECT_EQ(w.root->property("color").value<QColor>(), QColor(0xFF020C19));
+    EXPECT_NE(light, QColor(0xFF020C19));
+}
+
+TEST(RootView, EveryRouteLoadsItsScreen) {
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    const char* locations[] = {"/matches", "/tactics?applyView=v1", "/teams", "/teams/t1", "/teams/t1/players/new",
+                               "/teams/t1/players/p1", "/field-views", "/settings?need=sports-key", "/settings/people",
+                               "/settings/diagnostics", "/tactics/abc/edit", "/tactics/abc?comments=1",
+                               "/matches/m%2F1", "/notifications", "/field-views/xyz", "/no/such/place"};
+    for (const char* location : locations) {
+        w.app.router()->go(QString::fromLatin1(location));
+        const RoutePage* page = w.app.router()->visiblePage();
+        ASSERT_NE(page, nullptr) << location;
+        const std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
+        EXPECT_TRUE(waitUntil([&] { return w.visible(name.c_str()) != nullptr; })) << location;
+    }
+    w.app.router()->go(QStringLiteral("/matches/m%2F1"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("placeholder-ids") != nullptr; }));
+    EXPECT_EQ(w.visible("placeholder-ids")->property("text").toString(), "m/1");
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
 }  // namespace

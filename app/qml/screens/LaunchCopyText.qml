@@ -11,13 +11,14 @@ Column {
     readonly property string titleText: titleLabel.text
     readonly property string detailText: detailLabel.text
     property real shift: 0
+    property string namePrefix: "launch"
 
     spacing: 6
     transform: Translate { y: copy.shift * copy.height }
 
     Text {
         id: eyebrowLabel
-        objectName: "launch-eyebrow"
+        objectName: copy.namePrefix + "-eyebrow"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
@@ -30,7 +31,7 @@ Column {
     }
     Text {
         id: titleLabel
-        objectName: "launch-title"
+        objectName: copy.namePrefix + "-title"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
@@ -40,7 +41,7 @@ Column {
     }
     Text {
         id: detailLabel
-        objectName: "launch-detail"
+        objectName: copy.namePrefix + "-detail"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText

@@ -101,6 +101,7 @@ Item {
 
             LaunchCopyText {
                 id: previous
+                namePrefix: "launch-previous"
                 width: parent.width
                 opacity: 0
             }
