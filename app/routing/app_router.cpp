@@ -25,7 +25,8 @@ std::string pathPrefix(const std::string& path, std::size_t count) {
             ++start;
         }
         const std::size_t end = path.find('/', start);
-        prefix += "/" + path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        prefix.push_back('/');
+        prefix.append(path, start, end == std::string::npos ? std::string::npos : end - start);
         ++taken;
         start = end == std::string::npos ? path.size() : end;
     }

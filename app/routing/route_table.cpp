@@ -91,7 +91,7 @@ ParsedLocation parseLocation(const std::string& location) {
     const std::size_t question = rest.find('?');
     parsed.path = rest.substr(0, question);
     if (parsed.path.empty()) {
-        parsed.path = "/";
+        parsed.path.push_back('/');  // assigning a literal trips a false -Wrestrict of GCC 12 at -O3
     }
     if (question == std::string::npos) {
         return parsed;

@@ -56,6 +56,9 @@ ViewControllerOptions localMode() {
 /// frame of the screen the start-up leads to (the first-run sport choice of a fresh local user).
 void BM_ColdStartToFirstFrames(benchmark::State& state) {
     application();
+    double launchSum = 0;
+    double landingSum = 0;
+    bool first = true;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -90,10 +93,18 @@ void BM_ColdStartToFirstFrames(benchmark::State& state) {
         QObject::connect(controller.view(), &QQuickWindow::frameSwapped, controller.view(), [&] { painted = true; });
         runUntil([&] { return painted; });
         landingMs = std::max(routed, clock.nsecsElapsed()) / 1e6;
-        state.counters["launch_frame_ms"] = benchmark::Counter(launchMs, benchmark::Counter::kAvgIterations);
-        state.counters["landing_frame_ms"] = benchmark::Counter(landingMs, benchmark::Counter::kAvgIterations);
+        if (first) {
+            // The process's first start: nothing of the QML is compiled or cached yet.
+            state.counters["first_launch_frame_ms"] = launchMs;
+            state.counters["first_landing_frame_ms"] = landingMs;
+            first = false;
+        }
+        launchSum += launchMs;
+        landingSum += landingMs;
         controller.view()->close();
     }
+    state.counters["launch_frame_ms"] = benchmark::Counter(launchSum, benchmark::Counter::kAvgIterations);
+    state.counters["landing_frame_ms"] = benchmark::Counter(landingSum, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ColdStartToFirstFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 

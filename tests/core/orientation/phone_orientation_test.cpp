@@ -57,8 +57,12 @@ TEST_F(OrientationTest, ModeNames) {
 std::unique_ptr<PhoneOrientationLock> makeLock(QQmlEngine& engine, QQuickWindow& window) {
     registerOrientationQmlTypes();
     QQmlComponent component(&engine);
-    component.setData("import Corvane.Orientation\nPhoneLandscapeLock {}", QUrl("memory:lock.qml"));
+    component.setData("import Corvane.Orientation\nPhoneLandscapeLock {}", QUrl::fromLocalFile("/lock.qml"));
     auto* object = qobject_cast<PhoneOrientationLock*>(component.beginCreate(engine.rootContext()));
+    if (object == nullptr) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
     EXPECT_NE(object, nullptr) << component.errorString().toStdString();
     object->setParentItem(window.contentItem());
     component.completeCreate();

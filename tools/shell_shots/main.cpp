@@ -1,0 +1,93 @@
+// corvane_shell_shots OUT.png WIDTH HEIGHT light|dark desktop|android LOCATION [hold-launch]
+// Shows the root view of a local user who has a workspace (or, with hold-launch, a cloud user whose
+// workspace is still loading), goes to LOCATION and saves the window.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickView>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/corvane_app.h"
+#include "app/l10n/theme_mode_controller.h"
+#include "app/routing/app_router.h"
+#include "app/startup/startup_ports.h"
+#include "app/theme/theme_object.h"
+#include "core/config/app_config.h"
+#include "core/layout/app_ui_adapter.h"
+#include "core/storage/shared_preferences.h"
+
+namespace {
+
+class OneWorkspace : public corvane::StartupWorkspaces {
+public:
+    explicit OneWorkspace(bool hold) : _hold(hold) {}
+    QFuture<std::vector<std::string>> listMemberships() override {
+        return QtFuture::makeReadyFuture(_hold ? std::vector<std::string>{} : std::vector<std::string>{"w1"});
+    }
+    QFuture<void> ensurePersonal(std::string, std::string) override { return QtFuture::makeReadyFuture(); }
+    QFuture<void> hydrateSignedInUser(std::string, std::string) override {
+        _pending.start();
+        return _pending.future();  // never answers: the launch screen stays
+    }
+
+private:
+    bool _hold;
+    QPromise<void> _pending;
+};
+
+void wait(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 7) {
+        std::fputs("usage: corvane_shell_shots OUT.png WIDTH HEIGHT light|dark desktop|android LOCATION [hold-launch]\n",
+                   stderr);
+        return 2;
+    }
+    using namespace corvane;
+    const bool hold = argc > 7 && std::string(argv[7]) == "hold-launch";
+    if (std::string(argv[5]) == "android") {
+        setTargetPlatformOverride(TargetPlatform::android);
+    }
+    QGuiApplication app(argc, argv);
+    auto preferences = SharedPreferences::inMemory();
+    preferences->setString("theme_mode", argv[4]);
+    auto session = std::make_shared<StateHolder<StartupSession>>(
+        hold ? StartupSession{"u1", "Coach", false, true, true} : StartupSession::localUser());
+    auto online = std::make_shared<StateHolder<std::optional<bool>>>(hold);
+    auto memberships = std::make_shared<StateHolder<MembershipList>>(
+        hold ? std::vector<std::string>{} : std::vector<std::string>{"w1"});
+    ProviderContainer container({
+        appConfigProvider.overrideWithValue(hold ? AppConfig::fromValues("https://backend.invalid", "key") : AppConfig{}),
+        sharedPreferencesProvider.overrideWith([preferences](ProviderRef&) { return preferences; }),
+        startupSessionProvider.overrideWith([session](ProviderRef&) { return session; }),
+        startupConnectivityProvider.overrideWith([online](ProviderRef&) { return online; }),
+        startupMembershipsProvider.overrideWith([memberships](ProviderRef&) { return memberships; }),
+        startupWorkspacesProvider.overrideWithValue(
+            std::shared_ptr<StartupWorkspaces>(std::make_shared<OneWorkspace>(hold))),
+    });
+    container.setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+
+    CorvaneApp root(container);
+    QQuickView view;  // goes before the root view, whose objects its QML uses
+    view.resize(std::atoi(argv[2]), std::atoi(argv[3]));
+    QString error;
+    if (!root.start(view, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    view.show();
+    wait(300);
+    if (!hold) {
+        root.router()->go(QString::fromUtf8(argv[6]));
+    }
+    wait(900);
+    return view.grabWindow().save(QString::fromUtf8(argv[1])) ? 0 : 1;
+}
