@@ -1,0 +1,225 @@
+#include "core/sync_codec/aggregate_json.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "core/json/json_read.h"
+
+namespace corvane::AggregateJson {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+    text = trimmed(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    unsigned long long magnitude = 0;
+    for (char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (base == 16 && c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else if (base == 16 && c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        }
+        if (digit < 0 || digit >= base) {
+            return std::nullopt;
+        }
+        if (magnitude > (std::numeric_limits<unsigned long long>::max() - static_cast<unsigned>(digit)) /
+                            static_cast<unsigned>(base)) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+    }
+    constexpr auto kMax = static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max());
+    if (negative) {
+        if (magnitude > kMax + 1) {
+            return std::nullopt;
+        }
+        return magnitude == kMax + 1 ? std::numeric_limits<std::int64_t>::min()
+                                     : -static_cast<std::int64_t>(magnitude);
+    }
+    if (magnitude > kMax) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(magnitude);
+}
+
+std::int64_t truncated(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 9.2233720368547758e18) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (value <= -9.2233720368547758e18) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+}  // namespace
+
+std::optional<std::int64_t> readInt(const OrderedJson* value) {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (value->is_number_integer()) {
+        if (value->is_number_unsigned()) {
+            const auto raw = value->get<std::uint64_t>();
+            return raw > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                       ? std::numeric_limits<std::int64_t>::max()
+                       : static_cast<std::int64_t>(raw);
+        }
+        return value->get<std::int64_t>();
+    }
+    if (value->is_number_float()) {
+        return truncated(value->get<double>());
+    }
+    if (value->is_string()) {
+        return parseInteger(value->get_ref<const std::string&>());
+    }
+    return std::nullopt;
+}
+
+std::optional<double> readDouble(const OrderedJson* value) {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (value->is_number()) {
+        return value->get<double>();
+    }
+    if (!value->is_string()) {
+        return std::nullopt;
+    }
+    const std::string text(trimmed(value->get_ref<const std::string&>()));
+    // Decimal notation only: no hexadecimal reals, no infinities, which no column can hold.
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(parsed)) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::optional<bool> readBool(const OrderedJson* value) {
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (value->is_boolean()) {
+        return value->get<bool>();
+    }
+    if (value->is_number()) {
+        return value->get<double>() != 0.0;
+    }
+    if (value->is_string()) {
+        const auto& text = value->get_ref<const std::string&>();
+        return text == "true" || text == "1";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readJsonText(const OrderedJson* value) {
+    if (value == nullptr || value->is_null()) {
+        return std::nullopt;
+    }
+    if (value->is_string()) {
+        return value->get<std::string>();
+    }
+    return json::compact(*value);
+}
+
+std::optional<OrderedJson> decodeJsonText(const std::optional<std::string>& text) {
+    if (!text || trimmed(*text).empty()) {
+        return std::nullopt;
+    }
+    auto parsed = json::parseOrdered(*text);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    return std::move(parsed).value();
+}
+
+std::vector<const OrderedJson*> list(const OrderedJson* value) {
+    std::vector<const OrderedJson*> out;
+    if (value == nullptr || !value->is_array()) {
+        return out;
+    }
+    out.reserve(value->size());
+    for (const OrderedJson& element : *value) {
+        if (element.is_object()) {
+            out.push_back(&element);
+        }
+    }
+    return out;
+}
+
+std::optional<Timestamp> readTime(const OrderedJson* value) {
+    if (value == nullptr || value->is_null()) {
+        return std::nullopt;
+    }
+    if (value->is_string()) {
+        return time::parseIso8601(value->get_ref<const std::string&>());
+    }
+    if (value->is_number()) {
+        // Timestamps count microseconds in 64 bits: about 292,000 years either side of 1970.
+        constexpr double kLimitMs = 9.2e15;
+        const double milliseconds = value->is_number_float() ? std::trunc(value->get<double>())
+                                                             : static_cast<double>(*readInt(value));
+        if (!(std::fabs(milliseconds) <= kLimitMs)) {
+            throw AggregateTypeError("The time " + json::compact(*value) + " is out of range");
+        }
+        return time::fromEpochMilliseconds(static_cast<std::int64_t>(milliseconds));
+    }
+    return std::nullopt;
+}
+
+const OrderedJson* field(const OrderedJson& object, std::string_view key) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+std::optional<std::string> readText(const OrderedJson& object, std::string_view key) {
+    const OrderedJson* value = field(object, key);
+    if (value == nullptr || value->is_null()) {
+        return std::nullopt;
+    }
+    if (!value->is_string()) {
+        throw AggregateTypeError("The value of \"" + std::string(key) + "\" is not a text: " + json::compact(*value));
+    }
+    return value->get<std::string>();
+}
+
+}  // namespace corvane::AggregateJson
