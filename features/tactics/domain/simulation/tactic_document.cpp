@@ -1,0 +1,453 @@
+#include "features/tactics/domain/simulation/tactic_document.h"
+
+#include <array>
+#include <climits>
+
+namespace corvane::tactics {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kFamilyNames{"pass", "cross", "shot", "throwIn", "dribble"};
+constexpr std::array<std::string_view, 5> kTrajectoryNames{"ground", "driven", "chipped", "lofted", "curling"};
+
+template <typename Enum, std::size_t N>
+std::optional<Enum> named(const std::array<std::string_view, N>& names, std::string_view text) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == text) {
+            return static_cast<Enum>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads the members of one object and keeps the first error, so that each reader is a flat list of
+// fields followed by one check.
+class Fields {
+public:
+    Fields(const OrderedJson& object, std::string_view what) : _object(object), _what(what) {
+        if (!object.is_object()) {
+            fail("", "must be an object");
+        }
+    }
+
+    bool ok() const { return _error.empty(); }
+    const std::string& error() const { return _error; }
+
+    std::string text(std::string_view key) {
+        const OrderedJson* value = json::member(_object, key);
+        if (value == nullptr || !value->is_string()) {
+            fail(key, "must be a string");
+            return {};
+        }
+        return value->get<std::string>();
+    }
+
+    std::string optionalText(std::string_view key) {
+        const OrderedJson* value = json::member(_object, key);
+        if (value == nullptr || value->is_null()) {
+            return {};
+        }
+        return text(key);
+    }
+
+    std::optional<std::string> nullableText(std::string_view key) {
+        const OrderedJson* value = json::member(_object, key);
+        if (value == nullptr || value->is_null()) {
+            return std::nullopt;
+        }
+        return text(key);
+    }
+
+    int integer(std::string_view key) {
+        const std::optional<std::int64_t> value = json::integerMember(_object, key);
+        if (!value || *value < INT_MIN || *value > INT_MAX) {
+            fail(key, "must be an integer");
+            return 0;
+        }
+        return static_cast<int>(*value);
+    }
+
+    int optionalInteger(std::string_view key) { return absent(key) ? 0 : integer(key); }
+
+    double real(std::string_view key) {
+        const std::optional<double> value = json::realMember(_object, key);
+        if (!value) {
+            fail(key, "must be a number");
+            return 0.0;
+        }
+        return *value;
+    }
+
+    double optionalReal(std::string_view key, double fallback) { return absent(key) ? fallback : real(key); }
+
+    bool optionalBool(std::string_view key) {
+        if (absent(key)) {
+            return false;
+        }
+        const std::optional<bool> value = json::boolMember(_object, key);
+        if (!value) {
+            fail(key, "must be a boolean");
+            return false;
+        }
+        return *value;
+    }
+
+    Point2 point(std::string_view key) {
+        const OrderedJson* value = json::member(_object, key);
+        if (value == nullptr) {
+            fail(key, "is required");
+            return {};
+        }
+        const json::ReadResult<Point2> read = Point2::fromJson(*value);
+        if (!read) {
+            fail(key, read.error());
+            return {};
+        }
+        return *read;
+    }
+
+    const OrderedJson& array(std::string_view key) {
+        static const OrderedJson empty = OrderedJson::array();
+        const OrderedJson* value = json::member(_object, key);
+        if (value == nullptr || !value->is_array()) {
+            fail(key, "must be an array");
+            return empty;
+        }
+        return *value;
+    }
+
+    template <typename Enum, std::size_t N>
+    Enum enumeration(std::string_view key, const std::array<std::string_view, N>& names) {
+        const std::string value = text(key);
+        if (!ok()) {
+            return Enum{};
+        }
+        const std::optional<Enum> found = named<Enum>(names, value);
+        if (!found) {
+            fail(key, "names no value: " + value);
+            return Enum{};
+        }
+        return *found;
+    }
+
+    void fail(std::string_view key, std::string_view reason) {
+        if (_error.empty()) {
+            _error = std::string(_what) + (key.empty() ? "" : ": \"" + std::string(key) + "\"") + " " +
+                     std::string(reason);
+        }
+    }
+
+    template <typename T>
+    json::ReadResult<T> result(T value) const {
+        return ok() ? json::ReadResult<T>::success(std::move(value)) : json::ReadResult<T>::failure(_error);
+    }
+
+private:
+    bool absent(std::string_view key) const {
+        const OrderedJson* value = json::member(_object, key);
+        return value == nullptr || value->is_null();
+    }
+
+    const OrderedJson& _object;
+    std::string_view _what;
+    std::string _error;
+};
+
+OrderedJson nullable(const std::optional<std::string>& text) {
+    return text ? OrderedJson(*text) : OrderedJson(nullptr);
+}
+
+json::ReadResult<IntentPtr> intentFromJson(const OrderedJson& value) {
+    const std::optional<std::string> type = json::textMember(value, "type");
+    if (!type) {
+        return json::ReadResult<IntentPtr>::failure("intent: \"type\" must be a string");
+    }
+    const auto wrap = [](auto read) {
+        if (!read) {
+            return json::ReadResult<IntentPtr>::failure(read.error());
+        }
+        return json::ReadResult<IntentPtr>::success(
+            std::make_shared<const std::decay_t<decltype(read.value())>>(std::move(read).value()));
+    };
+    if (*type == "ballAction") {
+        return wrap(BallActionIntent::fromJson(value));
+    }
+    if (*type == "annotation") {
+        return wrap(AnnotationIntent::fromJson(value));
+    }
+    return wrap(MovementIntent::fromJson(value));
+}
+
+}  // namespace
+
+std::string_view name(BallActionFamily family) {
+    return kFamilyNames[static_cast<std::size_t>(family)];
+}
+
+std::string_view name(TrajectoryPreset trajectory) {
+    return kTrajectoryNames[static_cast<std::size_t>(trajectory)];
+}
+
+std::optional<BallActionFamily> ballActionFamilyNamed(std::string_view text) {
+    return named<BallActionFamily>(kFamilyNames, text);
+}
+
+std::optional<TrajectoryPreset> trajectoryPresetNamed(std::string_view text) {
+    return named<TrajectoryPreset>(kTrajectoryNames, text);
+}
+
+OrderedJson Actor::toJson() const {
+    OrderedJson json = OrderedJson::object();
+    json["id"] = id;
+    json["teamId"] = teamId;
+    json["role"] = role;
+    json["x"] = position.x;
+    json["y"] = position.y;
+    if (ball) {
+        json["ball"] = true;
+    }
+    if (rotation != 0.0) {
+        json["rotation"] = rotation;
+    }
+    return json;
+}
+
+json::ReadResult<Actor> Actor::fromJson(const OrderedJson& value) {
+    Fields fields(value, "actor");
+    Actor actor;
+    actor.id = fields.text("id");
+    actor.teamId = fields.text("teamId");
+    actor.role = fields.optionalText("role");
+    actor.position.x = fields.real("x");
+    actor.position.y = fields.real("y");
+    actor.ball = fields.optionalBool("ball");
+    actor.rotation = fields.optionalReal("rotation", 0.0);
+    return fields.result(std::move(actor));
+}
+
+OrderedJson MovementIntent::toJson() const {
+    OrderedJson json = OrderedJson::object();
+    json["type"] = "movement";
+    json["id"] = id();
+    json["actorId"] = actorId();
+    json["style"] = std::string(name(_style));
+    json["endActorId"] = nullable(_endActorId);
+    if (_carriesBall) {
+        json["carriesBall"] = true;
+    }
+    if (_runWithBall) {
+        json["runWithBall"] = true;
+    }
+    if (step() != 0) {
+        json["step"] = step();
+    }
+    OrderedJson path = OrderedJson::array();
+    for (const Point2& point : _path) {
+        path.push_back(point.toJson());
+    }
+    json["path"] = std::move(path);
+    return json;
+}
+
+bool MovementIntent::equals(const Intent& other) const {
+    const auto* that = dynamic_cast<const MovementIntent*>(&other);
+    return that != nullptr && sameBase(other) && _path == that->_path && _style == that->_style &&
+           _endActorId == that->_endActorId && _carriesBall == that->_carriesBall &&
+           _runWithBall == that->_runWithBall;
+}
+
+json::ReadResult<MovementIntent> MovementIntent::fromJson(const OrderedJson& value) {
+    Fields fields(value, "movement intent");
+    std::string id = fields.text("id");
+    std::string actorId = fields.text("actorId");
+    const std::string styleName = fields.text("style");
+    std::optional<MovementStyle> style;
+    if (fields.ok()) {
+        style = sports::movementStyleNamed(styleName);
+        if (!style) {
+            fields.fail("style", "names no value: " + styleName);
+        }
+    }
+    std::optional<std::string> endActorId = fields.nullableText("endActorId");
+    const bool carriesBall = fields.optionalBool("carriesBall");
+    const bool runWithBall = fields.optionalBool("runWithBall");
+    const int step = fields.optionalInteger("step");
+    std::vector<Point2> path;
+    for (const OrderedJson& point : fields.array("path")) {
+        const json::ReadResult<Point2> read = Point2::fromJson(point);
+        if (!read) {
+            fields.fail("path", read.error());
+            break;
+        }
+        path.push_back(*read);
+    }
+    if (!fields.ok()) {
+        return json::ReadResult<MovementIntent>::failure(fields.error());
+    }
+    return json::ReadResult<MovementIntent>::success(MovementIntent(std::move(id), std::move(actorId), step,
+                                                                    std::move(path), *style, std::move(endActorId),
+                                                                    carriesBall, runWithBall));
+}
+
+OrderedJson BallActionIntent::toJson() const {
+    OrderedJson json = OrderedJson::object();
+    json["type"] = "ballAction";
+    json["id"] = id();
+    json["actorId"] = actorId();
+    json["family"] = std::string(name(_family));
+    json["trajectory"] = std::string(name(_trajectory));
+    json["origin"] = _origin.toJson();
+    json["target"] = _target.toJson();
+    json["receiverId"] = nullable(_receiverId);
+    json["apexM"] = _apexM;
+    json["endHeightM"] = _endHeightM;
+    json["startHeightM"] = _startHeightM;
+    if (step() != 0) {
+        json["step"] = step();
+    }
+    return json;
+}
+
+bool BallActionIntent::equals(const Intent& other) const {
+    const auto* that = dynamic_cast<const BallActionIntent*>(&other);
+    return that != nullptr && sameBase(other) && _family == that->_family && _trajectory == that->_trajectory &&
+           _origin == that->_origin && _target == that->_target && _receiverId == that->_receiverId &&
+           _apexM == that->_apexM && _endHeightM == that->_endHeightM && _startHeightM == that->_startHeightM;
+}
+
+json::ReadResult<BallActionIntent> BallActionIntent::fromJson(const OrderedJson& value) {
+    Fields fields(value, "ball action intent");
+    std::string id = fields.text("id");
+    std::string actorId = fields.text("actorId");
+    const auto family = fields.enumeration<BallActionFamily>("family", kFamilyNames);
+    const auto trajectory = fields.enumeration<TrajectoryPreset>("trajectory", kTrajectoryNames);
+    const Point2 origin = fields.point("origin");
+    const Point2 target = fields.point("target");
+    std::optional<std::string> receiverId = fields.nullableText("receiverId");
+    const double apexM = fields.optionalReal("apexM", 0.0);
+    const double endHeightM = fields.optionalReal("endHeightM", 0.0);
+    const double startHeightM = fields.optionalReal("startHeightM", 0.0);
+    const int step = fields.optionalInteger("step");
+    return fields.result(BallActionIntent(std::move(id), std::move(actorId), step, family, trajectory, origin,
+                                          target, std::move(receiverId), apexM, endHeightM, startHeightM));
+}
+
+OrderedJson AnnotationIntent::toJson() const {
+    OrderedJson json = OrderedJson::object();
+    json["type"] = "annotation";
+    json["id"] = id();
+    json["actorId"] = actorId();
+    json["origin"] = _origin.toJson();
+    json["target"] = _target.toJson();
+    return json;
+}
+
+bool AnnotationIntent::equals(const Intent& other) const {
+    const auto* that = dynamic_cast<const AnnotationIntent*>(&other);
+    return that != nullptr && sameBase(other) && _origin == that->_origin && _target == that->_target;
+}
+
+json::ReadResult<AnnotationIntent> AnnotationIntent::fromJson(const OrderedJson& value) {
+    Fields fields(value, "annotation intent");
+    std::string id = fields.text("id");
+    std::string actorId = fields.text("actorId");
+    const Point2 origin = fields.point("origin");
+    const Point2 target = fields.point("target");
+    return fields.result(AnnotationIntent(std::move(id), std::move(actorId), origin, target));
+}
+
+OrderedJson Phase::toJson() const {
+    OrderedJson json = OrderedJson::object();
+    json["id"] = id;
+    json["index"] = index;
+    json["durationMs"] = durationMs;
+    json["name"] = name;
+    OrderedJson list = OrderedJson::array();
+    for (const IntentPtr& intent : intents) {
+        list.push_back(intent->toJson());
+    }
+    json["intents"] = std::move(list);
+    return json;
+}
+
+json::ReadResult<Phase> Phase::fromJson(const OrderedJson& value) {
+    Fields fields(value, "phase");
+    Phase phase;
+    phase.id = fields.text("id");
+    phase.index = fields.integer("index");
+    phase.durationMs = fields.integer("durationMs");
+    phase.name = fields.optionalText("name");
+    for (const OrderedJson& item : fields.array("intents")) {
+        json::ReadResult<IntentPtr> intent = intentFromJson(item);
+        if (!intent) {
+            fields.fail("intents", intent.error());
+            break;
+        }
+        phase.intents.push_back(std::move(intent).value());
+    }
+    return fields.result(std::move(phase));
+}
+
+bool operator==(const Phase& a, const Phase& b) {
+    if (a.id != b.id || a.index != b.index || a.durationMs != b.durationMs || a.name != b.name ||
+        a.intents.size() != b.intents.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.intents.size(); ++i) {
+        if (!a.intents[i]->equals(*b.intents[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+OrderedJson TacticDocument::toJson() const {
+    OrderedJson json = OrderedJson::object();
+    json["schemaVersion"] = schemaVersion;
+    json["id"] = id;
+    json["sportId"] = sportId;
+    json["engineProfile"] = engineProfile;
+    json["widthM"] = widthM;
+    json["lengthM"] = lengthM;
+    OrderedJson actorList = OrderedJson::array();
+    for (const Actor& actor : actors) {
+        actorList.push_back(actor.toJson());
+    }
+    json["actors"] = std::move(actorList);
+    OrderedJson phaseList = OrderedJson::array();
+    for (const Phase& phase : phases) {
+        phaseList.push_back(phase.toJson());
+    }
+    json["phases"] = std::move(phaseList);
+    return json;
+}
+
+json::ReadResult<TacticDocument> TacticDocument::fromJson(const OrderedJson& value) {
+    Fields fields(value, "tactic document");
+    TacticDocument document;
+    document.schemaVersion = fields.integer("schemaVersion");
+    document.id = fields.text("id");
+    document.sportId = fields.text("sportId");
+    document.engineProfile = fields.text("engineProfile");
+    document.widthM = fields.optionalReal("widthM", 68.0);
+    document.lengthM = fields.optionalReal("lengthM", 105.0);
+    for (const OrderedJson& item : fields.array("actors")) {
+        json::ReadResult<Actor> actor = Actor::fromJson(item);
+        if (!actor) {
+            fields.fail("actors", actor.error());
+            break;
+        }
+        document.actors.push_back(std::move(actor).value());
+    }
+    for (const OrderedJson& item : fields.array("phases")) {
+        json::ReadResult<Phase> phase = Phase::fromJson(item);
+        if (!phase) {
+            fields.fail("phases", phase.error());
+            break;
+        }
+        document.phases.push_back(std::move(phase).value());
+    }
+    return fields.result(std::move(document));
+}
+
+}  // namespace corvane::tactics
