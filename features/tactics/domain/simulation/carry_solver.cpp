@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "features/tactics/domain/simulation/path_length.h"
 #include "features/tactics/domain/simulation/simulation_clock.h"
 
 namespace corvane::tactics::CarrySolver {
@@ -74,12 +75,7 @@ CarrySample running(Point2 anchor, const std::vector<Point2>& stands, double len
     if (stands.size() < 2 || widthM <= 0.0 || lengthM <= 0.0) {
         return {anchor, 0.0};
     }
-    std::vector<double> cum(stands.size(), 0.0);
-    for (std::size_t i = 1; i < stands.size(); ++i) {
-        const double dx = (stands[i].x - stands[i - 1].x) * widthM;
-        const double dy = (stands[i].y - stands[i - 1].y) * lengthM;
-        cum[i] = cum[i - 1] + std::sqrt(dx * dx + dy * dy);
-    }
+    const std::vector<double> cum = cumulativeLengthsM(stands, widthM, lengthM);
     const double total = cum.back();
     const std::size_t count = stands.size();
     if (total < 1e-6 || index <= 0.0 || index >= static_cast<double>(count - 1)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "features/tactics/domain/simulation/path_length.h"
 #include "features/tactics/domain/simulation/speed_profile.h"
 
 namespace corvane::tactics {
@@ -131,12 +132,7 @@ LocomotionResult along(int budgetMs, const std::vector<Point2>& path, const spor
     if (path.size() < 2) {
         return {path, budgetMs, stepMs};
     }
-    std::vector<double> cumulative(path.size(), 0.0);
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        const double dx = (path[i].x - path[i - 1].x) * widthM;
-        const double dy = (path[i].y - path[i - 1].y) * lengthM;
-        cumulative[i] = cumulative[i - 1] + std::sqrt(dx * dx + dy * dy);
-    }
+    const std::vector<double> cumulative = cumulativeLengthsM(path, widthM, lengthM);
     const double total = cumulative.back();
     const int minimum =
         minimumDurationMs(profile.accelerationMps2, profile.decelerationMps2, total, profile.maxSpeed(style));
