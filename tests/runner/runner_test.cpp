@@ -119,14 +119,22 @@ TEST(EngineProject, NamesThePathsInsideTheDataFolder) {
     EXPECT_TRUE(project.entrypoint.empty());
 }
 
-// The real program and application library, started as a user would, drawing one frame.
+// The real program and application library, started as a user would, drawing one frame. The leak
+// checker's thread tracer crashes on the dynamic TLS of a library loaded with dlopen (a fault of this
+// compiler's sanitizer runtime), so these runs leave leak checking to the in-process app tests.
+const QMap<QString, QString> kAppEnvironment = {
+    {"CORVANE_SELF_TEST", "1"}, {"QT_QPA_PLATFORM", "offscreen"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+
+QMap<QString, QString> appEnvironment(const QString& dataHome, const QString& home) {
+    QMap<QString, QString> environment = kAppEnvironment;
+    environment.insert("XDG_DATA_HOME", dataHome);
+    environment.insert("HOME", home);
+    return environment;
+}
+
 TEST(Application, StartsDrawsAndClosesWithZero) {
     QTemporaryDir home;
-    const Outcome outcome = run(RUNNER_PATH, {"ignored"},
-                                {{"CORVANE_SELF_TEST", "1"},
-                                 {"QT_QPA_PLATFORM", "offscreen"},
-                                 {"XDG_DATA_HOME", home.filePath("data")},
-                                 {"HOME", home.path()}});
+    const Outcome outcome = run(RUNNER_PATH, {"ignored"}, appEnvironment(home.filePath("data"), home.path()));
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
     EXPECT_TRUE(QFile::exists(home.filePath("data/Corvane/remote-images"))) << "the image cache was prepared";
 }
@@ -135,11 +143,7 @@ TEST(Application, AFailedStartShowsTheErrorAndEndsWithOne) {
     QTemporaryDir home;
     const QString blocker = home.filePath("not-a-folder");
     QFile(blocker).open(QIODevice::WriteOnly);
-    const Outcome outcome = run(RUNNER_PATH, {},
-                                {{"CORVANE_SELF_TEST", "1"},
-                                 {"QT_QPA_PLATFORM", "offscreen"},
-                                 {"XDG_DATA_HOME", blocker},
-                                 {"HOME", home.path()}});
+    const Outcome outcome = run(RUNNER_PATH, {}, appEnvironment(blocker, home.path()));
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains("bootstrap failed: Opening the preferences failed"))
         << outcome.err.toStdString();
