@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/database/tables/field_views_table.h"
+#include "core/database/tables/tactic_placements_table.h"
+#include "core/database/tables/tactics_table.h"
+#include "core/sports/tactic_taxonomy.h"
+#include "core/time/timestamp.h"
+#include "features/tactics/domain/library/tactic_tags.h"
+
+namespace corvane::tactics {
+
+enum class TacticLibrarySort { recent, name, mostUsed };
+enum class TacticLibraryUsedFilter { any, used, unused };
+enum class TacticLibraryUpdatedFilter { any, thisWeek, thisMonth };
+enum class TacticLibraryScope { all, workspace, shared };
+enum class TacticLibraryLayout { grid, list };
+enum class TacticLibraryChipKind { phaseSide, style, tag, usedIn, updated };
+
+/// "TacticLibrarySort.recent" and so on.
+std::string toString(TacticLibrarySort value);
+std::string toString(TacticLibraryUsedFilter value);
+std::string toString(TacticLibraryUpdatedFilter value);
+std::string toString(TacticLibraryScope value);
+std::string toString(TacticLibraryLayout value);
+std::string toString(TacticLibraryChipKind value);
+
+struct TacticLibraryQueryChanges;
+
+/// What the library shows: search, filters, sort, layout and scope. The default is the screens'
+/// starting query (play type "attack", everything else open, newest first, grid, all tactics).
+struct TacticLibraryQuery {
+    std::string search{};
+    std::optional<std::string> playTypeId = std::string("attack");
+    std::optional<std::string> phaseSideId{};
+    std::optional<std::string> styleId{};
+    std::optional<TacticTag> tag{};
+    TacticLibraryUsedFilter usedIn = TacticLibraryUsedFilter::any;
+    TacticLibraryUpdatedFilter updated = TacticLibraryUpdatedFilter::any;
+    TacticLibrarySort sort = TacticLibrarySort::recent;
+    TacticLibraryLayout layout = TacticLibraryLayout::grid;
+    TacticLibraryScope scope = TacticLibraryScope::all;
+
+    /// A copy with the given fields replaced; a clear flag wins over a value given with it.
+    TacticLibraryQuery copyWith(const TacticLibraryQueryChanges& changes) const;
+    /// Play type, phase side, style and tag cleared, usage and recency back to any.
+    TacticLibraryQuery withoutChips() const;
+
+    friend bool operator==(const TacticLibraryQuery&, const TacticLibraryQuery&) = default;
+};
+
+struct TacticLibraryQueryChanges {
+    std::optional<std::string> search{};
+    std::optional<std::string> playTypeId{};
+    std::optional<std::string> phaseSideId{};
+    std::optional<std::string> styleId{};
+    std::optional<TacticTag> tag{};
+    std::optional<TacticLibraryUsedFilter> usedIn{};
+    std::optional<TacticLibraryUpdatedFilter> updated{};
+    std::optional<TacticLibrarySort> sort{};
+    std::optional<TacticLibraryLayout> layout{};
+    std::optional<TacticLibraryScope> scope{};
+    bool clearPlayType = false;
+    bool clearPhaseSide = false;
+    bool clearStyle = false;
+    bool clearTag = false;
+};
+
+/// One card of the library. Its texts are the English labels of the catalog and the taxonomy.
+struct TacticLibraryItem {
+    db::Tactic tactic;
+    std::optional<db::FieldView> previewView{};
+    std::string sportId{};
+    std::vector<TacticTag> tags{};
+    std::int64_t usageCount = 0;
+    bool isFavorite = false;
+    std::vector<db::TacticPlacement> placements{};
+    sports::TacticTaxonomy taxonomy{};
+
+    std::string typeLabel() const;
+    std::string categoryLabel() const;
+    std::string badgeLabel() const;
+    std::string phaseSideLabel() const;
+    std::string styleLabel() const;
+    /// "Side · …", "Style · …", then each tag's chip label.
+    std::vector<std::string> facetLabels() const;
+};
+
+struct TacticLibraryChip {
+    TacticLibraryChipKind kind;
+    std::string label;
+
+    friend bool operator==(const TacticLibraryChip&, const TacticLibraryChip&) = default;
+};
+
+struct TacticLibraryRail {
+    std::string categoryId;
+    std::string label;
+    std::vector<TacticLibraryItem> items;
+};
+
+struct TacticLibraryTypeCounts {
+    std::int64_t attack = 0;
+    std::int64_t defense = 0;
+
+    std::int64_t of(std::optional<std::string_view> playType) const;
+};
+
+struct TacticLibrarySnapshot {
+    TacticLibraryQuery query;
+    std::vector<TacticLibraryItem> items;
+    /// Every distinct tag of all tactics given to the build, before filtering.
+    std::vector<TacticTag> tags;
+    std::vector<TacticLibraryChip> chips;
+    std::int64_t count = 0;
+
+    /// No tactic at all in the scope: nothing listed and no search or filter set (the play type
+    /// does not count).
+    bool isEmptyLibrary() const;
+    /// A search or filter hides every tactic.
+    bool isEmptyFilter() const;
+};
+
+/// Everything a build reads; the caller has loaded it and applied the scope to `tactics`.
+struct TacticLibraryInput {
+    std::vector<db::Tactic> tactics;
+    std::unordered_map<std::string, std::vector<db::TacticPlacement>> placementsByTactic{};
+    std::unordered_map<std::string, std::int64_t> usageCounts{};
+    std::unordered_set<std::string> favoriteIds{};
+    std::vector<db::FieldView> views{};
+    sports::TacticTaxonomy taxonomy{};
+    std::string workspaceSportId = "football";
+};
+
+/// The pure model behind the tactics library and the match catalog picker.
+class TacticLibrary {
+public:
+    /// Items in the given order, filtered, then sorted by the query's sort. Items that the sort
+    /// holds equal come in ascending order of tactic id, so that lists do not jump between builds.
+    static TacticLibrarySnapshot build(const TacticLibraryInput& input, const TacticLibraryQuery& query, Timestamp now);
+    static TacticLibraryTypeCounts typeCounts(const std::vector<TacticLibraryItem>& items);
+    /// One rail per taxonomy category that holds items of the play type, in taxonomy order; an
+    /// unknown category falls into the first category. The taxonomy must have a category.
+    static std::vector<TacticLibraryRail> railsForType(const std::vector<TacticLibraryItem>& items,
+                                                       std::optional<std::string_view> playType,
+                                                       const sports::TacticTaxonomy& taxonomy);
+    /// The own tactics, then each shared one whose id no own tactic has.
+    static std::vector<db::Tactic> merge(const std::vector<db::Tactic>& own, const std::vector<db::Tactic>& shared);
+};
+
+}  // namespace corvane::tactics
