@@ -24,7 +24,7 @@ DecodedLineup decodeOrThrow(const std::string& matchTacticId, const OrderedJson&
         if (!id || !slotIds.insert(*id).second) {
             continue;
         }
-        lineup.slots.push_back(db::MatchSlotsCompanion{
+        lineup.slotRecords.push_back(db::MatchSlotsCompanion{
             .id = std::move(*id),
             .matchTacticId = matchTacticId,
             .sourceSlotId = std::move(source),

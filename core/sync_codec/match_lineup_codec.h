@@ -15,13 +15,14 @@
 namespace corvane {
 
 struct DecodedLineup {
-    std::vector<db::MatchSlotsCompanion> slots;
+    // Not `slots`: Qt makes that word a macro for the code that includes this header.
+    std::vector<db::MatchSlotsCompanion> slotRecords;
     std::vector<db::MatchAssignmentsCompanion> assignments;
 };
 
 namespace MatchLineupCodec {
 
-OrderedJson encode(const std::vector<db::MatchAssignment>& assignments, const std::vector<db::MatchSlot>& slots);
+OrderedJson encode(const std::vector<db::MatchAssignment>& assignments, const std::vector<db::MatchSlot>& slotRows);
 
 /// The first of two slots with one id wins; an assignment is kept only for a known slot whose slot
 /// and player are both still free (the slot is taken before the player is tested). A text field

@@ -119,8 +119,8 @@ TEST(MatchLineupCodecTest, EncodeDecodeAndRemap) {
                        {"id":"d","s":"ghost","p":"C"}]})"),
                                                   kNow);
     ASSERT_TRUE(decoded.ok());
-    ASSERT_EQ(decoded->slots.size(), 2u);
-    EXPECT_EQ(decoded->slots[0].canonicalX.value(), 1.0);
+    ASSERT_EQ(decoded->slotRecords.size(), 2u);
+    EXPECT_EQ(decoded->slotRecords[0].canonicalX.value(), 1.0);
     ASSERT_EQ(decoded->assignments.size(), 1u);
     EXPECT_EQ(decoded->assignments[0].id.value(), "a");
     EXPECT_FALSE(MatchLineupCodec::decode("mt", j(R"({"assignments":[{"id":"a","s":1,"p":"A"}]})"), kNow).ok());
