@@ -6,6 +6,10 @@
 
 namespace corvane::tactics {
 
+// Kept apart by its own inline namespace until the board's pose type can be shared: the two must not
+// collide at link time.
+inline namespace simulation {
+
 /// A placement's pose at an instant.
 struct BoardPose {
     std::string placementId;
@@ -20,5 +24,7 @@ struct BoardPose {
     static BoardPose lerp(const BoardPose& a, const BoardPose& b, double t);
     friend bool operator==(const BoardPose&, const BoardPose&) = default;
 };
+
+}  // namespace simulation
 
 }  // namespace corvane::tactics
