@@ -54,10 +54,12 @@ QVariantMap inputsOf(const RoutePage& page) {
     }
     inputs.insert(QStringLiteral("openComments"), screen.openComments);
     if (const auto* camera = std::any_cast<geometry::OrbitCameraState>(&screen.initialCamera)) {
-        inputs.insert(QStringLiteral("initialCamera"),
-                      QVariantMap{{"azimuth", camera->azimuthDeg}, {"elevation", camera->elevationDeg},
-                                  {"distance", camera->distanceM}, {"lookAtX", camera->lookAtX},
-                                  {"lookAtY", camera->lookAtY}, {"fovY", camera->fovYDeg}});
+        inputs.insert(QStringLiteral("initialCamera"), QVariantMap{{"azimuth", camera->azimuthDeg},
+                                                                   {"elevation", camera->elevationDeg},
+                                                                   {"distance", camera->distanceM},
+                                                                   {"lookAtX", camera->lookAtX},
+                                                                   {"lookAtY", camera->lookAtY},
+                                                                   {"fovY", camera->fovYDeg}});
     }
     return inputs;
 }
@@ -111,18 +113,23 @@ QVariant RoutePageModel::data(const QModelIndex& index, int role) const {
         case MessageRole:
             return QString::fromStdString(page.message);
         case LandscapeLockRole:
-            return page.route && routeSpec(*page.route).landscapeLock;
+            return page.route && routeEntry(*page.route).landscapeLock;
         case NoTransitionRole:
-            return page.route && routeSpec(*page.route).noTransition;
+            return page.route && routeEntry(*page.route).noTransition;
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> RoutePageModel::roleNames() const {
-    return {{KeyRole, "pageKey"},         {KindRole, "kind"},          {RouteNameRole, "routeName"},
-            {LocationRole, "location"},   {InputsRole, "inputs"},      {QueryRole, "query"},
-            {MessageRole, "message"},     {LandscapeLockRole, "landscapeLock"},
+    return {{KeyRole, "pageKey"},
+            {KindRole, "kind"},
+            {RouteNameRole, "routeName"},
+            {LocationRole, "location"},
+            {InputsRole, "inputs"},
+            {QueryRole, "query"},
+            {MessageRole, "message"},
+            {LandscapeLockRole, "landscapeLock"},
             {NoTransitionRole, "noTransition"}};
 }
 
@@ -167,9 +174,9 @@ void AppRouter::setScreenComponent(RouteId id, const QUrl& url) {
 }
 
 QUrl AppRouter::screenUrl(const QString& name) const {
-    for (const RouteSpec& spec : routeTable()) {
-        if (name == QLatin1String(spec.name)) {
-            const auto found = screenComponents().find(spec.id);
+    for (const RouteEntry& entry : routeTable()) {
+        if (name == QLatin1String(entry.name)) {
+            const auto found = screenComponents().find(entry.id);
             return found != screenComponents().end() ? found->second : kPlaceholderScreen;
         }
     }
@@ -177,13 +184,15 @@ QUrl AppRouter::screenUrl(const QString& name) const {
 }
 
 QObject* AppRouter::branchPages(int index) {
-    return index >= 0 && index < kShellBranchCount ? &_branchModels[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < kShellBranchCount ? &_branchModels[static_cast<std::size_t>(index)]
+                                                   : nullptr;
 }
 
 std::optional<std::string> AppRouter::resolve(const std::string& location, std::string* error) const {
     std::string current = location;
     for (int redirects = 0;; ++redirects) {
-        const std::optional<std::string> next = _redirect ? _redirect(parseLocation(current).path) : std::nullopt;
+        const std::optional<std::string> next =
+            _redirect ? _redirect(parseLocation(current).path) : std::nullopt;
         if (!next) {
             return current;
         }
@@ -243,7 +252,7 @@ void AppRouter::show(const std::string& requested, std::any extra, bool pushing)
 
     // The matched route with its ancestors in the branch, outermost first.
     std::vector<RouteId> chain{match->id};
-    while (const auto parent = routeSpec(chain.front()).parent) {
+    while (const auto parent = routeEntry(chain.front()).parent) {
         chain.insert(chain.begin(), *parent);
     }
     std::vector<RoutePage> pages;
@@ -252,7 +261,7 @@ void AppRouter::show(const std::string& requested, std::any extra, bool pushing)
         page.route = id;
         page.params = match->params;
         const bool leaf = id == match->id;
-        page.key = pathPrefix(parsed.path, segmentCount(routeSpec(id).pattern));
+        page.key = pathPrefix(parsed.path, segmentCount(routeEntry(id).pattern));
         page.location = leaf ? parsed.uri : page.key;
         if (leaf) {
             page.query = parsed.query;
@@ -265,8 +274,8 @@ void AppRouter::show(const std::string& requested, std::any extra, bool pushing)
         pages.back().key += "#" + std::to_string(++_pushCounter);
     }
 
-    const RouteSpec& spec = routeSpec(match->id);
-    if (spec.branch < 0) {
+    const RouteEntry& entry = routeEntry(match->id);
+    if (entry.branch < 0) {
         if (pushing) {
             _root.push_back(pages.back());
         } else {
@@ -275,11 +284,11 @@ void AppRouter::show(const std::string& requested, std::any extra, bool pushing)
             _branchLocations = {};
         }
     } else {
-        const auto branch = static_cast<std::size_t>(spec.branch);
+        const auto branch = static_cast<std::size_t>(entry.branch);
         std::vector<RoutePage> inShell;
         std::vector<RoutePage> above;
         for (RoutePage& page : pages) {
-            (routeSpec(*page.route).onRootNavigator ? above : inShell).push_back(std::move(page));
+            (routeEntry(*page.route).onRootNavigator ? above : inShell).push_back(std::move(page));
         }
         RoutePage shell;
         shell.kind = RoutePage::Kind::shell;
@@ -301,7 +310,7 @@ void AppRouter::show(const std::string& requested, std::any extra, bool pushing)
             _root = {shell};
             _root.insert(_root.end(), above.begin(), above.end());
         }
-        _currentBranch = spec.branch;
+        _currentBranch = entry.branch;
         shell.location = _branchLocations[branch];
         _root.front().location = shell.location;
     }
@@ -333,8 +342,9 @@ bool AppRouter::pop() {
         return false;
     }
     const RoutePage& top = _root.back();
-    _location = top.kind == RoutePage::Kind::shell ? _branchLocations[static_cast<std::size_t>(_currentBranch)]
-                                                   : top.location;
+    _location = top.kind == RoutePage::Kind::shell
+                    ? _branchLocations[static_cast<std::size_t>(_currentBranch)]
+                    : top.location;
     publish();
     return true;
 }

@@ -14,7 +14,8 @@ std::vector<std::string> segmentsOf(const std::string& path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t end = path.find('/', start);
-        const std::string segment = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string segment =
+            path.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!segment.empty()) {
             segments.push_back(segment);
         }
@@ -28,14 +29,14 @@ std::vector<std::string> segmentsOf(const std::string& path) {
 
 }  // namespace
 
-const std::vector<RouteSpec>& routeTable() {
+const std::vector<RouteEntry>& routeTable() {
     using R = RouteId;
     const auto route = [](RouteId id, const char* name, const char* pattern, int branch = -1,
                           std::optional<RouteId> parent = std::nullopt) {
-        return RouteSpec{id, name, pattern, branch, false, parent, false, false};
+        return RouteEntry{id, name, pattern, branch, false, parent, false, false};
     };
-    static const std::vector<RouteSpec> table = [&route] {
-        std::vector<RouteSpec> t = {
+    static const std::vector<RouteEntry> table = [&route] {
+        std::vector<RouteEntry> t = {
             route(R::launch, "launch", "/launch"),
             route(R::auth, "auth", "/auth"),
             route(R::onboardingSport, "onboardingSport", "/onboarding/sport"),
@@ -55,27 +56,27 @@ const std::vector<RouteSpec>& routeTable() {
             route(R::peopleSettings, "peopleSettings", "/settings/people", 4, R::settings),
             route(R::syncDiagnostics, "syncDiagnostics", "/settings/diagnostics", 4, R::settings),
         };
-        for (RouteSpec& spec : t) {
-            spec.noTransition = spec.id == R::launch;
-            spec.landscapeLock = spec.id == R::tacticEditor || spec.id == R::matchWorkspace;
-            spec.onRootNavigator = spec.id == R::playerEditorNew || spec.id == R::playerEditor;
+        for (RouteEntry& entry : t) {
+            entry.noTransition = entry.id == R::launch;
+            entry.landscapeLock = entry.id == R::tacticEditor || entry.id == R::matchWorkspace;
+            entry.onRootNavigator = entry.id == R::playerEditorNew || entry.id == R::playerEditor;
         }
         return t;
     }();
     return table;
 }
 
-const RouteSpec& routeSpec(RouteId id) {
-    for (const RouteSpec& spec : routeTable()) {
-        if (spec.id == id) {
-            return spec;
+const RouteEntry& routeEntry(RouteId id) {
+    for (const RouteEntry& entry : routeTable()) {
+        if (entry.id == id) {
+            return entry;
         }
     }
     throw std::logic_error("unknown route");
 }
 
 std::string routeName(RouteId id) {
-    return routeSpec(id).name;
+    return routeEntry(id).name;
 }
 
 const char* branchRootPath(int branch) {
@@ -107,7 +108,8 @@ ParsedLocation parseLocation(const std::string& location) {
         if (!pair.empty()) {
             const std::size_t equals = pair.find('=');
             const std::string key = percentDecode(pair.substr(0, equals), true);
-            const std::string value = equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1), true);
+            const std::string value =
+                equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1), true);
             parsed.query.emplace(key, value);  // the first of repeated keys wins
         }
         start = end + 1;
@@ -117,12 +119,12 @@ ParsedLocation parseLocation(const std::string& location) {
 
 std::optional<RouteMatch> matchRoute(const std::string& path) {
     const std::vector<std::string> segments = segmentsOf(path);
-    for (const RouteSpec& spec : routeTable()) {
-        const std::vector<std::string> pattern = segmentsOf(spec.pattern);
+    for (const RouteEntry& entry : routeTable()) {
+        const std::vector<std::string> pattern = segmentsOf(entry.pattern);
         if (pattern.size() != segments.size()) {
             continue;
         }
-        RouteMatch match{spec.id, {}};
+        RouteMatch match{entry.id, {}};
         bool matches = true;
         for (std::size_t i = 0; i < pattern.size() && matches; ++i) {
             if (pattern[i].front() == ':') {

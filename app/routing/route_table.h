@@ -32,7 +32,7 @@ enum class RouteId {
     syncDiagnostics,
 };
 
-struct RouteSpec {
+struct RouteEntry {
     RouteId id;
     /// Stable name of the screen ("tacticEditor").
     const char* name;
@@ -51,8 +51,8 @@ struct RouteSpec {
 };
 
 /// Every route in the order of declaration, which is the order of matching.
-const std::vector<RouteSpec>& routeTable();
-const RouteSpec& routeSpec(RouteId id);
+const std::vector<RouteEntry>& routeTable();
+const RouteEntry& routeEntry(RouteId id);
 /// The route's screen name ("tacticEditor").
 std::string routeName(RouteId id);
 

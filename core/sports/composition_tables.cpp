@@ -360,38 +360,38 @@ std::vector<TeamFormation> rugbyFormations() {
 
 // Football's catalog comes from `FootballPositions`; each position's group is its line's id.
 CompositionSpec football() {
-    CompositionSpec spec;
-    spec.playersPerSide = 11;
+    CompositionSpec composition;
+    composition.playersPerSide = 11;
     for (const SportPosition& position : FootballPositions::catalog()) {
-        spec.positions.push_back(
+        composition.positions.push_back(
             {position, std::string(FootballPositions::lineGroupId(FootballPositions::lineFor(position.code)))});
     }
     const std::array<std::pair<FootballLine, const char*>, 4> lines = {
         {{G, "Goalkeepers"}, {D, "Defenders"}, {M, "Midfielders"}, {A, "Forwards"}}};
     for (const auto& [line, label] : lines) {
-        spec.groups.push_back({std::string(FootballPositions::lineGroupId(line)), label});
+        composition.groups.push_back({std::string(FootballPositions::lineGroupId(line)), label});
     }
-    spec.formations = footballFormations();
-    spec.defaultFormationId = "4-3-3";
-    spec.specialistCode = "GK";
-    return spec;
+    composition.formations = footballFormations();
+    composition.defaultFormationId = "4-3-3";
+    composition.specialistCode = "GK";
+    return composition;
 }
 
 CompositionSpec futsal() {
-    CompositionSpec spec;
-    spec.playersPerSide = 5;
-    spec.positions = {
+    CompositionSpec composition;
+    composition.playersPerSide = 5;
+    composition.positions = {
         {{"GK", "Goalkeeper"}, "GK"},   {{"FIX", "Defender / Fix"}, "FIX"},
         {{"LW", "Left winger"}, "W"},   {{"RW", "Right winger"}, "W"},
         {{"PIV", "Pivot"}, "PIV"},      {{"UNI", "Universal / All-rounder"}, "UNI"},
     };
-    spec.groups = {
+    composition.groups = {
         {"GK", "Goalkeepers"}, {"FIX", "Fixos"}, {"W", "Wingers"}, {"PIV", "Pivots"}, {"UNI", "Universals"},
     };
-    spec.formations = futsalFormations();
-    spec.defaultFormationId = "1-2-1";
-    spec.specialistCode = "GK";
-    spec.aliases = Aliases{
+    composition.formations = futsalFormations();
+    composition.defaultFormationId = "1-2-1";
+    composition.specialistCode = "GK";
+    composition.aliases = Aliases{
         {"GR", "GK"},   {"GOL", "GK"},   {"GOLEIRO", "GK"}, {"GUARDA-REDES", "GK"},
         {"DEF", "FIX"}, {"DF", "FIX"},   {"CB", "FIX"},     {"FIXER", "FIX"},
         {"FIXO", "FIX"}, {"DEFENDER", "FIX"},
@@ -399,42 +399,42 @@ CompositionSpec futsal() {
         {"P", "PIV"},   {"ST", "PIV"},   {"PIVOT", "PIV"},
         {"UNIVERSAL", "UNI"},
     };
-    return spec;
+    return composition;
 }
 
 CompositionSpec handball() {
-    CompositionSpec spec;
-    spec.playersPerSide = 7;
-    spec.positions = {
+    CompositionSpec composition;
+    composition.playersPerSide = 7;
+    composition.positions = {
         {{"GK", "Goalkeeper"}, "GK"},  {{"LW", "Left wing"}, "W"},   {{"LB", "Left back"}, "B"},
         {{"CB", "Centre back"}, "B"},  {{"RB", "Right back"}, "B"},  {{"RW", "Right wing"}, "W"},
         {{"PV", "Pivot / Line player"}, "PV"},
     };
-    spec.groups = {{"GK", "Goalkeepers"}, {"B", "Backs"}, {"W", "Wings"}, {"PV", "Pivots"}};
-    spec.formations = handballFormations();
-    spec.defaultFormationId = "5-1";
-    spec.specialistCode = "GK";
-    spec.aliases = Aliases{{"PIV", "PV"}, {"PIVOT", "PV"}};
-    return spec;
+    composition.groups = {{"GK", "Goalkeepers"}, {"B", "Backs"}, {"W", "Wings"}, {"PV", "Pivots"}};
+    composition.formations = handballFormations();
+    composition.defaultFormationId = "5-1";
+    composition.specialistCode = "GK";
+    composition.aliases = Aliases{{"PIV", "PV"}, {"PIVOT", "PV"}};
+    return composition;
 }
 
 CompositionSpec basketball() {
-    CompositionSpec spec;
-    spec.playersPerSide = 5;
-    spec.positions = {
+    CompositionSpec composition;
+    composition.playersPerSide = 5;
+    composition.positions = {
         {{"PG", "Point guard"}, "G"},   {{"SG", "Shooting guard"}, "G"}, {{"SF", "Small forward"}, "F"},
         {{"PF", "Power forward"}, "F"}, {{"C", "Center"}, "C"},
     };
-    spec.groups = {{"G", "Guards"}, {"F", "Forwards"}, {"C", "Centres"}};
-    spec.formations = basketballFormations();
-    spec.defaultFormationId = "1-2-2";
-    return spec;
+    composition.groups = {{"G", "Guards"}, {"F", "Forwards"}, {"C", "Centres"}};
+    composition.formations = basketballFormations();
+    composition.defaultFormationId = "1-2-2";
+    return composition;
 }
 
 CompositionSpec rugby() {
-    CompositionSpec spec;
-    spec.playersPerSide = 15;
-    spec.positions = {
+    CompositionSpec composition;
+    composition.playersPerSide = 15;
+    composition.positions = {
         {{"LH", "Loosehead prop"}, "FR"},    {{"HO", "Hooker"}, "FR"},
         {{"TH", "Tighthead prop"}, "FR"},    {{"L4", "Lock / Second row"}, "SR"},
         {{"L5", "Lock / Second row"}, "SR"}, {{"BL", "Blindside flanker"}, "BR"},
@@ -444,13 +444,13 @@ CompositionSpec rugby() {
         {{"OC", "Outside centre"}, "BK"},    {{"WR", "Right wing"}, "BK"},
         {{"FB", "Fullback"}, "BK"},
     };
-    spec.groups = {
+    composition.groups = {
         {"FR", "Front row"}, {"SR", "Second row"}, {"BR", "Back row"}, {"HB", "Half-backs"}, {"BK", "Backs"},
     };
-    spec.formations = rugbyFormations();
-    spec.defaultFormationId = "8-7";
+    composition.formations = rugbyFormations();
+    composition.defaultFormationId = "8-7";
     // RugbyPositions::canonicalCode reads these same pairs.
-    spec.aliases = Aliases{
+    composition.aliases = Aliases{
         {"LK", "L4"}, {"LOCK", "L4"},    {"LO", "L4"},
         {"HK", "HO"}, {"HOOKER", "HO"},
         {"FL", "BL"}, {"FLANKER", "BL"}, {"LF", "BL"},
@@ -459,7 +459,7 @@ CompositionSpec rugby() {
         {"WI", "WL"}, {"WING", "WL"},
         {"PR", "LH"}, {"PROP", "LH"},
     };
-    return spec;
+    return composition;
 }
 
 }  // namespace

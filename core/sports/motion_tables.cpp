@@ -55,22 +55,22 @@ std::optional<MovementStyle> movementStyleNamed(std::string_view text) {
 
 AnchorSpec AnchorSpec::of(std::string_view sportId, const PitchSpec& pitch) {
     const double playerHeight = pitch.playerHeightMeters();
-    AnchorSpec spec;
-    spec.handCarry = isOneOf(sportId, {"basketball", "handball", "rugby"});
+    AnchorSpec anchorSet;
+    anchorSet.handCarry = isOneOf(sportId, {"basketball", "handball", "rugby"});
     if (isOneOf(sportId, {"basketball", "handball", "futsal"})) {
-        spec.snapM = 0.85;
-        spec.freeSnapM = 0.35;
-        spec.footSearchM = 1.0;
-        spec.pathMatchM = 1.2;
+        anchorSet.snapM = 0.85;
+        anchorSet.freeSnapM = 0.35;
+        anchorSet.footSearchM = 1.0;
+        anchorSet.pathMatchM = 1.2;
     } else {
-        spec.snapM = 3.4;
-        spec.freeSnapM = 1.36;
-        spec.footSearchM = 3.4;
-        spec.pathMatchM = 5.44;
+        anchorSet.snapM = 3.4;
+        anchorSet.freeSnapM = 1.36;
+        anchorSet.footSearchM = 3.4;
+        anchorSet.pathMatchM = 5.44;
     }
-    spec.footAttachM = 0.816;
-    spec.handCarryHeightM = spec.handCarry ? playerHeight * 0.62 : 0.0;
-    return spec;
+    anchorSet.footAttachM = 0.816;
+    anchorSet.handCarryHeightM = anchorSet.handCarry ? playerHeight * 0.62 : 0.0;
+    return anchorSet;
 }
 
 namespace SportProfileAdvanced {

@@ -25,9 +25,9 @@ std::vector<std::string> codesOf(const std::vector<SportPosition>& positions) {
     return codes;
 }
 
-std::vector<std::string> formationIds(const CompositionSpec& spec) {
+std::vector<std::string> formationIds(const CompositionSpec& lineup) {
     std::vector<std::string> ids;
-    for (const TeamFormation& formation : spec.formations) {
+    for (const TeamFormation& formation : lineup.formations) {
         ids.push_back(formation.id);
     }
     return ids;
@@ -95,28 +95,28 @@ TEST(Composition, TablesPerSport) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        const CompositionSpec& spec = compositionOf(row.id);
-        EXPECT_EQ(spec.playersPerSide, row.players);
-        EXPECT_EQ(codesOf(spec.positionCatalog()), row.catalog);
+        const CompositionSpec& lineup = compositionOf(row.id);
+        EXPECT_EQ(lineup.playersPerSide, row.players);
+        EXPECT_EQ(codesOf(lineup.positionCatalog()), row.catalog);
         std::vector<std::string> groups;
-        for (const PositionGroup& group : spec.groups) {
+        for (const PositionGroup& group : lineup.groups) {
             groups.push_back(group.id);
         }
         EXPECT_EQ(groups, row.groups);
-        EXPECT_EQ(formationIds(spec), row.formations);
-        EXPECT_EQ(spec.defaultFormationId, row.defaultFormation);
-        EXPECT_EQ(spec.specialistCode, row.specialist);
-        EXPECT_EQ(spec.defaultPositionCode(), row.defaultPosition);
-        EXPECT_EQ(spec.aliases.size(), row.aliases);
-        for (const TeamFormation& formation : spec.formations) {
+        EXPECT_EQ(formationIds(lineup), row.formations);
+        EXPECT_EQ(lineup.defaultFormationId, row.defaultFormation);
+        EXPECT_EQ(lineup.specialistCode, row.specialist);
+        EXPECT_EQ(lineup.defaultPositionCode(), row.defaultPosition);
+        EXPECT_EQ(lineup.aliases.size(), row.aliases);
+        for (const TeamFormation& formation : lineup.formations) {
             // Every formation fields a whole side and is named by its id.
             EXPECT_EQ(formation.slots.size(), static_cast<std::size_t>(row.players)) << formation.id;
             EXPECT_EQ(formation.name, formation.id);
             EXPECT_FALSE(formation.description.empty());
         }
-        for (const SportPositionEntry& entry : spec.positions) {
+        for (const SportPositionEntry& entry : lineup.positions) {
             // Each position belongs to one of the sport's groups.
-            EXPECT_EQ(spec.groupIdFor(entry.position.code), entry.groupId) << entry.position.code;
+            EXPECT_EQ(lineup.groupIdFor(entry.position.code), entry.groupId) << entry.position.code;
         }
     }
 }
@@ -202,14 +202,14 @@ TEST(Composition, ResolvesCodesAndGroups) {
 }
 
 TEST(Composition, DefaultPositionSkipsTheSpecialist) {
-    CompositionSpec spec;
-    spec.specialistCode = "GK";
-    spec.positions = {{{"GK", "Goalkeeper"}, "GK"}, {{"LW", "Left wing"}, "W"}};
-    EXPECT_EQ(spec.defaultPositionCode(), "LW");
-    spec.positions = {{{"GK", "Goalkeeper"}, "GK"}};
-    EXPECT_EQ(spec.defaultPositionCode(), "GK");
-    spec.positions = {{{"GK", "Goalkeeper"}, "GK"}, {{"CM", "Central"}, "MF"}, {{"LW", "Left wing"}, "W"}};
-    EXPECT_EQ(spec.defaultPositionCode(), "CM");
+    CompositionSpec lineup;
+    lineup.specialistCode = "GK";
+    lineup.positions = {{{"GK", "Goalkeeper"}, "GK"}, {{"LW", "Left wing"}, "W"}};
+    EXPECT_EQ(lineup.defaultPositionCode(), "LW");
+    lineup.positions = {{{"GK", "Goalkeeper"}, "GK"}};
+    EXPECT_EQ(lineup.defaultPositionCode(), "GK");
+    lineup.positions = {{{"GK", "Goalkeeper"}, "GK"}, {{"CM", "Central"}, "MF"}, {{"LW", "Left wing"}, "W"}};
+    EXPECT_EQ(lineup.defaultPositionCode(), "CM");
 }
 
 TEST(Composition, WearsSpecialistKit) {
