@@ -17,8 +17,11 @@ T pick(const std::optional<T>& given, const T& current) {
     return given ? *given : current;
 }
 
+char lowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool contains(std::string_view haystack, std::string_view lowerNeedle) {
-    return lowerAscii(haystack).find(lowerNeedle) != std::string::npos;
+    return std::search(haystack.begin(), haystack.end(), lowerNeedle.begin(), lowerNeedle.end(),
+                       [](char h, char n) { return lowerChar(h) == n; }) != haystack.end();
 }
 
 bool matchesSearch(const TacticLibraryItem& item, std::string_view search) {
@@ -206,8 +209,8 @@ TacticLibraryQuery TacticLibraryQuery::withoutChips() const {
 std::string TacticLibraryItem::typeLabel() const {
     return *TacticCatalog::labelFor(TacticCatalog::playTypes(), tactic.playType);
 }
-std::string TacticLibraryItem::categoryLabel() const { return taxonomy.labelForCategory(tactic.category); }
-std::string TacticLibraryItem::badgeLabel() const { return taxonomy.badgeLabel(tactic.category); }
+std::string TacticLibraryItem::categoryLabel() const { return taxonomy->labelForCategory(tactic.category); }
+std::string TacticLibraryItem::badgeLabel() const { return taxonomy->badgeLabel(tactic.category); }
 std::string TacticLibraryItem::phaseSideLabel() const {
     return *TacticCatalog::labelFor(TacticCatalog::phaseSides(), tactic.phaseSide);
 }
@@ -235,34 +238,35 @@ bool TacticLibrarySnapshot::isEmptyFilter() const { return !isEmptyLibrary() && 
 
 TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, const TacticLibraryQuery& query,
                                            Timestamp now) {
-    std::unordered_map<std::string_view, const db::FieldView*> viewsById;
+    std::unordered_map<std::string_view, std::shared_ptr<const db::FieldView>> viewsById;
     for (const auto& view : input.views) {
-        viewsById[view.id] = &view;
+        viewsById[view.id] = std::make_shared<const db::FieldView>(view);
     }
-    const db::FieldView* sportView = nullptr;
+    std::shared_ptr<const db::FieldView> sportView;
     for (const auto& view : input.views) {
         if (view.sportId == input.workspaceSportId) {
-            sportView = &view;
+            sportView = std::make_shared<const db::FieldView>(view);
             break;
         }
     }
 
+    const auto taxonomy = std::make_shared<const sports::TacticTaxonomy>(input.taxonomy);
     std::vector<TacticLibraryItem> all;
     all.reserve(input.tactics.size());
     for (const auto& tactic : input.tactics) {
         TacticLibraryItem item{.tactic = tactic};
-        const db::FieldView* preferred = nullptr;
+        std::shared_ptr<const db::FieldView> preferred;
         if (tactic.preferredFieldViewId) {
             const auto found = viewsById.find(*tactic.preferredFieldViewId);
-            preferred = found == viewsById.end() ? nullptr : found->second;
+            if (found != viewsById.end()) {
+                preferred = found->second;
+            }
         }
         if (preferred != nullptr) {
-            item.previewView = *preferred;
+            item.previewView = preferred;
             item.sportId = preferred->sportId;
         } else {
-            if (sportView != nullptr) {
-                item.previewView = *sportView;
-            }
+            item.previewView = sportView;
             item.sportId = input.workspaceSportId;
         }
         item.tags = TacticTags::decode(tactic.tags);
@@ -273,12 +277,12 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
         if (placements != input.placementsByTactic.end()) {
             item.placements = placements->second;
         }
-        item.taxonomy = input.taxonomy;
+        item.taxonomy = taxonomy;
         all.push_back(std::move(item));
     }
 
-    std::vector<const TacticLibraryItem*> kept;
-    for (const auto& item : all) {
+    std::vector<TacticLibraryItem*> kept;
+    for (auto& item : all) {
         if (matchesFilters(item, query, now)) {
             kept.push_back(&item);
         }
@@ -294,15 +298,15 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
         const auto found = lowerNames.find(item);
         return found == lowerNames.end() ? none : found->second;
     };
-    std::sort(kept.begin(), kept.end(), [&](const TacticLibraryItem* a, const TacticLibraryItem* b) {
+    std::sort(kept.begin(), kept.end(), [&](TacticLibraryItem* a, TacticLibraryItem* b) {
         return before(*a, *b, query.sort, nameOf(a), nameOf(b));
     });
 
     TacticLibrarySnapshot snapshot{.query = query, .items = {}, .tags = uniqueTags(all), .chips = chipsOf(query),
                                    .count = static_cast<std::int64_t>(kept.size())};
     snapshot.items.reserve(kept.size());
-    for (const auto* item : kept) {
-        snapshot.items.push_back(*item);
+    for (auto* item : kept) {
+        snapshot.items.push_back(std::move(*item));
     }
     return snapshot;
 }
@@ -327,7 +331,7 @@ std::vector<TacticLibraryRail> TacticLibrary::railsForType(const std::vector<Tac
         if (TacticCatalog::normalizeType(item.tactic.playType) != type) {
             continue;
         }
-        const std::string category = item.taxonomy.normalizeCategory(item.tactic.category);
+        const std::string category = item.taxonomy->normalizeCategory(item.tactic.category);
         auto rail = std::find_if(rails.begin(), rails.end(),
                                  [&](const TacticLibraryRail& r) { return r.categoryId == category; });
         if (rail == rails.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -75,13 +76,15 @@ struct TacticLibraryQueryChanges {
 /// One card of the library. Its texts are the English labels of the catalog and the taxonomy.
 struct TacticLibraryItem {
     db::Tactic tactic;
-    std::optional<db::FieldView> previewView{};
+    /// The field view its preview uses, or null; shared by the items of one build.
+    std::shared_ptr<const db::FieldView> previewView{};
     std::string sportId{};
     std::vector<TacticTag> tags{};
     std::int64_t usageCount = 0;
     bool isFavorite = false;
     std::vector<db::TacticPlacement> placements{};
-    sports::TacticTaxonomy taxonomy{};
+    /// Shared by every item of one build.
+    std::shared_ptr<const sports::TacticTaxonomy> taxonomy{};
 
     std::string typeLabel() const;
     std::string categoryLabel() const;

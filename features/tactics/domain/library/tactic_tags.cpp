@@ -37,7 +37,7 @@ OrderedJson TacticTag::toJson() const { return OrderedJson{{"key", key}, {"value
 std::string TacticTag::toString() const { return "TacticTag(" + key + ": " + value + ")"; }
 
 std::vector<TacticTag> TacticTags::decode(std::string_view text) {
-    if (text::trim(text).empty()) {
+    if (text == "[]" || text::trim(text).empty()) {
         return {};
     }
     const auto parsed = json::parseOrdered(text);
