@@ -1,0 +1,157 @@
+#include "features/tactics/domain/playback/tactic_playback.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane::tactics {
+
+double TacticPlaybackSpeeds::factor(TacticPlaybackSpeed speed) {
+    switch (speed) {
+        case TacticPlaybackSpeed::slower: return 0.5;
+        case TacticPlaybackSpeed::standard: return 1.0;
+        case TacticPlaybackSpeed::faster: return 1.5;
+    }
+    return 1.0;
+}
+
+std::int64_t TacticPlaybackSpeeds::wallMs(TacticPlaybackSpeed speed, std::int64_t durationMs) {
+    if (durationMs <= 0) {
+        return 0;
+    }
+    const auto wall = static_cast<std::int64_t>(std::round(static_cast<double>(durationMs) / factor(speed)));
+    return std::max<std::int64_t>(wall, 1);
+}
+
+TacticPlaybackSpeed TacticPlaybackSpeeds::fromStored(std::optional<std::string_view> text) {
+    for (const auto speed : {TacticPlaybackSpeed::slower, TacticPlaybackSpeed::standard, TacticPlaybackSpeed::faster}) {
+        if (text && *text == name(speed)) {
+            return speed;
+        }
+    }
+    return TacticPlaybackSpeed::standard;
+}
+
+std::string_view TacticPlaybackSpeeds::name(TacticPlaybackSpeed speed) {
+    switch (speed) {
+        case TacticPlaybackSpeed::slower: return "slower";
+        case TacticPlaybackSpeed::standard: return "standard";
+        case TacticPlaybackSpeed::faster: return "faster";
+    }
+    return "standard";
+}
+
+double OrbitCameraLerp::shortestAzimuth(double from, double to, double t) {
+    double d = std::fmod(to - from, 360.0);
+    if (d < 0) {
+        d += 360.0;
+    }
+    if (d > 180.0) {
+        d -= 360.0;
+    }
+    return from + d * t;
+}
+
+geometry::OrbitCameraState OrbitCameraLerp::lerp(const geometry::OrbitCameraState& a,
+                                                  const geometry::OrbitCameraState& b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    const auto mix = [t](double x, double y) { return x + (y - x) * t; };
+    const geometry::OrbitCameraState blended{
+        .azimuthDeg = shortestAzimuth(a.azimuthDeg, b.azimuthDeg, t),
+        .elevationDeg = mix(a.elevationDeg, b.elevationDeg),
+        .distanceM = mix(a.distanceM, b.distanceM),
+        .lookAtX = mix(a.lookAtX, b.lookAtX),
+        .lookAtY = mix(a.lookAtY, b.lookAtY),
+        .fovYDeg = mix(a.fovYDeg, b.fovYDeg),
+    };
+    return blended.clamped(geometry::CameraLimits{});
+}
+
+std::optional<geometry::OrbitCameraState> TacticBoardCamera::resolve(
+    std::optional<std::string_view> tacticCameraConfig, std::optional<std::string_view> preferredFieldViewId,
+    bool viewIsProcedural, std::optional<std::string_view> viewId,
+    const std::optional<geometry::OrbitCameraState>& viewCamera, bool requirePreferredView) {
+    if (!viewIsProcedural) {
+        return std::nullopt;
+    }
+    const auto own = geometry::OrbitCameraState::tryDecode(tacticCameraConfig);
+    if (!own) {
+        return viewCamera;
+    }
+    if (requirePreferredView && preferredFieldViewId && preferredFieldViewId != viewId) {
+        return viewCamera;
+    }
+    return own;
+}
+
+TacticPlayback::TacticPlayback(TacticClip clip) : _clip(std::move(clip)), _frames(_clip.orderedFrames()) {}
+
+std::int64_t TacticPlayback::totalDurationMs() const {
+    std::int64_t total = 0;
+    for (std::size_t i = 1; i < _frames.size(); ++i) {
+        total += _frames[i].durationMs;
+    }
+    return total;
+}
+
+std::optional<PlaybackStep> TacticPlayback::step(int index) const {
+    if (index < 0 || index >= frameCount() - 1) {
+        return std::nullopt;
+    }
+    std::int64_t start = 0;
+    for (int i = 1; i <= index; ++i) {
+        start += _frames[static_cast<std::size_t>(i)].durationMs;
+    }
+    return PlaybackStep{index, index + 1, _frames[static_cast<std::size_t>(index) + 1].durationMs, start};
+}
+
+std::optional<PlaybackTimeSegment> TacticPlayback::segmentAt(double ms) const {
+    const int n = frameCount();
+    if (n < 2) {
+        return std::nullopt;
+    }
+    ms = std::clamp(ms, 0.0, static_cast<double>(totalDurationMs()));
+    double sum = 0.0;
+    for (int i = 1; i < n; ++i) {
+        const auto duration = static_cast<double>(_frames[static_cast<std::size_t>(i)].durationMs);
+        if (sum + duration >= ms || i == n - 1) {
+            const double t = duration == 0.0 ? 1.0 : std::clamp((ms - sum) / duration, 0.0, 1.0);
+            return PlaybackTimeSegment{i - 1, i, t};
+        }
+        sum += duration;
+    }
+    return std::nullopt;
+}
+
+int TacticPlayback::frameIndexAt(double ms) const {
+    const auto segment = segmentAt(ms);
+    if (!segment) {
+        return 0;
+    }
+    return segment->t >= 1.0 ? segment->toIndex : segment->fromIndex;
+}
+
+PoseMap TacticPlayback::poseAtFrame(int index) const {
+    if (_frames.empty()) {
+        PoseMap own;
+        for (const auto& placement : _clip.placements) {
+            own.push_back({placement.id, {placement.canonicalX, placement.canonicalY}, placement.rotationDegrees, 0.0});
+        }
+        return own;
+    }
+    return _clip.posesForFrame(_frames[static_cast<std::size_t>(std::clamp(index, 0, frameCount() - 1))]);
+}
+
+std::optional<geometry::OrbitCameraState> TacticPlayback::cameraAtTime(double ms) const {
+    const auto segment = segmentAt(ms);
+    const auto from = cameraAtFrame(segment ? segment->fromIndex : 0);
+    if (!from) {
+        return _clip.camera;
+    }
+    if (!segment) {
+        return from;
+    }
+    const auto to = cameraAtFrame(segment->toIndex);
+    return OrbitCameraLerp::lerp(*from, to ? *to : *from, segment->t);
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/geometry/orbit_camera_state.h"
+#include "features/tactics/domain/playback/tactic_clip.h"
+
+namespace corvane::tactics {
+
+/// How fast the playback runs, stored by name.
+enum class TacticPlaybackSpeed { slower, standard, faster };
+
+/// What the playback controller plays.
+enum class TacticPlaybackSource { baked };
+
+class TacticPlaybackSpeeds {
+public:
+    /// 0.5, 1.0 and 1.5.
+    static double factor(TacticPlaybackSpeed speed);
+    /// The wall-clock length of `durationMs` at the speed: 0 for none, else at least 1 ms.
+    static std::int64_t wallMs(TacticPlaybackSpeed speed, std::int64_t durationMs);
+    /// The speed of a stored name; any other text, or none, is `standard`.
+    static TacticPlaybackSpeed fromStored(std::optional<std::string_view> text);
+    static std::string_view name(TacticPlaybackSpeed speed);
+};
+
+/// Interpolation of orbit cameras, for the playback and the editor's camera animation.
+class OrbitCameraLerp {
+public:
+    /// `from` turned towards `to` the shorter way round, not normalised.
+    static double shortestAzimuth(double from, double to, double t);
+    /// Every value linear at t (clamped to 0..1), the azimuth the shorter way, then clamped to the
+    /// default camera limits whatever the sport.
+    static geometry::OrbitCameraState lerp(const geometry::OrbitCameraState& a, const geometry::OrbitCameraState& b,
+                                           double t);
+};
+
+/// The camera a tactic board opens with when shown through a 3-D field view.
+class TacticBoardCamera {
+public:
+    /// None for a photo view; else the tactic's stored camera, or the view's camera when the tactic
+    /// stores none or (with `requirePreferredView`) prefers another view than the one shown.
+    static std::optional<geometry::OrbitCameraState> resolve(
+        std::optional<std::string_view> tacticCameraConfig, std::optional<std::string_view> preferredFieldViewId,
+        bool viewIsProcedural, std::optional<std::string_view> viewId,
+        const std::optional<geometry::OrbitCameraState>& viewCamera, bool requirePreferredView = false);
+};
+
+/// One step of the playback: from one ordered frame to the next.
+struct PlaybackStep {
+    int fromIndex = 0;
+    int toIndex = 0;
+    std::int64_t durationMs = 0;
+    std::int64_t startMs = 0;
+
+    friend bool operator==(const PlaybackStep&, const PlaybackStep&) = default;
+};
+
+/// Where a playback time falls: a step and its linear progress t in 0..1.
+struct PlaybackTimeSegment {
+    int fromIndex = 0;
+    int toIndex = 0;
+    double t = 0.0;
+
+    friend bool operator==(const PlaybackTimeSegment&, const PlaybackTimeSegment&) = default;
+};
+
+/// Keyframe playback over a clip. Frame i (i ≥ 1) carries the duration of the step from frame
+/// i − 1 to it; the first frame's duration is not used.
+class TacticPlayback {
+public:
+    explicit TacticPlayback(TacticClip clip);
+
+    const TacticClip& clip() const { return _clip; }
+    int frameCount() const { return static_cast<int>(_frames.size()); }
+    std::int64_t totalDurationMs() const;
+    bool hasAnimation() const { return _clip.hasAnimation(); }
+    std::optional<PlaybackStep> step(int index) const;
+    /// At a step boundary the earlier step with t = 1; a step of no duration is passed at once.
+    std::optional<PlaybackTimeSegment> segmentAt(double ms) const;
+    int frameIndexAt(double ms) const;
+    /// The poses of the frame at `index` (clamped); the placements' own poses without frames.
+    PoseMap poseAtFrame(int index) const;
+    std::optional<geometry::OrbitCameraState> cameraAtFrame(int index) const { return _clip.cameraOnFrame(index); }
+    std::optional<geometry::OrbitCameraState> cameraAtTime(double ms) const;
+
+private:
+    TacticClip _clip;
+    std::vector<db::TacticFrame> _frames;
+};
+
+}  // namespace corvane::tactics
