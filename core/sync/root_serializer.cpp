@@ -38,6 +38,11 @@ const OrderedJson* liveAggregate(const OrderedJson& row, const char* key, bool d
     return value;
 }
 
+template <typename T>
+std::string errorOf(const json::ReadResult<T>& decoded) {
+    return decoded.ok() ? std::string() : decoded.error();
+}
+
 template <typename Companion>
 ExplodeResult upsertRow(DatabaseSession& session, const json::ReadResult<Companion>& partial) {
     if (!partial) {
@@ -58,8 +63,10 @@ ExplodeResult withAggregate(DatabaseSession& session, const json::ReadResult<Com
     }
     const std::string& id = partial->id.value();
     const OrderedJson* aggregate = liveAggregate(row, key, partial->deletedAt.value().has_value(), objectOnly);
-    if (aggregate != nullptr && !readable(id, *aggregate)) {
-        return ExplodeResult::failure("Unreadable " + std::string(key) + " of " + id);
+    if (aggregate != nullptr) {
+        if (std::string error = readable(id, *aggregate); !error.empty()) {
+            return ExplodeResult::failure(std::move(error));
+        }
     }
     session.upsert(partial.value());
     return explode(id, aggregate);
@@ -129,7 +136,7 @@ ExplodeResult RootApplier::apply(DatabaseSession& session, SyncRootTable table, 
         case SyncRootTable::fieldViews:
             return withAggregate(session, RootRowCodec::fieldViewFromCloud(row, now), row, "reference_points", false,
                                  [&](const std::string& id, const OrderedJson& points) {
-                                     return FieldViewPointsCodec::decode(id, points, now).ok();
+                                     return errorOf(FieldViewPointsCodec::decode(id, points, now));
                                  },
                                  [&](const std::string& id, const OrderedJson* points) {
                                      return FieldViewPointsCodec::explode(session, id, points);
@@ -137,7 +144,7 @@ ExplodeResult RootApplier::apply(DatabaseSession& session, SyncRootTable table, 
         case SyncRootTable::tactics:
             return withAggregate(session, RootRowCodec::tacticFromCloud(row, now), row, "board", true,
                                  [&](const std::string& id, const OrderedJson& board) {
-                                     return TacticBoardCodec::decode(id, board, now).ok();
+                                     return errorOf(TacticBoardCodec::decode(id, board, now));
                                  },
                                  [&](const std::string& id, const OrderedJson* board) {
                                      return TacticBoardCodec::explode(session, id, board, now);
@@ -145,7 +152,7 @@ ExplodeResult RootApplier::apply(DatabaseSession& session, SyncRootTable table, 
         case SyncRootTable::matchTactics:
             return withAggregate(session, RootRowCodec::matchTacticFromCloud(row, now), row, "lineup", true,
                                  [&](const std::string& id, const OrderedJson& lineup) {
-                                     return MatchLineupCodec::decode(id, lineup, now).ok();
+                                     return errorOf(MatchLineupCodec::decode(id, lineup, now));
                                  },
                                  [&](const std::string& id, const OrderedJson* lineup) {
                                      return MatchLineupCodec::explode(session, id, lineup, now);
