@@ -22,6 +22,10 @@ namespace corvane::db {
     C(deletedAt, DateTime, Nullable)        \
     C(isDirty, Boolean, Default(false))
 
-CORVANE_DB_TABLE(MatchTactics, MatchTactic, "match_tactics", CORVANE_DB_MATCH_TACTICS_COLUMNS, ("id"))
+// The sync engine forks a match tactic with the row's `toCompanion(false)` (nulls kept) and then the
+// companion's `copyWith` giving a new `id` and `name`, `createdAt` and `updatedAt` the time of the
+// fork, `version` 1 and `isDirty` true; every other slot is carried over.
+CORVANE_DB_TABLE_WITH(MatchTactics, MatchTactic, "match_tactics", CORVANE_DB_MATCH_TACTICS_COLUMNS, ("id"), (),
+                      (CORVANE_DB_COMPANION_COPY_WITH(MatchTactics)))
 
 }  // namespace corvane::db

@@ -23,6 +23,8 @@ namespace corvane::db {
     C(deletedAt, DateTime, Nullable)    \
     C(isDirty, Boolean, Default(false))
 
-CORVANE_DB_TABLE(Matches, Matche, "matches", CORVANE_DB_MATCHES_COLUMNS, ("id"))
+// The match repository changes a status with the row's `copyWith` (a new `status` and `updatedAt`).
+CORVANE_DB_TABLE_WITH(Matches, Matche, "matches", CORVANE_DB_MATCHES_COLUMNS, ("id"),
+                      (CORVANE_DB_ROW_COPY_WITH(Matches, Matche)), ())
 
 }  // namespace corvane::db

@@ -30,6 +30,7 @@ namespace corvane::db {
     C(localPhotoPath, Text, Nullable)      \
     C(isDirty, Boolean, Default(false))
 
-CORVANE_DB_TABLE(Players, Player, "players", CORVANE_DB_PLAYERS_COLUMNS, ("id"))
+CORVANE_DB_TABLE_WITH(Players, Player, "players", CORVANE_DB_PLAYERS_COLUMNS, ("id"),
+                      (CORVANE_DB_ROW_COPY_WITH(Players, Player)), ())
 
 }  // namespace corvane::db

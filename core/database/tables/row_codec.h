@@ -306,7 +306,41 @@ Companion rowToCompanion(const Row& row, bool nullsAbsent) {
     return companion;
 }
 
+/// The row with the fields whose slot `changes` carries replaced.
+template <typename Row, typename Companion>
+Row rowCopyWith(const Row& row, const Companion& changes) {
+    Row copy = row;
+    Row::Table::forEachFieldPair(copy, changes, [](auto, auto& field, const auto& slot) {
+        if (slot.present()) {
+            field = slot.value();
+        }
+    });
+    return copy;
+}
+
+/// The companion with the slots that `changes` carries replaced.
+template <typename Companion>
+Companion companionCopyWith(const Companion& companion, const Companion& changes) {
+    Companion copy = companion;
+    Companion::Table::forEachFieldPair(copy, changes, [](auto, auto& slot, const auto& change) {
+        if (change.present()) {
+            slot = change;
+        }
+    });
+    return copy;
+}
+
 }  // namespace corvane::db::codec
+
+#define CORVANE_DB_DEFINE_ROW_COPY_WITH(Name, RowName)                               \
+    RowName RowName::copyWith(const Name##Companion& changes) const {                \
+        return codec::rowCopyWith(*this, changes);                                   \
+    }
+
+#define CORVANE_DB_DEFINE_COMPANION_COPY_WITH(Name)                                  \
+    Name##Companion Name##Companion::copyWith(const Name##Companion& changes) const { \
+        return codec::companionCopyWith(*this, changes);                             \
+    }
 
 #define CORVANE_DB_DEFINE_ROW(Name, RowName)                                                              \
     RowName Name##Table::map(const ResultRow& row, std::string_view prefix) {                             \

@@ -14,6 +14,9 @@
 //
 // declares `ProfilesTable`, `Profile` and `ProfilesCompanion` in the current namespace (which must be
 // corvane::db); all_tables.cpp defines their members with CORVANE_DB_DEFINE_TABLE(Profiles, Profile).
+// A table whose row or companion has an operation of its own (a `copyWith`, the fork of a tactic) is
+// declared with CORVANE_DB_TABLE_WITH, which adds the given member declarations to the row and to
+// the companion.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -88,6 +91,9 @@
     };
 
 #define CORVANE_DB_ROW_STRUCT(Name, RowName, COLUMNS, COMPANION_MEMBERS)                               \
+    CORVANE_DB_ROW_STRUCT_WITH(Name, RowName, COLUMNS, COMPANION_MEMBERS, ())
+
+#define CORVANE_DB_ROW_STRUCT_WITH(Name, RowName, COLUMNS, COMPANION_MEMBERS, ROW_EXTRAS)              \
     struct RowName {                                                                                  \
         using Table = Name##Table;                                                                    \
         COLUMNS(CORVANE_DB_ROW_FIELD)                                                                 \
@@ -104,17 +110,24 @@
         /** SQL name and value of every field, null fields left out (the whole-row write). */        \
         ::corvane::db::SqlColumns toColumns() const;                                                  \
         COMPANION_MEMBERS                                                                             \
+        CORVANE_DB_UNPAREN ROW_EXTRAS                                                                 \
     };
 
 #define CORVANE_DB_ROW_COMPANION_MEMBERS(Name)                                                     \
     /** Every field as a present slot; with `nullsAbsent`, a null field becomes an absent slot. */ \
     Name##Companion toCompanion(bool nullsAbsent) const;
 
-#define CORVANE_DB_TABLE(Name, RowName, sqlNameLiteral, COLUMNS, primaryKey)                                   \
+#define CORVANE_DB_TABLE(Name, RowName, sqlNameLiteral, COLUMNS, primaryKey) \
+    CORVANE_DB_TABLE_WITH(Name, RowName, sqlNameLiteral, COLUMNS, primaryKey, (), ())
+
+/// A table whose row or companion has operations of its own beyond the common ones: ROW_EXTRAS and
+/// COMPANION_EXTRAS are parenthesised member declarations (often CORVANE_DB_ROW_COPY_WITH(...) and
+/// CORVANE_DB_COMPANION_COPY_WITH(...)), defined in all_tables.cpp.
+#define CORVANE_DB_TABLE_WITH(Name, RowName, sqlNameLiteral, COLUMNS, primaryKey, ROW_EXTRAS, COMPANION_EXTRAS)  \
     struct Name##Companion;                                                                                    \
     struct RowName;                                                                                            \
     CORVANE_DB_TABLE_CLASS(Name, RowName, sqlNameLiteral, COLUMNS, primaryKey, Name##Companion, #Name "Companion") \
-    CORVANE_DB_ROW_STRUCT(Name, RowName, COLUMNS, CORVANE_DB_ROW_COMPANION_MEMBERS(Name))                       \
+    CORVANE_DB_ROW_STRUCT_WITH(Name, RowName, COLUMNS, CORVANE_DB_ROW_COMPANION_MEMBERS(Name), ROW_EXTRAS)       \
     /** A partial row for inserts and updates: an optional value per column, then `rowid`, which */            \
     /** the system never gives. Designated initializers give any slots; `insert` the required ones. */         \
     struct Name##Companion {                                                                                   \
@@ -136,7 +149,14 @@
         /** The present values for a write, after the integrity check; throws InvalidDataException */          \
         /** naming every failure when the check fails. */                                                      \
         ::corvane::db::EncodedWrite encode(bool isInserting) const;                                            \
+        CORVANE_DB_UNPAREN COMPANION_EXTRAS                                                                    \
     };
+
+/// `row.copyWith({.playerId = std::nullopt, .canonicalX = 0.3})`: a copy with the fields whose slot
+/// the companion carries replaced (a present null clears a nullable field) and the others kept.
+#define CORVANE_DB_ROW_COPY_WITH(Name, RowName) RowName copyWith(const Name##Companion& changes) const;
+/// A copy of the companion with the slots present in `changes` replaced and the others kept.
+#define CORVANE_DB_COMPANION_COPY_WITH(Name) Name##Companion copyWith(const Name##Companion& changes) const;
 
 /// A table the system only creates and clears: a row and a table class, no companion.
 #define CORVANE_DB_TABLE_WITHOUT_COMPANION(Name, RowName, sqlNameLiteral, COLUMNS, primaryKey)  \

@@ -31,6 +31,9 @@ namespace corvane::db {
     C(createdAt, DateTime, Required)                   \
     C(updatedAt, DateTime, Required)
 
-CORVANE_DB_TABLE(TacticActions, TacticAction, "tactic_actions", CORVANE_DB_TACTIC_ACTIONS_COLUMNS, ("id"))
+// The row's `copyWith` is used with `frameId` (also null), `kind`, the four end coordinates,
+// `pathPoints` (also null), `midHeight` and `endHeight`.
+CORVANE_DB_TABLE_WITH(TacticActions, TacticAction, "tactic_actions", CORVANE_DB_TACTIC_ACTIONS_COLUMNS, ("id"),
+                      (CORVANE_DB_ROW_COPY_WITH(TacticActions, TacticAction)), ())
 
 }  // namespace corvane::db

@@ -31,6 +31,9 @@ namespace corvane::db {
     C(createdAt, DateTime, Required)                   \
     C(updatedAt, DateTime, Required)
 
-CORVANE_DB_TABLE(TacticNotes, TacticNote, "tactic_notes", CORVANE_DB_TACTIC_NOTES_COLUMNS, ("id"))
+// The row's `copyWith` is used with the position, sizes, extents, rotation, `frameId`,
+// `targetPlacementId` (a present null sets a callout's tail back to no target) and `updatedAt`.
+CORVANE_DB_TABLE_WITH(TacticNotes, TacticNote, "tactic_notes", CORVANE_DB_TACTIC_NOTES_COLUMNS, ("id"),
+                      (CORVANE_DB_ROW_COPY_WITH(TacticNotes, TacticNote)), ())
 
 }  // namespace corvane::db

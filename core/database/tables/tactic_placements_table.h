@@ -18,7 +18,9 @@ namespace corvane::db {
     C(createdAt, DateTime, Required)                   \
     C(updatedAt, DateTime, Required)
 
-CORVANE_DB_TABLE(TacticPlacements, TacticPlacement,
-                 "tactic_placements", CORVANE_DB_TACTIC_PLACEMENTS_COLUMNS, ("id"))
+// The row's `copyWith` moves a marker: new `canonicalX` and `canonicalY` (always given), optionally
+// `rotationDegrees`, `updatedAt`, and `playerId` and `roleCode` (a present null clears them).
+CORVANE_DB_TABLE_WITH(TacticPlacements, TacticPlacement, "tactic_placements", CORVANE_DB_TACTIC_PLACEMENTS_COLUMNS,
+                      ("id"), (CORVANE_DB_ROW_COPY_WITH(TacticPlacements, TacticPlacement)), ())
 
 }  // namespace corvane::db

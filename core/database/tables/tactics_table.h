@@ -33,6 +33,15 @@ namespace corvane::db {
     C(isDirty, Boolean, Default(false))         \
     C(hasUnsavedDraft, Boolean, Default(false))
 
-CORVANE_DB_TABLE(Tactics, Tactic, "tactics", CORVANE_DB_TACTICS_COLUMNS, ("id"))
+// The companion's `copyWith` is the fork of a conflicting tactic: the sync engine takes
+// the row's `toCompanion(false)` (nulls kept), applies it with the fork's new `id`, the copy name, the
+// source's id as `clonedFromTacticId` and the time of the fork as `createdAt` and `updatedAt`, and
+// inserts the result. It also sets `version` to 1 (a fork is a new root), `documentJson` and
+// `documentHash` to a present null (the copy has no baked document) and `isDirty` to true; every
+// other slot is kept. (The conflict policy's account of the fork keeps the source's version and
+// document columns; the tables' own account, followed here, starts the copy afresh.)
+CORVANE_DB_TABLE_WITH(Tactics, Tactic, "tactics", CORVANE_DB_TACTICS_COLUMNS, ("id"), (),
+                      (TacticsCompanion copyWith(std::string id, std::string name, std::string clonedFromTacticId,
+                                                 ::corvane::Timestamp createdAt, ::corvane::Timestamp updatedAt) const;))
 
 }  // namespace corvane::db
