@@ -1,6 +1,8 @@
-// The local database's three figures: a 10,000-row transaction through the typed layer against raw
+// The local database's figures: a 10,000-row transaction through the typed layer against raw
 // sqlite3 prepared statements on the same schema in the same run, the latency from a commit to the
-// emissions of 50 watched queries, and the cold open of a new file (schema creation included).
+// emissions of 50 watched queries, the cold open of a new file (schema creation, reference data and
+// the 24 homography fits included) against an open that creates only the schema, and the upgrade of
+// a version-33 file of 10,000 rows against the open of the same rows at version 38.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -10,9 +12,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <vector>
 
 #include "core/database/app_database.h"
+#include "core/database/reference_data.h"
 #include "core/database/tables/all_tables.h"
 #include "core/database/tables/app_schema.h"
 
@@ -170,6 +174,9 @@ void CommitToEmissionWithFiftyWatchedQueries(benchmark::State& state) {
     state.counters["max_ms"] = latencies.empty() ? 0.0 : latencies.back();
 }
 
+// The first open of a new file: schema, reference data (9 sports, the landmarks of five pitches,
+// 24 built-in field views, each with its homography fitted from its camera) and the refresh of
+// the built-in views. Target: under 300 ms.
 void ColdOpenOfANewFile(benchmark::State& state) {
     QTemporaryDir folder;
     int file = 0;
@@ -183,10 +190,123 @@ void ColdOpenOfANewFile(benchmark::State& state) {
     }
 }
 
+// Baseline of the same run: the open of a new file that creates only the schema.
+void ColdOpenWithoutReferenceData(benchmark::State& state) {
+    QTemporaryDir folder;
+    int file = 0;
+    MigrationStrategy schemaOnly{[](DatabaseSession& session) { AppDatabase::createAll(session); }, {}, {}};
+    for (auto _ : state) {
+        const std::string path = folder.filePath(QString("bare-%1.sqlite").arg(++file)).toStdString();
+        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path, SystemClock::shared(), schemaOnly});
+        await(database->setting("active_workspace_id"));
+        state.PauseTiming();
+        database.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The part of the seeding that is not SQL: the 24 built-in rows with their homography fits.
+void TwentyFourBuiltInFieldViewFits(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const sports::BuiltInFieldView& view : sports::BuiltInFieldViews::all()) {
+            benchmark::DoNotOptimize(builtInFieldViewRow(view, epoch()));
+        }
+    }
+}
+
+void execOrFail(sqlite3* handle, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error != nullptr ? error : "?";
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+}
+
+// A file as version 33 left it (no content_thread_reads or content_notifications, no
+// tactic_notes.zone_vertices) holding 10,000 rows that the upgrade looks at: 2,500 futsal and
+// rugby players, half of them with retired position codes, 2,500 football tactics and 2,500 match
+// tactics, half with retired categories, and 2,500 notes. `version` 38 writes the same rows into
+// today's schema.
+void writeTenThousandRowFile(const std::string& path, int version) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(path.c_str(), &handle);
+    std::string schema;
+    for (const SchemaEntity& entity : AppSchema::allSchemaEntities()) {
+        schema += entity.createStatement + ";\n";
+    }
+    for (const IndexInfo& index : AppSchema::externalIdIndexes()) {
+        schema += index.createStatement;
+    }
+    if (version < 38) {
+        schema += "ALTER TABLE tactic_notes DROP COLUMN zone_vertices; DROP TABLE content_thread_reads; "
+                  "DROP TABLE content_notifications;";
+    }
+    execOrFail(handle, schema);
+    execOrFail(handle, "BEGIN; INSERT INTO workspaces (id, name, created_by, sport_id, created_at, updated_at) VALUES "
+                       "('w', 'Club', 'u', 'football', 0, 0); INSERT INTO teams (id, sport_id, name, created_at, "
+                       "updated_at) VALUES ('futsal', 'futsal', 'F', 0, 0), ('rugby', 'rugby', 'R', 0, 0);");
+    const char* codes[] = {"WNG", "HK", "LF", "FL", "RF", "GK", "ST", "LW"};
+    for (int i = 0; i < 2500; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string code = codes[i % 8];
+        execOrFail(handle, "INSERT INTO players (id, team_id, display_name, primary_position_code, created_at, "
+                           "updated_at) VALUES ('p" + n + "', '" + (code == "WNG" ? "futsal" : "rugby") + "', 'P', '" +
+                               code + "', 0, 0);"
+                           "INSERT INTO tactics (id, workspace_id, name, category, created_at, updated_at) VALUES "
+                           "('t" + n + "', 'w', 'T', '" + (i % 2 == 0 ? "press" : "transition") + "', 0, 0);"
+                           "INSERT INTO match_tactics (id, workspace_id, match_id, name, category, created_at, "
+                           "updated_at) VALUES ('m" + n + "', 'w', 'm', 'M', '" + (i % 2 == 0 ? "transition" : "open_play") +
+                               "', 0, 0);"
+                           "INSERT INTO tactic_notes (id, tactic_id, canonical_x, canonical_y, created_at, "
+                           "updated_at) VALUES ('n" + n + "', 't" + n + "', 0.5, 0.5, 0, 0);");
+    }
+    execOrFail(handle, "COMMIT; PRAGMA user_version = " + std::to_string(version) + ";");
+    sqlite3_close(handle);
+}
+
+// Target: under 2 s.
+void UpgradeFrom33WithTenThousandRows(benchmark::State& state) {
+    QTemporaryDir folder;
+    int file = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = folder.filePath(QString("v33-%1.sqlite").arg(++file)).toStdString();
+        writeTenThousandRowFile(path, 33);
+        state.ResumeTiming();
+        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path});
+        await(database->setting("active_workspace_id"));
+        state.PauseTiming();
+        database.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Baseline: the open of the same rows in a file that is already at version 38.
+void OpenOfACurrentFileWithTenThousandRows(benchmark::State& state) {
+    QTemporaryDir folder;
+    int file = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = folder.filePath(QString("v38-%1.sqlite").arg(++file)).toStdString();
+        writeTenThousandRowFile(path, 38);
+        state.ResumeTiming();
+        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path});
+        await(database->setting("active_workspace_id"));
+        state.PauseTiming();
+        database.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(TypedInsertTenThousandRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawSqliteInsertTenThousandRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(CommitToEmissionWithFiftyWatchedQueries)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(ColdOpenOfANewFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColdOpenWithoutReferenceData)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwentyFourBuiltInFieldViewFits)->Unit(benchmark::kMillisecond);
+BENCHMARK(UpgradeFrom33WithTenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OpenOfACurrentFileWithTenThousandRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace corvane

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "core/database/reference_data.h"
+#include "core/database/schema_migrations.h"
 #include "core/database/tables/all_tables.h"
 #include "core/database/tables/app_schema.h"
 
@@ -12,13 +14,16 @@ namespace {
 
 using namespace db;
 
-void upgradeSchema(DatabaseSession&, int from, int to) {
-    // A file written by a later version opens unchanged and is stored as this version.
-    if (from > to) {
+// The rows of "PRAGMA foreign_key_check" name the child table, its rowid and the parent table.
+void requireNoForeignKeyViolation(DatabaseSession& session) {
+    const auto violations = session.customSelect("PRAGMA foreign_key_check");
+    if (violations.empty()) {
         return;
     }
-    throw std::runtime_error("No upgrade of the database from schema version " + std::to_string(from) + " to " +
-                             std::to_string(to));
+    const ResultRow& first = violations.front();
+    throw std::runtime_error("The schema upgrade left " + std::to_string(violations.size()) +
+                             " rows whose foreign key names no parent, the first in " + first.text("table") +
+                             " (parent " + first.text("parent") + ")");
 }
 
 }  // namespace
@@ -32,7 +37,7 @@ std::string AppDatabase::defaultFilePath() {
 }
 
 AppDatabase::AppDatabase(Options options) : _filePath(options.filePath), _clock(std::move(options.clock)) {
-    const MigrationStrategy strategy = options.migration ? *options.migration : migration();
+    const MigrationStrategy strategy = options.migration ? *options.migration : migration(_clock);
     _worker = DatabaseWorker::connect(DatabaseWorker::Options{
         _filePath, [strategy](DatabaseSession& session) { openSchema(session, strategy); }});
 }
@@ -45,53 +50,77 @@ std::exception_ptr AppDatabase::closedError() {
     return std::make_exception_ptr(std::runtime_error("The database is closed"));
 }
 
-MigrationStrategy AppDatabase::migration() {
+MigrationStrategy AppDatabase::migration(std::shared_ptr<const Clock> clock) {
     return MigrationStrategy{
-        [](DatabaseSession& session) {
-            createAll(session);
-            seedReferenceData(session);
-            for (const IndexInfo& index : AppSchema::externalIdIndexes()) {
-                session.execute(index.createStatement);
+        [clock](DatabaseSession& session) {
+            db::createAll(session);
+            db::seedReferenceData(session, *clock);
+            db::createExternalIdIndexes(session);
+        },
+        [clock](DatabaseSession& session, int from, int to) {
+            if (from > to) {
+                return;  // a file written by a later version opens unchanged and is stored as this one
+            }
+            if (from <= kLastRebuiltSchemaVersion) {
+                db::rebuildSchema(session, *clock);
+            } else {
+                db::upgradeFromVersion(session, from, *clock);
             }
         },
-        &upgradeSchema,
-        [](DatabaseSession& session) { refreshBuiltInFieldViews(session); },
+        // Foreign keys are already on (the open's pragma runs outside the transaction).
+        [clock](DatabaseSession& session) { db::refreshBuiltInFieldViews(session, *clock); },
+        [](int from) { return from <= kLastRebuiltSchemaVersion; },
     };
 }
 
 void AppDatabase::openSchema(DatabaseSession& session, const MigrationStrategy& strategy) {
     const int stored = session.userVersion();
-    // The pragma has no effect inside a transaction, so it runs first.
-    session.execute("PRAGMA foreign_keys = ON");
-    // Creation (or upgrade), the step of every open and the version write commit together: an open
-    // that fails half-way leaves the file as it was, and the next open starts over.
-    session.transaction([&](DatabaseSession& inner) {
-        if (stored == 0) {
-            strategy.onCreate(inner);
-        } else if (stored != schemaVersion) {
-            strategy.onUpgrade(inner, stored, schemaVersion);
+    const bool upgrading = stored != 0 && stored != schemaVersion;
+    const bool keysOff = upgrading && strategy.withoutForeignKeys && strategy.withoutForeignKeys(stored);
+    // The pragma has no effect inside a transaction, so it runs before BEGIN and after COMMIT.
+    session.execute(keysOff ? "PRAGMA foreign_keys = OFF" : "PRAGMA foreign_keys = ON");
+    try {
+        // Creation (or upgrade), the step of every open and the version write commit together: an
+        // open that fails half-way leaves the file as it was, and the next open starts over.
+        session.transaction([&](DatabaseSession& inner) {
+            if (stored == 0) {
+                strategy.onCreate(inner);
+            } else if (upgrading) {
+                strategy.onUpgrade(inner, stored, schemaVersion);
+            }
+            if (strategy.beforeOpen) {
+                strategy.beforeOpen(inner);
+            }
+            if (stored != schemaVersion) {
+                inner.setUserVersion(schemaVersion);
+            }
+            if (keysOff) {
+                requireNoForeignKeyViolation(inner);
+            }
+        });
+    } catch (...) {
+        if (keysOff) {
+            try {
+                session.execute("PRAGMA foreign_keys = ON");
+            } catch (...) {
+                // The open has failed already; its own error is the one to report.
+            }
         }
-        if (strategy.beforeOpen) {
-            strategy.beforeOpen(inner);
-        }
-        if (stored != schemaVersion) {
-            inner.setUserVersion(schemaVersion);
-        }
-    });
-}
-
-void AppDatabase::createAll(DatabaseSession& session) {
-    for (const SchemaEntity& entity : AppSchema::allSchemaEntities()) {
-        session.execute(entity.createStatement);
+        throw;
+    }
+    if (keysOff) {
+        session.execute("PRAGMA foreign_keys = ON");
     }
 }
 
-void AppDatabase::seedReferenceData(DatabaseSession&) {
-    // The sports, their landmarks and the built-in field views come with the reference data.
+void AppDatabase::createAll(DatabaseSession& session) { db::createAll(session); }
+
+void AppDatabase::seedReferenceData(DatabaseSession& session, const Clock& clock) {
+    db::seedReferenceData(session, clock);
 }
 
-void AppDatabase::refreshBuiltInFieldViews(DatabaseSession&) {
-    // The built-in field views come with the reference data.
+void AppDatabase::refreshBuiltInFieldViews(DatabaseSession& session, const Clock& clock) {
+    db::refreshBuiltInFieldViews(session, clock);
 }
 
 QFuture<std::vector<ResultRow>> AppDatabase::customSelect(std::string sql, std::vector<SqlValue> args) {

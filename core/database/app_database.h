@@ -26,10 +26,18 @@ namespace corvane {
 /// before any other query. The query layer runs `onCreate` for a new file (stored version 0),
 /// `onUpgrade` when the stored version differs from 38, then `beforeOpen`, and stores 38 — all in one
 /// transaction, so an interrupted or failed open leaves the file as it was.
+///
+/// SQLite ignores "PRAGMA foreign_keys" inside a transaction, so the pragma is the query layer's:
+/// foreign keys are on for every open, except that an upgrade for which `withoutForeignKeys(from)`
+/// holds (the rebuild of an old file, whose drops must not cascade or trip old constraints) runs
+/// with them switched off before BEGIN; "PRAGMA foreign_key_check" must then find nothing before
+/// COMMIT (else the open fails and rolls back), and they are switched on again after COMMIT or
+/// ROLLBACK.
 struct MigrationStrategy {
     std::function<void(db::DatabaseSession&)> onCreate;
     std::function<void(db::DatabaseSession&, int from, int to)> onUpgrade;
     std::function<void(db::DatabaseSession&)> beforeOpen;
+    std::function<bool(int from)> withoutForeignKeys{};
 };
 
 class AppDatabase {
@@ -61,12 +69,15 @@ public:
     void close();
     const std::string& filePath() const { return _filePath; }
 
-    /// The strategy of schema version 38: creation, upgrade and the step of every open.
-    static MigrationStrategy migration();
+    /// The strategy of schema version 38: creation (schema, reference data, partial
+    /// unique indexes); the rebuild of a file of version 32 or lower, with foreign keys off; the
+    /// ordered changes from 33 to 37; a later version opens unchanged; on every open the refresh
+    /// of the built-in field views. `clock` stamps the seeded rows and the remapped ones.
+    static MigrationStrategy migration(std::shared_ptr<const Clock> clock = SystemClock::shared());
     /// Writes the sports, sport landmarks and built-in field views (creation and rebuild only).
-    static void seedReferenceData(db::DatabaseSession& session);
+    static void seedReferenceData(db::DatabaseSession& session, const Clock& clock);
     /// Brings the built-in field views in line with the application's list (every open).
-    static void refreshBuiltInFieldViews(db::DatabaseSession& session);
+    static void refreshBuiltInFieldViews(db::DatabaseSession& session, const Clock& clock);
     /// Creates the 28 tables and their 23 indexes, in the schema's order.
     static void createAll(db::DatabaseSession& session);
 

@@ -8,6 +8,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/database/tables/app_schema.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/core/database/schema_fixtures.h"
 
 namespace corvane {
 namespace {
@@ -84,27 +85,35 @@ TEST(DatabaseOpen, AFailedFirstOpenLeavesNothingBehindAndTheNextOpenSucceeds) {
 
 TEST(DatabaseOpen, AFileOfALaterVersionOpensUnchangedAndIsStoredAs38) {
     TempDatabase temp;
-    prepareFile(temp.path(), "CREATE TABLE future_things (id TEXT); PRAGMA user_version = 39;");
+    testing::writeSchemaOfVersion(temp.path(), 38);
+    prepareFile(temp.path(),
+                "CREATE TABLE future_things (id TEXT); ALTER TABLE teams ADD COLUMN future_column TEXT; "
+                "PRAGMA user_version = 39;");
     auto database = temp.open();
-    EXPECT_EQ(names(*database, "table"), std::vector<std::string>{"future_things"});
+    auto tables = names(*database, "table");
+    EXPECT_EQ(tables.size(), 29U);
+    EXPECT_EQ(tables.back(), "future_things");
+    const auto teamColumns = await(database->customSelect("SELECT name FROM pragma_table_info('teams')"));
+    EXPECT_EQ(teamColumns.back().text("name"), "future_column");
     EXPECT_EQ(pragma(*database, "user_version"), 38);
+    // Only the refresh of every open has written: the built-in views, no reference data.
+    EXPECT_EQ(await(database->customSelect("SELECT COUNT(*) AS n FROM sports")).front().integer("n"), 0);
+    EXPECT_EQ(await(database->customSelect("SELECT COUNT(*) AS n FROM field_views")).front().integer("n"), 24);
 }
 
-TEST(DatabaseOpen, AnOlderVersionWithoutItsUpgradeFailsAndKeepsItsVersion) {
+TEST(DatabaseOpen, AFailedUpgradeLeavesTheFileAsItWasWithItsVersion) {
     TempDatabase temp;
-    prepareFile(temp.path(), "CREATE TABLE app_settings (key TEXT, value TEXT); PRAGMA user_version = 37;");
+    // A version-37 file without tactic_notes: the zone_vertices change cannot run.
+    prepareFile(temp.path(),
+                "CREATE TABLE app_settings (key TEXT, value TEXT); INSERT INTO app_settings VALUES ('k', 'v'); "
+                "PRAGMA user_version = 37;");
     {
         auto database = temp.open();
-        EXPECT_NE(failureOf(database->setting("x")).find("schema version 37"), std::string::npos);
+        const std::string failure = failureOf(database->setting("x"));
+        EXPECT_NE(failure.find("tactic_notes"), std::string::npos) << failure;
     }
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open(temp.path().c_str(), &handle), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(handle, "PRAGMA user_version", -1, &statement, nullptr);
-    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(statement, 0), 37);
-    sqlite3_finalize(statement);
-    sqlite3_close(handle);
+    EXPECT_EQ(testing::storedVersion(temp.path()), 37);
+    EXPECT_EQ(testing::queryRaw(temp.path(), "SELECT key, value FROM app_settings").size(), 1U);
 }
 
 TEST(DatabaseOpen, AFileThatCannotBeOpenedFailsEveryQuery) {
