@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -174,15 +176,20 @@ void CommitToEmissionWithFiftyWatchedQueries(benchmark::State& state) {
     state.counters["max_ms"] = latencies.empty() ? 0.0 : latencies.back();
 }
 
-// The first open of a new file: schema, reference data (9 sports, the landmarks of five pitches,
-// 24 built-in field views, each with its homography fitted from its camera) and the refresh of
-// the built-in views. Target: under 300 ms.
-void ColdOpenOfANewFile(benchmark::State& state) {
+// Times the open of a file up to its first answered query; `prepare` writes the file beforehand,
+// untimed (nothing for a new file).
+void timeOpens(benchmark::State& state, const char* name, const std::function<void(const std::string&)>& prepare,
+               std::optional<MigrationStrategy> migration = std::nullopt) {
     QTemporaryDir folder;
     int file = 0;
     for (auto _ : state) {
-        const std::string path = folder.filePath(QString("cold-%1.sqlite").arg(++file)).toStdString();
-        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path});
+        state.PauseTiming();
+        const std::string path = folder.filePath(QString("%1-%2.sqlite").arg(name).arg(++file)).toStdString();
+        if (prepare) {
+            prepare(path);
+        }
+        state.ResumeTiming();
+        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path, SystemClock::shared(), migration});
         await(database->setting("active_workspace_id"));
         state.PauseTiming();
         database.reset();
@@ -190,19 +197,15 @@ void ColdOpenOfANewFile(benchmark::State& state) {
     }
 }
 
+// The first open of a new file: schema, reference data (9 sports, the landmarks of five pitches,
+// 24 built-in field views, each with its homography fitted from its camera) and the refresh of
+// the built-in views. Target: under 300 ms.
+void ColdOpenOfANewFile(benchmark::State& state) { timeOpens(state, "cold", {}); }
+
 // Baseline of the same run: the open of a new file that creates only the schema.
 void ColdOpenWithoutReferenceData(benchmark::State& state) {
-    QTemporaryDir folder;
-    int file = 0;
-    MigrationStrategy schemaOnly{[](DatabaseSession& session) { AppDatabase::createAll(session); }, {}, {}};
-    for (auto _ : state) {
-        const std::string path = folder.filePath(QString("bare-%1.sqlite").arg(++file)).toStdString();
-        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path, SystemClock::shared(), schemaOnly});
-        await(database->setting("active_workspace_id"));
-        state.PauseTiming();
-        database.reset();
-        state.ResumeTiming();
-    }
+    timeOpens(state, "bare", {},
+              MigrationStrategy{[](DatabaseSession& session) { AppDatabase::createAll(session); }, {}, {}});
 }
 
 // The part of the seeding that is not SQL: the 24 built-in rows with their homography fits.
@@ -267,36 +270,12 @@ void writeTenThousandRowFile(const std::string& path, int version) {
 
 // Target: under 2 s.
 void UpgradeFrom33WithTenThousandRows(benchmark::State& state) {
-    QTemporaryDir folder;
-    int file = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string path = folder.filePath(QString("v33-%1.sqlite").arg(++file)).toStdString();
-        writeTenThousandRowFile(path, 33);
-        state.ResumeTiming();
-        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path});
-        await(database->setting("active_workspace_id"));
-        state.PauseTiming();
-        database.reset();
-        state.ResumeTiming();
-    }
+    timeOpens(state, "v33", [](const std::string& path) { writeTenThousandRowFile(path, 33); });
 }
 
 // Baseline: the open of the same rows in a file that is already at version 38.
 void OpenOfACurrentFileWithTenThousandRows(benchmark::State& state) {
-    QTemporaryDir folder;
-    int file = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string path = folder.filePath(QString("v38-%1.sqlite").arg(++file)).toStdString();
-        writeTenThousandRowFile(path, 38);
-        state.ResumeTiming();
-        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path});
-        await(database->setting("active_workspace_id"));
-        state.PauseTiming();
-        database.reset();
-        state.ResumeTiming();
-    }
+    timeOpens(state, "v38", [](const std::string& path) { writeTenThousandRowFile(path, 38); });
 }
 
 BENCHMARK(TypedInsertTenThousandRows)->Unit(benchmark::kMillisecond);

@@ -7,13 +7,6 @@ namespace corvane::db {
 
 namespace {
 
-std::string quoted(std::string_view name) {
-    std::string out;  // appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...)
-    out.reserve(name.size() + 2);
-    out.append(1, '"').append(name).append(1, '"');
-    return out;
-}
-
 bool hasBit(std::uint64_t bits, std::size_t index) { return (bits & (std::uint64_t{1} << index)) != 0; }
 
 }  // namespace
@@ -73,7 +66,7 @@ const std::string& DatabaseSession::writeStatement(const TableInfo& table, std::
     std::string sql = kind == WriteKind::insertOrReplace  ? "INSERT OR REPLACE INTO "
                       : kind == WriteKind::insertOrIgnore ? "INSERT OR IGNORE INTO "
                                                           : "INSERT INTO ";
-    sql += quoted(table.sqlName);
+    sql += quoteIdentifier(table.sqlName);
     std::string names;
     std::string marks;
     std::string assignments;
@@ -81,7 +74,7 @@ const std::string& DatabaseSession::writeStatement(const TableInfo& table, std::
         if (!hasBit(present, i)) {
             continue;
         }
-        const std::string name = quoted(table.columns[i].sqlName);
+        const std::string name = quoteIdentifier(table.columns[i].sqlName);
         names += (names.empty() ? "" : ", ") + name;
         marks += marks.empty() ? "?" : ", ?";
         assignments += (assignments.empty() ? "" : ", ") + name + " = excluded." + name;
@@ -94,7 +87,7 @@ const std::string& DatabaseSession::writeStatement(const TableInfo& table, std::
     if (kind == WriteKind::upsert && !assignments.empty()) {
         std::string keyColumns;
         for (std::size_t index : table.primaryKey) {
-            keyColumns += (keyColumns.empty() ? "" : ", ") + quoted(table.columns[index].sqlName);
+            keyColumns += (keyColumns.empty() ? "" : ", ") + quoteIdentifier(table.columns[index].sqlName);
         }
         sql += " ON CONFLICT (" + keyColumns + ") DO UPDATE SET " + assignments;
     }
@@ -125,11 +118,11 @@ std::int64_t DatabaseSession::updateRows(const TableInfo& table, const EncodedWr
     if (values.present == 0) {
         return 0;
     }
-    std::string sql = "UPDATE " + quoted(table.sqlName) + " SET ";
+    std::string sql = "UPDATE " + quoteIdentifier(table.sqlName) + " SET ";
     bool first = true;
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         if (hasBit(values.present, i)) {
-            sql += (first ? "" : ", ") + quoted(table.columns[i].sqlName) + " = ?";
+            sql += (first ? "" : ", ") + quoteIdentifier(table.columns[i].sqlName) + " = ?";
             first = false;
         }
     }
@@ -140,15 +133,15 @@ std::int64_t DatabaseSession::updateRows(const TableInfo& table, const EncodedWr
 }
 
 std::int64_t DatabaseSession::deleteRows(const TableInfo& table, const Expr& where) {
-    return runChange(table.sqlName, "DELETE FROM " + quoted(table.sqlName) + " WHERE " + where.sql, where.args);
+    return runChange(table.sqlName, "DELETE FROM " + quoteIdentifier(table.sqlName) + " WHERE " + where.sql, where.args);
 }
 
 std::vector<ResultRow> DatabaseSession::selectRows(const SelectSpec& spec) {
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < spec.table->columns.size(); ++i) {
-        sql += (i == 0 ? "" : ", ") + quoted(spec.table->columns[i].sqlName);
+        sql += (i == 0 ? "" : ", ") + quoteIdentifier(spec.table->columns[i].sqlName);
     }
-    sql += " FROM " + quoted(spec.table->sqlName);
+    sql += " FROM " + quoteIdentifier(spec.table->sqlName);
     std::vector<SqlValue> args;
     if (spec.where) {
         sql += " WHERE " + spec.where->sql;

@@ -81,20 +81,6 @@ std::optional<std::vector<std::pair<std::string, std::string>>> readKeptSettings
 
 }  // namespace
 
-std::string quoteIdentifier(std::string_view name) {
-    std::string out;
-    out.reserve(name.size() + 2);
-    out.push_back('"');
-    for (char c : name) {
-        out.push_back(c);
-        if (c == '"') {
-            out.push_back('"');
-        }
-    }
-    out.push_back('"');
-    return out;
-}
-
 std::vector<std::string> columnNamesOf(DatabaseSession& session, std::string_view table) {
     std::vector<std::string> names;
     for (const ResultRow& row : session.customSelect("PRAGMA table_info(" + quoteIdentifier(table) + ")")) {

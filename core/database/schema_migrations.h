@@ -15,10 +15,6 @@ namespace corvane::db {
 /// The last schema version whose files are rebuilt from scratch rather than upgraded.
 inline constexpr int kLastRebuiltSchemaVersion = 32;
 
-/// `name` in double quotation marks, each embedded quotation mark doubled, as SQL reads an
-/// identifier: `we"ird` gives "we""ird".
-std::string quoteIdentifier(std::string_view name);
-
 /// The column names that "PRAGMA table_info" lists for `table`; none for a missing table.
 std::vector<std::string> columnNamesOf(DatabaseSession& session, std::string_view table);
 

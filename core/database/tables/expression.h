@@ -40,7 +40,7 @@ public:
     constexpr std::string_view table() const { return _table; }
     constexpr std::string_view name() const { return _name; }
     /// "table"."column".
-    std::string qualified() const { return quote(_table) + "." + quote(_name); }
+    std::string qualified() const { return quoteIdentifier(_table) + "." + quoteIdentifier(_name); }
 
     Expr equals(const Type& value) const { return compare("=", value); }
     Expr notEquals(const Type& value) const { return compare("<>", value); }
@@ -57,14 +57,6 @@ public:
     OrderingTerm desc() const { return {qualified() + " DESC"}; }
 
 private:
-    static std::string quote(std::string_view identifier) {
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...).
-        std::string out;
-        out.reserve(identifier.size() + 2);
-        out.append(1, '"').append(identifier).append(1, '"');
-        return out;
-    }
-
     Expr compare(const char* op, const Type& value) const {
         return {qualified() + " " + op + " ?", {encodeValue(Kind{}, value)}};
     }

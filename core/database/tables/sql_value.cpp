@@ -24,6 +24,21 @@ std::string formatReal(double value) {
     return text;
 }
 
+std::string quoteIdentifier(std::string_view name) {
+    // Built piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string(...).
+    std::string out;
+    out.reserve(name.size() + 2);
+    out.push_back('"');
+    for (char c : name) {
+        out.push_back(c);
+        if (c == '"') {
+            out.push_back('"');
+        }
+    }
+    out.push_back('"');
+    return out;
+}
+
 std::string describe(const SqlValue& value) {
     switch (value.index()) {
         case 0:

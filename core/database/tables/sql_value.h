@@ -21,6 +21,10 @@ inline bool isNull(const SqlValue& value) { return std::holds_alternative<std::m
 /// A real in its shortest decimal form that reads back exactly, with a point: 2.0, 0.5, 1.7778.
 std::string formatReal(double value);
 
+/// An identifier as SQL reads it: in double quotation marks, each embedded one doubled (`we"ird`
+/// gives "we""ird"). Compiled table and column names hold none; names read from a file's schema may.
+std::string quoteIdentifier(std::string_view name);
+
 /// The value's text form for diagnostics: NULL, a number, or the text in single quotes.
 std::string describe(const SqlValue& value);
 
