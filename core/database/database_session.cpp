@@ -136,26 +136,26 @@ std::int64_t DatabaseSession::deleteRows(const TableInfo& table, const Expr& whe
     return runChange(table.sqlName, "DELETE FROM " + quoteIdentifier(table.sqlName) + " WHERE " + where.sql, where.args);
 }
 
-std::vector<ResultRow> DatabaseSession::selectRows(const SelectSpec& spec) {
+std::vector<ResultRow> DatabaseSession::selectRows(const SelectQuery& select) {
     std::string sql = "SELECT ";
-    for (std::size_t i = 0; i < spec.table->columns.size(); ++i) {
-        sql += (i == 0 ? "" : ", ") + quoteIdentifier(spec.table->columns[i].sqlName);
+    for (std::size_t i = 0; i < select.table->columns.size(); ++i) {
+        sql += (i == 0 ? "" : ", ") + quoteIdentifier(select.table->columns[i].sqlName);
     }
-    sql += " FROM " + quoteIdentifier(spec.table->sqlName);
+    sql += " FROM " + quoteIdentifier(select.table->sqlName);
     std::vector<SqlValue> args;
-    if (spec.where) {
-        sql += " WHERE " + spec.where->sql;
-        args = spec.where->args;
+    if (select.where) {
+        sql += " WHERE " + select.where->sql;
+        args = select.where->args;
     }
-    for (std::size_t i = 0; i < spec.orderBy.size(); ++i) {
-        sql += (i == 0 ? " ORDER BY " : ", ") + spec.orderBy[i].sql;
+    for (std::size_t i = 0; i < select.orderBy.size(); ++i) {
+        sql += (i == 0 ? " ORDER BY " : ", ") + select.orderBy[i].sql;
     }
-    if (spec.limit) {
+    if (select.limit) {
         sql += " LIMIT ?";
-        args.emplace_back(*spec.limit);
-        if (spec.offset) {
+        args.emplace_back(*select.limit);
+        if (select.offset) {
             sql += " OFFSET ?";
-            args.emplace_back(*spec.offset);
+            args.emplace_back(*select.offset);
         }
     }
     return connection().query(sql, args);

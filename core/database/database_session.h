@@ -96,7 +96,7 @@ public:
     template <typename Table>
     std::vector<typename Table::Row> select(const Query<Table>& query) {
         std::vector<typename Table::Row> rows;
-        for (const ResultRow& result : selectRows(query.spec())) {
+        for (const ResultRow& result : selectRows(query.select())) {
             rows.push_back(Table::map(result));
         }
         return rows;
@@ -178,7 +178,7 @@ private:
     std::int64_t deleteRows(const TableInfo& table, const Expr& where);
     /// Runs a statement that changes `table` and settles its changes.
     std::int64_t runChange(const std::string& table, const std::string& sql, const std::vector<SqlValue>& args);
-    std::vector<ResultRow> selectRows(const SelectSpec& spec);
+    std::vector<ResultRow> selectRows(const SelectQuery& select);
     const std::string& writeStatement(const TableInfo& table, std::uint64_t present, WriteKind kind);
 
     SqliteConnection& connection();

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/sports/composition_spec.h"
+#include "core/sports/composition.h"
 
 namespace corvane::sports {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/sports/ball_spec.h"
-#include "core/sports/composition_spec.h"
-#include "core/sports/kit_spec.h"
+#include "core/sports/ball.h"
+#include "core/sports/composition.h"
+#include "core/sports/kit.h"
 #include "core/sports/object_catalog.h"
-#include "core/sports/pitch_spec.h"
+#include "core/sports/pitch.h"
 #include "core/sports/tactic_taxonomy.h"
 
 namespace corvane::sports {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/sports/anchor_spec.h"
+#include "core/sports/anchors.h"
 #include "core/sports/sport_motion_profile.h"
 #include "core/sports/sport_profile.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/sports/pitch_spec.h"
+#include "core/sports/pitch.h"
 
 namespace corvane::sports {
 

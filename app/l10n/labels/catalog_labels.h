@@ -17,7 +17,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/sports/built_in_field_views.h"
-#include "core/sports/composition_spec.h"
+#include "core/sports/composition.h"
 #include "core/time/timestamp.h"
 #include "l10n/app_localizations.h"
 

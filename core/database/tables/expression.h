@@ -77,7 +77,7 @@ private:
 struct TableInfo;
 
 /// What a single-table select reads: a condition, an ordering and a limit, over one table.
-struct SelectSpec {
+struct SelectQuery {
     const TableInfo* table = nullptr;
     std::optional<Expr> where;
     std::vector<OrderingTerm> orderBy;
@@ -105,10 +105,10 @@ public:
         return *this;
     }
 
-    const SelectSpec& spec() const { return _spec; }
+    const SelectQuery& select() const { return _spec; }
 
 private:
-    SelectSpec _spec;
+    SelectQuery _spec;
 };
 
 }  // namespace corvane::db

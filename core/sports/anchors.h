@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/sports/pitch_spec.h"
+#include "core/sports/pitch.h"
 
 namespace corvane::sports {
 

@@ -1,4 +1,4 @@
-#include "core/sports/pitch_spec.h"
+#include "core/sports/pitch.h"
 
 #include <algorithm>
 #include <array>

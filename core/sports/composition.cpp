@@ -1,4 +1,4 @@
-#include "core/sports/composition_spec.h"
+#include "core/sports/composition.h"
 
 #include <algorithm>
 
