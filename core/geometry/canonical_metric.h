@@ -12,7 +12,7 @@ struct CanonicalMetric {
     double widthM = 0.0;
     double lengthM = 0.0;
 
-    /// The metric of a pitch specification (anything with `widthM` and `lengthM`, normally
+    /// The metric of a pitch description (anything with `widthM` and `lengthM`, normally
     /// `sports::PitchSpec`).
     template <typename Pitch>
     static constexpr CanonicalMetric of(const Pitch& pitch) {
