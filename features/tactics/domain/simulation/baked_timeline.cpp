@@ -127,13 +127,6 @@ std::string_view name(BallHandling handling) {
     return kHandlingNames[static_cast<std::size_t>(handling)];
 }
 
-BoardPose BoardPose::lerp(const BoardPose& a, const BoardPose& b, double t) {
-    const double f = std::clamp(t, 0.0, 1.0);
-    const double turn = positiveModulo(b.rotationDeg - a.rotationDeg + 180.0, 360.0) - 180.0;
-    return {a.placementId, a.point + (b.point - a.point) * f, a.rotationDeg + turn * f,
-            lerpReal(a.heightM, b.heightM, f)};
-}
-
 const BoardPose* BakedSample::poseOf(std::string_view placementId) const {
     for (const auto& [id, pose] : poses) {
         if (id == placementId) {

@@ -9,7 +9,7 @@
 #include "core/geometry/point2.h"
 #include "core/json/json.h"
 #include "core/json/json_read.h"
-#include "features/tactics/domain/simulation/board_pose.h"
+#include "features/tactics/domain/board/board_pose.h"
 
 namespace corvane::tactics {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "features/tactics/domain/simulation/arrow_lift.h"
+#include "features/tactics/domain/arrows/arrow_lift.h"
 
 namespace corvane::tactics {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sports/sport_registry.h"
-#include "features/tactics/domain/simulation/arrow_lift.h"
+#include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/simulation/ball_obstacles.h"
 #include "features/tactics/domain/simulation/ball_solver.h"
 
