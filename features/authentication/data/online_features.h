@@ -1,0 +1,25 @@
+#pragma once
+
+// The online-features condition over the container's facts: the latest connectivity value and the
+// session state.
+#include <functional>
+#include <string>
+
+#include "core/providers/provider_container.h"
+#include "features/authentication/domain/online_features.h"
+
+namespace corvane {
+
+class OnlineFeatures {
+public:
+    OnlineFeatures() = delete;
+
+    /// The condition now, read once.
+    static bool available(ProviderContainer& container);
+    /// The condition before a cloud action. When it fails and the view is still `mounted`,
+    /// `showSnackbar` receives the catalog key of the reason; an unmounted view gets false silently.
+    static bool ensureAvailable(ProviderContainer& container, bool mounted,
+                                const std::function<void(const std::string& messageKey)>& showSnackbar);
+};
+
+}  // namespace corvane

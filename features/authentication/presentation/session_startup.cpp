@@ -1,0 +1,18 @@
+#include "features/authentication/presentation/session_startup.h"
+
+#include "features/authentication/data/session_provider.h"
+#include "features/authentication/presentation/provider_bridge.h"
+
+namespace corvane {
+
+StartupSession startupSessionOf(const SessionState& state) {
+    return {state.userId(), state.displayName(), state.localMode(), state.signedIn(), state.cloudSession()};
+}
+
+std::vector<ProviderOverride> sessionStartupOverrides() {
+    return {startupSessionProvider.overrideWith([](ProviderRef& ref) {
+        return followProvider<StartupSession>(ref, sessionProvider, &startupSessionOf);
+    })};
+}
+
+}  // namespace corvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "app/startup/startup_ports.h"
+#include "core/providers/provider_container.h"
+#include "features/authentication/domain/session_state.h"
+
+namespace corvane {
+
+/// The start-up's view of a session state.
+StartupSession startupSessionOf(const SessionState& state);
+
+/// Feeds the start-up's session seam from `sessionProvider`.
+std::vector<ProviderOverride> sessionStartupOverrides();
+
+}  // namespace corvane
