@@ -8,15 +8,6 @@
 
 namespace corvane::tactics {
 
-const BoardPose* findPose(const PoseMap& poses, std::string_view placementId) {
-    for (const auto& pose : poses) {
-        if (pose.placementId == placementId) {
-            return &pose;
-        }
-    }
-    return nullptr;
-}
-
 std::vector<db::TacticFrame> TacticClip::orderedFrames() const {
     std::vector<db::TacticFrame> ordered = frames;
     std::stable_sort(ordered.begin(), ordered.end(),

@@ -11,14 +11,9 @@
 #include "core/database/tables/tactic_placements_table.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "features/tactics/domain/board/board_pose.h"
+#include "features/tactics/domain/motion/pose_map.h"
 
 namespace corvane::tactics {
-
-/// A placement id with its pose, in placement order.
-using PoseMap = std::vector<BoardPose>;
-
-/// The pose of a placement in a pose map, or null.
-const BoardPose* findPose(const PoseMap& poses, std::string_view placementId);
 
 /// One tactic's board as the playback, the board and the match workspace read it. Frames may come
 /// in any order; `orderedFrames` sorts them by index.
