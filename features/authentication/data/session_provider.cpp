@@ -30,7 +30,7 @@ const Provider<SessionNotifier> sessionProvider("sessionProvider", [](ProviderRe
     std::weak_ptr<SessionNotifier> weak = notifier;
     auto rederive = [weak, derive] {
         if (auto alive = weak.lock()) {
-            alive->update(derive());
+            alive->set(derive());
         }
     };
     auto events = std::make_shared<Subscription>(source->authEvents().listen(

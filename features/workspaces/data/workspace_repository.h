@@ -1,0 +1,86 @@
+#pragma once
+
+// The one access point for the current user's workspaces: memberships with roles, the active
+// workspace (settings `active_workspace_id`, `active_workspace_role`, `writes_frozen`), the people of
+// a workspace and the personal workspace. Workspaces, members and profiles are not synchronised
+// roots: their tables are written here directly, never through the write path.
+#include <QFuture>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/async/stream.h"
+#include "core/database/app_database.h"
+#include "core/time/clock.h"
+#include "features/workspaces/data/workspace_backend.h"
+#include "features/workspaces/domain/workspace_access.h"
+
+namespace corvane {
+
+class WorkspaceRepository {
+public:
+    struct Options {
+        std::shared_ptr<AppDatabase> database;
+        /// None in local mode.
+        std::shared_ptr<WorkspaceBackend> client{};
+        /// None when nobody is signed in.
+        std::optional<std::string> userId{};
+        std::shared_ptr<const Clock> clock = SystemClock::shared();
+    };
+
+    static constexpr const char* kActiveIdKey = "active_workspace_id";
+    static constexpr const char* kActiveRoleKey = "active_workspace_role";
+    static constexpr const char* kWritesFrozenKey = "writes_frozen";
+
+    explicit WorkspaceRepository(Options options);
+
+    const std::shared_ptr<AppDatabase>& database() const;
+    const std::shared_ptr<WorkspaceBackend>& client() const;
+    const std::optional<std::string>& userId() const;
+
+    /// The user's active memberships in live workspaces, by name; again after every change of the
+    /// member or workspace tables. Without a user: one empty list, then the end.
+    Stream<std::vector<WorkspaceMembership>> watchMemberships() const;
+    QFuture<std::vector<WorkspaceMembership>> listMemberships() const;
+
+    /// The stored active workspace id; again after every change of the settings.
+    Stream<std::optional<std::string>> watchActiveId() const;
+    QFuture<std::optional<std::string>> activeId() const;
+
+    /// Stores the active workspace, the user's role in it and `writes_frozen` "false", in one
+    /// transaction, so that the write path never sees the new id with the old role. Membership is
+    /// not checked.
+    QFuture<void> setActive(std::string workspaceId, WorkspaceRole role) const;
+
+    /// Rewrites only `active_workspace_role`, to the user's role in the workspace the access context
+    /// resolves to ("viewer" when there is none), so that the role the write path checks follows
+    /// the memberships and the user. `writes_frozen` stays as it is.
+    QFuture<void> syncStoredRole() const;
+
+    /// The active members of a workspace in the order they joined, with their profiles.
+    Stream<std::vector<WorkspacePerson>> watchPeople(std::string workspaceId) const;
+
+    /// Makes sure the user's personal workspace (id = the user id) exists: with a sport, creates it
+    /// when missing (refusing an unknown sport with `sport_not_implemented`); repairs a copy marked
+    /// deleted or revoked; asks the backend to ensure it when there is a session; activates it when
+    /// no usable workspace is active. While a run of this instance is under way, a call returns that
+    /// run and its arguments are ignored.
+    QFuture<void> ensurePersonal(std::optional<std::string> displayName, std::string userId,
+                                 std::optional<std::string> sportId = std::nullopt);
+
+    /// The backend pull of the user's workspaces; returns at once without a client or a user.
+    QFuture<void> pullRemote() const;
+    /// `pullRemote`, ignoring its failure, then `ensurePersonal` without a sport.
+    QFuture<void> hydrateSignedInUser(std::optional<std::string> displayName, std::string userId);
+
+    /// The membership query, on the worker.
+    static std::vector<WorkspaceMembership> queryMemberships(db::DatabaseSession& session, const std::string& userId);
+
+    struct Shared;
+
+private:
+    std::shared_ptr<Shared> _shared;
+};
+
+}  // namespace corvane
