@@ -159,8 +159,9 @@ double flightEndHeight(const db::TacticAction& flight, const PoseMap& endPoses, 
     return TacticArrowLine::lift(flight).endHeightM;
 }
 
+// Exact at both ends, so that the ball lies on its frame pose at a step's boundaries.
 Point2 lerp(Point2 a, Point2 b, double t) {
-    return a + (b - a) * t;
+    return t >= 1.0 ? b : a + (b - a) * t;
 }
 
 BallSample carried(const db::TacticAction& carry, const std::string& carrier, Point2 carrierStart,

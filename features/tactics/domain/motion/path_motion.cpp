@@ -1,7 +1,5 @@
 #include "features/tactics/domain/motion/path_motion.h"
 
-#include <algorithm>
-
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 
 namespace corvane::tactics {
@@ -40,12 +38,20 @@ const db::TacticAction* PathMotion::forKind(std::span<const db::TacticAction> ar
 }
 
 Point2 PathMotion::standAlong(const StrokePath& path, Point2 startStand, Point2 endStand, double t) {
-    t = std::clamp(t, 0.0, 1.0);
+    // The ends are exact, so that a runner stands on its frame pose at the step's boundaries.
+    const auto onPitch = [](Point2 point) {
+        return Point2{geometry::clampReal(point.x, 0.0, 1.0), geometry::clampReal(point.y, 0.0, 1.0)};
+    };
+    if (!(t > 0.0)) {
+        return onPitch(startStand);
+    }
+    if (t >= 1.0) {
+        return onPitch(endStand);
+    }
     const Point2 curve = path.curvePoint(t);
     const Point2 a = startStand - path.first();
     const Point2 b = endStand - path.last();
-    const Point2 stand = curve + a + (b - a) * t;
-    return {geometry::clampReal(stand.x, 0.0, 1.0), geometry::clampReal(stand.y, 0.0, 1.0)};
+    return onPitch(curve + a + (b - a) * t);
 }
 
 }  // namespace corvane::tactics

@@ -1,5 +1,7 @@
 #include "features/tactics/domain/motion/pose_map.h"
 
+#include <utility>
+
 namespace corvane::tactics {
 
 const BoardPose* findPose(const PoseMap& poses, std::string_view placementId) {
@@ -9,6 +11,10 @@ const BoardPose* findPose(const PoseMap& poses, std::string_view placementId) {
         }
     }
     return nullptr;
+}
+
+BoardPose* findPose(PoseMap& poses, std::string_view placementId) {
+    return const_cast<BoardPose*>(findPose(std::as_const(poses), placementId));
 }
 
 }  // namespace corvane::tactics

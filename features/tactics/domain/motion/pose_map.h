@@ -12,5 +12,6 @@ using PoseMap = std::vector<BoardPose>;
 
 /// The pose of a placement in a pose map, or null.
 const BoardPose* findPose(const PoseMap& poses, std::string_view placementId);
+BoardPose* findPose(PoseMap& poses, std::string_view placementId);
 
 }  // namespace corvane::tactics

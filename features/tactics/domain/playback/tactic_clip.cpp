@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/text/utf16.h"
+#include "features/tactics/domain/arrows/frame_arrows.h"
 #include "features/tactics/domain/board/field_objects.h"
 
 namespace corvane::tactics {
@@ -13,6 +14,10 @@ std::vector<db::TacticFrame> TacticClip::orderedFrames() const {
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const db::TacticFrame& a, const db::TacticFrame& b) { return a.frameIndex < b.frameIndex; });
     return ordered;
+}
+
+std::vector<db::TacticAction> TacticClip::arrowsOnFrame(std::int64_t index) const {
+    return FrameArrows::on(arrows, index, frames);
 }
 
 PoseMap TacticClip::posesForFrame(const db::TacticFrame& frame) const {

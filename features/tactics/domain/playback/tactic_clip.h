@@ -28,6 +28,8 @@ struct TacticClip {
 
     std::vector<db::TacticFrame> orderedFrames() const;
     bool hasAnimation() const { return frames.size() > 1; }
+    /// The arrows shown on the ordered frame at `index` (clamped), in the clip's order.
+    std::vector<db::TacticAction> arrowsOnFrame(std::int64_t index) const;
     /// Every placement's pose on the frame: its frame pose when it has one, else its own point and
     /// rotation; height 0. Poses of placements the clip lacks are ignored.
     PoseMap posesForFrame(const db::TacticFrame& frame) const;

@@ -1,9 +1,16 @@
 #include "features/tactics/domain/playback/tactic_playback.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "features/tactics/domain/arrows/tactic_arrow_line.h"
+#include "features/tactics/domain/board/field_objects.h"
+#include "features/tactics/domain/motion/path_motion.h"
+
 namespace corvane::tactics {
+
+using geometry::Point2;
 
 double TacticPlaybackSpeeds::factor(TacticPlaybackSpeed speed) {
     switch (speed) {
@@ -138,7 +145,110 @@ PoseMap TacticPlayback::poseAtFrame(int index) const {
         }
         return own;
     }
-    return _clip.posesForFrame(_frames[static_cast<std::size_t>(std::clamp(index, 0, frameCount() - 1))]);
+    PoseMap poses = _clip.posesForFrame(_frames[static_cast<std::size_t>(std::clamp(index, 0, frameCount() - 1))]);
+    if (const auto* ball = _clip.ballPlacement()) {
+        if (BoardPose* pose = findPose(poses, ball->id)) {
+            const double restM = BallMotion::restHeightM(pose->point, _clip.placements, poses, _clip.sportId);
+            if (restM > 0.0) {
+                pose->heightM = restM;
+            }
+        }
+    }
+    return poses;
+}
+
+PoseMap TacticPlayback::poseAtTime(double ms) const {
+    const auto segment = segmentAt(ms);
+    if (!segment) {
+        return poseAtFrame(0);
+    }
+    const double t = segment->t;
+    const PoseMap from = poseAtFrame(segment->fromIndex);
+    const PoseMap to = poseAtFrame(segment->toIndex);
+    PoseMap poses;
+    poses.reserve(from.size());
+    for (const auto& start : from) {
+        if (const BoardPose* end = findPose(to, start.placementId)) {
+            BoardPose pose = BoardPose::lerp(start, *end, t);
+            if (t >= 1.0) {
+                // Exactly on the later frame at the step's end.
+                pose.point = end->point;
+                pose.heightM = end->heightM;
+            }
+            poses.push_back(std::move(pose));
+        }
+    }
+
+    const std::vector<db::TacticAction> arrows = _clip.arrowsOnFrame(segment->fromIndex);
+    for (const auto& placement : _clip.placements) {
+        if (FieldObjects::isObjectRole(placement.roleCode)) {
+            continue;
+        }
+        const BoardPose* start = findPose(from, placement.id);
+        const BoardPose* end = findPose(to, placement.id);
+        if (!start || !end) {
+            continue;
+        }
+        for (const LineKind kind : {LineKind::run, LineKind::dribble, LineKind::runWithBall}) {
+            if (const auto* run = PathMotion::forKind(arrows, start->point, kind, placement.id, end->point)) {
+                const Point2 stand = PathMotion::standAlong(TacticArrowLine::line(*run), start->point, end->point, t);
+                *findPose(poses, placement.id) = {placement.id, stand, start->rotationDeg, start->heightM};
+                break;
+            }
+        }
+    }
+
+    if (const auto* ball = _clip.ballPlacement()) {
+        if (BoardPose* pose = findPose(poses, ball->id)) {
+            const BallSample sample = BallMotion::sample(arrows, from, _clip.placements, _clip.sportId, to,
+                                                         stepSeconds(segment->toIndex), t);
+            pose->point = sample.point;
+            pose->heightM = sample.heightM;
+        }
+    }
+    return poses;
+}
+
+BallSample TacticPlayback::ballAtTime(double ms) const {
+    const auto segment = segmentAt(ms);
+    const int fromIndex = segment ? segment->fromIndex : 0;
+    const int toIndex = segment ? segment->toIndex : 0;
+    return BallMotion::sample(_clip.arrowsOnFrame(fromIndex), poseAtFrame(fromIndex), _clip.placements, _clip.sportId,
+                              poseAtFrame(toIndex), segment ? stepSeconds(toIndex) : 1.0, segment ? segment->t : 0.0);
+}
+
+double TacticPlayback::arrowOpacity(std::string_view arrowId, double ms) const {
+    if (!_clip.hasAnimation()) {
+        return 1.0;
+    }
+    const auto segment = segmentAt(ms);
+    const int current = segment ? segment->fromIndex : 0;
+    const auto movesTheBall = [&](int step) {
+        const std::vector<db::TacticAction> arrows = _clip.arrowsOnFrame(step);
+        const db::TacticAction* moving = ballArrowOfStep(step, arrows);
+        return moving && moving->id == arrowId;
+    };
+    if (movesTheBall(current)) {
+        return 1.0;
+    }
+    for (int step = 0; step < current; ++step) {
+        if (movesTheBall(step)) {
+            return 0.28;
+        }
+    }
+    return 1.0;
+}
+
+const db::TacticAction* TacticPlayback::ballArrowOfStep(int index, const std::vector<db::TacticAction>& arrows) const {
+    const PoseMap from = poseAtFrame(index);
+    const auto* ball = _clip.ballPlacement();
+    const BoardPose* ballPose = ball ? findPose(from, ball->id) : nullptr;
+    return BallMotion::carryingArrow(arrows, from, _clip.placements, poseAtFrame(index + 1),
+                                     ballPose ? ballPose->point : Point2{0.5, 0.5}, _clip.sportId);
+}
+
+double TacticPlayback::stepSeconds(int toIndex) const {
+    return static_cast<double>(_frames[static_cast<std::size_t>(toIndex)].durationMs) / 1000.0;
 }
 
 std::optional<geometry::OrbitCameraState> TacticPlayback::cameraAtTime(double ms) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/geometry/orbit_camera_state.h"
+#include "features/tactics/domain/motion/ball_motion.h"
 #include "features/tactics/domain/playback/tactic_clip.h"
 
 namespace corvane::tactics {
@@ -81,12 +82,27 @@ public:
     /// At a step boundary the earlier step with t = 1; a step of no duration is passed at once.
     std::optional<PlaybackTimeSegment> segmentAt(double ms) const;
     int frameIndexAt(double ms) const;
-    /// The poses of the frame at `index` (clamped); the placements' own poses without frames.
+    /// The arrows shown on the frame at `index` (clamped).
+    std::vector<db::TacticAction> arrowsForStep(int index) const { return _clip.arrowsOnFrame(index); }
+    /// The arrows of the frame shown at the time.
+    std::vector<db::TacticAction> arrowsAtTime(double ms) const { return arrowsForStep(frameIndexAt(ms)); }
+    /// The poses of the frame at `index` (clamped); the placements' own poses without frames. A ball
+    /// held in the hands rests at the sport's carry height.
     PoseMap poseAtFrame(int index) const;
+    /// The poses between the two frames of the step at the time: runners along their arrows, the
+    /// ball along its pass, shot or carry, everything else on the straight line.
+    PoseMap poseAtTime(double ms) const;
+    BallSample ballAtTime(double ms) const;
+    /// 0.28 for the arrow that moved the ball in an earlier step than the one playing, else 1.
+    double arrowOpacity(std::string_view arrowId, double ms) const;
     std::optional<geometry::OrbitCameraState> cameraAtFrame(int index) const { return _clip.cameraOnFrame(index); }
     std::optional<geometry::OrbitCameraState> cameraAtTime(double ms) const;
 
 private:
+    const db::TacticAction* ballArrowOfStep(int index, const std::vector<db::TacticAction>& arrows) const;
+    /// The duration of the step into the ordered frame at `toIndex`, seconds.
+    double stepSeconds(int toIndex) const;
+
     TacticClip _clip;
     std::vector<db::TacticFrame> _frames;
 };

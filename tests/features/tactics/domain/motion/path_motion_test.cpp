@@ -55,9 +55,9 @@ TEST(PathMotion, StandsFollowTheDrawnCurveWithTheirEndsOnTheActualStands) {
         EXPECT_NEAR(actual.x, expected.x, 1e-12);
         EXPECT_NEAR(actual.y, expected.y, 1e-12);
     };
-    expectNear(PathMotion::standAlong(bent, {0.25, 0.5}, {0.65, 0.55}, 0.0), {0.25, 0.5});
-    expectNear(PathMotion::standAlong(bent, {0.25, 0.5}, {0.65, 0.55}, 1.0), {0.65, 0.55});
-    expectNear(PathMotion::standAlong(bent, {0.25, 0.5}, {0.65, 0.55}, 7.0), {0.65, 0.55});
+    EXPECT_EQ(PathMotion::standAlong(bent, {0.25, 0.5}, {0.65, 0.55}, 0.0), (Point2{0.25, 0.5}));
+    EXPECT_EQ(PathMotion::standAlong(bent, {0.25, 0.5}, {0.65, 0.55}, 1.0), (Point2{0.65, 0.55}));
+    EXPECT_EQ(PathMotion::standAlong(bent, {0.25, 0.5}, {0.65, 0.55}, 7.0), (Point2{0.65, 0.55}));
     // Halfway the curve passes its middle vertex; the offsets (0.05, 0) and (0.05, 0.05) blend.
     expectNear(PathMotion::standAlong(bent, {0.25, 0.5}, {0.65, 0.55}, 0.5), {0.45, 0.325});
     // Stands are kept on the pitch whatever the drawn ends are.
