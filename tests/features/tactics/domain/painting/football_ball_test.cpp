@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "features/tactics/domain/painting/football_ball_mesh.h"
 #include "features/tactics/domain/painting/football_ball_paint_plan.h"
 #include "features/tactics/domain/painting/projected_football_ball.h"
+#include "tests/features/tactics/domain/painting/inset_projection.h"
 
 namespace corvane::tactics {
 namespace {
@@ -20,31 +20,6 @@ using geometry::Vec3;
 double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 constexpr double kPhi = 1.618033988749895;
-
-// A view of the unit square shrunk into the middle 80 % of the view; one metre of height lifts a
-// point by 0.01 of the view. `refuses` names the canonical points it cannot map.
-class InsetProjection final : public mapping::FieldProjection {
-public:
-    explicit InsetProjection(std::function<bool(Point2)> refuses = {}) : _refuses(std::move(refuses)) {}
-
-    std::optional<Point2> toView(Point2 c) const override {
-        if (_refuses && _refuses(c)) {
-            return std::nullopt;
-        }
-        return Point2{0.1 + 0.8 * c.x, 0.1 + 0.8 * c.y};
-    }
-    std::optional<Point2> toCanonical(Point2) const override { return std::nullopt; }
-    std::optional<Point2> toViewElevated(Point2 c, double heightM) const override {
-        const std::optional<Point2> ground = toView(c);
-        return ground ? std::optional(Point2{ground->x, ground->y - 0.01 * std::max(heightM, 0.0)}) : std::nullopt;
-    }
-    bool isVisible(Point2) const override { return true; }
-    std::vector<Point2> coveragePolygon() const override { return {}; }
-    std::optional<double> distanceToViewer(Point2, double) const override { return std::nullopt; }
-
-private:
-    std::function<bool(Point2)> _refuses;
-};
 
 geometry::PitchCamera cameraOver(double lookAtX, double lookAtY, double elevationDeg, double distanceM) {
     return geometry::PitchCamera({30.0, elevationDeg, distanceM, lookAtX, lookAtY, 40.0}, 4.0 / 3.0, 68.0, 105.0);
