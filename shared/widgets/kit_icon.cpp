@@ -1,0 +1,367 @@
+#include "shared/widgets/kit_icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+#include <map>
+
+namespace corvane::widgets {
+
+namespace {
+
+struct Pen {
+    QPainter& p;
+    QColor color;
+    void stroke(const QPainterPath& path, qreal width = 2) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    }
+    void fill(const QPainterPath& path) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(path);
+    }
+};
+
+QPainterPath polygon(std::initializer_list<QPointF> points, bool closed = true) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& point : points) {
+        if (first) {
+            path.moveTo(point);
+            first = false;
+        } else {
+            path.lineTo(point);
+        }
+    }
+    if (closed) {
+        path.closeSubpath();
+    }
+    return path;
+}
+
+QPainterPath circle(qreal cx, qreal cy, qreal r) {
+    QPainterPath path;
+    path.addEllipse(QPointF(cx, cy), r, r);
+    return path;
+}
+
+QPainterPath line(qreal x1, qreal y1, qreal x2, qreal y2) {
+    QPainterPath path;
+    path.moveTo(x1, y1);
+    path.lineTo(x2, y2);
+    return path;
+}
+
+QPainterPath undoArrow() {
+    QPainterPath arc;
+    arc.moveTo(5, 10);
+    arc.lineTo(15, 10);
+    arc.cubicTo(22, 10, 22, 19, 15, 19);
+    arc.lineTo(9, 19);
+    arc.addPath(polygon({{9, 6}, {5, 10}, {9, 14}}, false));
+    return arc;
+}
+
+QPainterPath cloudOutline() {
+    QPainterPath cloud;
+    cloud.moveTo(7, 18);
+    cloud.cubicTo(2, 18, 2, 11, 7, 11);
+    cloud.cubicTo(8, 6, 16, 6, 17, 11);
+    cloud.cubicTo(21.5, 11, 21.5, 18, 17, 18);
+    cloud.closeSubpath();
+    return cloud;
+}
+
+using Drawing = std::function<void(Pen&)>;
+
+const std::map<QString, Drawing>& drawings() {
+    static const std::map<QString, Drawing> table = {
+        {"play", [](Pen& d) { d.fill(polygon({{8, 5}, {19, 12}, {8, 19}})); }},
+        {"pause",
+         [](Pen& d) {
+             QPainterPath path;
+             path.addRoundedRect(QRectF(6, 5, 4, 14), 1, 1);
+             path.addRoundedRect(QRectF(14, 5, 4, 14), 1, 1);
+             d.fill(path);
+         }},
+        {"skip-previous",
+         [](Pen& d) {
+             QPainterPath path = polygon({{18, 6}, {9.5, 12}, {18, 18}});
+             path.addRect(QRectF(6, 6, 2, 12));
+             d.fill(path);
+         }},
+        {"skip-next",
+         [](Pen& d) {
+             QPainterPath path = polygon({{6, 6}, {14.5, 12}, {6, 18}});
+             path.addRect(QRectF(16, 6, 2, 12));
+             d.fill(path);
+         }},
+        {"repeat",
+         [](Pen& d) {
+             d.stroke(polygon({{5, 11}, {5, 8}, {18, 8}}, false));
+             d.stroke(polygon({{15, 5}, {18, 8}, {15, 11}}, false));
+             d.stroke(polygon({{19, 13}, {19, 16}, {6, 16}}, false));
+             d.stroke(polygon({{9, 19}, {6, 16}, {9, 13}}, false));
+         }},
+        {"tune",
+         [](Pen& d) {
+             d.stroke(line(4, 7, 20, 7));
+             d.stroke(line(4, 17, 20, 17));
+             d.fill(circle(9, 7, 2.6));
+             d.fill(circle(15, 17, 2.6));
+         }},
+        {"grid",
+         [](Pen& d) {
+             QPainterPath path;
+             for (const QPointF& at : {QPointF(4, 4), QPointF(13, 4), QPointF(4, 13), QPointF(13, 13)}) {
+                 path.addRoundedRect(QRectF(at, QSizeF(7, 7)), 1.5, 1.5);
+             }
+             d.fill(path);
+         }},
+        {"list",
+         [](Pen& d) {
+             for (qreal y : {6.0, 12.0, 18.0}) {
+                 d.fill(circle(5, y, 1.4));
+                 d.stroke(line(9, y, 20, y));
+             }
+         }},
+        {"settings",
+         [](Pen& d) {
+             d.stroke(circle(12, 12, 3));
+             QPainterPath teeth;
+             for (int i = 0; i < 8; ++i) {
+                 QTransform t;
+                 t.translate(12, 12);
+                 t.rotate(i * 45.0);
+                 teeth.addPath(t.map(line(0, -6.5, 0, -9)));
+             }
+             d.stroke(teeth, 2.4);
+             d.stroke(circle(12, 12, 6.5), 1.8);
+         }},
+        {"visibility",
+         [](Pen& d) {
+             QPainterPath eye;
+             eye.moveTo(2.5, 12);
+             eye.quadTo(12, 2.5, 21.5, 12);
+             eye.quadTo(12, 21.5, 2.5, 12);
+             d.stroke(eye);
+             d.fill(circle(12, 12, 3));
+         }},
+        {"delete-outline",
+         [](Pen& d) {
+             d.stroke(polygon({{6.5, 8}, {7.5, 20}, {16.5, 20}, {17.5, 8}}));
+             d.stroke(line(4.5, 6, 19.5, 6));
+             d.stroke(polygon({{9.5, 6}, {10, 3.5}, {14, 3.5}, {14.5, 6}}, false));
+             d.stroke(line(10.5, 11, 10.5, 17), 1.6);
+             d.stroke(line(13.5, 11, 13.5, 17), 1.6);
+         }},
+        {"check-circle",
+         [](Pen& d) {
+             d.fill(circle(12, 12, 10));
+             d.color = d.color.lightness() > 128 ? QColor(0xFF091524) : QColor(Qt::white);
+             d.stroke(polygon({{7.5, 12.5}, {10.5, 15.5}, {16.5, 9}}, false), 2.2);
+         }},
+        {"error",
+         [](Pen& d) {
+             d.fill(circle(12, 12, 10));
+             d.color = d.color.lightness() > 128 ? QColor(0xFF091524) : QColor(Qt::white);
+             d.stroke(line(12, 7, 12, 13), 2.2);
+             d.fill(circle(12, 16.5, 1.3));
+         }},
+        {"video-camera",
+         [](Pen& d) {
+             QPainterPath body;
+             body.addRoundedRect(QRectF(3, 7, 12, 10), 2, 2);
+             d.fill(body);
+             d.fill(polygon({{16, 10.5}, {21, 7.5}, {21, 16.5}, {16, 13.5}}));
+         }},
+        {"arrow-upward",
+         [](Pen& d) {
+             d.stroke(line(12, 20, 12, 5));
+             d.stroke(polygon({{6, 11}, {12, 5}, {18, 11}}, false));
+         }},
+        {"arrow-downward",
+         [](Pen& d) {
+             d.stroke(line(12, 4, 12, 19));
+             d.stroke(polygon({{6, 13}, {12, 19}, {18, 13}}, false));
+         }},
+        {"shield-outline",
+         [](Pen& d) {
+             QPainterPath shield;
+             shield.moveTo(12, 3);
+             shield.lineTo(19.5, 6);
+             shield.lineTo(19.5, 11.5);
+             shield.cubicTo(19.5, 16, 16.5, 19.5, 12, 21);
+             shield.cubicTo(7.5, 19.5, 4.5, 16, 4.5, 11.5);
+             shield.lineTo(4.5, 6);
+             shield.closeSubpath();
+             d.stroke(shield);
+         }},
+        {"more-horiz",
+         [](Pen& d) {
+             for (qreal x : {5.5, 12.0, 18.5}) {
+                 d.fill(circle(x, 12, 2));
+             }
+         }},
+        {"expand-more", [](Pen& d) { d.stroke(polygon({{6.5, 9.5}, {12, 15}, {17.5, 9.5}}, false), 2.2); }},
+        {"add",
+         [](Pen& d) {
+             d.stroke(line(12, 5, 12, 19), 2.2);
+             d.stroke(line(5, 12, 19, 12), 2.2);
+         }},
+        {"close",
+         [](Pen& d) {
+             d.stroke(line(6, 6, 18, 18), 2.2);
+             d.stroke(line(18, 6, 6, 18), 2.2);
+         }},
+        {"search",
+         [](Pen& d) {
+             d.stroke(circle(10.5, 10.5, 6));
+             d.stroke(line(15, 15, 20, 20), 2.4);
+         }},
+        {"edit",
+         [](Pen& d) {
+             d.stroke(polygon({{4, 20}, {5, 15.5}, {15.5, 5}, {19, 8.5}, {8.5, 19}}));
+             d.stroke(line(13, 7.5, 16.5, 11));
+         }},
+        {"share",
+         [](Pen& d) {
+             d.fill(circle(6, 12, 2.6));
+             d.fill(circle(17.5, 6, 2.6));
+             d.fill(circle(17.5, 18, 2.6));
+             d.stroke(line(6, 12, 17.5, 6), 1.7);
+             d.stroke(line(6, 12, 17.5, 18), 1.7);
+         }},
+        {"comment",
+         [](Pen& d) {
+             QPainterPath bubble;
+             bubble.addRoundedRect(QRectF(3.5, 4.5, 17, 12), 3, 3);
+             bubble.addPath(polygon({{8, 16.5}, {8, 20.5}, {12.5, 16.5}}));
+             d.stroke(bubble, 1.8);
+         }},
+        {"person",
+         [](Pen& d) {
+             d.fill(circle(12, 8, 4));
+             QPainterPath body;
+             body.moveTo(4, 20.5);
+             body.cubicTo(4, 14, 20, 14, 20, 20.5);
+             body.closeSubpath();
+             d.fill(body);
+         }},
+        {"undo", [](Pen& d) { d.stroke(undoArrow()); }},
+        {"redo", [](Pen& d) { d.stroke(QTransform(-1, 0, 0, 1, 24, 0).map(undoArrow())); }},
+        {"layers",
+         [](Pen& d) {
+             d.stroke(polygon({{12, 4}, {21, 9}, {12, 14}, {3, 9}}));
+             d.stroke(polygon({{3, 13.5}, {12, 18.5}, {21, 13.5}}, false));
+         }},
+        {"sports",
+         [](Pen& d) {
+             d.stroke(circle(12, 12, 8.5));
+             d.fill(polygon({{12, 8}, {15.8, 10.8}, {14.4, 15.2}, {9.6, 15.2}, {8.2, 10.8}}));
+         }},
+        {"photo",
+         [](Pen& d) {
+             QPainterPath frame;
+             frame.addRoundedRect(QRectF(3.5, 5, 17, 14), 2, 2);
+             d.stroke(frame, 1.8);
+             d.fill(polygon({{6, 17}, {10.5, 11.5}, {13.5, 14.5}, {15.5, 12.5}, {18.5, 17}}));
+         }},
+        {"sync",
+         [](Pen& d) {
+             QPainterPath a;
+             a.arcMoveTo(QRectF(5, 5, 14, 14), 30);
+             a.arcTo(QRectF(5, 5, 14, 14), 30, 150);
+             d.stroke(a);
+             QPainterPath b;
+             b.arcMoveTo(QRectF(5, 5, 14, 14), 210);
+             b.arcTo(QRectF(5, 5, 14, 14), 210, 150);
+             d.stroke(b);
+             d.fill(polygon({{3, 12}, {7, 12}, {5, 15}}));
+             d.fill(polygon({{17, 12}, {21, 12}, {19, 9}}));
+         }},
+        {"cloud-off",
+         [](Pen& d) {
+             d.stroke(cloudOutline(), 1.8);
+             d.stroke(line(4, 4, 20, 20), 1.8);
+         }},
+        {"cloud-done",
+         [](Pen& d) {
+             d.stroke(cloudOutline(), 1.8);
+             d.stroke(polygon({{9, 13.5}, {11, 15.5}, {15, 11.5}}, false), 1.8);
+         }},
+        {"devices",
+         [](Pen& d) {
+             QPainterPath screen;
+             screen.addRoundedRect(QRectF(3, 5, 14, 10), 1.5, 1.5);
+             d.stroke(screen, 1.8);
+             d.stroke(line(6, 18, 14, 18), 1.8);
+             QPainterPath phone;
+             phone.addRoundedRect(QRectF(17.5, 9, 4, 10), 1, 1);
+             d.stroke(phone, 1.6);
+         }},
+        {"warning",
+         [](Pen& d) {
+             d.stroke(polygon({{12, 3.5}, {21.5, 20}, {2.5, 20}}), 1.8);
+             d.stroke(line(12, 9.5, 12, 14), 2);
+             d.fill(circle(12, 17, 1.2));
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+KitIcon::KitIcon(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    setImplicitSize(_size, _size);
+    connect(this, &KitIcon::changed, this, [this] { update(); });
+}
+
+void KitIcon::setName(const QString& name) {
+    if (name != _name) {
+        _name = name;
+        emit changed();
+    }
+}
+
+void KitIcon::setColor(const QColor& color) {
+    if (color != _color) {
+        _color = color;
+        emit changed();
+    }
+}
+
+void KitIcon::setSize(qreal size) {
+    if (size != _size) {
+        _size = size;
+        setImplicitSize(size, size);
+        emit changed();
+    }
+}
+
+void KitIcon::paint(QPainter* painter) {
+    const auto& table = drawings();
+    const auto found = table.find(_name);
+    if (found == table.end() || width() <= 0 || height() <= 0) {
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(width(), height());
+    painter->translate((width() - side) / 2, (height() - side) / 2);
+    painter->scale(side / 24.0, side / 24.0);
+    Pen pen{*painter, _color};
+    found->second(pen);
+}
+
+QStringList KitIcon::names() {
+    QStringList list;
+    for (const auto& [name, drawing] : drawings()) {
+        list << name;
+    }
+    return list;
+}
+
+}  // namespace corvane::widgets

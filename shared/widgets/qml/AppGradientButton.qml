@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+
+// The solid primary action button. Without an action its fill shows at 40 % and the text keeps its
+// colour. Given a width, the row spans it and the label shrinks to fit instead of wrapping; without
+// one the button is as wide as its content.
+Item {
+    id: root
+
+    property var pressedAction: null
+    property string label: ""
+    property string icon: ""
+    property var color: null
+    property var foregroundColor: null
+    property real minimumWidth: 0
+    property real minimumHeight: 48
+    property string key: ""
+
+    readonly property bool actionable: typeof pressedAction === "function"
+    readonly property color fill: color ? color : Theme.primary
+    readonly property color ink: foregroundColor ? foregroundColor : Theme.onPrimary
+    readonly property real contentWidth: row.implicitWidth
+    readonly property real labelScale: UiKit.fitScale(row.implicitWidth, width - leftPadding - rightPadding)
+
+    property real leftPadding: 20
+    property real rightPadding: 20
+    property real topPadding: 0
+    property real bottomPadding: 0
+
+    objectName: key
+    enabled: actionable
+    implicitWidth: Math.max(minimumWidth, row.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(minimumHeight, row.implicitHeight + topPadding + bottomPadding)
+
+    AbstractButton {
+        id: button
+        anchors.fill: parent
+        leftPadding: root.leftPadding
+        rightPadding: root.rightPadding
+        topPadding: root.topPadding
+        bottomPadding: root.bottomPadding
+        focusPolicy: Qt.TabFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: root.label
+        onClicked: if (root.actionable) root.pressedAction()
+
+    background: Rectangle {
+        objectName: "gradient-button-fill"
+        radius: 8
+        color: root.fill
+        opacity: root.actionable ? (button.down ? 0.88 : 1) : 0.4
+        clip: true
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: Theme.withOpacity(root.ink, button.down ? 0.12 : button.hovered ? 0.06 : 0)
+        }
+    }
+
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            objectName: "gradient-button-row"
+            anchors.centerIn: parent
+            spacing: root.icon !== "" ? 10 : 0
+            scale: root.labelScale
+            KitIcon {
+                visible: root.icon !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? 20 : 0
+                height: 20
+                size: 20
+                name: root.icon
+                color: root.ink
+            }
+            Text {
+                objectName: "gradient-button-label"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.label
+                textFormat: Text.PlainText
+                font: Theme.labelLarge.font
+                color: root.ink
+                wrapMode: Text.NoWrap
+            }
+        }
+    }
+}
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+
+// A single-choice segmented button without check marks. A tap on another segment reports its value;
+// without an action the segments are disabled.
+Row {
+    id: root
+
+    /// Each segment: { value, label, icon }.
+    property var segments: []
+    property var selected
+    property var changedAction: null
+    property string key: ""
+
+    readonly property bool actionable: typeof changedAction === "function"
+
+    objectName: key
+    spacing: 0
+    height: 40
+
+    Repeater {
+        model: root.segments
+        delegate: AbstractButton {
+            id: segment
+            required property var modelData
+            required property int index
+            readonly property bool isSelected: modelData.value === root.selected
+            readonly property bool first: index === 0
+            readonly property bool last: index === root.segments.length - 1
+
+            objectName: root.key !== "" ? root.key + "-" + index : ""
+            enabled: root.actionable
+            height: root.height
+            leftPadding: 14
+            rightPadding: 14
+            implicitWidth: Math.max(48, contentItem.implicitWidth + leftPadding + rightPadding)
+            checkable: false
+            Accessible.role: Accessible.RadioButton
+            Accessible.checked: isSelected
+            Accessible.name: modelData.label || ""
+            onClicked: if (!isSelected && root.actionable) root.changedAction(modelData.value)
+
+            background: Item {
+                clip: true
+                Rectangle {
+                    // Rounded only on the outer ends of the group.
+                    x: segment.first ? 0 : -20
+                    width: parent.width + (segment.first ? 0 : 20) + (segment.last ? 0 : 20)
+                    height: parent.height
+                    radius: 20
+                    color: segment.isSelected ? Theme.withOpacity(Theme.primary, 0.16) : "transparent"
+                    border.width: 1
+                    border.color: Theme.outline
+                    opacity: root.actionable ? 1 : 0.5
+                }
+                Rectangle {
+                    visible: !segment.first
+                    width: 1
+                    height: parent.height
+                    color: Theme.outline
+                }
+            }
+            contentItem: Row {
+                spacing: segment.modelData.icon && segment.modelData.label ? 6 : 0
+                KitIcon {
+                    visible: !!segment.modelData.icon
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: visible ? 18 : 0
+                    height: 18
+                    size: 18
+                    name: segment.modelData.icon || ""
+                    color: segment.isSelected ? Theme.primary : Theme.onSurface
+                }
+                Text {
+                    visible: !!segment.modelData.label
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: segment.modelData.label || ""
+                    textFormat: Text.PlainText
+                    font: Theme.labelLarge.font
+                    color: !root.actionable ? Theme.disabledText : segment.isSelected ? Theme.primary : Theme.onSurface
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Corvane.Theme
+import Corvane.UiKit
+
+// The frosted-glass surface of all floating chrome. Outside in: the elevation's shadow, the
+// rounded clip, an 18-sigma blur of `backdrop` (the item that lies behind the panel), the tint with
+// its border, the padding and the content. Where shader effects are unavailable (the software
+// renderer) the blur is left out and the tint alone carries the panel.
+Item {
+    id: panel
+
+    default property alias content: holder.data
+    property real padding: 0
+    property real leftPadding: padding
+    property real rightPadding: padding
+    property real topPadding: padding
+    property real bottomPadding: padding
+    property real radius: 12
+    property color tint: Theme.glassFill
+    /// A given colour draws a 1.6-pixel border in it; absent, a 1-pixel chrome border.
+    property var borderColor: null
+    property var elevation: Theme.elevationFloating
+    /// What the panel frosts; without one only the tint shows.
+    property Item backdrop: null
+    property string key: ""
+
+    readonly property bool shadersAvailable: GraphicsInfo.api !== GraphicsInfo.Software
+                                             && GraphicsInfo.api !== GraphicsInfo.Unknown
+    readonly property bool blurred: shadersAvailable && backdrop !== null
+    readonly property real borderWidth: borderColor ? 1.6 : 1
+    readonly property real effectiveRadius: Math.min(radius, width / 2, height / 2)
+
+    objectName: key
+    implicitWidth: leftPadding + rightPadding + (holder.children.length > 0 ? holder.children[0].implicitWidth : 0)
+    implicitHeight: topPadding + bottomPadding + (holder.children.length > 0 ? holder.children[0].implicitHeight : 0)
+
+    // 1. The shadow of the elevation level, in the theme's shadow navy.
+    RectangularGlow {
+        visible: panel.shadersAvailable && panel.elevation.opacity > 0
+        x: 0
+        y: panel.elevation.offsetY
+        width: panel.width
+        height: panel.height
+        glowRadius: panel.elevation.blur / 2
+        spread: 0
+        cornerRadius: panel.effectiveRadius + glowRadius
+        color: Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, panel.elevation.opacity)
+    }
+    Rectangle {
+        objectName: "glass-shadow-fallback"
+        visible: !panel.shadersAvailable && panel.elevation.opacity > 0
+        y: panel.elevation.offsetY
+        width: panel.width
+        height: panel.height
+        radius: panel.effectiveRadius
+        color: Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, panel.elevation.opacity * 0.5)
+    }
+
+    // 2 to 4. The frosted backdrop inside the rounded clip.
+    Loader {
+        anchors.fill: parent
+        active: panel.blurred
+        sourceComponent: Item {
+            ShaderEffectSource {
+                id: capture
+                anchors.fill: parent
+                visible: false
+                sourceItem: panel.backdrop
+                live: true
+                recursive: false
+                textureSize: Qt.size(Math.max(1, Math.ceil(panel.width / 2)), Math.max(1, Math.ceil(panel.height / 2)))
+                sourceRect: {
+                    // Follows the panel's own geometry; moves of its ancestors are picked up on the next change.
+                    panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
+                    const at = panel.mapToItem(panel.backdrop, 0, 0)
+                    return Qt.rect(at.x, at.y, panel.width, panel.height)
+                }
+            }
+            FastBlur {
+                id: blur
+                anchors.fill: parent
+                visible: false
+                source: capture
+                // Sigma 18 over the half-size texture.
+                radius: 36
+                transparentBorder: false
+            }
+            Rectangle {
+                id: mask
+                anchors.fill: parent
+                radius: panel.effectiveRadius
+                visible: false
+            }
+            OpacityMask {
+                objectName: "glass-blur"
+                anchors.fill: parent
+                source: blur
+                maskSource: mask
+            }
+        }
+    }
+
+    // 5. The tint and the border.
+    Rectangle {
+        objectName: "glass-tint"
+        anchors.fill: parent
+        radius: panel.effectiveRadius
+        color: panel.tint
+        border.width: panel.borderWidth
+        border.color: panel.borderColor ? panel.borderColor : Theme.chromeBorder
+    }
+
+    // 6. The padding and the content.
+    Item {
+        id: holder
+        x: panel.leftPadding
+        y: panel.topPadding
+        width: Math.max(0, panel.width - panel.leftPadding - panel.rightPadding)
+        height: Math.max(0, panel.height - panel.topPadding - panel.bottomPadding)
+    }
+}

@@ -1,0 +1,198 @@
+#include "shared/widgets/ui_kit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QQmlEngine>
+#include <cmath>
+#include <limits>
+
+#include "app/theme/app_theme.h"
+#include "app/theme/theme_object.h"
+#include "features/tactics/domain/library/tactic_catalog.h"
+#include "shared/widgets/app_logo_art.h"
+#include "shared/widgets/crest_image_source.h"
+#include "shared/widgets/kit_icon.h"
+#include "shared/widgets/kit_metrics.h"
+#include "shared/widgets/marquee.h"
+#include "shared/widgets/playback_seek.h"
+#include "shared/widgets/playback_track.h"
+#include "shared/widgets/test_id.h"
+
+#ifndef CORVANE_LEGAL_SITE
+#define CORVANE_LEGAL_SITE ""
+#endif
+
+namespace corvane::widgets {
+
+namespace {
+
+constexpr const char* kUri = "Corvane.UiKit";
+constexpr const char* kComponents = ":/corvane/uikit/qml";
+constexpr const char* kSingletons = ":/corvane/uikit/qml/singletons";
+
+double unboundedIfNegative(qreal length) {
+    return length < 0 ? std::numeric_limits<double>::infinity() : length;
+}
+
+}  // namespace
+
+UiKitObject::UiKitObject(QObject* parent) : QObject(parent) {}
+
+void UiKitObject::setAnimationsEnabled(bool enabled) {
+    if (enabled != _animationsEnabled) {
+        _animationsEnabled = enabled;
+        emit animationsEnabledChanged();
+    }
+}
+
+QString UiKitObject::legalSiteAddress() const {
+    return QStringLiteral(CORVANE_LEGAL_SITE);
+}
+
+QString UiKitObject::testIdFromLabel(const QString& label) const {
+    return widgets::testIdFromLabel(label);
+}
+
+qreal UiKitObject::fitScale(qreal content, qreal available) const {
+    return widgets::fitScale(content, available);
+}
+
+qreal UiKitObject::appLogoWidth(qreal height, bool wordmark) const {
+    return widgets::appLogoWidth(height, wordmark);
+}
+
+QString UiKitObject::emptyStateVariant(qreal height) const {
+    switch (emptyStateVariantFor(unboundedIfNegative(height))) {
+        case EmptyStateVariant::bar:
+            return QStringLiteral("bar");
+        case EmptyStateVariant::compactCard:
+            return QStringLiteral("compactCard");
+        case EmptyStateVariant::card:
+            break;
+    }
+    return QStringLiteral("card");
+}
+
+QVariantMap UiKitObject::sheetScrollPadding(qreal extraBottom) const {
+    const Insets insets = widgets::sheetScrollPadding(extraBottom);
+    return {{"left", insets.left}, {"top", insets.top}, {"right", insets.right}, {"bottom", insets.bottom}};
+}
+
+qreal UiKitObject::sheetMaxHeight(qreal screenHeight) const {
+    return widgets::sheetMaxHeight(screenHeight);
+}
+
+QString UiKitObject::unreadBadgeLabel(qint64 count) const {
+    return widgets::unreadBadgeLabel(count);
+}
+
+qreal UiKitObject::chromeActionBaseSize(bool compact, bool showLabel, bool horizontal) const {
+    return widgets::chromeActionBaseSize(compact, showLabel, horizontal);
+}
+
+QVariantMap UiKitObject::identityCardParts(const QString& look, bool compact, qreal width, bool hasPageLabel) const {
+    const IdentityCardLook kind = look == QLatin1String("framed")   ? IdentityCardLook::framed
+                                  : look == QLatin1String("inline") ? IdentityCardLook::inlined
+                                                                    : IdentityCardLook::plain;
+    const IdentityCardParts parts = widgets::identityCardParts(kind, compact, width, hasPageLabel);
+    return {{"typeMark", parts.typeMark}, {"badge", parts.badge}, {"pageLabel", parts.pageLabel}};
+}
+
+QVariantMap UiKitObject::swipeDirections(bool hasDelete, bool hasSecondary) const {
+    const SwipeDirections directions = swipeDirectionsFor(hasDelete, hasSecondary);
+    return {{"towardsStart", directions.towardsStart}, {"towardsEnd", directions.towardsEnd}};
+}
+
+int UiKitObject::dropdownSelectedIndex(const QVariantList& values, const QVariant& value) const {
+    return widgets::dropdownSelectedIndex(std::vector<QVariant>(values.begin(), values.end()), value);
+}
+
+QString UiKitObject::marqueeMode(qreal viewportWidth, qreal textWidth) const {
+    switch (marqueeModeFor(unboundedIfNegative(viewportWidth), textWidth, _animationsEnabled)) {
+        case MarqueeMode::plain:
+            return QStringLiteral("plain");
+        case MarqueeMode::scrolling:
+            return QStringLiteral("scrolling");
+        case MarqueeMode::ellipsis:
+            break;
+    }
+    return QStringLiteral("ellipsis");
+}
+
+QVariantMap UiKitObject::marqueeTiming(qreal textWidth) const {
+    const MarqueeTiming timing = MarqueeTiming::forTextWidth(textWidth);
+    return {{"distance", timing.distance},
+            {"slideMs", static_cast<qint64>(timing.slideMs)},
+            {"cycleMs", static_cast<qint64>(timing.cycleMs)}};
+}
+
+qreal UiKitObject::marqueeOffset(qreal textWidth, qreal value) const {
+    return MarqueeTiming::forTextWidth(textWidth).offsetAt(value);
+}
+
+qreal UiKitObject::trackFraction(qint64 elapsedMs, qint64 totalMs) const {
+    return PlaybackTrackGeometry::fraction(elapsedMs, totalMs);
+}
+
+qreal UiKitObject::trackMarkerPosition(int index, const QVariantList& starts, qint64 totalMs) const {
+    std::vector<std::int64_t> values;
+    values.reserve(static_cast<std::size_t>(starts.size()));
+    for (const QVariant& start : starts) {
+        values.push_back(start.toLongLong());
+    }
+    return index < 0 ? 0 : PlaybackTrackGeometry::markerPosition(static_cast<std::size_t>(index), values, totalMs);
+}
+
+qreal UiKitObject::trackMarkerCentre(qreal t, int frameCount, qreal width) const {
+    return PlaybackTrackGeometry::markerCentre(t, static_cast<std::size_t>(std::max(frameCount, 0)), width);
+}
+
+qreal UiKitObject::trackMarkerLeft(qreal centre, bool compact) const {
+    return PlaybackTrackGeometry::markerLeft(centre, compact);
+}
+
+qreal UiKitObject::trackPlayheadLeft(qreal width, qreal fraction) const {
+    return PlaybackTrackGeometry::playheadLeft(width, fraction);
+}
+
+QString UiKitObject::normalizeType(const QString& type) const {
+    return QString::fromStdString(tactics::TacticCatalog::normalizeType(type.toStdString()));
+}
+
+QColor UiKitObject::playTypeColor(bool dark, const QString& type, bool second) const {
+    const ColorScheme& scheme = (dark ? AppTheme::dark() : AppTheme::light()).scheme;
+    const tactics::PlayTypeColorScheme colours{!dark, scheme.primary, scheme.secondary, scheme.tertiary};
+    const tactics::PlayTypeLook look = tactics::PlayTypeLook::of(colours, type.toStdString());
+    return toQColor(second ? look.highlight : look.accent);
+}
+
+void registerUiKitQmlTypes() {
+    static const bool registered = [] {
+        registerThemeQmlTypes();
+        qmlRegisterSingletonType<UiKitObject>(kUri, 1, 0, "UiKit",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new UiKitObject(); });
+        qmlRegisterUncreatableMetaObject(SyncStatus::staticMetaObject, kUri, 1, 0, "SyncStatus",
+                                         QStringLiteral("SyncStatus holds the sync states"));
+        qmlRegisterType<KitIcon>(kUri, 1, 0, "KitIcon");
+        qmlRegisterType<AppLogoArt>(kUri, 1, 0, "AppLogoArt");
+        qmlRegisterType<PlaybackSeek>(kUri, 1, 0, "PlaybackSeek");
+        qmlRegisterType<CrestImageSource>(kUri, 1, 0, "CrestImageSource");
+        for (const QFileInfo& file : QDir(QString::fromLatin1(kComponents)).entryInfoList({"*.qml"}, QDir::Files)) {
+            qmlRegisterType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kUri, 1, 0,
+                            file.baseName().toUtf8().constData());
+        }
+        for (const QFileInfo& file : QDir(QString::fromLatin1(kSingletons)).entryInfoList({"*.qml"}, QDir::Files)) {
+            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kUri, 1, 0,
+                                     file.baseName().toUtf8().constData());
+        }
+        return true;
+    }();
+    (void)registered;
+}
+
+QUrl uiKitGalleryUrl() {
+    return QUrl(QStringLiteral("qrc:/corvane/uikit/qml/gallery/UiKitGallery.qml"));
+}
+
+}  // namespace corvane::widgets

@@ -1,0 +1,84 @@
+#pragma once
+
+// The QML face of the UI kit: the module "Corvane.UiKit" with its components, the painted items
+// behind them, and the singleton `UiKit` whose invokables give the components their sizes, timings
+// and layout choices.
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+class QQmlEngine;
+
+namespace corvane::widgets {
+
+/// `SyncStatusKind` for QML: `SyncStatus.offline` … `SyncStatus.conflict`.
+namespace SyncStatus {
+Q_NAMESPACE
+enum Kind { offline, onDevice, syncing, synchronized, failed, conflict };
+Q_ENUM_NS(Kind)
+}  // namespace SyncStatus
+
+class UiKitObject : public QObject {
+    Q_OBJECT
+    /// Off while the platform asks for reduced motion: overflowing titles are ellipsized instead of
+    /// scrolling.
+    Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY animationsEnabledChanged)
+    /// Where the legal pages live (scheme and host); a setting of the build.
+    Q_PROPERTY(QString legalSiteAddress READ legalSiteAddress CONSTANT)
+
+public:
+    explicit UiKitObject(QObject* parent = nullptr);
+
+    bool animationsEnabled() const { return _animationsEnabled; }
+    void setAnimationsEnabled(bool enabled);
+    QString legalSiteAddress() const;
+
+    Q_INVOKABLE QString testIdFromLabel(const QString& label) const;
+    Q_INVOKABLE qreal fitScale(qreal content, qreal available) const;
+    Q_INVOKABLE qreal appLogoWidth(qreal height, bool wordmark) const;
+    /// "bar", "compactCard" or "card"; a negative height stands for an unbounded one.
+    Q_INVOKABLE QString emptyStateVariant(qreal height) const;
+    Q_INVOKABLE QVariantMap sheetScrollPadding(qreal extraBottom = 0) const;
+    Q_INVOKABLE qreal sheetMaxHeight(qreal screenHeight) const;
+    Q_INVOKABLE QString unreadBadgeLabel(qint64 count) const;
+    Q_INVOKABLE qreal chromeActionBaseSize(bool compact, bool showLabel, bool horizontal) const;
+    /// `typeMark`, `badge` and `pageLabel` flags; look is "framed", "inline" or "plain".
+    Q_INVOKABLE QVariantMap identityCardParts(const QString& look, bool compact, qreal width, bool hasPageLabel) const;
+    /// `towardsStart` (delete) and `towardsEnd` (secondary).
+    Q_INVOKABLE QVariantMap swipeDirections(bool hasDelete, bool hasSecondary) const;
+    Q_INVOKABLE int dropdownSelectedIndex(const QVariantList& values, const QVariant& value) const;
+
+    /// "ellipsis", "plain" or "scrolling"; a negative viewport stands for an unbounded one.
+    Q_INVOKABLE QString marqueeMode(qreal viewportWidth, qreal textWidth) const;
+    /// `distance`, `slideMs` and `cycleMs` of a text that wide.
+    Q_INVOKABLE QVariantMap marqueeTiming(qreal textWidth) const;
+    Q_INVOKABLE qreal marqueeOffset(qreal textWidth, qreal value) const;
+
+    Q_INVOKABLE qreal trackFraction(qint64 elapsedMs, qint64 totalMs) const;
+    Q_INVOKABLE qreal trackMarkerPosition(int index, const QVariantList& starts, qint64 totalMs) const;
+    Q_INVOKABLE qreal trackMarkerCentre(qreal t, int frameCount, qreal width) const;
+    Q_INVOKABLE qreal trackMarkerLeft(qreal centre, bool compact) const;
+    Q_INVOKABLE qreal trackPlayheadLeft(qreal width, qreal fraction) const;
+
+    /// "attack" or "defense" (anything else counts as attack).
+    Q_INVOKABLE QString normalizeType(const QString& type) const;
+    /// The play type's colour of the light or dark theme: the first (`accent`) or second colour.
+    Q_INVOKABLE QColor playTypeColor(bool dark, const QString& type, bool second) const;
+
+signals:
+    void animationsEnabledChanged();
+
+private:
+    bool _animationsEnabled = true;
+};
+
+/// Registers "Corvane.UiKit" 1.0 (and "Corvane.Theme", which it builds on). Safe to call often;
+/// call before the first QML that imports the kit is loaded.
+void registerUiKitQmlTypes();
+/// The kit's gallery page: every component in the current theme, with a switch between both.
+QUrl uiKitGalleryUrl();
+
+}  // namespace corvane::widgets

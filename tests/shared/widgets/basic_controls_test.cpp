@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "shared/widgets/app_logo_art.h"
+#include "tests/shared/widgets/kit_fixture.h"
+
+namespace corvane {
+namespace {
+
+using testing::KitFixture;
+
+TEST(AppLogo, BoxFollowsTheHeightAndTheInkDoesNotReloadTheSameColour) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item {
+        AppLogo { objectName: "mark"; logoHeight: 40; wordmark: true }
+        AppLogo { objectName: "icon"; logoHeight: 40; wordmark: false; inkColor: "#ff0000" }
+    })"), nullptr) << f.error;
+    QQuickItem* mark = f.find("mark");
+    EXPECT_DOUBLE_EQ(mark->width(), 122.72727272727273);
+    EXPECT_DOUBLE_EQ(mark->height(), 40);
+    EXPECT_DOUBLE_EQ(f.find("icon")->width(), 40);
+    EXPECT_EQ(mark->property("color").value<QColor>(), f.theme()->onSurface());
+
+    const int loads = mark->property("loads").toInt();
+    mark->setProperty("color", f.theme()->onSurface());
+    EXPECT_EQ(mark->property("loads").toInt(), loads);
+    f.theme()->setDark(true);
+    EXPECT_EQ(mark->property("color").value<QColor>(), f.theme()->onSurface());
+    EXPECT_EQ(mark->property("loads").toInt(), loads + 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item {
+        Rectangle { id: board; anchors.fill: parent; color: "green" }
+        GlassPanel { objectName: "plain"; width: 100; height: 60; backdrop: board }
+        GlassPanel { objectName: "bordered"; x: 120; width: 100; height: 60; borderColor: "red"; radius: 20 }
+    })"), nullptr) << f.error;
+    QQuickItem* plain = f.find("plain");
+    EXPECT_FALSE(plain->property("blurred").toBool());
+    QQuickItem* tint = KitFixture::find(plain, "glass-tint");
+    ASSERT_NE(tint, nullptr);
+    EXPECT_TRUE(tint->isVisible());
+    EXPECT_EQ(tint->property("color").value<QColor>(), f.theme()->glassFill());
+    EXPECT_DOUBLE_EQ(plain->property("borderWidth").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(tint->property("radius").toDouble(), 12);
+    EXPECT_DOUBLE_EQ(f.find("bordered")->property("borderWidth").toDouble(), 1.6);
+
+    // The tint is really drawn where the blur would be.
+    const QImage frame = f.window().grabWindow();
+    const QColor pixel = frame.pixelColor(50, 30);
+    EXPECT_NE(pixel, QColor("green"));
+    EXPECT_LT(pixel.green(), 128);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(GlassCircleButton, DisabledDrawsAtAThirdAndKeepsItsTooltip) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item {
+        property int presses: 0
+        GlassCircleButton { key: "timeline-play"; icon: "play"; tooltip: "Play"; size: 40 }
+        GlassCircleButton { objectName: "on"; x: 100; icon: "play"; tooltip: "Play"; size: 48
+                            pressedAction: () => parent.presses++ }
+    })"), nullptr) << f.error;
+    QQuickItem* off = f.find("timeline-play");
+    ASSERT_NE(off, nullptr) << "the key is the automation identifier";
+    EXPECT_DOUBLE_EQ(off->width(), 40);
+    const QColor ink = off->property("ink").value<QColor>();
+    EXPECT_NEAR(ink.alphaF(), 0.34, 0.01);
+    QTest::mouseMove(&f.window(), off->mapToScene({20, 20}).toPoint());
+    EXPECT_TRUE(testing::waitUntil([&] { return off->property("tooltipShown").toBool(); }));
+    f.click(off);
+    EXPECT_EQ(f.root->property("presses").toInt(), 0);
+
+    QQuickItem* on = f.find("on");
+    EXPECT_DOUBLE_EQ(on->property("ink").value<QColor>().alphaF(), 1);
+    f.click(on);
+    EXPECT_EQ(f.root->property("presses").toInt(), 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(ToolIconButton, IdentifierFromKeyOrLabel) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Row {
+        ToolIconButton { label: "Add frame"; icon: "add"; pressedAction: () => {} }
+        ToolIconButton { label: "Add frame"; key: "editor-add"; icon: "add" }
+    })"), nullptr) << f.error;
+    QQuickItem* derived = f.find("add-frame");
+    ASSERT_NE(derived, nullptr);
+    EXPECT_TRUE(derived->isEnabled());
+    QQuickItem* keyed = f.find("editor-add");
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_FALSE(keyed->isEnabled()) << "no action: disabled";
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(AppGradientButton, DisabledFillAndLabelThatShrinksInAFixedCell) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        property int taps: 0
+        AppGradientButton { key: "off"; label: "Save" }
+        AppGradientButton { key: "free"; label: "A rather long label for a button"; pressedAction: () => parent.taps++ }
+        AppGradientButton { key: "cell"; width: 120; label: "A rather long label for a button"; pressedAction: () => {} }
+    })"), nullptr) << f.error;
+    QQuickItem* off = f.find("off");
+    QQuickItem* fill = KitFixture::find(off, "gradient-button-fill");
+    EXPECT_DOUBLE_EQ(fill->opacity(), 0.4);
+    EXPECT_EQ(KitFixture::find(off, "gradient-button-label")->property("color").value<QColor>(), f.theme()->onPrimary());
+    const double width = off->width();
+    f.click(off);
+    EXPECT_EQ(off->width(), width);
+
+    QQuickItem* free = f.find("free");
+    EXPECT_DOUBLE_EQ(free->width(), free->property("implicitWidth").toDouble());
+    EXPECT_DOUBLE_EQ(free->property("labelScale").toDouble(), 1);
+    f.click(free);
+    EXPECT_EQ(f.root->property("taps").toInt(), 1);
+
+    QQuickItem* cell = f.find("cell");
+    EXPECT_DOUBLE_EQ(cell->width(), 120);
+    EXPECT_LT(cell->property("labelScale").toDouble(), 1);
+    EXPECT_EQ(KitFixture::find(cell, "gradient-button-label")->property("lineCount").toInt(), 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(AppBadge, VariantsAndEllipsis) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        AppBadge { objectName: "filled"; label: "Ready"; color: "#16794A"; variant: "filled" }
+        AppBadge { objectName: "tonal"; label: "Draft"; color: "#16794A"; variant: "tonal" }
+        AppBadge { objectName: "outlined"; label: "Shared"; color: "#16794A"; variant: "outlined"; icon: "share" }
+        AppBadge { objectName: "long"; width: 60; label: "A very long badge label indeed"; color: "#16794A" }
+    })"), nullptr) << f.error;
+    auto pill = [&](const char* name) { return KitFixture::find(f.find(name), "badge-pill"); };
+    EXPECT_EQ(KitFixture::find(f.find("filled"), "badge-label")->property("text").toString(), "READY");
+    EXPECT_DOUBLE_EQ(pill("filled")->height(), 18);
+    EXPECT_EQ(pill("tonal")->property("color").value<QColor>().alpha(), qRound(0.14 * 255));
+    EXPECT_EQ(pill("tonal")->property("border").value<QObject*>()->property("width").toDouble(), 0);
+    EXPECT_EQ(pill("outlined")->property("color").value<QColor>().alpha(), 0);
+    EXPECT_EQ(pill("outlined")->property("border").value<QObject*>()->property("width").toDouble(), 1);
+    EXPECT_LE(pill("long")->width(), 60);
+    QQuickItem* longLabel = KitFixture::find(f.find("long"), "badge-label");
+    EXPECT_LT(longLabel->width(), longLabel->implicitWidth());
+    EXPECT_EQ(longLabel->property("elide").toInt(), Qt::ElideRight);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(AppSegmentedControl, ReportsANewSelectionOnly) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        property var picked: []
+        AppSegmentedControl {
+            key: "mode"
+            segments: [{ value: "2d", label: "2D" }, { value: "3d", label: "3D" }]
+            selected: "2d"
+            changedAction: v => parent.picked = parent.picked.concat([v])
+        }
+        AppSegmentedControl { key: "ro"; segments: [{ value: 1, label: "One" }]; selected: 1 }
+    })"), nullptr) << f.error;
+    f.click(f.find("mode-0"));
+    f.click(f.find("mode-1"));
+    EXPECT_EQ(f.root->property("picked").toStringList(), QStringList{"3d"});
+    EXPECT_FALSE(f.find("ro-0")->isEnabled());
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+}  // namespace
+}  // namespace corvane
