@@ -95,6 +95,8 @@ json::ReadResult<BakedSample> sampleFromJson(const OrderedJson& value) {
     }
     const OrderedJson* intents = json::member(value, "intents");
     if (intents != nullptr && !intents->is_null()) {
+        // Exact sizes: a cached result holds thousands of these lists.
+        sample.intents.reserve(intents->size());
         for (const OrderedJson& id : fields.array("intents")) {
             if (!id.is_string()) {
                 fields.fail("intents", "must hold strings");
@@ -107,6 +109,7 @@ json::ReadResult<BakedSample> sampleFromJson(const OrderedJson& value) {
     if (poses == nullptr || !poses->is_object()) {
         fields.fail("poses", "must be an object");
     } else {
+        sample.poses.reserve(poses->size());
         for (const auto& [id, pose] : poses->items()) {
             Fields poseFields(pose, "pose");
             BoardPose read{id, {poseFields.real("x"), poseFields.real("y")}, poseFields.optionalReal("r", 0.0),
@@ -230,7 +233,9 @@ json::ReadResult<BakedTimeline> BakedTimeline::fromJson(const OrderedJson& value
             timeline.phases.push_back(std::move(phase));
         }
     }
-    for (const OrderedJson& item : fields.array("samples")) {
+    const OrderedJson& samples = fields.array("samples");
+    timeline.samples.reserve(samples.size());
+    for (const OrderedJson& item : samples) {
         json::ReadResult<BakedSample> sample = sampleFromJson(item);
         if (!sample) {
             fields.fail("samples", sample.error());

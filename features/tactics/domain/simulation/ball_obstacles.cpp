@@ -4,6 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/surfaces/basketball_pitch_paths.h"
+#include "core/surfaces/futsal_pitch_paths.h"
+#include "core/surfaces/handball_pitch_paths.h"
+#include "core/surfaces/rugby_pitch_paths.h"
+#include "core/surfaces/sport_profile_surface.h"
+
 namespace corvane::tactics {
 
 namespace {
@@ -110,6 +116,66 @@ std::vector<BallObstaclePtr> goalFaceBoxes(int end, const std::vector<std::vecto
             "goal" + std::to_string(end) + "-solid" + std::to_string(k), 0.72, low, high));
     }
     return boxes;
+}
+
+std::vector<BallObstaclePtr> forSport(const sports::SportProfile& profile) {
+    using namespace surfaces;
+    const std::string& sport = profile.id();
+    std::vector<BallObstaclePtr> obstacles;
+    const auto append = [&obstacles](std::vector<BallObstaclePtr> more) {
+        obstacles.insert(obstacles.end(), more.begin(), more.end());
+    };
+    if (sport == "futsal" || sport == "handball" || sport == "rugby") {
+        for (int end = 0; end < 2; ++end) {
+            std::vector<PitchPolyline> faces = sport == "futsal"     ? FutsalPitchPaths::goalFrameFaces(end)
+                                               : sport == "handball" ? HandballPitchPaths::goalFrameFaces(end)
+                                                                     : RugbyPitchPaths::goalFrameFaces(end);
+            if (sport == "rugby") {
+                const std::vector<PitchPolyline> pads = RugbyPitchPaths::goalPaddingFaces(end);
+                faces.insert(faces.end(), pads.begin(), pads.end());
+            }
+            append(goalFaceBoxes(end, faces));
+        }
+    } else {
+        for (const GoalStructure& goal : sports::SportProfileAdvanced::surface(profile).goals) {
+            append(goalFrameCapsules(goal.end, goal.frame));
+        }
+    }
+    if (sport == "basketball") {
+        for (int end = 0; end < 2; ++end) {
+            const PitchPolyline ring = BasketballPitchPaths::ring(end);
+            for (std::size_t j = 0; j + 1 < ring.size(); ++j) {
+                obstacles.push_back(std::make_shared<CapsuleObstacle>(
+                    "ring" + std::to_string(end) + "-" + std::to_string(j), 0.5, vec(ring[j]), vec(ring[j + 1]),
+                    0.009));
+            }
+            const PitchPolyline board = BasketballPitchPaths::backboardFace(end);
+            const Vec3 c0 = vec(board[0]);
+            obstacles.push_back(std::make_shared<SlabObstacle>("backboard" + std::to_string(end), 0.6, c0,
+                                                               vec(board[1]) - c0, vec(board[3]) - c0,
+                                                               Vec3{0.0, end == 0 ? 1.0 : -1.0, 0.0}));
+        }
+    }
+    return obstacles;
+}
+
+std::vector<Vec3> goalCentres(const sports::SportProfile& profile) {
+    if (profile.id() == "basketball") {
+        return {ringCentre(0), ringCentre(1)};
+    }
+    std::vector<Vec3> centres;
+    for (const surfaces::GoalStructure& goal : sports::SportProfileAdvanced::surface(profile).goals) {
+        if (goal.frame.empty()) {
+            continue;
+        }
+        Vec3 sum;
+        for (const geometry::PitchSegment& segment : goal.frame) {
+            sum = sum + vec(segment.a) + vec(segment.b);
+        }
+        const double count = static_cast<double>(2 * goal.frame.size());
+        centres.push_back({sum.x / count, sum.y / count, sum.z / count});
+    }
+    return centres;
 }
 
 Vec3 ringCentre(int end) {

@@ -80,6 +80,15 @@ public:
 
 namespace BallObstacles {
 
+/// The fittings a shot can strike, in the order the flight solver breaks ties by: goal boxes of end 0
+/// then end 1 (futsal, handball, rugby with its pads), else the goal frame capsules of each goal,
+/// then for basketball each end's 64 ring chords followed by its backboard.
+std::vector<BallObstaclePtr> forSport(const sports::SportProfile& profile);
+
+/// One centre per goal, end 0 first: the ring centres in basketball, else the mean of every goal
+/// frame's segment end points (goals without segments give none).
+std::vector<Vec3> goalCentres(const sports::SportProfile& profile);
+
 /// The capsules of one goal frame (the frame-line rule of sports without goal faces): uprights moved
 /// 0.06 m outwards, raised bars 0.06 m up, tube 0.06 m, named goal<end>-bar<j>.
 std::vector<BallObstaclePtr> goalFrameCapsules(int end, const std::vector<geometry::PitchSegment>& frame);
