@@ -4,6 +4,7 @@
 #include <QQuickView>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "app/view_controller.h"
 #include "core/errors/error_text.h"
@@ -15,14 +16,19 @@ struct CorvaneViewController {
 namespace {
 
 CorvaneViewController* createViewController(const CorvaneEngineProject* project, int width, int height) {
-    (void)project;  // the data folder's contents are linked in; the arguments are not read
+    // The data folder's contents are linked in; of the arguments only the kit's gallery switch is read.
     try {
         if (!corvane::ensureGuiApplication()) {
             return nullptr;
         }
+        corvane::ViewControllerOptions options = corvane::ViewControllerOptions::fromEnvironment();
+        for (int i = 0; project != nullptr && i < project->argument_count; ++i) {
+            if (project->arguments[i] != nullptr && std::string_view(project->arguments[i]) == "--gallery") {
+                options.gallery = true;
+            }
+        }
         auto* handle = new CorvaneViewController();
-        handle->controller = std::make_unique<corvane::ViewController>(
-            width, height, corvane::ViewControllerOptions::fromEnvironment());
+        handle->controller = std::make_unique<corvane::ViewController>(width, height, std::move(options));
         return handle;
     } catch (...) {
         std::fprintf(stderr, "%s\n", corvane::describeError(std::current_exception()).c_str());

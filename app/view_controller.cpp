@@ -12,6 +12,7 @@
 #include "app/corvane_app.h"
 #include "app/theme/theme_object.h"
 #include "core/errors/error_text.h"
+#include "shared/widgets/ui_kit.h"
 
 namespace corvane {
 
@@ -102,7 +103,12 @@ void ViewController::runEntry() {
             [this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); });
         _root = std::make_unique<CorvaneApp>(*_container);
         QString error;
-        if (!_root->start(*_view, &error)) {
+        if (_options.gallery) {
+            widgets::registerUiKitQmlTypes();
+            _root->prepare(*_view->engine());
+            _view->setResizeMode(QQuickView::SizeRootObjectToView);
+            _view->setSource(widgets::uiKitGalleryUrl());
+        } else if (!_root->start(*_view, &error)) {
             throw BootstrapFailure("Building the application view failed: " + error.toStdString());
         }
     } catch (...) {

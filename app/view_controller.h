@@ -39,6 +39,8 @@ struct ViewControllerOptions {
     bool selfTest = false;
     /// With `selfTest`, where to save a picture of that frame.
     QString screenshotPath;
+    /// Show the UI kit's gallery instead of the application's frame (the switch "--gallery").
+    bool gallery = false;
 
     /// The platform defaults, with the self-test switches of the environment
     /// (CORVANE_SELF_TEST, CORVANE_SELF_TEST_SCREENSHOT).
