@@ -1,0 +1,158 @@
+#pragma once
+
+// The statements of the tactic repository over one session on the database worker. Nothing here
+// opens a transaction or marks a root dirty: the caller runs these inside a write of the write path,
+// so that everything one edit does, and the reads it decides on, commit together or not at all.
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/database/database_session.h"
+#include "core/database/tables/tactic_actions_table.h"
+#include "core/database/tables/tactic_frame_poses_table.h"
+#include "core/database/tables/tactic_frames_table.h"
+#include "core/database/tables/tactic_notes_table.h"
+#include "core/database/tables/tactic_placements_table.h"
+#include "core/database/tables/tactics_table.h"
+#include "core/geometry/point2.h"
+#include "core/time/timestamp.h"
+#include "features/tactics/domain/board/board_pose.h"
+#include "features/tactics/domain/board/player_clipboard.h"
+#include "features/tactics/domain/editing/board_delta.h"
+#include "features/tactics/domain/editing/tactic_board_snapshot.h"
+#include "features/tactics/domain/notes/board_note_style.h"
+
+namespace corvane::tactics {
+
+/// A row the operation needs is gone (a frame, a tactic).
+class StateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Radius within which a ball moved on the base board lands on a player's stand (canonical units).
+inline constexpr double kBallSnapRadius = 0.05;
+/// Radius within which a moved player takes the ball along (canonical units).
+inline constexpr double kBallCarryRadius = 0.04;
+/// The shortest a frame may last, milliseconds.
+inline constexpr std::int64_t kMinFrameDurationMs = 200;
+
+class TacticBoardStore {
+public:
+    /// `newId` makes row ids; `now` stamps every row this store writes.
+    TacticBoardStore(db::DatabaseSession& session, std::function<std::string()> newId, Timestamp now);
+
+    Timestamp now() const { return _now; }
+    db::DatabaseSession& session() { return _session; }
+
+    /// The condition "the pose's frame belongs to the tactic" (an inner join on the frame).
+    static db::Expr posesOfTactic(const std::string& tacticId);
+
+    // Reads.
+
+    /// The tactic row, soft-deleted or not; StateError when no row has the id.
+    db::Tactic tactic(const std::string& tacticId);
+    std::vector<db::TacticPlacement> placements(const std::string& tacticId);
+    /// By frame index ascending.
+    std::vector<db::TacticFrame> frames(const std::string& tacticId);
+    /// The poses of the tactic's own frames.
+    std::vector<db::TacticFramePose> poses(const std::string& tacticId);
+    std::vector<db::TacticAction> arrows(const std::string& tacticId);
+    std::vector<db::TacticNote> notes(const std::string& tacticId);
+    /// Placements, arrows, notes, frames and poses, read in this order.
+    TacticBoardSnapshot snapshot(const std::string& tacticId);
+    /// The tactic of a frame; StateError "Frame <id> no longer exists." when it is gone.
+    std::string tacticIdForFrame(const std::string& frameId);
+    std::optional<db::TacticFrame> frame(const std::string& frameId);
+    std::optional<db::TacticFramePose> poseOn(const std::string& frameId, const std::string& placementId);
+    bool isLivePlacement(const std::string& id);
+    bool isLiveArrow(const std::string& id);
+    bool isLiveNote(const std::string& id);
+    /// Each given placement at its pose on the frame, else at its base position; height 0.
+    std::unordered_map<std::string, BoardPose> posesOnFrame(const std::string& frameId,
+                                                            const std::vector<db::TacticPlacement>& placements);
+
+    // Shared writes.
+
+    /// Sets `has_unsaved_draft` and nothing else of the row.
+    void markDraft(const std::string& tacticId);
+    /// A new pose, unclamped; StateError when the frame is gone.
+    db::TacticFramePose insertPose(geometry::Point2 point, const std::string& frameId, const std::string& placementId,
+                                   double rotationDegrees = 0.0);
+    /// Sets the pose's point (and rotation when given) and its update time.
+    void writePoseSnapshot(const db::TacticFramePose& pose, double x, double y,
+                           std::optional<double> rotationDegrees = std::nullopt);
+    /// The pose moved to `target`, clamped for its placement's role; the rotation stays.
+    void updatePose(const db::TacticFramePose& pose, geometry::Point2 target);
+    void upsertCanonicalPose(geometry::Point2 point, const std::string& frameId, const std::string& placementId,
+                             double rotationDegrees);
+    /// Frame 0's pose of the placement follows its base position.
+    void syncFrameZeroPose(const std::string& tacticId, const std::string& placementId, geometry::Point2 point);
+    /// One pose at the base position on every frame of the placement's tactic.
+    void addPosesForPlacement(const db::TacticPlacement& placement);
+
+    // Placements.
+
+    static geometry::Point2 clampPlant(geometry::Point2 point, const std::optional<std::string>& roleCode);
+    static std::optional<std::string> sideOf(const std::vector<db::TacticPlacement>& placements,
+                                             const std::optional<std::string>& placementId);
+    db::TacticPlacement insertSlot(geometry::Point2 point, const std::string& tacticId,
+                                   const std::optional<std::string>& roleCode, const std::string& side);
+    std::vector<db::TacticPlacement> pastePlayers(const PlayerClipboard& clipboard, const std::string& tacticId,
+                                                  double step);
+    void removePlacement(const db::TacticPlacement& placement);
+    /// Removes the listed placements of the first one's tactic; the others are ignored.
+    void removePlayers(const std::vector<db::TacticPlacement>& placements);
+    /// The move on frame 0 (and on a board without frames): base position, frame-0 pose, then what
+    /// follows the player. `placement` carries the position the board showed (the old stand).
+    void movePlacement(const db::TacticPlacement& placement, geometry::Point2 target, bool followBall);
+    void moveOnFrame(geometry::Point2 target, const std::optional<db::TacticFrame>& frame,
+                     const db::TacticPlacement& placement, bool followBall);
+    void movePlayersOnFrame(geometry::Point2 offset, const std::optional<db::TacticFrame>& frame,
+                            const std::vector<db::TacticPlacement>& placements);
+    /// What follows a moved player: with `followBall`, the ball within the carry radius of its old
+    /// stand (on `frame` when given, else on the base board).
+    void followPlayerLinks(const std::string& tacticId, const std::string& placementId, geometry::Point2 oldStand,
+                           geometry::Point2 newStand, bool followBall, const std::optional<db::TacticFrame>& frame);
+
+    // Notes.
+
+    db::TacticNote addNote(const std::string& tacticId, geometry::Point2 point, const BoardNoteStyle& style);
+    void moveNote(const db::TacticNote& note, geometry::Point2 point);
+    void updateNoteStyle(const db::TacticNote& note, const BoardNoteStyle& style);
+    void removeNote(const db::TacticNote& note);
+
+    // Frames and arrows.
+
+    void removeArrow(const db::TacticAction& arrow);
+    void tombstonePose(const db::TacticFramePose& pose);
+    /// The frame with its arrows, poses and notes; the indexes after it close up.
+    void deleteFrame(const db::TacticFrame& frame);
+    /// Whether it wrote: the duration (at least 200 ms) differs from the stored one.
+    bool updateFrameDuration(const db::TacticFrame& frame, std::int64_t durationMs);
+
+    // Board deltas.
+
+    /// Removals, then upserts, against one snapshot taken first. Upserted rows of another tactic,
+    /// or whose stored row belongs to another tactic, are skipped; returns what was skipped.
+    std::vector<std::string> applyBoardDelta(const std::string& tacticId, const BoardDelta& delta);
+
+private:
+    void writePlacementSnapshot(const db::TacticPlacement& upserted);
+    void writeArrowSnapshot(const db::TacticAction& upserted);
+    void rewriteNote(const db::TacticNote& stored, const db::TacticNote& upserted);
+    void revivePlacement(const db::TacticPlacement& upserted, const std::optional<db::TacticPlacement>& stored);
+    void reviveFrame(const db::TacticFrame& upserted, bool stored);
+    void reviveArrow(const db::TacticAction& upserted, bool stored);
+    void reviveNote(const db::TacticNote& upserted, bool stored);
+    void revivePose(const db::TacticFramePose& upserted, bool stored);
+
+    db::DatabaseSession& _session;
+    std::function<std::string()> _newId;
+    Timestamp _now;
+};
+
+}  // namespace corvane::tactics

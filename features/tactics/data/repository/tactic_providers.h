@@ -1,0 +1,47 @@
+#pragma once
+
+// The tactic repository in the provider container, and the stream providers built on it. Every
+// raise of the sync revision builds a new repository, and with it every provider below starts its
+// query again. Family members stay alive until the container is disposed.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/providers/provider_container.h"
+#include "core/sync/sync_revision.h"
+#include "features/tactics/data/repository/stream_value.h"
+#include "features/tactics/data/repository/tactic_repository.h"
+
+namespace corvane::tactics {
+
+extern const Provider<TacticRepository> tacticRepositoryProvider;
+
+extern const ProviderFamily<StreamValue<std::optional<db::Tactic>>, std::string> tacticByIdProvider;
+/// Keyed by workspace id.
+extern const ProviderFamily<StreamValue<std::vector<db::Tactic>>, std::string> tacticsProvider;
+extern const ProviderFamily<StreamValue<std::vector<db::TacticPlacement>>, std::string> placementsProvider;
+extern const ProviderFamily<StreamValue<std::vector<db::TacticFrame>>, std::string> framesProvider;
+extern const ProviderFamily<StreamValue<std::vector<db::TacticFramePose>>, std::string> framePosesProvider;
+extern const ProviderFamily<StreamValue<std::vector<db::TacticAction>>, std::string> arrowsProvider;
+extern const ProviderFamily<StreamValue<std::vector<db::TacticNote>>, std::string> notesProvider;
+/// Keyed by workspace id.
+extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticPlacement>>, std::string>
+    tacticLibraryPlacementsProvider;
+extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string> tacticLibraryNotesProvider;
+extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticAction>>, std::string> tacticLibraryArrowsProvider;
+extern const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::string> tacticMatchUsageProvider;
+
+/// The sport of a tactic as a plain value: "football" until the first read, then the latest
+/// resolved sport; a failed read keeps the last one.
+class TacticSportId : public Notifier<std::string> {
+public:
+    explicit TacticSportId(const Stream<std::string>& sports);
+
+private:
+    Subscription _subscription;
+};
+extern const ProviderFamily<TacticSportId, std::string> tacticSportIdProvider;
+
+}  // namespace corvane::tactics
