@@ -7,6 +7,8 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
 #include "core/sync/remote_image_store.h"
+#include "features/authentication/presentation/session_startup.h"
+#include "features/workspaces/presentation/workspace_startup.h"
 
 namespace corvane {
 
@@ -67,8 +69,14 @@ BootstrapSteps BootstrapSteps::platformDefaults() {
 
 std::vector<ProviderOverride> BootstrapOutcome::overrides() const {
     auto store = preferences;
-    return {appConfigProvider.overrideWithValue(config),
-            sharedPreferencesProvider.overrideWith([store](ProviderRef&) { return store; })};
+    std::vector<ProviderOverride> overrides = {
+        appConfigProvider.overrideWithValue(config),
+        sharedPreferencesProvider.overrideWith([store](ProviderRef&) { return store; })};
+    // The start-up's seams, served by the session and workspace subsystems.
+    for (auto&& more : {sessionStartupOverrides(), workspaceStartupOverrides()}) {
+        overrides.insert(overrides.end(), more.begin(), more.end());
+    }
+    return overrides;
 }
 
 BootstrapOutcome bootstrap(const BootstrapSteps& steps, const AppConfig& config) {

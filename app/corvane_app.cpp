@@ -14,6 +14,7 @@
 #include "app/theme/system_color_scheme.h"
 #include "app/theme/theme_object.h"
 #include "core/orientation/phone_orientation_lock.h"
+#include "features/workspaces/presentation/workspace_screens.h"
 
 namespace corvane {
 
@@ -49,6 +50,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     context->setContextProperty("catalog", _catalog.get());
     context->setContextProperty("shell", _shell.get());
     context->setContextProperty("launch", _launch.get());
+    installWorkspaceScreens(engine, _container, *_catalog, _catalog.get());
 }
 
 bool CorvaneApp::start(QQuickView& view, QString* error) {

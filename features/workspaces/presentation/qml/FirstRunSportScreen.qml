@@ -1,0 +1,267 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+
+// The first-run sport choice: a split card with the brand panel on wide screens, the brand strip
+// above the chooser otherwise. Continuing creates the personal workspace with the picked sport;
+// the router then leaves for the matches page.
+Item {
+    id: screen
+    objectName: "first-run-sport-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property var model: workspaceScreens.firstRunSport()
+    readonly property var frame: model.layout(width, height, strip.implicitHeight)
+
+    // A soft radial background with a faint pitch over all of it.
+    Canvas {
+        anchors.fill: parent
+        readonly property color inner: Theme.dark ? "#16283A" : "#FFFFFF"
+        readonly property color outer: Theme.background
+        onInnerChanged: requestPaint()
+        onOuterChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            const radius = Math.max(width, height) * 0.75
+            const gradient = ctx.createRadialGradient(width / 2, height * 0.4, 0, width / 2, height * 0.4, radius)
+            gradient.addColorStop(0, inner)
+            gradient.addColorStop(1, outer)
+            ctx.fillStyle = gradient
+            ctx.fillRect(0, 0, width, height)
+        }
+    }
+
+    PitchOutline {
+        anchors.fill: parent
+        visible: screen.frame.split
+        color: Theme.withOpacity(Theme.onSurface, Theme.dark ? 0.05 : 0.06)
+    }
+
+    // Split layout.
+    Item {
+        objectName: "first-run-split"
+        visible: screen.frame.split
+        anchors.centerIn: parent
+        width: screen.frame.cardWidth
+        height: screen.frame.cardHeight
+
+        Rectangle {
+            anchors.fill: card
+            anchors.topMargin: 18
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            anchors.bottomMargin: -10
+            radius: 28
+            color: Theme.withOpacity(Theme.shadow, 0.16)
+        }
+
+        Rectangle {
+            id: card
+            objectName: "first-run-card"
+            anchors.fill: parent
+            radius: 24
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.outlineVariant
+            clip: true
+
+            FirstRunBrandPanel {
+                id: panel
+                x: 0
+                y: 0
+                width: screen.frame.panelWidth
+                height: parent.height
+                selectedSportId: screen.model.selectedSportId
+                sports: screen.model.sports
+            }
+
+            Loader {
+                x: panel.width + 40
+                y: screen.frame.chooserPaddingV
+                width: screen.frame.chooserWidth
+                height: screen.frame.chooserHeight
+                active: screen.frame.split
+                sourceComponent: chooser
+            }
+        }
+    }
+
+    // Stacked layout.
+    FirstRunBrandStrip {
+        id: strip
+        visible: !screen.frame.split
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: implicitHeight
+    }
+    Loader {
+        objectName: "first-run-stacked"
+        active: !screen.frame.split
+        anchors.top: strip.bottom
+        anchors.topMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: screen.frame.chooserWidth
+        height: screen.frame.chooserHeight
+        sourceComponent: chooser
+    }
+
+    Component {
+        id: chooser
+
+        Item {
+            objectName: "first-run-chooser"
+
+            Column {
+                id: heading
+                width: parent.width
+                spacing: 8
+                Text {
+                    text: catalog.strings.workspaceSetupEyebrow.toUpperCase()
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: 1.6
+                    color: Theme.primary
+                }
+                Text {
+                    objectName: "first-run-title"
+                    width: parent.width
+                    text: catalog.strings.workspaceChooseSport
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font: Theme.headlineMedium.font
+                    color: Theme.onSurface
+                }
+                Text {
+                    width: parent.width
+                    text: catalog.strings.workspaceFirstRunSubtitle
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font: Theme.bodyMedium.font
+                    color: Theme.onSurfaceVariant
+                }
+            }
+
+            Flickable {
+                id: scroller
+                anchors.top: heading.bottom
+                anchors.topMargin: 20
+                anchors.bottom: divider.top
+                anchors.bottomMargin: screen.frame.dividerSpacing
+                width: parent.width
+                clip: true
+                contentWidth: width
+                contentHeight: list.height
+                boundsBehavior: Flickable.StopAtBounds
+
+                Column {
+                    id: list
+                    width: scroller.width
+                    spacing: 12
+                    SportChoiceGrid {
+                        width: parent.width
+                        height: implicitHeight
+                        metrics: screen.model
+                        sports: screen.model.sports
+                        enabledSportIds: screen.model.sports.map(s => s.id)
+                        selectedSportId: screen.model.selectedSportId
+                        columns: screen.frame.columns
+                        tileHeight: screen.frame.tileHeight
+                        onSelected: (sportId) => screen.model.select(sportId)
+                    }
+                    Text {
+                        objectName: "first-run-error"
+                        visible: screen.model.error !== ""
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: screen.model.error
+                        textFormat: Text.PlainText
+                        font: Theme.bodyMedium.font
+                        color: Theme.error
+                    }
+                }
+            }
+
+            Rectangle {
+                id: divider
+                anchors.bottom: footer.top
+                anchors.bottomMargin: screen.frame.dividerSpacing
+                width: parent.width
+                height: 1
+                color: Theme.divider
+            }
+
+            Item {
+                id: footer
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: screen.frame.narrowFooter ? hint.implicitHeight + 12 + 52 : Math.max(52, hint.implicitHeight)
+
+                Text {
+                    id: hint
+                    width: screen.frame.narrowFooter ? parent.width : parent.width - continueButton.width - 16
+                    anchors.verticalCenter: screen.frame.narrowFooter ? undefined : parent.verticalCenter
+                    text: catalog.strings.workspaceFirstRunHint
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                }
+
+                Button {
+                    id: continueButton
+                    objectName: "first-run-continue"
+                    Accessible.name: text
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: screen.frame.narrowFooter ? parent.width : Math.min(implicitWidth, parent.width * 0.6)
+                    height: 52
+                    enabled: screen.model.canContinue
+                    text: screen.model.continueText
+                    Behavior on width { NumberAnimation { duration: 120 } }
+                    onClicked: screen.model.submit()
+
+                    contentItem: Row {
+                        spacing: 10
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, continueButton.availableWidth - (busyRing.visible ? 28 : 0)
+                                            - (arrow.visible ? 30 : 0))
+                            text: continueButton.text
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: continueButton.font
+                            color: continueButton.ink
+                        }
+                        BusyIndicator {
+                            id: busyRing
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: screen.model.busy
+                            running: visible
+                            width: 18
+                            height: 18
+                        }
+                        Text {
+                            id: arrow
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: !screen.model.busy
+                            text: "\u2192"
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 20
+                            color: continueButton.ink
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

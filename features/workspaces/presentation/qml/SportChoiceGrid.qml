@@ -1,0 +1,38 @@
+import QtQuick
+
+// The sport cards in `columns` columns with 16 between rows and columns; it takes the height of
+// its rows and does not scroll. `metrics` gives the card size (`gridLayout`).
+Item {
+    id: grid
+    objectName: "sport-choice-grid"
+    required property var metrics
+    /// Maps of `id`, `name`, `detail`, `iconColor`, in the registry's order.
+    property var sports: []
+    property string selectedSportId
+    property var enabledSportIds: []
+    property int columns: 2
+    property real tileHeight: -1
+    property bool showDetails: true
+    signal selected(string sportId)
+
+    readonly property var cells: metrics.gridLayout(width > 0 ? width : -1, columns, tileHeight)
+    implicitHeight: cells.height
+
+    Flow {
+        anchors.fill: parent
+        spacing: 16
+        Repeater {
+            model: grid.sports
+            delegate: SportChoiceCard {
+                required property var modelData
+                sport: modelData
+                width: grid.cells.cardWidth
+                height: grid.cells.cardHeight
+                selected: modelData.id === grid.selectedSportId
+                enabledChoice: grid.enabledSportIds.indexOf(modelData.id) >= 0
+                showDetails: grid.showDetails
+                onPicked: (sportId) => grid.selected(sportId)
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#include "features/workspaces/presentation/workspace_screens.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include "app/routing/app_router.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/workspaces/presentation/first_run_sport_model.h"
+
+namespace corvane {
+
+WorkspaceScreens::WorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* textSource,
+                                   QObject* parent)
+    : QObject(parent), _container(container), _texts(texts), _textSource(textSource) {}
+
+bool WorkspaceScreens::signedIn() const { return _container.read(sessionProvider)->state().signedIn(); }
+
+FirstRunSportModel* WorkspaceScreens::firstRunSport() {
+    auto* model = new FirstRunSportModel(_container, _texts, _textSource);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+                             QObject* textSource) {
+    AppRouter::setScreenComponent(RouteId::onboardingSport, QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
+    auto* screens = new WorkspaceScreens(container, texts, textSource, &engine);
+    engine.rootContext()->setContextProperty("workspaceScreens", screens);
+}
+
+}  // namespace corvane

@@ -1,0 +1,43 @@
+#pragma once
+
+// The workspace screens for QML: the first-run sport screen as the route's screen, and the root
+// context object `workspaceScreens` that gives each shown screen a view model of its own.
+#include <QObject>
+
+#include "core/providers/provider_container.h"
+#include "l10n/catalog/localizations_base.h"
+
+class QQmlEngine;
+
+namespace corvane {
+
+class FirstRunSportModel;
+
+class WorkspaceScreens : public QObject {
+    Q_OBJECT
+    /// Whether a user is signed in (or the local user is): the no-workspace placeholder then shows
+    /// only a progress indicator.
+    Q_PROPERTY(bool signedIn READ signedIn CONSTANT)
+
+public:
+    static constexpr const char* kFirstRunScreen = "qrc:/corvane/workspaces/FirstRunSportScreen.qml";
+
+    WorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* textSource,
+                     QObject* parent = nullptr);
+
+    bool signedIn() const;
+    /// A fresh view model, owned by the QML that asked for it.
+    Q_INVOKABLE corvane::FirstRunSportModel* firstRunSport();
+
+private:
+    ProviderContainer& _container;
+    const LocalizationScope& _texts;
+    QObject* _textSource;
+};
+
+/// Registers the screens' route and puts `workspaceScreens` into the engine's root context; the
+/// object lives as long as the engine.
+void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+                             QObject* textSource);
+
+}  // namespace corvane
