@@ -100,9 +100,12 @@ Point2 pointAlongPolyline(std::span<const Point2> points, double t) {
 }
 
 Point2 offsetBesidePolyline(std::span<const Point2> points, double t) {
-    const Point2 p = pointAlongPolyline(points, t);
     const std::optional<SegmentAt> segment = segmentAt(points, t);
-    const Point2 tangent = segment ? segment->to - segment->from : Point2{};
+    if (!segment) {
+        return {};
+    }
+    const Point2 p = segment->from + (segment->to - segment->from) * segment->fraction;
+    const Point2 tangent = segment->to - segment->from;
     const double length = norm(tangent);
     if (length < kTinyPx) {
         return p;
