@@ -51,14 +51,17 @@ Item {
         width: screen.frame.cardWidth
         height: screen.frame.cardHeight
 
-        Rectangle {
-            anchors.fill: card
-            anchors.topMargin: 18
-            anchors.leftMargin: 6
-            anchors.rightMargin: 6
-            anchors.bottomMargin: -10
-            radius: 28
-            color: Theme.withOpacity(Theme.shadow, 0.16)
+        // A large soft shadow: a few widening, fading layers.
+        Repeater {
+            model: 6
+            delegate: Rectangle {
+                required property int index
+                anchors.fill: parent
+                anchors.margins: -(index + 1) * 4
+                anchors.topMargin: -(index + 1) * 4 + 10
+                radius: 24 + (index + 1) * 4
+                color: Theme.withOpacity(Theme.shadow, 0.025)
+            }
         }
 
         Rectangle {
@@ -216,48 +219,63 @@ Item {
                     color: Theme.mutedText
                 }
 
+                TextMetrics {
+                    id: continueMetrics
+                    font: continueButton.font
+                    text: continueButton.text
+                }
+
                 Button {
                     id: continueButton
                     objectName: "first-run-continue"
                     Accessible.name: text
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    width: screen.frame.narrowFooter ? parent.width : Math.min(implicitWidth, parent.width * 0.6)
+                    // The label, then the ring while busy or the arrow otherwise.
+                    readonly property real naturalWidth: leftPadding + rightPadding + continueMetrics.advanceWidth
+                                                         + spacing + (screen.model.busy ? 18 : 20)
+                    width: screen.frame.narrowFooter ? parent.width : Math.min(naturalWidth, parent.width * 0.6)
                     height: 52
+                    spacing: 10
                     enabled: screen.model.canContinue
                     text: screen.model.continueText
                     Behavior on width { NumberAnimation { duration: 120 } }
                     onClicked: screen.model.submit()
 
-                    contentItem: Row {
-                        spacing: 10
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, continueButton.availableWidth - (busyRing.visible ? 28 : 0)
-                                            - (arrow.visible ? 30 : 0))
-                            text: continueButton.text
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font: continueButton.font
-                            color: continueButton.ink
-                        }
-                        BusyIndicator {
-                            id: busyRing
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: screen.model.busy
-                            running: visible
-                            width: 18
-                            height: 18
-                        }
-                        Text {
-                            id: arrow
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: !screen.model.busy
-                            text: "\u2192"
-                            textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 20
-                            color: continueButton.ink
+                    contentItem: Item {
+                        implicitWidth: continueMetrics.advanceWidth + continueButton.spacing + 20
+                        implicitHeight: 24
+                        Row {
+                            anchors.centerIn: parent
+                            width: Math.min(implicitWidth, parent.width)
+                            spacing: continueButton.spacing
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(continueMetrics.advanceWidth + 1,
+                                                continueButton.availableWidth - continueButton.spacing - 20)
+                                text: continueButton.text
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                font: continueButton.font
+                                color: continueButton.ink
+                            }
+                            BusyIndicator {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: screen.model.busy
+                                running: visible
+                                width: 18
+                                height: 18
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: !screen.model.busy
+                                text: "\u2192"
+                                textFormat: Text.PlainText
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 20
+                                color: continueButton.ink
+                            }
                         }
                     }
                 }
