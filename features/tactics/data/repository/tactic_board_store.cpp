@@ -456,7 +456,7 @@ db::TacticNotesCompanion styleColumns(const BoardNoteStyle& style) {
 
 db::TacticNote TacticBoardStore::addNote(const std::string& tacticId, Point2 point, const BoardNoteStyle& style) {
     const Point2 at = mapping::clampCanonicalToPitch(point);
-    db::TacticNote note;
+    db::TacticNote note{};
     note.id = _newId();
     note.tacticId = tacticId;
     note.canonicalX = at.x;

@@ -229,7 +229,7 @@ Stream<std::string> TacticRepository::watchSportId(const std::string& tacticId) 
                 const auto view = session.selectOptional(
                     Query<db::FieldViewsTable>().where(db::FieldViewsTable::id.equals(*tactic->preferredFieldViewId)));
                 if (view) {
-                    viewSport = view->sportId;
+                    viewSport = trimmed(view->sportId);
                 }
             }
             std::optional<std::string> teamSport;
@@ -237,7 +237,7 @@ Stream<std::string> TacticRepository::watchSportId(const std::string& tacticId) 
                 const auto team =
                     session.selectOptional(Query<db::TeamsTable>().where(db::TeamsTable::id.equals(*tactic->teamId)));
                 if (team) {
-                    teamSport = team->sportId;
+                    teamSport = trimmed(team->sportId);
                 }
             }
             return resolveTacticSport(teamSport ? std::optional<std::string_view>(*teamSport) : std::nullopt,
