@@ -1,5 +1,6 @@
 #include "features/tactics/domain/document/legacy_tactic_adapter.h"
 
+#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,9 +11,9 @@
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/line_kind.h"
+#include "features/tactics/domain/arrows/rules/linked_arrow.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/tactics/domain/board/field_objects.h"
-#include "features/tactics/domain/motion/linked_path.h"
 #include "features/tactics/domain/motion/path_motion.h"
 #include "features/tactics/domain/playback/tactic_playback.h"
 
@@ -32,8 +33,39 @@ double boundCanonical(double value) {
     return geometry::clampReal(value, kCanonicalMin, kCanonicalMax);
 }
 
+bool outOfBounds(double value) {
+    return !(value >= kCanonicalMin && value <= kCanonicalMax);
+}
+
 bool outOfBounds(Point2 point) {
-    return point.x < kCanonicalMin || point.x > kCanonicalMax || point.y < kCanonicalMin || point.y > kCanonicalMax;
+    return outOfBounds(point.x) || outOfBounds(point.y);
+}
+
+// Whether any number written in a stored path may lie out of bounds, without decoding the JSON
+// (which the conversion does once anyway): a number that does not read, or reads too large, counts.
+bool mayLeaveBounds(std::string_view text) {
+    const auto isNumberChar = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    while (at != end) {
+        if (!isNumberChar(*at)) {
+            ++at;
+            continue;
+        }
+        const char* stop = at;
+        while (stop != end && isNumberChar(*stop)) {
+            ++stop;
+        }
+        double value = 0.0;
+        const auto [read, error] = std::from_chars(at, stop, value);
+        if (error != std::errc{} || read != stop || outOfBounds(value)) {
+            return true;
+        }
+        at = stop;
+    }
+    return false;
 }
 
 std::vector<db::TacticPlacement> boundedPlacements(std::span<const db::TacticPlacement> rows) {
@@ -63,7 +95,7 @@ std::vector<db::TacticAction> boundedArrows(std::span<const db::TacticAction> ro
         row.endY = boundCanonical(row.endY);
         row.midHeight = clampArrowHeightM(row.midHeight);
         row.endHeight = clampArrowHeightM(row.endHeight);
-        if (!row.pathPoints) {
+        if (!row.pathPoints || !mayLeaveBounds(*row.pathPoints)) {
             continue;
         }
         const StrokePath stored = StrokePath::decode(*row.pathPoints, {row.startX, row.startY}, {row.endX, row.endY});
@@ -84,11 +116,10 @@ std::vector<db::TacticAction> boundedArrows(std::span<const db::TacticAction> ro
     return bounded;
 }
 
-std::vector<PlayerStand> standsOf(const PoseMap& poses) {
-    std::vector<PlayerStand> stands;
-    stands.reserve(poses.size());
+PlacementStands standsOf(const PoseMap& poses) {
+    PlacementStands stands;
     for (const auto& pose : poses) {
-        stands.push_back({pose.placementId, pose.point});
+        stands.emplace(pose.placementId, pose.point);
     }
     return stands;
 }
@@ -96,6 +127,14 @@ std::vector<PlayerStand> standsOf(const PoseMap& poses) {
 std::optional<Point2> pointIn(const PoseMap& poses, std::string_view id) {
     const BoardPose* pose = findPose(poses, id);
     return pose ? std::optional(pose->point) : std::nullopt;
+}
+
+// The playback's pose maps follow the placements, as the actors do; look there first.
+std::optional<Point2> pointIn(const PoseMap& poses, std::size_t hint, std::string_view id) {
+    if (hint < poses.size() && poses[hint].placementId == id) {
+        return poses[hint].point;
+    }
+    return pointIn(poses, id);
 }
 
 double routeLengthM(const std::vector<Point2>& route, const CanonicalMetric& metric) {
@@ -138,11 +177,11 @@ struct PhaseInput {
 
 std::vector<IntentPtr> arrowIntents(const std::unordered_set<std::string_view>& known, const PhaseInput& phase,
                                     const CanonicalMetric& metric) {
-    const std::vector<PlayerStand> stands = standsOf(phase.from);
+    const PlacementStands stands = standsOf(phase.from);
     std::vector<StrokePath> paths;
     paths.reserve(phase.arrows.size());
     for (const auto& arrow : phase.arrows) {
-        paths.push_back(detail::linkedPath(arrow, stands));
+        paths.push_back(LinkedArrow::path(arrow, stands));
     }
 
     std::vector<IntentPtr> intents;
@@ -211,12 +250,13 @@ void addPoseIntents(std::vector<IntentPtr>& intents, const std::vector<Actor>& a
             ballMoves = true;
         }
     }
-    for (const auto& actor : actors) {
+    for (std::size_t i = 0; i < actors.size(); ++i) {
+        const Actor& actor = actors[i];
         if (movers.contains(actor.id) || (actor.ball && ballMoves)) {
             continue;
         }
-        const auto from = pointIn(phase.from, actor.id);
-        const auto to = pointIn(phase.to, actor.id);
+        const auto from = pointIn(phase.from, i, actor.id);
+        const auto to = pointIn(phase.to, i, actor.id);
         if (!from || !to) {
             continue;
         }
@@ -270,10 +310,7 @@ TacticDocument LegacyTacticAdapter::fromRows(std::span<const db::TacticAction> a
     const std::vector<db::TacticFrame> ordered = clip.orderedFrames();
     const int count = static_cast<int>(ordered.size());
     for (int j = 0; j + 1 < count; ++j) {
-        const PoseMap from = playback.poseAtFrame(j);
-        const PoseMap to = playback.poseAtFrame(j + 1);
-        const std::vector<db::TacticAction> shown = clip.arrowsOnFrame(j);
-        const PhaseInput phase{shown, from, to, false};
+        const PhaseInput phase{playback.arrowsForStep(j), playback.poseAtFrame(j), playback.poseAtFrame(j + 1), false};
         std::vector<IntentPtr> intents = arrowIntents(known, phase, metric);
         const std::string& frameId = ordered[static_cast<std::size_t>(j)].id;
         addPoseIntents(intents, document.actors, phase, metric, frameId);
@@ -281,9 +318,8 @@ TacticDocument LegacyTacticAdapter::fromRows(std::span<const db::TacticAction> a
     }
 
     const int last = count > 0 ? count - 1 : 0;
-    const PoseMap at = playback.poseAtFrame(last);
-    const std::vector<db::TacticAction> shown = clip.arrowsOnFrame(last);
-    std::vector<IntentPtr> intents = arrowIntents(known, {shown, at, at, true}, metric);
+    const PoseMap& at = playback.poseAtFrame(last);
+    std::vector<IntentPtr> intents = arrowIntents(known, {playback.arrowsForStep(last), at, at, true}, metric);
     if (document.phases.empty() || !intents.empty()) {
         std::string id = count >= 2 ? ordered[static_cast<std::size_t>(last)].id : std::string(tacticId) + "-phase-0";
         document.phases.push_back({std::move(id), last, 0, "Phase " + std::to_string(last), std::move(intents)});

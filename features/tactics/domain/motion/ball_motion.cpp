@@ -8,7 +8,6 @@
 #include "core/geometry/canonical_metric.h"
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
-#include "features/tactics/domain/motion/linked_path.h"
 #include "features/tactics/domain/motion/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/board/field_objects.h"
@@ -51,6 +50,26 @@ std::vector<PlayerStand> playersOf(std::span<const db::TacticPlacement> placemen
         }
     }
     return players;
+}
+
+// The arrow's line with its ends on the current stands of its players. The same rule as
+// `LinkedArrow::path` of the arrow rules, which cannot be used here: they stand on this module's
+// feet and score targets.
+StrokePath linkedPath(const db::TacticAction& arrow, const std::vector<PlayerStand>& players) {
+    const StrokePath line = TacticArrowLine::line(arrow);
+    const auto standOf = [&](const std::optional<std::string>& id, Point2 drawn) {
+        if (id) {
+            for (const auto& player : players) {
+                if (player.id == *id) {
+                    return player.stand;
+                }
+            }
+        }
+        return drawn;
+    };
+    const Point2 start = standOf(arrow.startPlacementId, line.first());
+    const Point2 end = standOf(arrow.endPlacementId, line.last());
+    return line.first() == start && line.last() == end ? line : line.reshaped(start, end);
 }
 
 const db::TacticPlacement* ballOf(std::span<const db::TacticPlacement> placements) {
@@ -167,7 +186,7 @@ Point2 lerp(Point2 a, Point2 b, double t) {
 BallSample carried(const db::TacticAction& carry, const std::string& carrier, Point2 carrierStart,
                    Point2 carrierEnd, const std::vector<PlayerStand>& players, const Sport& sport, double durationS,
                    double t) {
-    const StrokePath path = detail::linkedPath(carry, players);
+    const StrokePath path = linkedPath(carry, players);
     const Point2 foot = PlayerFootAnchors::of(PathMotion::standAlong(path, carrierStart, carrierEnd, t),
                                               playerFootFromStored(carry.startAnchor));
     const double widthM = sport.metric.widthM;
@@ -217,7 +236,7 @@ BallSample BallMotion::sample(std::span<const db::TacticAction> arrows, const Po
     const std::vector<PlayerStand> players = playersOf(placements, startPoses);
 
     if (const auto* flight = passFor(arrows, startPoses, players, endPoses, ballStart, sport)) {
-        const StrokePath path = detail::linkedPath(*flight, players);
+        const StrokePath path = linkedPath(*flight, players);
         const double startHeightM = restHeight(ballStart, players, sport);
         const ArrowLift lift =
             ScoreTargets::at(path.last(), sport.profile.id())
@@ -272,7 +291,8 @@ const db::TacticAction* BallMotion::currentArrow(std::span<const db::TacticActio
 
 double BallMotion::restHeightM(Point2 point, std::span<const db::TacticPlacement> placements, const PoseMap& poses,
                                std::string_view sportId) {
-    return restHeight(point, playersOf(placements, poses), Sport(sportId));
+    const Sport sport(sportId);
+    return sport.anchors.handCarry ? restHeight(point, playersOf(placements, poses), sport) : 0.0;
 }
 
 }  // namespace corvane::tactics

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/board/field_objects.h"
@@ -90,7 +91,53 @@ std::optional<geometry::OrbitCameraState> TacticBoardCamera::resolve(
     return own;
 }
 
-TacticPlayback::TacticPlayback(TacticClip clip) : _clip(std::move(clip)), _frames(_clip.orderedFrames()) {}
+TacticPlayback::TacticPlayback(TacticClip clip) : _clip(std::move(clip)), _frames(_clip.orderedFrames()) {
+    PoseMap own;
+    own.reserve(_clip.placements.size());
+    for (const auto& placement : _clip.placements) {
+        own.push_back({placement.id, {placement.canonicalX, placement.canonicalY}, placement.rotationDegrees, 0.0});
+    }
+    if (_frames.empty()) {
+        _framePoses.push_back(std::move(own));
+        _frameArrows.push_back(_clip.arrowsOnFrame(0));
+        return;
+    }
+
+    // The same as `posesForFrame` of each frame, in one pass over the poses.
+    _framePoses.assign(_frames.size(), own);
+    std::unordered_map<std::string_view, std::vector<std::size_t>> framesById;
+    for (std::size_t i = 0; i < _frames.size(); ++i) {
+        framesById[_frames[i].id].push_back(i);
+    }
+    std::unordered_map<std::string_view, std::size_t> placementIndex;
+    for (std::size_t i = 0; i < _clip.placements.size(); ++i) {
+        placementIndex.try_emplace(_clip.placements[i].id, i);
+    }
+    for (const auto& pose : _clip.poses) {
+        const auto frames = framesById.find(pose.frameId);
+        const auto placement = placementIndex.find(pose.placementId);
+        if (frames == framesById.end() || placement == placementIndex.end()) {
+            continue;
+        }
+        for (const std::size_t frame : frames->second) {
+            BoardPose& target = _framePoses[frame][placement->second];
+            target.point = {pose.canonicalX, pose.canonicalY};
+            target.rotationDeg = pose.rotationDegrees;
+        }
+    }
+
+    const auto* ball = _clip.ballPlacement();
+    for (std::size_t i = 0; i < _frames.size(); ++i) {
+        PoseMap& poses = _framePoses[i];
+        if (BoardPose* pose = ball ? findPose(poses, ball->id) : nullptr) {
+            const double restM = BallMotion::restHeightM(pose->point, _clip.placements, poses, _clip.sportId);
+            if (restM > 0.0) {
+                pose->heightM = restM;
+            }
+        }
+        _frameArrows.push_back(_clip.arrowsOnFrame(static_cast<std::int64_t>(i)));
+    }
+}
 
 std::int64_t TacticPlayback::totalDurationMs() const {
     std::int64_t total = 0;
@@ -137,24 +184,12 @@ int TacticPlayback::frameIndexAt(double ms) const {
     return segment->t >= 1.0 ? segment->toIndex : segment->fromIndex;
 }
 
-PoseMap TacticPlayback::poseAtFrame(int index) const {
-    if (_frames.empty()) {
-        PoseMap own;
-        for (const auto& placement : _clip.placements) {
-            own.push_back({placement.id, {placement.canonicalX, placement.canonicalY}, placement.rotationDegrees, 0.0});
-        }
-        return own;
-    }
-    PoseMap poses = _clip.posesForFrame(_frames[static_cast<std::size_t>(std::clamp(index, 0, frameCount() - 1))]);
-    if (const auto* ball = _clip.ballPlacement()) {
-        if (BoardPose* pose = findPose(poses, ball->id)) {
-            const double restM = BallMotion::restHeightM(pose->point, _clip.placements, poses, _clip.sportId);
-            if (restM > 0.0) {
-                pose->heightM = restM;
-            }
-        }
-    }
-    return poses;
+const PoseMap& TacticPlayback::poseAtFrame(int index) const {
+    return _framePoses[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(_framePoses.size()) - 1))];
+}
+
+const std::vector<db::TacticAction>& TacticPlayback::arrowsForStep(int index) const {
+    return _frameArrows[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(_frameArrows.size()) - 1))];
 }
 
 PoseMap TacticPlayback::poseAtTime(double ms) const {
@@ -163,8 +198,8 @@ PoseMap TacticPlayback::poseAtTime(double ms) const {
         return poseAtFrame(0);
     }
     const double t = segment->t;
-    const PoseMap from = poseAtFrame(segment->fromIndex);
-    const PoseMap to = poseAtFrame(segment->toIndex);
+    const PoseMap& from = poseAtFrame(segment->fromIndex);
+    const PoseMap& to = poseAtFrame(segment->toIndex);
     PoseMap poses;
     poses.reserve(from.size());
     for (const auto& start : from) {
@@ -179,7 +214,7 @@ PoseMap TacticPlayback::poseAtTime(double ms) const {
         }
     }
 
-    const std::vector<db::TacticAction> arrows = _clip.arrowsOnFrame(segment->fromIndex);
+    const std::vector<db::TacticAction>& arrows = arrowsForStep(segment->fromIndex);
     for (const auto& placement : _clip.placements) {
         if (FieldObjects::isObjectRole(placement.roleCode)) {
             continue;
@@ -213,7 +248,7 @@ BallSample TacticPlayback::ballAtTime(double ms) const {
     const auto segment = segmentAt(ms);
     const int fromIndex = segment ? segment->fromIndex : 0;
     const int toIndex = segment ? segment->toIndex : 0;
-    return BallMotion::sample(_clip.arrowsOnFrame(fromIndex), poseAtFrame(fromIndex), _clip.placements, _clip.sportId,
+    return BallMotion::sample(arrowsForStep(fromIndex), poseAtFrame(fromIndex), _clip.placements, _clip.sportId,
                               poseAtFrame(toIndex), segment ? stepSeconds(toIndex) : 1.0, segment ? segment->t : 0.0);
 }
 
@@ -224,8 +259,7 @@ double TacticPlayback::arrowOpacity(std::string_view arrowId, double ms) const {
     const auto segment = segmentAt(ms);
     const int current = segment ? segment->fromIndex : 0;
     const auto movesTheBall = [&](int step) {
-        const std::vector<db::TacticAction> arrows = _clip.arrowsOnFrame(step);
-        const db::TacticAction* moving = ballArrowOfStep(step, arrows);
+        const db::TacticAction* moving = ballArrowOfStep(step, arrowsForStep(step));
         return moving && moving->id == arrowId;
     };
     if (movesTheBall(current)) {
@@ -240,7 +274,7 @@ double TacticPlayback::arrowOpacity(std::string_view arrowId, double ms) const {
 }
 
 const db::TacticAction* TacticPlayback::ballArrowOfStep(int index, const std::vector<db::TacticAction>& arrows) const {
-    const PoseMap from = poseAtFrame(index);
+    const PoseMap& from = poseAtFrame(index);
     const auto* ball = _clip.ballPlacement();
     const BoardPose* ballPose = ball ? findPose(from, ball->id) : nullptr;
     return BallMotion::carryingArrow(arrows, from, _clip.placements, poseAtFrame(index + 1),

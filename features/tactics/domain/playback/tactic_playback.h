@@ -83,12 +83,12 @@ public:
     std::optional<PlaybackTimeSegment> segmentAt(double ms) const;
     int frameIndexAt(double ms) const;
     /// The arrows shown on the frame at `index` (clamped).
-    std::vector<db::TacticAction> arrowsForStep(int index) const { return _clip.arrowsOnFrame(index); }
+    const std::vector<db::TacticAction>& arrowsForStep(int index) const;
     /// The arrows of the frame shown at the time.
-    std::vector<db::TacticAction> arrowsAtTime(double ms) const { return arrowsForStep(frameIndexAt(ms)); }
+    const std::vector<db::TacticAction>& arrowsAtTime(double ms) const { return arrowsForStep(frameIndexAt(ms)); }
     /// The poses of the frame at `index` (clamped); the placements' own poses without frames. A ball
     /// held in the hands rests at the sport's carry height.
-    PoseMap poseAtFrame(int index) const;
+    const PoseMap& poseAtFrame(int index) const;
     /// The poses between the two frames of the step at the time: runners along their arrows, the
     /// ball along its pass, shot or carry, everything else on the straight line.
     PoseMap poseAtTime(double ms) const;
@@ -105,6 +105,10 @@ private:
 
     TacticClip _clip;
     std::vector<db::TacticFrame> _frames;
+    // Per ordered frame (one entry without frames), worked out once: every time-based query reads
+    // them again.
+    std::vector<PoseMap> _framePoses;
+    std::vector<std::vector<db::TacticAction>> _frameArrows;
 };
 
 }  // namespace corvane::tactics
