@@ -15,6 +15,7 @@ FirstRunSportModel::FirstRunSportModel(ProviderContainer& container, const Local
                                        QObject* textSource, QObject* parent)
     : QObject(parent), _container(container), _texts(texts) {
     if (textSource != nullptr) {
+        connect(textSource, SIGNAL(stringsChanged()), this, SIGNAL(sportsChanged()));
         connect(textSource, SIGNAL(stringsChanged()), this, SIGNAL(changed()));
     }
 }
@@ -37,7 +38,6 @@ QVariantList FirstRunSportModel::sports() const {
             {"iconColor", QColor::fromRgba(sport.iconColor)},
             {"railColor", QColor::fromRgba(sport.railColor)},
             {"enabled", true},  // every registered sport may start the first workspace
-            {"selected", _selectedSportId == sport.id},
         });
     }
     return list;

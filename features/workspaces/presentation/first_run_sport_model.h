@@ -23,8 +23,8 @@ class FirstRunSportModel : public QObject {
     Q_PROPERTY(bool canContinue READ canContinue NOTIFY changed)
     Q_PROPERTY(QString continueText READ continueText NOTIFY changed)
     /// One map per sport in the registry's order: `id`, `name`, `detail`, `iconColor`, `railColor`,
-    /// `enabled`, `selected`.
-    Q_PROPERTY(QVariantList sports READ sports NOTIFY changed)
+    /// `enabled`. It changes with the language only, so the cards are not rebuilt by a selection.
+    Q_PROPERTY(QVariantList sports READ sports NOTIFY sportsChanged)
 
 public:
     /// `texts` gives the current catalog; `textsChanged` of `textSource` (when given) says it changed.
@@ -50,6 +50,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void sportsChanged();
 
 private:
     ProviderContainer& _container;

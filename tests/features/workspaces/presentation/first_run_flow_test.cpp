@@ -46,6 +46,7 @@ public:
         QObject::connect(&router(), &AppRouter::locationChanged,
                          [this] { locations.push_back(router().location()); });
         root = _qml->load(QUrl(CorvaneApp::kRootQml));
+        _qml->window().show();  // animations (the continue button's width) run only in a shown window
     }
     ~AppStart() {
         // The view's QML refers to the root view and the container: release them in that order.
@@ -58,6 +59,7 @@ public:
     AppRouter& router() { return *_app->router(); }
     QQuickItem* visible(const char* name) const { return visibleIn(root, QString::fromLatin1(name)); }
     void click(QQuickItem* item) {
+        QTest::mouseMove(&_qml->window(), item->mapToScene(QPointF(1, 1)).toPoint());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&_qml->window(), Qt::LeftButton, {}, centre.toPoint());
     }
@@ -107,6 +109,8 @@ TEST(FirstRunFlow, AFirstStartChoosesTheSportAndASecondStartGoesStraightToTheMat
         ASSERT_TRUE(waitUntil([&] { return proceed->isEnabled(); }));
         EXPECT_EQ(proceed->property("text").toString(), "Continue with Football");
 
+        // Its width follows the label over 120 ms; click once it has settled.
+        ASSERT_TRUE(waitUntil([&] { return proceed->width() == proceed->property("naturalWidth").toDouble(); }));
         first.click(proceed);
         ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/matches"; }));
         ASSERT_TRUE(waitUntil([&] { return first.visible("page-shell") != nullptr; }));

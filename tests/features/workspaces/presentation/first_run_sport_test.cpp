@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "app/bootstrap.h"
+#include "app/l10n/app_catalog.h"
+#include "app/theme/theme_object.h"
+#include "core/database/app_database.h"
+#include "core/storage/shared_preferences.h"
+#include "features/workspaces/presentation/first_run_layout.h"
+#include "features/workspaces/presentation/first_run_sport_model.h"
+#include "features/workspaces/presentation/workspace_screens.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/support/qml_fixture.h"
+
+namespace corvane {
+namespace {
+
+using testing::await;
+using testing::waitUntil;
+
+TEST(FirstRunLayout, TheWindowChoosesTheLayoutTheCardAndTheGrid) {
+    struct Case {
+        double width, height;
+        bool split;
+        double cardWidth, cardHeight, panelWidth, chooserWidth, chooserHeight;
+        int columns;
+        double tileHeight;  // 0: the grid's default
+        bool narrow;
+    };
+    const std::vector<Case> cases = {
+        // The short split card: 3 columns of 132-high cards.
+        {1280, 720, true, 1080, 672, 388.8, 611.2, 608, 3, 132, false},
+        // A tall window: the card keeps its maximum, the chooser is not short.
+        {1920, 1080, true, 1080, 780, 388.8, 611.2, 716, 2, 0, false},
+        // The panel is never narrower than 280: 800 - 48 = 752, 36 % would be 270.72.
+        {800, 700, true, 752, 652, 280, 392, 588, 2, 0, true},
+        // Stacked below 760: at most 720 wide with 24 on each side.
+        {700, 900, false, 0, 0, 0, 652, 900 - 24 - 16, 2, 0, false},
+        {488, 900, false, 0, 0, 0, 440, 900 - 24 - 16, 2, 0, false},
+        {487, 900, false, 0, 0, 0, 439, 900 - 24 - 16, 2, 0, true},
+    };
+    for (const Case& c : cases) {
+        const FirstRunLayout layout = FirstRunLayout::of(c.width, c.height);
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(layout.split, c.split) << what;
+        EXPECT_DOUBLE_EQ(layout.cardWidth, c.cardWidth) << what;
+        EXPECT_DOUBLE_EQ(layout.cardHeight, c.cardHeight) << what;
+        EXPECT_NEAR(layout.panelWidth, c.panelWidth, 1e-9) << what;
+        EXPECT_NEAR(layout.chooserWidth, c.chooserWidth, 1e-9) << what;
+        EXPECT_DOUBLE_EQ(layout.chooserHeight, c.chooserHeight) << what;
+        EXPECT_EQ(layout.columns, c.columns) << what;
+        EXPECT_EQ(layout.tileHeight.value_or(0), c.tileHeight) << what;
+        EXPECT_EQ(layout.narrowFooter, c.narrow) << what;
+    }
+}
+
+TEST(SportChoiceGridLayout, RowsFollowTheColumnsAndAnUnboundedWidthKeepsSquareTiles) {
+    const SportChoiceGridLayout three = SportChoiceGridLayout::of(611.2, 3, 132.0);
+    EXPECT_EQ(three.rows, 2);
+    EXPECT_NEAR(three.cardWidth, (611.2 - 32) / 3, 1e-9);
+    EXPECT_DOUBLE_EQ(three.height, 2 * 132 + 16);
+    const SportChoiceGridLayout two = SportChoiceGridLayout::of(400.0, 2, std::nullopt);
+    EXPECT_EQ(two.rows, 3);
+    EXPECT_DOUBLE_EQ(two.cardWidth, 192);
+    EXPECT_DOUBLE_EQ(two.cardHeight, 140);
+    for (const std::optional<double> unbounded : {std::optional<double>(), std::optional(std::nan(""))}) {
+        const SportChoiceGridLayout free = SportChoiceGridLayout::of(unbounded, 3, 120.0);
+        EXPECT_DOUBLE_EQ(free.cardWidth, 120);
+        EXPECT_DOUBLE_EQ(free.cardHeight, 120);
+    }
+    EXPECT_EQ(sportRailColor("handball"), 0xFFF4C66AU);
+    EXPECT_EQ(sportRailColor("curling"), 0xFF4ADE80U);
+}
+
+/// A local-mode container over a database file, with the catalog in English.
+struct ScreenFixture {
+    ScreenFixture() {
+        BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
+        std::vector<ProviderOverride> overrides = outcome.overrides();
+        overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
+                                               [] { return Locale("en"); });
+    }
+    ~ScreenFixture() { testing::drainEvents(); }
+
+    std::unique_ptr<FirstRunSportModel> model() {
+        return std::make_unique<FirstRunSportModel>(*container, *catalog, catalog.get());
+    }
+
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database = file.open();
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog;
+};
+
+TEST(FirstRunSportModel, PickingASportEnablesContinueWithItsName) {
+    ScreenFixture f;
+    auto model = f.model();
+    EXPECT_EQ(model->selectedSportId(), "");
+    EXPECT_FALSE(model->canContinue());
+    EXPECT_EQ(model->continueText(), "Continue");
+    const QVariantList sports = model->sports();
+    ASSERT_EQ(sports.size(), 5);
+    EXPECT_EQ(sports[0].toMap()["id"], "football");
+    EXPECT_EQ(sports[4].toMap()["detail"], "15-a-side");
+
+    model->select("handball");
+    EXPECT_EQ(model->continueText(), "Continue with Handball");
+    EXPECT_TRUE(model->canContinue());
+    EXPECT_EQ(model->sports(), sports) << "a selection leaves the cards as they are";
+    model->select("curling");
+    EXPECT_EQ(model->selectedSportId(), "handball") << "an unknown id is ignored";
+}
+
+TEST(FirstRunSportModel, ContinueCreatesThePersonalWorkspaceAndStaysBusy) {
+    ScreenFixture f;
+    auto model = f.model();
+    model->select("rugby");
+    model->submit();
+    EXPECT_TRUE(model->busy());
+    EXPECT_FALSE(model->canContinue());
+    EXPECT_EQ(model->continueText(), "Creating…");
+    ASSERT_TRUE(waitUntil([&] { return await(f.database->setting("active_workspace_id")).has_value(); }));
+    const auto rows = await(f.database->customSelect("SELECT id, sport_id FROM workspaces"));
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows.front().text("id"), "local-dev-user");
+    EXPECT_EQ(rows.front().text("sport_id"), "rugby");
+    testing::drainEvents();
+    EXPECT_TRUE(model->busy()) << "the router replaces the screen; until then it stays busy";
+}
+
+TEST(FirstRunSportModel, AFailedCreationShowsItsTextKeepsTheSportAndAllowsAnotherTry) {
+    ScreenFixture f;
+    auto model = f.model();
+    model->select("futsal");
+    f.database->close();  // every later query fails
+    model->submit();
+    ASSERT_TRUE(waitUntil([&] { return !model->busy(); }));
+    EXPECT_FALSE(model->error().isEmpty());
+    EXPECT_EQ(model->selectedSportId(), "futsal");
+    EXPECT_TRUE(model->canContinue());
+    EXPECT_EQ(model->continueText(), "Continue with Futsal");
+}
+
+/// The screen itself, offscreen, as the router would show it.
+struct LoadedScreen {
+    explicit LoadedScreen(QSize size) {
+        ThemeObject::of(&qml.engine());
+        installAppStyle(qml.engine());
+        qml.context()->setContextProperty("catalog", f.catalog.get());
+        installWorkspaceScreens(qml.engine(), *f.container, *f.catalog, f.catalog.get());
+        qml.window().resize(size);
+        root = qml.load(QUrl(WorkspaceScreens::kFirstRunScreen));
+        qml.window().show();  // animations (the button's width) run only in a shown window
+    }
+    QQuickItem* find(const char* name) { return qml.find<QQuickItem>(name); }
+    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
+        if (item->objectName() == name) {
+            return item;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = findIn(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    QQuickItem* item(const char* name) { return findIn(root, QString::fromLatin1(name)); }
+
+    ScreenFixture f;
+    testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+};
+
+TEST(FirstRunSportScreen, ASmallWindowStacksTheStripAboveAFullWidthButton) {
+    LoadedScreen screen({480, 800});
+    ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.item("first-run-continue") != nullptr; }));
+    EXPECT_TRUE(screen.item("first-run-brand-strip")->isVisible());
+    EXPECT_FALSE(screen.item("first-run-split")->isVisible());
+    QQuickItem* button = screen.item("first-run-continue");
+    // Its width animates to the full width of the chooser.
+    EXPECT_TRUE(waitUntil([&] { return button->width() == 480 - 48; }));
+    EXPECT_DOUBLE_EQ(button->height(), 52);
+    EXPECT_FALSE(button->isEnabled());
+}
+
+TEST(FirstRunSportScreen, TheSplitCardHighlightsThePickedSport) {
+    LoadedScreen screen({1280, 720});
+    ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.item("sport-card-handball") != nullptr; }));
+    EXPECT_NEAR(screen.item("first-run-brand-panel")->width(), 388.8, 1e-9);
+    EXPECT_DOUBLE_EQ(screen.item("first-run-card")->height(), 672);
+    QQuickItem* handball = screen.item("sport-card-handball");
+    EXPECT_DOUBLE_EQ(handball->height(), 132);
+    const QPointF centre = handball->mapToScene(QPointF(handball->width() / 2, handball->height() / 2));
+    QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(waitUntil([&] { return screen.item("first-run-continue")->isEnabled(); }));
+    EXPECT_EQ(screen.item("first-run-continue")->property("text").toString(), "Continue with Handball");
+    EXPECT_TRUE(handball->property("selected").toBool());
+    EXPECT_FALSE(screen.item("sport-card-football")->property("selected").toBool());
+    EXPECT_TRUE(screen.item("first-run-rail-handball")->property("current").toBool());
+}
+
+TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
+    LoadedScreen screen({900, 600});
+    const QByteArray grid = R"(
+        import QtQuick
+        Item {
+            property alias grid: grid
+            property var picked: []
+            SportChoiceGrid {
+                id: grid
+                objectName: "grid"
+                width: 600
+                metrics: workspaceScreens.firstRunSport()
+                sports: metrics.sports
+                enabledSportIds: ["rugby"]
+                columns: 3
+                onSelected: (id) => picked.push(id)
+            }
+        })";
+    QQuickItem* root = screen.qml.load(QUrl(WorkspaceScreens::kFirstRunScreen), grid);
+    ASSERT_NE(root, nullptr) << screen.qml.error();
+    screen.root = root;
+    ASSERT_TRUE(waitUntil([&] { return screen.item("sport-card-rugby") != nullptr; }));
+    EXPECT_DOUBLE_EQ(screen.item("grid")->height(), 2 * 140 + 16) << "five cards in three columns make two rows";
+    for (const char* id : {"football", "futsal", "handball", "basketball"}) {
+        QQuickItem* card = screen.item((std::string("sport-card-") + id).c_str());
+        EXPECT_DOUBLE_EQ(card->opacity(), 0.48) << id;
+        const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
+        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    QQuickItem* rugby = screen.item("sport-card-rugby");
+    EXPECT_DOUBLE_EQ(rugby->opacity(), 1);
+    EXPECT_FALSE(LoadedScreen::findIn(rugby, "sport-card-badge")->isVisible()) << "no badge without a selection";
+    QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
+                      rugby->mapToScene(QPointF(rugby->width() / 2, rugby->height() / 2)).toPoint());
+    EXPECT_EQ(root->property("picked").toStringList(), QStringList{"rugby"});
+}
+
+}  // namespace
+}  // namespace corvane
