@@ -11,6 +11,7 @@
 #include "core/database/app_database.h"
 #include "core/storage/shared_preferences.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/qml_fixture.h"
 
 namespace corvane {
@@ -57,7 +58,7 @@ public:
     }
 
     AppRouter& router() { return *_app->router(); }
-    QQuickItem* visible(const char* name) const { return visibleIn(root, QString::fromLatin1(name)); }
+    QQuickItem* visible(const char* name) const { return testing::findItem(root, QString::fromLatin1(name), true); }
     void click(QQuickItem* item) {
         QTest::mouseMove(&_qml->window(), item->mapToScene(QPointF(1, 1)).toPoint());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -69,21 +70,6 @@ public:
     std::vector<std::string> warnings;
 
 private:
-    static QQuickItem* visibleIn(QQuickItem* item, const QString& name) {
-        if (item == nullptr || !item->isVisible()) {
-            return nullptr;
-        }
-        if (item->objectName() == name) {
-            return item;
-        }
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = visibleIn(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
     std::unique_ptr<ProviderContainer> _container;
     std::unique_ptr<CorvaneApp> _app;
     std::unique_ptr<testing::QmlFixture> _qml;

@@ -14,6 +14,7 @@
 #include "features/workspaces/presentation/first_run_sport_model.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/qml_fixture.h"
 
 namespace corvane {
@@ -159,19 +160,7 @@ struct LoadedScreen {
         root = qml.load(QUrl(WorkspaceScreens::kFirstRunScreen));
         qml.window().show();  // animations (the button's width) run only in a shown window
     }
-    QQuickItem* find(const char* name) { return qml.find<QQuickItem>(name); }
-    static QQuickItem* findIn(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name) {
-            return item;
-        }
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = findIn(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    QQuickItem* item(const char* name) { return findIn(root, QString::fromLatin1(name)); }
+    QQuickItem* item(const char* name) { return testing::findItem(root, QString::fromLatin1(name)); }
 
     ScreenFixture f;
     testing::QmlFixture qml;
@@ -239,7 +228,7 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
     }
     QQuickItem* rugby = screen.item("sport-card-rugby");
     EXPECT_DOUBLE_EQ(rugby->opacity(), 1);
-    EXPECT_FALSE(LoadedScreen::findIn(rugby, "sport-card-badge")->isVisible()) << "no badge without a selection";
+    EXPECT_FALSE(testing::findItem(rugby, "sport-card-badge")->isVisible()) << "no badge without a selection";
     QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
                       rugby->mapToScene(QPointF(rugby->width() / 2, rugby->height() / 2)).toPoint());
     EXPECT_EQ(root->property("picked").toStringList(), QStringList{"rugby"});
