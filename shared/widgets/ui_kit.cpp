@@ -28,6 +28,9 @@ namespace corvane::widgets {
 namespace {
 
 constexpr const char* kUri = "Corvane.UiKit";
+// The QML singletons (sheets, toasts) build on the kit's components, so they live in a module of
+// their own: a singleton that imported its own module would depend on itself.
+constexpr const char* kOverlaysUri = "Corvane.UiKit.Overlays";
 constexpr const char* kComponents = ":/corvane/uikit/qml";
 constexpr const char* kSingletons = ":/corvane/uikit/qml/singletons";
 
@@ -183,7 +186,7 @@ void registerUiKitQmlTypes() {
                             file.baseName().toUtf8().constData());
         }
         for (const QFileInfo& file : QDir(QString::fromLatin1(kSingletons)).entryInfoList({"*.qml"}, QDir::Files)) {
-            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kUri, 1, 0,
+            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kOverlaysUri, 1, 0,
                                      file.baseName().toUtf8().constData());
         }
         return true;

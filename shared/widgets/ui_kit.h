@@ -75,7 +75,8 @@ private:
     bool _animationsEnabled = true;
 };
 
-/// Registers "Corvane.UiKit" 1.0 (and "Corvane.Theme", which it builds on). Safe to call often;
+/// Registers "Corvane.UiKit" 1.0, its singletons `AppSheets` and `AppToast` in
+/// "Corvane.UiKit.Overlays" 1.0, and "Corvane.Theme", which they build on. Safe to call often;
 /// call before the first QML that imports the kit is loaded.
 void registerUiKitQmlTypes();
 /// The kit's gallery page: every component in the current theme, with a switch between both.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QQmlContext>
+#include <QSignalSpy>
+#include <QStyleHints>
 #include <QQuickItem>
 #include <QTest>
 #include <memory>
@@ -38,12 +41,12 @@ public:
     /// Loads `body` (QML that may use the kit, the theme and the controls) as the window's content.
     QQuickItem* load(const QByteArray& body, QSize size = {800, 600}) {
         _qml.window().resize(size);
-        const QByteArray source = "import QtQuick\nimport QtQuick.Controls\nimport Corvane.Theme\nimport Corvane.UiKit\n" + body;
+        const QByteArray source = "import QtQuick\nimport QtQuick.Controls\nimport Corvane.Theme\nimport Corvane.UiKit\nimport Corvane.UiKit.Overlays\n" + body;
         root = _qml.load(QUrl("qrc:/corvane/uikit/test/Inline.qml"), source);
         if (root == nullptr) {
             error = _qml.error();
         }
-        drainEvents();
+        settle();
         return root;
     }
 
@@ -71,8 +74,19 @@ public:
 
     /// A press and release in the middle of `item` (or at `at` in its coordinates).
     void click(QQuickItem* item, std::optional<QPointF> at = std::nullopt) {
+        settle();
         const QPointF local = at ? *at : QPointF(item->width() / 2, item->height() / 2);
-        QTest::mouseClick(&_qml.window(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+        // Spaced out, so that two clicks in a row never count as a double click.
+        QTest::mouseClick(&_qml.window(), Qt::LeftButton, {}, item->mapToScene(local).toPoint(),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
+        drainEvents();
+    }
+
+    /// Waits for a frame, so that positioners and popups have laid out what changed.
+    void settle() {
+        QSignalSpy frames(&_qml.window(), &QQuickWindow::frameSwapped);
+        _qml.window().update();
+        frames.wait(200);
         drainEvents();
     }
 

@@ -1,0 +1,108 @@
+import QtQuick
+import Corvane.Theme
+import Corvane.UiKit
+
+// The header of the library screens. Compact (phones): a 56-high row with the title only, the
+// phone settings button when asked; otherwise the title in the largest headline style above the
+// subtitle. An optional full-width `bottomItem` follows, and an optional divider closes it.
+Item {
+    id: root
+
+    property string title: ""
+    property string subtitle: ""
+    property bool compact: false
+    property bool medium: false
+    property bool showLogo: false
+    property list<Component> actions
+    property Component bottomItem: null
+    property bool showDivider: false
+    property bool showSettings: false
+
+    readonly property real padLeft: compact ? 16 : medium ? 24 : 36
+    readonly property real padTop: compact ? 12 : medium ? 16 : 28
+    readonly property real padRight: compact ? 16 : medium ? 24 : 32
+    readonly property real gap: compact ? 12 : 16
+    readonly property real actionGap: compact ? 8 : 16
+
+    objectName: "app-page-header"
+    implicitHeight: padTop + row.height + (bottomLoader.active ? gap + bottomLoader.height : 0) + (showDivider ? 1 : 0)
+
+    Item {
+        id: row
+        objectName: "page-header-row"
+        x: root.padLeft
+        y: root.padTop
+        width: root.width - root.padLeft - root.padRight
+        height: root.compact ? 56 : Math.max(titleBlock.implicitHeight, logo.visible ? logo.height : 0, trailing.height)
+
+        AppLogo {
+            id: logo
+            visible: root.showLogo
+            wordmark: false
+            logoHeight: root.compact ? 44 : 40
+            anchors.verticalCenter: root.compact ? parent.verticalCenter : undefined
+        }
+        Column {
+            id: titleBlock
+            objectName: "page-header-title-block"
+            x: logo.visible ? logo.width + (root.compact ? 12 : 16) : 0
+            width: trailing.x - x - (trailing.width > 0 ? root.actionGap : 0)
+            anchors.verticalCenter: root.compact ? parent.verticalCenter : undefined
+            spacing: 2
+            Text {
+                objectName: "page-header-title"
+                width: parent.width
+                text: root.title
+                textFormat: Text.PlainText
+                font: root.compact ? Theme.titleLarge.font : Theme.headlineLarge.font
+                color: Theme.onSurface
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "page-header-subtitle"
+                visible: !root.compact && root.subtitle !== ""
+                width: parent.width
+                text: root.subtitle
+                textFormat: Text.PlainText
+                font: Theme.bodySmall.font
+                color: Theme.onSurfaceVariant
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+        Row {
+            id: trailing
+            anchors.right: parent.right
+            anchors.verticalCenter: root.compact ? parent.verticalCenter : undefined
+            spacing: root.actionGap
+            Loader {
+                active: root.compact && root.showSettings
+                visible: active
+                sourceComponent: PhoneSettingsButton {}
+            }
+            Repeater {
+                model: root.actions
+                delegate: Loader { required property var modelData; sourceComponent: modelData }
+            }
+        }
+    }
+
+    Loader {
+        id: bottomLoader
+        x: root.padLeft
+        y: row.y + row.height + root.gap
+        width: root.width - root.padLeft - root.padRight
+        active: root.bottomItem !== null
+        sourceComponent: root.bottomItem
+    }
+
+    Rectangle {
+        visible: root.showDivider
+        objectName: "page-header-divider"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.divider
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+
+// The menu surface shared by the popup menu button and the dropdown. Entries are plain items
+// { value, text, enabled, height, key, selected } or dividers { divider: true }; a pick closes the
+// menu and reports the value.
+Popup {
+    id: menu
+
+    property var entries: []
+    property real menuWidth: -1
+    signal picked(var value)
+
+    padding: 6
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: menuWidth > 0 ? menuWidth : Math.max(160, column.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: column.implicitHeight + topPadding + bottomPadding
+
+    background: Rectangle {
+        radius: Theme.menuRadius
+        color: Theme.menuSurface
+        border.width: 1
+        border.color: Theme.withOpacity(Theme.outline, 0.35)
+    }
+
+    contentItem: Column {
+        id: column
+        Repeater {
+            model: menu.entries
+            delegate: Loader {
+                id: entry
+                required property var modelData
+                required property int index
+                width: column.width
+                sourceComponent: modelData.divider ? dividerEntry : plainEntry
+                Component {
+                    id: dividerEntry
+                    Rectangle {
+                        objectName: "menu-divider"
+                        width: entry.width
+                        height: 9
+                        color: "transparent"
+                        Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.divider }
+                    }
+                }
+                Component {
+                    id: plainEntry
+                    AppMenuItemInk {
+                        id: ink
+                        objectName: entry.modelData.key ? entry.modelData.key : "menu-item-" + entry.index
+                        readonly property bool itemEnabled: entry.modelData.enabled !== false
+                        width: entry.width
+                        implicitWidth: label.implicitWidth + 32
+                        height: entry.modelData.height ? entry.modelData.height : 44
+                        hovered: area.containsMouse && itemEnabled
+                        pressed: area.pressed && itemEnabled
+                        selected: !!entry.modelData.selected
+                        Text {
+                            id: label
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 16
+                            width: parent.width - 32
+                            text: entry.modelData.text !== undefined ? entry.modelData.text : String(entry.modelData.value)
+                            textFormat: Text.PlainText
+                            font: Theme.bodyMedium.font
+                            elide: Text.ElideRight
+                            color: parent.itemEnabled ? Theme.onSurface : Theme.disabledText
+                        }
+                        MouseArea {
+                            id: area
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            // Takes the clicks of a disabled row too, so that none falls through.
+                            onClicked: {
+                                if (!ink.itemEnabled) return
+                                menu.close()
+                                menu.picked(entry.modelData.value)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+
+// The modal bottom sheet that `AppSheets.showAppModalSheet` opens: at most `maxWidth` wide and 80 %
+// of the window high. Outside the phone's landscape chrome the sheet frame draws the drag handle
+// and keeps the safe area; in it the kit's body draws the handle instead.
+Popup {
+    id: sheet
+
+    property Component body: null
+    property real maxWidth: 640
+    property bool landscapeChrome: false
+    property var result
+    signal finished(var result)
+
+    /// Closes the sheet with `value` as its result.
+    function done(value) {
+        result = value
+        close()
+    }
+
+    objectName: "app-modal-sheet"
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 0
+    width: Math.min(maxWidth, parent ? parent.width : maxWidth)
+    height: Math.min(UiKit.sheetMaxHeight(parent ? parent.height : 0), frameHandle.height + bottomSheet.implicitHeight)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    onClosed: {
+        finished(result)
+        destroy()
+    }
+
+    background: Rectangle {
+        color: Theme.surface
+        radius: 20
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 20
+            color: Theme.surface
+        }
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: frameHandle
+            objectName: "sheet-toolkit-handle"
+            visible: !sheet.landscapeChrome
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: visible ? 10 : 0
+            width: 32
+            height: visible ? 4 : 0
+            radius: 2
+            color: Theme.withOpacity(Theme.onSurfaceVariant, 0.4)
+        }
+        AppBottomSheet {
+            id: bottomSheet
+            objectName: "app-bottom-sheet"
+            y: frameHandle.visible ? 22 : 0
+            width: parent.width
+            height: parent.height - y
+            showHandle: sheet.landscapeChrome
+            maxHeight: UiKit.sheetMaxHeight(sheet.parent ? sheet.parent.height : 0) - y
+            Loader {
+                id: loader
+                width: bottomSheet.width
+                sourceComponent: sheet.body
+                onLoaded: if (item.hasOwnProperty("sheet")) item.sheet = sheet
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+
+// The settings button of the phone chrome: an outlined round 44-pixel icon button that moves to
+// "/settings" (a location change, not a push).
+Item {
+    id: root
+    readonly property bool tooltipShown: button.hovered && label !== ""
+    readonly property string label: catalog.strings.navSettings
+
+    objectName: "nav-settings"
+    implicitWidth: 44
+    implicitHeight: 44
+    ToolTip.visible: tooltipShown
+    ToolTip.text: label
+
+    AbstractButton {
+        id: button
+        anchors.fill: parent
+        hoverEnabled: true
+        Accessible.role: Accessible.Button
+        Accessible.name: root.label
+        onClicked: if (typeof router !== "undefined" && router) router.go("/settings")
+        background: Rectangle {
+            radius: width / 2
+            color: button.down ? Theme.menuItemOverlay : "transparent"
+            border.width: 1
+            border.color: Theme.controlBorder
+        }
+        contentItem: Item {
+            KitIcon { anchors.centerIn: parent; width: 22; height: 22; name: "settings"; color: Theme.onSurface }
+        }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+
+// A tap anywhere on this area brings hidden chrome back.
+MouseArea {
+    id: root
+    property var tapAction: null
+
+    objectName: "reveal-controls"
+    Accessible.role: Accessible.Button
+    Accessible.name: catalog.strings.matchesShowControls
+    onClicked: if (typeof tapAction === "function") tapAction()
+}

@@ -1,0 +1,42 @@
+pragma Singleton
+import QtQuick
+import Corvane.Theme
+import Corvane.UiKit
+
+// The one way sheets open. `showAppModalSheet(context, component, maxWidth)` opens `component` in a
+// modal bottom sheet over the window of `context` and returns a promise of the value the sheet is
+// closed with (undefined when dismissed). A body with a `sheet` property gets the sheet, whose
+// `done(value)` closes it with that value.
+QtObject {
+    id: sheets
+
+    property Component sheetComponent: Component { KitModalSheet {} }
+
+    function topItem(context) {
+        let item = context
+        while (item && item.parent) item = item.parent
+        return item
+    }
+
+    function showAppModalSheet(context, component, maxWidth) {
+        const sheet = sheetComponent.createObject(topItem(context), {
+            body: component,
+            maxWidth: maxWidth > 0 ? maxWidth : 640,
+            landscapeChrome: AppUi.usePhoneLandscapeChrome
+        })
+        const closed = new Promise(resolve => sheet.finished.connect(resolve))
+        sheet.open()
+        return closed
+    }
+
+    /// 80 % of the height of the window `context` is in.
+    function maxHeightOf(context) {
+        const top = topItem(context)
+        return UiKit.sheetMaxHeight(top ? top.height : 0)
+    }
+
+    /// The padding of a sheet's scrolling content: left 24, top 0, right 40, bottom 24 + extra.
+    function scrollPaddingOf(extraBottom) {
+        return UiKit.sheetScrollPadding(extraBottom || 0)
+    }
+}

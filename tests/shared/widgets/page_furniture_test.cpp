@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "core/layout/app_ui_adapter.h"
+#include "tests/shared/widgets/kit_fixture.h"
+
+namespace corvane {
+namespace {
+
+using testing::KitFixture;
+using testing::waitUntil;
+
+struct PlatformReset {
+    ~PlatformReset() { setTargetPlatformOverride(std::nullopt); }
+};
+
+constexpr const char* kSheetHost = R"(Item {
+    id: host
+    property var result: "pending"
+    Binding { target: AppUi; property: "window"; value: host.Window.window }
+    Component {
+        id: body
+        Column {
+            property var sheet
+            width: parent ? parent.width : 0
+            Button { objectName: "sheet-ok"; text: "OK"; onClicked: parent.sheet.done("ok") }
+            Rectangle { width: 2000; height: 1500; color: "red" }
+        }
+    }
+    function open(maxWidth) { AppSheets.showAppModalSheet(host, body, maxWidth).then(v => host.result = v) }
+})";
+
+TEST(ShowAppModalSheet, OneHandleAndSizeLimitsOnTheDesktop) {
+    KitFixture f;
+    ASSERT_NE(f.load(kSheetHost, {1200, 800}), nullptr) << f.error;
+    QMetaObject::invokeMethod(f.root, "open", Q_ARG(QVariant, QVariant(0)));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("app-modal-sheet") != nullptr || f.anywhere("sheet-toolkit-handle"); }));
+    QQuickItem* toolkitHandle = f.anywhere("sheet-toolkit-handle");
+    ASSERT_NE(toolkitHandle, nullptr);
+    EXPECT_TRUE(toolkitHandle->isVisible());
+    EXPECT_FALSE(f.anywhere("sheet-handle")->isVisible());
+    QQuickItem* body = f.anywhere("app-bottom-sheet");
+    EXPECT_LE(body->width(), 640);
+    QQuickItem* frame = body->parentItem()->parentItem();
+    EXPECT_LE(frame->height(), 800 * 0.8 + 0.5);
+    f.click(f.anywhere("sheet-ok"));
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("result").toString() == "ok"; }));
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(ShowAppModalSheet, PhoneLandscapeUsesTheKitsHandle) {
+    PlatformReset reset;
+    setTargetPlatformOverride(TargetPlatform::android);
+    KitFixture f;
+    ASSERT_NE(f.load(kSheetHost, {844, 390}), nullptr) << f.error;
+    QMetaObject::invokeMethod(f.root, "open", Q_ARG(QVariant, QVariant(500)));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("sheet-handle") != nullptr; }));
+    EXPECT_TRUE(f.anywhere("sheet-handle")->isVisible());
+    EXPECT_FALSE(f.anywhere("sheet-toolkit-handle")->isVisible());
+    EXPECT_LE(f.anywhere("app-bottom-sheet")->width(), 500);
+    // Dismissing resolves with nothing.
+    QTest::keyClick(&f.window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("result").toString() != "pending"; }));
+    EXPECT_FALSE(f.root->property("result").isValid());
+}
+
+TEST(AppSheets, ScrollPadding) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item { property var padding: AppSheets.scrollPaddingOf(16) })"), nullptr) << f.error;
+    const QVariantMap padding = f.root->property("padding").toMap();
+    EXPECT_EQ(padding.value("left").toDouble(), 24);
+    EXPECT_EQ(padding.value("top").toDouble(), 0);
+    EXPECT_EQ(padding.value("right").toDouble(), 40);
+    EXPECT_EQ(padding.value("bottom").toDouble(), 40);
+}
+
+TEST(AppEmptyState, VariantByHeightAndActionOnlyWithBoth) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item {
+        AppEmptyState { objectName: "bar"; width: 400; height: 100; title: "No tactics"; message: "m"; actionLabel: "Add" }
+        AppEmptyState { objectName: "compact"; y: 100; width: 400; height: 200; title: "No tactics"; message: "m"
+                        actionLabel: "Add"; action: () => {} }
+        AppEmptyState { objectName: "full"; y: 300; width: 600; unbounded: true; title: "No tactics"; message: "m"
+                        action: () => {} }
+    })", {800, 1200}), nullptr) << f.error;
+    EXPECT_EQ(f.find("bar")->property("variant").toString(), "bar");
+    EXPECT_FALSE(KitFixture::find(f.find("bar"), "empty-state-bar-action")->isVisible());
+    EXPECT_EQ(f.find("compact")->property("variant").toString(), "compactCard");
+    EXPECT_DOUBLE_EQ(KitFixture::find(f.find("compact"), "empty-state-icon-tile")->width(), 40);
+    EXPECT_TRUE(KitFixture::find(f.find("compact"), "empty-state-action")->isVisible());
+    QQuickItem* full = f.find("full");
+    EXPECT_EQ(full->property("variant").toString(), "card");
+    EXPECT_DOUBLE_EQ(KitFixture::find(full, "empty-state-icon-tile")->width(), 72);
+    EXPECT_DOUBLE_EQ(KitFixture::find(full, "empty-state-card")->width(), 480);
+    EXPECT_FALSE(KitFixture::find(full, "empty-state-action")->isVisible()) << "an action without a label";
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(AppToast, TheSecondFollowsTheFirstOutAndStaysItsTime) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item {
+        id: screen
+        property var first: null
+        property var second: null
+        function showTwo() {
+            first = AppToast.show(screen, "Saved")
+            second = AppToast.show(screen, "Copied", "error")
+        }
+    })"), nullptr) << f.error;
+    QMetaObject::invokeMethod(f.root, "showTwo");
+    auto* first = f.root->property("first").value<QQuickItem*>();
+    auto* second = f.root->property("second").value<QQuickItem*>();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->property("hiding").toBool()) << "the first starts hiding at once";
+    EXPECT_FALSE(second->property("showing").toBool());
+    QPointer<QQuickItem> gone(first);
+    EXPECT_TRUE(waitUntil([&] { return gone.isNull() && second->property("showing").toBool(); }, 2000));
+    auto* timer = second->findChild<QObject*>("toast-timer");
+    EXPECT_TRUE(timer->property("running").toBool());
+    EXPECT_EQ(timer->property("interval").toInt(), 2200);
+    EXPECT_EQ(KitFixture::find(second, "toast-icon")->property("color").value<QColor>(), f.theme()->success());
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(AppPageHeader, CompactShowsOnlyTheTitleInA56PixelRow) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        width: 400
+        AppPageHeader { objectName: "phone"; width: 400; compact: true; title: "Tactics"; subtitle: "All plays"
+                        showSettings: true; showLogo: true; showDivider: true }
+        AppPageHeader { objectName: "desk"; width: 400; title: "Tactics"; subtitle: "All plays" }
+    })"), nullptr) << f.error;
+    QQuickItem* phone = f.find("phone");
+    EXPECT_DOUBLE_EQ(KitFixture::find(phone, "page-header-row")->height(), 56);
+    EXPECT_FALSE(KitFixture::find(phone, "page-header-subtitle")->isVisible());
+    EXPECT_NE(KitFixture::find(phone, "nav-settings"), nullptr);
+    EXPECT_TRUE(KitFixture::find(phone, "page-header-divider")->isVisible());
+    QQuickItem* desk = f.find("desk");
+    EXPECT_TRUE(KitFixture::find(desk, "page-header-subtitle")->isVisible());
+    EXPECT_EQ(KitFixture::find(desk, "nav-settings"), nullptr);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(PageFurniture, BannerRevealLayerLegalLinksAndOverlay) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        property int taps: 0
+        property var opened: []
+        ViewOnlyBanner { width: 400 }
+        RevealControlsLayer { width: 400; height: 50; tapAction: () => parent.taps++ }
+        LegalPolicyLinks { width: 400; openUrl: url => parent.opened = parent.opened.concat([url]) }
+        OnlineRequiredOverlay { width: 100; height: 30; Text { objectName: "wrapped"; text: "child" } }
+    })"), nullptr) << f.error;
+    EXPECT_EQ(f.find("view-only-text")->property("text").toString(), "View only");
+    f.click(f.find("reveal-controls"));
+    EXPECT_EQ(f.root->property("taps").toInt(), 1);
+    QQuickItem* terms = f.find("https://corvane.app/terms");
+    ASSERT_NE(terms, nullptr);
+    f.click(terms);
+    f.click(f.find("https://corvane.app/privacy"));
+    EXPECT_EQ(f.root->property("opened").toStringList(),
+              (QStringList{"https://corvane.app/terms", "https://corvane.app/privacy"}));
+    EXPECT_NE(f.find("wrapped"), nullptr);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+}  // namespace
+}  // namespace corvane
