@@ -8,10 +8,10 @@
 #include "core/geometry/canonical_metric.h"
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
-#include "features/tactics/domain/motion/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/board/field_objects.h"
 #include "features/tactics/domain/motion/path_motion.h"
+#include "features/tactics/domain/motion/player_foot_anchors.h"
 #include "features/tactics/domain/motion/score_targets.h"
 #include "features/tactics/domain/simulation/carry_solver.h"
 

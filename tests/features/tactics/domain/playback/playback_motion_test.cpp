@@ -93,6 +93,23 @@ TEST(TacticPlaybackMotion, OneFrameShowsItsPosesAndEveryArrowFull) {
     EXPECT_EQ(playback.ballAtTime(700).point, (Point2{0.5, 0.5}));
 }
 
+TEST(TacticPlaybackMotion, FramePosesAreTheClipsPosesOfEachFrame) {
+    TacticClip clip = threeSteps();
+    // A later pose of the same placement on a frame wins; poses of unknown placements or frames are
+    // ignored.
+    clip.poses.push_back(pose("f1", "p", {0.45, 0.55}, 30));
+    clip.poses.push_back(pose("f1", "ghost", {0.1, 0.1}));
+    clip.poses.push_back(pose("f9", "p", {0.1, 0.1}));
+    const TacticPlayback playback(clip);
+    const auto ordered = clip.orderedFrames();
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        EXPECT_EQ(playback.poseAtFrame(static_cast<int>(i)), clip.posesForFrame(ordered[i])) << i;
+    }
+    EXPECT_EQ(playback.poseAtFrame(1)[0], (BoardPose{"p", {0.45, 0.55}, 30, 0}));
+    EXPECT_EQ(playback.poseAtFrame(-4), playback.poseAtFrame(0));
+    EXPECT_EQ(playback.poseAtFrame(40), playback.poseAtFrame(2));
+}
+
 TEST(TacticPlaybackMotion, AHeldBallRestsAtTheCarryHeightOnAFrame) {
     TacticClip clip = threeSteps();
     clip.sportId = "handball";
