@@ -11,7 +11,9 @@ namespace corvane {
 
 WorkspaceScreens::WorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* textSource,
                                    QObject* parent)
-    : QObject(parent), _container(container), _texts(texts), _textSource(textSource) {}
+    : QObject(parent), _container(container), _texts(texts), _textSource(textSource) {
+    _session = _container.read(sessionProvider)->listen([this](const SessionState&) { Q_EMIT signedInChanged(); });
+}
 
 bool WorkspaceScreens::signedIn() const { return _container.read(sessionProvider)->state().signedIn(); }
 

@@ -4,6 +4,7 @@
 // context object `workspaceScreens` that gives each shown screen a view model of its own.
 #include <QObject>
 
+#include "core/async/stream.h"
 #include "core/providers/provider_container.h"
 #include "l10n/catalog/localizations_base.h"
 
@@ -17,7 +18,7 @@ class WorkspaceScreens : public QObject {
     Q_OBJECT
     /// Whether a user is signed in (or the local user is): the no-workspace placeholder then shows
     /// only a progress indicator.
-    Q_PROPERTY(bool signedIn READ signedIn CONSTANT)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
 
 public:
     static constexpr const char* kFirstRunScreen = "qrc:/corvane/workspaces/FirstRunSportScreen.qml";
@@ -29,10 +30,14 @@ public:
     /// A fresh view model, owned by the QML that asked for it.
     Q_INVOKABLE corvane::FirstRunSportModel* firstRunSport();
 
+Q_SIGNALS:
+    void signedInChanged();
+
 private:
     ProviderContainer& _container;
     const LocalizationScope& _texts;
     QObject* _textSource;
+    Subscription _session;
 };
 
 /// Registers the screens' route and puts `workspaceScreens` into the engine's root context; the

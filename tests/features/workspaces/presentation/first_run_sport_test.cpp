@@ -79,8 +79,8 @@ TEST(SportChoiceGridLayout, RowsFollowTheColumnsAndAnUnboundedWidthKeepsSquareTi
 
 /// A local-mode container over a database file, with the catalog in English.
 struct ScreenFixture {
-    ScreenFixture() {
-        BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
+    explicit ScreenFixture(AppConfig config = AppConfig{}) {
+        BootstrapOutcome outcome{config, SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         container = std::make_unique<ProviderContainer>(std::move(overrides));
@@ -151,7 +151,7 @@ TEST(FirstRunSportModel, AFailedCreationShowsItsTextKeepsTheSportAndAllowsAnothe
 
 /// The screen itself, offscreen, as the router would show it.
 struct LoadedScreen {
-    explicit LoadedScreen(QSize size) {
+    explicit LoadedScreen(QSize size, AppConfig config = AppConfig{}) : f(config) {
         ThemeObject::of(&qml.engine());
         installAppStyle(qml.engine());
         qml.context()->setContextProperty("catalog", f.catalog.get());
@@ -232,6 +232,25 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
     QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
                       rugby->mapToScene(QPointF(rugby->width() / 2, rugby->height() / 2)).toPoint());
     EXPECT_EQ(root->property("picked").toStringList(), QStringList{"rugby"});
+}
+
+TEST(WorkspaceUnavailable, ASignedInUserSeesProgressAndNobodyIsAskedToSignIn) {
+    const QByteArray placeholder = "import QtQuick\nWorkspaceUnavailable { width: 400; height: 300 }";
+    for (const bool signedIn : {true, false}) {
+        LoadedScreen screen({400, 300}, signedIn ? AppConfig{} : AppConfig::fromValues("https://backend.example", "key"));
+        screen.root = screen.qml.load(QUrl(WorkspaceScreens::kFirstRunScreen), placeholder);
+        ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+        EXPECT_EQ(screen.item("workspace-unavailable-progress")->isVisible(), signedIn);
+        QQuickItem* empty = screen.item("workspace-unavailable-empty");
+        EXPECT_EQ(empty->isVisible(), !signedIn);
+        QStringList texts;
+        for (QQuickItem* child : empty->childItems()) {
+            if (child->property("text").isValid()) {
+                texts << child->property("text").toString();
+            }
+        }
+        EXPECT_EQ(texts, (QStringList{"No workspace", "Sign in to open your tactical workspace."}));
+    }
 }
 
 }  // namespace
