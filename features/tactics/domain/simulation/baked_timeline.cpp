@@ -46,15 +46,31 @@ BakedSample lerpSamples(const BakedSample& a, const BakedSample& b, int tMs, con
     return sample;
 }
 
+using JsonObject = OrderedJson::object_t;
+
+// A timeline holds tens of thousands of small objects: they are built with their sizes reserved and
+// their keys appended in order, without the key search of `operator[]`.
+JsonObject& reservedObject(OrderedJson& json, std::size_t size) {
+    json = OrderedJson::object();
+    JsonObject& object = json.get_ref<JsonObject&>();
+    object.reserve(size);
+    return object;
+}
+
+void append(JsonObject& object, std::string_view key, OrderedJson value) {
+    object.JsonObject::Container::emplace_back(std::string(key), std::move(value));
+}
+
 OrderedJson ballToJson(const BakedBallState& ball) {
-    OrderedJson json = OrderedJson::object();
-    json["x"] = ball.position.x;
-    json["y"] = ball.position.y;
-    json["z"] = ball.heightM;
-    json["spin"] = ball.spin;
-    json["handling"] = std::string(name(ball.handling));
+    OrderedJson json;
+    JsonObject& object = reservedObject(json, 6);
+    append(object, "x", ball.position.x);
+    append(object, "y", ball.position.y);
+    append(object, "z", ball.heightM);
+    append(object, "spin", ball.spin);
+    append(object, "handling", std::string(name(ball.handling)));
     if (ball.carrierPlacementId) {
-        json["carrierPlacementId"] = *ball.carrierPlacementId;
+        append(object, "carrierPlacementId", *ball.carrierPlacementId);
     }
     return json;
 }
@@ -192,18 +208,33 @@ OrderedJson BakedTimeline::toJson() const {
         json["phases"] = std::move(list);
     }
     OrderedJson list = OrderedJson::array();
+    OrderedJson::array_t& items = list.get_ref<OrderedJson::array_t&>();
+    items.reserve(samples.size());
     for (const BakedSample& sample : samples) {
-        OrderedJson item = OrderedJson::object();
-        item["t"] = sample.t;
-        item["ball"] = ballToJson(sample.ball);
-        item["camera"] = sample.camera ? sample.camera->toJson() : OrderedJson(nullptr);
-        item["intents"] = sample.intents;
-        OrderedJson poses = OrderedJson::object();
-        for (const auto& [id, pose] : sample.poses) {
-            poses[id] = {{"x", pose.point.x}, {"y", pose.point.y}, {"z", pose.heightM}, {"r", pose.rotationDeg}};
+        OrderedJson& item = items.emplace_back();
+        JsonObject& fields = reservedObject(item, 5);
+        append(fields, "t", sample.t);
+        append(fields, "ball", ballToJson(sample.ball));
+        append(fields, "camera", sample.camera ? sample.camera->toJson() : OrderedJson(nullptr));
+        OrderedJson intents = OrderedJson::array();
+        OrderedJson::array_t& ids = intents.get_ref<OrderedJson::array_t&>();
+        ids.reserve(sample.intents.size());
+        for (const std::string& id : sample.intents) {
+            ids.emplace_back(id);
         }
-        item["poses"] = std::move(poses);
-        list.push_back(std::move(item));
+        append(fields, "intents", std::move(intents));
+        OrderedJson poses;
+        JsonObject& byId = reservedObject(poses, sample.poses.size());
+        for (const auto& [id, pose] : sample.poses) {
+            OrderedJson value;
+            JsonObject& xyzr = reservedObject(value, 4);
+            append(xyzr, "x", pose.point.x);
+            append(xyzr, "y", pose.point.y);
+            append(xyzr, "z", pose.heightM);
+            append(xyzr, "r", pose.rotationDeg);
+            append(byId, id, std::move(value));
+        }
+        append(fields, "poses", std::move(poses));
     }
     json["samples"] = std::move(list);
     return json;

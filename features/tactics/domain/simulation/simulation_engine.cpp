@@ -114,6 +114,8 @@ public:
         _timeline.sampleRateHz = SimulationClock::sampleHz;
         _timeline.engineProfile = "sport-motion-2.5";
         _timeline.ballActorId = _ballActorId;
+        // A cached result lives long: no spare capacity.
+        _timeline.samples.shrink_to_fit();
         return {std::move(_timeline), std::move(_diagnostics)};
     }
 

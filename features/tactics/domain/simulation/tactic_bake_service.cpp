@@ -94,30 +94,21 @@ void TacticBakeService::bakeOnWorker(const std::shared_ptr<State>& state, Tactic
     std::shared_ptr<UiExecutor> ui = state->ui;
     // The worker owns its copy of the document and hands back a JSON tree; nothing is shared.
     state->runner([ui, weak, document = std::move(document), key = std::move(key), done = std::move(done)]() mutable {
-        std::exception_ptr error;
-        OrderedJson resultJson;
+        BakeOutcome outcome;
         try {
-            resultJson = _bakeMap(document.toJson());
+            outcome.result = std::make_shared<const BakeResult>(bakeDocumentJson(document.toJson()));
         } catch (...) {
-            error = std::current_exception();
+            outcome.error = std::current_exception();
         }
-        ui->post([weak, key = std::move(key), done = std::move(done), resultJson = std::move(resultJson), error] {
+        ui->post([weak, key = std::move(key), done = std::move(done), outcome = std::move(outcome)]() mutable {
             const std::shared_ptr<State> owner = weak.lock();
             if (!owner) {
                 return;
             }
-            if (error) {
-                done({nullptr, error});
-                return;
+            if (outcome.result) {
+                owner->cache.put(key, outcome.result);
             }
-            json::ReadResult<BakeResult> read = BakeResultJson::fromJson(resultJson);
-            if (!read) {
-                done({nullptr, std::make_exception_ptr(std::runtime_error("bake result: " + read.error()))});
-                return;
-            }
-            auto result = std::make_shared<const BakeResult>(std::move(read).value());
-            owner->cache.put(key, result);
-            done({std::move(result), nullptr});
+            done(std::move(outcome));
         });
     });
 }
@@ -135,14 +126,17 @@ std::string TacticBakeService::hashOf(const TacticDocument& document) {
     return crypto::sha256Hex(json::compact(keyed));
 }
 
-OrderedJson TacticBakeService::_bakeMap(const OrderedJson& documentJson) {
+BakeResult TacticBakeService::bakeDocumentJson(const OrderedJson& documentJson) {
     json::ReadResult<TacticDocument> document = TacticDocument::fromJson(documentJson);
     if (!document) {
         throw std::runtime_error("tactic document: " + document.error());
     }
     const sports::SportProfile& profile = sports::SportRegistry::require(document->sportId);
-    const CompiledPlan plan = TacticCompiler::compile(std::move(document).value(), profile);
-    return BakeResultJson::toJson(SimulationEngine::bake(plan));
+    return SimulationEngine::bake(TacticCompiler::compile(std::move(document).value(), profile));
+}
+
+OrderedJson TacticBakeService::_bakeMap(const OrderedJson& documentJson) {
+    return BakeResultJson::toJson(bakeDocumentJson(documentJson));
 }
 
 bool TacticBakeService::hasPendingTimer() const {

@@ -42,7 +42,10 @@ struct BakeOutcome {
 
 /// Bakes for one screen: waits until changes pause, bakes each new document content once on a
 /// worker, caches results by content and delivers only the latest request's result, always on the
-/// UI thread. Everything but the worker's bake runs on the UI thread, so it holds no locks.
+/// UI thread. Everything but the worker's bake runs on the UI thread, so it holds no locks. The worker
+/// gets its own copy of the document (through its JSON, so a document that does not read back fails
+/// the bake) and hands back an immutable shared result rather than a JSON tree: writing, reading and
+/// freeing the tree of a long tactic costs several times the bake itself.
 class TacticBakeService {
 public:
     using ResultCallback = std::function<void(const BakeResultPtr&)>;
@@ -69,8 +72,10 @@ public:
 
     /// Lower-case hex SHA-256 of {"engine":"sport-motion-2.5","document":…} in compact JSON.
     static std::string hashOf(const TacticDocument& document);
-    /// What the worker runs: the document read back, compiled for its sport and baked, as JSON.
-    /// Throws std::runtime_error when the document does not read back.
+    /// What the worker runs: the document read back, compiled for its sport and baked. Throws
+    /// std::runtime_error when the document does not read back.
+    static BakeResult bakeDocumentJson(const OrderedJson& documentJson);
+    /// The same bake with its result as JSON, the form a result takes outside the process.
     static OrderedJson _bakeMap(const OrderedJson& documentJson);
 
     int debounceMs() const { return kDebounceMs; }

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <atomic>
 
 #include "tests/features/tactics/domain/simulation/bake_scenarios.h"
 #include "tests/support/qt_wait.h"
@@ -52,18 +53,34 @@ TEST(QtBakeService, DebouncedBakeRunsOnAWorkerAndDeliversOnTheUiThread) {
 
 TEST(QtBakeService, OnlyTheLatestOfOverlappingBakesIsDelivered) {
     auto counts = std::make_shared<BakeWorkerCounts>();
-    auto service = makeQtBakeService(counts);
+    // The first worker waits until the test lets it go, so the second request overtakes it.
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto first = std::make_shared<std::atomic<bool>>(true);
+    BakeWorkerRunner threads = qtWorkerRunner(counts);
+    TacticBakeService service(std::make_unique<QtBakeTimer>(), std::make_shared<QtUiExecutor>(),
+                              [threads, release, first](std::function<void()> work) {
+                                  const bool held = first->exchange(false);
+                                  threads([release, held, work = std::move(work)] {
+                                      while (held && !release->load()) {
+                                          QThread::msleep(1);
+                                      }
+                                      work();
+                                  });
+                              });
     std::vector<std::string> delivered;
-    const TacticDocument slow = scenarios::largeFootball();
+    const TacticDocument slow = small("slow");
     const TacticDocument quick = small("quick");
-    service->schedule(slow, [&](const BakeResultPtr&) { delivered.push_back("slow"); });
-    testing::waitUntil([&] { return counts->started.load() == 1; });
-    service->schedule(quick, [&](const BakeResultPtr&) { delivered.push_back("quick"); });
-    ASSERT_TRUE(testing::waitUntil(
-        [&] { return service->cache().contains(TacticBakeService::hashOf(slow)) && !delivered.empty(); }, 60000));
+    service.schedule(slow, [&](const BakeResultPtr&) { delivered.push_back("slow"); });
+    ASSERT_TRUE(testing::waitUntil([&] { return counts->started.load() == 1; }));
+    service.schedule(quick, [&](const BakeResultPtr&) { delivered.push_back("quick"); });
+    ASSERT_TRUE(testing::waitUntil([&] { return !delivered.empty(); }));
+    EXPECT_EQ(counts->peak.load(), 2);
+    release->store(true);
+    ASSERT_TRUE(testing::waitUntil([&] { return service.cache().contains(TacticBakeService::hashOf(slow)); }));
+    testing::drainEvents();
     EXPECT_EQ(delivered, (std::vector<std::string>{"quick"}));
     EXPECT_EQ(counts->started.load(), 2);
-    EXPECT_EQ(counts->running.load(), 0);
+    ASSERT_TRUE(testing::waitUntil([&] { return counts->running.load() == 0; }));
 }
 
 TEST(QtBakeService, RunNowFailsWithTheBakesError) {

@@ -5,18 +5,27 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "features/tactics/domain/simulation/tactic_document.h"
 
 namespace corvane::tactics::scenarios {
 
+/// Texts joined by appending (GCC 12 warns falsely of overlap on literal + string at -O3).
+inline std::string join(std::string_view a, std::string_view b, std::string_view c = {}) {
+    std::string out(a);
+    out.append(b);
+    out.append(c);
+    return out;
+}
+
 class DocumentBuilder {
 public:
     DocumentBuilder(std::string id, std::string sportId, double widthM, double lengthM) {
         _doc.schemaVersion = 2;
         _doc.id = std::move(id);
-        _doc.engineProfile = sportId + "-physics-1.1";
+        _doc.engineProfile = join(sportId, "-physics-1.1");
         _doc.sportId = std::move(sportId);
         _doc.widthM = widthM;
         _doc.lengthM = lengthM;
@@ -36,7 +45,7 @@ public:
 
     DocumentBuilder& phase(std::string id, int durationMs = 0) {
         const int index = static_cast<int>(_doc.phases.size());
-        _doc.phases.push_back(Phase{std::move(id), index, durationMs, "Phase " + std::to_string(index), {}});
+        _doc.phases.push_back(Phase{std::move(id), index, durationMs, join("Phase ", std::to_string(index)), {}});
         return *this;
     }
 
@@ -96,7 +105,7 @@ private:
 };
 
 inline std::string playerId(const std::string& side, int n) {
-    return side + "-" + std::to_string(n);
+    return join(side, "-", std::to_string(n));
 }
 
 /// 11 against 11 with the ball at the first own player's feet.
@@ -119,8 +128,8 @@ inline TacticDocument typicalFootball() {
         const int receiver = (holder + 3) % 11;
         const std::string h = playerId("own", holder);
         const std::string r = playerId("own", receiver);
-        const std::string p = "f" + std::to_string(k) + "-";
-        b.phase("frame-" + std::to_string(k));
+        const std::string p = join("f", std::to_string(k), "-");
+        b.phase(join("frame-", std::to_string(k)));
         const Point2 hp = b.at(h);
         b.dribble(p + "dribble", h, 1, {hp.x + 0.02, hp.y + 0.06});
         const Point2 rp = b.at(r);
@@ -145,9 +154,9 @@ inline TacticDocument largeFootball() {
         const int receiver = (holder + 2) % 11;
         const std::string h = playerId("own", holder);
         const std::string r = playerId("own", receiver);
-        const std::string p = "f" + std::to_string(k) + "-";
+        const std::string p = join("f", std::to_string(k), "-");
         const double dir = k % 2 == 0 ? 1.0 : -1.0;
-        b.phase("frame-" + std::to_string(k));
+        b.phase(join("frame-", std::to_string(k)));
         const Point2 hp = b.at(h);
         b.dribble(p + "dribble", h, 1, {hp.x + 0.01 * dir, hp.y + 0.04 * dir}, k % 3 == 0);
         const Point2 rp = b.at(r);
@@ -155,7 +164,7 @@ inline TacticDocument largeFootball() {
         for (int m = 0; m < 6; ++m) {
             const std::string mover = playerId(m % 2 == 0 ? "own" : "opp", (receiver + 1 + m) % 11);
             const Point2 mp = b.at(mover);
-            b.run(p + "run-" + std::to_string(m), mover, 1 + m % 2, {mp.x - 0.02 * dir, mp.y + 0.04 * dir},
+            b.run(join(p, "run-", std::to_string(m)), mover, 1 + m % 2, {mp.x - 0.02 * dir, mp.y + 0.04 * dir},
                   m % 3 == 0 ? MovementStyle::jog : MovementStyle::run, m % 2 == 0 ? 0.02 : 0.0);
         }
         const TrajectoryPreset preset = presets[k % 5];

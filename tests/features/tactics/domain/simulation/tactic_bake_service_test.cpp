@@ -279,6 +279,8 @@ TEST(TacticBakeService, BakeMapReadsBakesAndWritesTheResult) {
     const auto read = BakeResultJson::fromJson(result);
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(read->timeline.engineProfile, "sport-motion-2.5");
+    // The worker's shared result is the same value as the JSON road gives.
+    EXPECT_EQ(TacticBakeService::bakeDocumentJson(documentNamed("a").toJson()), *read);
     EXPECT_THROW(TacticBakeService::_bakeMap(OrderedJson{{"id", "x"}}), std::runtime_error);
 }
 
@@ -318,8 +320,8 @@ TEST(BakeCache, DefaultBoundKeepsRecentStatesOfALargeTactic) {
     // Undo and redo walk back over recent states: the default keeps dozens of them.
     BakeCache cache;
     EXPECT_GE(cache.limits().maxEntries, 32U);
-    const auto large = std::make_shared<const BakeResult>(
-        BakeResultJson::fromJson(TacticBakeService::_bakeMap(scenarios::largeFootball().toJson())).value());
+    const auto large =
+        std::make_shared<const BakeResult>(TacticBakeService::bakeDocumentJson(scenarios::largeFootball().toJson()));
     EXPECT_GE(cache.limits().maxBytes / approximateBytes(*large), 12U);
 }
 
