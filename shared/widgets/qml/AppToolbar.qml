@@ -37,8 +37,8 @@ Rectangle {
             sourceComponent: root.leading
         }
         Item {
+            // The title takes the flexible share (twice any other flexible part's).
             Layout.fillWidth: true
-            Layout.horizontalStretchFactor: 2
             Layout.fillHeight: true
             Text {
                 visible: root.titleItem === null

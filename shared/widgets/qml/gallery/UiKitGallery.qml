@@ -2,13 +2,24 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 
-// Every kit component on one scrolling page, over a moving backdrop for the glass, in the current
-// theme; the switch at the top flips between light and dark.
+// Every kit component on one scrolling page, in the current theme; the switch at the top flips
+// between light and dark. The glass sits over moving content so that the blur shows where shader
+// effects are available.
 Rectangle {
     id: gallery
     objectName: "ui-kit-gallery"
     color: Theme.background
+
+    property bool grid: true
+    property string playType: "attack"
+    property int elapsed: 1400
+    property bool playing: false
+    property bool loop: false
+    property string speed: "standard"
+    property bool favorite: true
+    property string sortLabel: "Recent"
 
     Flickable {
         id: flick
@@ -17,13 +28,14 @@ Rectangle {
         contentWidth: width
         contentHeight: sections.implicitHeight + 48
         clip: true
+        ScrollBar.vertical: ScrollBar {}
 
         Column {
             id: sections
             x: 24
             y: 24
             width: flick.width - 48
-            spacing: 24
+            spacing: 28
 
             Row {
                 spacing: 16
@@ -31,11 +43,268 @@ Rectangle {
                 AppLogo { logoHeight: 40; wordmark: false }
                 Switch {
                     objectName: "gallery-dark"
+                    anchors.verticalCenter: parent.verticalCenter
                     text: "Dark"
                     checked: Theme.dark
                     onToggled: Theme.dark = checked
                 }
             }
+
+            GallerySection {
+                title: "Glass over the pitch"
+                Item {
+                    width: Math.min(sections.width, 980)
+                    height: 260
+                    GalleryPitch { id: pitch; anchors.fill: parent }
+                    ChromeOverlay {
+                        anchors.fill: parent
+                        GlassPanel { x: 16; y: 16; width: 200; height: 64; backdrop: pitch; radius: 20
+                            Text { anchors.centerIn: parent; text: "GlassPanel"; textFormat: Text.PlainText; color: Theme.chromeForeground; font: Theme.titleSmall.font } }
+                        GlassPanel { x: 232; y: 16; width: 200; height: 64; backdrop: pitch; borderColor: Theme.primary
+                            Text { anchors.centerIn: parent; text: "border colour"; textFormat: Text.PlainText; color: Theme.chromeForeground; font: Theme.titleSmall.font } }
+                        Row {
+                            x: 448; y: 22; spacing: 10
+                            GlassCircleButton { icon: "undo"; tooltip: "Undo"; pressedAction: () => {}; backdrop: pitch }
+                            GlassCircleButton { icon: "redo"; tooltip: "Redo"; backdrop: pitch }
+                            GlassCircleButton { icon: "layers"; tooltip: "Layers"; selected: true; selectedBorderColor: Theme.primary; pressedAction: () => {}; backdrop: pitch }
+                            GlassCircleButton { icon: "add"; tooltip: "Add"; fill: Theme.primary; pressedAction: () => {} }
+                            GlassCircleMenuButton { tooltip: "More"; itemBuilder: () => [{ value: 1, text: "Rename" }, { divider: true }, { value: 2, text: "Delete" }]; backdrop: pitch }
+                        }
+                        ChromeCluster {
+                            x: 16; y: 100
+                            backdrop: pitch
+                            separators: true
+                            actions: [
+                                Component { ChromeAction { icon: "undo"; label: "Undo"; pressedAction: () => {} } },
+                                Component { ChromeAction { icon: "redo"; label: "Redo" } },
+                                Component { ChromeAction { icon: "comment"; label: "Comments"; badgeCount: 7; pressedAction: () => {} } },
+                                Component { ChromeAction { icon: "share"; label: "Share"; badgeCount: 120; pressedAction: () => {} } }
+                            ]
+                        }
+                        ChromeCluster {
+                            x: 260; y: 100
+                            pill: true
+                            backdrop: pitch
+                            leftPadding: 6; rightPadding: 6
+                            actions: [
+                                Component { ChromeAction { icon: "edit"; label: "Draw"; horizontal: true; showLabel: true; selected: true; pressedAction: () => {} } },
+                                Component { ChromeAction { icon: "photo"; label: "Photo"; horizontal: true; showLabel: true; selected: true; filled: true; pressedAction: () => {} } }
+                            ]
+                        }
+                        ChromeCluster {
+                            x: 900; y: 12
+                            vertical: true
+                            availableHeight: 236
+                            backdrop: pitch
+                            topPadding: 4; bottomPadding: 4
+                            actions: [
+                                Component { ChromeRailItem { icon: "person"; label: "Players"; selected: true; pressedAction: () => {} } },
+                                Component { ChromeRailItem { icon: "sports"; label: "Ball"; pressedAction: () => {} } },
+                                Component { ChromeRailItem { icon: "edit"; label: "Arrows"; pressedAction: () => {} } },
+                                Component { ChromeRailItem { icon: "comment"; label: "Notes" } },
+                                Component { ChromeRailItem { icon: "layers"; label: "Layers"; pressedAction: () => {} } }
+                            ]
+                        }
+                        ChromeIdentityCard { x: 16; y: 170; width: 380; framed: true; type: "attack"; badge: "Build-up"; title: "Overload the left"; pageLabel: "2 / 5" }
+                        ChromeIdentityCard { x: 410; y: 170; width: 280; type: "defense"; badge: "Pressing"; title: "High press"; pageLabel: "1 / 3" }
+                        ChromeIdentityCard { x: 700; y: 176; width: 180; compact: true; type: "attack"; badge: "Counter"; title: "Break"; pageLabel: "3 / 3" }
+                    }
+                }
+            }
+
+            GallerySection {
+                title: "Buttons, badges and basic controls"
+                AppGradientButton { label: "Create tactic"; icon: "add"; pressedAction: () => {} }
+                AppGradientButton { label: "Disabled" }
+                AppGradientButton { width: 140; label: "A long label that shrinks"; pressedAction: () => {} }
+                ToolIconButton { label: "Add frame"; icon: "add"; pressedAction: () => {} }
+                ToolIconButton { label: "Search"; icon: "search" }
+                AppBadge { label: "Ready"; color: Theme.success; variant: "filled"; icon: "check-circle" }
+                AppBadge { label: "Draft"; color: Theme.primary; variant: "tonal" }
+                AppBadge { label: "Shared"; color: Theme.warning; variant: "outlined"; elevated: true }
+                AppSegmentedControl { segments: [{ value: "2d", label: "2D" }, { value: "3d", label: "3D" }, { value: "top", icon: "grid" }]; selected: "3d"; changedAction: v => {} }
+                SectionLabel { width: 160; text: "Section label" }
+                Rectangle {
+                    width: 420; height: 52; color: "transparent"
+                    AppToolbar {
+                        anchors.fill: parent
+                        title: "Toolbar"
+                        leading: Component { ToolIconButton { label: "Back"; icon: "undo"; pressedAction: () => {} } }
+                        actions: [Component { ToolIconButton { label: "Share"; icon: "share"; pressedAction: () => {} } }]
+                    }
+                }
+            }
+
+            GallerySection {
+                title: "Menus, dropdowns and filter chips"
+                AppPopupMenuButton { tooltip: "More"; itemBuilder: () => [{ value: 1, text: "Duplicate" }, { divider: true }, { value: 2, text: "Delete", enabled: false }] }
+                AppDropdown { width: 240; label: "Sport"; value: "football"; items: [{ value: "football", text: "Football" }, { value: "rugby", text: "Rugby" }]; changedAction: v => {} }
+                AppDropdown { width: 200; hint: "Nothing chosen"; items: [{ value: 1, text: "One" }] }
+                AppFilterChip { label: "Favorite"; selected: gallery.favorite; selectedAction: v => gallery.favorite = v }
+                AppFilterChip { label: "Shared"; selectedAction: v => {} }
+                AppFilterMenu { label: "Sort"; valueLabel: gallery.sortLabel; options: [{ value: "Recent", label: "Recent" }, { value: "Name", label: "Name" }]; selectedAction: v => gallery.sortLabel = v }
+                AppFilterMenu { label: "Category"; options: [{ value: "a", label: "Build-up" }] }
+            }
+
+            GallerySection {
+                title: "Sheets, headers, empty states, toasts and banners"
+                Column {
+                    width: Math.min(sections.width, 980)
+                    spacing: 12
+                    AppPageHeader { width: parent.width; title: "Tactics"; subtitle: "Every play of the workspace"; showLogo: true; showDivider: true
+                        actions: [Component { AppGradientButton { label: "New"; icon: "add"; pressedAction: () => {} } }] }
+                    AppPageHeader { width: 390; compact: true; title: "Tactics"; subtitle: "hidden on phones"; showLogo: true; showSettings: true }
+                    ViewOnlyBanner { width: parent.width }
+                    Row {
+                        spacing: 16
+                        AppEmptyState { width: 300; height: 100; title: "No matches yet"; message: "m"; icon: "sports"; actionLabel: "Add"; action: () => {} }
+                        AppEmptyState { width: 300; height: 230; title: "No teams"; message: "Create a team to start."; icon: "person"; actionLabel: "Create"; action: () => {} }
+                        AppEmptyState { width: 340; unbounded: true; title: "No tactics"; message: "Draw your first tactic on the board."; icon: "layers"; actionLabel: "New tactic"; actionIcon: "add"; action: () => {} }
+                    }
+                    Row {
+                        spacing: 16
+                        AppToastView { message: "Tactic saved"; icon: "check-circle" }
+                        AppToastView { message: "Could not share"; icon: "error" }
+                        Button { text: "Show toast"; onClicked: AppToast.show(gallery, "Copied to the clipboard") }
+                        Button { text: "Open sheet"; onClicked: AppSheets.showAppModalSheet(gallery, sheetBody, 0) }
+                        LegalPolicyLinks { width: 320 }
+                    }
+                    Item {
+                        width: 300; height: 60
+                        Rectangle { anchors.fill: parent; color: Theme.surfaceContainer; radius: 8 }
+                        RevealControlsLayer { anchors.fill: parent; tapAction: () => AppToast.show(gallery, "Controls shown") }
+                        Text { anchors.centerIn: parent; text: "Reveal layer: tap"; textFormat: Text.PlainText; color: Theme.onSurfaceVariant; font: Theme.bodySmall.font }
+                    }
+                    OnlineRequiredOverlay { width: 300; height: 24; Text { text: "Online-required wrapper"; textFormat: Text.PlainText; color: Theme.onSurface; font: Theme.bodySmall.font } }
+                }
+            }
+
+            GallerySection {
+                title: "Playback track and transport"
+                Rectangle {
+                    width: Math.min(sections.width, 980)
+                    height: 120
+                    radius: 16
+                    color: Theme.chromeBackground
+                    Column {
+                        anchors.fill: parent
+                        anchors.margins: 16
+                        spacing: 12
+                        PlaybackTrack {
+                            width: parent.width
+                            elapsedMs: gallery.elapsed
+                            totalMs: 6000
+                            frameStartsMs: [0, 1500, 3000, 4500]
+                            cameraChanges: [false, true]
+                            selectedFrame: 1
+                            playing: gallery.playing
+                            scrubAction: ms => gallery.elapsed = ms
+                            seekAction: ms => gallery.elapsed = ms
+                            frameTapAction: i => gallery.elapsed = i * 1500
+                        }
+                        PlaybackTransport {
+                            playing: gallery.playing
+                            canStepBack: gallery.elapsed > 0
+                            playPauseAction: () => gallery.playing = !gallery.playing
+                            previousAction: () => {}
+                            nextAction: () => {}
+                            loop: gallery.loop
+                            toggleLoopAction: () => gallery.loop = !gallery.loop
+                            speed: gallery.speed
+                            cycleSpeedAction: () => gallery.speed = gallery.speed === "standard" ? "faster" : gallery.speed === "faster" ? "slower" : "standard"
+                            playButtonSize: 52
+                            playButtonColor: Theme.primary
+                        }
+                    }
+                }
+            }
+
+            GallerySection {
+                title: "Library filter bar, layout toggle and play-type tabs"
+                Column {
+                    width: Math.min(sections.width, 980)
+                    spacing: 16
+                    LibraryFilterBar {
+                        width: parent.width
+                        leading: Component { TextField { placeholderText: "Search tactics" } }
+                        filters: [
+                            Component { AppFilterMenu { label: "Sort"; valueLabel: "Recent"; options: [{ value: 1, label: "Recent" }] } },
+                            Component { AppFilterChip { label: "Favorite"; selected: true; selectedAction: v => {} } }
+                        ]
+                        trailing: [Component { LibraryLayoutToggle { grid: gallery.grid; gridAction: () => gallery.grid = true; listAction: () => gallery.grid = false } }]
+                    }
+                    LibraryFilterBar {
+                        width: 420
+                        collapsed: true
+                        activeFiltersLabel: "2 filters"
+                        leading: Component { TextField { placeholderText: "Search" } }
+                        filters: [Component { AppFilterChip { label: "Favorite"; selectedAction: v => {} } }]
+                        chips: [Component { AppFilterChip { label: "Attack"; selected: true; selectedAction: v => {} } },
+                                Component { AppFilterChip { label: "Build-up"; selected: true; selectedAction: v => {} } }]
+                    }
+                    Row {
+                        spacing: 24
+                        PlayTypeTabs { width: 320; selected: gallery.playType; counts: ({ attack: 12, defense: 0 }); selectAction: t => gallery.playType = t }
+                        PlayTypeTabs { width: 320; compact: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); selectAction: t => gallery.playType = t }
+                        PlayTypeTabs { width: 280; joined: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); selectAction: t => gallery.playType = t }
+                        PlayTypeTabs { height: 200; vertical: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); selectAction: t => gallery.playType = t }
+                    }
+                }
+            }
+
+            GallerySection {
+                title: "Marquee text, swipe-to-delete rows and crest images"
+                Rectangle {
+                    width: 220; height: 40; radius: 8; color: Theme.surface
+                    MarqueeText { anchors.centerIn: parent; width: 190; text: "A title far too long for its card, so it scrolls"; font: Theme.titleSmall.font }
+                }
+                Rectangle {
+                    width: 220; height: 40; radius: 8; color: Theme.surface
+                    MarqueeText { anchors.centerIn: parent; width: 190; text: "Fits"; font: Theme.titleSmall.font }
+                }
+                SwipeToDelete {
+                    width: 320; height: 56
+                    borderWidth: 1
+                    deleteAction: () => false
+                    secondaryAction: () => false
+                    Rectangle {
+                        anchors.fill: parent; radius: 12; color: Theme.surface
+                        Text { anchors.centerIn: parent; text: "Swipe me either way"; textFormat: Text.PlainText; color: Theme.onSurface; font: Theme.bodyMedium.font }
+                    }
+                }
+                CrestImage { size: 40; circular: true; placeholderColor: Theme.surfaceContainerHighest
+                    placeholder: Component { KitIcon { width: 20; height: 20; name: "person"; color: Theme.onSurfaceVariant } } }
+                CrestImage { size: 56; placeholderColor: Theme.withOpacity(Theme.primary, 0.16); path: "/no/such/crest.png"
+                    placeholder: Component { KitIcon { width: 24; height: 24; name: "shield-outline"; color: Theme.primary } } }
+                CrestImage { size: 56; image: "qrc:/corvane/uikit/assets/IMAGES/corvane_iconlogo_whitebg.svg" }
+            }
+
+            GallerySection {
+                title: "Icons"
+                Repeater {
+                    model: ["play", "pause", "skip-previous", "skip-next", "repeat", "tune", "grid", "list", "settings",
+                            "visibility", "delete-outline", "check-circle", "error", "video-camera", "arrow-upward",
+                            "arrow-downward", "shield-outline", "more-horiz", "expand-more", "add", "close", "search",
+                            "edit", "share", "comment", "person", "undo", "redo", "layers", "sports", "photo", "sync",
+                            "cloud-off", "cloud-done", "devices", "warning"]
+                    KitIcon { required property string modelData; width: 24; height: 24; name: modelData; color: Theme.onSurface }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: sheetBody
+        Column {
+            property var sheet
+            readonly property var pad: AppSheets.scrollPaddingOf(0)
+            leftPadding: pad.left
+            rightPadding: pad.right
+            bottomPadding: pad.bottom
+            spacing: 12
+            width: parent ? parent.width : 0
+            Text { text: "A modal sheet"; textFormat: Text.PlainText; font: Theme.titleLarge.font; color: Theme.onSurface }
+            AppGradientButton { label: "Close"; pressedAction: () => parent.sheet.done(true) }
         }
     }
 }

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.UiKit.Overlays
+
+// The filter bar of the library screens: the search field, the filters and the trailing controls,
+// in one of four layouts. Collapsed, the filters hide behind one button that opens them in a sheet
+// (or calls `openFiltersAction`), and the active filters' chips follow on a second line.
+Item {
+    id: root
+
+    property Component leading: null
+    property list<Component> filters
+    property list<Component> trailing
+    property list<Component> chips
+    property bool collapsed: false
+    property bool stacked: false
+    property bool scrolling: false
+    property string activeFiltersLabel: ""
+    property var openFiltersAction: null
+
+    readonly property string layoutMode: collapsed ? "collapsed" : stacked ? "stacked" : scrolling ? "scrolling" : "row"
+    readonly property bool showFiltersButton: filters.length > 0 || typeof openFiltersAction === "function"
+
+    objectName: "library-filter-bar"
+    implicitHeight: loader.item ? loader.item.implicitHeight : 44
+
+    function openFilters() {
+        if (typeof openFiltersAction === "function") {
+            openFiltersAction()
+            return
+        }
+        AppSheets.showAppModalSheet(root, filtersSheet, 0)
+    }
+
+    // The sheet shows the filters the bar had when it opened.
+    Component {
+        id: filtersSheet
+        Column {
+            id: sheetBody
+            objectName: "filters-sheet"
+            property var sheet
+            readonly property var pad: AppSheets.scrollPaddingOf(0)
+            readonly property var shown: Array.from(root.filters)
+            leftPadding: pad.left
+            rightPadding: pad.right
+            bottomPadding: pad.bottom
+            width: parent ? parent.width : 0
+            Text {
+                text: catalog.strings.commonFilters
+                textFormat: Text.PlainText
+                font: Theme.titleLarge.font
+                color: Theme.onSurface
+            }
+            Item { width: 1; height: 16 }
+            Flow {
+                width: sheetBody.width - sheetBody.leftPadding - sheetBody.rightPadding
+                spacing: 8
+                Repeater { model: sheetBody.shown; delegate: Loader { required property var modelData; sourceComponent: modelData } }
+            }
+            Item { width: 1; height: 24 }
+        }
+    }
+
+    Component {
+        id: filtersButton
+        AbstractButton {
+            id: button
+            objectName: "library-filters"
+            implicitHeight: 44
+            implicitWidth: root.activeFiltersLabel !== "" ? buttonRow.implicitWidth + 24 : 44
+            hoverEnabled: true
+            onClicked: root.openFilters()
+            ToolTip.visible: hovered && root.activeFiltersLabel === ""
+            ToolTip.text: catalog.strings.commonFilters
+            Accessible.name: root.activeFiltersLabel !== "" ? root.activeFiltersLabel : catalog.strings.commonFilters
+            background: Rectangle {
+                radius: root.activeFiltersLabel !== "" ? 8 : 22
+                color: button.down ? Theme.menuItemOverlay : "transparent"
+                border.width: 1
+                border.color: Theme.controlBorder
+            }
+            contentItem: Item {
+                Row {
+                    id: buttonRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    KitIcon { anchors.verticalCenter: parent.verticalCenter; width: root.activeFiltersLabel !== "" ? 18 : 22; height: width; name: "tune"; color: Theme.onSurface }
+                    Text {
+                        visible: root.activeFiltersLabel !== ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.activeFiltersLabel
+                        textFormat: Text.PlainText
+                        font: Theme.labelLarge.font
+                        color: Theme.onSurface
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: loader
+        width: root.width
+        sourceComponent: root.layoutMode === "collapsed" ? collapsedLayout
+                         : root.layoutMode === "stacked" ? stackedLayout
+                         : root.layoutMode === "scrolling" ? scrollingLayout : rowLayout
+    }
+
+    Component {
+        id: collapsedLayout
+        Column {
+            width: root.width
+            spacing: 0
+            RowLayout {
+                width: parent.width
+                spacing: 8
+                Loader { Layout.fillWidth: true; sourceComponent: root.leading }
+                Loader { active: root.showFiltersButton; visible: active; sourceComponent: filtersButton }
+                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } }
+            }
+            Item { visible: root.chips.length > 0; width: 1; height: 12 }
+            Flow {
+                objectName: "library-filter-chips"
+                visible: root.chips.length > 0
+                width: parent.width
+                spacing: 8
+                Repeater { model: root.chips.length; delegate: Loader { required property int index; sourceComponent: root.chips[index] } }
+            }
+        }
+    }
+    Component {
+        id: stackedLayout
+        Column {
+            width: root.width
+            spacing: 12
+            Loader { width: parent.width; sourceComponent: root.leading }
+            Flow {
+                width: parent.width
+                spacing: 8
+                Repeater { model: root.filters.length; delegate: Loader { required property int index; sourceComponent: root.filters[index] } }
+                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } }
+            }
+        }
+    }
+    Component {
+        id: scrollingLayout
+        RowLayout {
+            width: root.width
+            spacing: 12
+            // Two shares of the width for the search field, three for the scrolling filters.
+            Loader { Layout.preferredWidth: (root.width - 12) * 2 / 5; sourceComponent: root.leading }
+            Flickable {
+                Layout.preferredWidth: (root.width - 12) * 3 / 5
+                Layout.preferredHeight: scrollRow.implicitHeight
+                contentWidth: scrollRow.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+                Row {
+                    id: scrollRow
+                    Repeater { model: root.filters.length; delegate: Row { required property int index; Loader { sourceComponent: root.filters[index] } Item { width: 8; height: 1 } } }
+                    Repeater { model: root.trailing.length; delegate: Row { required property int index; Loader { sourceComponent: root.trailing[index] } Item { width: 8; height: 1 } } }
+                }
+            }
+        }
+    }
+    Component {
+        id: rowLayout
+        RowLayout {
+            width: root.width
+            spacing: 0
+            Loader { Layout.fillWidth: true; sourceComponent: root.leading }
+            Item { width: 12; height: 1 }
+            Repeater { model: root.filters.length; delegate: Row { required property int index; Loader { sourceComponent: root.filters[index] } Item { width: 8; height: 1 } } }
+            Repeater { model: root.trailing.length; delegate: Row { required property int index; Loader { sourceComponent: root.trailing[index] } Item { width: 8; height: 1 } } }
+        }
+    }
+}

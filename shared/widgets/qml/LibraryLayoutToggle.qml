@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+
+// The grid or list switch of the library screens: two 44-pixel icon buttons in an outlined box.
+Rectangle {
+    id: root
+    property bool grid: true
+    property var gridAction: null
+    property var listAction: null
+
+    objectName: "library-layout-toggle"
+    implicitWidth: 88
+    implicitHeight: 44
+    radius: 8
+    color: "transparent"
+    border.width: 1
+    border.color: Theme.outline
+
+    Row {
+        Repeater {
+            model: [
+                { name: "grid", tip: catalog.strings.commonGrid, selected: root.grid, action: root.gridAction },
+                { name: "list", tip: catalog.strings.commonList, selected: !root.grid, action: root.listAction }
+            ]
+            delegate: AbstractButton {
+                id: choice
+                required property var modelData
+                objectName: "library-layout-" + modelData.name
+                width: 44
+                height: 44
+                enabled: typeof modelData.action === "function"
+                checked: modelData.selected
+                hoverEnabled: true
+                onClicked: modelData.action()
+                ToolTip.visible: hovered
+                ToolTip.text: modelData.tip
+                Accessible.name: modelData.tip
+                background: Rectangle {
+                    radius: 8
+                    color: choice.down ? Theme.menuItemOverlay : "transparent"
+                }
+                contentItem: Item {
+                    KitIcon {
+                        objectName: "layout-icon"
+                        anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        size: 20
+                        name: choice.modelData.name
+                        color: choice.modelData.selected ? Theme.primary : Theme.onSurfaceVariant
+                    }
+                }
+            }
+        }
+    }
+}

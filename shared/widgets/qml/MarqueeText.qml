@@ -1,0 +1,112 @@
+import QtQuick
+import Corvane.Theme
+import Corvane.UiKit
+
+// One line of text that scrolls sideways when it does not fit: a 1.2-second pause, then a slide of
+// the text plus a 32-pixel gap at 36 pixels a second, forever, fading at both edges. Fitting text
+// stands still; with animations off an overflow is ellipsized.
+Item {
+    id: root
+
+    property string text: ""
+    property font font: Theme.bodyMedium.font
+    property color color: Theme.onSurface
+    /// Absent (negative): the width is not bounded.
+    property real availableWidth: width > 0 ? width : -1
+
+    readonly property real textWidth: metrics.advanceWidth
+    readonly property string mode: UiKit.marqueeMode(availableWidth, textWidth)
+    readonly property var timing: UiKit.marqueeTiming(textWidth)
+    property real value: 0
+    readonly property real offset: mode === "scrolling" ? UiKit.marqueeOffset(textWidth, value) : 0
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+
+    objectName: "marquee-text"
+    implicitWidth: metrics.advanceWidth
+    implicitHeight: metrics.height
+    clip: true
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    TextMetrics {
+        id: metrics
+        font: root.font
+        text: root.text
+    }
+
+    Text {
+        objectName: "marquee-static"
+        visible: root.mode !== "scrolling"
+        width: root.width
+        text: root.text
+        textFormat: Text.PlainText
+        font: root.font
+        color: root.color
+        wrapMode: Text.NoWrap
+        elide: root.mode === "ellipsis" ? Text.ElideRight : Text.ElideNone
+        maximumLineCount: 1
+        Accessible.ignored: true
+    }
+
+    Item {
+        id: viewport
+        visible: root.mode === "scrolling"
+        anchors.fill: parent
+        Row {
+            objectName: "marquee-offset"
+            x: root.rightToLeft ? root.width - width + root.offset : -root.offset
+            spacing: 32
+            Accessible.ignored: true
+            Repeater {
+                model: 2
+                Text {
+                    text: root.text
+                    textFormat: Text.PlainText
+                    font: root.font
+                    color: root.color
+                    wrapMode: Text.NoWrap
+                }
+            }
+        }
+        // The fade at both edges, over the first and last 8 % of the width.
+        Rectangle {
+            width: parent.width * 0.08
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: fadeHolder.color }
+                GradientStop { position: 1; color: Qt.rgba(fadeHolder.color.r, fadeHolder.color.g, fadeHolder.color.b, 0) }
+            }
+        }
+        Rectangle {
+            x: parent.width * 0.92
+            width: parent.width * 0.08
+            height: parent.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.rgba(fadeHolder.color.r, fadeHolder.color.g, fadeHolder.color.b, 0) }
+                GradientStop { position: 1; color: fadeHolder.color }
+            }
+        }
+    }
+    /// What the fade blends into: the surface the text stands on.
+    property alias fadeColor: fadeHolder.color
+    QtObject {
+        id: fadeHolder
+        property color color: Theme.surface
+    }
+
+    NumberAnimation {
+        id: cycle
+        objectName: "marquee-cycle"
+        target: root
+        property: "value"
+        from: 0
+        to: 1
+        duration: root.timing.cycleMs
+        loops: Animation.Infinite
+        running: root.mode === "scrolling" && root.visible
+    }
+    // Another text or measured width restarts the cycle from its pause.
+    onTimingChanged: if (cycle.running) cycle.restart()
+}

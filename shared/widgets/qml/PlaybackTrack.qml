@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+
+// The playback timeline: rail, progress, a seek surface to tap or scrub, one marker per frame and the
+// playhead. Markers and playhead may stick out of the box.
+Item {
+    id: root
+
+    property int elapsedMs: 0
+    property int totalMs: 0
+    property var frameStartsMs: []
+    property int selectedFrame: 0
+    property bool playing: false
+    property var cameraChanges: []
+    property bool seekable: true
+    property bool compact: false
+    property bool showMarkers: true
+    property var scrubAction: null
+    property var seekAction: null
+    property var frameTapAction: null
+    property string markerKeyPrefix: "timeline-frame"
+    property string playheadKey: "timeline-playhead"
+
+    readonly property real fraction: UiKit.trackFraction(elapsedMs, totalMs)
+
+    objectName: "playback-track"
+    implicitHeight: 44
+
+    Rectangle {
+        objectName: "track-rail"
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        height: 6
+        radius: 3
+        color: Theme.withOpacity(Theme.chromeForeground, 0.16)
+    }
+    Rectangle {
+        objectName: "track-progress"
+        visible: root.totalMs > 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width * root.fraction
+        height: 6
+        radius: 3
+        color: Theme.withOpacity(Theme.primary, 0.55)
+    }
+
+    PlaybackSeek {
+        id: seek
+        width: surface.width
+        totalMs: root.totalMs
+        onScrub: ms => { if (typeof root.scrubAction === "function") root.scrubAction(ms) }
+        onSeek: ms => { if (typeof root.seekAction === "function") root.seekAction(ms) }
+    }
+    MouseArea {
+        id: surface
+        objectName: "track-seek-surface"
+        visible: root.seekable
+        enabled: root.seekable
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        height: 20
+        hoverEnabled: true
+        preventStealing: true
+        property bool dragging: false
+        property real pressX: 0
+        onPressed: mouse => {
+            dragging = false
+            pressX = mouse.x
+            seek.pressed(mouse.x)
+        }
+        onPositionChanged: mouse => {
+            if (!pressed) return
+            if (!dragging && Math.abs(mouse.x - pressX) >= Qt.styleHints.startDragDistance) {
+                dragging = true
+                seek.dragStarted(mouse.x)
+            } else if (dragging) {
+                seek.dragMoved(mouse.x)
+            }
+        }
+        onReleased: {
+            if (dragging) seek.dragEnded()
+            dragging = false
+        }
+        ToolTip.visible: containsMouse && !pressed
+        ToolTip.text: catalog.strings.tacticsScrubTimeline
+    }
+
+    Repeater {
+        model: root.showMarkers ? root.frameStartsMs.length : 0
+        delegate: Item {
+            id: marker
+            required property int index
+            readonly property real t: UiKit.trackMarkerPosition(index, root.frameStartsMs, root.totalMs)
+            readonly property real centre: UiKit.trackMarkerCentre(t, root.frameStartsMs.length, root.width)
+            readonly property bool selected: index === root.selectedFrame
+            readonly property bool cameraChange: index < root.cameraChanges.length && !!root.cameraChanges[index]
+
+            objectName: root.markerKeyPrefix + "-" + index
+            x: UiKit.trackMarkerLeft(centre, root.compact)
+            width: chip.width
+            height: root.height
+            Accessible.role: Accessible.Button
+            Accessible.name: tip
+
+            readonly property string tip: cameraChange ? catalog.strings.tacticsFrameCameraChanged
+                                                       : catalog.strings.tacticsFrameLabel(index + 1)
+
+            Rectangle {
+                id: chip
+                objectName: "marker-chip"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(2 * (root.compact ? 14 : 16), chipRow.implicitWidth + 2 * (root.compact ? 6 : 8))
+                height: 28
+                radius: 8
+                color: marker.selected ? Theme.withOpacity(Theme.primary, root.playing ? 0.55 : 0.22)
+                                       : Theme.withOpacity(Theme.chromeForeground, 0.10)
+                border.width: marker.selected && root.playing ? 2 : 1
+                border.color: marker.selected ? Theme.primary : Theme.withOpacity(Theme.chromeForeground, 0.28)
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    spacing: marker.cameraChange ? 4 : 0
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: String(marker.index + 1)
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge.size; font.weight: 700
+                        color: Theme.chromeForeground
+                    }
+                    KitIcon {
+                        objectName: "marker-camera"
+                        visible: marker.cameraChange
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: visible ? 14 : 0
+                        height: 14
+                        size: 14
+                        name: "video-camera"
+                        color: Theme.withOpacity(Theme.chromeForeground, 0.8)
+                    }
+                }
+            }
+            MouseArea {
+                anchors.fill: chip
+                enabled: typeof root.frameTapAction === "function"
+                hoverEnabled: true
+                onClicked: root.frameTapAction(marker.index)
+                ToolTip.visible: containsMouse
+                ToolTip.text: marker.tip
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: root.playheadKey
+        visible: root.totalMs > 0
+        x: UiKit.trackPlayheadLeft(root.width, root.fraction)
+        y: root.height / 2 - 8
+        width: 10
+        height: 16
+        radius: 5
+        color: Theme.chromeForeground
+        Rectangle {
+            z: -1
+            anchors.centerIn: parent
+            width: parent.width + 6
+            height: parent.height + 6
+            radius: height / 2
+            color: Theme.withOpacity(Theme.primary, 0.35)
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+
+// The round glass buttons of playback: previous frame, play or pause, next frame, then the speed
+// chip and the loop button when their actions are given.
+Row {
+    id: root
+
+    property bool playing: false
+    property bool animationEnabled: true
+    property bool canStepBack: false
+    property var playPauseAction: null
+    property var previousAction: null
+    property var nextAction: null
+    property string playKey: "timeline-play"
+    property string previousKey: "timeline-previous"
+    property string nextKey: "timeline-next"
+    property string loopKey: "timeline-loop"
+    property string speedKey: "timeline-speed"
+    property string playTooltip: catalog.strings.matchesPlayTactic
+    property string pauseTooltip: catalog.strings.matchesPauseTactic
+    property string previousTooltip: catalog.strings.tacticsStepPrevious
+    property string nextTooltip: catalog.strings.tacticsStepNext
+    property bool loop: false
+    property var toggleLoopAction: null
+    /// "slower", "standard" or "faster"; empty for none.
+    property string speed: ""
+    property var cycleSpeedAction: null
+    property bool compact: false
+    property real buttonSize: 40
+    property real playButtonSize: -1
+    property var playButtonColor: null
+
+    objectName: "playback-transport"
+    spacing: 8
+
+    GlassCircleButton {
+        key: root.previousKey
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "skip-previous"
+        iconSize: 20
+        size: root.buttonSize
+        tooltip: root.previousTooltip
+        pressedAction: (root.canStepBack || root.playing) && typeof root.previousAction === "function" ? root.previousAction : null
+    }
+    GlassCircleButton {
+        key: root.playKey
+        anchors.verticalCenter: parent.verticalCenter
+        icon: root.playing ? "pause" : "play"
+        size: root.playButtonSize > 0 ? root.playButtonSize : root.buttonSize
+        iconSize: root.playButtonSize > 0 ? 26 : 20
+        fill: root.playButtonColor
+        tooltip: root.playing ? root.pauseTooltip : root.playTooltip
+        pressedAction: root.animationEnabled && typeof root.playPauseAction === "function" ? root.playPauseAction : null
+    }
+    GlassCircleButton {
+        key: root.nextKey
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "skip-next"
+        iconSize: 20
+        size: root.buttonSize
+        tooltip: root.nextTooltip
+        pressedAction: root.animationEnabled && typeof root.nextAction === "function" ? root.nextAction : null
+    }
+    Loader {
+        anchors.verticalCenter: parent.verticalCenter
+        active: root.speed !== "" && typeof root.cycleSpeedAction === "function"
+        visible: active
+        sourceComponent: AbstractButton {
+            id: chip
+            objectName: root.speedKey
+            implicitWidth: Math.max(44, speedText.implicitWidth + 2 * (root.compact ? 6 : 8))
+            implicitHeight: 44
+            onClicked: root.cycleSpeedAction()
+            hoverEnabled: true
+            ToolTip.visible: hovered
+            ToolTip.text: catalog.strings.tacticsAnimationSpeed
+            background: Rectangle {
+                radius: 8
+                color: chip.down ? Theme.withOpacity(Theme.chromeForeground, 0.16)
+                       : chip.hovered ? Theme.withOpacity(Theme.chromeForeground, 0.08) : "transparent"
+            }
+            contentItem: Text {
+                id: speedText
+                objectName: "speed-text"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: root.speed === "slower" ? catalog.strings.tacticsAnimationSpeedSlow
+                      : root.speed === "faster" ? catalog.strings.tacticsAnimationSpeedFast
+                      : catalog.strings.tacticsAnimationSpeedNormal
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.labelLarge.size
+                font.weight: 700
+                color: Theme.chromeForeground
+            }
+        }
+    }
+    Loader {
+        anchors.verticalCenter: parent.verticalCenter
+        active: typeof root.toggleLoopAction === "function"
+        visible: active
+        sourceComponent: GlassCircleButton {
+            key: root.loopKey
+            icon: "repeat"
+            iconSize: 20
+            size: root.buttonSize
+            selected: root.loop
+            selectedBorderColor: Theme.primary
+            tooltip: catalog.strings.tacticsLoopAnimation
+            pressedAction: root.animationEnabled ? root.toggleLoopAction : null
+        }
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import Corvane.Theme
+import Corvane.UiKit
+
+// A row that can be swiped: towards the start asks to delete it, towards the end triggers the
+// second action. The actions answer yes or no (a value or a promise of one); only a yes removes the
+// row, anything else slides it back.
+Item {
+    id: root
+
+    default property alias content: surface.data
+    property var deleteAction: null
+    property var secondaryAction: null
+    property string secondaryIcon: "edit"
+    property real borderRadius: 12
+    property real borderWidth: 0
+    property color borderColor: Theme.outline
+    /// Set once a swipe was answered yes and the row slid out.
+    property bool removed: false
+
+    readonly property var directions: UiKit.swipeDirections(typeof deleteAction === "function",
+                                                           typeof secondaryAction === "function")
+    readonly property real threshold: width * 0.4
+    property bool waiting: false
+
+    signal dismissed()
+
+    objectName: "swipe-to-delete"
+    implicitWidth: surface.children.length > 0 ? surface.children[0].implicitWidth : 0
+    implicitHeight: surface.children.length > 0 ? surface.children[0].implicitHeight : 0
+    clip: true
+
+    function answer(direction) {
+        const act = direction === "start" ? deleteAction : secondaryAction
+        if (typeof act !== "function") {
+            slideBack.start()
+            return
+        }
+        waiting = true
+        Promise.resolve(act()).then(yes => {
+            waiting = false
+            if (yes === true) {
+                removal.to = direction === "start" ? -root.width : root.width
+                removal.start()
+            } else {
+                slideBack.start()
+            }
+        }, () => {
+            waiting = false
+            slideBack.start()
+        })
+    }
+
+    // The delete rail, revealed by a swipe towards the start.
+    Rectangle {
+        objectName: "swipe-delete-rail"
+        anchors.fill: parent
+        radius: root.borderRadius
+        visible: surface.x < 0 && root.directions.towardsStart
+        // The scheme has no error container: its fallback, the error colour.
+        color: Theme.error
+        KitIcon {
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24; height: 24
+            name: "delete-outline"
+            color: Theme.onError
+        }
+    }
+    // The secondary rail, revealed by a swipe towards the end.
+    Rectangle {
+        objectName: "swipe-secondary-rail"
+        anchors.fill: parent
+        radius: root.borderRadius
+        visible: surface.x > 0 && root.directions.towardsEnd
+        color: Theme.tertiary
+        KitIcon {
+            x: 24
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24; height: 24
+            name: root.secondaryIcon
+            color: Theme.onTertiary
+        }
+    }
+
+    Item {
+        id: surface
+        objectName: "swipe-surface"
+        width: root.width
+        height: root.height
+    }
+
+    DragHandler {
+        id: drag
+        target: surface
+        enabled: !root.waiting && !root.removed
+        yAxis.enabled: false
+        xAxis.minimum: root.directions.towardsStart ? -root.width : 0
+        xAxis.maximum: root.directions.towardsEnd ? root.width : 0
+        onActiveChanged: {
+            if (active) return
+            if (surface.x <= -root.threshold && root.directions.towardsStart) root.answer("start")
+            else if (surface.x >= root.threshold && root.directions.towardsEnd) root.answer("end")
+            else slideBack.start()
+        }
+    }
+
+    NumberAnimation { id: slideBack; target: surface; property: "x"; to: 0; duration: 200; easing.type: Easing.OutCubic }
+    NumberAnimation {
+        id: removal
+        target: surface
+        property: "x"
+        duration: 200
+        onFinished: {
+            root.removed = true
+            root.dismissed()
+        }
+    }
+
+    // The border stays put while the surface slides.
+    Rectangle {
+        anchors.fill: parent
+        visible: root.borderWidth > 0
+        radius: root.borderRadius
+        color: "transparent"
+        border.width: root.borderWidth
+        border.color: root.borderColor
+    }
+}

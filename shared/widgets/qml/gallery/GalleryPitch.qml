@@ -1,0 +1,49 @@
+import QtQuick
+
+// Moving content for the glass to frost: a striped pitch with players that run across it.
+Rectangle {
+    id: pitch
+    property bool running: true
+    color: "#1F6B3A"
+    clip: true
+
+    Repeater {
+        model: 8
+        Rectangle {
+            required property int index
+            x: index * pitch.width / 8
+            width: pitch.width / 16
+            height: pitch.height
+            color: "#237A42"
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(pitch.width, pitch.height) * 0.4
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border.width: 3
+        border.color: "#E8F5E9"
+    }
+    Repeater {
+        model: 12
+        Rectangle {
+            id: player
+            required property int index
+            width: 26
+            height: 26
+            radius: 13
+            color: index % 2 === 0 ? "#E53935" : "#1E88E5"
+            border.width: 2
+            border.color: "white"
+            y: (index + 0.5) * pitch.height / 12 - 13
+            SequentialAnimation on x {
+                running: pitch.running
+                loops: Animation.Infinite
+                NumberAnimation { from: 0; to: pitch.width - 26; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }
+                NumberAnimation { from: pitch.width - 26; to: 0; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }
+            }
+        }
+    }
+}
