@@ -23,6 +23,27 @@ std::shared_ptr<Held> holdUntilDisposed(ProviderRef& ref) {
     return held;
 }
 
+/// The last values of the two streams for a user. A rebuild for the same user (after a sync) starts
+/// from them rather than from nothing, so that the router and the screens do not see the
+/// memberships vanish while the new query runs.
+struct CarriedValues {
+    std::optional<std::string> userId;
+    std::optional<std::vector<WorkspaceMembership>> memberships;
+    std::optional<std::string> activeId;
+};
+
+const Provider<CarriedValues> carriedValuesProvider("workspaceCarriedValuesProvider",
+                                                    [](ProviderRef&) { return CarriedValues(); });
+
+/// The carried values, forgotten when they belong to another user.
+std::shared_ptr<CarriedValues> carriedFor(ProviderRef& ref, const std::optional<std::string>& userId) {
+    auto carried = ref.watch(carriedValuesProvider);
+    if (carried->userId != userId) {
+        *carried = CarriedValues{userId, std::nullopt, std::nullopt};
+    }
+    return carried;
+}
+
 void logFailure(QFuture<void> future, const char* what) {
     future.onFailed([what](const std::exception_ptr& error) {
         qWarning("%s failed: %s", what, describeError(error).c_str());
@@ -65,12 +86,14 @@ const Provider<WorkspaceRepository> workspaceRepositoryProvider("workspaceReposi
 
 const Provider<MembershipsNotifier> workspaceMembershipsProvider("workspaceMembershipsProvider", [](ProviderRef& ref) {
     const std::shared_ptr<WorkspaceRepository> repository = ref.watch(workspaceRepositoryProvider);
-    auto notifier = std::make_shared<MembershipsNotifier>(std::nullopt);
+    const std::shared_ptr<CarriedValues> carried = carriedFor(ref, repository->userId());
+    auto notifier = std::make_shared<MembershipsNotifier>(carried->memberships);
     auto held = holdUntilDisposed(ref);
     std::weak_ptr<MembershipsNotifier> weak = notifier;
     std::weak_ptr<WorkspaceRepository> weakRepository = repository;
     held->subscriptions.push_back(repository->watchMemberships().listen(
-        [weak, weakRepository](const std::vector<WorkspaceMembership>& memberships) {
+        [weak, weakRepository, carried](const std::vector<WorkspaceMembership>& memberships) {
+            carried->memberships = memberships;
             if (auto target = weak.lock()) {
                 target->set(memberships);
             }
@@ -87,11 +110,13 @@ const Provider<MembershipsNotifier> workspaceMembershipsProvider("workspaceMembe
 
 const Provider<ActiveWorkspaceIdNotifier> activeWorkspaceIdProvider("activeWorkspaceIdProvider", [](ProviderRef& ref) {
     const std::shared_ptr<WorkspaceRepository> repository = ref.watch(workspaceRepositoryProvider);
-    auto notifier = std::make_shared<ActiveWorkspaceIdNotifier>(std::nullopt);
+    const std::shared_ptr<CarriedValues> carried = carriedFor(ref, repository->userId());
+    auto notifier = std::make_shared<ActiveWorkspaceIdNotifier>(carried->activeId);
     auto held = holdUntilDisposed(ref);
     std::weak_ptr<ActiveWorkspaceIdNotifier> weak = notifier;
     held->subscriptions.push_back(repository->watchActiveId().listen(
-        [weak](const std::optional<std::string>& id) {
+        [weak, carried](const std::optional<std::string>& id) {
+            carried->activeId = id;
             if (auto target = weak.lock()) {
                 target->set(id);
             }

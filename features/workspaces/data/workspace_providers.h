@@ -21,8 +21,9 @@ extern const Provider<std::shared_ptr<WorkspaceBackend>> workspaceBackendProvide
 /// changes and on every raise of the sync revision, so everything below re-reads after each sync.
 extern const Provider<WorkspaceRepository> workspaceRepositoryProvider;
 
-/// The latest membership list; none until the first one has arrived. Each list that arrives also
-/// brings the stored role in line with it (`WorkspaceRepository::syncStoredRole`).
+/// The latest membership list; none until the first one of the user has arrived (a rebuild after a
+/// sync starts from the user's last list). Each list that arrives also brings the stored role in
+/// line with it (`WorkspaceRepository::syncStoredRole`).
 using MembershipsNotifier = ValueNotifier<std::optional<std::vector<WorkspaceMembership>>>;
 extern const Provider<MembershipsNotifier> workspaceMembershipsProvider;
 

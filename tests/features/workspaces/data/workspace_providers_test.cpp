@@ -124,13 +124,24 @@ TEST_F(WorkspaceProvidersTest, AChangeOfUserRebuildsTheContextAndRewritesTheRole
     EXPECT_EQ(await(database->setting("writes_frozen")), "true") << "only the role is rewritten";
 }
 
-TEST_F(WorkspaceProvidersTest, ARaiseOfTheSyncRevisionRebuildsTheRepository) {
-    ProviderSubscription memberships = container->listen(workspaceMembershipsProvider);
-    const WorkspaceRepository* before = container->read(workspaceRepositoryProvider).get();
+TEST_F(WorkspaceProvidersTest, ARebuildAfterASyncKeepsTheUsersLastValuesUntilTheNewOnesArrive) {
+    addMembership("w-club", "Club", "u-1", "owner");
+    await(database->setSetting("active_workspace_id", "w-club"));
+    ProviderSubscription access = container->listen(workspaceAccessProvider);
+    ASSERT_TRUE(waitUntil([&] { return container->read(activeWorkspaceIdProvider)->state() == "w-club"; }));
     ASSERT_TRUE(waitUntil([&] { return container->read(workspaceMembershipsProvider)->state().has_value(); }));
+    const WorkspaceRepository* before = container->read(workspaceRepositoryProvider).get();
     container->read(syncRevisionProvider)->bump();
     ASSERT_TRUE(waitUntil([&] { return container->read(workspaceRepositoryProvider).get() != before; }));
-    ASSERT_TRUE(waitUntil([&] { return container->read(workspaceMembershipsProvider)->state().has_value(); }));
+    // At once, before the rebuilt streams have delivered anything.
+    EXPECT_EQ(container->read(workspaceMembershipsProvider)->state()->size(), 1U);
+    EXPECT_EQ(container->read(activeWorkspaceIdProvider)->state(), "w-club");
+    EXPECT_EQ(accessWorkspace(), "w-club");
+
+    auth->signIn(std::string("u-2"));  // another user starts from nothing
+    ASSERT_TRUE(waitUntil([&] { return container->read(workspaceRepositoryProvider)->userId() == "u-2"; }));
+    const auto& theirs = container->read(workspaceMembershipsProvider)->state();
+    EXPECT_TRUE(!theirs || theirs->empty()) << "never the previous user's list";
 }
 
 TEST_F(WorkspaceProvidersTest, AccessFollowsTheStoredActiveIdAndFallsBackToTheFirstName) {
