@@ -34,7 +34,10 @@ bool QtBakeTimer::isActive() const {
 }
 
 void QtUiExecutor::post(std::function<void()> task) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
+    // Without an application there is no UI thread to deliver to (the process is shutting down).
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(app, std::move(task), Qt::QueuedConnection);
+    }
 }
 
 BakeWorkerRunner qtWorkerRunner(std::shared_ptr<BakeWorkerCounts> counts) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/time/clock.h"
 #include "features/tactics/domain/simulation/simulation_clock.h"
 
 namespace corvane::tactics {
@@ -110,6 +111,11 @@ CompiledTacticGraph StepCompiler::compile(std::span<const CanonicalAction> actio
         first = last;
     }
     return graph;
+}
+
+CompiledTacticGraph StepCompiler::compile(std::span<const CanonicalAction> actions,
+                                          std::span<const db::TacticPlacement> placements, std::string_view tacticId) {
+    return compile(actions, placements, tacticId, SystemClock().now());
 }
 
 }  // namespace corvane::tactics

@@ -33,6 +33,9 @@ public:
     static CompiledTacticGraph compile(std::span<const CanonicalAction> actions,
                                        std::span<const db::TacticPlacement> placements, std::string_view tacticId,
                                        Timestamp now);
+    /// The same, stamped with the system clock's now.
+    static CompiledTacticGraph compile(std::span<const CanonicalAction> actions,
+                                       std::span<const db::TacticPlacement> placements, std::string_view tacticId);
 };
 
 }  // namespace corvane::tactics
