@@ -3,20 +3,89 @@
 #include <QFutureWatcher>
 #include <QPromise>
 
+#include <QNetworkInformation>
+
 #include "features/authentication/domain/online_features.h"
 
 namespace corvane {
 
+std::optional<std::vector<std::string>> connectionKindsOf(QNetworkInformation::Reachability reachability,
+                                                          QNetworkInformation::TransportMedium medium) {
+    using Reachability = QNetworkInformation::Reachability;
+    using Medium = QNetworkInformation::TransportMedium;
+    switch (reachability) {
+        case Reachability::Unknown:
+            return std::nullopt;
+        case Reachability::Disconnected:
+            return std::vector<std::string>{"none"};
+        case Reachability::Local:
+        case Reachability::Site:
+        case Reachability::Online:
+            break;
+    }
+    switch (medium) {
+        case Medium::Ethernet:
+            return std::vector<std::string>{"ethernet"};
+        case Medium::Cellular:
+            return std::vector<std::string>{"mobile"};
+        case Medium::WiFi:
+            return std::vector<std::string>{"wifi"};
+        case Medium::Bluetooth:
+            return std::vector<std::string>{"bluetooth"};
+        case Medium::Unknown:
+            break;
+    }
+    return std::vector<std::string>{"other"};
+}
+
 namespace {
 
-class SilentConnectivity : public ConnectivityService {
+/// The platform's network information: "none" when disconnected, else the transport medium's
+/// kind; nothing at all while the platform cannot tell.
+class PlatformConnectivity : public ConnectivityService {
 public:
-    SilentConnectivity() { _never.start(); }
-    QFuture<std::vector<std::string>> checkConnectivity() override { return _never.future(); }
-    Stream<std::vector<std::string>> onConnectivityChanged() override { return {}; }
+    PlatformConnectivity() { _check.start(); }
+
+    QFuture<std::vector<std::string>> checkConnectivity() override {
+        QNetworkInformation* info = information();
+        if (info != nullptr) {
+            if (auto kinds = connectionKindsOf(info->reachability(), info->transportMedium())) {
+                QPromise<std::vector<std::string>> now;
+                now.start();
+                now.addResult(*kinds);
+                now.finish();
+                return now.future();
+            }
+        }
+        return _check.future();  // unknown: no report
+    }
+
+    Stream<std::vector<std::string>> onConnectivityChanged() override {
+        QNetworkInformation* info = information();
+        if (info == nullptr) {
+            return {};
+        }
+        return Stream<std::vector<std::string>>([info](StreamSink<std::vector<std::string>> sink) -> std::function<void()> {
+            auto* context = new QObject();
+            QObject::connect(info, &QNetworkInformation::reachabilityChanged, context,
+                             [info, sink](QNetworkInformation::Reachability reachability) {
+                                 if (auto kinds = connectionKindsOf(reachability, info->transportMedium())) {
+                                     sink.add(*kinds);
+                                 }
+                             });
+            return [context] { context->deleteLater(); };
+        });
+    }
 
 private:
-    QPromise<std::vector<std::string>> _never;  // no report ever comes
+    static QNetworkInformation* information() {
+        if (QNetworkInformation::instance() == nullptr) {
+            QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+        }
+        return QNetworkInformation::instance();
+    }
+
+    QPromise<std::vector<std::string>> _check;
 };
 
 struct Listening {
@@ -29,7 +98,7 @@ struct Listening {
 
 const Provider<std::shared_ptr<ConnectivityService>> connectivityServiceProvider(
     "connectivityServiceProvider",
-    [](ProviderRef&) { return std::shared_ptr<ConnectivityService>(std::make_shared<SilentConnectivity>()); });
+    [](ProviderRef&) { return std::shared_ptr<ConnectivityService>(std::make_shared<PlatformConnectivity>()); });
 
 const Provider<OnlineNotifier> isOnlineProvider("isOnlineProvider", [](ProviderRef& ref) {
     const std::shared_ptr<ConnectivityService> service = *ref.watch(connectivityServiceProvider);

@@ -98,6 +98,17 @@ TEST(IsOnlineProvider, DeliversTheCheckThenEveryChangeAndKeepsTheLastValueOnErro
     ASSERT_TRUE(waitUntil([&] { return online->state() == std::optional(false); }));
 }
 
+TEST(PlatformConnectivity, ReportsNoneWhenDisconnectedTheMediumWhenConnectedAndNothingWhenUnknown) {
+    using R = QNetworkInformation::Reachability;
+    using M = QNetworkInformation::TransportMedium;
+    using Kinds = std::optional<std::vector<std::string>>;
+    EXPECT_EQ(connectionKindsOf(R::Unknown, M::WiFi), Kinds());
+    EXPECT_EQ(connectionKindsOf(R::Disconnected, M::WiFi), Kinds({"none"}));
+    EXPECT_EQ(connectionKindsOf(R::Online, M::WiFi), Kinds({"wifi"}));
+    EXPECT_EQ(connectionKindsOf(R::Site, M::Cellular), Kinds({"mobile"}));
+    EXPECT_EQ(connectionKindsOf(R::Local, M::Unknown), Kinds({"other"}));
+}
+
 TEST(OnlineFeatures, EnsureAvailableNamesTheReasonOnlyForAMountedView) {
     struct Case {
         const char* what;
