@@ -12,6 +12,8 @@ Item {
     signal picked(string sportId)
 
     objectName: "sport-card-" + sport.id
+    // Disabled for input and for accessibility tools alike.
+    enabled: enabledChoice
     opacity: enabledChoice ? 1 : 0.48
 
     Accessible.role: Accessible.Button
