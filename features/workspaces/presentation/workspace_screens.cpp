@@ -6,6 +6,7 @@
 #include "app/routing/app_router.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/workspaces/presentation/first_run_sport_model.h"
+#include "shared/widgets/ui_kit.h"
 
 namespace corvane {
 
@@ -25,6 +26,7 @@ FirstRunSportModel* WorkspaceScreens::firstRunSport() {
 
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                              QObject* textSource) {
+    widgets::registerUiKitQmlTypes();  // the brand panel shows the kit's logo
     AppRouter::setScreenComponent(RouteId::onboardingSport, QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     auto* screens = new WorkspaceScreens(container, texts, textSource, &engine);
     engine.rootContext()->setContextProperty("workspaceScreens", screens);

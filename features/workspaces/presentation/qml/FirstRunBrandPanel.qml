@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.Theme
+import Corvane.UiKit
 
 // The split layout's brand panel: the wordmark, the tagline one sentence a line, the sport rail
 // beside the layered tactics illustration, and the motto.
@@ -37,16 +38,9 @@ Rectangle {
         anchors.margins: 32
         spacing: 16
 
-        Text {
-            objectName: "first-run-logo"
-            height: 44
-            verticalAlignment: Text.AlignVCenter
-            text: "Corvane"
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.weight: Font.Bold
-            font.pixelSize: 34
-            color: "#F1F5F2"
+        AppLogo {
+            logoHeight: 44
+            inkColor: "#F1F5F2"
         }
         Text {
             width: parent.width

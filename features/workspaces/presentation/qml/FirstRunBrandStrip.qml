@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.Theme
+import Corvane.UiKit
 
 // The stacked layout's brand strip: the wordmark and the tagline on one line, the illustration at
 // the right.
@@ -20,15 +21,9 @@ Rectangle {
         anchors.right: art.left
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text {
-            height: 30
-            verticalAlignment: Text.AlignVCenter
-            text: "Corvane"
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.weight: Font.Bold
-            font.pixelSize: 24
-            color: "#F1F5F2"
+        AppLogo {
+            logoHeight: 30
+            inkColor: "#F1F5F2"
         }
         Text {
             width: parent.width
