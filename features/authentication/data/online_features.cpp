@@ -10,6 +10,13 @@ bool OnlineFeatures::available(ProviderContainer& container) {
                                          container.read(sessionProvider)->state());
 }
 
+bool OnlineFeatures::watch(ProviderContainer& container, std::vector<Subscription>& subscriptions,
+                           const std::function<void()>& rebuild) {
+    subscriptions.push_back(container.read(sessionProvider)->listen([rebuild](const SessionState&) { rebuild(); }));
+    subscriptions.push_back(container.read(isOnlineProvider)->listen([rebuild](const std::optional<bool>&) { rebuild(); }));
+    return available(container);
+}
+
 bool OnlineFeatures::ensureAvailable(ProviderContainer& container, bool mounted,
                                      const std::function<void(const std::string&)>& showSnackbar) {
     if (available(container)) {

@@ -4,7 +4,9 @@
 // session state.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/async/stream.h"
 #include "core/providers/provider_container.h"
 #include "features/authentication/domain/online_features.h"
 
@@ -16,6 +18,10 @@ public:
 
     /// The condition now, read once.
     static bool available(ProviderContainer& container);
+    /// The condition now, with the view subscribed to every fact: `rebuild` runs whenever the
+    /// session or the connectivity changes, for as long as the view keeps `subscriptions`.
+    static bool watch(ProviderContainer& container, std::vector<Subscription>& subscriptions,
+                      const std::function<void()>& rebuild);
     /// The condition before a cloud action. When it fails and the view is still `mounted`,
     /// `showSnackbar` receives the catalog key of the reason; an unmounted view gets false silently.
     static bool ensureAvailable(ProviderContainer& container, bool mounted,

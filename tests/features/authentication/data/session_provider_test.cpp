@@ -143,5 +143,21 @@ TEST(OnlineFeatures, EnsureAvailableNamesTheReasonOnlyForAMountedView) {
     }
 }
 
+TEST(OnlineFeatures, AWatchingViewRebuildsOnEveryFactUntilItLetsGo) {
+    Fixture f;
+    f.auth->session = AuthSessionUser{"u-1", std::nullopt, {}};
+    int rebuilds = 0;
+    std::vector<Subscription> view;
+    EXPECT_TRUE(OnlineFeatures::watch(f.container, view, [&rebuilds] { ++rebuilds; }));
+    f.container.read(isOnlineProvider)->report(false);
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_FALSE(OnlineFeatures::available(f.container));
+    f.auth->announce(std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return rebuilds == 2; }));
+    view.clear();
+    f.container.read(isOnlineProvider)->report(true);
+    EXPECT_EQ(rebuilds, 2);
+}
+
 }  // namespace
 }  // namespace corvane
