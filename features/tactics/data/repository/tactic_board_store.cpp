@@ -6,7 +6,11 @@
 #include "core/database/tables/all_tables.h"
 #include "core/mapping/canonical_placement.h"
 #include "features/tactics/domain/board/field_objects.h"
+#include "features/tactics/domain/arrows/frame_arrows.h"
+#include "features/tactics/domain/arrows/tactic_arrow_line.h"
+#include "features/tactics/domain/board/field_objects.h"
 #include "features/tactics/domain/editing/board_edit.h"
+#include "features/tactics/domain/steps/frame_arrival.h"
 
 namespace corvane::tactics {
 
@@ -530,6 +534,166 @@ void TacticBoardStore::deleteFrame(const db::TacticFrame& frame) {
         }
     }
     markDraft(frame.tacticId);
+}
+
+db::TacticFrame TacticBoardStore::insertFrame(const std::optional<std::string>& cameraText, std::int64_t frameIndex,
+                                              const std::string& tacticId) {
+    db::TacticFrame frame{_newId(), tacticId, frameIndex, kNewFrameDurationMs, cameraText, _now, _now};
+    _session.insertRow(frame);
+    markDraft(tacticId);
+    return frame;
+}
+
+std::vector<db::TacticFrame> TacticBoardStore::addFrame(const std::string& tacticId,
+                                                        const std::optional<db::TacticFrame>& after,
+                                                        const std::optional<std::string>& cameraText,
+                                                        std::string_view sportId) {
+    const auto existing = frames(tacticId);
+    db::TacticFrame follows;
+    std::optional<std::string> camera = cameraText;
+    if (existing.empty()) {
+        follows = insertFrame(cameraText, 0, tacticId);
+        snapshotPlacementsAsPoses(follows.id, tacticId);
+    } else {
+        if (after) {
+            const auto* stored = findById(existing, after->id);
+            if (stored == nullptr) {
+                throw StateError("Frame " + after->id + " no longer exists.");
+            }
+            follows = *stored;
+        } else {
+            follows = existing.back();
+        }
+        const std::int64_t from = follows.frameIndex + 1;
+        // Highest first, so that no two frames ever share an index.
+        for (const auto& frame : FrameIndexes::shiftUp<db::TacticFrame>(
+                 existing, [](const db::TacticFrame& f) { return f.frameIndex; }, from)) {
+            _session.update(db::TacticFramesCompanion{.frameIndex = frame.frameIndex + 1, .updatedAt = _now},
+                            TacticFramesTable::id.equals(frame.id));
+        }
+        camera = follows.cameraConfig;
+    }
+    const db::TacticFrame inserted = insertFrame(camera, follows.frameIndex + 1, tacticId);
+    insertArrivalPoses(follows, sportId, tacticId, inserted.id);
+    return frames(tacticId);
+}
+
+namespace {
+
+PoseMap basePoses(const std::vector<db::TacticPlacement>& placements) {
+    PoseMap poses;
+    for (const auto& placement : placements) {
+        poses.push_back(BoardPose{placement.id, pointOf(placement), placement.rotationDegrees, 0.0});
+    }
+    return poses;
+}
+
+PoseMap inPlacementOrder(const std::unordered_map<std::string, BoardPose>& poses,
+                         const std::vector<db::TacticPlacement>& placements) {
+    PoseMap ordered;
+    for (const auto& placement : placements) {
+        ordered.push_back(poses.at(placement.id));
+    }
+    return ordered;
+}
+
+}  // namespace
+
+void TacticBoardStore::snapshotPlacementsAsPoses(const std::string& frameId, const std::string& tacticId) {
+    const auto all = placements(tacticId);
+    const auto flights = FrameArrows::ballFlights(FrameArrows::stillBoard(arrows(tacticId)));
+    const PoseMap poses = FrameArrival::withBallOnActionStart(flights, basePoses(all), all);
+    for (const auto& placement : all) {
+        const BoardPose* pose = findPose(poses, placement.id);
+        insertPose(pose != nullptr ? pose->point : pointOf(placement), frameId, placement.id,
+                   pose != nullptr ? pose->rotationDeg : placement.rotationDegrees);
+    }
+}
+
+void TacticBoardStore::insertArrivalPoses(const db::TacticFrame& playing, std::string_view sportId,
+                                          const std::string& tacticId, const std::string& receivingFrameId) {
+    const auto all = placements(tacticId);
+    const PoseMap start = inPlacementOrder(posesOnFrame(playing.id, all), all);
+    const auto allFrames = frames(tacticId);
+    const auto played = FrameArrows::on(arrows(tacticId), playing.frameIndex, allFrames);
+    const PoseMap arrival = FrameArrival::simulated(played, start, all, sportId);
+    for (const auto& placement : all) {
+        const BoardPose* pose = findPose(arrival, placement.id);
+        insertPose(pose != nullptr ? pose->point : pointOf(placement), receivingFrameId, placement.id,
+                   pose != nullptr ? pose->rotationDeg : placement.rotationDegrees);
+    }
+}
+
+void TacticBoardStore::applyArrowArrivalToNextFrame(const db::TacticAction& arrow) {
+    const auto allFrames = frames(arrow.tacticId);
+    if (allFrames.empty()) {
+        return;
+    }
+    const auto own = std::find_if(allFrames.begin(), allFrames.end(), [&](const db::TacticFrame& frame) {
+        return arrow.frameId ? frame.id == *arrow.frameId : frame.frameIndex == 0;
+    });
+    if (own == allFrames.end()) {
+        return;
+    }
+    const auto next = std::find_if(allFrames.begin(), allFrames.end(), [&](const db::TacticFrame& frame) {
+        return frame.frameIndex == own->frameIndex + 1;
+    });
+    if (next == allFrames.end()) {
+        return;
+    }
+    const auto all = placements(arrow.tacticId);
+    const std::vector<db::TacticAction> alone{arrow};
+    const PoseMap start = FrameArrival::withBallOnActionStart(alone, inPlacementOrder(posesOnFrame(own->id, all), all), all);
+    const PoseMap arrival = FrameArrival::poses(alone, start, all);
+    const LineKind kind = TacticArrowLine::lineStyle(arrow).kind;
+    if (fillsMovement(kind) && arrow.startPlacementId) {
+        if (const BoardPose* runner = findPose(arrival, *arrow.startPlacementId)) {
+            upsertCanonicalPose(runner->point, next->id, runner->placementId, runner->rotationDeg);
+        }
+    }
+    if (fillsBall(kind)) {
+        if (const auto ball = firstBall(all)) {
+            if (const BoardPose* pose = findPose(arrival, ball->id)) {
+                upsertCanonicalPose(pose->point, next->id, ball->id, pose->rotationDeg);
+            }
+        }
+    }
+}
+
+CompiledTacticGraph TacticBoardStore::syncCanonicalFrames(const std::string& tacticId, bool commit) {
+    std::vector<CanonicalAction> actions;
+    for (const auto& arrow : arrows(tacticId)) {
+        actions.push_back(CanonicalAction::fromArrow(arrow));
+    }
+    const auto all = placements(tacticId);
+    CompiledTacticGraph graph = StepCompiler::compile(actions, all, tacticId, _now);
+    if (!commit) {
+        return graph;
+    }
+    for (std::size_t index = 0; index < graph.frames.size(); ++index) {
+        const db::TacticFrame& frame = graph.frames[index];
+        _session.upsert(db::TacticFramesCompanion{.id = frame.id,
+                                                  .tacticId = frame.tacticId,
+                                                  .frameIndex = frame.frameIndex,
+                                                  .durationMs = frame.durationMs,
+                                                  .createdAt = frame.createdAt,
+                                                  .updatedAt = frame.updatedAt});
+        const auto poses = graph.poses.find(static_cast<int>(index));
+        if (poses == graph.poses.end()) {
+            continue;
+        }
+        for (const BoardPose& pose : poses->second) {
+            _session.upsert(db::TacticFramePosesCompanion{.id = frame.id + "_" + pose.placementId,
+                                                          .frameId = frame.id,
+                                                          .placementId = pose.placementId,
+                                                          .canonicalX = pose.point.x,
+                                                          .canonicalY = pose.point.y,
+                                                          .rotationDegrees = pose.rotationDeg,
+                                                          .createdAt = frame.createdAt,
+                                                          .updatedAt = frame.updatedAt});
+        }
+    }
+    return graph;
 }
 
 bool TacticBoardStore::updateFrameDuration(const db::TacticFrame& frame, std::int64_t durationMs) {

@@ -24,6 +24,7 @@
 #include "features/tactics/domain/editing/board_delta.h"
 #include "features/tactics/domain/editing/tactic_board_snapshot.h"
 #include "features/tactics/domain/notes/board_note_style.h"
+#include "features/tactics/domain/steps/step_compiler.h"
 
 namespace corvane::tactics {
 
@@ -37,6 +38,8 @@ public:
 inline constexpr double kBallSnapRadius = 0.05;
 /// Radius within which a moved player takes the ball along (canonical units).
 inline constexpr double kBallCarryRadius = 0.04;
+/// How long a new frame lasts, milliseconds.
+inline constexpr std::int64_t kNewFrameDurationMs = 1800;
 /// The shortest a frame may last, milliseconds.
 inline constexpr std::int64_t kMinFrameDurationMs = 200;
 
@@ -131,6 +134,25 @@ public:
     void tombstonePose(const db::TacticFramePose& pose);
     /// The frame with its arrows, poses and notes; the indexes after it close up.
     void deleteFrame(const db::TacticFrame& frame);
+    /// A new frame of 1800 ms with the given camera text; sets the draft mark.
+    db::TacticFrame insertFrame(const std::optional<std::string>& cameraText, std::int64_t frameIndex,
+                                const std::string& tacticId);
+    /// Inserts a frame after `after` (the last frame when none) with the arrival poses of the frame
+    /// it follows; on a tactic without frames, frame 0 from the base board first. `cameraText` is
+    /// used only then. Returns the tactic's frames.
+    std::vector<db::TacticFrame> addFrame(const std::string& tacticId, const std::optional<db::TacticFrame>& after,
+                                          const std::optional<std::string>& cameraText, std::string_view sportId);
+    /// Frame 0's poses: the base board, the ball on the start of the still board's flight that
+    /// carries it.
+    void snapshotPlacementsAsPoses(const std::string& frameId, const std::string& tacticId);
+    /// Every placement's pose on `receivingFrameId` where the arrows of `playing` leave it.
+    void insertArrivalPoses(const db::TacticFrame& playing, std::string_view sportId, const std::string& tacticId,
+                            const std::string& receivingFrameId);
+    /// Carries one stored arrow's effect onto the pose of its runner (and the ball) on the next frame.
+    void applyArrowArrivalToNextFrame(const db::TacticAction& arrow);
+    /// The frames the step numbers of the arrows make; with `commit`, written by id (frames keep
+    /// their cameras).
+    CompiledTacticGraph syncCanonicalFrames(const std::string& tacticId, bool commit);
     /// Whether it wrote: the duration (at least 200 ms) differs from the stored one.
     bool updateFrameDuration(const db::TacticFrame& frame, std::int64_t durationMs);
 

@@ -430,6 +430,25 @@ QFuture<void> TacticRepository::removeNote(db::TacticNote note) {
 
 // Frames and cameras.
 
+QFuture<std::vector<db::TacticFrame>> TacticRepository::addFrame(std::string tacticId,
+                                                                std::optional<db::TacticFrame> after,
+                                                                std::optional<OrbitCameraState> camera,
+                                                                std::string sportId) {
+    auto self = shared_from_this();
+    const auto cameraText = encodeCamera(camera);
+    return queued<std::vector<db::TacticFrame>>(tacticId, [self, tacticId, after, cameraText, sportId]() {
+        return self->writeBoard(tacticId, [tacticId, after, cameraText, sportId](TacticBoardStore& store) {
+            return store.addFrame(tacticId, after, cameraText, sportId);
+        });
+    });
+}
+
+QFuture<CompiledTacticGraph> TacticRepository::syncCanonicalFrames(std::string tacticId, bool commitToDatabase) {
+    return _database->run([tacticId, commitToDatabase, newId = _newId, now = _clock->now()](db::DatabaseSession& session) {
+        return TacticBoardStore(session, newId, now).syncCanonicalFrames(tacticId, commitToDatabase);
+    });
+}
+
 QFuture<void> TacticRepository::deleteFrame(db::TacticFrame frame) {
     auto self = shared_from_this();
     const std::string tacticId = frame.tacticId;

@@ -136,6 +136,15 @@ public:
 
     // Frames and cameras.
 
+    /// One write: the frames after it shift up, the new frame (1800 ms, the camera of the frame it
+    /// follows) gets the arrival poses of that frame; a tactic without frames gets frames 0 and 1,
+    /// both with `camera`. Completes with the tactic's frames.
+    QFuture<std::vector<db::TacticFrame>> addFrame(std::string tacticId, std::optional<db::TacticFrame> after,
+                                                   std::optional<geometry::OrbitCameraState> camera,
+                                                   std::string sportId);
+    /// The frames compiled from the arrows' step numbers; with `commitToDatabase` they are written
+    /// straight to the tables (by id), for a caller that runs this inside its own write.
+    QFuture<CompiledTacticGraph> syncCanonicalFrames(std::string tacticId, bool commitToDatabase = false);
     /// One write: the frame, its arrows, poses and notes, and the renumbering of the frames after it.
     QFuture<void> deleteFrame(db::TacticFrame frame);
     QFuture<void> updateFrameDuration(db::TacticFrame frame, std::int64_t durationMs);
