@@ -8,11 +8,12 @@
 #include "core/geometry/canonical_metric.h"
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
+#include "features/tactics/domain/arrows/rules/linked_arrow.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/board/field_objects.h"
 #include "features/tactics/domain/motion/path_motion.h"
-#include "features/tactics/domain/motion/player_foot_anchors.h"
-#include "features/tactics/domain/motion/score_targets.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/score_targets.h"
 #include "features/tactics/domain/simulation/carry_solver.h"
 
 namespace corvane::tactics {
@@ -52,24 +53,12 @@ std::vector<PlayerStand> playersOf(std::span<const db::TacticPlacement> placemen
     return players;
 }
 
-// The arrow's line with its ends on the current stands of its players. The same rule as
-// `LinkedArrow::path` of the arrow rules, which cannot be used here: they stand on this module's
-// feet and score targets.
 StrokePath linkedPath(const db::TacticAction& arrow, const std::vector<PlayerStand>& players) {
-    const StrokePath line = TacticArrowLine::line(arrow);
-    const auto standOf = [&](const std::optional<std::string>& id, Point2 drawn) {
-        if (id) {
-            for (const auto& player : players) {
-                if (player.id == *id) {
-                    return player.stand;
-                }
-            }
-        }
-        return drawn;
-    };
-    const Point2 start = standOf(arrow.startPlacementId, line.first());
-    const Point2 end = standOf(arrow.endPlacementId, line.last());
-    return line.first() == start && line.last() == end ? line : line.reshaped(start, end);
+    PlacementStands stands;
+    for (const auto& player : players) {
+        stands.try_emplace(player.id, player.stand);
+    }
+    return LinkedArrow::path(arrow, stands);
 }
 
 const db::TacticPlacement* ballOf(std::span<const db::TacticPlacement> placements) {

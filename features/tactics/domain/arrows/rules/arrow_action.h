@@ -15,8 +15,8 @@
 #include "features/tactics/domain/arrows/line_kind.h"
 #include "features/tactics/domain/arrows/rules/arrow_destination.h"
 #include "features/tactics/domain/arrows/rules/arrow_slot.h"
-#include "features/tactics/domain/motion/player_foot_anchors.h"
-#include "features/tactics/domain/motion/score_targets.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/score_targets.h"
 
 namespace corvane::tactics {
 

@@ -12,7 +12,7 @@
 #include "core/database/tables/tactic_placements_table.h"
 #include "core/geometry/point2.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
-#include "features/tactics/domain/motion/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
 
 namespace corvane::tactics {
 

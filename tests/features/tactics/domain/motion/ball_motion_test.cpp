@@ -4,8 +4,8 @@
 
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
-#include "features/tactics/domain/motion/player_foot_anchors.h"
-#include "features/tactics/domain/motion/score_targets.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/score_targets.h"
 #include "tests/features/tactics/domain/motion/board_rows.h"
 
 namespace corvane::tactics {

@@ -1,4 +1,4 @@
-#include "features/tactics/domain/motion/score_targets.h"
+#include "features/tactics/domain/arrows/score_targets.h"
 
 #include <algorithm>
 #include <array>
