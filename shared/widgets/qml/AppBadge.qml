@@ -18,7 +18,7 @@ Item {
     readonly property real leftInset: icon !== "" ? 6 : 7
 
     objectName: "app-badge"
-    implicitWidth: leftInset + 7 + content.implicitWidth
+    implicitWidth: leftInset + 7 + (icon !== "" ? 16 : 0) + text.implicitWidth
     implicitHeight: 18
     height: 18
 

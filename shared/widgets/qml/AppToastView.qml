@@ -8,6 +8,8 @@ GlassPanel {
     id: root
     property string message: ""
     property string icon: "check-circle"
+    /// The widest the message may grow before it wraps.
+    property real maxMessageWidth: 480
 
     objectName: "app-toast"
     radius: 999
@@ -18,7 +20,6 @@ GlassPanel {
     elevation: Theme.elevationFloating
 
     Row {
-        width: Math.min(implicitWidth, root.width - 32)
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
         KitIcon {
@@ -33,7 +34,7 @@ GlassPanel {
         Text {
             objectName: "toast-message"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(0, root.width - 32 - 30))
+            width: Math.min(implicitWidth, root.maxMessageWidth)
             text: root.message
             textFormat: Text.PlainText
             font.family: Theme.fontFamily

@@ -51,6 +51,7 @@ Item {
         id: view
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width)
+        maxMessageWidth: Math.max(0, parent.width - 62)
         message: host.message
         icon: host.icon
     }

@@ -15,7 +15,7 @@ Item {
     property real availableWidth: width > 0 ? width : -1
 
     readonly property real textWidth: metrics.advanceWidth
-    readonly property string mode: UiKit.marqueeMode(availableWidth, textWidth)
+    readonly property string mode: UiKit.animationsEnabled, UiKit.marqueeMode(availableWidth, textWidth)
     readonly property var timing: UiKit.marqueeTiming(textWidth)
     property real value: 0
     readonly property real offset: mode === "scrolling" ? UiKit.marqueeOffset(textWidth, value) : 0

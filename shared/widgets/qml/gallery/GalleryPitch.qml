@@ -37,12 +37,14 @@ Rectangle {
             color: index % 2 === 0 ? "#E53935" : "#1E88E5"
             border.width: 2
             border.color: "white"
+            property real phase: 0
             y: (index + 0.5) * pitch.height / 12 - 13
-            SequentialAnimation on x {
+            x: phase * (pitch.width - width)
+            SequentialAnimation on phase {
                 running: pitch.running
                 loops: Animation.Infinite
-                NumberAnimation { from: 0; to: pitch.width - 26; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }
-                NumberAnimation { from: pitch.width - 26; to: 0; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 0; to: 1; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 1; to: 0; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }
             }
         }
     }

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "shared/widgets/crest_image_source.h"
+#include "tests/shared/widgets/kit_fixture.h"
+
+namespace corvane {
+namespace {
+
+using testing::KitFixture;
+using testing::waitUntil;
+
+TEST(MarqueeText, ScrollsOnlyWhatOverflowsAndNotWithAnimationsOff) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        MarqueeText { objectName: "fits"; width: 400; text: "Short" }
+        MarqueeText { objectName: "long"; width: 80; text: "A title far too long for the card" }
+    })"), nullptr) << f.error;
+    QQuickItem* fits = f.find("fits");
+    EXPECT_EQ(fits->property("mode").toString(), "plain");
+    QQuickItem* overflow = f.find("long");
+    EXPECT_EQ(overflow->property("mode").toString(), "scrolling");
+    const QVariantMap timing = overflow->property("timing").toMap();
+    const double textWidth = overflow->property("textWidth").toDouble();
+    EXPECT_EQ(timing.value("cycleMs").toLongLong(), std::llround((textWidth + 32) / 36 * 1000) + 1200);
+    auto* cycle = overflow->findChild<QObject*>("marquee-cycle");
+    ASSERT_NE(cycle, nullptr);
+    EXPECT_TRUE(cycle->property("running").toBool());
+    // Halfway through the slide the copies have moved half the distance.
+    const double h = 1200.0 / timing.value("cycleMs").toDouble();
+    overflow->setProperty("value", h + (1 - h) / 2);
+    EXPECT_NEAR(KitFixture::find(overflow, "marquee-offset")->x(), -(textWidth + 32) / 2, 1e-6);
+
+    // Exactly fitting does not scroll; one pixel less room does.
+    fits->setWidth(fits->property("textWidth").toDouble());
+    EXPECT_EQ(fits->property("mode").toString(), "plain");
+    fits->setWidth(fits->property("textWidth").toDouble() - 1);
+    EXPECT_EQ(fits->property("mode").toString(), "scrolling");
+
+    QObject* kit = f.engine().singletonInstance<QObject*>(qmlTypeId("Corvane.UiKit", 1, 0, "UiKit"));
+    ASSERT_NE(kit, nullptr);
+    kit->setProperty("animationsEnabled", false);
+    EXPECT_EQ(overflow->property("mode").toString(), "ellipsis");
+    EXPECT_FALSE(cycle->property("running").toBool());
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+constexpr const char* kRows = R"(Column {
+    id: rows
+    property var answers: []
+    property bool deleteAnswer: false
+    SwipeToDelete {
+        objectName: "both"
+        width: 300; height: 50
+        deleteAction: () => { rows.answers = rows.answers.concat(["delete"]); return rows.deleteAnswer }
+        secondaryAction: () => { rows.answers = rows.answers.concat(["secondary"]); return Promise.resolve(false) }
+        Rectangle { anchors.fill: parent; color: "white" }
+    }
+    SwipeToDelete {
+        objectName: "secondaryOnly"
+        width: 300; height: 50
+        secondaryAction: () => true
+        Rectangle { anchors.fill: parent; color: "white" }
+    }
+})";
+
+void swipe(KitFixture& f, QQuickItem* row, double dx) {
+    QWindow* window = &f.window();
+    const QPointF start(row->width() / 2, row->height() / 2);
+    QTest::mousePress(window, Qt::LeftButton, {}, row->mapToScene(start).toPoint());
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(window, row->mapToScene(start + QPointF(dx * step / 10, 0)).toPoint(), 10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, row->mapToScene(start + QPointF(dx, 0)).toPoint(), 10);
+}
+
+TEST(SwipeToDelete, OnlyAYesRemovesTheRow) {
+    KitFixture f;
+    ASSERT_NE(f.load(kRows), nullptr) << f.error;
+    QQuickItem* both = f.find("both");
+    QQuickItem* surface = KitFixture::find(both, "swipe-surface");
+    swipe(f, both, -200);
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("answers").toStringList() == QStringList{"delete"}; }));
+    EXPECT_TRUE(waitUntil([&] { return surface->x() == 0; })) << "a no slides the row back";
+    EXPECT_FALSE(both->property("removed").toBool());
+
+    swipe(f, both, 200);
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("answers").toStringList().contains("secondary"); }));
+    EXPECT_TRUE(waitUntil([&] { return surface->x() == 0; }));
+
+    f.root->setProperty("deleteAnswer", true);
+    swipe(f, both, -200);
+    EXPECT_TRUE(waitUntil([&] { return both->property("removed").toBool(); }));
+
+    QQuickItem* secondaryOnly = f.find("secondaryOnly");
+    QQuickItem* other = KitFixture::find(secondaryOnly, "swipe-surface");
+    swipe(f, secondaryOnly, -200);
+    f.settle();
+    EXPECT_EQ(other->x(), 0) << "a row with only a secondary action cannot be swiped towards the start";
+    EXPECT_FALSE(secondaryOnly->property("removed").toBool());
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+/// A cache whose downloads finish when the test says so.
+class ManualCache final : public widgets::CrestImageCache {
+public:
+    bool isStorageObjectPath(const QString& text) const override { return text.startsWith("team-logos/"); }
+    std::optional<QString> cachedFile(const QString& key) const override {
+        const auto found = cached.find(key);
+        return found == cached.end() ? std::nullopt : std::optional<QString>(found->second);
+    }
+    void ensureCached(const QString& key, std::function<void(std::optional<QString>)> done) override {
+        pending.emplace_back(key, std::move(done));
+    }
+    std::map<QString, QString> cached;
+    std::vector<std::pair<QString, std::function<void(std::optional<QString>)>>> pending;
+};
+
+struct CacheOverride {
+    explicit CacheOverride(widgets::CrestImageCache* cache) { widgets::CrestImageCache::setInstance(cache); }
+    ~CacheOverride() { widgets::CrestImageCache::setInstance(nullptr); }
+};
+
+TEST(CrestImageSource, DownloadsStoragePathsAndDropsOutdatedResults) {
+    ManualCache cache;
+    CacheOverride installed(&cache);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("crest.png");
+    QImage(8, 8, QImage::Format_ARGB32).save(file);
+
+    widgets::CrestImageSource source;
+    source.setPath("team-logos/w1/a.png");
+    EXPECT_TRUE(source.source().isEmpty()) << "a storage path shows nothing until it is downloaded";
+    ASSERT_EQ(cache.pending.size(), 1u);
+    cache.pending[0].second(file);
+    EXPECT_EQ(source.source(), QUrl::fromLocalFile(file));
+
+    source.setPath("team-logos/w1/b.png");
+    source.setPath("  https://example.org/c.png ");
+    EXPECT_EQ(source.source(), QUrl("https://example.org/c.png")) << "a URL shows at once as a network image";
+    ASSERT_EQ(cache.pending.size(), 3u);
+    cache.pending[1].second(file);  // the late result of b
+    EXPECT_EQ(source.source(), QUrl("https://example.org/c.png"));
+    cache.pending[2].second(std::nullopt);  // a failed download keeps the URL
+    EXPECT_EQ(source.source(), QUrl("https://example.org/c.png"));
+
+    cache.cached["team-logos/w1/d.png"] = file;
+    source.setPath("team-logos/w1/d.png");
+    EXPECT_EQ(source.source(), QUrl::fromLocalFile(file)) << "a cached file shows without a download";
+    EXPECT_EQ(cache.pending.size(), 3u);
+
+    source.setPath(dir.filePath("missing.png"));
+    EXPECT_TRUE(source.source().isEmpty());
+    source.setPath(file);
+    EXPECT_EQ(source.source(), QUrl::fromLocalFile(file));
+    source.setPath("   ");
+    EXPECT_TRUE(source.source().isEmpty());
+
+    // A result that arrives after the crest is gone is dropped.
+    auto* gone = new widgets::CrestImageSource();
+    gone->setPath("team-logos/w1/e.png");
+    delete gone;
+    cache.pending.back().second(file);
+}
+
+TEST(CrestImage, PlaceholderUntilThePictureAndTheClip) {
+    ManualCache cache;
+    CacheOverride installed(&cache);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("crest.png");
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    image.save(file);
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Row {
+        CrestImage { objectName: "missing"; size: 40; circular: true; path: "/no/such/file.png"; placeholderColor: "blue" }
+        CrestImage { objectName: "stored"; size: 40; path: "team-logos/w1/a.png" }
+    })"), nullptr) << f.error;
+    QQuickItem* missing = f.find("missing");
+    EXPECT_DOUBLE_EQ(KitFixture::find(missing, "crest-frame")->property("radius").toDouble(), 20);
+    EXPECT_TRUE(KitFixture::find(missing, "crest-placeholder")->isVisible());
+    QQuickItem* stored = f.find("stored");
+    EXPECT_DOUBLE_EQ(KitFixture::find(stored, "crest-frame")->property("radius").toDouble(), 8);
+    EXPECT_TRUE(KitFixture::find(stored, "crest-placeholder")->isVisible());
+    ASSERT_EQ(cache.pending.size(), 1u);
+    cache.pending[0].second(file);
+    EXPECT_TRUE(waitUntil([&] { return stored->property("showingPicture").toBool(); }));
+    EXPECT_FALSE(KitFixture::find(stored, "crest-placeholder")->isVisible());
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "tests/shared/widgets/kit_fixture.h"
+
+namespace corvane {
+namespace {
+
+using testing::KitFixture;
+
+constexpr const char* kTrack = R"(Item {
+    property var events: []
+    PlaybackTrack {
+        objectName: "track"
+        x: 50
+        y: 100
+        width: 300
+        height: 44
+        totalMs: parent.total
+        elapsedMs: 1000
+        frameStartsMs: parent.starts
+        cameraChanges: [false, true]
+        selectedFrame: 1
+        scrubAction: ms => parent.events = parent.events.concat(["scrub " + ms])
+        seekAction: ms => parent.events = parent.events.concat(["seek " + ms])
+        frameTapAction: i => parent.events = parent.events.concat(["frame " + i])
+    }
+    property int total: 4000
+    property var starts: [0, 1000, 3000]
+})";
+
+TEST(PlaybackTrack, TapSeeksAndADragScrubsThenSeeksOnceAtTheEnd) {
+    KitFixture f;
+    ASSERT_NE(f.load(kTrack), nullptr) << f.error;
+    QQuickItem* surface = f.find("track-seek-surface");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_DOUBLE_EQ(surface->height(), 20);
+    f.click(surface, QPointF(299, 10));
+    EXPECT_EQ(f.root->property("events").toStringList(), QStringList{"seek 3987"});
+
+    f.root->setProperty("events", QVariantList());
+    QWindow* window = &f.window();
+    const QPoint start = surface->mapToScene({150, 10}).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int x : {170, 250, 400, -100, 75}) {
+        QTest::mouseMove(window, surface->mapToScene({double(x), 10}).toPoint());
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, surface->mapToScene({75, 10}).toPoint());
+    const QStringList events = f.root->property("events").toStringList();
+    ASSERT_GE(events.size(), 3);
+    EXPECT_EQ(events.front(), "seek 2000") << "the press seeks at once";
+    EXPECT_TRUE(events.contains("scrub 4000")) << "beyond the end reports the total";
+    EXPECT_TRUE(events.contains("scrub 0")) << "beyond the start reports 0";
+    EXPECT_EQ(events.filter("seek").size(), 2);
+    EXPECT_EQ(events.back(), "seek 1000") << "one seek at the end, at the last position";
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(PlaybackTrack, MarkersAndPlayhead) {
+    KitFixture f;
+    ASSERT_NE(f.load(kTrack), nullptr) << f.error;
+    QQuickItem* track = f.find("track");
+    QQuickItem* first = f.find("timeline-frame-0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->x(), 18 - 16);
+    EXPECT_DOUBLE_EQ(f.find("timeline-frame-1")->x(), 0.25 * 264 + 18 - 16);
+    EXPECT_TRUE(KitFixture::find(f.find("timeline-frame-1"), "marker-camera")->isVisible());
+    EXPECT_FALSE(KitFixture::find(f.find("timeline-frame-2"), "marker-camera")->isVisible())
+        << "a short camera list marks only the frames it covers";
+    QQuickItem* playhead = f.find("timeline-playhead");
+    EXPECT_DOUBLE_EQ(playhead->x(), 300 * 0.25 - 5);
+    EXPECT_DOUBLE_EQ(playhead->y(), 44 / 2.0 - 8);
+    f.click(KitFixture::find(f.find("timeline-frame-2"), "marker-chip"));
+    EXPECT_TRUE(f.root->property("events").toStringList().contains("frame 2"));
+
+    // Nothing to play: no progress, no playhead, evenly spread markers; a tap reports 0 or 1.
+    f.root->setProperty("total", 0);
+    f.root->setProperty("events", QVariantList());
+    f.settle();
+    EXPECT_FALSE(f.find("timeline-playhead")->isVisible());
+    EXPECT_FALSE(f.find("track-progress")->isVisible());
+    EXPECT_DOUBLE_EQ(f.find("timeline-frame-1")->x(), 0.5 * 264 + 18 - 16);
+    f.click(f.find("track-seek-surface"), QPointF(200, 10));
+    f.click(f.find("track-seek-surface"), QPointF(100, 10));
+    EXPECT_EQ(f.root->property("events").toStringList(), (QStringList{"seek 1", "seek 0"}));
+
+    f.root->setProperty("starts", QVariantList{0});
+    f.settle();
+    EXPECT_DOUBLE_EQ(f.find("timeline-frame-0")->x(), 150 - 16) << "a single frame is centred";
+    (void)track;
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(PlaybackTransport, EnabledRulesAndOptionalButtons) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        PlaybackTransport {
+            objectName: "playing"
+            playing: true
+            animationEnabled: true
+            canStepBack: false
+            playPauseAction: () => {}
+            previousAction: () => {}
+            nextAction: () => {}
+            previousKey: "a-prev"; playKey: "a-play"; nextKey: "a-next"; loopKey: "a-loop"; speedKey: "a-speed"
+            toggleLoopAction: () => {}
+            speed: "faster"
+            cycleSpeedAction: () => {}
+        }
+        PlaybackTransport {
+            animationEnabled: false
+            playPauseAction: () => {}
+            previousAction: () => {}
+            nextAction: () => {}
+            previousKey: "b-prev"; playKey: "b-play"; nextKey: "b-next"; loopKey: "b-loop"; speedKey: "b-speed"
+            toggleLoopAction: () => {}
+            speed: "standard"
+        }
+    })"), nullptr) << f.error;
+    auto actionable = [&](const char* key) { return f.find(key)->property("actionable").toBool(); };
+    EXPECT_TRUE(actionable("a-prev")) << "playing keeps the previous button enabled at the first frame";
+    EXPECT_TRUE(actionable("a-play"));
+    EXPECT_EQ(f.find("a-play")->property("tooltip").toString(), "Pause tactic");
+    EXPECT_EQ(KitFixture::find(f.find("a-speed"), "speed-text")->property("text").toString(), QString::fromUtf8("1.5×"));
+    EXPECT_FALSE(actionable("b-play"));
+    EXPECT_FALSE(actionable("b-next"));
+    EXPECT_FALSE(actionable("b-loop"));
+    EXPECT_FALSE(actionable("b-prev"));
+    EXPECT_EQ(f.find("b-speed"), nullptr) << "no speed chip without its action";
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+}  // namespace
+}  // namespace corvane
