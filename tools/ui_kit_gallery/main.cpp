@@ -1,5 +1,6 @@
 // Opens the UI kit's gallery in a window, waits for it to settle and saves a picture of it in the
-// light and in the dark theme ("gallery-light.png", "gallery-dark.png" in the given folder).
+// light and in the dark theme ("gallery-light.png", "gallery-dark.png" in the given folder), with
+// the glass section at full scale beside them ("gallery-glass-light.png", "gallery-glass-dark.png").
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -44,9 +45,10 @@ int main(int argc, char** argv) {
     view.show();
     corvane::ThemeObject* theme = corvane::ThemeObject::of(view.engine());
     int exitCode = 0;
-    auto save = [&](const char* name) {
+    auto save = [&](const char* name, QRect part = {}) {
         const QString path = folder + "/" + QString::fromLatin1(name);
-        if (!view.grabWindow().save(path)) {
+        const QImage frame = view.grabWindow();
+        if (!(part.isNull() ? frame : frame.copy(part)).save(path)) {
             std::fprintf(stderr, "Could not write %s\n", qPrintable(path));
             exitCode = 1;
         } else {
@@ -56,9 +58,12 @@ int main(int argc, char** argv) {
     theme->setDark(false);
     QTimer::singleShot(1500, &view, [&] {
         save("gallery-light.png");
+        // The glass over the moving pitch, at full scale.
+        save("gallery-glass-light.png", QRect(0, 100, 1040, 300));
         theme->setDark(true);
         QTimer::singleShot(1500, &view, [&] {
             save("gallery-dark.png");
+            save("gallery-glass-dark.png", QRect(0, 100, 1040, 300));
             QGuiApplication::quit();
         });
     });

@@ -21,13 +21,15 @@ Item {
     /// A given colour draws a 1.6-pixel border in it; absent, a 1-pixel chrome border.
     property var borderColor: null
     property var elevation: Theme.elevationFloating
-    /// What the panel frosts; without one only the tint shows.
+    /// What the panel frosts: an item behind it, or a `GlassBackdrop` that panels share (one blur for
+    /// all of them); without one only the tint shows.
     property Item backdrop: null
     property string key: ""
 
     readonly property bool shadersAvailable: GraphicsInfo.api !== GraphicsInfo.Software
                                              && GraphicsInfo.api !== GraphicsInfo.Unknown
     readonly property bool blurred: shadersAvailable && backdrop !== null
+    readonly property bool sharedBlur: backdrop !== null && backdrop.blurredItem !== undefined
     readonly property real borderWidth: borderColor ? 1.6 : 1
     readonly property real effectiveRadius: Math.min(radius, width / 2, height / 2)
 
@@ -62,28 +64,37 @@ Item {
         anchors.fill: parent
         active: panel.blurred
         sourceComponent: Item {
+            // The texture the blur works on: half the panel's size, or a share of the common backdrop.
+            readonly property size texture: Qt.size(Math.max(1, Math.ceil(panel.width / 2)), Math.max(1, Math.ceil(panel.height / 2)))
             ShaderEffectSource {
                 id: capture
-                anchors.fill: parent
+                width: panel.sharedBlur ? panel.width : parent.texture.width
+                height: panel.sharedBlur ? panel.height : parent.texture.height
                 visible: false
-                sourceItem: panel.backdrop
+                sourceItem: panel.sharedBlur ? panel.backdrop.blurredItem : panel.backdrop
                 live: true
                 recursive: false
-                textureSize: Qt.size(Math.max(1, Math.ceil(panel.width / 2)), Math.max(1, Math.ceil(panel.height / 2)))
+                textureSize: parent.texture
                 sourceRect: {
                     // Follows the panel's own geometry; moves of its ancestors are picked up on the next change.
                     panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
-                    const at = panel.mapToItem(panel.backdrop, 0, 0)
-                    return Qt.rect(at.x, at.y, panel.width, panel.height)
+                    const target = panel.sharedBlur ? panel.backdrop.blurredItem : panel.backdrop
+                    const from = panel.mapToItem(target, 0, 0)
+                    const to = panel.mapToItem(target, panel.width, panel.height)
+                    return Qt.rect(from.x, from.y, to.x - from.x, to.y - from.y)
                 }
             }
+            // The panel's own blur works at half size and is scaled back up.
             FastBlur {
                 id: blur
-                anchors.fill: parent
+                width: parent.texture.width
+                height: parent.texture.height
+                scale: 2
+                transformOrigin: Item.TopLeft
                 visible: false
-                source: capture
-                // Sigma 18 over the half-size texture.
-                radius: 36
+                source: panel.sharedBlur ? null : capture
+                // Sigma 18 at full size is 9 at half.
+                radius: 18
                 transparentBorder: false
             }
             Rectangle {
@@ -95,7 +106,7 @@ Item {
             OpacityMask {
                 objectName: "glass-blur"
                 anchors.fill: parent
-                source: blur
+                source: panel.sharedBlur ? capture : blur
                 maskSource: mask
             }
         }

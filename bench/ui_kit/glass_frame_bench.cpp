@@ -1,0 +1,217 @@
+// One frame of a 1920 x 1080 window with 8 glass panels over animated content: synchronising,
+// rendering and swapping, timed from the start of the frame to its swap. The blur needs shader
+// effects (OpenGL under Xvfb); the fallback draws the tint alone.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+#include <memory>
+
+#include "app/theme/theme_object.h"
+#include "shared/widgets/ui_kit.h"
+
+namespace {
+
+bool displayAvailable() {
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+QGuiApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_ui_kit";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        // Frames are timed on the GUI thread.
+        qputenv("QSG_RENDER_LOOP", "basic");
+        return new QGuiApplication(argc, argv);
+    }();
+    return *app;
+}
+
+constexpr const char* kScene = R"(
+import QtQuick
+import Corvane.Theme
+import Corvane.UiKit
+
+Item {
+    id: scene
+    width: 1920
+    height: 1080
+    /// "shared" (one backdrop blur for all panels), "own" (each panel blurs), "tint" or "none".
+    property string mode: "shared"
+
+    Rectangle {
+        id: pitch
+        anchors.fill: parent
+        color: "#1F6B3A"
+        Repeater {
+            model: 12
+            Rectangle { required property int index; x: index * 160; width: 80; height: 1080; color: "#237A42" }
+        }
+        Repeater {
+            model: 40
+            Rectangle {
+                id: runner
+                required property int index
+                property real phase: 0
+                width: 36; height: 36; radius: 18
+                color: index % 2 ? "#E53935" : "#1E88E5"
+                border.width: 3; border.color: "white"
+                y: (index + 0.5) * 1080 / 40 - 18
+                x: phase * (1920 - 36)
+                SequentialAnimation on phase {
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 0; to: 1; duration: 1800 + runner.index * 37 }
+                    NumberAnimation { from: 1; to: 0; duration: 1800 + runner.index * 37 }
+                }
+            }
+        }
+    }
+
+    GlassBackdrop { id: frosted; source: pitch }
+
+    Repeater {
+        model: scene.mode === "none" ? 0 : 8
+        GlassPanel {
+            required property int index
+            x: 60 + (index % 4) * 460
+            y: index < 4 ? 120 : 640
+            width: 400
+            height: 280
+            radius: 20
+            backdrop: scene.mode === "shared" ? frosted : scene.mode === "own" ? pitch : null
+        }
+    }
+}
+)";
+
+class GlassScene {
+public:
+    explicit GlassScene(const char* mode) {
+        corvane::widgets::registerUiKitQmlTypes();
+        _window = std::make_unique<QQuickWindow>();
+        _window->resize(1920, 1080);
+        _engine = std::make_unique<QQmlEngine>();
+        corvane::installAppStyle(*_engine);
+        QQmlComponent component(_engine.get());
+        component.setData(kScene, QUrl("qrc:/bench/GlassScene.qml"));
+        _root.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!_root) {
+            error = component.errorString().toStdString();
+            return;
+        }
+        _root->setProperty("mode", QString::fromLatin1(mode));
+        _root->setParentItem(_window->contentItem());
+        QObject::connect(_window.get(), &QQuickWindow::beforeSynchronizing, _window.get(),
+                         [this] { _frame.start(); }, Qt::DirectConnection);
+        QObject::connect(_window.get(), &QQuickWindow::frameSwapped, _window.get(),
+                         [this] { _lastFrameNs = _frame.nsecsElapsed(); _swapped = true; }, Qt::DirectConnection);
+        _window->show();
+    }
+
+    /// Renders one frame and returns its time in seconds (negative when no frame came).
+    double frame() {
+        _swapped = false;
+        _window->update();
+        QEventLoop loop;
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        timeout.start(2000);
+        while (!_swapped && timeout.isActive()) {
+            loop.exec();
+        }
+        return _swapped ? static_cast<double>(_lastFrameNs) / 1e9 : -1;
+    }
+
+    /// How many of the panels draw the blur.
+    int blurredPanels() const {
+        int count = 0;
+        for (QQuickItem* child : _root->childItems()) {
+            if (child->property("blurred").toBool()) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    QString graphicsApi() const {
+        switch (_window->rendererInterface()->graphicsApi()) {
+            case QSGRendererInterface::Software:
+                return "software";
+            case QSGRendererInterface::OpenGL:
+                return "opengl";
+            default:
+                return "other";
+        }
+    }
+
+    std::string error;
+
+private:
+    std::unique_ptr<QQuickWindow> _window;
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<QQuickItem> _root;
+    QElapsedTimer _frame;
+    qint64 _lastFrameNs = 0;
+    bool _swapped = false;
+};
+
+void glassFrame(benchmark::State& state, const char* mode) {
+    if (!displayAvailable()) {
+        state.SkipWithError("No display: run the benchmark under xvfb-run (it needs a real window)");
+        return;
+    }
+    application();
+    GlassScene scene(mode);
+    if (!scene.error.empty()) {
+        state.SkipWithError(scene.error.c_str());
+        return;
+    }
+    for (int i = 0; i < 20; ++i) {
+        scene.frame();
+    }
+    for (auto _ : state) {
+        const double seconds = scene.frame();
+        if (seconds < 0) {
+            state.SkipWithError("The window drew no frame");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["blurred_panels"] = scene.blurredPanels();
+    state.SetLabel(scene.graphicsApi().toStdString());
+}
+
+// The panels share one backdrop blur, as the chrome over the board does.
+void BM_GlassPanels_SharedBlur(benchmark::State& state) {
+    glassFrame(state, "shared");
+}
+// Each panel blurs what lies behind it on its own.
+void BM_GlassPanels_OwnBlur(benchmark::State& state) {
+    glassFrame(state, "own");
+}
+// The fallback of renderers without shader effects: the tint alone.
+void BM_GlassPanels_TintFallback(benchmark::State& state) {
+    glassFrame(state, "tint");
+}
+// Baseline: the moving content without any panel.
+void BM_ContentOnly(benchmark::State& state) {
+    glassFrame(state, "none");
+}
+
+BENCHMARK(BM_GlassPanels_SharedBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_GlassPanels_OwnBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_GlassPanels_TintFallback)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ContentOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
