@@ -1,6 +1,7 @@
 #include "features/tactics/domain/arrows/stroke_path.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -16,12 +17,110 @@ namespace {
 double dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
 double norm(Point2 v) { return std::sqrt(dot(v, v)); }
 
+// Reads the stored form as written by `encode`: a list of [x, y] pairs of plain JSON numbers.
+// Anything else (other values, more entries per point, malformed text) gives none, and the full
+// JSON reader decides. Building a JSON tree for every arrow was most of a board's conversion time.
+class PlainPointsReader {
+public:
+    explicit PlainPointsReader(std::string_view text) : text_(text) {}
+
+    std::optional<std::vector<Point2>> read() {
+        std::vector<Point2> points;
+        if (!take('[')) {
+            return std::nullopt;
+        }
+        if (peek() == ']') {
+            return std::nullopt;
+        }
+        do {
+            double x = 0.0;
+            double y = 0.0;
+            if (!take('[') || !number(x) || !take(',') || !number(y) || !take(']')) {
+                return std::nullopt;
+            }
+            points.push_back({x, y});
+        } while (take(','));
+        if (!take(']') || (skipSpace(), at_ != text_.size())) {
+            return std::nullopt;
+        }
+        return points;
+    }
+
+private:
+    void skipSpace() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
+            ++at_;
+        }
+    }
+    char peek() {
+        skipSpace();
+        return at_ < text_.size() ? text_[at_] : '\0';
+    }
+    bool take(char c) {
+        if (peek() != c) {
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+    bool digits() {
+        const std::size_t from = at_;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
+            ++at_;
+        }
+        return at_ > from;
+    }
+    // The JSON number grammar; from_chars alone would also take "inf", "1." or leading zeros.
+    bool number(double& out) {
+        skipSpace();
+        const std::size_t from = at_;
+        if (at_ < text_.size() && text_[at_] == '-') {
+            ++at_;
+        }
+        if (at_ < text_.size() && text_[at_] == '0') {
+            ++at_;
+        } else if (!digits()) {
+            return false;
+        }
+        bool integral = true;
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            integral = false;
+            if (!digits()) {
+                return false;
+            }
+        }
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            integral = false;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) {
+                ++at_;
+            }
+            if (!digits()) {
+                return false;
+            }
+        }
+        const char* first = text_.data() + from;
+        const auto [end, error] = std::from_chars(first, text_.data() + at_, out);
+        if (integral && out == 0.0) {
+            out = 0.0;  // as JSON integers, "-0" reads as zero, not negative zero
+        }
+        return error == std::errc() && end == text_.data() + at_ && std::isfinite(out);
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
 }  // namespace
 
 StrokePath StrokePath::decode(std::optional<std::string_view> stored, Point2 start, Point2 end) {
     const StrokePath fallback{start, end};
     if (!stored || stored->empty()) {
         return fallback;
+    }
+    if (auto plain = PlainPointsReader(*stored).read()) {
+        return plain->size() < 2 ? fallback : StrokePath(std::move(*plain));
     }
     const Json value = Json::parse(stored->begin(), stored->end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded() || !value.is_array() || value.size() < 2) {

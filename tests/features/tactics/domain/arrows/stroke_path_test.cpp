@@ -29,6 +29,22 @@ TEST(StrokePath, DecodeFallsBackToTheStraightLineOnAnythingMalformed) {
     EXPECT_EQ(StrokePath::decode("[[0,0],[1,1,7]]", start, end), (StrokePath{{0.0, 0.0}, {1.0, 1.0}}));
 }
 
+TEST(StrokePath, DecodeReadsNumbersByTheJsonGrammar) {
+    const Point2 start{0.2, 0.3};
+    const Point2 end{0.7, 0.8};
+    const StrokePath fallback{start, end};
+    for (const char* text : {"[[01,2],[3,4]]", "[[1.,2],[3,4]]", "[[inf,2],[3,4]]", "[[+1,2],[3,4]]",
+                             "[[1,2],[3,4]] x", "[[1,2],[3,4],]", "[]"}) {
+        EXPECT_EQ(StrokePath::decode(std::string_view(text), start, end), fallback) << text;
+    }
+    const StrokePath spaced = StrokePath::decode(" [ [ -0 , 0.5 ] ,\n[1E2,-0.0],[-1.5e-1,2] ] ", start, end);
+    ASSERT_EQ(spaced.points().size(), 3U);
+    EXPECT_FALSE(std::signbit(spaced.points()[0].x)) << "an integer -0 is zero";
+    EXPECT_TRUE(std::signbit(spaced.points()[1].y));
+    EXPECT_EQ(spaced.points()[1].x, 100.0);
+    EXPECT_EQ(spaced.points()[2].x, -0.15);
+}
+
 TEST(StrokePath, EncodesCompactlyAndReadsBackEqual) {
     EXPECT_EQ((StrokePath{{0.1, 0.2}, {0.3, 0.4}}).encode(), std::nullopt);
     const StrokePath bent{{0.5, 0.6}, {0.55, 0.5}, {0.5, 0.4}};
