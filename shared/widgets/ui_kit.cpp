@@ -107,6 +107,11 @@ QVariantMap UiKitObject::swipeDirections(bool hasDelete, bool hasSecondary) cons
     return {{"towardsStart", directions.towardsStart}, {"towardsEnd", directions.towardsEnd}};
 }
 
+QVariantMap UiKitObject::swipeChildShape(qreal borderWidth, bool flat, qreal radius) const {
+    const RowShape shape = widgets::swipeChildShape(borderWidth, flat, radius);
+    return {{"radius", shape.radius}, {"borderWidth", shape.borderWidth}};
+}
+
 int UiKitObject::dropdownSelectedIndex(const QVariantList& values, const QVariant& value) const {
     return widgets::dropdownSelectedIndex(std::vector<QVariant>(values.begin(), values.end()), value);
 }

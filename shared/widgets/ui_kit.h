@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE QVariantMap identityCardParts(const QString& look, bool compact, qreal width, bool hasPageLabel) const;
     /// `towardsStart` (delete) and `towardsEnd` (secondary).
     Q_INVOKABLE QVariantMap swipeDirections(bool hasDelete, bool hasSecondary) const;
+    /// The swipe row surface's shape: `radius` and `borderWidth`, both 0 when flat.
+    Q_INVOKABLE QVariantMap swipeChildShape(qreal borderWidth, bool flat, qreal radius) const;
     Q_INVOKABLE int dropdownSelectedIndex(const QVariantList& values, const QVariant& value) const;
 
     /// "ellipsis", "plain" or "scrolling"; a negative viewport stands for an unbounded one.

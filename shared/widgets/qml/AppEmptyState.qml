@@ -60,8 +60,8 @@ Item {
                     radius: root.compactCard ? 8 : 20
                     border.width: 1
                     border.color: Theme.withOpacity(Theme.primary, 0.18)
+                    // Qt Quick's gradients run along one axis: the diagonal one is drawn from top to bottom.
                     gradient: Gradient {
-                        orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: Theme.withOpacity(Theme.primary, 0.16) }
                         GradientStop { position: 1; color: Theme.withOpacity(Theme.primary, 0.07) }
                     }

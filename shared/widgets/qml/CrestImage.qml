@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Corvane.Theme
 import Corvane.UiKit
 
@@ -34,6 +35,13 @@ Item {
         path: root.path
     }
 
+    // The rounded clip needs shader effects; the software renderer clips to the square.
+    Rectangle {
+        id: clipMask
+        anchors.fill: parent
+        radius: root.clipRadius
+        visible: false
+    }
     Rectangle {
         id: frame
         objectName: "crest-frame"
@@ -41,6 +49,8 @@ Item {
         radius: root.clipRadius
         color: "transparent"
         clip: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+        layer.effect: OpacityMask { maskSource: clipMask }
 
         Rectangle {
             objectName: "crest-placeholder"

@@ -25,6 +25,11 @@ Item {
 
     signal dismissed()
 
+    /// The shape of a row's surface inside (flat) or outside a swipe row.
+    function childShape(borderWidth, flat, radius) {
+        return UiKit.swipeChildShape(borderWidth, flat, radius)
+    }
+
     objectName: "swipe-to-delete"
     implicitWidth: surface.children.length > 0 ? surface.children[0].implicitWidth : 0
     implicitHeight: surface.children.length > 0 ? surface.children[0].implicitHeight : 0
