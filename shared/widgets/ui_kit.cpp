@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,7 @@
 #include "shared/widgets/marquee.h"
 #include "shared/widgets/playback_seek.h"
 #include "shared/widgets/playback_track.h"
+#include "shared/widgets/shadow_image.h"
 #include "shared/widgets/test_id.h"
 
 #ifndef CORVANE_LEGAL_SITE
@@ -164,6 +166,17 @@ qreal UiKitObject::trackPlayheadLeft(qreal width, qreal fraction) const {
     return PlaybackTrackGeometry::playheadLeft(width, fraction);
 }
 
+QVariantMap UiKitObject::shadow(qreal blur, qreal radius, const QColor& color) const {
+    const double cappedRadius = std::clamp(std::round(radius), 0.0, 40.0);
+    const double roundedBlur = std::clamp(std::round(blur), 0.0, 64.0);
+    const QString source = QStringLiteral("image://kitshadow/%1/%2/%3")
+                               .arg(roundedBlur)
+                               .arg(cappedRadius)
+                               .arg(color.rgba(), 8, 16, QLatin1Char('0'));
+    return {{"source", source}, {"border", shadowImageBorder(roundedBlur, cappedRadius)},
+            {"extent", shadowImageBorder(roundedBlur, 0)}};
+}
+
 QString UiKitObject::normalizeType(const QString& type) const {
     return QString::fromStdString(tactics::TacticCatalog::normalizeType(type.toStdString()));
 }
@@ -178,8 +191,13 @@ QColor UiKitObject::playTypeColor(bool dark, const QString& type, bool second) c
 void registerUiKitQmlTypes() {
     static const bool registered = [] {
         registerThemeQmlTypes();
-        qmlRegisterSingletonType<UiKitObject>(kUri, 1, 0, "UiKit",
-                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new UiKitObject(); });
+        qmlRegisterSingletonType<UiKitObject>(kUri, 1, 0, "UiKit", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+            // The engine's first use of the kit also gives it the shadow pictures.
+            if (engine->imageProvider(QStringLiteral("kitshadow")) == nullptr) {
+                engine->addImageProvider(QStringLiteral("kitshadow"), new ShadowImageProvider());
+            }
+            return new UiKitObject();
+        });
         qmlRegisterUncreatableMetaObject(SyncStatus::staticMetaObject, kUri, 1, 0, "SyncStatus",
                                          QStringLiteral("SyncStatus holds the sync states"));
         qmlRegisterType<KitIcon>(kUri, 1, 0, "KitIcon");

@@ -66,6 +66,10 @@ public:
     Q_INVOKABLE qreal trackPlayheadLeft(qreal width, qreal fraction) const;
 
     /// "attack" or "defense" (anything else counts as attack).
+    /// The nine-patch picture of a box shadow and its border: `source` and `border`. The corner
+    /// radius is capped at 40: larger ones (pills) are drawn with the cap, which a pill cannot tell.
+    Q_INVOKABLE QVariantMap shadow(qreal blur, qreal radius, const QColor& color) const;
+
     Q_INVOKABLE QString normalizeType(const QString& type) const;
     /// The play type's colour of the light or dark theme: the first (`accent`) or second colour.
     Q_INVOKABLE QColor playTypeColor(bool dark, const QString& type, bool second) const;

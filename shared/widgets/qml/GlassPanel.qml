@@ -37,26 +37,25 @@ Item {
     implicitWidth: leftPadding + rightPadding + (holder.children.length > 0 ? holder.children[0].implicitWidth : 0)
     implicitHeight: topPadding + bottomPadding + (holder.children.length > 0 ? holder.children[0].implicitHeight : 0)
 
-    // 1. The shadow of the elevation level, in the theme's shadow navy.
-    RectangularGlow {
-        visible: panel.shadersAvailable && panel.elevation.opacity > 0
-        x: 0
-        y: panel.elevation.offsetY
-        width: panel.width
-        height: panel.height
-        glowRadius: panel.elevation.blur / 2
-        spread: 0
-        cornerRadius: panel.effectiveRadius + glowRadius
-        color: Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, panel.elevation.opacity)
-    }
-    Rectangle {
-        objectName: "glass-shadow-fallback"
-        visible: !panel.shadersAvailable && panel.elevation.opacity > 0
-        y: panel.elevation.offsetY
-        width: panel.width
-        height: panel.height
-        radius: panel.effectiveRadius
-        color: Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, panel.elevation.opacity * 0.5)
+    // 1. The shadow of the elevation level, in the theme's shadow navy: a blurred nine-patch, the
+    // same on every renderer and without a shader pass.
+    readonly property var shadowPicture: UiKit.shadow(elevation.blur, effectiveRadius,
+                                                     Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, elevation.opacity))
+    BorderImage {
+        objectName: "glass-shadow"
+        visible: panel.elevation.opacity > 0
+        readonly property real extent: panel.shadowPicture.extent
+        x: -extent
+        y: panel.elevation.offsetY - extent
+        width: panel.width + 2 * extent
+        height: panel.height + 2 * extent
+        source: panel.shadowPicture.source
+        border.left: panel.shadowPicture.border
+        border.right: panel.shadowPicture.border
+        border.top: panel.shadowPicture.border
+        border.bottom: panel.shadowPicture.border
+        cache: true
+        smooth: true
     }
 
     // 2 to 4. The frosted backdrop inside the rounded clip.
