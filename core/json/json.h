@@ -10,3 +10,10 @@ using OrderedJson = nlohmann::ordered_json;
 using Json = nlohmann::json;
 
 }  // namespace corvane
+
+// Both flavours are instantiated once, in this module: instantiating them in every translation unit
+// that uses them was most of the build's time.
+extern template class nlohmann::basic_json<>;
+extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+extern template class nlohmann::detail::serializer<nlohmann::json>;
+extern template class nlohmann::detail::serializer<nlohmann::ordered_json>;
