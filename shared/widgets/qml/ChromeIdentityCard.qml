@@ -19,6 +19,8 @@ Item {
     property bool inline: false
     property bool framed: false
     property string key: ""
+    /// What the card's glass frosts (see `GlassPanel.backdrop`).
+    property Item backdrop: null
 
     readonly property string look: framed ? "framed" : inline ? "inline" : "plain"
     readonly property string normalizedType: UiKit.normalizeType(type)
@@ -49,6 +51,7 @@ Item {
         leftPadding: 16
         rightPadding: 16
         elevation: Theme.elevationFloating
+        backdrop: root.backdrop
         Row {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
@@ -153,6 +156,7 @@ Item {
         topPadding: root.compact ? 2 : 4
         bottomPadding: topPadding
         elevation: Theme.elevationFloating
+        backdrop: root.backdrop
         Row {
             id: plainRow
             anchors.verticalCenter: parent.verticalCenter

@@ -16,6 +16,8 @@ Item {
     property bool vertical: false
     property string attackKey: ""
     property string defenseKey: ""
+    /// What the tabs' glass frosts (see `GlassPanel.backdrop`).
+    property Item backdrop: null
 
     readonly property color tint: Theme.dark ? Theme.glassFill : "#F2FFFFFF"
     readonly property var types: [
@@ -74,6 +76,7 @@ Item {
                 tint: root.tint
                 borderColor: isSelected ? modelData.color : (Theme.dark ? null : Theme.outline)
                 elevation: Theme.elevationLow
+                backdrop: root.backdrop
                 property bool selectedTab: isSelected
                 Rectangle {
                     anchors.fill: parent
@@ -117,6 +120,7 @@ Item {
         radius: 20
         tint: root.tint
         elevation: Theme.elevationLow
+        backdrop: root.backdrop
         clip: true
         Row {
             anchors.fill: parent
@@ -153,6 +157,7 @@ Item {
         radius: 20
         tint: root.tint
         elevation: Theme.elevationLow
+        backdrop: root.backdrop
         Column {
             anchors.fill: parent
             Repeater {

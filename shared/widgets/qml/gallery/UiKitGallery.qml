@@ -105,9 +105,9 @@ Rectangle {
                                 Component { ChromeRailItem { icon: "layers"; label: "Layers"; pressedAction: () => {} } }
                             ]
                         }
-                        ChromeIdentityCard { x: 16; y: 170; width: 380; framed: true; type: "attack"; badge: "Build-up"; title: "Overload the left"; pageLabel: "2 / 5" }
-                        ChromeIdentityCard { x: 410; y: 170; width: 280; type: "defense"; badge: "Pressing"; title: "High press"; pageLabel: "1 / 3" }
-                        ChromeIdentityCard { x: 700; y: 176; width: 180; compact: true; type: "attack"; badge: "Counter"; title: "Break"; pageLabel: "3 / 3" }
+                        ChromeIdentityCard { backdrop: pitch; x: 16; y: 170; width: 380; framed: true; type: "attack"; badge: "Build-up"; title: "Overload the left"; pageLabel: "2 / 5" }
+                        ChromeIdentityCard { backdrop: pitch; x: 410; y: 170; width: 280; type: "defense"; badge: "Pressing"; title: "High press"; pageLabel: "1 / 3" }
+                        ChromeIdentityCard { backdrop: pitch; x: 700; y: 176; width: 180; compact: true; type: "attack"; badge: "Counter"; title: "Break"; pageLabel: "3 / 3" }
                     }
                 }
             }
