@@ -10,7 +10,15 @@
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/board/field_objects.h"
 #include "features/tactics/domain/editing/board_edit.h"
+#include "features/tactics/domain/arrows/frame_arrows.h"
+#include "features/tactics/domain/arrows/rules/arrow_action.h"
+#include "features/tactics/domain/arrows/rules/arrow_slot.h"
+#include "features/tactics/domain/arrows/rules/linked_arrow.h"
+#include "features/tactics/domain/arrows/score_targets.h"
+#include "features/tactics/domain/painting/step_badge.h"
+#include "features/tactics/domain/playback/tactic_clip.h"
 #include "features/tactics/domain/steps/frame_arrival.h"
+#include "features/tactics/domain/steps/possession_engine.h"
 
 namespace corvane::tactics {
 
@@ -317,7 +325,7 @@ void TacticBoardStore::removePlayers(const std::vector<db::TacticPlacement>& pla
     markDraft(tacticId);
 }
 
-void TacticBoardStore::movePlacement(const db::TacticPlacement& placement, Point2 point, bool followBall) {
+bool TacticBoardStore::movePlacement(const db::TacticPlacement& placement, Point2 point, bool followBall) {
     Point2 target = clampPlant(point, placement.roleCode);
     if (isBall(placement.roleCode)) {
         std::optional<Point2> nearest;
@@ -337,7 +345,7 @@ void TacticBoardStore::movePlacement(const db::TacticPlacement& placement, Point
         }
     }
     if (!isLivePlacement(placement.id)) {
-        return;
+        return false;
     }
     _session.update(db::TacticPlacementsCompanion{.canonicalX = target.x, .canonicalY = target.y, .updatedAt = _now},
                     TacticPlacementsTable::id.equals(placement.id));
@@ -346,16 +354,16 @@ void TacticBoardStore::movePlacement(const db::TacticPlacement& placement, Point
     if (!isFieldObject(placement)) {
         followPlayerLinks(placement.tacticId, placement.id, pointOf(placement), target, followBall, std::nullopt);
     }
+    return true;
 }
 
-void TacticBoardStore::moveOnFrame(Point2 target, const std::optional<db::TacticFrame>& frame,
+bool TacticBoardStore::moveOnFrame(Point2 target, const std::optional<db::TacticFrame>& frame,
                                    const db::TacticPlacement& placement, bool followBall) {
     if (!isLivePlacement(placement.id)) {
-        return;
+        return false;
     }
     if (!frame || frame->frameIndex == 0) {
-        movePlacement(placement, target, followBall);
-        return;
+        return movePlacement(placement, target, followBall);
     }
     const auto pose = poseOn(frame->id, placement.id);
     const Point2 oldStand = pose ? pointOf(*pose) : pointOf(placement);
@@ -368,6 +376,7 @@ void TacticBoardStore::moveOnFrame(Point2 target, const std::optional<db::Tactic
     if (!isFieldObject(placement)) {
         followPlayerLinks(placement.tacticId, placement.id, oldStand, clamped, followBall, frame);
     }
+    return true;
 }
 
 void TacticBoardStore::movePlayersOnFrame(Point2 offset, const std::optional<db::TacticFrame>& frame,
@@ -407,7 +416,21 @@ void TacticBoardStore::movePlayersOnFrame(Point2 offset, const std::optional<db:
 void TacticBoardStore::followPlayerLinks(const std::string& tacticId, const std::string& placementId,
                                          Point2 oldStand, Point2 newStand, bool followBall,
                                          const std::optional<db::TacticFrame>& frame) {
-    (void)placementId;
+    const auto layer = frame ? std::optional(frame->id) : std::nullopt;
+    for (const auto& arrow : arrowsOn(tacticId, layer)) {
+        const LineKind kind = TacticArrowLine::lineStyle(arrow).kind;
+        const bool startsAt = arrow.startPlacementId == placementId;
+        const bool endsAt = arrow.endPlacementId == placementId && kind != LineKind::run;
+        if (!startsAt && !endsAt) {
+            continue;
+        }
+        const StrokePath line = TacticArrowLine::line(arrow);
+        if (line.size() == 0) {
+            continue;
+        }
+        // A refused move leaves the arrow as it was.
+        moveArrow(arrow, line.reshaped(startsAt ? newStand : line.first(), endsAt ? newStand : line.last()));
+    }
     if (!followBall) {
         return;
     }
@@ -474,24 +497,26 @@ db::TacticNote TacticBoardStore::addNote(const std::string& tacticId, Point2 poi
     return note;
 }
 
-void TacticBoardStore::moveNote(const db::TacticNote& note, Point2 point) {
+bool TacticBoardStore::moveNote(const db::TacticNote& note, Point2 point) {
     if (!isLiveNote(note.id)) {
-        return;
+        return false;
     }
     const Point2 at = mapping::clampCanonicalToPitch(point);
     _session.update(db::TacticNotesCompanion{.canonicalX = at.x, .canonicalY = at.y, .updatedAt = _now},
                     TacticNotesTable::id.equals(note.id));
     markDraft(note.tacticId);
+    return true;
 }
 
-void TacticBoardStore::updateNoteStyle(const db::TacticNote& note, const BoardNoteStyle& style) {
+bool TacticBoardStore::updateNoteStyle(const db::TacticNote& note, const BoardNoteStyle& style) {
     if (!isLiveNote(note.id)) {
-        return;
+        return false;
     }
     auto changes = styleColumns(style);
     changes.updatedAt = _now;
     _session.update(changes, TacticNotesTable::id.equals(note.id));
     markDraft(note.tacticId);
+    return true;
 }
 
 void TacticBoardStore::removeNote(const db::TacticNote& note) {
@@ -499,7 +524,267 @@ void TacticBoardStore::removeNote(const db::TacticNote& note) {
     markDraft(note.tacticId);
 }
 
-// Frames and arrows.
+// Arrows.
+
+namespace {
+
+std::string footName(PlayerFoot foot) {
+    switch (foot) {
+        case PlayerFoot::left:
+            return "left";
+        case PlayerFoot::right:
+            return "right";
+        case PlayerFoot::plant:
+            break;
+    }
+    return "plant";
+}
+
+std::optional<std::string_view> viewOf(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
+/// The stored lift of a row: start 0, its mid and end heights, whatever its kind.
+ArrowLift storedLift(const db::TacticAction& arrow) { return ArrowLift{0.0, arrow.midHeight, arrow.endHeight}; }
+
+}  // namespace
+
+std::vector<db::TacticAction> TacticBoardStore::arrowsOn(const std::string& tacticId,
+                                                         const std::optional<std::string>& frameId) {
+    auto all = arrows(tacticId);
+    std::erase_if(all, [&](const db::TacticAction& arrow) { return arrow.frameId != frameId; });
+    return all;
+}
+
+std::string TacticBoardStore::sportOf(const db::Tactic& tactic) {
+    std::optional<std::string> viewSport;
+    if (tactic.preferredFieldViewId) {
+        if (const auto view = _session.selectOptional(
+                Query<db::FieldViewsTable>().where(db::FieldViewsTable::id.equals(*tactic.preferredFieldViewId)))) {
+            viewSport = view->sportId;
+        }
+    }
+    std::optional<std::string> teamSport;
+    if (tactic.teamId) {
+        if (const auto team =
+                _session.selectOptional(Query<db::TeamsTable>().where(db::TeamsTable::id.equals(*tactic.teamId)))) {
+            teamSport = team->sportId;
+        }
+    }
+    const auto workspace =
+        _session.selectOptional(Query<db::WorkspacesTable>().where(db::WorkspacesTable::id.equals(tactic.workspaceId)));
+    return resolveTacticSport(viewOf(teamSport), workspace ? workspace->sportId : std::string("football"),
+                              viewOf(viewSport));
+}
+
+bool TacticBoardStore::isScoreTarget(const std::string& tacticId, Point2 point) {
+    if (!ScoreTargets::knownAt(point)) {
+        return false;
+    }
+    return ScoreTargets::at(point, sportOf(tactic(tacticId))).has_value();
+}
+
+bool TacticBoardStore::isRunOnlyStart(const std::optional<std::string>& placementId,
+                                      const std::vector<db::TacticPlacement>& all, const std::string& tacticId) {
+    if (!placementId) {
+        return false;
+    }
+    const auto* placement = findById(all, *placementId);
+    if (placement == nullptr) {
+        return false;
+    }
+    return PossessionEngine::isRunOnly(tacticModeFromString(tactic(tacticId).playType), *placement);
+}
+
+std::optional<db::TacticAction> TacticBoardStore::addArrow(const NewArrow& request) {
+    const std::string& tacticId = request.tacticId;
+    const auto all = placements(tacticId);
+    const auto frameArrows = arrowsOn(tacticId, request.frameId);
+    const std::optional<std::string> startId =
+        request.startHit ? std::optional(request.startHit->placementId) : std::nullopt;
+    const bool runOnly = isRunOnlyStart(startId, all, tacticId);
+    const std::optional<ArrowSlot> slot =
+        request.kind ? std::optional(PlayerArrowSlots::slotOfKind(*request.kind)) : std::nullopt;
+    const auto ownerArrows = startId ? ArrowAction::actionsOf(*startId, frameArrows) : std::vector<db::TacticAction>{};
+    const bool goalNet = ArrowAction::allowsGoalNet(request.kind, ownerArrows, runOnly, slot);
+    const bool movement = slot == ArrowSlot::movement;
+    const bool scoreTarget = !runOnly && !movement && !request.endHit && request.stroke.size() > 0 &&
+                             isScoreTarget(tacticId, request.stroke.last());
+    const StrokePath clamped = request.stroke.clamped(goalNet);
+    const auto occupied = ArrowAction::occupiedOwners(frameArrows, request.step);
+    const ArrowBinding binding = LinkedArrow::bind(clamped, all, viewOf(startId), request.endHit, request.startHit,
+                                                   occupied, !movement && !runOnly && !scoreTarget);
+    if (!binding.startHit || binding.path.size() == 0) {
+        return std::nullopt;
+    }
+    const FootHit& start = *binding.startHit;
+    const std::string sport = sportOf(tactic(tacticId));
+    ArrowDestination destination;
+    if (scoreTarget) {
+        destination = ArrowDestination::free(binding.path.last());
+    } else if (binding.endHit) {
+        destination = ArrowDestination::player(*binding.endHit);
+    } else {
+        const auto side = sideOf(all, start.placementId);
+        auto stands = ArrowAction::anchorStands(all, {.sameSideAs = side});
+        std::erase_if(stands, [&](const PlayerStand& stand) { return stand.id == start.placementId; });
+        const auto targets = ScoreTargets::of(sport);
+        destination = ArrowAction::destination(
+            goalNet, start.placementId, stands, binding.path.last(), !runOnly && slot == ArrowSlot::ballAction,
+            {.runOnly = runOnly || movement, .scoreTargets = std::vector<ScoreTarget>(targets.begin(), targets.end())});
+    }
+    if (!ArrowAction::isValidCreate(frameArrows, destination, runOnly, slot, start, request.step) ||
+        !binding.path.isUsable()) {
+        return std::nullopt;
+    }
+    const bool endsAtPlayer = destination.kind == ArrowDestKind::player;
+    const LineKind kind =
+        ArrowAction::defaultKind(endsAtPlayer, runOnly, {.current = request.kind, .ownerArrows = ownerArrows, .slot = slot});
+    const StrokePath path = isBallFlightKind(kind) ? binding.path.asBallFlight() : binding.path;
+    const ArrowLift lift = permittedLift(kind, request.lift.value_or(ArrowLift{}));
+    const std::int64_t step = ArrowAction::newArrowStep(request.step, kind, start.placementId, frameArrows);
+
+    db::TacticAction row{};
+    row.id = _newId();
+    row.tacticId = tacticId;
+    row.frameId = request.frameId;
+    row.kind = std::string(nameOf(kind));
+    row.strokeStyle = std::string(nameOf(stroke(kind)));
+    row.strokeWidth = request.baseStyle.width;
+    row.strokeColor = request.baseStyle.color;
+    row.startX = path.first().x;
+    row.startY = path.first().y;
+    row.endX = path.last().x;
+    row.endY = path.last().y;
+    row.pathPoints = path.encode();
+    row.midHeight = lift.midHeightM;
+    row.endHeight = lift.endHeightM;
+    row.startPlacementId = start.placementId;
+    row.startAnchor = footName(start.foot);
+    if (endsAtPlayer && destination.hit) {
+        row.endPlacementId = destination.hit->placementId;
+        row.endAnchor = footName(destination.hit->foot);
+    }
+    row.showOnFirstFrame = false;
+    row.displayOrder = step;
+    row.stepT = defaultStepT(path);
+    row.createdAt = _now;
+    row.updatedAt = _now;
+    _session.insertRow(row);
+    markDraft(tacticId);
+    applyArrowArrivalToNextFrame(row);
+    return row;
+}
+
+bool TacticBoardStore::moveArrow(const db::TacticAction& arrow, const StrokePath& newPath,
+                                 const std::optional<ArrowLift>& lift, const std::optional<FootHit>& lockStart,
+                                 const std::optional<FootHit>& lockEnd) {
+    if (newPath.size() == 0) {
+        return false;
+    }
+    const std::string& tacticId = arrow.tacticId;
+    const auto all = placements(tacticId);
+    const auto frameArrows = arrowsOn(tacticId, arrow.frameId);
+    const bool storedRunOnly = isRunOnlyStart(arrow.startPlacementId, all, tacticId);
+    const LineKind storedKind = lineKindFromStored(arrow.kind);
+    const auto ownerArrows = arrow.startPlacementId ? ArrowAction::actionsOf(*arrow.startPlacementId, frameArrows)
+                                                    : std::vector<db::TacticAction>{};
+    const bool goalNet = ArrowAction::allowsGoalNet(storedKind, ownerArrows, storedRunOnly);
+    const bool flight = FrameArrows::isBallFlight(arrow);
+    const bool scoreTarget = !storedRunOnly && flight && !lockEnd && isScoreTarget(tacticId, newPath.last());
+    const StrokePath clamped = newPath.clamped(goalNet);
+    const auto occupied = ArrowAction::occupiedOwners(frameArrows, std::nullopt, arrow.id, storedKind);
+    const ArrowBinding binding = LinkedArrow::bindForMove(arrow, clamped, all, flight && !storedRunOnly, lockEnd,
+                                                          lockStart, occupied, scoreTarget);
+    if (!binding.startHit || binding.path.size() == 0) {
+        return false;
+    }
+    const FootHit& start = *binding.startHit;
+    if (binding.endHit && binding.endHit->placementId == start.placementId) {
+        return false;
+    }
+    if (binding.path.length() < 1e-4) {
+        return false;
+    }
+    if (!binding.endHit && binding.path.last().distanceTo(start.point) <= ArrowAction::kOwnerRadius) {
+        return false;
+    }
+    if (!isLiveArrow(arrow.id)) {
+        return false;
+    }
+    if (fillsBall(storedKind) && isRunOnlyStart(start.placementId, all, tacticId)) {
+        return false;
+    }
+    const LineKind kind = ArrowAction::kindFor(storedKind, binding.endHit.has_value(), storedRunOnly);
+    if (isBallFlightKind(kind) && !binding.endHit) {
+        const auto targets = ScoreTargets::of(sportOf(tactic(tacticId)));
+        const ArrowDestination destination = ArrowAction::destination(
+            goalNet, start.placementId, ArrowAction::anchorStands(all), binding.path.last(), true,
+            {.scoreTargets = std::vector<ScoreTarget>(targets.begin(), targets.end())});
+        if (!ArrowAction::isTargetedBallEnd(destination)) {
+            return false;
+        }
+    }
+    const StrokePath path = isBallFlightKind(kind) ? binding.path.asBallFlight() : binding.path;
+    const ArrowLift heights = permittedLift(kind, lift.value_or(storedLift(arrow)));
+    _session.update(
+        db::TacticActionsCompanion{
+            .kind = std::string(nameOf(kind)),
+            .strokeStyle = std::string(nameOf(stroke(kind))),
+            .startX = path.first().x,
+            .startY = path.first().y,
+            .endX = path.last().x,
+            .endY = path.last().y,
+            .pathPoints = path.encode(),
+            .midHeight = heights.midHeightM,
+            .endHeight = heights.endHeightM,
+            .startPlacementId = std::optional(start.placementId),
+            .startAnchor = std::optional(footName(start.foot)),
+            .endPlacementId = binding.endHit ? std::optional(binding.endHit->placementId) : std::nullopt,
+            .endAnchor = binding.endHit ? std::optional(footName(binding.endHit->foot)) : std::nullopt,
+            .updatedAt = _now},
+        TacticActionsTable::id.equals(arrow.id));
+    markDraft(tacticId);
+    if (const auto stored =
+            _session.selectOptional(Query<TacticActionsTable>().where(TacticActionsTable::id.equals(arrow.id)))) {
+        applyArrowArrivalToNextFrame(*stored);
+    }
+    return true;
+}
+
+bool TacticBoardStore::updateArrowStyle(const db::TacticAction& arrow, const LineStyle& wanted) {
+    const auto all = placements(arrow.tacticId);
+    const bool runOnly = isRunOnlyStart(arrow.startPlacementId, all, arrow.tacticId);
+    const auto frameArrows = arrowsOn(arrow.tacticId, arrow.frameId);
+    const std::string sport = sportOf(tactic(arrow.tacticId));
+    const auto allowed = ArrowAction::allowedKinds(arrow.endPlacementId.has_value(), arrow.id, viewOf(arrow.frameId),
+                                                   viewOf(arrow.startPlacementId), runOnly, frameArrows, sport);
+    if (!isLiveArrow(arrow.id) || allowed.empty()) {
+        return false;
+    }
+    const LineKind kind =
+        std::find(allowed.begin(), allowed.end(), wanted.kind) != allowed.end() ? wanted.kind : allowed.front();
+    const ArrowLift lift = permittedLift(kind, storedLift(arrow));
+    const StrokePath line = TacticArrowLine::line(arrow);
+    const StrokePath path = isBallFlightKind(kind) ? line.asBallFlight() : line;
+    _session.update(db::TacticActionsCompanion{.kind = std::string(nameOf(kind)),
+                                               .strokeStyle = std::string(nameOf(stroke(kind))),
+                                               .strokeWidth = wanted.width,
+                                               .strokeColor = static_cast<std::int64_t>(wanted.color),
+                                               .pathPoints = path.encode(),
+                                               .midHeight = lift.midHeightM,
+                                               .endHeight = lift.endHeightM,
+                                               .updatedAt = _now},
+                    TacticActionsTable::id.equals(arrow.id));
+    markDraft(arrow.tacticId);
+    if (const auto stored =
+            _session.selectOptional(Query<TacticActionsTable>().where(TacticActionsTable::id.equals(arrow.id)))) {
+        applyArrowArrivalToNextFrame(*stored);
+    }
+    return true;
+}
+
+// Frames.
 
 void TacticBoardStore::removeArrow(const db::TacticAction& arrow) {
     _session.deleteWhere<TacticActionsTable>(TacticActionsTable::id.equals(arrow.id));

@@ -24,6 +24,11 @@
 #include "features/tactics/domain/editing/board_delta.h"
 #include "features/tactics/domain/editing/tactic_board_snapshot.h"
 #include "features/tactics/domain/notes/board_note_style.h"
+#include "features/tactics/domain/arrows/arrow_lift.h"
+#include "features/tactics/domain/arrows/line_kind.h"
+#include "features/tactics/domain/arrows/line_style.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/tactics/domain/steps/step_compiler.h"
 
 namespace corvane::tactics {
@@ -111,8 +116,9 @@ public:
     void removePlayers(const std::vector<db::TacticPlacement>& placements);
     /// The move on frame 0 (and on a board without frames): base position, frame-0 pose, then what
     /// follows the player. `placement` carries the position the board showed (the old stand).
-    void movePlacement(const db::TacticPlacement& placement, geometry::Point2 target, bool followBall);
-    void moveOnFrame(geometry::Point2 target, const std::optional<db::TacticFrame>& frame,
+    /// False when the placement is gone: nothing was written.
+    bool movePlacement(const db::TacticPlacement& placement, geometry::Point2 target, bool followBall);
+    bool moveOnFrame(geometry::Point2 target, const std::optional<db::TacticFrame>& frame,
                      const db::TacticPlacement& placement, bool followBall);
     void movePlayersOnFrame(geometry::Point2 offset, const std::optional<db::TacticFrame>& frame,
                             const std::vector<db::TacticPlacement>& placements);
@@ -124,11 +130,42 @@ public:
     // Notes.
 
     db::TacticNote addNote(const std::string& tacticId, geometry::Point2 point, const BoardNoteStyle& style);
-    void moveNote(const db::TacticNote& note, geometry::Point2 point);
-    void updateNoteStyle(const db::TacticNote& note, const BoardNoteStyle& style);
+    /// False when the note is gone.
+    bool moveNote(const db::TacticNote& note, geometry::Point2 point);
+    bool updateNoteStyle(const db::TacticNote& note, const BoardNoteStyle& style);
     void removeNote(const db::TacticNote& note);
 
-    // Frames and arrows.
+    // Arrows.
+
+    /// What `addArrow` is given: the drawn stroke, the hits it was drawn from and to, and the
+    /// choices of the arrow tool.
+    struct NewArrow {
+        std::string tacticId;
+        StrokePath stroke;
+        std::optional<FootHit> startHit{};
+        std::optional<FootHit> endHit{};
+        std::optional<std::string> frameId{};
+        std::optional<LineKind> kind{};
+        std::optional<ArrowLift> lift{};
+        std::optional<std::int64_t> step{};
+        LineStyle baseStyle{};
+    };
+    /// The stored arrow, carried onto the next frame; nothing when the arrow rules refuse the stroke.
+    std::optional<db::TacticAction> addArrow(const NewArrow& request);
+    /// Whether the arrow was rewritten (and carried onto the next frame).
+    bool moveArrow(const db::TacticAction& arrow, const StrokePath& newPath, const std::optional<ArrowLift>& lift = {},
+                   const std::optional<FootHit>& lockStart = {}, const std::optional<FootHit>& lockEnd = {});
+    /// False when the arrow is gone.
+    bool updateArrowStyle(const db::TacticAction& arrow, const LineStyle& wanted);
+    /// The sport of the tactic: its preferred view's, else its team's, else its workspace's.
+    std::string sportOf(const db::Tactic& tactic);
+    bool isScoreTarget(const std::string& tacticId, geometry::Point2 point);
+    bool isRunOnlyStart(const std::optional<std::string>& placementId,
+                        const std::vector<db::TacticPlacement>& placements, const std::string& tacticId);
+    /// The tactic's arrows whose frame id equals `frameId` (none: the base board's).
+    std::vector<db::TacticAction> arrowsOn(const std::string& tacticId, const std::optional<std::string>& frameId);
+
+    // Frames.
 
     void removeArrow(const db::TacticAction& arrow);
     void tombstonePose(const db::TacticFramePose& pose);

@@ -102,6 +102,27 @@ auto TacticRepository::writeBoard(const std::string& tacticId, F body) {
                           });
 }
 
+namespace {
+
+/// A write body that decided to change nothing.
+struct NothingToWrite : std::exception {
+    const char* what() const noexcept override { return "Nothing to write."; }
+};
+
+}  // namespace
+
+template <typename F>
+QFuture<bool> TacticRepository::writeBoardIf(const std::string& tacticId, F body) {
+    return writeBoard(tacticId,
+                      [body = std::move(body)](TacticBoardStore& store) {
+                          if (!body(store)) {
+                              throw NothingToWrite();
+                          }
+                          return true;
+                      })
+        .onFailed([](const NothingToWrite&) { return false; });
+}
+
 template <typename T>
 QFuture<T> TacticRepository::queued(const std::string& tacticId, std::function<QFuture<T>()> edit) {
     return _queue->run<T>(tacticId, std::move(edit));
@@ -348,9 +369,12 @@ QFuture<void> TacticRepository::movePlacement(db::TacticPlacement placement, Poi
     auto self = shared_from_this();
     const std::string tacticId = placement.tacticId;
     return queued<void>(tacticId, [self, placement, target, followBall]() {
-        return self->writeBoard(placement.tacticId, [placement, target, followBall](TacticBoardStore& store) {
-            store.movePlacement(placement, target, followBall);
-        });
+        return self
+            ->writeBoardIf(placement.tacticId,
+                           [placement, target, followBall](TacticBoardStore& store) {
+                               return store.movePlacement(placement, target, followBall);
+                           })
+            .then(QtFuture::Launch::Sync, [](bool) {});
     });
 }
 
@@ -359,9 +383,12 @@ QFuture<void> TacticRepository::moveOnFrame(Point2 target, std::optional<db::Tac
     auto self = shared_from_this();
     const std::string tacticId = placement.tacticId;
     return queued<void>(tacticId, [self, target, frame, placement, followBall]() {
-        return self->writeBoard(placement.tacticId, [target, frame, placement, followBall](TacticBoardStore& store) {
-            store.moveOnFrame(target, frame, placement, followBall);
-        });
+        return self
+            ->writeBoardIf(placement.tacticId,
+                           [target, frame, placement, followBall](TacticBoardStore& store) {
+                               return store.moveOnFrame(target, frame, placement, followBall);
+                           })
+            .then(QtFuture::Launch::Sync, [](bool) {});
     });
 }
 
@@ -407,7 +434,9 @@ QFuture<void> TacticRepository::moveNote(db::TacticNote note, Point2 point) {
     auto self = shared_from_this();
     const std::string tacticId = note.tacticId;
     return queued<void>(tacticId, [self, note, point]() {
-        return self->writeBoard(note.tacticId, [note, point](TacticBoardStore& store) { store.moveNote(note, point); });
+        return self
+            ->writeBoardIf(note.tacticId, [note, point](TacticBoardStore& store) { return store.moveNote(note, point); })
+            .then(QtFuture::Launch::Sync, [](bool) {});
     });
 }
 
@@ -415,8 +444,10 @@ QFuture<void> TacticRepository::updateNoteStyle(db::TacticNote note, BoardNoteSt
     auto self = shared_from_this();
     const std::string tacticId = note.tacticId;
     return queued<void>(tacticId, [self, note, style]() {
-        return self->writeBoard(note.tacticId,
-                                [note, style](TacticBoardStore& store) { store.updateNoteStyle(note, style); });
+        return self
+            ->writeBoardIf(note.tacticId,
+                           [note, style](TacticBoardStore& store) { return store.updateNoteStyle(note, style); })
+            .then(QtFuture::Launch::Sync, [](bool) {});
     });
 }
 
@@ -453,12 +484,17 @@ QFuture<void> TacticRepository::deleteFrame(db::TacticFrame frame) {
     auto self = shared_from_this();
     const std::string tacticId = frame.tacticId;
     return queued<void>(tacticId, [self, frame]() {
-        return self->writeBoard(frame.tacticId, [frame](TacticBoardStore& store) {
-            // The frame is read again inside the write: another edit may have moved or removed it.
-            if (const auto stored = store.frame(frame.id)) {
-                store.deleteFrame(*stored);
-            }
-        });
+        return self
+            ->writeBoardIf(frame.tacticId,
+                           [frame](TacticBoardStore& store) {
+                               // Read again inside the write: another edit may have moved or removed it.
+                               const auto stored = store.frame(frame.id);
+                               if (stored) {
+                                   store.deleteFrame(*stored);
+                               }
+                               return stored.has_value();
+                           })
+            .then(QtFuture::Launch::Sync, [](bool) {});
     });
 }
 
@@ -564,6 +600,43 @@ QFuture<void> TacticRepository::syncFrameZeroCamera(std::string tacticId, std::o
 }
 
 // Arrows.
+
+QFuture<std::optional<db::TacticAction>> TacticRepository::addArrow(NewArrow request) {
+    auto self = shared_from_this();
+    const std::string tacticId = request.tacticId;
+    return queued<std::optional<db::TacticAction>>(tacticId, [self, request]() {
+        auto stored = std::make_shared<std::optional<db::TacticAction>>();
+        return self
+            ->writeBoardIf(request.tacticId,
+                           [request, stored](TacticBoardStore& store) {
+                               *stored = store.addArrow(request);
+                               return stored->has_value();
+                           })
+            .then(QtFuture::Launch::Sync, [stored](bool) { return *stored; });
+    });
+}
+
+QFuture<bool> TacticRepository::moveArrow(db::TacticAction arrow, StrokePath path, std::optional<ArrowLift> lift,
+                                          std::optional<FootHit> lockStart, std::optional<FootHit> lockEnd) {
+    auto self = shared_from_this();
+    const std::string tacticId = arrow.tacticId;
+    return queued<bool>(tacticId, [self, arrow, path, lift, lockStart, lockEnd]() {
+        return self->writeBoardIf(arrow.tacticId, [arrow, path, lift, lockStart, lockEnd](TacticBoardStore& store) {
+            return store.moveArrow(arrow, path, lift, lockStart, lockEnd);
+        });
+    });
+}
+
+QFuture<void> TacticRepository::updateArrowStyle(db::TacticAction arrow, LineStyle wanted) {
+    auto self = shared_from_this();
+    const std::string tacticId = arrow.tacticId;
+    return queued<void>(tacticId, [self, arrow, wanted]() {
+        return self
+            ->writeBoardIf(arrow.tacticId,
+                           [arrow, wanted](TacticBoardStore& store) { return store.updateArrowStyle(arrow, wanted); })
+            .then(QtFuture::Launch::Sync, [](bool) {});
+    });
+}
 
 QFuture<void> TacticRepository::removeArrow(db::TacticAction arrow) {
     auto self = shared_from_this();

@@ -159,6 +159,13 @@ public:
 
     // Arrows.
 
+    using NewArrow = TacticBoardStore::NewArrow;
+    /// One write: the arrow and its effect on the next frame. Nothing when the arrow rules refuse it.
+    QFuture<std::optional<db::TacticAction>> addArrow(NewArrow request);
+    /// One write: the rewritten arrow and its effect on the next frame; false when refused.
+    QFuture<bool> moveArrow(db::TacticAction arrow, StrokePath path, std::optional<ArrowLift> lift = std::nullopt,
+                            std::optional<FootHit> lockStart = std::nullopt, std::optional<FootHit> lockEnd = std::nullopt);
+    QFuture<void> updateArrowStyle(db::TacticAction arrow, LineStyle wanted);
     QFuture<void> removeArrow(db::TacticAction arrow);
     QFuture<void> updateArrowStepT(db::TacticAction arrow, double t);
     QFuture<void> updateArrowShowInMatches(db::TacticAction arrow, bool shown);
@@ -191,6 +198,10 @@ private:
     /// `body(store)` as one write under the tactic's root.
     template <typename F>
     auto writeBoard(const std::string& tacticId, F body);
+    /// `writeBoard` of a body that answers whether it changed anything; when it did not, the write
+    /// rolls back, so the tactic is not marked for synchronisation. Completes with the answer.
+    template <typename F>
+    QFuture<bool> writeBoardIf(const std::string& tacticId, F body);
     /// `edit()` after the queued edits of the tactic.
     template <typename T>
     QFuture<T> queued(const std::string& tacticId, std::function<QFuture<T>()> edit);

@@ -1,0 +1,247 @@
+// The tactic repository's figures, each beside a baseline of the same rows written or read bare:
+// adding a frame to a tactic of 23 placements (one write with the arrival bake), applying an undo
+// that puts 22 moved players back (one write), and how long the library stream of a workspace of
+// 1,000 tactics takes to deliver again after one edit.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "core/database/tables/all_tables.h"
+#include "features/tactics/data/repository/tactic_repository.h"
+#include "features/tactics/domain/editing/board_edit.h"
+
+namespace corvane::tactics {
+namespace {
+
+using geometry::Point2;
+
+template <typename T>
+T await(QFuture<T> future) {
+    while (!future.isFinished()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    if constexpr (std::is_void_v<T>) {
+        future.waitForFinished();
+    } else {
+        return future.result();
+    }
+}
+
+const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
+
+// Appended, not concatenated: GCC 12 warns falsely about `"text" + std::string` at -O3.
+std::string numbered(const char* prefix, int number) {
+    std::string id = prefix;
+    id.append(std::to_string(number));
+    return id;
+}
+
+struct Fixture {
+    QTemporaryDir folder;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<MutationWriter> writer;
+    std::shared_ptr<TacticRepository> repository;
+
+    Fixture() {
+        database = std::make_shared<AppDatabase>(AppDatabase::Options{folder.filePath("bench.sqlite").toStdString()});
+        writer = std::make_shared<MutationWriter>(MutationWriter::Options{database, [] {}});
+        repository = TacticRepository::create({database, writer});
+        await(database->insert(db::WorkspacesCompanion::insert("w", "Club", "coach", kAt, kAt)));
+    }
+
+    void addTactic(const std::string& id) {
+        await(database->insert(db::TacticsCompanion{
+            .id = id, .workspaceId = std::string("w"), .name = std::string("Tactic ").append(id), .createdAt = kAt, .updatedAt = kAt}));
+    }
+
+    /// 1,000 tactics of workspace "w", each with tags and a stored document.
+    void addLibrary() {
+        await(database->run([](db::DatabaseSession& session) {
+            session.transaction([](db::DatabaseSession& s) {
+                for (int i = 0; i < 1000; ++i) {
+                    s.insert(db::TacticsCompanion{.id = numbered("t", i),
+                                                  .workspaceId = std::string("w"),
+                                                  .name = numbered("Tactic ", i),
+                                                  .tags = std::string(R"([{"key":"shape","value":"4-4-2"}])"),
+                                                  .createdAt = kAt + std::chrono::seconds(i),
+                                                  .updatedAt = kAt + std::chrono::seconds(i),
+                                                  .documentJson = std::optional<std::string>(std::string(600, 'x'))});
+                }
+            });
+        }));
+    }
+
+    /// 22 players and the ball of tactic "t".
+    std::vector<db::TacticPlacement> addTeam() {
+        addTactic("t");
+        std::vector<db::TacticPlacement> rows;
+        for (int i = 0; i < 22; ++i) {
+            rows.push_back({numbered("p", i), "t", std::nullopt, i < 11 ? "own" : "opposition", std::nullopt,
+                            0.05 + 0.04 * i, 0.2 + 0.02 * (i % 11), 0.0, i, kAt, kAt});
+        }
+        rows.push_back({"ball", "t", std::nullopt, "own", std::string("object:ball"), 0.05, 0.2, 0.0, 22, kAt, kAt});
+        await(database->run([rows](db::DatabaseSession& session) {
+            session.transaction([&](db::DatabaseSession& s) {
+                for (const auto& row : rows) {
+                    s.insertRow(row);
+                }
+            });
+        }));
+        return rows;
+    }
+};
+
+void AddAFrameToATacticWith23Placements(benchmark::State& state) {
+    Fixture fixture;
+    const auto team = fixture.addTeam();
+    await(fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football"));
+    const auto frames = await(fixture.repository->liveFrames("t"));
+    // Five runs and a pass on the frame that the new frame follows.
+    await(fixture.database->run([last = frames.back().id](db::DatabaseSession& session) {
+        for (int i = 0; i < 6; ++i) {
+            db::TacticAction arrow{};
+            arrow.id = numbered("a", i);
+            arrow.tacticId = "t";
+            arrow.frameId = last;
+            arrow.kind = i == 5 ? "pass" : "run";
+            arrow.strokeStyle = i == 5 ? "solid" : "dash";
+            arrow.strokeWidth = 3.0;
+            arrow.strokeColor = 0xFFF5F8FC;
+            arrow.startX = 0.05 + 0.04 * i;
+            arrow.startY = 0.2 + 0.02 * i;
+            arrow.endX = 0.3 + 0.04 * i;
+            arrow.endY = 0.6;
+            arrow.startPlacementId = numbered("p", i);
+            arrow.endPlacementId = i == 5 ? std::optional<std::string>("p6") : std::nullopt;
+            arrow.displayOrder = 1;
+            arrow.stepT = 0.32;
+            arrow.createdAt = kAt;
+            arrow.updatedAt = kAt;
+            session.insertRow(arrow);
+        }
+    }));
+    for (auto _ : state) {
+        const auto after = await(fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football"));
+        state.PauseTiming();
+        await(fixture.database->deleteWhere<db::TacticFramesTable>(db::TacticFramesTable::id.equals(after.back().id)));
+        state.ResumeTiming();
+    }
+    state.counters["placements"] = static_cast<double>(team.size());
+}
+
+void TheFrameAndItsPosesInsertedBare(benchmark::State& state) {
+    Fixture fixture;
+    const auto team = fixture.addTeam();
+    int n = 0;
+    for (auto _ : state) {
+        const std::string frameId = numbered("bare-", ++n);
+        await(fixture.database->transaction([&](db::DatabaseSession& session) {
+            session.insertRow(db::TacticFrame{frameId, "t", 1, 1800, std::nullopt, kAt, kAt});
+            for (const auto& placement : team) {
+                session.insertRow(db::TacticFramePose{std::string(frameId).append(placement.id), frameId, placement.id,
+                                                      placement.canonicalX, placement.canonicalY, 0.0, kAt, kAt});
+            }
+        }));
+        state.PauseTiming();
+        await(fixture.database->deleteWhere<db::TacticFramesTable>(db::TacticFramesTable::id.equals(frameId)));
+        state.ResumeTiming();
+    }
+}
+
+void ApplyAnUndoThatRestores22MovedPlayers(benchmark::State& state) {
+    Fixture fixture;
+    fixture.addTeam();
+    await(fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football"));
+    const auto before = await(fixture.repository->boardSnapshot("t"));
+    std::vector<db::TacticPlacement> players(before.placements.begin(), before.placements.end());
+    std::erase_if(players, [](const db::TacticPlacement& p) { return p.roleCode.has_value(); });
+    await(fixture.repository->movePlayersOnFrame({0.0, 0.1}, std::nullopt, players));
+    const auto edit = BoardEdit::between(before, await(fixture.repository->boardSnapshot("t")));
+    if (!edit) {
+        state.SkipWithError("the move changed nothing");
+        return;
+    }
+    for (auto _ : state) {
+        await(fixture.repository->applyBoardDelta("t", edit->inverse));
+        state.PauseTiming();
+        await(fixture.repository->applyBoardDelta("t", edit->forward));
+        state.ResumeTiming();
+    }
+    state.counters["moved"] = static_cast<double>(players.size());
+}
+
+void The22PlayersAndPosesUpdatedBare(benchmark::State& state) {
+    Fixture fixture;
+    const auto team = fixture.addTeam();
+    double y = 0.0;
+    for (auto _ : state) {
+        y = y == 0.0 ? 0.1 : 0.0;
+        await(fixture.database->transaction([&](db::DatabaseSession& session) {
+            for (int i = 0; i < 22; ++i) {
+                session.update(db::TacticPlacementsCompanion{.canonicalY = 0.2 + y, .updatedAt = kAt},
+                               db::TacticPlacementsTable::id.equals(team[static_cast<std::size_t>(i)].id));
+                session.customStatement("UPDATE tactic_frame_poses SET canonical_y = ? WHERE placement_id = ?",
+                                        {0.2 + y, team[static_cast<std::size_t>(i)].id}, {"tactic_frame_poses"});
+            }
+        }));
+    }
+}
+
+void LibraryStreamOf1000TacticsAfterOneEdit(benchmark::State& state) {
+    Fixture fixture;
+    fixture.addLibrary();
+    int emissions = 0;
+    std::size_t rows = 0;
+    Subscription listening = fixture.repository->watchLibrary("w").listen([&](const std::vector<db::Tactic>& library) {
+        ++emissions;
+        rows = library.size();
+    });
+    while (emissions == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    int edit = 0;
+    for (auto _ : state) {
+        const int seen = emissions;
+        await(fixture.repository->updateCatalog(numbered("t", ++edit % 1000), "[]", {.rating = edit % 5}));
+        QElapsedTimer timer;
+        timer.start();
+        while (emissions == seen) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["tactics"] = static_cast<double>(rows);
+}
+
+void TheLibraryQueryRunBare(benchmark::State& state) {
+    Fixture fixture;
+    fixture.addLibrary();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(await(fixture.database->select(
+            db::Query<db::TacticsTable>()
+                .where(db::TacticsTable::workspaceId.equals("w") && db::TacticsTable::deletedAt.isNull() &&
+                       db::TacticsTable::status.notEquals("archived"))
+                .orderBy(db::TacticsTable::updatedAt.desc()))));
+    }
+}
+
+BENCHMARK(AddAFrameToATacticWith23Placements)->Unit(benchmark::kMillisecond);
+BENCHMARK(TheFrameAndItsPosesInsertedBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApplyAnUndoThatRestores22MovedPlayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(The22PlayersAndPosesUpdatedBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(LibraryStreamOf1000TacticsAfterOneEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TheLibraryQueryRunBare)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvane::tactics
+
+int main(int argc, char** argv) {
+    // Database futures and stream values arrive through the event loop of the calling thread.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
