@@ -21,15 +21,26 @@ Item {
     /// A given colour draws a 1.6-pixel border in it; absent, a 1-pixel chrome border.
     property var borderColor: null
     property var elevation: Theme.elevationFloating
-    /// What the panel frosts: an item behind it, or a `GlassBackdrop` that panels share (one blur for
-    /// all of them); without one only the tint shows.
+    /// What the panel frosts: an item behind it (the panel blurs it on its own), or a `GlassBackdrop`
+    /// that panels share (one blur drawn for all of them); without one only the tint shows.
     property Item backdrop: null
     property string key: ""
 
     readonly property bool shadersAvailable: GraphicsInfo.api !== GraphicsInfo.Software
                                              && GraphicsInfo.api !== GraphicsInfo.Unknown
     readonly property bool blurred: shadersAvailable && backdrop !== null
-    readonly property bool sharedBlur: backdrop !== null && backdrop.blurredItem !== undefined
+    readonly property bool sharedBlur: backdrop !== null && backdrop.sharedBlur === true
+    property var backdropShape: null
+
+    // A shared backdrop draws the blur for its panels in one pass; the panel only lends its shape.
+    function updateBackdropShape() {
+        if (backdropShape) backdropShape.destroy()
+        backdropShape = blurred && sharedBlur ? backdrop.register(panel) : null
+    }
+    onBackdropChanged: updateBackdropShape()
+    onBlurredChanged: updateBackdropShape()
+    Component.onCompleted: updateBackdropShape()
+    Component.onDestruction: if (backdropShape) backdropShape.destroy()
     readonly property real borderWidth: borderColor ? 1.6 : 1
     readonly property real effectiveRadius: Math.min(radius, width / 2, height / 2)
 
@@ -61,26 +72,24 @@ Item {
     // 2 to 4. The frosted backdrop inside the rounded clip.
     Loader {
         anchors.fill: parent
-        active: panel.blurred
+        active: panel.blurred && !panel.sharedBlur
         sourceComponent: Item {
-            // The texture the blur works on: half the panel's size, or a share of the common backdrop.
+            // The texture the blur works on: half the panel's size.
             readonly property size texture: Qt.size(Math.max(1, Math.ceil(panel.width / 2)), Math.max(1, Math.ceil(panel.height / 2)))
             ShaderEffectSource {
                 id: capture
-                width: panel.sharedBlur ? panel.width : parent.texture.width
-                height: panel.sharedBlur ? panel.height : parent.texture.height
+                width: parent.texture.width
+                height: parent.texture.height
                 visible: false
-                sourceItem: panel.sharedBlur ? panel.backdrop.blurredItem : panel.backdrop
+                sourceItem: panel.backdrop
                 live: true
                 recursive: false
                 textureSize: parent.texture
                 sourceRect: {
                     // Follows the panel's own geometry; moves of its ancestors are picked up on the next change.
                     panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
-                    const target = panel.sharedBlur ? panel.backdrop.blurredItem : panel.backdrop
-                    const from = panel.mapToItem(target, 0, 0)
-                    const to = panel.mapToItem(target, panel.width, panel.height)
-                    return Qt.rect(from.x, from.y, to.x - from.x, to.y - from.y)
+                    const at = panel.mapToItem(panel.backdrop, 0, 0)
+                    return Qt.rect(at.x, at.y, panel.width, panel.height)
                 }
             }
             // The panel's own blur works at half size and is scaled back up.
@@ -91,7 +100,7 @@ Item {
                 scale: 2
                 transformOrigin: Item.TopLeft
                 visible: false
-                source: panel.sharedBlur ? null : capture
+                source: capture
                 // Sigma 18 at full size is 9 at half.
                 radius: 18
                 transparentBorder: false
@@ -105,7 +114,7 @@ Item {
             OpacityMask {
                 objectName: "glass-blur"
                 anchors.fill: parent
-                source: panel.sharedBlur ? capture : blur
+                source: blur
                 maskSource: mask
             }
         }

@@ -37,6 +37,8 @@ TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
         Rectangle { id: board; anchors.fill: parent; color: "green" }
         GlassPanel { objectName: "plain"; width: 100; height: 60; backdrop: board }
         GlassPanel { objectName: "bordered"; x: 120; width: 100; height: 60; borderColor: "red"; radius: 20 }
+        GlassBackdrop { id: shared; source: board }
+        GlassPanel { objectName: "grouped"; x: 240; width: 100; height: 60; backdrop: shared }
     })"), nullptr) << f.error;
     QQuickItem* plain = f.find("plain");
     EXPECT_FALSE(plain->property("blurred").toBool());
@@ -47,6 +49,11 @@ TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
     EXPECT_DOUBLE_EQ(plain->property("borderWidth").toDouble(), 1);
     EXPECT_DOUBLE_EQ(tint->property("radius").toDouble(), 12);
     EXPECT_DOUBLE_EQ(f.find("bordered")->property("borderWidth").toDouble(), 1.6);
+    QQuickItem* grouped = f.find("grouped");
+    EXPECT_TRUE(grouped->property("sharedBlur").toBool());
+    EXPECT_FALSE(grouped->property("blurred").toBool());
+    EXPECT_FALSE(KitFixture::find(f.find("glass-backdrop"), "glass-backdrop-blur")->isVisible());
+    EXPECT_TRUE(KitFixture::find(grouped, "glass-tint")->isVisible());
 
     // The tint is really drawn where the blur would be.
     const QImage frame = f.window().grabWindow();

@@ -55,7 +55,9 @@ Rectangle {
                 Item {
                     width: Math.min(sections.width, 980)
                     height: 260
-                    GalleryPitch { id: pitch; anchors.fill: parent }
+                    GalleryPitch { id: board; anchors.fill: parent }
+                    // One blur for all the glass over the pitch.
+                    GlassBackdrop { id: pitch; source: board }
                     ChromeOverlay {
                         anchors.fill: parent
                         GlassPanel { x: 16; y: 16; width: 200; height: 64; backdrop: pitch; radius: 20
