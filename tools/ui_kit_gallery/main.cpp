@@ -1,6 +1,7 @@
 // Opens the UI kit's gallery in a window, waits for it to settle and saves a picture of it in the
 // light and in the dark theme ("gallery-light.png", "gallery-dark.png" in the given folder), with
-// the glass section at full scale beside them ("gallery-glass-light.png", "gallery-glass-dark.png").
+// the glass section at full scale beside them ("gallery-glass-light.png", "gallery-glass-dark.png")
+// and the list items of the light theme ("gallery-lists-light.png").
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         save("gallery-light.png");
         // The glass over the moving pitch, at full scale.
         save("gallery-glass-light.png", QRect(0, 100, 1040, 300));
+        save("gallery-lists-light.png", QRect(0, 2020, 1040, 150));
         theme->setDark(true);
         QTimer::singleShot(1500, &view, [&] {
             save("gallery-dark.png");

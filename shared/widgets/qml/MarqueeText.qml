@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Corvane.Theme
 import Corvane.UiKit
 
@@ -48,10 +49,27 @@ Item {
         Accessible.ignored: true
     }
 
+    readonly property bool shadersAvailable: GraphicsInfo.api !== GraphicsInfo.Software
+                                             && GraphicsInfo.api !== GraphicsInfo.Unknown
+    // The fade mask: transparent at both edges, opaque from 8 % to 92 % of the width.
+    Rectangle {
+        id: fadeMask
+        anchors.fill: parent
+        visible: false
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 0.08; color: "black" }
+            GradientStop { position: 0.92; color: "black" }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
     Item {
         id: viewport
         visible: root.mode === "scrolling"
         anchors.fill: parent
+        layer.enabled: visible && root.shadersAvailable
+        layer.effect: OpacityMask { maskSource: fadeMask }
         Row {
             objectName: "marquee-offset"
             x: root.rightToLeft ? root.width - width + root.offset : -root.offset
@@ -68,8 +86,9 @@ Item {
                 }
             }
         }
-        // The fade at both edges, over the first and last 8 % of the width.
+        // Without shader effects the fade blends into the surface colour instead.
         Rectangle {
+            visible: !root.shadersAvailable
             width: parent.width * 0.08
             height: parent.height
             gradient: Gradient {
@@ -79,6 +98,7 @@ Item {
             }
         }
         Rectangle {
+            visible: !root.shadersAvailable
             x: parent.width * 0.92
             width: parent.width * 0.08
             height: parent.height
@@ -89,7 +109,7 @@ Item {
             }
         }
     }
-    /// What the fade blends into: the surface the text stands on.
+    /// What the fade blends into where shader effects are missing: the surface the text stands on.
     property alias fadeColor: fadeHolder.color
     QtObject {
         id: fadeHolder
