@@ -24,8 +24,8 @@ bool contains(std::string_view haystack, std::string_view lowerNeedle) {
                        [](char h, char n) { return lowerChar(h) == n; }) != haystack.end();
 }
 
-bool matchesSearch(const TacticLibraryItem& item, std::string_view search) {
-    const std::string needle = lowerAscii(text::trim(search));
+// `needle` is the trimmed search in lower case.
+bool matchesSearch(const TacticLibraryItem& item, std::string_view needle) {
     if (needle.empty()) {
         return true;
     }
@@ -53,9 +53,10 @@ bool matchesUpdated(const TacticLibraryItem& item, TacticLibraryUpdatedFilter fi
     return true;
 }
 
-bool matchesFilters(const TacticLibraryItem& item, const TacticLibraryQuery& query, Timestamp now) {
+bool matchesFilters(const TacticLibraryItem& item, const TacticLibraryQuery& query, std::string_view needle,
+                    Timestamp now) {
     const db::Tactic& tactic = item.tactic;
-    if (!matchesSearch(item, query.search)) return false;
+    if (!matchesSearch(item, needle)) return false;
     if (query.playTypeId && *query.playTypeId != tactic.playType) return false;
     if (query.phaseSideId && *query.phaseSideId != tactic.phaseSide) return false;
     if (query.styleId && *query.styleId != tactic.style) return false;
@@ -72,22 +73,30 @@ bool matchesFilters(const TacticLibraryItem& item, const TacticLibraryQuery& que
     return matchesUpdated(item, query.updated, now);
 }
 
+// What the sort compares of one item, kept together so that comparisons stay in cache.
+struct SortKey {
+    TacticLibraryItem* item;
+    std::int64_t usageCount;
+    Timestamp updatedAt;
+    std::string lowerName;  // only for the sort by name
+    std::string_view id;
+};
+
 // Items the sort holds equal fall back to their id, so that a rebuild never reorders them.
-bool before(const TacticLibraryItem& a, const TacticLibraryItem& b, TacticLibrarySort sort,
-            const std::string& lowerNameA, const std::string& lowerNameB) {
+bool before(const SortKey& a, const SortKey& b, TacticLibrarySort sort) {
     switch (sort) {
         case TacticLibrarySort::recent:
-            if (a.tactic.updatedAt != b.tactic.updatedAt) return a.tactic.updatedAt > b.tactic.updatedAt;
+            if (a.updatedAt != b.updatedAt) return a.updatedAt > b.updatedAt;
             break;
         case TacticLibrarySort::name:
-            if (lowerNameA != lowerNameB) return lessByUtf16(lowerNameA, lowerNameB);
+            if (a.lowerName != b.lowerName) return lessByUtf16(a.lowerName, b.lowerName);
             break;
         case TacticLibrarySort::mostUsed:
             if (a.usageCount != b.usageCount) return a.usageCount > b.usageCount;
-            if (a.tactic.updatedAt != b.tactic.updatedAt) return a.tactic.updatedAt > b.tactic.updatedAt;
+            if (a.updatedAt != b.updatedAt) return a.updatedAt > b.updatedAt;
             break;
     }
-    return lessByUtf16(a.tactic.id, b.tactic.id);
+    return lessByUtf16(a.id, b.id);
 }
 
 std::vector<TacticTag> uniqueTags(const std::vector<TacticLibraryItem>& items) {
@@ -254,7 +263,8 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
     std::vector<TacticLibraryItem> all;
     all.reserve(input.tactics.size());
     for (const auto& tactic : input.tactics) {
-        TacticLibraryItem item{.tactic = tactic};
+        TacticLibraryItem& item = all.emplace_back();
+        item.tactic = tactic;
         std::shared_ptr<const db::FieldView> preferred;
         if (tactic.preferredFieldViewId) {
             const auto found = viewsById.find(*tactic.preferredFieldViewId);
@@ -278,35 +288,24 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
             item.placements = placements->second;
         }
         item.taxonomy = taxonomy;
-        all.push_back(std::move(item));
     }
 
-    std::vector<TacticLibraryItem*> kept;
+    const std::string needle = lowerAscii(text::trim(query.search));
+    std::vector<SortKey> kept;
     for (auto& item : all) {
-        if (matchesFilters(item, query, now)) {
-            kept.push_back(&item);
+        if (matchesFilters(item, query, needle, now)) {
+            kept.push_back({&item, item.usageCount, item.tactic.updatedAt,
+                            query.sort == TacticLibrarySort::name ? lowerAscii(item.tactic.name) : std::string(),
+                            item.tactic.id});
         }
     }
-    std::unordered_map<const TacticLibraryItem*, std::string> lowerNames;
-    if (query.sort == TacticLibrarySort::name) {
-        for (const auto* item : kept) {
-            lowerNames.emplace(item, lowerAscii(item->tactic.name));
-        }
-    }
-    static const std::string none;
-    const auto nameOf = [&](const TacticLibraryItem* item) -> const std::string& {
-        const auto found = lowerNames.find(item);
-        return found == lowerNames.end() ? none : found->second;
-    };
-    std::sort(kept.begin(), kept.end(), [&](TacticLibraryItem* a, TacticLibraryItem* b) {
-        return before(*a, *b, query.sort, nameOf(a), nameOf(b));
-    });
+    std::sort(kept.begin(), kept.end(), [&](const SortKey& a, const SortKey& b) { return before(a, b, query.sort); });
 
     TacticLibrarySnapshot snapshot{.query = query, .items = {}, .tags = uniqueTags(all), .chips = chipsOf(query),
                                    .count = static_cast<std::int64_t>(kept.size())};
     snapshot.items.reserve(kept.size());
-    for (auto* item : kept) {
-        snapshot.items.push_back(std::move(*item));
+    for (const SortKey& key : kept) {
+        snapshot.items.push_back(std::move(*key.item));
     }
     return snapshot;
 }
