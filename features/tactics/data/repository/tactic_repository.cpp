@@ -801,6 +801,14 @@ QFuture<db::Tactic> TacticRepository::clone(db::Tactic source, std::string name)
 
 QFuture<bool> TacticRepository::saveDocument(std::string documentHash, TacticDocument document, std::string tacticId) {
     auto self = shared_from_this();
+    return queued<bool>(tacticId, [self, documentHash, document, tacticId]() {
+        return self->saveDocumentNow(documentHash, document, tacticId);
+    });
+}
+
+QFuture<bool> TacticRepository::saveDocumentNow(std::string documentHash, TacticDocument document,
+                                                std::string tacticId) {
+    auto self = shared_from_this();
     return _database
         ->selectOptional(Query<TacticsTable>().where(TacticsTable::id.equals(tacticId)))
         .then(QtFuture::Launch::Sync,
@@ -836,7 +844,8 @@ QFuture<void> TacticRepository::saveRevision(db::Tactic tactic) {
 }
 
 QFuture<void> TacticRepository::updateCatalog(std::string tacticId, std::string tags, TacticCatalogFields fields) {
-    return updateCatalogNow(std::move(tacticId), std::move(tags), std::move(fields));
+    auto self = shared_from_this();
+    return queued<void>(tacticId, [self, tacticId, tags, fields]() { return self->updateCatalogNow(tacticId, tags, fields); });
 }
 
 QFuture<void> TacticRepository::updateCatalogNow(std::string tacticId, std::string tags, TacticCatalogFields fields) {
@@ -897,16 +906,18 @@ QFuture<void> oneAfterAnother(std::vector<std::string> ids, std::function<QFutur
 QFuture<void> TacticRepository::addTagToMany(std::vector<std::string> tacticIds, TacticTag tag) {
     auto self = shared_from_this();
     return oneAfterAnother(std::move(tacticIds), [self, tag](const std::string& id) {
-        return self->getById(id)
-            .then(QtFuture::Launch::Sync,
-                  [self, tag, id](db::Tactic tactic) {
-                      std::vector<TacticTag> tags{tag};
-                      for (auto& existing : TacticTags::decode(tactic.tags)) {
-                          tags.push_back(std::move(existing));
-                      }
-                      return self->updateCatalogNow(id, TacticTags::encode(TacticTags::normalize(tags)), {});
-                  })
-            .unwrap();
+        return self->queued<void>(id, [self, tag, id]() {
+            return self->getById(id)
+                .then(QtFuture::Launch::Sync,
+                      [self, tag, id](db::Tactic tactic) {
+                          std::vector<TacticTag> tags{tag};
+                          for (auto& existing : TacticTags::decode(tactic.tags)) {
+                              tags.push_back(std::move(existing));
+                          }
+                          return self->updateCatalogNow(id, TacticTags::encode(TacticTags::normalize(tags)), {});
+                      })
+                .unwrap();
+        });
     });
 }
 

@@ -209,6 +209,7 @@ private:
     QFuture<void> syncFrameZeroCamera(std::string tacticId, std::optional<geometry::OrbitCameraState> camera);
     QFuture<void> updateCameraNow(std::string tacticId, std::optional<geometry::OrbitCameraState> camera,
                                   std::optional<std::string> fieldViewId);
+    QFuture<bool> saveDocumentNow(std::string documentHash, TacticDocument document, std::string tacticId);
     QFuture<void> updateCatalogNow(std::string tacticId, std::string tags, TacticCatalogFields fields);
 
     std::shared_ptr<AppDatabase> _database;
