@@ -136,5 +136,52 @@ TEST_F(ArrowEditsTest, AnArrowIsCarriedOntoTheNextFrameInTheSameWrite) {
     EXPECT_NEAR(poseOn("f1", "passer")->canonicalY, 0.2, 1e-9);
 }
 
+TEST_F(ArrowEditsTest, AStrokeFromOpenGrassBindsToTheNearestPlayerWithAFreeSlot) {
+    await(repository->removePlacement(opponent));
+    TacticRepository::NewArrow request;
+    request.tacticId = "t1";
+    request.stroke = StrokePath({{0.9, 0.5}, {0.9, 0.2}});
+    request.kind = LineKind::run;
+    const auto run = await(repository->addArrow(request));
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->startPlacementId, std::optional<std::string>("mate"));
+    EXPECT_NEAR(run->startX, 0.6, 1e-9);
+
+    // Every player's slots taken: nobody is left to start it.
+    ASSERT_TRUE(draw({{0.3, 0.5}, {0.3, 0.1}}, LineKind::run));
+    for (const auto* player : {&passer, &mate}) {
+        const auto* other = player == &passer ? &mate : &passer;
+        ASSERT_TRUE(draw({{player->canonicalX, player->canonicalY}, {other->canonicalX, other->canonicalY}},
+                         LineKind::pass, at(*other), std::nullopt, player));
+    }
+    EXPECT_FALSE(await(repository->addArrow(request)));
+}
+
+TEST_F(ArrowEditsTest, AShotWhoseEndIsLockedOnAPlayerBecomesAPass) {
+    await(database->update(db::TacticsCompanion{.playType = std::string("attack")}, db::TacticsTable::id.equals("t1")));
+    auto shot = *draw({{0.3, 0.5}, {0.6, 0.5}}, LineKind::pass, at(mate));
+    await(database->update(db::TacticActionsCompanion{.kind = std::string("shoot"),
+                                                      .endPlacementId = std::optional<std::string>(),
+                                                      .endAnchor = std::optional<std::string>()},
+                           db::TacticActionsTable::id.equals(shot.id)));
+    shot = arrow(shot.id);
+    EXPECT_TRUE(await(repository->moveArrow(shot, StrokePath({{0.3, 0.5}, {0.6, 0.5}}), std::nullopt, std::nullopt,
+                                            at(mate))));
+    EXPECT_EQ(arrow(shot.id).kind, "pass");
+    EXPECT_EQ(arrow(shot.id).endPlacementId, std::optional<std::string>("mate"));
+}
+
+TEST_F(ArrowEditsTest, APlayerMovedOnALaterFrameTakesTheBallPoseThereOnly) {
+    addPlacement("ball", {0.1, 0.1}, "t1", "object:ball");
+    addFrame("f0", 0);
+    const auto two = addFrame("f2", 2);
+    addPose("passer-2", "f2", "passer", {0.3, 0.5});
+    addPose("ball-2", "f2", "ball", {0.32, 0.5});
+    await(repository->moveOnFrame({0.5, 0.8}, two, passer));
+    EXPECT_NEAR(poseOn("f2", "ball")->canonicalX, 0.5, 1e-12);
+    EXPECT_NEAR(poseOn("f2", "ball")->canonicalY, 0.8, 1e-12);
+    expectAt(placement("ball").canonicalX, placement("ball").canonicalY, {0.1, 0.1});
+}
+
 }  // namespace
 }  // namespace corvane::tactics::testing
