@@ -82,6 +82,23 @@ TEST_F(FrameEditsTest, AFrameAddedInTheMiddleShiftsTheLaterOnesAndTakesItsPredec
     EXPECT_EQ(appended.back().frameIndex, 5);
 }
 
+TEST_F(FrameEditsTest, AFrameThatCannotBeCompletedLeavesTheFramesAsTheyWere) {
+    addPlacement("p1", {0.2, 0.2});
+    for (int i = 0; i < 3; ++i) {
+        addFrame("f" + std::to_string(i), i);
+    }
+    const auto one = await(repository->liveFrames("t1"))[1];
+    await(database->customStatement(
+        "CREATE TRIGGER refuse_pose BEFORE INSERT ON tactic_frame_poses BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_NE(failureOf(repository->addFrame("t1", one, std::nullopt, "football")), "");
+    const auto frames = await(repository->liveFrames("t1"));
+    ASSERT_EQ(frames.size(), 3u);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i].id, "f" + std::to_string(i));
+        EXPECT_EQ(frames[i].frameIndex, static_cast<std::int64_t>(i));
+    }
+}
+
 TEST_F(FrameEditsTest, DeletingFrameZeroMakesTheNextOneFrameZero) {
     const auto zero = addFrame("f0", 0);
     addFrame("f1", 1);
