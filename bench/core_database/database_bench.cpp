@@ -21,6 +21,7 @@
 #include "core/database/reference_data.h"
 #include "core/database/tables/all_tables.h"
 #include "core/database/tables/app_schema.h"
+#include "tests/support/qt_wait.h"
 
 namespace corvane {
 namespace {
@@ -31,17 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRows = 10000;
 constexpr int kWatchers = 50;
 
-template <typename T>
-T await(QFuture<T> future) {
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    if constexpr (std::is_void_v<T>) {
-        future.waitForFinished();
-    } else {
-        return future.result();
-    }
-}
+using testing::await;
 
 Timestamp epoch() { return Timestamp{}; }
 

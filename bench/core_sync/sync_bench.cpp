@@ -9,23 +9,14 @@
 #include "core/database/tables/all_tables.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync_codec/tactic_board_codec.h"
+#include "tests/support/qt_wait.h"
 
 namespace corvane {
 namespace {
 
 using namespace db;
 
-template <typename T>
-T await(QFuture<T> future) {
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    if constexpr (std::is_void_v<T>) {
-        future.waitForFinished();
-    } else {
-        return future.result();
-    }
-}
+using testing::await;
 
 const Timestamp kAt = time::fromDatabaseSeconds(1'740'000'000);
 

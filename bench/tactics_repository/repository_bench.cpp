@@ -11,23 +11,14 @@
 #include "core/database/tables/all_tables.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/editing/board_edit.h"
+#include "tests/support/qt_wait.h"
 
 namespace corvane::tactics {
 namespace {
 
 using geometry::Point2;
 
-template <typename T>
-T await(QFuture<T> future) {
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    if constexpr (std::is_void_v<T>) {
-        future.waitForFinished();
-    } else {
-        return future.result();
-    }
-}
+using testing::await;
 
 const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
 

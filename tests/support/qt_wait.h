@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFuture>
 #include <QThread>
 #include <functional>
+#include <type_traits>
 
 namespace corvane::testing {
 
@@ -24,6 +26,19 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
 inline void drainEvents() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+/// Runs the event loop until `future` has finished, then gives its result (or rethrows its error).
+template <typename T>
+T await(QFuture<T> future) {
+    while (!future.isFinished()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    if constexpr (std::is_void_v<T>) {
+        future.waitForFinished();
+    } else {
+        return future.result();
     }
 }
 
