@@ -72,11 +72,6 @@ std::string normalizedCategory(db::DatabaseSession& session, const std::string& 
     return TacticCatalog::normalizeFootballCategory(category, workspace ? workspace->sportId : "football");
 }
 
-/// The stored form of the default marker appearance.
-constexpr const char* kDefaultMarkerAppearance =
-    R"({"player_display":"jersey","number_scale":1.0,"name_scale":1.0,"jersey_scale":1.0,"show_names":true,)"
-    R"("show_heights":false,"show_direction_indicator":true,"direction_indicator_scale":1.0,"number_placement":"inside"})";
-
 }  // namespace
 
 std::shared_ptr<TacticRepository> TacticRepository::create(Options options) {
@@ -718,12 +713,12 @@ QFuture<void> TacticRepository::applyBoardDelta(std::string tacticId, BoardDelta
 
 // The tactic root.
 
-QFuture<db::Tactic> TacticRepository::create(std::optional<std::string> markerAppearance,
+QFuture<db::Tactic> TacticRepository::create(std::optional<models::MarkerAppearance> markerAppearance,
                                              std::optional<std::string> layerVisibility, std::string name,
                                              std::string playType, std::string workspaceId) {
     const std::string id = _newId();
     const Timestamp now = _clock->now();
-    const std::string appearance = markerAppearance.value_or(kDefaultMarkerAppearance);
+    const std::string appearance = markerAppearance.value_or(models::MarkerAppearance{}).encode();
     const std::string layers = layerVisibility.value_or(BoardLayerVisibility{}.encode());
     return _writer->write(rootOf(id), [=](db::DatabaseSession& session) {
         db::TacticsCompanion row{.id = id,
@@ -886,6 +881,38 @@ QFuture<void> TacticRepository::updateCatalogNow(std::string tacticId, std::stri
                                     });
                             })
                       .unwrap();
+              })
+        .unwrap();
+}
+
+QFuture<void> TacticRepository::updateBoardPrefs(std::string tacticId, TacticBoardPrefs prefs) {
+    auto self = shared_from_this();
+    return queued<void>(tacticId, [self, tacticId, prefs]() { return self->updateBoardPrefsNow(tacticId, prefs); });
+}
+
+QFuture<void> TacticRepository::updateBoardPrefsNow(std::string tacticId, TacticBoardPrefs prefs) {
+    auto self = shared_from_this();
+    return getById(tacticId)
+        .then(QtFuture::Launch::Sync,
+              [self, tacticId, prefs](db::Tactic stored) -> QFuture<void> {
+                  const auto storedAppearance = models::MarkerAppearance::decode(stored.markerAppearance);
+                  const auto storedLayers = BoardLayerVisibility::decode(stored.layerVisibility);
+                  const auto appearance = prefs.appearance.value_or(storedAppearance);
+                  const auto layers = prefs.layers.value_or(storedLayers);
+                  if (appearance == storedAppearance && layers == storedLayers) {
+                      return QtFuture::makeReadyFuture();
+                  }
+                  const std::string appearanceText = appearance.encode();
+                  const std::string layersText = layers.encode();
+                  const Timestamp now = self->_clock->now();
+                  return self->_writer->write(
+                      self->rootOf(tacticId), [tacticId, appearanceText, layersText, now](db::DatabaseSession& session) {
+                          session.update(db::TacticsCompanion{.markerAppearance = std::optional(appearanceText),
+                                                              .layerVisibility = std::optional(layersText),
+                                                              .updatedAt = now,
+                                                              .isDirty = true},
+                                         TacticsTable::id.equals(tacticId));
+                      });
               })
         .unwrap();
 }

@@ -19,6 +19,7 @@
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
 #include "core/sync/mutation_writer.h"
+#include "core/sync_codec/board_layer_visibility.h"
 #include "core/time/clock.h"
 #include "features/tactics/data/repository/tactic_board_store.h"
 #include "features/tactics/data/repository/tactic_edit_queue.h"
@@ -28,6 +29,7 @@
 #include "features/tactics/domain/library/tactic_tags.h"
 #include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/simulation/tactic_document.h"
+#include "shared/models/marker_appearance.h"
 
 namespace corvane::tactics {
 
@@ -46,6 +48,12 @@ struct TacticCatalogFields {
     std::optional<std::string> phaseSide{};
     std::optional<std::string> style{};
     std::optional<std::int64_t> rating{};
+};
+
+/// The board preferences `updateBoardPrefs` may change; an absent one keeps the stored value.
+struct TacticBoardPrefs {
+    std::optional<models::MarkerAppearance> appearance{};
+    std::optional<BoardLayerVisibility> layers{};
 };
 
 class TacticRepository : public std::enable_shared_from_this<TacticRepository> {
@@ -178,7 +186,8 @@ public:
 
     // The tactic root.
 
-    QFuture<db::Tactic> create(std::optional<std::string> markerAppearance,
+    /// Without an appearance or layers, the defaults are stored.
+    QFuture<db::Tactic> create(std::optional<models::MarkerAppearance> markerAppearance,
                                std::optional<std::string> layerVisibility, std::string name, std::string playType,
                                std::string workspaceId);
     QFuture<db::Tactic> clone(db::Tactic source, std::string name);
@@ -186,6 +195,9 @@ public:
     QFuture<void> saveRevision(db::Tactic tactic);
     QFuture<void> updateCatalog(std::string tacticId, std::string tags, TacticCatalogFields fields = {});
     QFuture<void> addTagToMany(std::vector<std::string> tacticIds, TacticTag tag);
+    /// Writes only when the result differs from the stored values as decoded (a null column reads
+    /// as the default); fails with StateError when the tactic does not exist.
+    QFuture<void> updateBoardPrefs(std::string tacticId, TacticBoardPrefs prefs = {});
     QFuture<void> remove(std::string tacticId);
     QFuture<void> removeMany(std::vector<std::string> tacticIds);
     QFuture<void> archive(std::string tacticId);
@@ -211,6 +223,7 @@ private:
                                   std::optional<std::string> fieldViewId);
     QFuture<bool> saveDocumentNow(std::string documentHash, TacticDocument document, std::string tacticId);
     QFuture<void> updateCatalogNow(std::string tacticId, std::string tags, TacticCatalogFields fields);
+    QFuture<void> updateBoardPrefsNow(std::string tacticId, TacticBoardPrefs prefs);
 
     std::shared_ptr<AppDatabase> _database;
     std::shared_ptr<MutationWriter> _writer;
