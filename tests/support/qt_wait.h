@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QThread>
 #include <functional>
+#include <stdexcept>
 #include <type_traits>
 
 namespace corvane::testing {
@@ -29,11 +30,12 @@ inline void drainEvents() {
     }
 }
 
-/// Runs the event loop until `future` has finished, then gives its result (or rethrows its error).
+/// The future's result once it has finished, running the event loop meanwhile (futures complete
+/// through it); rethrows the future's error.
 template <typename T>
-T await(QFuture<T> future) {
-    while (!future.isFinished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+T await(QFuture<T> future, int timeoutMs = 10000) {
+    if (!waitUntil([&] { return future.isFinished(); }, timeoutMs)) {
+        throw std::runtime_error("The future did not finish in time");
     }
     if constexpr (std::is_void_v<T>) {
         future.waitForFinished();

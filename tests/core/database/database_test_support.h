@@ -14,20 +14,6 @@
 
 namespace corvane::testing {
 
-/// The future's result once it has finished, running the event loop meanwhile (the database's
-/// futures complete through it); rethrows the future's error.
-template <typename T>
-T await(QFuture<T> future, int timeoutMs = 10000) {
-    if (!waitUntil([&] { return future.isFinished(); }, timeoutMs)) {
-        throw std::runtime_error("The database did not answer in time");
-    }
-    if constexpr (std::is_void_v<T>) {
-        future.waitForFinished();
-    } else {
-        return future.result();
-    }
-}
-
 /// The error text of a future that is expected to fail; empty when it succeeded.
 template <typename T>
 std::string failureOf(QFuture<T> future) {
