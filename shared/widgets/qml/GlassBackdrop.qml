@@ -1,10 +1,9 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Corvane.Theme
 
 // One frosted copy of what lies behind a group of glass panels. `source` (the board, say) is
-// captured at a quarter of its size and blurred once; the panels that name this backdrop register
-// their shapes, and the backdrop draws the blur inside all of them in a single pass. Place it right
+// captured at an eighth of its size and blurred once at that size, two small passes in all; the
+// panels that name this backdrop sample their part of the result while they draw. Place it right
 // above `source` and below the panels.
 Item {
     id: backdrop
@@ -14,12 +13,13 @@ Item {
                                              && GraphicsInfo.api !== GraphicsInfo.Unknown
     /// Set for panels to tell a shared backdrop from a plain item.
     readonly property bool sharedBlur: true
-    readonly property real factor: 4
-
-    /// Adds `panel`'s shape to the frosted area; destroy the returned object to take it out again.
-    function register(panel) {
-        return shape.createObject(shapes, { panel: panel })
-    }
+    readonly property real factor: 8
+    /// The part of `source` to copy, in its coordinates; empty for all of it.
+    property rect region: Qt.rect(0, 0, 0, 0)
+    /// The part of `source` that `texture` holds.
+    readonly property rect copied: region.width > 0 && region.height > 0 ? region : Qt.rect(0, 0, width, height)
+    /// The blurred copy of `source`; null where shader effects are unavailable.
+    readonly property Item texture: loader.item ? loader.item.texture : null
 
     objectName: "glass-backdrop"
     x: source ? source.x : 0
@@ -27,59 +27,42 @@ Item {
     width: source ? source.width : 0
     height: source ? source.height : 0
 
-    ShaderEffectSource {
-        id: capture
-        anchors.fill: parent
-        visible: false
-        sourceItem: backdrop.shadersAvailable ? backdrop.source : null
-        live: true
-        textureSize: Qt.size(Math.max(1, Math.ceil(backdrop.width / backdrop.factor)),
-                             Math.max(1, Math.ceil(backdrop.height / backdrop.factor)))
-    }
-    // Every pass works at a quarter of the size (a sixteenth of the pixels) and the result is scaled
-    // back up: the blur hides the lower resolution.
-    FastBlur {
-        id: blur
-        width: capture.textureSize.width
-        height: capture.textureSize.height
-        visible: false
-        source: capture
-        // Sigma 18 at full size is 4.5 at a quarter.
-        radius: 9
-        transparentBorder: false
-    }
-    Item {
-        id: shapes
-        width: capture.textureSize.width
-        height: capture.textureSize.height
-        visible: false
-    }
-    Component {
-        id: shape
-        Rectangle {
-            property Item panel
-            readonly property point at: {
-                if (!panel) return Qt.point(0, 0)
-                panel.x; panel.y; panel.width; panel.height; backdrop.width; backdrop.height
-                return panel.mapToItem(backdrop, 0, 0)
+    // Nothing is made on the software renderer, which has no shader effects.
+    Loader {
+        id: loader
+        active: backdrop.shadersAvailable && backdrop.source !== null
+        sourceComponent: Item {
+            readonly property alias texture: blurred
+            readonly property size size: Qt.size(Math.max(1, Math.ceil(backdrop.copied.width / backdrop.factor)),
+                                                 Math.max(1, Math.ceil(backdrop.copied.height / backdrop.factor)))
+            visible: false
+            ShaderEffectSource {
+                id: capture
+                width: parent.size.width
+                height: parent.size.height
+                sourceItem: backdrop.source
+                sourceRect: backdrop.copied
+                live: true
+                textureSize: parent.size
             }
-            x: at.x / backdrop.factor
-            y: at.y / backdrop.factor
-            width: panel ? panel.width / backdrop.factor : 0
-            height: panel ? panel.height / backdrop.factor : 0
-            radius: panel ? panel.effectiveRadius / backdrop.factor : 0
-            visible: panel ? panel.visible : false
-            antialiasing: true
+            // Sigma 18 at full size is 2.25 at an eighth.
+            ShaderEffect {
+                id: blur
+                objectName: "glass-backdrop-blur"
+                width: parent.size.width
+                height: parent.size.height
+                property variant source: capture
+                property size texel: Qt.size(1 / parent.size.width, 1 / parent.size.height)
+                fragmentShader: "qrc:/corvane/uikit/shaders/blur.frag.qsb"
+            }
+            ShaderEffectSource {
+                id: blurred
+                width: parent.size.width
+                height: parent.size.height
+                sourceItem: blur
+                live: true
+                textureSize: parent.size
+            }
         }
-    }
-    OpacityMask {
-        objectName: "glass-backdrop-blur"
-        visible: backdrop.shadersAvailable && shapes.children.length > 0
-        width: shapes.width
-        height: shapes.height
-        scale: backdrop.factor
-        transformOrigin: Item.TopLeft
-        source: blur
-        maskSource: shapes
     }
 }

@@ -1,11 +1,10 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Corvane.Theme
 import Corvane.UiKit
 
-// The frosted-glass surface of all floating chrome. Outside in: the elevation's shadow, the
-// rounded clip, an 18-sigma blur of `backdrop` (the item that lies behind the panel), the tint with
-// its border, the padding and the content. Where shader effects are unavailable (the software
+// The frosted-glass surface of all floating chrome. Outside in: the elevation's shadow, an
+// 18-sigma blur of `backdrop` (the item that lies behind the panel) in the rounded shape, the tint
+// with its border, the padding and the content. Where shader effects are unavailable (the software
 // renderer) the blur is left out and the tint alone carries the panel.
 Item {
     id: panel
@@ -30,17 +29,6 @@ Item {
                                              && GraphicsInfo.api !== GraphicsInfo.Unknown
     readonly property bool blurred: shadersAvailable && backdrop !== null
     readonly property bool sharedBlur: backdrop !== null && backdrop.sharedBlur === true
-    property var backdropShape: null
-
-    // A shared backdrop draws the blur for its panels in one pass; the panel only lends its shape.
-    function updateBackdropShape() {
-        if (backdropShape) backdropShape.destroy()
-        backdropShape = blurred && sharedBlur ? backdrop.register(panel) : null
-    }
-    onBackdropChanged: updateBackdropShape()
-    onBlurredChanged: updateBackdropShape()
-    Component.onCompleted: updateBackdropShape()
-    Component.onDestruction: if (backdropShape) backdropShape.destroy()
     readonly property real borderWidth: borderColor ? 1.6 : 1
     readonly property real effectiveRadius: Math.min(radius, width / 2, height / 2)
 
@@ -54,7 +42,7 @@ Item {
                                                      Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, elevation.opacity))
     BorderImage {
         objectName: "glass-shadow"
-        visible: panel.elevation.opacity > 0
+        visible: panel.elevation.opacity > 0 && !panel.blurred
         readonly property real extent: panel.shadowPicture.extent
         x: -extent
         y: panel.elevation.offsetY - extent
@@ -69,60 +57,82 @@ Item {
         smooth: true
     }
 
-    // 2 to 4. The frosted backdrop inside the rounded clip.
+    // 2 to 5 with the blur. One shader in the main pass draws the shadow, the panel's part of the
+    // blurred copy of what lies behind, the tint and the border, and cuts the corners: no pass of
+    // its own and each pixel drawn once.
     Loader {
-        anchors.fill: parent
-        active: panel.blurred && !panel.sharedBlur
+        active: panel.blurred
         sourceComponent: Item {
-            // The texture the blur works on: half the panel's size.
-            readonly property size texture: Qt.size(Math.max(1, Math.ceil(panel.width / 2)), Math.max(1, Math.ceil(panel.height / 2)))
-            ShaderEffectSource {
-                id: capture
-                width: parent.texture.width
-                height: parent.texture.height
-                visible: false
-                sourceItem: panel.backdrop
-                live: true
-                recursive: false
-                textureSize: parent.texture
-                sourceRect: {
-                    // Follows the panel's own geometry; moves of its ancestors are picked up on the next change.
-                    panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
-                    const at = panel.mapToItem(panel.backdrop, 0, 0)
-                    return Qt.rect(at.x, at.y, panel.width, panel.height)
+            // Without a shared backdrop the panel blurs its own copy of the part of the item behind
+            // that the kernel reaches.
+            Loader {
+                id: own
+                active: !panel.sharedBlur
+                sourceComponent: GlassBackdrop {
+                    source: panel.backdrop
+                    region: {
+                        panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
+                        const reach = 4 * factor
+                        const at = panel.mapToItem(panel.backdrop, 0, 0)
+                        const left = Math.max(0, Math.floor(at.x - reach))
+                        const top = Math.max(0, Math.floor(at.y - reach))
+                        const right = Math.min(panel.backdrop.width, Math.ceil(at.x + panel.width + reach))
+                        const bottom = Math.min(panel.backdrop.height, Math.ceil(at.y + panel.height + reach))
+                        return Qt.rect(left, top, Math.max(1, right - left), Math.max(1, bottom - top))
+                    }
                 }
             }
-            // The panel's own blur works at half size and is scaled back up.
-            FastBlur {
-                id: blur
-                width: parent.texture.width
-                height: parent.texture.height
-                scale: 2
-                transformOrigin: Item.TopLeft
+            Image {
+                id: shadowImage
                 visible: false
-                source: capture
-                // Sigma 18 at full size is 9 at half.
-                radius: 18
-                transparentBorder: false
+                source: panel.shadowPicture.source
+                cache: true
             }
-            Rectangle {
-                id: mask
-                anchors.fill: parent
-                radius: panel.effectiveRadius
-                visible: false
-            }
-            OpacityMask {
+            ShaderEffect {
+                id: frost
                 objectName: "glass-blur"
-                anchors.fill: parent
-                source: blur
-                maskSource: mask
+                readonly property bool shadowed: panel.elevation.opacity > 0 && shadowImage.status === Image.Ready
+                readonly property real extent: shadowed ? panel.shadowPicture.extent : 0
+                readonly property real offsetY: shadowed ? panel.elevation.offsetY : 0
+                readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item
+                readonly property Item behind: copy ? copy.source : null
+                x: -extent
+                y: Math.min(0, offsetY - extent)
+                width: panel.width + 2 * extent
+                height: Math.max(panel.height, offsetY + panel.height + extent) - y
+
+                property size pixels: Qt.size(width, height)
+                property rect box: Qt.rect(-x, -y, panel.width, panel.height)
+                property rect shadow: Qt.rect(0, offsetY - extent - y, panel.width + 2 * extent, panel.height + 2 * extent)
+                property real shadowBorder: panel.shadowPicture.border
+                property real shadowSide: shadowed ? shadowImage.sourceSize.width : 0
+                property variant shadowMap: shadowImage
+                property variant source: copy ? copy.texture : null
+                // Where the panel lies on what it frosts; moves of its ancestors are picked up on the next change.
+                property rect area: {
+                    panel.x; panel.y; panel.width; panel.height
+                    if (!behind) return Qt.rect(0, 0, 1, 1)
+                    const part = copy.copied
+                    const w = Math.max(1, part.width)
+                    const h = Math.max(1, part.height)
+                    const at = panel.mapToItem(behind, 0, 0)
+                    return Qt.rect((at.x - part.x) / w, (at.y - part.y) / h, panel.width / w, panel.height / h)
+                }
+                property real radius: panel.effectiveRadius
+                property real borderWidth: panel.borderWidth
+                property vector4d tint: Qt.vector4d(panel.tint.r, panel.tint.g, panel.tint.b, panel.tint.a)
+                readonly property color edge: panel.borderColor ? panel.borderColor : Theme.chromeBorder
+                property vector4d borderColor: Qt.vector4d(edge.r, edge.g, edge.b, edge.a)
+                visible: source !== null && behind !== null
+                fragmentShader: "qrc:/corvane/uikit/shaders/frost.frag.qsb"
             }
         }
     }
 
-    // 5. The tint and the border.
+    // 5. The tint and the border, where there is no blur.
     Rectangle {
         objectName: "glass-tint"
+        visible: !panel.blurred
         anchors.fill: parent
         radius: panel.effectiveRadius
         color: panel.tint

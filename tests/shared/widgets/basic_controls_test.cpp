@@ -52,7 +52,11 @@ TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
     QQuickItem* grouped = f.find("grouped");
     EXPECT_TRUE(grouped->property("sharedBlur").toBool());
     EXPECT_FALSE(grouped->property("blurred").toBool());
-    EXPECT_FALSE(KitFixture::find(f.find("glass-backdrop"), "glass-backdrop-blur")->isVisible());
+    // Without shader effects the backdrop makes no capture and no blur at all.
+    QQuickItem* backdrop = f.find("glass-backdrop");
+    EXPECT_EQ(KitFixture::find(backdrop, "glass-backdrop-blur"), nullptr);
+    EXPECT_TRUE(backdrop->property("texture").isNull() || backdrop->property("texture").value<QObject*>() == nullptr);
+    EXPECT_EQ(KitFixture::find(grouped, "glass-blur"), nullptr);
     EXPECT_TRUE(KitFixture::find(grouped, "glass-tint")->isVisible());
 
     // The tint is really drawn where the blur would be.
