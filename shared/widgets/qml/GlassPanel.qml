@@ -42,7 +42,7 @@ Item {
                                                      Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, elevation.opacity))
     BorderImage {
         objectName: "glass-shadow"
-        visible: panel.elevation.opacity > 0 && !panel.blurred
+        visible: panel.elevation.opacity > 0
         readonly property real extent: panel.shadowPicture.extent
         x: -extent
         y: panel.elevation.offsetY - extent
@@ -57,10 +57,11 @@ Item {
         smooth: true
     }
 
-    // 2 to 5 with the blur. One shader in the main pass draws the shadow, the panel's part of the
-    // blurred copy of what lies behind, the tint and the border, and cuts the corners: no pass of
-    // its own and each pixel drawn once.
+    // 2 to 5 with the blur. One shader in the main pass draws the panel's part of the blurred copy
+    // of what lies behind, the tint and the border, and cuts the corners: no pass of its own and
+    // each pixel drawn once.
     Loader {
+        anchors.fill: parent
         active: panel.blurred
         sourceComponent: Item {
             // Without a shared backdrop the panel blurs its own copy of the part of the item behind
@@ -82,31 +83,12 @@ Item {
                     }
                 }
             }
-            Image {
-                id: shadowImage
-                visible: false
-                source: panel.shadowPicture.source
-                cache: true
-            }
             ShaderEffect {
-                id: frost
                 objectName: "glass-blur"
-                readonly property bool shadowed: panel.elevation.opacity > 0 && shadowImage.status === Image.Ready
-                readonly property real extent: shadowed ? panel.shadowPicture.extent : 0
-                readonly property real offsetY: shadowed ? panel.elevation.offsetY : 0
                 readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item
                 readonly property Item behind: copy ? copy.source : null
-                x: -extent
-                y: Math.min(0, offsetY - extent)
-                width: panel.width + 2 * extent
-                height: Math.max(panel.height, offsetY + panel.height + extent) - y
-
+                anchors.fill: parent
                 property size pixels: Qt.size(width, height)
-                property rect box: Qt.rect(-x, -y, panel.width, panel.height)
-                property rect shadow: Qt.rect(0, offsetY - extent - y, panel.width + 2 * extent, panel.height + 2 * extent)
-                property real shadowBorder: panel.shadowPicture.border
-                property real shadowSide: shadowed ? shadowImage.sourceSize.width : 0
-                property variant shadowMap: shadowImage
                 property variant source: copy ? copy.texture : null
                 // Where the panel lies on what it frosts; moves of its ancestors are picked up on the next change.
                 property rect area: {
