@@ -32,7 +32,7 @@ inline db::TacticPlacement ball(geometry::Point2 at, std::string id = "ball") {
     return player(std::move(id), at, "own", "object:ball");
 }
 
-struct ArrowSpec {
+struct ArrowFields {
     std::optional<std::string> from{};
     std::optional<std::string> to{};
     std::optional<std::string> frameId{};
@@ -44,11 +44,11 @@ struct ArrowSpec {
 };
 
 inline db::TacticAction arrow(std::string id, std::string kind, geometry::Point2 start, geometry::Point2 end,
-                              ArrowSpec spec = {}) {
+                              ArrowFields fields = {}) {
     db::TacticAction row{};
     row.id = std::move(id);
     row.tacticId = "t";
-    row.frameId = std::move(spec.frameId);
+    row.frameId = std::move(fields.frameId);
     row.kind = std::move(kind);
     row.strokeStyle = "dash";
     row.strokeWidth = 3.0;
@@ -57,13 +57,13 @@ inline db::TacticAction arrow(std::string id, std::string kind, geometry::Point2
     row.startY = start.y;
     row.endX = end.x;
     row.endY = end.y;
-    row.pathPoints = std::move(spec.pathPoints);
-    row.midHeight = spec.midHeight;
-    row.endHeight = spec.endHeight;
-    row.startPlacementId = std::move(spec.from);
-    row.startAnchor = std::move(spec.startAnchor);
-    row.endPlacementId = std::move(spec.to);
-    row.displayOrder = spec.displayOrder;
+    row.pathPoints = std::move(fields.pathPoints);
+    row.midHeight = fields.midHeight;
+    row.endHeight = fields.endHeight;
+    row.startPlacementId = std::move(fields.from);
+    row.startAnchor = std::move(fields.startAnchor);
+    row.endPlacementId = std::move(fields.to);
+    row.displayOrder = fields.displayOrder;
     row.stepT = 0.5;
     row.createdAt = time::fromEpochMilliseconds(0);
     row.updatedAt = row.createdAt;
