@@ -53,7 +53,8 @@ Item {
         onScrub: ms => { if (typeof root.scrubAction === "function") root.scrubAction(ms) }
         onSeek: ms => { if (typeof root.seekAction === "function") root.seekAction(ms) }
     }
-    MouseArea {
+    // Handlers that take no exclusive grab, so the same presses also reach what lies beneath.
+    Item {
         id: surface
         objectName: "track-seek-surface"
         visible: root.seekable
@@ -61,29 +62,34 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: root.width
         height: 20
-        hoverEnabled: true
-        preventStealing: true
         property bool dragging: false
         property real pressX: 0
-        onPressed: mouse => {
-            dragging = false
-            pressX = mouse.x
-            seek.pressed(mouse.x)
-        }
-        onPositionChanged: mouse => {
-            if (!pressed) return
-            if (!dragging && Math.abs(mouse.x - pressX) >= Qt.styleHints.startDragDistance) {
-                dragging = true
-                seek.dragStarted(mouse.x)
-            } else if (dragging) {
-                seek.dragMoved(mouse.x)
+
+        PointHandler {
+            id: pointer
+            onActiveChanged: {
+                if (active) {
+                    surface.dragging = false
+                    surface.pressX = point.position.x
+                    seek.pressed(point.position.x)
+                } else if (surface.dragging) {
+                    surface.dragging = false
+                    seek.dragEnded()
+                }
+            }
+            onPointChanged: {
+                if (!active) return
+                const x = point.position.x
+                if (!surface.dragging && Math.abs(x - surface.pressX) >= Qt.styleHints.startDragDistance) {
+                    surface.dragging = true
+                    seek.dragStarted(x)
+                } else if (surface.dragging) {
+                    seek.dragMoved(x)
+                }
             }
         }
-        onReleased: {
-            if (dragging) seek.dragEnded()
-            dragging = false
-        }
-        ToolTip.visible: containsMouse && !pressed
+        HoverHandler { id: hover }
+        ToolTip.visible: hover.hovered && !pointer.active
         ToolTip.text: catalog.strings.tacticsScrubTimeline
     }
 

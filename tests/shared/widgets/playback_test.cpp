@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/shared/widgets/kit_fixture.h"
 
 namespace corvane {
@@ -88,6 +91,61 @@ TEST(PlaybackTrack, MarkersAndPlayhead) {
     EXPECT_DOUBLE_EQ(f.find("timeline-frame-0")->x(), 150 - 16) << "a single frame is centred";
     (void)track;
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// The track above something that also handles presses: a MouseArea or a TapHandler.
+QByteArray trackOver(const char* beneath) {
+    return QByteArray(R"(Item {
+    id: host
+    property var events: []
+    function log(e) { events = events.concat([e]) }
+    )") + beneath + R"(
+    PlaybackTrack {
+        objectName: "track"
+        x: 50
+        y: 100
+        width: 300
+        height: 44
+        totalMs: 4000
+        frameStartsMs: []
+        seekAction: ms => host.log("seek " + ms)
+        scrubAction: ms => host.log("scrub " + ms)
+    }
+})";
+}
+
+TEST(PlaybackTrack, PressesAlsoReachWhatLiesBeneath) {
+    const std::vector<std::pair<const char*, const char*>> beneath = {
+        {"MouseArea", R"(MouseArea { anchors.fill: parent; onPressed: host.log("beneath press"); onClicked: host.log("beneath tap") })"},
+        {"TapHandler", R"(Item { anchors.fill: parent; TapHandler { onTapped: host.log("beneath tap") } })"},
+    };
+    for (const auto& [kind, qml] : beneath) {
+        SCOPED_TRACE(kind);
+        KitFixture f;
+        ASSERT_NE(f.load(trackOver(qml)), nullptr) << f.error;
+        QQuickItem* surface = f.find("track-seek-surface");
+        f.click(surface, QPointF(150, 10));
+        QStringList events = f.root->property("events").toStringList();
+        EXPECT_TRUE(events.contains("seek 2000")) << events.join(", ").toStdString();
+        EXPECT_TRUE(events.contains("beneath tap")) << events.join(", ").toStdString();
+
+        if (std::string(kind) == "MouseArea") {
+            // The MouseArea beneath holds the press; the track still follows the drag to its end.
+            f.root->setProperty("events", QVariantList());
+            QWindow* window = &f.window();
+            QTest::mousePress(window, Qt::LeftButton, {}, surface->mapToScene({150, 10}).toPoint());
+            for (int x : {200, 250, 225}) {
+                QTest::mouseMove(window, surface->mapToScene({double(x), 10}).toPoint());
+            }
+            QTest::mouseRelease(window, Qt::LeftButton, {}, surface->mapToScene({225, 10}).toPoint());
+            events = f.root->property("events").toStringList();
+            EXPECT_TRUE(events.contains("beneath press")) << events.join(", ").toStdString();
+            EXPECT_TRUE(events.contains("scrub 2667")) << events.join(", ").toStdString();
+            EXPECT_EQ(events.filter("seek").size(), 2) << events.join(", ").toStdString();
+            EXPECT_EQ(events.filter("seek").last(), "seek 3000");
+        }
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
 }
 
 TEST(PlaybackTransport, EnabledRulesAndOptionalButtons) {
