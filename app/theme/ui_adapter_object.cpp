@@ -34,6 +34,20 @@ void UiAdapterObject::refresh() {
     emit changed();
 }
 
+void UiAdapterObject::setSafeAreaLeft(qreal inset) {
+    if (inset != _safeAreaLeft) {
+        _safeAreaLeft = inset;
+        emit safeAreaChanged();
+    }
+}
+
+void UiAdapterObject::setSafeAreaRight(qreal inset) {
+    if (inset != _safeAreaRight) {
+        _safeAreaRight = inset;
+        emit safeAreaChanged();
+    }
+}
+
 QString UiAdapterObject::widthClass() const {
     switch (_adapter.widthClass) {
         case LayoutWidthClass::compact:

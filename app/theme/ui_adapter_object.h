@@ -25,6 +25,10 @@ class UiAdapterObject : public QObject {
     Q_PROPERTY(bool usesSplitSettingsLayout READ usesSplitSettingsLayout NOTIFY changed)
     /// The phone theme applies (bottom bar or phone landscape chrome).
     Q_PROPERTY(bool phoneTheme READ phoneTheme NOTIFY changed)
+    /// The window's left and right safe-area insets, set where the system reserves edges (a phone's
+    /// cutout); 0 on the desktop.
+    Q_PROPERTY(qreal safeAreaLeft READ safeAreaLeft WRITE setSafeAreaLeft NOTIFY safeAreaChanged)
+    Q_PROPERTY(qreal safeAreaRight READ safeAreaRight WRITE setSafeAreaRight NOTIFY safeAreaChanged)
 
 public:
     explicit UiAdapterObject(QObject* parent = nullptr);
@@ -43,6 +47,10 @@ public:
     bool usePhoneLandscapeChrome() const { return _adapter.usePhoneLandscapeChrome(); }
     bool usesSplitSettingsLayout() const { return _adapter.usesSplitSettingsLayout(); }
     bool phoneTheme() const { return useBottomNavigation() || usePhoneLandscapeChrome(); }
+    qreal safeAreaLeft() const { return _safeAreaLeft; }
+    void setSafeAreaLeft(qreal inset);
+    qreal safeAreaRight() const { return _safeAreaRight; }
+    void setSafeAreaRight(qreal inset);
 
     /// Recomputes from the window's size and the current platform.
     Q_INVOKABLE void refresh();
@@ -50,10 +58,13 @@ public:
 signals:
     void windowChanged();
     void changed();
+    void safeAreaChanged();
 
 private:
     QPointer<QQuickWindow> _window;
     AppUiAdapter _adapter;
+    qreal _safeAreaLeft = 0;
+    qreal _safeAreaRight = 0;
 };
 
 }  // namespace corvane

@@ -5,13 +5,16 @@ import Corvane.UiKit
 
 // The modal bottom sheet that `AppSheets.showAppModalSheet` opens: at most `maxWidth` wide and 80 %
 // of the window high. Outside the phone's landscape chrome the sheet frame draws the drag handle
-// and keeps the safe area; in it the kit's body draws the handle instead.
+// and keeps the safe area; in it the kit's body draws the handle instead and is inset by the left
+// and right safe-area insets only.
 Popup {
     id: sheet
 
     property Component body: null
     property real maxWidth: 640
     property bool landscapeChrome: false
+    readonly property real insetLeft: landscapeChrome ? AppUi.safeAreaLeft : 0
+    readonly property real insetRight: landscapeChrome ? AppUi.safeAreaRight : 0
     property var result
     signal finished(var result)
 
@@ -62,8 +65,9 @@ Popup {
         AppBottomSheet {
             id: bottomSheet
             objectName: "app-bottom-sheet"
+            x: sheet.insetLeft
             y: frameHandle.visible ? 22 : 0
-            width: parent.width
+            width: Math.max(0, parent.width - sheet.insetLeft - sheet.insetRight)
             height: parent.height - y
             showHandle: sheet.landscapeChrome
             maxHeight: UiKit.sheetMaxHeight(sheet.parent ? sheet.parent.height : 0) - y

@@ -17,6 +17,10 @@ constexpr const char* kSheetHost = R"(Item {
     id: host
     property var result: "pending"
     Binding { target: AppUi; property: "window"; value: host.Window.window }
+    property real safeLeft: 0
+    property real safeRight: 0
+    Binding { target: AppUi; property: "safeAreaLeft"; value: host.safeLeft }
+    Binding { target: AppUi; property: "safeAreaRight"; value: host.safeRight }
     Component {
         id: body
         Column {
@@ -61,6 +65,43 @@ TEST(ShowAppModalSheet, PhoneLandscapeUsesTheKitsHandle) {
     QTest::keyClick(&f.window(), Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return f.root->property("result").toString() != "pending"; }));
     EXPECT_FALSE(f.root->property("result").isValid());
+}
+
+TEST(ShowAppModalSheet, OnlyLandscapeChromeInsetsTheBodyByTheSideSafeArea) {
+    struct Case {
+        const char* name;
+        std::optional<TargetPlatform> platform;
+        QSize window;
+        double left;
+        double right;
+    };
+    const Case cases[] = {
+        {"phone landscape", TargetPlatform::android, {844, 390}, 47, 20},
+        {"phone portrait", TargetPlatform::android, {390, 844}, 0, 0},
+        {"desktop", std::nullopt, {1200, 800}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformReset reset;
+        setTargetPlatformOverride(c.platform);
+        KitFixture f;
+        ASSERT_NE(f.load(kSheetHost, c.window), nullptr) << f.error;
+        f.root->setProperty("safeLeft", 47);
+        f.root->setProperty("safeRight", 20);
+        QMetaObject::invokeMethod(f.root, "open", Q_ARG(QVariant, QVariant(0)));
+        ASSERT_TRUE(waitUntil([&] { return f.anywhere("app-bottom-sheet") != nullptr; }));
+        f.settle();
+        QQuickItem* body = f.anywhere("app-bottom-sheet");
+        const double frameWidth = body->parentItem()->width();
+        EXPECT_DOUBLE_EQ(body->x(), c.left);
+        EXPECT_DOUBLE_EQ(body->width(), frameWidth - c.left - c.right);
+        EXPECT_DOUBLE_EQ(f.anywhere("sheet-ok")->parentItem()->width(), body->width()) << "the content follows";
+        if (c.left > 0) {
+            EXPECT_DOUBLE_EQ(body->y(), 0) << "the top is not inset";
+            EXPECT_DOUBLE_EQ(body->y() + body->height(), body->parentItem()->height()) << "nor the bottom";
+        }
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
 }
 
 TEST(AppSheets, ScrollPadding) {
