@@ -280,12 +280,3 @@ BENCHMARK(OpenOfACurrentFileWithTenThousandRows)->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 }  // namespace corvane
-
-int main(int argc, char** argv) {
-    // Database futures and stream values arrive through the event loop of the calling thread.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // aggregate of a full tactic (22 placements, 8 frames with a pose each, 40 arrows) each way.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "core/database/tables/all_tables.h"
@@ -138,12 +137,3 @@ BENCHMARK(DecodeTheBoardOfAFullTactic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace corvane
-
-int main(int argc, char** argv) {
-    // Database futures complete through the event loop of the calling thread.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

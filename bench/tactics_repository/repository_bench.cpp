@@ -227,12 +227,3 @@ BENCHMARK(TheLibraryQueryRunBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane::tactics
-
-int main(int argc, char** argv) {
-    // Database futures and stream values arrive through the event loop of the calling thread.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
