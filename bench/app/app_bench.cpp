@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QQmlContext>
@@ -21,16 +20,6 @@
 
 namespace corvane {
 namespace {
-
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_app";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 bool runUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
     QElapsedTimer timer;
@@ -55,7 +44,6 @@ ViewControllerOptions localMode() {
 /// From creating the engine's view to the first frame of the launch screen, and on to the first
 /// frame of the screen the start-up leads to (the first-run sport choice of a fresh local user).
 void BM_ColdStartToFirstFrames(benchmark::State& state) {
-    application();
     double launchSum = 0;
     double landingSum = 0;
     bool first = true;
@@ -146,7 +134,6 @@ void resetPeakRss() {
 /// A 4000 x 3000 JPEG stored at 1024 with its thumbnail; the peak resident memory is measured from
 /// just before the run (the input bytes already in memory).
 void BM_ProcessCameraPhoto(benchmark::State& state) {
-    application();
     const QByteArray bytes = cameraPhoto();
     QTemporaryDir root;
     const PhotoProcessor processor(root.path());
@@ -165,7 +152,6 @@ BENCHMARK(BM_ProcessCameraPhoto)->Unit(benchmark::kMillisecond);
 
 /// The same photo decoded at full size, as a plain decoder would: the baseline.
 void BM_FullDecodeBaseline(benchmark::State& state) {
-    application();
     const QByteArray bytes = cameraPhoto();
     for (auto _ : state) {
         QImage image = QImage::fromData(bytes);

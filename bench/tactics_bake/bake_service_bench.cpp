@@ -15,14 +15,6 @@ namespace {
 using namespace corvane;
 using namespace corvane::tactics;
 
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_tactics_bake";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    return *app;
-}
-
 /// Runs the event loop for `ms` of wall time.
 void pump(int ms) {
     QElapsedTimer clock;
@@ -41,7 +33,6 @@ TacticDocument variant(const TacticDocument& base, int n) {
 
 /// A drag: `schedule` every 16 ms for 2 s, then a pause. Exactly one bake should run.
 void BM_DragThenPause(benchmark::State& state) {
-    application();
     const TacticDocument base = scenarios::typicalFootball();
     for (auto _ : state) {
         auto counts = std::make_shared<BakeWorkerCounts>();
@@ -71,7 +62,6 @@ BENCHMARK(BM_DragThenPause)->Iterations(1)->Unit(benchmark::kSecond);
 /// Bursts of edits (5 requests 16 ms apart) with 100 ms pauses; every burst's last document is new.
 /// A delivery is stale when it is older than one delivered before it or than the latest request.
 void BM_BurstsWithPauses(benchmark::State& state) {
-    application();
     const TacticDocument base = state.range(0) == 0 ? scenarios::typicalFootball() : scenarios::largeFootball();
     for (auto _ : state) {
         auto counts = std::make_shared<BakeWorkerCounts>();
