@@ -5,8 +5,10 @@
 set(CORVANE_LAYERS domain data presentation platform)
 set_property(GLOBAL PROPERTY CORVANE_MODULES "")
 
+# -Wsubobject-linkage is off: in a unity build every source is an included file to the compiler, which
+# then takes a lambda capturing a file-local type for one declared in a header.
 set(CORVANE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Wno-subobject-linkage -Werror)
 
 function(corvane_add_module_dirs)
   foreach(root IN LISTS ARGN)
@@ -43,10 +45,11 @@ function(_corvane_glob_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# corvane_add_module(NAME <target> LAYER <layer> [SHARED] [SOURCES ...] [DEPENDS ...] [QT ...])
-# Without SOURCES, every .cpp/.h below the module's folder belongs to it.
+# corvane_add_module(NAME <target> LAYER <layer> [SHARED] [DETERMINISTIC] [SOURCES ...] [DEPENDS ...] [QT ...])
+# Without SOURCES, every .cpp/.h below the module's folder belongs to it. DETERMINISTIC marks a module
+# whose arithmetic feeds the bake: its results must be bit-identical on every machine and build.
 function(corvane_add_module)
-  cmake_parse_arguments(M "SHARED" "NAME;LAYER" "SOURCES;DEPENDS;QT" ${ARGN})
+  cmake_parse_arguments(M "SHARED;DETERMINISTIC" "NAME;LAYER" "SOURCES;DEPENDS;QT" ${ARGN})
   _corvane_layer_index("${M_LAYER}" layer_index)
   if(NOT M_SOURCES)
     _corvane_glob_sources(M_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
@@ -80,6 +83,11 @@ function(corvane_add_module)
     target_link_libraries(${M_NAME} PUBLIC ${M_DEPENDS} ${qt_targets})
   endif()
   set_target_properties(${M_NAME} PROPERTIES CORVANE_LAYER "${M_LAYER}")
+  if(M_DETERMINISTIC)
+    # A fused multiply-add rounds once where a multiply and an add round twice: contracting would
+    # make a bake depend on the compiler's choices and the processor.
+    target_compile_options(${M_NAME} PRIVATE -ffp-contract=off)
+  endif()
   if(NOT M_QT)
     set_target_properties(${M_NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   endif()
@@ -101,6 +109,7 @@ function(corvane_add_test)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock ${T_LINKS})
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_property(GLOBAL APPEND PROPERTY CORVANE_TESTS ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime"
     TIMEOUT 600)
@@ -182,3 +191,4 @@ function(corvane_check_layers)
     endif()
   endforeach()
 endfunction()
+

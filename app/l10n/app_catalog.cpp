@@ -27,7 +27,7 @@ AppCatalog::AppCatalog(std::shared_ptr<LocaleController> controller, SystemLocal
     load();
     _subscription = _controller->listen([this](const std::optional<Locale>&) {
         load();
-        emit localeCodeChanged();
+        Q_EMIT localeCodeChanged();
     });
 }
 
@@ -44,7 +44,7 @@ void AppCatalog::load() {
         _strings->deleteLater();
     }
     _strings = new AppStrings(_localizations, this);
-    emit stringsChanged();
+    Q_EMIT stringsChanged();
 }
 
 QString AppCatalog::localeName() const {

@@ -46,7 +46,7 @@ public:
     /// Reads the system's language again; takes effect while the choice follows the system.
     Q_INVOKABLE void refreshSystemLocale();
 
-signals:
+Q_SIGNALS:
     void stringsChanged();
     void localeCodeChanged();
 

@@ -148,7 +148,7 @@ void RoutePageModel::setPages(const std::vector<RoutePage>& pages) {
     for (std::size_t i = 0; i < kept; ++i) {
         if (!sameContent(_pages[i], pages[i])) {
             _pages[i] = pages[i];
-            emit dataChanged(index(static_cast<int>(i)), index(static_cast<int>(i)));
+            Q_EMIT dataChanged(index(static_cast<int>(i)), index(static_cast<int>(i)));
         }
     }
     if (kept < pages.size()) {
@@ -157,7 +157,7 @@ void RoutePageModel::setPages(const std::vector<RoutePage>& pages) {
         endInsertRows();
     }
     if (count() != before) {
-        emit countChanged();
+        Q_EMIT countChanged();
     }
 }
 
@@ -383,7 +383,7 @@ void AppRouter::publish() {
     for (std::size_t i = 0; i < _branchModels.size(); ++i) {
         _branchModels[i].setPages(_branches[i]);
     }
-    emit locationChanged();
+    Q_EMIT locationChanged();
 }
 
 }  // namespace corvane

@@ -55,7 +55,7 @@ public:
 
     void setPages(const std::vector<RoutePage>& pages);
 
-signals:
+Q_SIGNALS:
     void countChanged();
 
 private:
@@ -103,7 +103,7 @@ public:
     static void setScreenComponent(RouteId id, const QUrl& url);
     Q_INVOKABLE QString branchRoute(int index) const { return QString::fromLatin1(branchRootPath(index)); }
 
-signals:
+Q_SIGNALS:
     void locationChanged();
 
 private:

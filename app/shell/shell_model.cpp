@@ -9,7 +9,7 @@ ShellModel::ShellModel(AppCatalog& catalog, std::shared_ptr<StateHolder<StartupS
     connect(&_catalog, &AppCatalog::stringsChanged, this, &ShellModel::destinationsChanged);
     _listening = _session->listen([this](const StartupSession& previous, const StartupSession& next) {
         if (previous.localMode != next.localMode) {
-            emit localModeChanged();
+            Q_EMIT localModeChanged();
         }
     });
 }
@@ -62,7 +62,7 @@ LaunchScreenModel::LaunchScreenModel(std::shared_ptr<LaunchProgressNotifier> pro
 
 void LaunchScreenModel::update() {
     _copy = launchCopy(_progress->state(), _catalog != nullptr ? _catalog->localizations() : nullptr);
-    emit changed();
+    Q_EMIT changed();
 }
 
 }  // namespace corvane

@@ -29,7 +29,7 @@ public:
     /// The title of a route's placeholder page.
     Q_INVOKABLE QString titleFor(const QString& routeName) const;
 
-signals:
+Q_SIGNALS:
     void destinationsChanged();
     void localModeChanged();
 
@@ -61,7 +61,7 @@ public:
     QString progressValue() const { return QString::fromStdString(_copy.progressValue); }
     qreal fraction() const { return _copy.fraction; }
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

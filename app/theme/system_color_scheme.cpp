@@ -26,7 +26,7 @@ void SystemColorScheme::update() {
     const bool dark = isDarkWindowColor(QGuiApplication::palette().color(QPalette::Window));
     if (dark != _dark) {
         _dark = dark;
-        emit darkChanged();
+        Q_EMIT darkChanged();
     }
 }
 

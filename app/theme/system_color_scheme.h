@@ -18,7 +18,7 @@ public:
 
     bool dark() const { return _dark; }
 
-signals:
+Q_SIGNALS:
     void darkChanged();
 
 protected:

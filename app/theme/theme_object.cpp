@@ -54,7 +54,7 @@ void ThemeObject::setPhone(bool phone) {
 void ThemeObject::rebuild() {
     const AppTheme& base = _dark ? AppTheme::dark() : AppTheme::light();
     _theme = _phone ? AppTheme::forPhone(base) : base;
-    emit changed();
+    Q_EMIT changed();
 }
 
 QColor ThemeObject::peerColor(int index) const {

@@ -201,7 +201,7 @@ public:
     /// The engine's `Theme` singleton.
     static ThemeObject* of(QQmlEngine* engine);
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

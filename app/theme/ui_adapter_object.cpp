@@ -18,7 +18,7 @@ void UiAdapterObject::setWindow(QQuickWindow* window) {
         connect(_window, &QWindow::widthChanged, this, &UiAdapterObject::refresh);
         connect(_window, &QWindow::heightChanged, this, &UiAdapterObject::refresh);
     }
-    emit windowChanged();
+    Q_EMIT windowChanged();
     refresh();
 }
 
@@ -31,20 +31,20 @@ void UiAdapterObject::refresh() {
         return;
     }
     _adapter = next;
-    emit changed();
+    Q_EMIT changed();
 }
 
 void UiAdapterObject::setSafeAreaLeft(qreal inset) {
     if (inset != _safeAreaLeft) {
         _safeAreaLeft = inset;
-        emit safeAreaChanged();
+        Q_EMIT safeAreaChanged();
     }
 }
 
 void UiAdapterObject::setSafeAreaRight(qreal inset) {
     if (inset != _safeAreaRight) {
         _safeAreaRight = inset;
-        emit safeAreaChanged();
+        Q_EMIT safeAreaChanged();
     }
 }
 

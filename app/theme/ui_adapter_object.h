@@ -55,7 +55,7 @@ public:
     /// Recomputes from the window's size and the current platform.
     Q_INVOKABLE void refresh();
 
-signals:
+Q_SIGNALS:
     void windowChanged();
     void changed();
     void safeAreaChanged();

@@ -6,10 +6,6 @@ namespace {
 
 constexpr double kNearPlane = 0.1;
 
-double dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 }  // namespace
 
 Vec3 lookAtRightAxis(Vec3 forward) {

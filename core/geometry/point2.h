@@ -47,6 +47,10 @@ struct Point2 {
 
 std::ostream& operator<<(std::ostream& out, Point2 point);
 
+constexpr double dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
+/// The vector's Euclidean length.
+inline double norm(Point2 v) { return std::sqrt(dot(v, v)); }
+
 /// Whether the points lie on one line, with an absolute tolerance of 1e-6 (sized for canonical
 /// coordinates): two points always do, fewer never; points within 1e-6 of the first are skipped.
 bool pointsAreCollinear(std::span<const Point2> points);

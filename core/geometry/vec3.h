@@ -46,6 +46,8 @@ struct Vec3 {
 
 std::ostream& operator<<(std::ostream& out, Vec3 vector);
 
+constexpr double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
 }  // namespace corvane::geometry
 
 template <>

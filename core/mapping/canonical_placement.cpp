@@ -10,7 +10,7 @@ using geometry::clampReal;
 using geometry::Point2;
 
 // Two metres behind an end line of a 105 m pitch, and the goal mouth on a 68 m width.
-constexpr double kNetDepth = 2.0 / 105;
+constexpr double kNetDepthCanonical = 2.0 / 105;
 constexpr double kMouthLeft = (34 - 3.66) / 68;
 constexpr double kMouthRight = (34 + 3.66) / 68;
 
@@ -25,7 +25,7 @@ Point2 clampCanonicalToPitch(Point2 canonical) {
 
 Point2 clampCanonicalToPitchOrGoalNet(Point2 canonical) {
     const double x = clampReal(canonical.x, 0, 1);
-    double y = clampReal(canonical.y, -kNetDepth, 1 + kNetDepth);
+    double y = clampReal(canonical.y, -kNetDepthCanonical, 1 + kNetDepthCanonical);
     if ((y < 0 || y > 1) && (x < kMouthLeft || x > kMouthRight)) {
         y = clampReal(y, 0, 1);
     }

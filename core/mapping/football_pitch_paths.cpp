@@ -27,7 +27,7 @@ constexpr double kRightPost = 37.66;
 constexpr double kGoalWidth = 7.32;
 constexpr double kCrossbar = 2.44;
 constexpr double kFrameThickness = 0.12;
-constexpr double kNetDepth = 2.0;
+constexpr double kNetDepthMetres = 2.0;
 constexpr double kStripeLength = 5.25;
 constexpr int kArcSegments = 64;
 constexpr double kTurn = 2 * std::numbers::pi;
@@ -35,7 +35,7 @@ constexpr double kTurn = 2 * std::numbers::pi;
 double goalLine(int end) { return end == 0 ? 0.0 : kLength; }
 // +1 towards the pitch from end A, −1 from end B.
 double towardsPitch(int end) { return end == 0 ? 1.0 : -1.0; }
-double netBack(int end) { return goalLine(end) - towardsPitch(end) * kNetDepth; }
+double netBack(int end) { return goalLine(end) - towardsPitch(end) * kNetDepthMetres; }
 
 std::vector<PitchPoint> arc(double cx, double cy, double startAngle, double radius, double sweep) {
     std::vector<PitchPoint> points;

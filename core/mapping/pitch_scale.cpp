@@ -16,7 +16,7 @@ using geometry::Point2;
 constexpr double kFallbackPixelsPerMetre = 10.0;
 constexpr double kJerseyHeightRatio = 0.53;
 constexpr double kDamping = 0.32;
-constexpr int kGridSteps = 8;
+constexpr int kScaleGridSteps = 8;
 
 // Pixels per metre of the pitch as one projection shows it in a view of the given size.
 class PitchScale {
@@ -104,9 +104,9 @@ public:
                 }
             }
         }
-        for (int i = 0; i <= kGridSteps; ++i) {
-            for (int j = 0; j <= kGridSteps; ++j) {
-                const Point2 p{static_cast<double>(i) / kGridSteps, static_cast<double>(j) / kGridSteps};
+        for (int i = 0; i <= kScaleGridSteps; ++i) {
+            for (int j = 0; j <= kScaleGridSteps; ++j) {
+                const Point2 p{static_cast<double>(i) / kScaleGridSteps, static_cast<double>(j) / kScaleGridSteps};
                 if (!_projection.isVisible(p)) {
                     continue;
                 }

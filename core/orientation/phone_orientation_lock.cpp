@@ -61,11 +61,11 @@ void PhoneOrientationLock::syncHold() {
     if (phone && !_holding) {
         _holding = true;
         PhoneOrientationScope::instance().add(this, _orientations);
-        emit holdingChanged();
+        Q_EMIT holdingChanged();
     } else if (!phone && _holding) {
         _holding = false;
         PhoneOrientationScope::instance().remove(this);
-        emit holdingChanged();
+        Q_EMIT holdingChanged();
     }
 }
 

@@ -23,7 +23,7 @@ public:
     /// A rebuild with new inputs: the wish is stored again and re-sent even when it is the same.
     void setOrientations(std::vector<DeviceOrientation> orientations);
 
-signals:
+Q_SIGNALS:
     void holdingChanged();
 
 protected:

@@ -14,7 +14,7 @@ using internal::kBasketX;
 using internal::kRingHeight;
 
 constexpr double kSwishMs = 1400.0;
-constexpr double kNetDepth = 0.42;
+constexpr double kBasketNetDepth = 0.42;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ PitchPoint BasketballNetMotion::deform(PitchPoint point) const {
     if (!(nowMs > hit.timeMs && nowMs < hit.timeMs + kSwishMs)) {
         return point;
     }
-    const double depth = clampReal((kRingHeight - point.z) / kNetDepth, 0.0, 1.0);
+    const double depth = clampReal((kRingHeight - point.z) / kBasketNetDepth, 0.0, 1.0);
     const double w = depth * depth;
     // The ring and whatever is above it stay put; the weight would only add rounding noise.
     if (w == 0.0) {

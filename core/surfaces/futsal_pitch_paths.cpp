@@ -12,13 +12,13 @@ using internal::intoPitch;
 using internal::kHalfTurn;
 using internal::kQuarterTurn;
 
-constexpr double kCourtLength = 40.0;
-constexpr double kLeftPost = 8.5;
-constexpr double kRightPost = 11.5;
+constexpr double kFutsalLength = 40.0;
+constexpr double kFutsalLeftPost = 8.5;
+constexpr double kFutsalRightPost = 11.5;
 constexpr double kGoalHeight = 2.0;
 
 double goalLine(int end) {
-    return internal::endLineY(end, kCourtLength);
+    return internal::endLineY(end, kFutsalLength);
 }
 
 // The net box reaches 1 m behind the goal line.
@@ -51,40 +51,40 @@ std::vector<PitchPolyline> FutsalPitchPaths::slabSides() {
 
 std::vector<PitchSegment> FutsalPitchPaths::goalFrame(int end) {
     const double g = goalLine(end);
-    return {{{kLeftPost, g, 0.0}, {kLeftPost, g, kGoalHeight}},
-            {{kLeftPost, g, kGoalHeight}, {kRightPost, g, kGoalHeight}},
-            {{kRightPost, g, kGoalHeight}, {kRightPost, g, 0.0}}};
+    return {{{kFutsalLeftPost, g, 0.0}, {kFutsalLeftPost, g, kGoalHeight}},
+            {{kFutsalLeftPost, g, kGoalHeight}, {kFutsalRightPost, g, kGoalHeight}},
+            {{kFutsalRightPost, g, kGoalHeight}, {kFutsalRightPost, g, 0.0}}};
 }
 
 std::vector<PitchSegment> FutsalPitchPaths::goalNetFrame(int end) {
     const double g = goalLine(end);
     const double n = netBack(end);
     const double h = kGoalHeight;
-    return {{{kLeftPost, n, 0.0}, {kLeftPost, n, h}},   {{kRightPost, n, 0.0}, {kRightPost, n, h}},
-            {{kLeftPost, n, h}, {kRightPost, n, h}},    {{kLeftPost, n, 0.0}, {kRightPost, n, 0.0}},
-            {{kLeftPost, g, h}, {kLeftPost, n, h}},     {{kRightPost, g, h}, {kRightPost, n, h}},
-            {{kLeftPost, g, 0.0}, {kLeftPost, n, 0.0}}, {{kRightPost, g, 0.0}, {kRightPost, n, 0.0}},
-            {{kLeftPost, g, 0.0}, {kRightPost, g, 0.0}}};
+    return {{{kFutsalLeftPost, n, 0.0}, {kFutsalLeftPost, n, h}},   {{kFutsalRightPost, n, 0.0}, {kFutsalRightPost, n, h}},
+            {{kFutsalLeftPost, n, h}, {kFutsalRightPost, n, h}},    {{kFutsalLeftPost, n, 0.0}, {kFutsalRightPost, n, 0.0}},
+            {{kFutsalLeftPost, g, h}, {kFutsalLeftPost, n, h}},     {{kFutsalRightPost, g, h}, {kFutsalRightPost, n, h}},
+            {{kFutsalLeftPost, g, 0.0}, {kFutsalLeftPost, n, 0.0}}, {{kFutsalRightPost, g, 0.0}, {kFutsalRightPost, n, 0.0}},
+            {{kFutsalLeftPost, g, 0.0}, {kFutsalRightPost, g, 0.0}}};
 }
 
 std::vector<PitchPolyline> FutsalPitchPaths::goalFrameFaces(int end) {
-    return mapping::GoalFrameVolume::squareSection(kGoalHeight, kLeftPost, kRightPost, 0.08, goalLine(end));
+    return mapping::GoalFrameVolume::squareSection(kGoalHeight, kFutsalLeftPost, kFutsalRightPost, 0.08, goalLine(end));
 }
 
 std::vector<PitchPolyline> FutsalPitchPaths::goalNetMesh(int end, double cell) {
     const double g = goalLine(end);
     const double n = netBack(end);
-    const Vec3 across{kRightPost - kLeftPost, 0.0, 0.0};
+    const Vec3 across{kFutsalRightPost - kFutsalLeftPost, 0.0, 0.0};
     const Vec3 up{0.0, 0.0, kGoalHeight};
     const Vec3 back{0.0, n - g, 0.0};
     std::vector<PitchPolyline> strands;
     const auto add = [&strands, cell](Vec3 u, PitchPoint corner, Vec3 v) {
         internal::append(strands, mapping::PitchNetMesh::panel(u, corner, v, cell));
     };
-    add(across, {kLeftPost, n, 0.0}, up);
-    add(across, {kLeftPost, g, kGoalHeight}, back);
-    add(back, {kLeftPost, g, 0.0}, up);
-    add(back, {kRightPost, g, 0.0}, up);
+    add(across, {kFutsalLeftPost, n, 0.0}, up);
+    add(across, {kFutsalLeftPost, g, kGoalHeight}, back);
+    add(back, {kFutsalLeftPost, g, 0.0}, up);
+    add(back, {kFutsalRightPost, g, 0.0}, up);
     return strands;
 }
 

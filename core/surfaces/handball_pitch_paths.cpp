@@ -12,7 +12,7 @@ using internal::intoPitch;
 using internal::kHalfTurn;
 using internal::kTurn;
 
-constexpr double kCourtLength = 40.0;
+constexpr double kHandballLength = 40.0;
 constexpr double kDashMeters = 0.15;
 constexpr double kDashTolerance = 1e-9;
 
@@ -41,7 +41,7 @@ PitchPolyline HandballPitchPaths::throwOffCircle() {
 }
 
 PitchPolyline HandballPitchPaths::_goalCurve(int end, double radius) {
-    const double g = internal::endLineY(end, kCourtLength);
+    const double g = internal::endLineY(end, kHandballLength);
     const double s = intoPitch(end);
     double leftStart = kHalfTurn;
     double rightStart = 0.0;

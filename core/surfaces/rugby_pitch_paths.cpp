@@ -11,8 +11,8 @@ namespace {
 using internal::intoPitch;
 
 constexpr double kTryLineFar = 100.0;
-constexpr double kLeftPost = 32.2;
-constexpr double kRightPost = 37.8;
+constexpr double kRugbyLeftPost = 32.2;
+constexpr double kRugbyRightPost = 37.8;
 constexpr double kMemberHalf = 0.08;
 constexpr double kPadHalf = 0.18;
 constexpr double kPadTop = 1.2;
@@ -47,18 +47,18 @@ std::vector<PitchPolyline> joined(std::vector<PitchPolyline> first,
 
 std::vector<PitchSegment> RugbyPitchPaths::goalFrame(int end) {
     const double g = tryLine(end);
-    return {{{kLeftPost, g, 0.0}, {kLeftPost, g, 9.0}},
-            {{kRightPost, g, 0.0}, {kRightPost, g, 9.0}},
-            {{kLeftPost, g, 3.0}, {kRightPost, g, 3.0}}};
+    return {{{kRugbyLeftPost, g, 0.0}, {kRugbyLeftPost, g, 9.0}},
+            {{kRugbyRightPost, g, 0.0}, {kRugbyRightPost, g, 9.0}},
+            {{kRugbyLeftPost, g, 3.0}, {kRugbyRightPost, g, 3.0}}};
 }
 
 std::vector<PitchBoxBounds> RugbyPitchPaths::_goalMembers(int end) {
     const double g = tryLine(end);
     const double y0 = g - kMemberHalf;
     const double y1 = g + kMemberHalf;
-    return {{32.04, kLeftPost, y0, y1, kPadTop, 9.0},
-            {kRightPost, 37.96, y0, y1, kPadTop, 9.0},
-            {kLeftPost, kRightPost, y0, y1, 2.84, 3.0}};
+    return {{32.04, kRugbyLeftPost, y0, y1, kPadTop, 9.0},
+            {kRugbyRightPost, 37.96, y0, y1, kPadTop, 9.0},
+            {kRugbyLeftPost, kRugbyRightPost, y0, y1, 2.84, 3.0}};
 }
 
 std::vector<PitchPolyline> RugbyPitchPaths::goalFrameFaces(int end) {

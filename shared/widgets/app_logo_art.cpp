@@ -41,7 +41,7 @@ void AppLogoArt::reload() {
     }
     _renderer = std::make_unique<QSvgRenderer>(_mapper.apply(svg));
     ++_loads;
-    emit changed();
+    Q_EMIT changed();
     update();
 }
 

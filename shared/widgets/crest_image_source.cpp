@@ -42,7 +42,7 @@ void CrestImageSource::setImage(const QUrl& image) {
         return;
     }
     _image = image;
-    emit inputChanged();
+    Q_EMIT inputChanged();
     resolve();
 }
 
@@ -51,13 +51,13 @@ void CrestImageSource::setPath(const QString& path) {
         return;
     }
     _path = path;
-    emit inputChanged();
+    Q_EMIT inputChanged();
     resolve();
 }
 
 void CrestImageSource::show(const QUrl& source) {
     _source = source;
-    emit sourceChanged();
+    Q_EMIT sourceChanged();
 }
 
 void CrestImageSource::resolve() {

@@ -46,7 +46,7 @@ public:
     QUrl source() const { return _source; }
     int generation() const { return _generation; }
 
-signals:
+Q_SIGNALS:
     void inputChanged();
     void sourceChanged();
 

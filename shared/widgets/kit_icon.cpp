@@ -323,14 +323,14 @@ KitIcon::KitIcon(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void KitIcon::setName(const QString& name) {
     if (name != _name) {
         _name = name;
-        emit changed();
+        Q_EMIT changed();
     }
 }
 
 void KitIcon::setColor(const QColor& color) {
     if (color != _color) {
         _color = color;
-        emit changed();
+        Q_EMIT changed();
     }
 }
 
@@ -338,7 +338,7 @@ void KitIcon::setSize(qreal size) {
     if (size != _size) {
         _size = size;
         setImplicitSize(size, size);
-        emit changed();
+        Q_EMIT changed();
     }
 }
 

@@ -30,7 +30,7 @@ public:
     /// The names that draw something.
     static QStringList names();
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -3,37 +3,37 @@
 namespace corvane::widgets {
 
 PlaybackSeek::PlaybackSeek(QObject* parent) : QObject(parent) {
-    _gesture.onScrub = [this](std::int64_t ms) { emit scrub(ms); };
-    _gesture.onSeek = [this](std::int64_t ms) { emit seek(ms); };
+    _gesture.onScrub = [this](std::int64_t ms) { Q_EMIT scrub(ms); };
+    _gesture.onSeek = [this](std::int64_t ms) { Q_EMIT seek(ms); };
 }
 
 void PlaybackSeek::setWidth(qreal width) {
     if (width != _gesture.width) {
         _gesture.width = width;
-        emit changed();
+        Q_EMIT changed();
     }
 }
 
 void PlaybackSeek::setTotalMs(qint64 totalMs) {
     if (totalMs != _gesture.totalMs) {
         _gesture.totalMs = totalMs;
-        emit changed();
+        Q_EMIT changed();
     }
 }
 
 void PlaybackSeek::pressed(qreal x) {
     _gesture.pressed(x);
-    emit changed();
+    Q_EMIT changed();
 }
 
 void PlaybackSeek::dragStarted(qreal x) {
     _gesture.dragStarted(x);
-    emit changed();
+    Q_EMIT changed();
 }
 
 void PlaybackSeek::dragMoved(qreal x) {
     _gesture.dragMoved(x);
-    emit changed();
+    Q_EMIT changed();
 }
 
 void PlaybackSeek::dragEnded() {

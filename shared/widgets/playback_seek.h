@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void dragMoved(qreal x);
     Q_INVOKABLE void dragEnded();
 
-signals:
+Q_SIGNALS:
     void changed();
     void scrub(qint64 ms);
     void seek(qint64 ms);

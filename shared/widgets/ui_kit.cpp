@@ -47,7 +47,7 @@ UiKitObject::UiKitObject(QObject* parent) : QObject(parent) {}
 void UiKitObject::setAnimationsEnabled(bool enabled) {
     if (enabled != _animationsEnabled) {
         _animationsEnabled = enabled;
-        emit animationsEnabledChanged();
+        Q_EMIT animationsEnabledChanged();
     }
 }
 

@@ -74,7 +74,7 @@ public:
     /// The play type's colour of the light or dark theme: the first (`accent`) or second colour.
     Q_INVOKABLE QColor playTypeColor(bool dark, const QString& type, bool second) const;
 
-signals:
+Q_SIGNALS:
     void animationsEnabledChanged();
 
 private:

@@ -4,6 +4,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/json/json.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/test_values.h"
 
 // The seventeen content tables in a real file: what an insert of only the required values reads
 // back, the foreign keys and their cascades, and the keys and indexes that refuse rows.
@@ -16,9 +17,7 @@ using testing::await;
 using testing::failureOf;
 using testing::TempDatabase;
 
-Timestamp at(std::int64_t milliseconds) {
-    return Timestamp{std::chrono::milliseconds{milliseconds}};
-}
+using testing::at;
 const Timestamp t0 = at(5000);
 
 class ContentTables : public ::testing::Test {

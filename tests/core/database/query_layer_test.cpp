@@ -6,6 +6,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/json/json.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/test_values.h"
 
 namespace corvane {
 namespace {
@@ -16,7 +17,7 @@ using testing::await;
 using testing::failureOf;
 using testing::TempDatabase;
 
-Timestamp at(std::int64_t milliseconds) { return Timestamp{std::chrono::milliseconds{milliseconds}}; }
+using testing::at;
 
 TacticsCompanion tactic(const std::string& id) {
     auto companion = TacticsCompanion::insert(id, "Press high", at(1000), at(1000));

@@ -6,6 +6,7 @@
 #include "core/database/app_database.h"
 #include "core/database/tables/all_tables.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/test_values.h"
 
 namespace corvane {
 namespace {
@@ -16,7 +17,7 @@ using testing::record;
 using testing::TempDatabase;
 using testing::waitUntil;
 
-Timestamp at(std::int64_t milliseconds) { return Timestamp{std::chrono::milliseconds{milliseconds}}; }
+using testing::at;
 
 class StreamQuery : public ::testing::Test {
 protected:

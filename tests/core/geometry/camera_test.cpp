@@ -8,6 +8,7 @@
 #include "core/geometry/camera_limits.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/pitch_camera.h"
+#include "tests/support/test_values.h"
 
 namespace corvane::geometry {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 static_assert(std::is_trivially_copyable_v<CameraLimits>);
 static_assert(std::is_trivially_copyable_v<OrbitCameraState>);
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using testing::kNaN;
 
 TEST(CameraLimits, DefaultSet) {
     const CameraLimits limits;

@@ -6,13 +6,14 @@
 #include <limits>
 #include <numbers>
 #include <type_traits>
+#include "tests/support/test_values.h"
 
 namespace corvane::geometry {
 namespace {
 
 static_assert(std::is_trivially_copyable_v<Mat4>);
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using testing::kNaN;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // A matrix whose fourth row yields w = x: easy to aim at a chosen w.

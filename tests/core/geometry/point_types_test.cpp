@@ -12,11 +12,12 @@
 #include "core/geometry/point2.h"
 #include "core/geometry/vec3.h"
 #include "core/json/json_read.h"
+#include "tests/support/test_values.h"
 
 namespace corvane::geometry {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using testing::kNaN;
 
 static_assert(std::is_trivially_copyable_v<Point2>);
 static_assert(std::is_trivially_copyable_v<Vec3>);

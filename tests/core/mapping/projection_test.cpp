@@ -20,7 +20,7 @@ using geometry::Point2;
 
 constexpr double kAspect = 16.0 / 9;
 const Matrix3x3 kIdentity = Matrix3x3::identity();
-const std::vector<Point2> kSquare = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+const std::vector<Point2> kUnitSquare = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 PitchCamera footballCamera(const OrbitCameraState& state) { return PitchCamera(state, kAspect, 68, 105); }
 
@@ -34,13 +34,13 @@ TEST(GrassMapping, FitsTheProjectedPitchOfAWholePitchView) {
     const PitchCamera camera = footballCamera({0, 88, 102, 34, 52.5});
     const auto mapping = mappingFromGrass(camera);
     ASSERT_TRUE(mapping);
-    for (const Point2 corner : kSquare) {
+    for (const Point2 corner : kUnitSquare) {
         expectNear(mapping->canonicalToImage(corner), *camera.projectCanonical(corner), 1e-12);
     }
     // Grass is a plane, so the fitted homography agrees with the camera everywhere on it.
     expectNear(mapping->canonicalToImage({0.3, 0.8}), *camera.projectCanonical({0.3, 0.8}), 1e-9);
     expectNear(mapping->imageToCanonical(*camera.projectCanonical({0.3, 0.8})), {0.3, 0.8}, 1e-9);
-    EXPECT_EQ(mapping->visiblePolygon(), kSquare);
+    EXPECT_EQ(mapping->visiblePolygon(), kUnitSquare);
     EXPECT_EQ(mapping->orientation(), "goal_a_to_goal_b");
     EXPECT_EQ(mapping->coverage(), FieldViewCoverage::full);
 }
@@ -65,7 +65,7 @@ TEST(GrassMapping, NothingWhenThePitchIsBehindTheEye) {
 }
 
 TEST(HomographyProjection, LiftsByTheLocalMetreAlongThePitch) {
-    const HomographyProjection photo(FieldMapping(kIdentity, kIdentity, kSquare, "goal_a_to_goal_b"));
+    const HomographyProjection photo(FieldMapping(kIdentity, kIdentity, kUnitSquare, "goal_a_to_goal_b"));
     EXPECT_EQ(photo.toViewElevated({0.3, 0.4}, 0), (Point2{0.3, 0.4}));
     EXPECT_EQ(photo.toViewElevated({0.3, 0.4}, -1), (Point2{0.3, 0.4}));
     expectNear(photo.toViewElevated({0.3, 0.4}, 2), {0.3, 0.4 - 2.0 / 105});
@@ -73,10 +73,10 @@ TEST(HomographyProjection, LiftsByTheLocalMetreAlongThePitch) {
     expectNear(photo.toViewElevated({0.3, 1.0}, 2), {0.3, 1.0 - 0.016});
     // A mapping that sends every point to one place has no local scale either.
     const Matrix3x3 flat({0, 0, 0.5, 0, 0, 0.5, 0, 0, 1});
-    const HomographyProjection degenerate(FieldMapping(flat, kIdentity, kSquare, "goal_a_to_goal_b"));
+    const HomographyProjection degenerate(FieldMapping(flat, kIdentity, kUnitSquare, "goal_a_to_goal_b"));
     expectNear(degenerate.toViewElevated({0.2, 0.2}, 3), {0.5, 0.5 - 0.024});
     EXPECT_FALSE(photo.distanceToViewer({0.5, 0.5}));
-    EXPECT_EQ(photo.coveragePolygon(), kSquare);
+    EXPECT_EQ(photo.coveragePolygon(), kUnitSquare);
 }
 
 TEST(CameraProjection, VisibilityMarginAndDepth) {
@@ -94,7 +94,7 @@ TEST(CameraProjection, VisibilityMarginAndDepth) {
     EXPECT_NEAR(*projection.distanceToViewer({0.5, 0.5}), 85, 1e-9);
     EXPECT_NEAR(*projection.distanceToViewer({0.5, 0.5}, 3), camera.viewDepth(34, 52.5, 3), 1e-12);
     expectNear(projection.toViewElevated({0.2, 0.6}, 1.5), *camera.projectCanonical({0.2, 0.6}, 1.5));
-    EXPECT_EQ(projection.coveragePolygon(), kSquare);
+    EXPECT_EQ(projection.coveragePolygon(), kUnitSquare);
 }
 
 TEST(CanonicalPlacement, ClampsToThePitchOrAGoalNet) {
@@ -125,7 +125,7 @@ TEST(CanonicalPlacement, DropsAboveTheHorizonOntoTheNearestGrassBelow) {
     const auto dropped = dropPlantOnGrass(low, {0.3, 0.0}, [](Point2 p) { return p; });
     expectNear(dropped, *low.toCanonical({0.3, firstGrass * 0.0125}));
     // No grass anywhere: an inverse that sends everything to infinity.
-    const HomographyProjection nowhere(FieldMapping(kIdentity, Matrix3x3({1, 0, 0, 0, 1, 0, 0, 0, 0}), kSquare, "goal_a_to_goal_b"));
+    const HomographyProjection nowhere(FieldMapping(kIdentity, Matrix3x3({1, 0, 0, 0, 1, 0, 0, 0, 0}), kUnitSquare, "goal_a_to_goal_b"));
     int calls = 0;
     EXPECT_FALSE(dropPlantOnGrass(nowhere, {0.5, 0.2}, [&](Point2 p) { ++calls; return p; }));
     EXPECT_EQ(calls, 0);
@@ -164,13 +164,13 @@ TEST(PitchScale, MedianOfSamples) {
 TEST(PitchScale, PhotoMarkersAllTakeTheMedianScale) {
     // The identity photo: 4 m across is 4/68 of 1000 px, 4 m along 4/105 of it; every ground sample is
     // their mean and the polygon's edges do not move the median.
-    const HomographyProjection photo(FieldMapping(kIdentity, kIdentity, kSquare, "goal_a_to_goal_b"));
+    const HomographyProjection photo(FieldMapping(kIdentity, kIdentity, kUnitSquare, "goal_a_to_goal_b"));
     const double expected = (1000.0 / 68 + 1000.0 / 105) / 2 * 1.8 / 0.53;
     for (const Point2 p : {Point2{0.5, 0.5}, Point2{0, 0}, Point2{0.9, 0.2}}) {
         EXPECT_NEAR(playerJerseyExtent(p, false, photo, 1000, 1000, 105, 1.8, 68), expected, 1e-9) << p;
     }
     // A photo in which nothing of the pitch shows falls back to 10 pixels per metre.
-    const HomographyProjection offImage(FieldMapping(Matrix3x3({1, 0, 10, 0, 1, 10, 0, 0, 1}), kIdentity, kSquare, "goal_a_to_goal_b"));
+    const HomographyProjection offImage(FieldMapping(Matrix3x3({1, 0, 10, 0, 1, 10, 0, 0, 1}), kIdentity, kUnitSquare, "goal_a_to_goal_b"));
     EXPECT_DOUBLE_EQ(playerJerseyExtent({0.5, 0.5}, false, offImage, 1000, 1000, 105, 1.8, 68), 10 * 1.8 / 0.53);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using geometry::Point2;
 
-const SportProfile& sport(const char* id) {
+const SportProfile& profileOf(const char* id) {
     return SportRegistry::require(id);
 }
 
@@ -44,7 +44,7 @@ TEST(SportMotionProfile, TwoProfilesByGroupOfSports) {
                                                                       {"basketball", &smallCourt}};
     for (const auto& [id, expected] : rows) {
         SCOPED_TRACE(id);
-        const SportMotionProfile& motion = SportProfileAdvanced::motion(sport(id));
+        const SportMotionProfile& motion = SportProfileAdvanced::motion(profileOf(id));
         EXPECT_EQ(motion.speeds, expected->speeds);
         EXPECT_EQ(motion.accelerationMps2, expected->accelerationMps2);
         EXPECT_EQ(motion.decelerationMps2, expected->decelerationMps2);
@@ -55,8 +55,8 @@ TEST(SportMotionProfile, TwoProfilesByGroupOfSports) {
         EXPECT_EQ(motion.shotSpeedMps, expected->shotSpeedMps);
         EXPECT_EQ(motion.maxBallSpeedMps, expected->maxBallSpeedMps);
     }
-    EXPECT_EQ(SportProfileAdvanced::motion(sport("rugby")).maxSpeed(sprint), 9.5);
-    EXPECT_EQ(SportProfileAdvanced::motion(sport("handball")).maxSpeed(sprint), 8.0);
+    EXPECT_EQ(SportProfileAdvanced::motion(profileOf("rugby")).maxSpeed(sprint), 9.5);
+    EXPECT_EQ(SportProfileAdvanced::motion(profileOf("handball")).maxSpeed(sprint), 8.0);
     SportMotionProfile partial;
     partial.speeds = {{walk, 1.0}};
     EXPECT_EQ(partial.maxSpeed(walk), 1.0);
@@ -91,7 +91,7 @@ TEST(AnchorSpec, TablePerSport) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        const AnchorSpec anchors = SportProfileAdvanced::anchors(sport(row.id));
+        const AnchorSpec anchors = SportProfileAdvanced::anchors(profileOf(row.id));
         EXPECT_EQ(anchors.snapM, row.snap);
         EXPECT_EQ(anchors.freeSnapM, row.freeSnap);
         EXPECT_EQ(anchors.footAttachM, row.footAttach);
@@ -99,22 +99,22 @@ TEST(AnchorSpec, TablePerSport) {
         EXPECT_EQ(anchors.pathMatchM, row.pathMatch);
         EXPECT_EQ(anchors.handCarryHeightM, row.carryHeight);
         EXPECT_EQ(anchors.handCarry, row.handCarry);
-        EXPECT_EQ(SportProfileAdvanced::carryStyle(sport(row.id)), row.carry);
+        EXPECT_EQ(SportProfileAdvanced::carryStyle(profileOf(row.id)), row.carry);
     }
-    EXPECT_NEAR(SportProfileAdvanced::anchors(sport("basketball")).handCarryHeightM, 0.279, 1e-15);
+    EXPECT_NEAR(SportProfileAdvanced::anchors(profileOf("basketball")).handCarryHeightM, 0.279, 1e-15);
     // An id of no sport takes the full-size figures.
-    const AnchorSpec other = AnchorSpec::of("volleyball", sport("futsal").pitch());
+    const AnchorSpec other = AnchorSpec::of("volleyball", profileOf("futsal").pitch());
     EXPECT_EQ(other.snapM, 3.4);
     EXPECT_FALSE(other.handCarry);
 }
 
 TEST(SportInteractionBounds, PlayersStayOnThePitchOrInTheInGoalAreas) {
-    const SportInteractionBounds football(sport("football"));
+    const SportInteractionBounds football(profileOf("football"));
     EXPECT_EQ(football.player({1.3, -0.1}), (Point2{1, 0}));
     EXPECT_EQ(football.player({0.4, 0.6}), (Point2{0.4, 0.6}));
     EXPECT_EQ(football.minY(), 0.0);
     EXPECT_EQ(football.maxY(), 105.0);
-    const SportInteractionBounds rugby(sport("rugby"));
+    const SportInteractionBounds rugby(profileOf("rugby"));
     EXPECT_EQ(rugby.player({0.5, -0.3}), (Point2{0.5, -0.22}));
     EXPECT_EQ(rugby.player({-1, 1.5}), (Point2{0, 1.22}));
     EXPECT_EQ(rugby.minY(), -22.0);
@@ -122,7 +122,7 @@ TEST(SportInteractionBounds, PlayersStayOnThePitchOrInTheInGoalAreas) {
 }
 
 TEST(SportInteractionBounds, TheBallMayEnterAGoalMouth) {
-    const SportInteractionBounds football(sport("football"));
+    const SportInteractionBounds football(profileOf("football"));
     EXPECT_EQ(football.ball({0.5, -0.05}), (Point2{0.5, -2.0 / 105}));
     EXPECT_NEAR(football.ball({0.5, -0.05}).y, -0.019047, 1e-6);
     EXPECT_EQ(football.ball({0.5, 1.5}), (Point2{0.5, 1 + 2.0 / 105}));
@@ -131,17 +131,17 @@ TEST(SportInteractionBounds, TheBallMayEnterAGoalMouth) {
     EXPECT_EQ(football.ball({0.55382, -0.05}).y, -2.0 / 105);
     EXPECT_EQ(football.ball({0.44618, 1.05}).y, 1 + 2.0 / 105);
     EXPECT_EQ(football.ball({0.554, -0.05}).y, 0.0);
-    const SportInteractionBounds futsal(sport("futsal"));
+    const SportInteractionBounds futsal(profileOf("futsal"));
     EXPECT_EQ(futsal.ball({0.55, 1.2}), (Point2{0.55, 1 + 1.0 / 40}));
-    const SportInteractionBounds basketball(sport("basketball"));
+    const SportInteractionBounds basketball(profileOf("basketball"));
     EXPECT_EQ(basketball.ball({0.5, -0.1}), (Point2{0.5, 0}));
     EXPECT_EQ(basketball.ball({0.2, 1.5}), (Point2{0.2, 1}));
-    const SportInteractionBounds rugby(sport("rugby"));
+    const SportInteractionBounds rugby(profileOf("rugby"));
     EXPECT_EQ(rugby.ball({0.5, -0.5}), (Point2{0.5, -0.22}));
 }
 
 TEST(SportInteractionBounds, ContainsExactlyTheClampingArea) {
-    const SportInteractionBounds rugby(sport("rugby"));
+    const SportInteractionBounds rugby(profileOf("rugby"));
     for (const Point2 inside :
          {Point2{0, 0}, Point2{1, 1}, Point2{0, -0.22}, Point2{1, 1.22}, Point2{0.5, 0.5}}) {
         EXPECT_TRUE(rugby.contains(inside)) << inside;
@@ -150,7 +150,7 @@ TEST(SportInteractionBounds, ContainsExactlyTheClampingArea) {
          {Point2{-0.001, 0.5}, Point2{1.001, 0.5}, Point2{0.5, -0.23}, Point2{0.5, 1.23}}) {
         EXPECT_FALSE(rugby.contains(outside)) << outside;
     }
-    const SportInteractionBounds handball(sport("handball"));
+    const SportInteractionBounds handball(profileOf("handball"));
     EXPECT_TRUE(handball.contains({1, 0}));
     EXPECT_FALSE(handball.contains({0.5, -0.01}));
     EXPECT_FALSE(handball.contains({std::numeric_limits<double>::quiet_NaN(), 0.5}));

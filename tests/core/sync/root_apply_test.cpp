@@ -3,13 +3,14 @@
 #include "core/database/tables/all_tables.h"
 #include "core/sync/root_serializer.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/test_values.h"
 
 namespace corvane {
 namespace {
 
 using testing::await;
 
-OrderedJson j(const char* text) { return OrderedJson::parse(text); }
+using testing::j;
 const Timestamp kAt = time::fromDatabaseSeconds(1'740'000'000);
 
 class RootApplyTest : public ::testing::Test {

@@ -7,11 +7,12 @@
 #include "core/sync_codec/root_row_codec.h"
 #include "core/sync_codec/tactic_board_codec.h"
 #include "core/database/tables/calendar_date_converter.h"
+#include "tests/support/test_values.h"
 
 namespace corvane {
 namespace {
 
-OrderedJson j(const char* text) { return OrderedJson::parse(text); }
+using testing::j;
 const Timestamp kNow = time::fromEpochMilliseconds(1'740'000'000'000);
 
 db::TacticPlacement placement(std::string id) {

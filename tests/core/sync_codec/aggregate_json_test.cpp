@@ -2,11 +2,12 @@
 
 #include "core/sync_codec/aggregate_json.h"
 #include "core/sync_codec/sync_root.h"
+#include "tests/support/test_values.h"
 
 namespace corvane {
 namespace {
 
-OrderedJson j(const char* text) { return OrderedJson::parse(text); }
+using testing::j;
 
 TEST(SyncRootTest, WireNamesAreExactAndRootsCompareByTableAndId) {
     EXPECT_EQ(syncRootTableFromWireName("field_views"), SyncRootTable::fieldViews);

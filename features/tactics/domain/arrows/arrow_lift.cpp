@@ -10,12 +10,6 @@ namespace corvane::tactics {
 
 using geometry::Point2;
 
-namespace {
-
-double dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
-
-}  // namespace
-
 std::vector<ElevatedPoint> sampleElevated(const StrokePath& path, const ArrowLift& lift) {
     const std::vector<Point2>& points = path.points();
     if (points.size() < 2) {

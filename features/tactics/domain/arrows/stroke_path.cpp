@@ -14,9 +14,6 @@ using geometry::Point2;
 
 namespace {
 
-double dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
-double norm(Point2 v) { return std::sqrt(dot(v, v)); }
-
 // Reads the stored form as written by `encode`: a list of [x, y] pairs of plain JSON numbers.
 // Anything else (other values, more entries per point, malformed text) gives none, and the full
 // JSON reader decides. Building a JSON tree for every arrow was most of a board's conversion time.

@@ -13,7 +13,6 @@ namespace {
 constexpr int kChordsPerCurve = 32;
 
 Point2 lerp(Point2 a, Point2 b, double t) { return a + (b - a) * t; }
-double norm(Point2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 }  // namespace
 

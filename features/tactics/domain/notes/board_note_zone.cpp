@@ -18,8 +18,6 @@ Point2 turned(Point2 q, Point2 c, double degrees) {
     return {c.x + (q.x - c.x) * cs - (q.y - c.y) * sn, c.y + (q.x - c.x) * sn + (q.y - c.y) * cs};
 }
 
-double dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
-
 std::vector<Point2> movedOnto(std::vector<Point2> points, std::optional<Point2> source) {
     if (source) {
         const Point2 shift = *source - points.front();

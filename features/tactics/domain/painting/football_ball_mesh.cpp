@@ -24,8 +24,6 @@ constexpr std::array<std::array<int, 3>, 20> kIcosahedronFaces{{
     {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1},
 }};
 
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 std::vector<BallPanel> buildTruncatedIcosahedron() {
     std::array<Vec3, 12> vertices{};
     std::transform(kIcosahedronVertices.begin(), kIcosahedronVertices.end(), vertices.begin(),

@@ -14,8 +14,6 @@ namespace {
 using geometry::Point2;
 using geometry::Vec3;
 
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 double shadeFor(Vec3 normal, Vec3 light) { return 0.55 + 0.45 * std::max(0.0, dot(normal, light)); }
 
 using DepthFace = std::pair<double, ProjectedBallFace>;

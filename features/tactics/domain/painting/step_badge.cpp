@@ -14,9 +14,6 @@ using geometry::Point2;
 
 constexpr double kTinyPx = 0.000001;
 
-double dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
-double norm(Point2 v) { return std::sqrt(dot(v, v)); }
-
 double polylineLength(std::span<const Point2> points) {
     double total = 0.0;
     for (std::size_t i = 1; i < points.size(); ++i) {

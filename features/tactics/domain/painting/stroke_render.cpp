@@ -9,9 +9,6 @@ namespace {
 
 using geometry::Point2;
 
-double dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
-double norm(Point2 v) { return std::sqrt(dot(v, v)); }
-
 constexpr double kWavePeriodPx = 34.0;
 constexpr double kWaveAmplitudePx = 5.0;
 constexpr double kWaveRamp = 0.18;

@@ -14,10 +14,6 @@ namespace corvane::tactics {
 
 namespace {
 
-double dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 Vec3 vec(geometry::PitchPoint p) {
     return {p.x, p.y, p.z};
 }

@@ -11,10 +11,6 @@ using geometry::Point2;
 
 namespace {
 
-double dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 struct Contact {
     const BallObstacle* obstacle = nullptr;
     Vec3 point;

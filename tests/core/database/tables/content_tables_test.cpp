@@ -7,6 +7,7 @@
 #include "core/database/tables/app_schema.h"
 #include "core/database/tables/database_errors.h"
 #include "core/json/json.h"
+#include "tests/support/test_values.h"
 
 // The seventeen content tables (tactics with their child rows and drafts; teams, players, sports,
 // landmarks, matches, match tactics with their line-ups, field views with their points): their
@@ -17,9 +18,7 @@ namespace {
 
 using namespace std::chrono;
 
-Timestamp at(std::int64_t milliseconds) {
-    return Timestamp{std::chrono::milliseconds{milliseconds}};
-}
+using testing::at;
 
 struct TableColumns {
     const char* table;

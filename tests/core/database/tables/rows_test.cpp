@@ -7,13 +7,14 @@
 #include "core/database/tables/calendar_date_converter.h"
 #include "core/database/tables/database_errors.h"
 #include "core/json/json.h"
+#include "tests/support/test_values.h"
 
 namespace corvane::db {
 namespace {
 
 using namespace std::chrono;
 
-Timestamp at(std::int64_t milliseconds) { return Timestamp{std::chrono::milliseconds{milliseconds}}; }
+using testing::at;
 
 Timestamp utc(int y, unsigned m, unsigned d, int hour = 0, int minute = 0, int second = 0) {
     return Timestamp{sys_days{year{y} / month{m} / day{d}} + hours{hour} + minutes{minute} + seconds{second}};

@@ -18,7 +18,7 @@ namespace {
 using testing::await;
 using testing::waitUntil;
 
-const Timestamp kAt = time::fromDatabaseSeconds(1'740'000'000);
+const Timestamp kSeenAt = time::fromDatabaseSeconds(1'740'000'000);
 
 class SwitchableAuth : public AuthSessionSource {
 public:
@@ -48,14 +48,14 @@ protected:
 
     void addMembership(const std::string& workspaceId, const std::string& name, const std::string& userId,
                        const std::string& role) {
-        await(database->insert(db::WorkspacesCompanion::insert(workspaceId, name, "someone", kAt, kAt),
+        await(database->insert(db::WorkspacesCompanion::insert(workspaceId, name, "someone", kSeenAt, kSeenAt),
                                db::InsertMode::insertOrIgnore));
         await(database->insert(db::WorkspaceMembersCompanion{.id = workspaceId + ":" + userId,
                                                              .workspaceId = workspaceId,
                                                              .userId = userId,
                                                              .role = role,
-                                                             .createdAt = kAt,
-                                                             .updatedAt = kAt}));
+                                                             .createdAt = kSeenAt,
+                                                             .updatedAt = kSeenAt}));
     }
     std::optional<std::string> storedRole() { return await(database->setting("active_workspace_role")); }
     std::string writeRefusal() {

@@ -4,16 +4,14 @@
 #include <unordered_set>
 
 #include "features/tactics/domain/arrows/stroke_path.h"
+#include "tests/support/point_expect.h"
 
 namespace corvane::tactics {
 namespace {
 
 using geometry::Point2;
 
-void expectNear(Point2 actual, Point2 expected, double tolerance = 1e-12) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+using corvane::testing::expectNear;
 
 TEST(StrokePath, DecodeFallsBackToTheStraightLineOnAnythingMalformed) {
     const Point2 start{0.2, 0.3};

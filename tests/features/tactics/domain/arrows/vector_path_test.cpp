@@ -4,16 +4,14 @@
 #include <numbers>
 
 #include "features/tactics/domain/arrows/vector_path.h"
+#include "tests/support/point_expect.h"
 
 namespace corvane::tactics {
 namespace {
 
 using geometry::Point2;
 
-void expectNear(Point2 actual, Point2 expected, double tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+using corvane::testing::expectNear;
 
 // A quarter circle of radius 100 px about the origin, from (100, 0) to (0, 100), as one cubic.
 VectorPath quarterCircle() {

@@ -17,8 +17,6 @@ namespace {
 using geometry::Point2;
 using geometry::Vec3;
 
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 constexpr double kPhi = 1.618033988749895;
 
 geometry::PitchCamera cameraOver(double lookAtX, double lookAtY, double elevationDeg, double distanceM) {

@@ -10,7 +10,7 @@ namespace {
 using geometry::Point2;
 using Points = std::vector<Point2>;
 
-void expectNear(Point2 actual, Point2 expected) {
+void expectNearPx(Point2 actual, Point2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-9) << actual;
     EXPECT_NEAR(actual.y, expected.y, 1e-9) << actual;
 }
@@ -24,26 +24,26 @@ TEST(StepBadge, ClampsEveryStepPositionAwayFromTheEnds) {
 
 TEST(StepBadge, SitsFourteenPixelsAboveOrBesideThePolyline) {
     const Points level{{0, 100}, {200, 100}};
-    expectNear(offsetBesidePolyline(level, 0.5), {100, 86});
+    expectNearPx(offsetBesidePolyline(level, 0.5), {100, 86});
     EXPECT_NEAR(offsetBesidePolyline(level, 0).x, 16, 1e-9);
     EXPECT_NEAR(offsetBesidePolyline(level, 1).x, 184, 1e-9);
     // Drawn right to left it still sits above.
-    expectNear(offsetBesidePolyline(Points{{200, 100}, {0, 100}}, 0.5), {100, 86});
+    expectNearPx(offsetBesidePolyline(Points{{200, 100}, {0, 100}}, 0.5), {100, 86});
     // Left of a stretch drawn down the screen, right of one drawn up.
-    expectNear(offsetBesidePolyline(Points{{50, 0}, {50, 100}}, 0.5), {36, 50});
-    expectNear(offsetBesidePolyline(Points{{50, 100}, {50, 0}}, 0.5), {64, 50});
+    expectNearPx(offsetBesidePolyline(Points{{50, 0}, {50, 100}}, 0.5), {36, 50});
+    expectNearPx(offsetBesidePolyline(Points{{50, 100}, {50, 0}}, 0.5), {64, 50});
 
     // Along a bent polyline the fraction is of its total length: 0.75 of 200 px lies on the second leg.
     const Points bent{{0, 0}, {100, 0}, {100, 100}};
-    expectNear(pointAlongPolyline(bent, 0.75), {100, 50});
-    expectNear(offsetBesidePolyline(bent, 0.75), {86, 50});
+    expectNearPx(pointAlongPolyline(bent, 0.75), {100, 50});
+    expectNearPx(offsetBesidePolyline(bent, 0.75), {86, 50});
 
     // Degenerate polylines: no segment, a lone point, no length.
-    expectNear(pointAlongPolyline(Points{}, 0.5), {0, 0});
-    expectNear(offsetBesidePolyline(Points{{7, 8}}, 0.5), {7, 8});
-    expectNear(offsetBesidePolyline(Points{{7, 8}, {7, 8}}, 0.5), {7, 8});
+    expectNearPx(pointAlongPolyline(Points{}, 0.5), {0, 0});
+    expectNearPx(offsetBesidePolyline(Points{{7, 8}}, 0.5), {7, 8});
+    expectNearPx(offsetBesidePolyline(Points{{7, 8}, {7, 8}}, 0.5), {7, 8});
     // A zero-length segment inside is skipped over.
-    expectNear(pointAlongPolyline(Points{{0, 0}, {0, 0}, {100, 0}}, 0.5), {50, 0});
+    expectNearPx(pointAlongPolyline(Points{{0, 0}, {0, 0}, {100, 0}}, 0.5), {50, 0});
 }
 
 TEST(StepBadge, DraggingProjectsOntoTheNearestSegment) {
@@ -93,12 +93,12 @@ TEST(StepBadge, LaysTheCapsuleAroundTheLabel) {
     const StepBadgeLayout layout = StepBadgeLayout::of({100, 50}, 20, 12, 2);
     EXPECT_EQ(layout.width, 44);
     EXPECT_EQ(layout.height, 24);
-    expectNear(layout.topLeft, {78, 38});
+    expectNearPx(layout.topLeft, {78, 38});
     EXPECT_EQ(layout.cornerRadius, 12);
     EXPECT_EQ(layout.shadowOffsetY, 3);
     EXPECT_NEAR(layout.borderWidth, 2.4, 1e-12);
     EXPECT_EQ(layout.fontSize, 20);
-    expectNear(layout.labelTopLeft, {90, 44});
+    expectNearPx(layout.labelTopLeft, {90, 44});
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ const OrbitCameraState kCamA{.azimuthDeg = 350, .elevationDeg = 40, .distanceM =
 const OrbitCameraState kCamB{.azimuthDeg = 10, .elevationDeg = 60, .distanceM = 80, .lookAtX = 34, .lookAtY = 52,
                              .fovYDeg = 40};
 
-db::TacticFrame frame(std::string id, std::int64_t index, std::int64_t durationMs,
+db::TacticFrame keyframe(std::string id, std::int64_t index, std::int64_t durationMs,
                       std::optional<OrbitCameraState> camera = std::nullopt) {
     return {.id = std::move(id), .tacticId = "t", .frameIndex = index, .durationMs = durationMs,
             .cameraConfig = camera ? std::optional(camera->toJson().dump()) : std::nullopt, .createdAt = kT,
@@ -29,7 +29,7 @@ db::TacticPlacement placement(std::string id, double x, double y, std::optional<
 }
 
 TEST(TacticClip, OrdersFramesAndPosesPlacementsOnAFrame) {
-    TacticClip clip{.frames = {frame("f2", 2, 600), frame("f0", 0, 1800), frame("f1", 1, 1200)},
+    TacticClip clip{.frames = {keyframe("f2", 2, 600), keyframe("f0", 0, 1800), keyframe("f1", 1, 1200)},
                     .poses = {{.id = "q", .frameId = "f1", .placementId = "a", .canonicalX = 0.9, .canonicalY = 0.8,
                                .rotationDegrees = 90, .createdAt = kT, .updatedAt = kT},
                               {.id = "ghost", .frameId = "f1", .placementId = "zz", .canonicalX = 0, .canonicalY = 0,
@@ -47,12 +47,12 @@ TEST(TacticClip, OrdersFramesAndPosesPlacementsOnAFrame) {
 }
 
 TEST(TacticClip, FindsTheCameraInForceAndItsChanges) {
-    TacticClip clip{.frames = {frame("f0", 0, 0, kCamA), frame("f1", 1, 500), frame("f2", 2, 500)}};
+    TacticClip clip{.frames = {keyframe("f0", 0, 0, kCamA), keyframe("f1", 1, 500), keyframe("f2", 2, 500)}};
     EXPECT_EQ(clip.cameraOnFrame(7), kCamA);
     EXPECT_FALSE(clip.cameraDiffersFromPrevious(0));
     EXPECT_FALSE(clip.cameraDiffersFromPrevious(1));
 
-    TacticClip none{.frames = {frame("f0", 0, 0), frame("f1", 1, 500), frame("f2", 2, 500, kCamB)}};
+    TacticClip none{.frames = {keyframe("f0", 0, 0), keyframe("f1", 1, 500), keyframe("f2", 2, 500, kCamB)}};
     EXPECT_EQ(none.cameraOnFrame(1), std::nullopt);
     EXPECT_TRUE(none.cameraDiffersFromPrevious(2));
     none.camera = kCamB;
@@ -70,7 +70,7 @@ TEST(ResolveTacticSport, PrefersTheViewThenTheTeamThenTheFallback) {
 
 TEST(TacticPlayback, TimesStepsWithExactValuesAtTheirBoundaries) {
     const TacticPlayback playback(
-        TacticClip{.frames = {frame("f0", 0, 1800), frame("f1", 1, 1200), frame("f2", 2, 600)}});
+        TacticClip{.frames = {keyframe("f0", 0, 1800), keyframe("f1", 1, 1200), keyframe("f2", 2, 600)}});
     EXPECT_EQ(playback.totalDurationMs(), 1800);
     EXPECT_EQ(playback.step(1), (PlaybackStep{1, 2, 600, 1200}));
     EXPECT_EQ(playback.step(2), std::nullopt);
@@ -81,13 +81,13 @@ TEST(TacticPlayback, TimesStepsWithExactValuesAtTheirBoundaries) {
     EXPECT_EQ(playback.frameIndexAt(5000), 2);
     EXPECT_EQ(playback.segmentAt(-3), (PlaybackTimeSegment{0, 1, 0.0}));
 
-    const TacticPlayback instant(TacticClip{.frames = {frame("f0", 0, 0), frame("f1", 1, 0), frame("f2", 2, 400)}});
+    const TacticPlayback instant(TacticClip{.frames = {keyframe("f0", 0, 0), keyframe("f1", 1, 0), keyframe("f2", 2, 400)}});
     EXPECT_EQ(instant.segmentAt(0), (PlaybackTimeSegment{0, 1, 1.0}));
     EXPECT_EQ(instant.frameIndexAt(0), 1);
 }
 
 TEST(TacticPlayback, OneFrameOrNoneHasNoAnimation) {
-    const TacticPlayback single(TacticClip{.frames = {frame("f0", 0, 900)}, .placements = {placement("a", 0.1, 0.2)}});
+    const TacticPlayback single(TacticClip{.frames = {keyframe("f0", 0, 900)}, .placements = {placement("a", 0.1, 0.2)}});
     EXPECT_FALSE(single.hasAnimation());
     EXPECT_EQ(single.totalDurationMs(), 0);
     EXPECT_EQ(single.segmentAt(100), std::nullopt);
@@ -99,7 +99,7 @@ TEST(TacticPlayback, OneFrameOrNoneHasNoAnimation) {
 }
 
 TEST(TacticPlayback, BlendsCamerasAcrossAStepTheShorterWay) {
-    const TacticPlayback playback(TacticClip{.frames = {frame("f0", 0, 0, kCamA), frame("f1", 1, 1000, kCamB)}});
+    const TacticPlayback playback(TacticClip{.frames = {keyframe("f0", 0, 0, kCamA), keyframe("f1", 1, 1000, kCamB)}});
     EXPECT_EQ(playback.cameraAtTime(0), kCamA);
     const auto half = playback.cameraAtTime(500);
     ASSERT_TRUE(half);

@@ -14,7 +14,7 @@ BallActionIntent pass(std::string id, std::string actor, int step, std::optional
             std::move(receiver), 0, 0, 0};
 }
 
-struct Phase {
+struct PhaseCase {
     std::vector<MovementIntent> movements;
     std::vector<BallActionIntent> actions;
     std::vector<int> flights;
@@ -36,22 +36,22 @@ struct Phase {
 };
 
 TEST(PhaseSchedule, EmptyPhaseHasNoLength) {
-    const PhaseSchedule schedule = Phase{}.build();
+    const PhaseSchedule schedule = PhaseCase{}.build();
     EXPECT_EQ(schedule.naturalMs, 0);
     EXPECT_EQ(schedule.requiredMs, 0);
     EXPECT_TRUE(schedule.movementSpans.empty());
 }
 
 TEST(PhaseSchedule, AutomaticPhaseIsAtLeast600AndWholeSteps) {
-    const PhaseSchedule schedule = Phase{{run("r", "a", 0)}, {}, {}, {{"r", 200}}}.build();
+    const PhaseSchedule schedule = PhaseCase{{run("r", "a", 0)}, {}, {}, {{"r", 200}}}.build();
     EXPECT_EQ(schedule.naturalMs, 600);
     EXPECT_EQ(schedule.requiredMs, 627);
     EXPECT_EQ(schedule.movementSpans.at("r"), (IntentSpan{0, 627}));
-    EXPECT_EQ(Phase{}.build(0, 0, 1).requiredMs, 627);
+    EXPECT_EQ(PhaseCase{}.build(0, 0, 1).requiredMs, 627);
 }
 
 TEST(PhaseSchedule, PassArrivesAsTheReceiversRunEnds) {
-    const Phase phase{{run("r", "b", 1)}, {pass("p", "a", 1, "b")}, {1200}, {{"r", 2000}}};
+    const PhaseCase phase{{run("r", "b", 1)}, {pass("p", "a", 1, "b")}, {1200}, {{"r", 2000}}};
     const PhaseSchedule schedule = phase.build();
     EXPECT_EQ(schedule.naturalMs, 2000);
     EXPECT_EQ(schedule.requiredMs, 2013);
@@ -62,7 +62,7 @@ TEST(PhaseSchedule, PassArrivesAsTheReceiversRunEnds) {
 
 TEST(PhaseSchedule, KickAndControlKeepPasserAndReceiverBusy) {
     // Step 2 runs of both: the passer is free at 800 + 250, the receiver at 2000 + 350.
-    Phase phase{{run("r", "b", 1), run("a2", "a", 2), run("b2", "b", 2)},
+    PhaseCase phase{{run("r", "b", 1), run("a2", "a", 2), run("b2", "b", 2)},
                 {pass("p", "a", 1, "b")},
                 {1200},
                 {{"r", 2000}, {"a2", 100}, {"b2", 100}}};
@@ -78,7 +78,7 @@ TEST(PhaseSchedule, KickAndControlKeepPasserAndReceiverBusy) {
 
 TEST(PhaseSchedule, SecondPassWaitsForTheSetUpOrTheRuns) {
     // Passer a runs 1500 ms in step 1, so its step 2 pass starts at 1800 rather than 1000 + 300.
-    Phase phase{{run("ra", "a", 1)},
+    PhaseCase phase{{run("ra", "a", 1)},
                 {pass("p1", "c", 1, "d"), pass("p2", "a", 2, "e")},
                 {1000, 500},
                 {{"ra", 1500}}};
@@ -92,7 +92,7 @@ TEST(PhaseSchedule, SecondPassWaitsForTheSetUpOrTheRuns) {
 }
 
 TEST(PhaseSchedule, ShotTailEndsBeforeThePhaseEnd) {
-    const Phase phase{{}, {pass("s", "a", 1, std::nullopt)}, {1000}, {}};
+    const PhaseCase phase{{}, {pass("s", "a", 1, std::nullopt)}, {1000}, {}};
     const PhaseSchedule schedule = phase.build(0, 350);
     EXPECT_EQ(schedule.naturalMs, 1350);
     EXPECT_EQ(schedule.requiredMs, 1353);
@@ -101,7 +101,7 @@ TEST(PhaseSchedule, ShotTailEndsBeforeThePhaseEnd) {
 }
 
 TEST(PhaseSchedule, AuthoredLengthStretchesOrIsExceeded) {
-    const Phase phase{{run("r1", "a", 1), run("r2", "a", 2), run("q", "b", 1)},
+    const PhaseCase phase{{run("r1", "a", 1), run("r2", "a", 2), run("q", "b", 1)},
                       {},
                       {},
                       {{"r1", 1000}, {"r2", 1000}, {"q", 500}}};
@@ -119,7 +119,7 @@ TEST(PhaseSchedule, AuthoredLengthStretchesOrIsExceeded) {
 }
 
 TEST(PhaseSchedule, CarryAfterThePassOfTheSameStep) {
-    const Phase phase{{run("c", "a", 1, true)}, {pass("p", "a", 1, "b")}, {400}, {{"c", 1000}}};
+    const PhaseCase phase{{run("c", "a", 1, true)}, {pass("p", "a", 1, "b")}, {400}, {{"c", 1000}}};
     const PhaseSchedule schedule = phase.build(2000);
     EXPECT_EQ(schedule.naturalMs, 1250);
     EXPECT_EQ(schedule.movementSpans.at("c"), (IntentSpan{400, 2000}));

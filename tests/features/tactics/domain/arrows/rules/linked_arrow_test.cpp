@@ -5,6 +5,7 @@
 #include "features/tactics/domain/arrows/rules/linked_arrow.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "tests/features/tactics/domain/arrows/arrow_fixtures.h"
+#include "tests/support/point_expect.h"
 
 namespace corvane::tactics {
 namespace {
@@ -13,10 +14,7 @@ using geometry::Point2;
 using testing::arrowRow;
 using testing::placementRow;
 
-void expectNear(Point2 actual, Point2 expected, double tolerance = 1e-12) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
+using corvane::testing::expectNear;
 
 FootHit plantOf(std::string id, Point2 stand) { return PlayerLogicalAnchor::hit(std::move(id), stand); }
 
