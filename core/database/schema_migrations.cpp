@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/database/reference_data.h"
+#include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/database/tables/app_schema.h"
 
@@ -65,7 +66,8 @@ std::optional<std::vector<std::pair<std::string, std::string>>> readKeptSettings
     try {
         std::vector<std::pair<std::string, std::string>> kept;
         for (const ResultRow& row :
-             session.customSelect("SELECT key, value FROM app_settings WHERE key NOT LIKE 'pull_merge%'")) {
+             session.customSelect("SELECT key, value FROM app_settings WHERE key NOT LIKE ?",
+                                  {std::string(setting_keys::kPullMergePattern)})) {
             const SqlValue* key = row.find("key", 0);
             const SqlValue* value = row.find("value", 1);
             if (key == nullptr || value == nullptr || isNull(*key) || isNull(*value)) {
