@@ -136,7 +136,7 @@ void rebuildSchema(DatabaseSession& session, const Clock& clock) {
 
 void upgradeFromVersion(DatabaseSession& session, int from, const Clock& clock) {
     // One time for both remaps: every row they change carries the same stamp.
-    const SqlValue now = storedSeconds(clock.now());
+    const SqlValue now = time::toDatabaseSeconds(clock.now());
     if (from < 38) {
         addColumnWhereMissing(session, TacticNotesTable::info(), "zoneVertices");
     }
