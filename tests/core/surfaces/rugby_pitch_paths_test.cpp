@@ -8,13 +8,13 @@
 namespace corvane::surfaces {
 namespace {
 
-using Paths = RugbyPitchPaths;
+namespace Paths = RugbyPitchPaths;
 
 TEST(RugbyGoal, FrameMembersAndPadsOfEachEnd) {
     EXPECT_EQ(Paths::goalFrame(1), (std::vector<PitchSegment>{{{32.2, 100, 0}, {32.2, 100, 9}},
                                                               {{37.8, 100, 0}, {37.8, 100, 9}},
                                                               {{32.2, 100, 3}, {37.8, 100, 3}}}));
-    const std::vector<PitchBoxBounds> members = Paths::_goalMembers(0);
+    const std::vector<PitchBoxBounds> members = Paths::detail::goalMembers(0);
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[0].x0, 32.04);
     EXPECT_EQ(members[0].x1, 32.2);
@@ -46,8 +46,8 @@ TEST(RugbyGoal, FrameMembersAndPadsOfEachEnd) {
     }
     EXPECT_EQ(low, 31.94);
     EXPECT_EQ(high, 32.30);
-    EXPECT_EQ(Paths::_paddingMembers(1)[1].x0, 37.70);
-    EXPECT_EQ(Paths::_paddingMembers(1)[1].y1, 100.18);
+    EXPECT_EQ(Paths::detail::paddingMembers(1)[1].x0, 37.70);
+    EXPECT_EQ(Paths::detail::paddingMembers(1)[1].y1, 100.18);
 }
 
 TEST(RugbyPitch, FlagPostsOnAndOutsideTheTouchlines) {
@@ -61,13 +61,13 @@ TEST(RugbyPitch, FlagPostsOnAndOutsideTheTouchlines) {
 }
 
 TEST(RugbyPitch, DashedLinesLeaveFiveMetreGaps) {
-    const std::vector<PitchPolyline> tenMetre = Paths::_dashedAcross(40);
+    const std::vector<PitchPolyline> tenMetre = Paths::detail::dashedAcross(40);
     ASSERT_EQ(tenMetre.size(), 7u);
     EXPECT_EQ(tenMetre[0], (PitchPolyline{{2.5, 40, 0}, {7.5, 40, 0}}));
     EXPECT_EQ(tenMetre[1], (PitchPolyline{{12.5, 40, 0}, {17.5, 40, 0}}));
     EXPECT_EQ(tenMetre[6], (PitchPolyline{{62.5, 40, 0}, {67.5, 40, 0}}));
 
-    const std::vector<PitchPolyline> along = Paths::_dashedAlong(5);
+    const std::vector<PitchPolyline> along = Paths::detail::dashedAlong(5);
     ASSERT_EQ(along.size(), 7u);
     EXPECT_EQ(along[0], (PitchPolyline{{5, 5, 0}, {5, 10, 0}}));
     EXPECT_EQ(along[6], (PitchPolyline{{5, 90, 0}, {5, 95, 0}}));
@@ -88,9 +88,9 @@ TEST(RugbyPitch, DashedLinesLeaveFiveMetreGaps) {
 }
 
 TEST(RugbyPitch, DeadBallLinesAndStripes) {
-    EXPECT_EQ(Paths::_deadY(0), -22.0);
-    EXPECT_EQ(Paths::_deadY(1), 122.0);
-    EXPECT_EQ(Paths::_deadY(5), 122.0);
+    EXPECT_EQ(Paths::detail::deadY(0), -22.0);
+    EXPECT_EQ(Paths::detail::deadY(1), 122.0);
+    EXPECT_EQ(Paths::detail::deadY(5), 122.0);
     const std::vector<PitchPolyline> stripes = Paths::grassStripes();
     ASSERT_EQ(stripes.size(), 12u);
     EXPECT_EQ(stripes[0], (PitchPolyline{{0, -22, 0}, {70, -22, 0}, {70, -10, 0}, {0, -10, 0}}));
