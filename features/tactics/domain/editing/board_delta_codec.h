@@ -19,7 +19,4 @@ BoardDelta fromJson(const OrderedJson& map);
 
 }  // namespace BoardDeltaCodec
 
-/// Whether `a` sorts before `b` when both are compared as UTF-16 code units.
-bool lessByUtf16(std::string_view a, std::string_view b);
-
 }  // namespace corvane::tactics
