@@ -17,9 +17,11 @@ using PitchAxis = std::pair<PitchPoint, PitchPoint>;
 
 /// The basketball court (15 × 28 m) in pitch metres: its markings, the basket stand of each end with
 /// its ground shadows, and the net. Every function taking an end treats 0 as the end at y = 0 and any
-/// other value as the far end; every call builds new lists. Names with a leading underscore are the
+/// other value as the far end; every call builds new lists. The functions in `detail` are the
 /// building blocks of the others.
 namespace BasketballPitchPaths {
+
+// Court markings, all at z 0 unless said otherwise.
 
 /// The circle of radius 1.8 around (7.5, 14): 65 points, first and last equal.
 PitchPolyline centreCircle();
@@ -51,6 +53,9 @@ std::vector<PitchSegment> stanchion(int end);
 std::vector<PitchPolyline> stanchionFaces(int end);
 /// Five outlines: the uprights, the backboard, then the arms.
 std::vector<PitchPolyline> shadows(int end);
+
+// The net.
+
 /// 145 polylines: 144 two-point strands of a diamond mesh (6 rows of 12 knots), then the bottom
 /// ring of 13 points.
 std::vector<PitchPolyline> netMesh(int end);
@@ -86,6 +91,9 @@ PitchPolyline shadowHull(const std::vector<PitchPoint>& points);
 /// The net point at the fraction `turn` of a full turn and the fraction `depth` of the net's
 /// 0.42 m depth; the net narrows from the ring's radius 0.225 to 0.105.
 PitchPoint netPoint(int end, double turn, double depth);
+
+// Vector operations on 3-D points.
+
 PitchPoint add(PitchPoint a, PitchPoint b);
 PitchPoint sub(PitchPoint a, PitchPoint b);
 PitchPoint scale(PitchPoint a, double factor);

@@ -10,8 +10,8 @@ namespace corvane::surfaces {
 
 /// The rugby pitch in pitch metres: 70 m across, try lines at y 0 (end 0) and 100 (every other end),
 /// dead-ball lines 22 m behind them. The dashed lines and grass stripes of the surface scene, and the
-/// goal posts, post pads and flag posts. Every call builds new lists; names with a leading
-/// underscore are the building blocks of the others.
+/// goal posts, post pads and flag posts. Every call builds new lists; the functions in `detail` are
+/// the building blocks of the others.
 namespace RugbyPitchPaths {
 
 /// The posts (inner faces at x 32.2 and 37.8, up to 9 m) and the crossbar at 3 m, on the try line.
