@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/time/clock.h"
+#include "tests/support/manual_clock.h"
 
 namespace corvane::time {
 namespace {
