@@ -13,7 +13,7 @@ namespace {
 using corvane::geometry::PitchCamera;
 using corvane::geometry::Point2;
 using corvane::mapping::Correspondence;
-using corvane::mapping::Homography;
+namespace Homography = corvane::mapping::Homography;
 using corvane::mapping::Matrix3x3;
 
 constexpr int kProjections = 100000;

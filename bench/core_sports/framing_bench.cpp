@@ -8,7 +8,7 @@ namespace {
 
 using corvane::geometry::OrbitCameraState;
 using corvane::sports::fitCameraToSport;
-using corvane::sports::SportRegistry;
+namespace SportRegistry = corvane::sports::SportRegistry;
 
 const char* sportAt(int index) {
     return SportRegistry::profiles().at(static_cast<std::size_t>(index))->id().c_str();

@@ -8,7 +8,7 @@
 
 namespace {
 
-using corvane::surfaces::SportSurfaces;
+namespace SportSurfaces = corvane::surfaces::SportSurfaces;
 using corvane::surfaces::SurfaceScene;
 
 constexpr std::array<const char*, 5> kSports{"football", "futsal", "handball", "basketball", "rugby"};

@@ -62,7 +62,7 @@ void BM_EngineOnly(benchmark::State& state) {
 void BM_ResultThroughJson(benchmark::State& state) {
     const TacticDocument& document = scenario(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BakeResultJson::fromJson(TacticBakeService::_bakeMap(document.toJson())));
+        benchmark::DoNotOptimize(BakeResultJson::fromJson(TacticBakeService::bakeMap(document.toJson())));
     }
 }
 

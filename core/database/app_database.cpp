@@ -5,6 +5,7 @@
 
 #include "core/database/reference_data.h"
 #include "core/database/schema_migrations.h"
+#include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/database/tables/app_schema.h"
 
@@ -172,7 +173,7 @@ QFuture<OutboxDiagnostics> AppDatabase::outboxDiagnostics() {
     return run([](DatabaseSession& s) {
         auto rows = s.select(Query<SyncOutboxTable>().orderBy(SyncOutboxTable::createdAt.asc()));
         auto states = s.select(Query<SyncStateTable>());
-        auto lastSync = setting(s, "last_sync_at");
+        auto lastSync = setting(s, setting_keys::kLastSyncAt);
         return OutboxDiagnostics::summarize(std::move(rows), states, lastSync);
     });
 }

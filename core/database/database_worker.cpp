@@ -217,13 +217,12 @@ DatabaseWorker::DatabaseWorker(std::shared_ptr<Core> core) : _core(std::move(cor
 }
 
 DatabaseWorker::~DatabaseWorker() {
-    _core->stop();
+    shutDown();
     if (isCurrentThread()) {
         // The last opener let go from inside a job: the thread ends by itself after this job.
         QObject::connect(_thread, &QThread::finished, _thread, &QObject::deleteLater);
         return;
     }
-    _thread->wait();
     delete _thread;
 }
 
@@ -273,7 +272,7 @@ std::uint64_t DatabaseWorker::addWatcher(DatabaseWatcher watcher) {
 
 void DatabaseWorker::removeWatcher(std::uint64_t id) { _core->forget(id); }
 
-void DatabaseWorker::stopAnsweringForTesting() {
+void DatabaseWorker::shutDown() {
     _core->stop();
     if (!isCurrentThread()) {
         _thread->wait();

@@ -72,8 +72,10 @@ public:
     std::uint64_t addWatcher(DatabaseWatcher watcher);
     void removeWatcher(std::uint64_t id);
 
-    /// Ends the thread as if it had died, leaving the worker registered (tests of the take-over).
-    void stopAnsweringForTesting();
+    /// Ends the thread once the work queued so far has run, and waits for that unless called on the
+    /// worker's own thread. Later work fails as closed; the worker stays registered, and the next
+    /// `connect` for its file starts a fresh one.
+    void shutDown();
 
 private:
     struct Core;

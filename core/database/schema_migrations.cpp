@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/database/reference_data.h"
+#include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/database/tables/app_schema.h"
 
@@ -65,7 +66,8 @@ std::optional<std::vector<std::pair<std::string, std::string>>> readKeptSettings
     try {
         std::vector<std::pair<std::string, std::string>> kept;
         for (const ResultRow& row :
-             session.customSelect("SELECT key, value FROM app_settings WHERE key NOT LIKE 'pull_merge%'")) {
+             session.customSelect("SELECT key, value FROM app_settings WHERE key NOT LIKE ?",
+                                  {std::string(setting_keys::kPullMergePattern)})) {
             const SqlValue* key = row.find("key", 0);
             const SqlValue* value = row.find("value", 1);
             if (key == nullptr || value == nullptr || isNull(*key) || isNull(*value)) {
@@ -134,7 +136,7 @@ void rebuildSchema(DatabaseSession& session, const Clock& clock) {
 
 void upgradeFromVersion(DatabaseSession& session, int from, const Clock& clock) {
     // One time for both remaps: every row they change carries the same stamp.
-    const SqlValue now = storedSeconds(clock.now());
+    const SqlValue now = time::toDatabaseSeconds(clock.now());
     if (from < 38) {
         addColumnWhereMissing(session, TacticNotesTable::info(), "zoneVertices");
     }

@@ -8,6 +8,6 @@
 namespace corvane::mapping {
 
 using sports::BuiltInFieldView;
-using sports::BuiltInFieldViews;
+namespace BuiltInFieldViews = sports::BuiltInFieldViews;
 
 }  // namespace corvane::mapping

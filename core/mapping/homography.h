@@ -28,17 +28,15 @@ struct HomographyResult {
     double rmsError = 0.0;
 };
 
-class Homography {
-public:
-    Homography() = delete;
+namespace Homography {
 
-    /// The homography that maps the canonical points onto the image points: a conditioned direct
-    /// linear transform over four or more correspondences, solved through its 8 × 8 normal equations.
-    /// Throws a `ValidationException` with the code `too_few_points`, `duplicate_points`,
-    /// `collinear_points`, `out_of_range` (only with `enforceUnitSquare`, which asks every coordinate
-    /// to lie within −1e-9..1.000000001) or `singular_matrix`, checked in that order.
-    static HomographyResult compute(std::span<const Correspondence> correspondences,
-                                    bool enforceUnitSquare = true);
-};
+/// The homography that maps the canonical points onto the image points: a conditioned direct
+/// linear transform over four or more correspondences, solved through its 8 × 8 normal equations.
+/// Throws a `ValidationException` with the code `too_few_points`, `duplicate_points`,
+/// `collinear_points`, `out_of_range` (only with `enforceUnitSquare`, which asks every coordinate
+/// to lie within −1e-9..1.000000001) or `singular_matrix`, checked in that order.
+HomographyResult compute(std::span<const Correspondence> correspondences, bool enforceUnitSquare = true);
+
+}  // namespace Homography
 
 }  // namespace corvane::mapping

@@ -73,7 +73,7 @@ std::vector<DeviceOrientation> PhoneOrientationScope::current() const {
     return {DeviceOrientation::portraitUp, DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight};
 }
 
-std::string PhoneOrientationScope::_modeName(const std::vector<DeviceOrientation>& orientations) {
+std::string detail::orientationModeName(const std::vector<DeviceOrientation>& orientations) {
     const bool landscape = anyOf(orientations, true);
     const bool portrait = anyOf(orientations, false);
     if (landscape && !portrait) {
@@ -88,7 +88,7 @@ std::string PhoneOrientationScope::_modeName(const std::vector<DeviceOrientation
 void PhoneOrientationScope::apply() {
     const std::vector<DeviceOrientation> wish = current();
     if (_platform.sendMode) {
-        _platform.sendMode(_modeName(wish));
+        _platform.sendMode(detail::orientationModeName(wish));
     }
     if (_platform.setPreferredOrientations) {
         _platform.setPreferredOrientations(wish);

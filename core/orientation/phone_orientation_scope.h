@@ -13,6 +13,14 @@ namespace corvane {
 
 enum class DeviceOrientation { portraitUp, portraitDown, landscapeLeft, landscapeRight };
 
+namespace detail {
+
+/// The channel's mode for a set of orientations: "landscape" or "portrait" when only that kind is
+/// in it, else "restored".
+std::string orientationModeName(const std::vector<DeviceOrientation>& orientations);
+
+}  // namespace detail
+
 class PhoneOrientationScope {
 public:
     static constexpr const char* kChannel = "corvanes/orientation";
@@ -34,8 +42,6 @@ public:
     std::vector<DeviceOrientation> current() const;
     /// Sends `current` to the platform without waiting; failures (no native handler) are ignored.
     void apply();
-
-    static std::string _modeName(const std::vector<DeviceOrientation>& orientations);
 
     void setPlatform(Platform platform);
     /// The channel and an ignored preferred-orientation setting (desktop runners have neither).

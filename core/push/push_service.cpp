@@ -1,17 +1,13 @@
 #include "core/push/push_service.h"
 
-#include <algorithm>
-#include <cctype>
+#include <utility>
 
 #include "core/coroutines/future_task.h"
+#include "core/text/utf16.h"
 
 namespace corvane {
 
 namespace {
-
-bool isBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 QFuture<void> unregisterAt(std::shared_ptr<PushBackend> backend, std::string token) {
     try {
@@ -24,7 +20,7 @@ QFuture<void> unregisterAt(std::shared_ptr<PushBackend> backend, std::string tok
 }  // namespace
 
 QFuture<void> DeviceTokenRepository::unregister(std::string token) {
-    if (!_backend || isBlank(token)) {
+    if (!_backend || text::trim(token).empty()) {
         return QtFuture::makeReadyFuture();
     }
     return unregisterAt(_backend, std::move(token));

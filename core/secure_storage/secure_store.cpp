@@ -7,15 +7,6 @@
 
 namespace corvane {
 
-namespace {
-
-template <typename T>
-QFuture<T> failed(const SecureStoreError& error) {
-    return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(error));
-}
-
-}  // namespace
-
 struct InMemorySecureStore::Values {
     std::map<std::string, std::string> entries;
 };
@@ -27,40 +18,23 @@ InMemorySecureStore::InMemorySecureStore(std::string identity, std::shared_ptr<V
     : _identity(std::move(identity)), _values(std::move(values)) {}
 
 std::shared_ptr<InMemorySecureStore> InMemorySecureStore::sameStore() const {
-    auto other = std::shared_ptr<InMemorySecureStore>(new InMemorySecureStore(_identity, _values));
-    other->_writes = _writes;
-    other->_removes = _removes;
-    return other;
+    return std::shared_ptr<InMemorySecureStore>(new InMemorySecureStore(_identity, _values));
 }
 
 QFuture<std::optional<std::string>> InMemorySecureStore::read(const std::string& key) {
-    if (_failure) {
-        return failed<std::optional<std::string>>(*_failure);
-    }
-    return QtFuture::makeReadyFuture(peek(key));
+    const auto found = _values->entries.find(key);
+    return QtFuture::makeReadyFuture(found == _values->entries.end() ? std::nullopt
+                                                                     : std::optional(found->second));
 }
 
 QFuture<void> InMemorySecureStore::write(const std::string& key, const std::string& value) {
-    if (_failure) {
-        return failed<void>(*_failure);
-    }
-    ++*_writes;
     _values->entries[key] = value;
     return QtFuture::makeReadyFuture();
 }
 
 QFuture<void> InMemorySecureStore::remove(const std::string& key) {
-    if (_failure) {
-        return failed<void>(*_failure);
-    }
-    ++*_removes;
     _values->entries.erase(key);
     return QtFuture::makeReadyFuture();
-}
-
-std::optional<std::string> InMemorySecureStore::peek(const std::string& key) const {
-    const auto found = _values->entries.find(key);
-    return found == _values->entries.end() ? std::nullopt : std::optional(found->second);
 }
 
 namespace {

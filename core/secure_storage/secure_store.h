@@ -35,7 +35,8 @@ public:
     virtual std::string storeIdentity() const = 0;
 };
 
-/// A store that keeps values in memory: tests and machines without a secret service.
+/// A store that keeps values in memory: machines without a secret service, and the base of the
+/// tests' stores.
 class InMemorySecureStore : public SecureStore {
 public:
     /// `identity` names the store; configurations made with the same identity share one map.
@@ -48,21 +49,12 @@ public:
     QFuture<void> remove(const std::string& key) override;
     std::string storeIdentity() const override { return _identity; }
 
-    /// Makes every later call fail with this error (tests of platform failures).
-    void failWith(std::optional<SecureStoreError> error) { _failure = std::move(error); }
-    std::optional<std::string> peek(const std::string& key) const;
-    int writeCount() const { return *_writes; }
-    int removeCount() const { return *_removes; }
-
 private:
     struct Values;
     InMemorySecureStore(std::string identity, std::shared_ptr<Values> values);
 
     std::string _identity;
     std::shared_ptr<Values> _values;
-    std::shared_ptr<int> _writes = std::make_shared<int>(0);
-    std::shared_ptr<int> _removes = std::make_shared<int>(0);
-    std::optional<SecureStoreError> _failure;
 };
 
 /// The platform's credential store through QtKeychain under `service`.

@@ -25,23 +25,22 @@ struct BuiltInFieldView {
 };
 
 /// The constant table of the 24 built-in field views.
-class BuiltInFieldViews {
-public:
-    BuiltInFieldViews() = delete;
+namespace BuiltInFieldViews {
 
-    /// All views in table order: football's twelve, then three each for futsal, handball,
-    /// basketball and rugby.
-    static std::span<const BuiltInFieldView> all();
+/// All views in table order: football's twelve, then three each for futsal, handball,
+/// basketball and rugby.
+std::span<const BuiltInFieldView> all();
 
-    /// The first full view of the trimmed sport id (exact match); football's "Full field" for an
-    /// unknown or differently written id.
-    static const BuiltInFieldView& fullFor(std::string_view sportId);
+/// The first full view of the trimmed sport id (exact match); football's "Full field" for an
+/// unknown or differently written id.
+const BuiltInFieldView& fullFor(std::string_view sportId);
 
-    /// The view with this id, or nothing; callers only ask for ids of the table.
-    static const BuiltInFieldView* byId(std::string_view id);
+/// The view with this id, or nothing; callers only ask for ids of the table.
+const BuiltInFieldView* byId(std::string_view id);
 
-    /// The camera of football's "Broadcast" view, the starting camera of a new procedural view.
-    static const geometry::OrbitCameraState& broadcastCamera();
-};
+/// The camera of football's "Broadcast" view, the starting camera of a new procedural view.
+const geometry::OrbitCameraState& broadcastCamera();
+
+}  // namespace BuiltInFieldViews
 
 }  // namespace corvane::sports

@@ -7,16 +7,15 @@
 namespace corvane::sports {
 
 /// Rugby codes and shirt numbers.
-class RugbyPositions {
-public:
-    RugbyPositions() = delete;
+namespace RugbyPositions {
 
-    /// Trimmed, upper-cased and mapped through the rugby composition's aliases.
-    static std::string canonicalCode(std::string_view code);
+/// Trimmed, upper-cased and mapped through the rugby composition's aliases.
+std::string canonicalCode(std::string_view code);
 
-    /// The shirt number of the canonical code ("1" for a prop, "12" for a centre); nothing for a
-    /// code that has none.
-    static std::optional<std::string> shirtNumber(std::string_view code);
-};
+/// The shirt number of the canonical code ("1" for a prop, "12" for a centre); nothing for a
+/// code that has none.
+std::optional<std::string> shirtNumber(std::string_view code);
+
+}  // namespace RugbyPositions
 
 }  // namespace corvane::sports

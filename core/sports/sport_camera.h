@@ -10,11 +10,11 @@ namespace corvane::sports {
 
 /// The camera limits of a sport's playing surface: its pitch plus the in-goal areas at both ends
 /// (length + 2 × end depth, look-at y from minus the end depth). Unknown ids take football's pitch.
-struct SportCameraLimits {
-    SportCameraLimits() = delete;
+namespace SportCameraLimits {
 
-    static geometry::CameraLimits of(std::string_view sportId, double aspect = geometry::kDefaultViewAspect);
-};
+geometry::CameraLimits of(std::string_view sportId, double aspect = geometry::kDefaultViewAspect);
+
+}  // namespace SportCameraLimits
 
 /// The pitch camera of a state clamped to the sport's limits at that aspect, over the sport's pitch.
 geometry::PitchCamera cameraForSport(const geometry::OrbitCameraState& state, std::string_view sportId,

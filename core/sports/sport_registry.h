@@ -54,21 +54,20 @@ public:
 
 /// The five sports, in the fixed order football, futsal, handball, basketball, rugby. Ids are
 /// trimmed and then compared exactly (case-sensitive).
-class SportRegistry {
-public:
-    SportRegistry() = delete;
+namespace SportRegistry {
 
-    /// The profiles in registry order.
-    static const std::array<const SportProfile*, 5>& profiles();
+/// The profiles in registry order.
+const std::array<const SportProfile*, 5>& profiles();
 
-    /// The profile with the trimmed id; nothing for an empty or unknown id.
-    static const SportProfile* maybe(std::string_view sportId);
+/// The profile with the trimmed id; nothing for an empty or unknown id.
+const SportProfile* maybe(std::string_view sportId);
 
-    /// The profile with the trimmed id; football for an empty or unknown id. Never fails.
-    static const SportProfile& require(std::string_view sportId);
+/// The profile with the trimmed id; football for an empty or unknown id. Never fails.
+const SportProfile& require(std::string_view sportId);
 
-    /// Whether `maybe` finds a profile.
-    static bool isImplemented(std::string_view sportId);
-};
+/// Whether `maybe` finds a profile.
+bool isImplemented(std::string_view sportId);
+
+}  // namespace SportRegistry
 
 }  // namespace corvane::sports

@@ -14,7 +14,7 @@ constexpr int kKnots = 12;
 
 }  // namespace
 
-PitchPoint BasketballPitchPaths::_netPoint(int end, double turn, double depth) {
+PitchPoint BasketballPitchPaths::detail::netPoint(int end, double turn, double depth) {
     const double r = internal::kRingRadius - 0.12 * depth;
     const double angle = turn * internal::kTurn;
     return {internal::kBasketX + r * std::cos(angle), internal::basketY(end) + r * std::sin(angle),
@@ -30,15 +30,15 @@ std::vector<PitchPolyline> BasketballPitchPaths::netMesh(int end) {
         for (int j = 0; j < kKnots; ++j) {
             for (const int k : {-1, 1}) {
                 strands.push_back(
-                    {_netPoint(end, (j + c) / kKnots, static_cast<double>(i) / kRows),
-                     _netPoint(end, (j + c + 0.5 * k) / kKnots, static_cast<double>(i + 1) / kRows)});
+                    {detail::netPoint(end, (j + c) / kKnots, static_cast<double>(i) / kRows),
+                     detail::netPoint(end, (j + c + 0.5 * k) / kKnots, static_cast<double>(i + 1) / kRows)});
             }
         }
     }
     PitchPolyline bottom;
     bottom.reserve(kKnots + 1);
     for (int n = 0; n <= kKnots; ++n) {
-        bottom.push_back(_netPoint(end, static_cast<double>(n) / kKnots, 1.0));
+        bottom.push_back(detail::netPoint(end, static_cast<double>(n) / kKnots, 1.0));
     }
     strands.push_back(std::move(bottom));
     return strands;
@@ -49,7 +49,7 @@ std::vector<PitchPolyline> BasketballPitchPaths::basketShadow(int end) {
         PitchPolyline shadow;
         shadow.reserve(line.size());
         for (const PitchPoint& p : line) {
-            shadow.push_back(_groundShadow(p));
+            shadow.push_back(detail::groundShadow(p));
         }
         return shadow;
     };

@@ -119,10 +119,10 @@ template <typename Part>
 std::vector<Part> stanchionParts(int end, std::vector<Part> (*ofBox)(const PitchBoxBounds&),
                                  std::vector<Part> (*ofTube)(PitchPoint, PitchPoint)) {
     std::vector<Part> parts;
-    for (const PitchBoxBounds& box : BasketballPitchPaths::_uprightBoxes(end)) {
+    for (const PitchBoxBounds& box : BasketballPitchPaths::detail::uprightBoxes(end)) {
         internal::append(parts, ofBox(box));
     }
-    for (const auto& [from, to] : BasketballPitchPaths::_armAxes(end)) {
+    for (const auto& [from, to] : BasketballPitchPaths::detail::armAxes(end)) {
         internal::append(parts, ofTube(from, to));
     }
     return parts;
@@ -134,12 +134,13 @@ double BasketballPitchGeometry::stanchionBendHeightMeters(int end) {
     return std::max(stanchionAttachHeightMeters - std::fabs(backboardBackY(end) - uprightY(end)), 0.16);
 }
 
-PitchPolyline BasketballPitchPaths::_arc(PitchPoint centre, double radius, double start, double sweep) {
+PitchPolyline BasketballPitchPaths::detail::arc(PitchPoint centre, double radius, double start,
+                                                double sweep) {
     return internal::arc(centre.x, centre.y, centre.z, radius, start, sweep, 64);
 }
 
 PitchPolyline BasketballPitchPaths::centreCircle() {
-    return _arc({7.5, 14.0, 0.0}, 1.8, 0.0, kTurn);
+    return detail::arc({7.5, 14.0, 0.0}, 1.8, 0.0, kTurn);
 }
 
 PitchPolyline BasketballPitchPaths::restrictedArea(int end) {
@@ -164,7 +165,7 @@ PitchPolyline BasketballPitchPaths::threePointLine(int end) {
     points.reserve(69);
     points.push_back({0.9, g, 0.0});
     points.push_back({0.9, c, 0.0});
-    internal::append(points, _arc({kBasketX, b, 0.0}, 6.75, start, sweep));
+    internal::append(points, detail::arc({kBasketX, b, 0.0}, 6.75, start, sweep));
     points.push_back({14.1, c, 0.0});
     points.push_back({14.1, g, 0.0});
     return points;
@@ -208,7 +209,7 @@ std::vector<PitchSegment> BasketballPitchPaths::backboard(int end) {
     return segments;
 }
 
-PitchBoxBounds BasketballPitchPaths::_backboardBox(int end) {
+PitchBoxBounds BasketballPitchPaths::detail::backboardBox(int end) {
     const double front = BasketballPitchGeometry::backboardY(end);
     const double back = BasketballPitchGeometry::backboardBackY(end);
     return {kBackboardLeft,        kBackboardRight,  std::min(front, back),
@@ -216,11 +217,12 @@ PitchBoxBounds BasketballPitchPaths::_backboardBox(int end) {
 }
 
 std::vector<PitchPolyline> BasketballPitchPaths::backboardFaces(int end) {
-    return _boxFaces(_backboardBox(end));
+    return detail::boxFaces(detail::backboardBox(end));
 }
 
-std::vector<PitchSegment> BasketballPitchPaths::_faceRectangleSegments(int end, double zLow, double halfWidth,
-                                                                       double zHigh) {
+std::vector<PitchSegment> BasketballPitchPaths::detail::faceRectangleSegments(int end, double zLow,
+                                                                              double halfWidth,
+                                                                              double zHigh) {
     const double y = BasketballPitchGeometry::backboardY(end);
     const double left = kBasketX - halfWidth;
     const double right = kBasketX + halfWidth;
@@ -231,11 +233,11 @@ std::vector<PitchSegment> BasketballPitchPaths::_faceRectangleSegments(int end, 
 }
 
 std::vector<PitchSegment> BasketballPitchPaths::backboardBorder(int end) {
-    return _faceRectangleSegments(end, 2.925, 0.875, 3.925);
+    return detail::faceRectangleSegments(end, 2.925, 0.875, 3.925);
 }
 
 std::vector<PitchSegment> BasketballPitchPaths::backboardInnerRectangle(int end) {
-    return _faceRectangleSegments(end, 3.05, 0.295, 3.5);
+    return detail::faceRectangleSegments(end, 3.05, 0.295, 3.5);
 }
 
 PitchPolyline BasketballPitchPaths::ring(int end) {
@@ -255,7 +257,7 @@ std::vector<PitchSegment> BasketballPitchPaths::ringSupport(int end) {
              {kBasketX, ringBack, kRingHeight}}};
 }
 
-std::vector<PitchBoxBounds> BasketballPitchPaths::_uprightBoxes(int end) {
+std::vector<PitchBoxBounds> BasketballPitchPaths::detail::uprightBoxes(int end) {
     const double p = uprightY(end);
     const double top = BasketballPitchGeometry::stanchionBendHeightMeters(end);
     std::vector<PitchBoxBounds> boxes;
@@ -266,7 +268,7 @@ std::vector<PitchBoxBounds> BasketballPitchPaths::_uprightBoxes(int end) {
     return boxes;
 }
 
-std::vector<PitchAxis> BasketballPitchPaths::_armAxes(int end) {
+std::vector<PitchAxis> BasketballPitchPaths::detail::armAxes(int end) {
     const double p = uprightY(end);
     const double bend = BasketballPitchGeometry::stanchionBendHeightMeters(end);
     const double attachY = BasketballPitchGeometry::backboardBackY(end);
@@ -277,60 +279,62 @@ std::vector<PitchAxis> BasketballPitchPaths::_armAxes(int end) {
     return axes;
 }
 
-std::vector<PitchPoint> BasketballPitchPaths::_tubeCorners(PitchPoint a, PitchPoint b) {
-    const PitchPoint d = _unit(_sub(b, a));
+std::vector<PitchPoint> BasketballPitchPaths::detail::tubeCorners(PitchPoint a, PitchPoint b) {
+    const PitchPoint d = detail::unit(detail::sub(b, a));
     PitchPoint reference{1.0, 0.0, 0.0};
     // An axis nearly along x would give a degenerate side vector.
-    if (vec(_cross(d, reference)).length() < 0.2) {
+    if (vec(detail::cross(d, reference)).length() < 0.2) {
         reference = {0.0, 1.0, 0.0};
     }
-    const PitchPoint u = _scale(_unit(_cross(d, reference)), kTubeHalfSide);
-    const PitchPoint v = _scale(_unit(_cross(d, u)), kTubeHalfSide);
-    return {_add(_add(a, u), v), _sub(_add(a, u), v), _sub(_sub(a, u), v), _add(_sub(a, u), v),
-            _add(_add(b, u), v), _sub(_add(b, u), v), _sub(_sub(b, u), v), _add(_sub(b, u), v)};
+    const PitchPoint u = detail::scale(detail::unit(detail::cross(d, reference)), kTubeHalfSide);
+    const PitchPoint v = detail::scale(detail::unit(detail::cross(d, u)), kTubeHalfSide);
+    return {detail::add(detail::add(a, u), v), detail::sub(detail::add(a, u), v),
+            detail::sub(detail::sub(a, u), v), detail::add(detail::sub(a, u), v),
+            detail::add(detail::add(b, u), v), detail::sub(detail::add(b, u), v),
+            detail::sub(detail::sub(b, u), v), detail::add(detail::sub(b, u), v)};
 }
 
-std::vector<PitchPolyline> BasketballPitchPaths::_tubeFaces(PitchPoint a, PitchPoint b) {
-    const std::vector<PitchPoint> c = _tubeCorners(a, b);
+std::vector<PitchPolyline> BasketballPitchPaths::detail::tubeFaces(PitchPoint a, PitchPoint b) {
+    const std::vector<PitchPoint> c = detail::tubeCorners(a, b);
     return {{c[0], c[1], c[2], c[3]}, {c[4], c[5], c[6], c[7]}, {c[0], c[1], c[5], c[4]},
             {c[1], c[2], c[6], c[5]}, {c[2], c[3], c[7], c[6]}, {c[3], c[0], c[4], c[7]}};
 }
 
-std::vector<PitchSegment> BasketballPitchPaths::_tubeEdges(PitchPoint a, PitchPoint b) {
-    return edgesOf(_tubeCorners(a, b));
+std::vector<PitchSegment> BasketballPitchPaths::detail::tubeEdges(PitchPoint a, PitchPoint b) {
+    return edgesOf(detail::tubeCorners(a, b));
 }
 
-std::vector<PitchSegment> BasketballPitchPaths::_box(const PitchBoxBounds& box) {
+std::vector<PitchSegment> BasketballPitchPaths::detail::box(const PitchBoxBounds& box) {
     return edgesOf(boxCorners(box));
 }
 
-PitchPolyline BasketballPitchPaths::_rect(double x0, double x1, double y0, double y1, double z) {
+PitchPolyline BasketballPitchPaths::detail::rect(double x0, double x1, double y0, double y1, double z) {
     return {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
 }
 
-std::vector<PitchPolyline> BasketballPitchPaths::_boxFaces(const PitchBoxBounds& box) {
+std::vector<PitchPolyline> BasketballPitchPaths::detail::boxFaces(const PitchBoxBounds& box) {
     return mapping::PitchBox::faces(box);
 }
 
 std::vector<PitchSegment> BasketballPitchPaths::stanchion(int end) {
-    return stanchionParts(end, _box, _tubeEdges);
+    return stanchionParts(end, detail::box, detail::tubeEdges);
 }
 
 std::vector<PitchPolyline> BasketballPitchPaths::stanchionFaces(int end) {
-    return stanchionParts(end, _boxFaces, _tubeFaces);
+    return stanchionParts(end, detail::boxFaces, detail::tubeFaces);
 }
 
-PitchPoint BasketballPitchPaths::_groundShadow(PitchPoint p) {
+PitchPoint BasketballPitchPaths::detail::groundShadow(PitchPoint p) {
     // A fixed light: each metre of height moves the shadow 0.35/0.9 m towards -x and 0.25/0.9 m
     // towards +y, at both ends alike.
     return {p.x - p.z * 0.35 / 0.9, p.y + p.z * 0.25 / 0.9, 0.0};
 }
 
-PitchPolyline BasketballPitchPaths::_shadowHull(const std::vector<PitchPoint>& points) {
+PitchPolyline BasketballPitchPaths::detail::shadowHull(const std::vector<PitchPoint>& points) {
     std::vector<PitchPoint> shadows;
     shadows.reserve(points.size());
     for (const PitchPoint& p : points) {
-        shadows.push_back(_groundShadow(p));
+        shadows.push_back(detail::groundShadow(p));
     }
     std::stable_sort(shadows.begin(), shadows.end(), shadowBefore);
     PitchPolyline lower = hullChain(shadows.begin(), shadows.end());
@@ -347,30 +351,30 @@ PitchPolyline BasketballPitchPaths::_shadowHull(const std::vector<PitchPoint>& p
 
 std::vector<PitchPolyline> BasketballPitchPaths::shadows(int end) {
     std::vector<PitchPolyline> outlines;
-    for (const PitchBoxBounds& box : _uprightBoxes(end)) {
-        outlines.push_back(_shadowHull(facePoints(_boxFaces(box))));
+    for (const PitchBoxBounds& box : detail::uprightBoxes(end)) {
+        outlines.push_back(detail::shadowHull(facePoints(detail::boxFaces(box))));
     }
-    outlines.push_back(_shadowHull(facePoints(backboardFaces(end))));
-    for (const auto& [from, to] : _armAxes(end)) {
-        outlines.push_back(_shadowHull(_tubeCorners(from, to)));
+    outlines.push_back(detail::shadowHull(facePoints(backboardFaces(end))));
+    for (const auto& [from, to] : detail::armAxes(end)) {
+        outlines.push_back(detail::shadowHull(detail::tubeCorners(from, to)));
     }
     return outlines;
 }
 
-PitchPoint BasketballPitchPaths::_add(PitchPoint a, PitchPoint b) {
+PitchPoint BasketballPitchPaths::detail::add(PitchPoint a, PitchPoint b) {
     return point(vec(a) + vec(b));
 }
-PitchPoint BasketballPitchPaths::_sub(PitchPoint a, PitchPoint b) {
+PitchPoint BasketballPitchPaths::detail::sub(PitchPoint a, PitchPoint b) {
     return point(vec(a) - vec(b));
 }
-PitchPoint BasketballPitchPaths::_scale(PitchPoint a, double factor) {
+PitchPoint BasketballPitchPaths::detail::scale(PitchPoint a, double factor) {
     return point(vec(a) * factor);
 }
-PitchPoint BasketballPitchPaths::_cross(PitchPoint a, PitchPoint b) {
+PitchPoint BasketballPitchPaths::detail::cross(PitchPoint a, PitchPoint b) {
     return point(vec(a).cross(vec(b)));
 }
 
-PitchPoint BasketballPitchPaths::_unit(PitchPoint a) {
+PitchPoint BasketballPitchPaths::detail::unit(PitchPoint a) {
     const double length = vec(a).length();
     if (length < 1e-12) {
         return {0.0, 0.0, 1.0};

@@ -28,19 +28,19 @@ double netBack(int end) {
 
 }  // namespace
 
-PitchPolyline FutsalPitchPaths::_arc(PitchPoint centre, double radius, double start, double sweep) {
+PitchPolyline FutsalPitchPaths::detail::arc(PitchPoint centre, double radius, double start, double sweep) {
     return internal::arc(centre.x, centre.y, 0.0, radius, start, sweep, 48);
 }
 
 PitchPolyline FutsalPitchPaths::centreCircle() {
-    return _arc({10.0, 20.0, 0.0}, 3.0, 0.0, internal::kTurn);
+    return detail::arc({10.0, 20.0, 0.0}, 3.0, 0.0, internal::kTurn);
 }
 
 PitchPolyline FutsalPitchPaths::penaltyArea(int end) {
     const double g = goalLine(end);
     const double s = intoPitch(end);
-    PitchPolyline points = _arc({8.42, g, 0.0}, 6.0, kHalfTurn, -s * kQuarterTurn);
-    const PitchPolyline right = _arc({11.58, g, 0.0}, 6.0, 0.0, s * kQuarterTurn);
+    PitchPolyline points = detail::arc({8.42, g, 0.0}, 6.0, kHalfTurn, -s * kQuarterTurn);
+    const PitchPolyline right = detail::arc({11.58, g, 0.0}, 6.0, 0.0, s * kQuarterTurn);
     points.insert(points.end(), right.rbegin(), right.rend());
     return points;
 }

@@ -37,10 +37,10 @@ double distance(PitchPoint p, PitchPoint q) {
 }  // namespace
 
 PitchPolyline HandballPitchPaths::throwOffCircle() {
-    return FutsalPitchPaths::_arc({10.0, 20.0, 0.0}, 2.0, 0.0, kTurn);
+    return FutsalPitchPaths::detail::arc({10.0, 20.0, 0.0}, 2.0, 0.0, kTurn);
 }
 
-PitchPolyline HandballPitchPaths::_goalCurve(int end, double radius) {
+PitchPolyline HandballPitchPaths::detail::goalCurve(int end, double radius) {
     const double g = internal::endLineY(end, kHandballLength);
     const double s = intoPitch(end);
     double leftStart = kHalfTurn;
@@ -53,14 +53,14 @@ PitchPolyline HandballPitchPaths::_goalCurve(int end, double radius) {
     }
     const double into = s * internal::kQuarterTurn;
     PitchPolyline points =
-        FutsalPitchPaths::_arc({8.5, g, 0.0}, radius, leftStart, shortestSweep(into - leftStart));
+        FutsalPitchPaths::detail::arc({8.5, g, 0.0}, radius, leftStart, shortestSweep(into - leftStart));
     const PitchPolyline right =
-        FutsalPitchPaths::_arc({11.5, g, 0.0}, radius, rightStart, shortestSweep(into - rightStart));
+        FutsalPitchPaths::detail::arc({11.5, g, 0.0}, radius, rightStart, shortestSweep(into - rightStart));
     points.insert(points.end(), right.rbegin(), right.rend());
     return points;
 }
 
-std::vector<PitchPolyline> HandballPitchPaths::_dashed(const PitchPolyline& polyline) {
+std::vector<PitchPolyline> HandballPitchPaths::detail::dashed(const PitchPolyline& polyline) {
     std::vector<PitchPolyline> dashes;
     if (polyline.empty()) {
         return dashes;

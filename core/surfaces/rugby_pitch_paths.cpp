@@ -24,7 +24,7 @@ double tryLine(int end) {
 std::vector<PitchPolyline> facesOf(const std::vector<PitchBoxBounds>& boxes) {
     std::vector<PitchPolyline> faces;
     for (const PitchBoxBounds& box : boxes) {
-        internal::append(faces, RugbyPitchPaths::_boxFaces(box));
+        internal::append(faces, RugbyPitchPaths::detail::boxFaces(box));
     }
     return faces;
 }
@@ -52,7 +52,7 @@ std::vector<PitchSegment> RugbyPitchPaths::goalFrame(int end) {
             {{kRugbyLeftPost, g, 3.0}, {kRugbyRightPost, g, 3.0}}};
 }
 
-std::vector<PitchBoxBounds> RugbyPitchPaths::_goalMembers(int end) {
+std::vector<PitchBoxBounds> RugbyPitchPaths::detail::goalMembers(int end) {
     const double g = tryLine(end);
     const double y0 = g - kMemberHalf;
     const double y1 = g + kMemberHalf;
@@ -62,28 +62,28 @@ std::vector<PitchBoxBounds> RugbyPitchPaths::_goalMembers(int end) {
 }
 
 std::vector<PitchPolyline> RugbyPitchPaths::goalFrameFaces(int end) {
-    return facesOf(_goalMembers(end));
+    return facesOf(detail::goalMembers(end));
 }
 
-std::vector<std::pair<double, double>> RugbyPitchPaths::_postXs() {
+std::vector<std::pair<double, double>> RugbyPitchPaths::detail::postXs() {
     return {{31.94, 32.30}, {37.70, 38.06}};
 }
 
-std::vector<PitchBoxBounds> RugbyPitchPaths::_paddingMembers(int end) {
+std::vector<PitchBoxBounds> RugbyPitchPaths::detail::paddingMembers(int end) {
     const double g = tryLine(end);
     std::vector<PitchBoxBounds> pads;
-    for (const auto& [x0, x1] : _postXs()) {
+    for (const auto& [x0, x1] : detail::postXs()) {
         pads.push_back({x0, x1, g - kPadHalf, g + kPadHalf, 0.0, kPadTop});
     }
     return pads;
 }
 
 std::vector<PitchPolyline> RugbyPitchPaths::goalPaddingFaces(int end) {
-    return facesOf(_paddingMembers(end));
+    return facesOf(detail::paddingMembers(end));
 }
 
-std::vector<PitchPolyline> RugbyPitchPaths::_boxFaces(const PitchBoxBounds& box) {
-    return BasketballPitchPaths::_boxFaces(box);
+std::vector<PitchPolyline> RugbyPitchPaths::detail::boxFaces(const PitchBoxBounds& box) {
+    return BasketballPitchPaths::detail::boxFaces(box);
 }
 
 std::vector<PitchSegment> RugbyPitchPaths::flagPosts() {
@@ -104,7 +104,7 @@ std::vector<PitchSegment> RugbyPitchPaths::flagPosts() {
     return posts;
 }
 
-std::vector<PitchPolyline> RugbyPitchPaths::_dashedAlong(double x) {
+std::vector<PitchPolyline> RugbyPitchPaths::detail::dashedAlong(double x) {
     std::vector<PitchPolyline> dashes;
     for (const double c : {7.5, 22.0, 40.0, 50.0, 60.0, 78.0, 92.5}) {
         dashes.push_back({{x, c - 2.5, 0.0}, {x, c + 2.5, 0.0}});
@@ -112,23 +112,23 @@ std::vector<PitchPolyline> RugbyPitchPaths::_dashedAlong(double x) {
     return dashes;
 }
 
-std::vector<PitchPolyline> RugbyPitchPaths::_dashedAcross(double y) {
+std::vector<PitchPolyline> RugbyPitchPaths::detail::dashedAcross(double y) {
     return dashesAcross(y, {5.0, 15.0, 25.0, 35.0, 45.0, 55.0, 65.0});
 }
 
 std::vector<PitchPolyline> RugbyPitchPaths::fiveMetreFromTouch() {
-    return joined(_dashedAlong(5.0), _dashedAlong(65.0));
+    return joined(detail::dashedAlong(5.0), detail::dashedAlong(65.0));
 }
 
 std::vector<PitchPolyline> RugbyPitchPaths::fifteenMetreFromTouch() {
-    return joined(_dashedAlong(15.0), _dashedAlong(55.0));
+    return joined(detail::dashedAlong(15.0), detail::dashedAlong(55.0));
 }
 
 std::vector<PitchPolyline> RugbyPitchPaths::fiveMetreFromTry(int end) {
     return dashesAcross(tryLine(end) + 5 * intoPitch(end), {5.0, 15.0, 30.0, 40.0, 55.0, 65.0});
 }
 
-double RugbyPitchPaths::_deadY(int end) {
+double RugbyPitchPaths::detail::deadY(int end) {
     return tryLine(end) - 22 * intoPitch(end);
 }
 

@@ -111,7 +111,7 @@ SurfaceScene SportSurfaces::of(std::string_view sportId) {
 }
 
 SurfaceScene SportSurfaces::football() {
-    using mapping::FootballPitchPaths;
+    namespace FootballPitchPaths = mapping::FootballPitchPaths;
     SceneBuilder b("football");
     b.fill(rectangle(0, 0, 68, 105), SurfaceFillRole::surface);
     b.fills(FootballPitchPaths::grassStripes(), SurfaceFillRole::surfaceAlt);
@@ -151,8 +151,10 @@ SurfaceScene SportSurfaces::futsal() {
         b.line(FutsalPitchPaths::penaltyArea(end));
         b.spot({10, g + 6 * s, 0});
         b.spot({10, g + 10 * s, 0});
-        b.line(FutsalPitchPaths::_arc({0, g, 0}, 0.25, end == 0 ? 0.0 : 3 * kQuarterTurn, kQuarterTurn));
-        b.line(FutsalPitchPaths::_arc({20, g, 0}, 0.25, end == 0 ? kQuarterTurn : kHalfTurn, kQuarterTurn));
+        b.line(
+            FutsalPitchPaths::detail::arc({0, g, 0}, 0.25, end == 0 ? 0.0 : 3 * kQuarterTurn, kQuarterTurn));
+        b.line(FutsalPitchPaths::detail::arc({20, g, 0}, 0.25, end == 0 ? kQuarterTurn : kHalfTurn,
+                                             kQuarterTurn));
         b.line(segment(9.8, g + 5 * s, 10.2, g + 5 * s));
         b.line(segment(5, g - 0.05 * s, 5, g - 0.45 * s));
         b.line(segment(15, g - 0.05 * s, 15, g - 0.45 * s));
@@ -168,7 +170,7 @@ SurfaceScene SportSurfaces::handball() {
     SceneBuilder b("handball");
     courtBlock(b, rectangle(-1, -1, 21, 41), FutsalPitchPaths::slabSides(), 20, 40);
     for (const int end : kEnds) {
-        b.fill(HandballPitchPaths::_goalCurve(end, 6), SurfaceFillRole::surfaceAlt);
+        b.fill(HandballPitchPaths::detail::goalCurve(end, 6), SurfaceFillRole::surfaceAlt);
     }
 
     b.outline(closedRectangle(0, 0, 20, 40));
@@ -178,8 +180,8 @@ SurfaceScene SportSurfaces::handball() {
     for (const int end : kEnds) {
         const double g = end == 0 ? 0.0 : 40.0;
         const double s = intoPitch(end);
-        b.closedLine(HandballPitchPaths::_goalCurve(end, 6));
-        b.lines(HandballPitchPaths::_dashed(HandballPitchPaths::_goalCurve(end, 9)));
+        b.closedLine(HandballPitchPaths::detail::goalCurve(end, 6));
+        b.lines(HandballPitchPaths::detail::dashed(HandballPitchPaths::detail::goalCurve(end, 9)));
         b.line(segment(9.5, g + 7 * s, 10.5, g + 7 * s));
         b.line(segment(9.925, g + 4 * s, 10.075, g + 4 * s));
     }
@@ -192,7 +194,7 @@ SurfaceScene SportSurfaces::handball() {
 }
 
 SurfaceScene SportSurfaces::basketball() {
-    using Paths = BasketballPitchPaths;
+    namespace Paths = BasketballPitchPaths;
     constexpr Clip clip = Clip::surface;
     SceneBuilder b("basketball");
     courtBlock(b, rectangle(-0.4, -0.4, 15.4, 28.4), Paths::slabSides(), 15, 28);
@@ -211,9 +213,9 @@ SurfaceScene SportSurfaces::basketball() {
         const double start = end == 0 ? 0.0 : kHalfTurn;
         b.line(Paths::restrictedArea(end), clip);
         b.line(segment(5.7, g + 5.8 * s, 9.3, g + 5.8 * s), clip);
-        b.line(Paths::_arc({7.5, g + 5.8 * s, 0}, 1.8, start, kHalfTurn), clip);
+        b.line(Paths::detail::arc({7.5, g + 5.8 * s, 0}, 1.8, start, kHalfTurn), clip);
         b.line(Paths::threePointLine(end), clip);
-        b.line(Paths::_arc({7.5, basket, 0}, 1.3, start, kHalfTurn), clip);
+        b.line(Paths::detail::arc({7.5, basket, 0}, 1.3, start, kHalfTurn), clip);
         b.lines(Paths::noChargeStubs(end), clip);
     }
     b.line(segment(-0.15, 14, 15.15, 14));
@@ -236,13 +238,13 @@ SurfaceScene SportSurfaces::rugby() {
     for (const int end : kEnds) {
         const double g = end == 0 ? 0.0 : 100.0;
         const double s = intoPitch(end);
-        const double d = RugbyPitchPaths::_deadY(end);
+        const double d = RugbyPitchPaths::detail::deadY(end);
         b.line(segment(0, g, 70, g));
         b.line(segment(0, d, 70, d));
         b.line(segment(0, g + 22 * s, 70, g + 22 * s));
         b.line(segment(0, g, 0, d));
         b.line(segment(70, g, 70, d));
-        b.lines(RugbyPitchPaths::_dashedAcross(end == 0 ? 40.0 : 60.0));
+        b.lines(RugbyPitchPaths::detail::dashedAcross(end == 0 ? 40.0 : 60.0));
         b.lines(RugbyPitchPaths::fiveMetreFromTry(end));
     }
     b.lines(RugbyPitchPaths::fiveMetreFromTouch());

@@ -7,17 +7,18 @@
 namespace corvane::surfaces {
 
 /// The built-in surface scene of each sport, built anew on every call.
-class SportSurfaces {
-public:
-    /// The scene of the sport whose id is exactly "futsal", "handball", "basketball" or "rugby"
-    /// (case-sensitive, untrimmed); football's for every other id.
-    static SurfaceScene of(std::string_view sportId);
+namespace SportSurfaces {
 
-    static SurfaceScene football();
-    static SurfaceScene futsal();
-    static SurfaceScene handball();
-    static SurfaceScene basketball();
-    static SurfaceScene rugby();
-};
+/// The scene of the sport whose id is exactly "futsal", "handball", "basketball" or "rugby"
+/// (case-sensitive, untrimmed); football's for every other id.
+SurfaceScene of(std::string_view sportId);
+
+SurfaceScene football();
+SurfaceScene futsal();
+SurfaceScene handball();
+SurfaceScene basketball();
+SurfaceScene rugby();
+
+}  // namespace SportSurfaces
 
 }  // namespace corvane::surfaces

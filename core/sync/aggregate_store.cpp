@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "core/database/tables/all_tables.h"
+#include "core/json/json_read.h"
 #include "core/sync_codec/aggregate_json.h"
 #include "core/sync_codec/board_layer_visibility.h"
 
@@ -76,16 +77,16 @@ void insertAll(db::DatabaseSession& session, const std::vector<Companion>& recor
 }
 
 void rewriteMatchArrowFlags(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& aggregate) {
-    const auto actions = AggregateJson::list(AggregateJson::field(aggregate, "actions"));
+    const auto actions = AggregateJson::list(json::member(aggregate, "actions"));
     bool flagged = false;
     std::set<std::string> hidden;
     std::set<std::string> shown;
     for (const OrderedJson* action : actions) {
-        const OrderedJson* hiddenFlag = AggregateJson::field(*action, "hidden_in_matches");
-        const OrderedJson* shownFlag = AggregateJson::field(*action, "shown_in_matches");
+        const OrderedJson* hiddenFlag = json::member(*action, "hidden_in_matches");
+        const OrderedJson* shownFlag = json::member(*action, "shown_in_matches");
         flagged = flagged || (hiddenFlag != nullptr && hiddenFlag->is_boolean()) ||
                   (shownFlag != nullptr && shownFlag->is_boolean());
-        const OrderedJson* id = AggregateJson::field(*action, "id");
+        const OrderedJson* id = json::member(*action, "id");
         if (id == nullptr || !id->is_string()) {
             continue;
         }

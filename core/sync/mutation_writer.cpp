@@ -3,6 +3,7 @@
 #include <QPromise>
 #include <QTimer>
 
+#include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
@@ -40,10 +41,12 @@ MutationWriter::MutationWriter(Options options)
 
 QFuture<void> MutationWriter::checkWritable() {
     return _database->run([](db::DatabaseSession& session) {
-        if (AppDatabase::setting(session, "writes_frozen") == std::optional<std::string>("true")) {
+        if (AppDatabase::setting(session, setting_keys::kWritesFrozen) ==
+            std::optional<std::string>("true")) {
             throw AppException(kRevokedMessage, "workspace_revoked");
         }
-        if (AppDatabase::setting(session, "active_workspace_role") == std::optional<std::string>("viewer")) {
+        if (AppDatabase::setting(session, setting_keys::kActiveWorkspaceRole) ==
+            std::optional<std::string>("viewer")) {
             throw AppException(kReadOnlyMessage, "workspace_read_only");
         }
     });

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/database/tables/all_tables.h"
+#include "core/json/json_read.h"
 #include "core/sync_codec/aggregate_json.h"
 #include "core/sync_codec/root_row_codec.h"
 
@@ -31,7 +32,7 @@ const OrderedJson* liveAggregate(const OrderedJson& row, const char* key, bool d
     if (deleted) {
         return nullptr;
     }
-    const OrderedJson* value = AggregateJson::field(row, key);
+    const OrderedJson* value = json::member(row, key);
     if (value == nullptr || (objectOnly && !value->is_object())) {
         return nullptr;
     }

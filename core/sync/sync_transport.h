@@ -2,11 +2,10 @@
 
 // The six backend operations the sync engine reaches the backend through, as a record of function
 // values so that a transport can be assembled from any implementation: the backend client's
-// (built with the engine) or the in-memory one that tests script. Every operation is called on the UI
+// (built with the engine) or one that tests script. Every operation is called on the UI
 // thread and completes asynchronously; errors travel in the futures for the engine to classify.
 #include <QFuture>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -35,38 +34,5 @@ struct SyncTransport {
 
 /// One push operation as the wire carries it: "op_id", "table", "id", "base_version", "row".
 OrderedJson pushOperation(const std::string& opId, const SyncRoot& root, std::int64_t baseVersion, OrderedJson row);
-
-/// A transport that answers from scripted replies and records every call. A slot without a scripted
-/// reply answers with its empty reply ({} for the procedures, nothing for a fetched row, no heads).
-class InMemorySyncTransport {
-public:
-    struct Call {
-        std::string operation;  // "push", "pull", "pullShared", "fetchRow", "heads"
-        OrderedJson arguments;  // the procedure's parameters by their wire names
-    };
-    /// A reply, or the error the call fails with.
-    struct Reply {
-        OrderedJson value;
-        std::exception_ptr error;
-    };
-
-    void scriptReply(const std::string& operation, OrderedJson value) { _replies[operation].push_back({std::move(value), {}}); }
-    void scriptError(const std::string& operation, std::exception_ptr error) {
-        _replies[operation].push_back({nullptr, std::move(error)});
-    }
-    void setCurrentUserId(std::optional<std::string> id) { _userId = std::move(id); }
-
-    const std::vector<Call>& calls() const { return _calls; }
-
-    /// The transport over this object, which must outlive it.
-    SyncTransport transport();
-
-private:
-    Reply take(const std::string& operation, OrderedJson arguments, OrderedJson fallback);
-
-    std::map<std::string, std::deque<Reply>> _replies;
-    std::vector<Call> _calls;
-    std::optional<std::string> _userId;
-};
 
 }  // namespace corvane

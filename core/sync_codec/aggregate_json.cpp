@@ -6,24 +6,15 @@
 #include <limits>
 
 #include "core/json/json_read.h"
+#include "core/text/utf16.h"
 
 namespace corvane::AggregateJson {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::optional<std::int64_t> parseInteger(std::string_view text) {
-    text = trimmed(text);
+std::optional<std::int64_t> parseInteger(std::string_view raw) {
+    const std::string owned = text::trim(raw);
+    std::string_view text = owned;
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -117,7 +108,7 @@ std::optional<double> readDouble(const OrderedJson* value) {
     if (!value->is_string()) {
         return std::nullopt;
     }
-    const std::string text(trimmed(value->get_ref<const std::string&>()));
+    const std::string text = text::trim(value->get_ref<const std::string&>());
     // Decimal notation only: no hexadecimal reals, no infinities, which no column can hold.
     if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) {
         return std::nullopt;
@@ -159,7 +150,7 @@ std::optional<std::string> readJsonText(const OrderedJson* value) {
 }
 
 std::optional<OrderedJson> decodeJsonText(const std::optional<std::string>& text) {
-    if (!text || trimmed(*text).empty()) {
+    if (!text || text::trim(*text).empty()) {
         return std::nullopt;
     }
     auto parsed = json::parseOrdered(*text);
@@ -203,16 +194,8 @@ std::optional<Timestamp> readTime(const OrderedJson* value) {
     return std::nullopt;
 }
 
-const OrderedJson* field(const OrderedJson& object, std::string_view key) {
-    if (!object.is_object()) {
-        return nullptr;
-    }
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
 std::optional<std::string> readText(const OrderedJson& object, std::string_view key) {
-    const OrderedJson* value = field(object, key);
+    const OrderedJson* value = json::member(object, key);
     if (value == nullptr || value->is_null()) {
         return std::nullopt;
     }

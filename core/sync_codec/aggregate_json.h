@@ -73,8 +73,6 @@ std::vector<const OrderedJson*> list(const OrderedJson* value);
 /// Throws `AggregateTypeError` for a number outside the representable times.
 std::optional<Timestamp> readTime(const OrderedJson* value);
 
-/// The member `key` of an object, or nullptr.
-const OrderedJson* field(const OrderedJson& object, std::string_view key);
 /// A text member: absent when missing or null; throws `AggregateTypeError` naming the key when it
 /// holds another kind.
 std::optional<std::string> readText(const OrderedJson& object, std::string_view key);

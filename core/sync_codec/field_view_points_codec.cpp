@@ -1,11 +1,12 @@
 #include "core/sync_codec/field_view_points_codec.h"
 
+#include "core/json/json_read.h"
 #include "core/sync_codec/aggregate_json.h"
 
 namespace corvane::FieldViewPointsCodec {
 
-using AggregateJson::field;
 using AggregateJson::put;
+using json::member;
 
 OrderedJson serialize(const std::vector<db::FieldViewReferencePoint>& points) {
     OrderedJson out = OrderedJson::array();
@@ -40,12 +41,12 @@ json::ReadResult<std::vector<db::FieldViewReferencePointsCompanion>> decode(cons
                 .id = id ? std::move(*id) : fieldViewId + ":" + *code + ":" + std::to_string(accepted),
                 .fieldViewId = fieldViewId,
                 .landmarkCode = std::move(*code),
-                .canonicalX = AggregateJson::readDouble(field(*entry, "cx")).value_or(0),
-                .canonicalY = AggregateJson::readDouble(field(*entry, "cy")).value_or(0),
-                .imageU = AggregateJson::readDouble(field(*entry, "u")).value_or(0),
-                .imageV = AggregateJson::readDouble(field(*entry, "v")).value_or(0),
-                .residualError = AggregateJson::readDouble(field(*entry, "err")),
-                .displayOrder = AggregateJson::readInt(field(*entry, "ord")).value_or(accepted),
+                .canonicalX = AggregateJson::readDouble(member(*entry, "cx")).value_or(0),
+                .canonicalY = AggregateJson::readDouble(member(*entry, "cy")).value_or(0),
+                .imageU = AggregateJson::readDouble(member(*entry, "u")).value_or(0),
+                .imageV = AggregateJson::readDouble(member(*entry, "v")).value_or(0),
+                .residualError = AggregateJson::readDouble(member(*entry, "err")),
+                .displayOrder = AggregateJson::readInt(member(*entry, "ord")).value_or(accepted),
                 .createdAt = now,
                 .updatedAt = now});
         }

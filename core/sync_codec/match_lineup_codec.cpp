@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "core/json/json_read.h"
 #include "core/sync_codec/aggregate_json.h"
 #include "core/sync_codec/id_remapper.h"
 
@@ -9,14 +10,14 @@ namespace corvane::MatchLineupCodec {
 
 namespace {
 
-using AggregateJson::field;
 using AggregateJson::put;
 using AggregateJson::readText;
+using json::member;
 
 DecodedLineup decodeOrThrow(const std::string& matchTacticId, const OrderedJson& aggregate, Timestamp now) {
     DecodedLineup lineup;
     std::unordered_set<std::string> slotIds;
-    for (const OrderedJson* entry : AggregateJson::list(field(aggregate, "slots"))) {
+    for (const OrderedJson* entry : AggregateJson::list(member(aggregate, "slots"))) {
         auto id = readText(*entry, "id");
         auto source = readText(*entry, "src");
         auto side = readText(*entry, "side").value_or("own");
@@ -30,16 +31,16 @@ DecodedLineup decodeOrThrow(const std::string& matchTacticId, const OrderedJson&
             .sourceSlotId = std::move(source),
             .side = std::move(side),
             .roleCode = std::move(role),
-            .canonicalX = AggregateJson::readDouble(field(*entry, "x")).value_or(0),
-            .canonicalY = AggregateJson::readDouble(field(*entry, "y")).value_or(0),
-            .rotationDegrees = AggregateJson::readDouble(field(*entry, "rot")).value_or(0),
-            .displayOrder = AggregateJson::readInt(field(*entry, "ord")).value_or(0),
+            .canonicalX = AggregateJson::readDouble(member(*entry, "x")).value_or(0),
+            .canonicalY = AggregateJson::readDouble(member(*entry, "y")).value_or(0),
+            .rotationDegrees = AggregateJson::readDouble(member(*entry, "rot")).value_or(0),
+            .displayOrder = AggregateJson::readInt(member(*entry, "ord")).value_or(0),
             .createdAt = now,
             .updatedAt = now});
     }
     std::unordered_set<std::string> takenSlots;
     std::unordered_set<std::string> takenPlayers;
-    for (const OrderedJson* entry : AggregateJson::list(field(aggregate, "assignments"))) {
+    for (const OrderedJson* entry : AggregateJson::list(member(aggregate, "assignments"))) {
         auto id = readText(*entry, "id");
         auto slot = readText(*entry, "s");
         auto player = readText(*entry, "p");
@@ -102,10 +103,10 @@ json::ReadResult<DecodedLineup> decode(const std::string& matchTacticId, const O
 OrderedJson remapIds(const OrderedJson& aggregate, const IdGenerator& nextId) {
     sync_codec_detail::IdRemapper ids(nextId);
     OrderedJson out = OrderedJson::object();
-    const OrderedJson* version = field(aggregate, "v");
+    const OrderedJson* version = member(aggregate, "v");
     out["v"] = version != nullptr ? *version : OrderedJson(1);
     for (const char* key : {"slots", "assignments"}) {
-        const OrderedJson* section = field(aggregate, key);
+        const OrderedJson* section = member(aggregate, key);
         if (section == nullptr || !section->is_array()) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "core/database/tables/calendar_date_converter.h"
 #include "core/database/tables/database_errors.h"
+#include "core/json/json_read.h"
 #include "core/sync_codec/aggregate_json.h"
 #include "core/sync_codec/field_view_points_codec.h"
 
@@ -9,7 +10,7 @@ namespace corvane::RootRowCodec {
 
 namespace {
 
-using AggregateJson::field;
+using json::member;
 
 OrderedJson orNull(const std::optional<std::string>& value) { return value ? OrderedJson(*value) : OrderedJson(); }
 OrderedJson orNull(const std::optional<std::int64_t>& value) { return value ? OrderedJson(*value) : OrderedJson(); }
@@ -45,23 +46,29 @@ public:
     std::optional<std::string> optional(const char* key) const { return AggregateJson::readText(_row, key); }
     std::string text(const char* key, const char* fallback) const { return optional(key).value_or(fallback); }
     std::int64_t integer(const char* key, std::int64_t fallback) const {
-        return AggregateJson::readInt(field(_row, key)).value_or(fallback);
+        return AggregateJson::readInt(member(_row, key)).value_or(fallback);
     }
     std::optional<std::int64_t> optionalInteger(const char* key) const {
-        return AggregateJson::readInt(field(_row, key));
+        return AggregateJson::readInt(member(_row, key));
     }
     double real(const char* key, double fallback) const {
-        return AggregateJson::readDouble(field(_row, key)).value_or(fallback);
+        return AggregateJson::readDouble(member(_row, key)).value_or(fallback);
     }
-    std::optional<double> optionalReal(const char* key) const { return AggregateJson::readDouble(field(_row, key)); }
+    std::optional<double> optionalReal(const char* key) const {
+        return AggregateJson::readDouble(member(_row, key));
+    }
     bool boolean(const char* key, bool fallback) const {
-        return AggregateJson::readBool(field(_row, key)).value_or(fallback);
+        return AggregateJson::readBool(member(_row, key)).value_or(fallback);
     }
     std::optional<std::string> jsonText(const char* key) const {
-        return AggregateJson::readJsonText(field(_row, key));
+        return AggregateJson::readJsonText(member(_row, key));
     }
-    Timestamp time(const char* key) const { return AggregateJson::readTime(field(_row, key)).value_or(_now); }
-    std::optional<Timestamp> optionalTime(const char* key) const { return AggregateJson::readTime(field(_row, key)); }
+    Timestamp time(const char* key) const {
+        return AggregateJson::readTime(member(_row, key)).value_or(_now);
+    }
+    std::optional<Timestamp> optionalTime(const char* key) const {
+        return AggregateJson::readTime(member(_row, key));
+    }
     std::int64_t version() const { return integer("version", 1); }
 
 private:
@@ -266,7 +273,7 @@ json::ReadResult<db::TeamsCompanion> teamFromCloud(const OrderedJson& row, Times
 
 json::ReadResult<db::PlayersCompanion> playerFromCloud(const OrderedJson& row, Timestamp now) {
     return read<db::PlayersCompanion>(row, now, "players", [&row](const CloudRow& r) {
-        const OrderedJson* birth = field(row, "date_of_birth");
+        const OrderedJson* birth = member(row, "date_of_birth");
         std::optional<Timestamp> dateOfBirth;
         if (birth != nullptr && birth->is_string()) {
             dateOfBirth = db::CalendarDateConverter::fromSql(birth->get_ref<const std::string&>());

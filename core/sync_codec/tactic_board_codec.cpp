@@ -3,6 +3,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "core/json/json_read.h"
 #include "core/sync_codec/aggregate_json.h"
 #include "core/sync_codec/id_remapper.h"
 
@@ -130,7 +131,7 @@ OrderedJson noteObject(const db::TacticNote& row) {
 
 /// A reference kept only when it is a text naming an accepted element.
 std::optional<std::string> referenceIn(const OrderedJson& object, const char* key, const Ids& accepted) {
-    const OrderedJson* value = AggregateJson::field(object, key);
+    const OrderedJson* value = json::member(object, key);
     if (value == nullptr || !value->is_string()) {
         return std::nullopt;
     }
@@ -139,21 +140,21 @@ std::optional<std::string> referenceIn(const OrderedJson& object, const char* ke
 }
 
 double realOr(const OrderedJson& object, const char* key, double fallback) {
-    return AggregateJson::readDouble(AggregateJson::field(object, key)).value_or(fallback);
+    return AggregateJson::readDouble(json::member(object, key)).value_or(fallback);
 }
 std::int64_t integerOr(const OrderedJson& object, const char* key, std::int64_t fallback) {
-    return AggregateJson::readInt(AggregateJson::field(object, key)).value_or(fallback);
+    return AggregateJson::readInt(json::member(object, key)).value_or(fallback);
 }
 std::string textOr(const OrderedJson& object, const char* key, const char* fallback) {
     return AggregateJson::readText(object, key).value_or(fallback);
 }
 
 DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggregate, Timestamp now) {
-    using AggregateJson::field;
     using AggregateJson::readText;
+    using json::member;
     DecodedBoard board;
     Ids placementIds;
-    for (const OrderedJson* entry : AggregateJson::list(field(aggregate, "placements"))) {
+    for (const OrderedJson* entry : AggregateJson::list(member(aggregate, "placements"))) {
         auto id = readText(*entry, "id");
         if (!id) {
             continue;
@@ -178,7 +179,7 @@ DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggre
             .updatedAt = now});
     }
     Ids frameIds;
-    for (const OrderedJson* entry : AggregateJson::list(field(aggregate, "frames"))) {
+    for (const OrderedJson* entry : AggregateJson::list(member(aggregate, "frames"))) {
         auto id = readText(*entry, "id");
         if (!id || !frameIds.insert(*id).second) {
             continue;
@@ -188,10 +189,10 @@ DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggre
             .tacticId = tacticId,
             .frameIndex = integerOr(*entry, "i", static_cast<std::int64_t>(board.frames.size())),
             .durationMs = integerOr(*entry, "dur", 800),
-            .cameraConfig = AggregateJson::readJsonText(field(*entry, "cam")),
+            .cameraConfig = AggregateJson::readJsonText(member(*entry, "cam")),
             .createdAt = now,
             .updatedAt = now});
-        for (const OrderedJson* pose : AggregateJson::list(field(*entry, "poses"))) {
+        for (const OrderedJson* pose : AggregateJson::list(member(*entry, "poses"))) {
             auto poseId = readText(*pose, "id");
             auto placementId = readText(*pose, "p");
             if (!poseId || !placementId || placementIds.count(*placementId) == 0) {
@@ -208,7 +209,7 @@ DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggre
                 .updatedAt = now});
         }
     }
-    for (const OrderedJson* entry : AggregateJson::list(field(aggregate, "actions"))) {
+    for (const OrderedJson* entry : AggregateJson::list(member(aggregate, "actions"))) {
         auto id = readText(*entry, "id");
         auto kind = textOr(*entry, "k", "run");
         auto strokeStyle = textOr(*entry, "ss", "dash");
@@ -217,7 +218,7 @@ DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggre
         if (!id) {
             continue;
         }
-        const OrderedJson* path = field(*entry, "path");
+        const OrderedJson* path = member(*entry, "path");
         board.actions.push_back(db::TacticActionsCompanion{
             .id = std::move(*id),
             .tacticId = tacticId,
@@ -230,20 +231,21 @@ DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggre
             .startY = realOr(*entry, "y1", 0),
             .endX = realOr(*entry, "x2", 0),
             .endY = realOr(*entry, "y2", 0),
-            .pathPoints = path != nullptr && path->is_array() ? std::optional(json::compact(*path)) : std::nullopt,
+            .pathPoints =
+                path != nullptr && path->is_array() ? std::optional(json::compact(*path)) : std::nullopt,
             .midHeight = realOr(*entry, "mh", 0),
             .endHeight = realOr(*entry, "eh", 0),
             .startPlacementId = referenceIn(*entry, "sp", placementIds),
             .startAnchor = std::move(startAnchor),
             .endPlacementId = referenceIn(*entry, "ep", placementIds),
             .endAnchor = std::move(endAnchor),
-            .showOnFirstFrame = AggregateJson::readBool(field(*entry, "first")).value_or(false),
+            .showOnFirstFrame = AggregateJson::readBool(member(*entry, "first")).value_or(false),
             .displayOrder = integerOr(*entry, "ord", 0),
             .stepT = realOr(*entry, "t", 0.5),
             .createdAt = now,
             .updatedAt = now});
     }
-    for (const OrderedJson* entry : AggregateJson::list(field(aggregate, "notes"))) {
+    for (const OrderedJson* entry : AggregateJson::list(member(aggregate, "notes"))) {
         auto id = readText(*entry, "id");
         auto body = textOr(*entry, "body", "");
         auto font = textOr(*entry, "font", "sans");
@@ -253,7 +255,7 @@ DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggre
         if (!id) {
             continue;
         }
-        const OrderedJson* vertices = field(*entry, "vertices");
+        const OrderedJson* vertices = member(*entry, "vertices");
         board.notes.push_back(db::TacticNotesCompanion{
             .id = std::move(*id),
             .tacticId = tacticId,
@@ -270,13 +272,14 @@ DecodedBoard decodeOrThrow(const std::string& tacticId, const OrderedJson& aggre
             .sourcePlacementId = referenceIn(*entry, "sp", placementIds),
             .targetPlacementId = referenceIn(*entry, "tp", placementIds),
             .frameId = referenceIn(*entry, "f", frameIds),
-            .zoneVertices = vertices != nullptr && vertices->is_string() ? std::optional(vertices->get<std::string>())
-                                                                         : std::nullopt,
-            .extentX = AggregateJson::readDouble(field(*entry, "ex")),
-            .extentY = AggregateJson::readDouble(field(*entry, "ey")),
-            .height = AggregateJson::readDouble(field(*entry, "h")),
+            .zoneVertices = vertices != nullptr && vertices->is_string()
+                                ? std::optional(vertices->get<std::string>())
+                                : std::nullopt,
+            .extentX = AggregateJson::readDouble(member(*entry, "ex")),
+            .extentY = AggregateJson::readDouble(member(*entry, "ey")),
+            .height = AggregateJson::readDouble(member(*entry, "h")),
             .rotationDegrees = realOr(*entry, "rot", 0),
-            .showOnFirstFrame = AggregateJson::readBool(field(*entry, "first")).value_or(false),
+            .showOnFirstFrame = AggregateJson::readBool(member(*entry, "first")).value_or(false),
             .displayOrder = integerOr(*entry, "ord", 0),
             .createdAt = now,
             .updatedAt = now});
@@ -348,10 +351,10 @@ json::ReadResult<DecodedBoard> decode(const std::string& tacticId, const Ordered
 OrderedJson remapIds(const OrderedJson& aggregate, const IdGenerator& nextId) {
     sync_codec_detail::IdRemapper ids(nextId);
     OrderedJson out = OrderedJson::object();
-    const OrderedJson* version = AggregateJson::field(aggregate, "v");
+    const OrderedJson* version = json::member(aggregate, "v");
     out["v"] = version != nullptr ? *version : OrderedJson(1);
     const auto copySection = [&](const char* key, const auto& adjust) {
-        const OrderedJson* section = AggregateJson::field(aggregate, key);
+        const OrderedJson* section = json::member(aggregate, key);
         if (section == nullptr || !section->is_array()) {
             return;
         }

@@ -21,6 +21,10 @@ std::string truncateUtf16(std::string_view text, std::size_t maxUnits);
 /// The UTF-8 text with every invalid sequence replaced by U+FFFD.
 std::string sanitizeUtf8(std::string_view text);
 
+/// Whether `a` sorts before `b` when both are compared as UTF-16 code units (without converting
+/// them: UTF-8 bytes already sort by code point, which differs only for the supplementary planes).
+bool lessByUtf16(std::string_view a, std::string_view b);
+
 /// Leading and trailing white space (ASCII and the Unicode spaces a text field can produce) removed.
 std::string trim(std::string_view text);
 

@@ -193,7 +193,8 @@ std::optional<Timestamp> parseIso8601(std::string_view text) {
 }
 
 std::int64_t toDatabaseSeconds(Timestamp instant) {
-    return floor<seconds>(instant).time_since_epoch().count();
+    // C++ division truncates towards zero, as the stored form does.
+    return floor<milliseconds>(instant).time_since_epoch().count() / 1000;
 }
 
 Timestamp fromDatabaseSeconds(std::int64_t value) {

@@ -26,8 +26,9 @@ std::string toIso8601(Timestamp instant);
 /// range carry over by calendar arithmetic. Nothing when the text does not read.
 std::optional<Timestamp> parseIso8601(std::string_view text);
 
-/// Whole seconds since the epoch, as the local database stores times (fractions are dropped toward
-/// negative infinity, so the stored second never lies after the instant).
+/// Whole seconds since the epoch, as the local database stores times: the whole milliseconds
+/// (rounded down) divided by 1000 with the remainder dropped towards zero, so an instant before
+/// 1970 moves towards the epoch (-0.5 s gives 0, -1.5 s gives -1).
 std::int64_t toDatabaseSeconds(Timestamp instant);
 Timestamp fromDatabaseSeconds(std::int64_t seconds);
 

@@ -24,23 +24,25 @@ struct SchemaEntity {
     std::string createStatement;
 };
 
-struct AppSchema {
-    static constexpr int schemaVersion = 38;
+namespace AppSchema {
 
-    /// The 28 tables in creation order.
-    static const std::vector<const TableInfo*>& tables();
-    /// The 23 indexes of the schema, created after the tables, each with its exact statement.
-    static const std::vector<IndexInfo>& indexes();
-    /// The tables, then the indexes: the 51 entities that `createAll` creates.
-    static std::vector<SchemaEntity> allSchemaEntities();
-    /// The three unique partial indexes that keep one live imported team, player or match per outside
-    /// source and id; created after the reference data, with IF NOT EXISTS.
-    static const std::vector<IndexInfo>& externalIdIndexes();
+inline constexpr int schemaVersion = 38;
 
-    static const TableInfo* table(std::string_view sqlName);
-    /// Tables whose rows are deleted with a row of `sqlName`, through cascading foreign keys, all the
-    /// way down.
-    static std::vector<std::string> cascadeChildren(std::string_view sqlName);
-};
+/// The 28 tables in creation order.
+const std::vector<const TableInfo*>& tables();
+/// The 23 indexes of the schema, created after the tables, each with its exact statement.
+const std::vector<IndexInfo>& indexes();
+/// The tables, then the indexes: the 51 entities that `createAll` creates.
+std::vector<SchemaEntity> allSchemaEntities();
+/// The three unique partial indexes that keep one live imported team, player or match per outside
+/// source and id; created after the reference data, with IF NOT EXISTS.
+const std::vector<IndexInfo>& externalIdIndexes();
+
+const TableInfo* table(std::string_view sqlName);
+/// Tables whose rows are deleted with a row of `sqlName`, through cascading foreign keys, all the
+/// way down.
+std::vector<std::string> cascadeChildren(std::string_view sqlName);
+
+}  // namespace AppSchema
 
 }  // namespace corvane::db

@@ -109,7 +109,9 @@ SqlValue encodeValue(kinds::Real, double value) {
     return value;
 }
 SqlValue encodeValue(kinds::Boolean, bool value) { return std::int64_t{value ? 1 : 0}; }
-SqlValue encodeValue(kinds::DateTime, Timestamp value) { return storedSeconds(value); }
+SqlValue encodeValue(kinds::DateTime, Timestamp value) {
+    return time::toDatabaseSeconds(value);
+}
 SqlValue encodeValue(kinds::CalendarDate, Timestamp value) { return CalendarDateConverter::toSql(value); }
 
 std::string decodeValue(kinds::Text, const SqlValue& value) {
@@ -169,11 +171,6 @@ Timestamp decodeValue(kinds::DateTime, const SqlValue& value) {
 
 Timestamp decodeValue(kinds::CalendarDate, const SqlValue& value) {
     return CalendarDateConverter::fromSql(decodeValue(kinds::Text{}, value));
-}
-
-std::int64_t storedSeconds(Timestamp instant) {
-    const std::int64_t milliseconds = floor<std::chrono::milliseconds>(instant).time_since_epoch().count();
-    return milliseconds / 1000;  // C++ division truncates towards zero, as the stored form does
 }
 
 std::string_view ColumnInfo::sqlType() const {

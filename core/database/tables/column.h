@@ -74,11 +74,6 @@ bool decodeValue(kinds::Boolean, const SqlValue& value);
 Timestamp decodeValue(kinds::DateTime, const SqlValue& value);
 Timestamp decodeValue(kinds::CalendarDate, const SqlValue& value);
 
-/// Whole seconds since the epoch as a date-time column stores them: the whole milliseconds
-/// (rounded down) divided by 1000 with the remainder dropped towards zero, so an instant before
-/// 1970 moves towards the epoch (-0.5 s gives 0, -1.5 s gives -1).
-std::int64_t storedSeconds(Timestamp instant);
-
 /// The constant written after DEFAULT.
 struct DefaultValue {
     std::variant<std::string, std::int64_t, double, bool> value;

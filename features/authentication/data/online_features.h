@@ -12,20 +12,19 @@
 
 namespace corvane {
 
-class OnlineFeatures {
-public:
-    OnlineFeatures() = delete;
+namespace OnlineFeatures {
 
-    /// The condition now, read once.
-    static bool available(ProviderContainer& container);
-    /// The condition now, with the view subscribed to every fact: `rebuild` runs whenever the
-    /// session or the connectivity changes, for as long as the view keeps `subscriptions`.
-    static bool watch(ProviderContainer& container, std::vector<Subscription>& subscriptions,
-                      const std::function<void()>& rebuild);
-    /// The condition before a cloud action. When it fails and the view is still `mounted`,
-    /// `showSnackbar` receives the catalog key of the reason; an unmounted view gets false silently.
-    static bool ensureAvailable(ProviderContainer& container, bool mounted,
-                                const std::function<void(const std::string& messageKey)>& showSnackbar);
-};
+/// The condition now, read once.
+bool available(ProviderContainer& container);
+/// The condition now, with the view subscribed to every fact: `rebuild` runs whenever the
+/// session or the connectivity changes, for as long as the view keeps `subscriptions`.
+bool watch(ProviderContainer& container, std::vector<Subscription>& subscriptions,
+           const std::function<void()>& rebuild);
+/// The condition before a cloud action. When it fails and the view is still `mounted`,
+/// `showSnackbar` receives the catalog key of the reason; an unmounted view gets false silently.
+bool ensureAvailable(ProviderContainer& container, bool mounted,
+                     const std::function<void(const std::string& messageKey)>& showSnackbar);
+
+}  // namespace OnlineFeatures
 
 }  // namespace corvane

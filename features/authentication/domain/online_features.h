@@ -10,17 +10,17 @@
 
 namespace corvane {
 
-struct OnlineFeatureRules {
-    OnlineFeatureRules() = delete;
+namespace OnlineFeatureRules {
 
-    /// `online` is the latest connectivity value; none delivered yet counts as online.
-    static bool available(std::optional<bool> online, const SessionState& session);
-    /// The catalog key of the message that says why cloud features are unavailable: local mode
-    /// first, then a signed-in user (offline or without a cloud session), else nobody signed in.
-    static std::string unavailableMessageKey(const SessionState& session);
-    /// A connectivity report (a list of connection kinds) is online when any kind is other than
-    /// "none"; an empty report is offline.
-    static bool isOnline(const std::vector<std::string>& connectionKinds);
-};
+/// `online` is the latest connectivity value; none delivered yet counts as online.
+bool available(std::optional<bool> online, const SessionState& session);
+/// The catalog key of the message that says why cloud features are unavailable: local mode
+/// first, then a signed-in user (offline or without a cloud session), else nobody signed in.
+std::string unavailableMessageKey(const SessionState& session);
+/// A connectivity report (a list of connection kinds) is online when any kind is other than
+/// "none"; an empty report is offline.
+bool isOnline(const std::vector<std::string>& connectionKinds);
+
+}  // namespace OnlineFeatureRules
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "core/coroutines/future_task.h"
+#include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
@@ -35,13 +36,13 @@ namespace {
 const std::string kActive = "active";
 
 std::optional<std::string> activeIdIn(DatabaseSession& session) {
-    return AppDatabase::setting(session, WorkspaceRepository::kActiveIdKey);
+    return AppDatabase::setting(session, setting_keys::kActiveWorkspaceId);
 }
 
 void writeActive(DatabaseSession& session, const std::string& workspaceId, WorkspaceRole role) {
-    AppDatabase::setSetting(session, WorkspaceRepository::kActiveIdKey, workspaceId);
-    AppDatabase::setSetting(session, WorkspaceRepository::kActiveRoleKey, workspaceRoleName(role));
-    AppDatabase::setSetting(session, WorkspaceRepository::kWritesFrozenKey, "false");
+    AppDatabase::setSetting(session, setting_keys::kActiveWorkspaceId, workspaceId);
+    AppDatabase::setSetting(session, setting_keys::kActiveWorkspaceRole, workspaceRoleName(role));
+    AppDatabase::setSetting(session, setting_keys::kWritesFrozen, "false");
 }
 
 std::optional<db::WorkspaceMember> memberRow(DatabaseSession& session, const std::string& workspaceId,
@@ -248,11 +249,11 @@ QFuture<std::vector<WorkspaceMembership>> WorkspaceRepository::listMemberships()
 }
 
 Stream<std::optional<std::string>> WorkspaceRepository::watchActiveId() const {
-    return _shared->database->watchSetting(kActiveIdKey);
+    return _shared->database->watchSetting(setting_keys::kActiveWorkspaceId);
 }
 
 QFuture<std::optional<std::string>> WorkspaceRepository::activeId() const {
-    return _shared->database->setting(kActiveIdKey);
+    return _shared->database->setting(setting_keys::kActiveWorkspaceId);
 }
 
 QFuture<void> WorkspaceRepository::setActive(std::string workspaceId, WorkspaceRole role) const {
@@ -266,8 +267,8 @@ QFuture<void> WorkspaceRepository::syncStoredRole() const {
             userId ? queryMemberships(s, *userId) : std::vector<WorkspaceMembership>{};
         const WorkspaceAccess access = WorkspaceAccess::resolve(std::move(memberships), activeIdIn(s));
         const std::string role = workspaceRoleName(access.role());
-        if (AppDatabase::setting(s, kActiveRoleKey) != role) {
-            AppDatabase::setSetting(s, kActiveRoleKey, role);
+        if (AppDatabase::setting(s, setting_keys::kActiveWorkspaceRole) != role) {
+            AppDatabase::setSetting(s, setting_keys::kActiveWorkspaceRole, role);
         }
     });
 }

@@ -29,10 +29,6 @@ public:
         std::shared_ptr<const Clock> clock = SystemClock::shared();
     };
 
-    static constexpr const char* kActiveIdKey = "active_workspace_id";
-    static constexpr const char* kActiveRoleKey = "active_workspace_role";
-    static constexpr const char* kWritesFrozenKey = "writes_frozen";
-
     explicit WorkspaceRepository(Options options);
 
     const std::shared_ptr<AppDatabase>& database() const;

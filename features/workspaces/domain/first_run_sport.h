@@ -14,16 +14,15 @@ namespace sports {
 class SportProfile;  // its header reaches the composition, which Qt's keywords clash with
 }
 
-class FirstRunSport {
-public:
-    FirstRunSport() = delete;
+namespace FirstRunSport {
 
-    /// Ready, no workspace found by the hydration, and a membership list that has not arrived yet
-    /// (none) or is empty.
-    static bool needsSelection(bool hasWorkspace, bool ready,
-                               const std::optional<std::vector<WorkspaceMembership>>& memberships);
-    /// The sport's players per side followed by "-a-side" ("11-a-side").
-    static std::string cardLabel(const sports::SportProfile& sport);
-};
+/// Ready, no workspace found by the hydration, and a membership list that has not arrived yet
+/// (none) or is empty.
+bool needsSelection(bool hasWorkspace, bool ready,
+                    const std::optional<std::vector<WorkspaceMembership>>& memberships);
+/// The sport's players per side followed by "-a-side" ("11-a-side").
+std::string cardLabel(const sports::SportProfile& sport);
+
+}  // namespace FirstRunSport
 
 }  // namespace corvane

@@ -6,43 +6,12 @@
 
 namespace corvane {
 
-namespace {
-
-/// The UTF-16 code units of a UTF-8 text, which is what workspace names are ordered by.
-std::u16string utf16Of(std::string_view text) {
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        char32_t point = length == 1 ? byte : byte & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        if (point >= 0x10000) {
-            point -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(point));
-        }
-        i += length;
-    }
-    return out;
-}
-
-}  // namespace
-
 void sortMembershipsByName(std::vector<WorkspaceMembership>& memberships) {
-    std::vector<std::pair<std::u16string, WorkspaceMembership>> keyed;
-    keyed.reserve(memberships.size());
-    for (WorkspaceMembership& membership : memberships) {
-        keyed.emplace_back(utf16Of(membership.workspace.name), std::move(membership));
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    memberships.clear();
-    for (auto& [key, membership] : keyed) {
-        memberships.push_back(std::move(membership));
-    }
+    // Workspace names are ordered by their UTF-16 code units.
+    std::stable_sort(memberships.begin(), memberships.end(),
+                     [](const WorkspaceMembership& a, const WorkspaceMembership& b) {
+                         return text::lessByUtf16(a.workspace.name, b.workspace.name);
+                     });
 }
 
 WorkspaceAccess WorkspaceAccess::resolve(std::vector<WorkspaceMembership> memberships,

@@ -10,6 +10,7 @@
 
 #include "core/async/stream.h"
 #include "core/database/app_database.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/qt_wait.h"
 
 namespace corvane::testing {

@@ -154,7 +154,7 @@ TEST(DatabaseWorker, ASecondOpenerSharesTheRunningWorker) {
 TEST(DatabaseWorker, AWorkerThatNoLongerAnswersIsReplaced) {
     TempDatabase temp;
     auto stale = DatabaseWorker::connect({temp.path(), {}});
-    stale->stopAnsweringForTesting();
+    stale->shutDown();
     EXPECT_FALSE(stale->answers());
     auto fresh = DatabaseWorker::connect({temp.path(), {}});
     EXPECT_NE(fresh, stale);

@@ -5,6 +5,8 @@
 #include <set>
 #include <thread>
 
+#include "tests/support/manual_clock.h"
+
 namespace corvane {
 namespace {
 

@@ -47,10 +47,10 @@ TEST_F(OrientationTest, LandscapeWinsAndTheLastLockRestores) {
 }
 
 TEST_F(OrientationTest, ModeNames) {
-    EXPECT_EQ(PhoneOrientationScope::_modeName(landscape), "landscape");
-    EXPECT_EQ(PhoneOrientationScope::_modeName(portrait), "portrait");
-    EXPECT_EQ(PhoneOrientationScope::_modeName({O::portraitUp, O::landscapeLeft}), "restored");
-    EXPECT_EQ(PhoneOrientationScope::_modeName({}), "restored");
+    EXPECT_EQ(detail::orientationModeName(landscape), "landscape");
+    EXPECT_EQ(detail::orientationModeName(portrait), "portrait");
+    EXPECT_EQ(detail::orientationModeName({O::portraitUp, O::landscapeLeft}), "restored");
+    EXPECT_EQ(detail::orientationModeName({}), "restored");
 }
 
 /// A lock made by QML, as screens make them, inside `window`.

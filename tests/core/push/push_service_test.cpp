@@ -43,6 +43,7 @@ TEST(DeviceTokenRepository, LocalModeAndBlankTokensMakeNoCall) {
     auto backend = std::make_shared<RecordingBackend>();
     DeviceTokenRepository repository(backend);
     repository.unregister("  \t").waitForFinished();
+    repository.unregister("\xC2\xA0").waitForFinished();  // a no-break space is blank too
     EXPECT_TRUE(backend->calls.empty());
 }
 

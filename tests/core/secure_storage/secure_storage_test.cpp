@@ -1,9 +1,13 @@
+#include "core/secure_storage/secure_storage.h"
+
 #include <gtest/gtest.h>
 
-#include "core/secure_storage/secure_storage.h"
+#include "tests/support/scripted_secure_store.h"
 
 namespace corvane {
 namespace {
+
+using testing::ScriptedSecureStore;
 
 constexpr const char* kKey = kSportsApiKeySecureKey;
 
@@ -17,9 +21,9 @@ T await(QFuture<T> future) {
 
 /// Three distinct stores, as on Apple platforms.
 struct Stores {
-    std::shared_ptr<InMemorySecureStore> current = std::make_shared<InMemorySecureStore>("current");
-    std::shared_ptr<InMemorySecureStore> legacy1 = std::make_shared<InMemorySecureStore>("legacy1");
-    std::shared_ptr<InMemorySecureStore> legacy2 = std::make_shared<InMemorySecureStore>("legacy2");
+    std::shared_ptr<ScriptedSecureStore> current = std::make_shared<ScriptedSecureStore>("current");
+    std::shared_ptr<ScriptedSecureStore> legacy1 = std::make_shared<ScriptedSecureStore>("legacy1");
+    std::shared_ptr<ScriptedSecureStore> legacy2 = std::make_shared<ScriptedSecureStore>("legacy2");
     SecureStorage storage{current, {legacy1, legacy2}};
 };
 
@@ -56,7 +60,7 @@ TEST(SecureStorage, EmptyCurrentValueDoesNotStopTheSearch) {
 TEST(SecureStorage, ConfigurationsOfOneStoreAreOneStore) {
     // Windows and Linux: the legacy configurations address the store just written. Deleting the key
     // from them after the write would delete the value itself.
-    auto current = std::make_shared<InMemorySecureStore>("keychain:Corvane");
+    auto current = std::make_shared<ScriptedSecureStore>("keychain:Corvane");
     SecureStorage storage(current, {current->sameStore(), current->sameStore()});
     EXPECT_TRUE(storage.distinctLegacy().empty());
     await(storage.writeSecureValue(kKey, "secret"));

@@ -14,7 +14,7 @@ namespace {
 
 using testing::kTight;
 using testing::NearPoint;
-using Paths = BasketballPitchPaths;
+namespace Paths = BasketballPitchPaths;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -51,12 +51,12 @@ TEST(BasketballNet, ShadowIsTheRingThenEveryStrandOnTheGround) {
     const std::vector<PitchPolyline> shadow = Paths::basketShadow(1);
     ASSERT_EQ(shadow.size(), 146u);
     ASSERT_EQ(shadow[0].size(), 65u);
-    EXPECT_EQ(shadow[0][0], Paths::_groundShadow(Paths::ring(1)[0]));
+    EXPECT_EQ(shadow[0][0], Paths::detail::groundShadow(Paths::ring(1)[0]));
     EXPECT_EQ(shadow[145], [] {
         PitchPolyline ring;
         const std::vector<PitchPolyline> mesh = Paths::netMesh(1);
         for (const PitchPoint& p : mesh[144]) {
-            ring.push_back(Paths::_groundShadow(p));
+            ring.push_back(Paths::detail::groundShadow(p));
         }
         return ring;
     }());

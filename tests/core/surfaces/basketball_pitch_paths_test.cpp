@@ -15,7 +15,7 @@ namespace {
 
 using testing::kTight;
 using testing::NearPoint;
-using Paths = BasketballPitchPaths;
+namespace Paths = BasketballPitchPaths;
 
 double signedArea(const PitchPolyline& polygon) {
     double area = 0;
@@ -91,10 +91,10 @@ TEST(BasketballStand, BackboardAndItsRectangles) {
     ASSERT_EQ(outline.size(), 4u);
     EXPECT_EQ(outline[3], (PitchSegment{{6.6, 1.199, 3.95}, {6.6, 1.199, 2.9}}));
 
-    const PitchBoxBounds near = Paths::_backboardBox(0);
+    const PitchBoxBounds near = Paths::detail::backboardBox(0);
     EXPECT_EQ(near.y0, 1.099);
     EXPECT_EQ(near.y1, 1.199);
-    const PitchBoxBounds far = Paths::_backboardBox(1);
+    const PitchBoxBounds far = Paths::detail::backboardBox(1);
     EXPECT_EQ(far.y0, 26.801);
     EXPECT_EQ(far.y1, 26.901);
     EXPECT_EQ(Paths::backboardFaces(1).size(), 6u);
@@ -118,16 +118,16 @@ TEST(BasketballStand, BackboardAndItsRectangles) {
 TEST(BasketballStand, ArmsRiseAtFortyFiveDegreesFromTheUprights) {
     EXPECT_NEAR(BasketballPitchGeometry::stanchionBendHeightMeters(0), 1.876, 1e-12);
     EXPECT_NEAR(BasketballPitchGeometry::stanchionBendHeightMeters(1), 1.876, 1e-12);
-    const std::vector<PitchAxis> arms = Paths::_armAxes(0);
+    const std::vector<PitchAxis> arms = Paths::detail::armAxes(0);
     ASSERT_EQ(arms.size(), 2u);
     EXPECT_THAT(arms[0].first, NearPoint(7.34, -0.45, 1.876, 1e-12));
     EXPECT_EQ(arms[0].second, (PitchPoint{7.34, 1.099, 3.425}));
     EXPECT_EQ(arms[1].second, (PitchPoint{7.66, 1.099, 3.425}));
-    const std::vector<PitchAxis> far = Paths::_armAxes(1);
+    const std::vector<PitchAxis> far = Paths::detail::armAxes(1);
     EXPECT_THAT(far[0].first, NearPoint(7.34, 28.45, 1.876, 1e-12));
     EXPECT_EQ(far[0].second, (PitchPoint{7.34, 26.901, 3.425}));
 
-    const std::vector<PitchBoxBounds> uprights = Paths::_uprightBoxes(0);
+    const std::vector<PitchBoxBounds> uprights = Paths::detail::uprightBoxes(0);
     ASSERT_EQ(uprights.size(), 2u);
     EXPECT_NEAR(uprights[1].x0, 7.58, 1e-12);
     EXPECT_NEAR(uprights[1].x1, 7.74, 1e-12);
@@ -141,16 +141,16 @@ TEST(BasketballStand, ArmsRiseAtFortyFiveDegreesFromTheUprights) {
 
 TEST(BasketballStand, BoxFacesAndEdgesFollowTheCornerNumbering) {
     const PitchBoxBounds box{0, 1, 2, 3, 4, 5};
-    const std::vector<PitchPolyline> faces = Paths::_boxFaces(box);
+    const std::vector<PitchPolyline> faces = Paths::detail::boxFaces(box);
     ASSERT_EQ(faces.size(), 6u);
-    EXPECT_EQ(faces[0], Paths::_rect(0, 1, 2, 3, 4));
+    EXPECT_EQ(faces[0], Paths::detail::rect(0, 1, 2, 3, 4));
     EXPECT_EQ(faces[1], (PitchPolyline{{0, 2, 5}, {1, 2, 5}, {1, 3, 5}, {0, 3, 5}}));
     EXPECT_EQ(faces[2], (PitchPolyline{{0, 2, 4}, {1, 2, 4}, {1, 2, 5}, {0, 2, 5}}));
     EXPECT_EQ(faces[3], (PitchPolyline{{1, 2, 4}, {1, 3, 4}, {1, 3, 5}, {1, 2, 5}}));
     EXPECT_EQ(faces[4], (PitchPolyline{{1, 3, 4}, {0, 3, 4}, {0, 3, 5}, {1, 3, 5}}));
     EXPECT_EQ(faces[5], (PitchPolyline{{0, 3, 4}, {0, 2, 4}, {0, 2, 5}, {0, 3, 5}}));
 
-    const std::vector<PitchSegment> edges = Paths::_box(box);
+    const std::vector<PitchSegment> edges = Paths::detail::box(box);
     ASSERT_EQ(edges.size(), 12u);
     EXPECT_EQ(edges[3], (PitchSegment{{0, 3, 4}, {0, 2, 4}}));
     EXPECT_EQ(edges[7], (PitchSegment{{0, 3, 5}, {0, 2, 5}}));
@@ -158,35 +158,36 @@ TEST(BasketballStand, BoxFacesAndEdgesFollowTheCornerNumbering) {
 }
 
 TEST(BasketballStand, TubeCornersChooseAReferenceAxisAwayFromTheAxis) {
-    EXPECT_EQ(Paths::_unit({0, 0, 0}), (PitchPoint{0, 0, 1}));
-    EXPECT_EQ(Paths::_unit({0, 3, 4}), (PitchPoint{0, 0.6, 0.8}));
+    EXPECT_EQ(Paths::detail::unit({0, 0, 0}), (PitchPoint{0, 0, 1}));
+    EXPECT_EQ(Paths::detail::unit({0, 3, 4}), (PitchPoint{0, 0.6, 0.8}));
 
     // A vertical axis keeps the reference (1, 0, 0): u = 0.08 y, v = -0.08 x.
-    const std::vector<PitchPoint> vertical = Paths::_tubeCorners({0, 0, 0}, {0, 0, 2});
+    const std::vector<PitchPoint> vertical = Paths::detail::tubeCorners({0, 0, 0}, {0, 0, 2});
     ASSERT_EQ(vertical.size(), 8u);
     EXPECT_EQ(vertical[0], (PitchPoint{-0.08, 0.08, 0}));
     EXPECT_EQ(vertical[2], (PitchPoint{0.08, -0.08, 0}));
     EXPECT_EQ(vertical[5], (PitchPoint{0.08, 0.08, 2}));
 
     // An axis along x falls back to (0, 1, 0): u = 0.08 z, v = -0.08 y.
-    const std::vector<PitchPoint> along = Paths::_tubeCorners({0, 0, 0}, {1, 0, 0});
+    const std::vector<PitchPoint> along = Paths::detail::tubeCorners({0, 0, 0}, {1, 0, 0});
     EXPECT_EQ(along[0], (PitchPoint{0, -0.08, 0.08}));
     EXPECT_EQ(along[4], (PitchPoint{1, -0.08, 0.08}));
 
     // Every arm corner lies 0.08·√2 from the arm's axis.
-    const auto [from, to] = Paths::_armAxes(0)[0];
-    for (const PitchPoint& corner : Paths::_tubeCorners(from, to)) {
-        const PitchPoint d = Paths::_sub(to, from);
-        const PitchPoint offset = Paths::_sub(corner, from);
-        const PitchPoint across = Paths::_cross(Paths::_unit(d), offset);
+    const auto [from, to] = Paths::detail::armAxes(0)[0];
+    for (const PitchPoint& corner : Paths::detail::tubeCorners(from, to)) {
+        const PitchPoint d = Paths::detail::sub(to, from);
+        const PitchPoint offset = Paths::detail::sub(corner, from);
+        const PitchPoint across = Paths::detail::cross(Paths::detail::unit(d), offset);
         EXPECT_NEAR(std::hypot(across.x, across.y, across.z), 0.08 * std::sqrt(2.0), 1e-12);
     }
-    EXPECT_EQ(Paths::_tubeFaces(from, to).size(), 6u);
-    EXPECT_EQ(Paths::_tubeEdges(from, to).size(), 12u);
+    EXPECT_EQ(Paths::detail::tubeFaces(from, to).size(), 6u);
+    EXPECT_EQ(Paths::detail::tubeEdges(from, to).size(), 12u);
 }
 
 TEST(BasketballStand, ShadowsAreConvexCounterClockwiseOutlines) {
-    EXPECT_EQ(Paths::_groundShadow({1, 2, 0.9}), (PitchPoint{1 - 0.9 * 0.35 / 0.9, 2 + 0.9 * 0.25 / 0.9, 0}));
+    EXPECT_EQ(Paths::detail::groundShadow({1, 2, 0.9}),
+              (PitchPoint{1 - 0.9 * 0.35 / 0.9, 2 + 0.9 * 0.25 / 0.9, 0}));
     for (const int end : {0, 1}) {
         const std::vector<PitchPolyline> outlines = Paths::shadows(end);
         ASSERT_EQ(outlines.size(), 5u);
@@ -205,15 +206,15 @@ TEST(BasketballStand, ShadowsAreConvexCounterClockwiseOutlines) {
 TEST(BasketballStand, ShadowHullDropsInnerCollinearAndDuplicatePoints) {
     // Ground points keep their place: a square with a duplicate corner, an edge midpoint and an
     // inner point becomes its four corners from the lowest x, lowest y.
-    const PitchPolyline hull = Paths::_shadowHull(
+    const PitchPolyline hull = Paths::detail::shadowHull(
         {{1, 1, 0}, {0, 0, 0}, {1, 0, 0}, {0.5, 0, 0}, {0, 1, 0}, {0.5, 0.5, 0}, {1, 1, 0}, {0, 0, 0}});
     EXPECT_EQ(hull, (PitchPolyline{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}));
-    EXPECT_TRUE(Paths::_shadowHull({}).empty());
+    EXPECT_TRUE(Paths::detail::shadowHull({}).empty());
 }
 
 TEST(BasketballStand, ShadowHullKeepsPointsWhoseTurnIsNotANumber) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const PitchPolyline hull = Paths::_shadowHull({{0, 0, 0}, {1, 0, 0}, {nan, 0, 0}, {0, 1, 0}});
+    const PitchPolyline hull = Paths::detail::shadowHull({{0, 0, 0}, {1, 0, 0}, {nan, 0, 0}, {0, 1, 0}});
     // The NaN point sorts last and, turning by NaN, is kept rather than popped.
     const auto nanPoints =
         std::count_if(hull.begin(), hull.end(), [](PitchPoint p) { return std::isnan(p.x); });

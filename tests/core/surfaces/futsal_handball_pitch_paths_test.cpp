@@ -39,7 +39,7 @@ TEST(FutsalCourt, PenaltyAreaRoundsBothPosts) {
 }
 
 TEST(FutsalCourt, ArcsCirclesAndSlab) {
-    const PitchPolyline quarter = FutsalPitchPaths::_arc({0, 40, 5}, 0.25, 0, std::acos(0.0));
+    const PitchPolyline quarter = FutsalPitchPaths::detail::arc({0, 40, 5}, 0.25, 0, std::acos(0.0));
     ASSERT_EQ(quarter.size(), 49u);
     EXPECT_EQ(quarter.front(), (PitchPoint{0.25, 40, 0}));
     EXPECT_THAT(quarter.back(), NearPoint(0, 40.25, 0, kTight));
@@ -108,7 +108,7 @@ TEST(FutsalGoal, NetPanelsDropWhenTheCellOutgrowsThem) {
 
 TEST(HandballCourt, GoalCurvesAtSixAndNineMetres) {
     for (const auto& [end, g, front] : {std::tuple{0, 0.0, 6.0}, std::tuple{1, 40.0, 34.0}}) {
-        const PitchPolyline goalArea = HandballPitchPaths::_goalCurve(end, 6);
+        const PitchPolyline goalArea = HandballPitchPaths::detail::goalCurve(end, 6);
         ASSERT_EQ(goalArea.size(), 98u);
         EXPECT_THAT(goalArea.front(), NearPoint(2.5, g, 0, kTight)) << end;
         EXPECT_THAT(goalArea[48], NearPoint(8.5, front, 0, kTight)) << end;
@@ -118,21 +118,21 @@ TEST(HandballCourt, GoalCurvesAtSixAndNineMetres) {
 
     // The 9 m circles around the posts reach the side lines first.
     const double c = std::sqrt(8.75);
-    const PitchPolyline freeThrow = HandballPitchPaths::_goalCurve(0, 9);
+    const PitchPolyline freeThrow = HandballPitchPaths::detail::goalCurve(0, 9);
     ASSERT_EQ(freeThrow.size(), 98u);
     EXPECT_THAT(freeThrow.front(), NearPoint(0, c, 0, kTight));
     EXPECT_NEAR(freeThrow.front().y, 2.958, 1e-3);
     EXPECT_THAT(freeThrow[48], NearPoint(8.5, 9, 0, kTight));
     EXPECT_THAT(freeThrow.back(), NearPoint(20, c, 0, kTight));
-    const PitchPolyline farFreeThrow = HandballPitchPaths::_goalCurve(1, 9);
+    const PitchPolyline farFreeThrow = HandballPitchPaths::detail::goalCurve(1, 9);
     EXPECT_THAT(farFreeThrow.front(), NearPoint(0, 40 - c, 0, kTight));
     EXPECT_THAT(farFreeThrow[49], NearPoint(11.5, 31, 0, kTight));
     EXPECT_THAT(farFreeThrow.back(), NearPoint(20, 40 - c, 0, kTight));
 }
 
 TEST(HandballCourt, FreeThrowLineCutsIntoEightyFiveDashes) {
-    const PitchPolyline freeThrow = HandballPitchPaths::_goalCurve(0, 9);
-    const std::vector<PitchPolyline> dashes = HandballPitchPaths::_dashed(freeThrow);
+    const PitchPolyline freeThrow = HandballPitchPaths::detail::goalCurve(0, 9);
+    const std::vector<PitchPolyline> dashes = HandballPitchPaths::detail::dashed(freeThrow);
     ASSERT_EQ(dashes.size(), 85u);
     EXPECT_EQ(dashes.front().front(), freeThrow.front());
     for (std::size_t i = 0; i + 1 < dashes.size(); ++i) {
@@ -147,7 +147,7 @@ TEST(HandballCourt, FreeThrowLineCutsIntoEightyFiveDashes) {
 
 TEST(HandballCourt, DashesFollowCornersAndDropEmptyStrokes) {
     // Straight metre: three whole dashes and a last one of 0.1 m.
-    const std::vector<PitchPolyline> straight = HandballPitchPaths::_dashed({{0, 0, 0}, {1, 0, 0}});
+    const std::vector<PitchPolyline> straight = HandballPitchPaths::detail::dashed({{0, 0, 0}, {1, 0, 0}});
     ASSERT_EQ(straight.size(), 4u);
     EXPECT_THAT(straight[1][0], NearPoint(0.3, 0, 0, kTight));
     EXPECT_THAT(straight[1][1], NearPoint(0.45, 0, 0, kTight));
@@ -156,7 +156,7 @@ TEST(HandballCourt, DashesFollowCornersAndDropEmptyStrokes) {
 
     // A corner passed with the pen down is a point of the dash; heights are flattened.
     const std::vector<PitchPolyline> corner =
-        HandballPitchPaths::_dashed({{0, 0, 1}, {0.1, 0, 1}, {0.1, 1, 1}});
+        HandballPitchPaths::detail::dashed({{0, 0, 1}, {0.1, 0, 1}, {0.1, 1, 1}});
     ASSERT_FALSE(corner.empty());
     ASSERT_EQ(corner[0].size(), 3u);
     EXPECT_EQ(corner[0][0], (PitchPoint{0, 0, 0}));
@@ -164,10 +164,10 @@ TEST(HandballCourt, DashesFollowCornersAndDropEmptyStrokes) {
     EXPECT_THAT(corner[0][2], NearPoint(0.1, 0.05, 0, kTight));
 
     // A line that ends exactly where a gap begins leaves no one-point dash behind.
-    EXPECT_EQ(HandballPitchPaths::_dashed({{0, 0, 0}, {0.3, 0, 0}}).size(), 1u);
-    EXPECT_TRUE(HandballPitchPaths::_dashed({}).empty());
-    EXPECT_TRUE(HandballPitchPaths::_dashed({{1, 1, 0}}).empty());
-    EXPECT_TRUE(HandballPitchPaths::_dashed({{1, 1, 0}, {1, 1, 0}}).empty());
+    EXPECT_EQ(HandballPitchPaths::detail::dashed({{0, 0, 0}, {0.3, 0, 0}}).size(), 1u);
+    EXPECT_TRUE(HandballPitchPaths::detail::dashed({}).empty());
+    EXPECT_TRUE(HandballPitchPaths::detail::dashed({{1, 1, 0}}).empty());
+    EXPECT_TRUE(HandballPitchPaths::detail::dashed({{1, 1, 0}, {1, 1, 0}}).empty());
 }
 
 TEST(HandballCourt, SubstitutionMarksCrossTheSideLines) {

@@ -13,7 +13,7 @@ TEST(RugbyGoal, FrameMembersAndPadsOfEachEnd) {
     EXPECT_EQ(RugbyPitchPaths::goalFrame(1), (std::vector<PitchSegment>{{{32.2, 100, 0}, {32.2, 100, 9}},
                                                               {{37.8, 100, 0}, {37.8, 100, 9}},
                                                               {{32.2, 100, 3}, {37.8, 100, 3}}}));
-    const std::vector<PitchBoxBounds> members = RugbyPitchPaths::_goalMembers(0);
+    const std::vector<PitchBoxBounds> members = RugbyPitchPaths::detail::goalMembers(0);
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[0].x0, 32.04);
     EXPECT_EQ(members[0].x1, 32.2);
@@ -45,8 +45,8 @@ TEST(RugbyGoal, FrameMembersAndPadsOfEachEnd) {
     }
     EXPECT_EQ(low, 31.94);
     EXPECT_EQ(high, 32.30);
-    EXPECT_EQ(RugbyPitchPaths::_paddingMembers(1)[1].x0, 37.70);
-    EXPECT_EQ(RugbyPitchPaths::_paddingMembers(1)[1].y1, 100.18);
+    EXPECT_EQ(RugbyPitchPaths::detail::paddingMembers(1)[1].x0, 37.70);
+    EXPECT_EQ(RugbyPitchPaths::detail::paddingMembers(1)[1].y1, 100.18);
 }
 
 TEST(RugbyPitch, FlagPostsOnAndOutsideTheTouchlines) {
@@ -60,13 +60,13 @@ TEST(RugbyPitch, FlagPostsOnAndOutsideTheTouchlines) {
 }
 
 TEST(RugbyPitch, DashedLinesLeaveFiveMetreGaps) {
-    const std::vector<PitchPolyline> tenMetre = RugbyPitchPaths::_dashedAcross(40);
+    const std::vector<PitchPolyline> tenMetre = RugbyPitchPaths::detail::dashedAcross(40);
     ASSERT_EQ(tenMetre.size(), 7u);
     EXPECT_EQ(tenMetre[0], (PitchPolyline{{2.5, 40, 0}, {7.5, 40, 0}}));
     EXPECT_EQ(tenMetre[1], (PitchPolyline{{12.5, 40, 0}, {17.5, 40, 0}}));
     EXPECT_EQ(tenMetre[6], (PitchPolyline{{62.5, 40, 0}, {67.5, 40, 0}}));
 
-    const std::vector<PitchPolyline> along = RugbyPitchPaths::_dashedAlong(5);
+    const std::vector<PitchPolyline> along = RugbyPitchPaths::detail::dashedAlong(5);
     ASSERT_EQ(along.size(), 7u);
     EXPECT_EQ(along[0], (PitchPolyline{{5, 5, 0}, {5, 10, 0}}));
     EXPECT_EQ(along[6], (PitchPolyline{{5, 90, 0}, {5, 95, 0}}));
@@ -87,9 +87,9 @@ TEST(RugbyPitch, DashedLinesLeaveFiveMetreGaps) {
 }
 
 TEST(RugbyPitch, DeadBallLinesAndStripes) {
-    EXPECT_EQ(RugbyPitchPaths::_deadY(0), -22.0);
-    EXPECT_EQ(RugbyPitchPaths::_deadY(1), 122.0);
-    EXPECT_EQ(RugbyPitchPaths::_deadY(5), 122.0);
+    EXPECT_EQ(RugbyPitchPaths::detail::deadY(0), -22.0);
+    EXPECT_EQ(RugbyPitchPaths::detail::deadY(1), 122.0);
+    EXPECT_EQ(RugbyPitchPaths::detail::deadY(5), 122.0);
     const std::vector<PitchPolyline> stripes = RugbyPitchPaths::grassStripes();
     ASSERT_EQ(stripes.size(), 12u);
     EXPECT_EQ(stripes[0], (PitchPolyline{{0, -22, 0}, {70, -22, 0}, {70, -10, 0}, {0, -10, 0}}));

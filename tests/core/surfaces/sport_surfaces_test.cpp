@@ -155,12 +155,12 @@ TEST(SportSurfaces, FutsalScene) {
 TEST(SportSurfaces, HandballScene) {
     const SurfaceScene scene = SportSurfaces::handball();
     EXPECT_EQ(scene.fills[6].role, SurfaceFillRole::surfaceAlt);
-    EXPECT_EQ(scene.fills[6].points, HandballPitchPaths::_goalCurve(0, 6));
-    EXPECT_EQ(scene.fills[7].points, HandballPitchPaths::_goalCurve(1, 6));
+    EXPECT_EQ(scene.fills[6].points, HandballPitchPaths::detail::goalCurve(0, 6));
+    EXPECT_EQ(scene.fills[7].points, HandballPitchPaths::detail::goalCurve(1, 6));
     const auto& m = scene.markings;
     EXPECT_EQ(m[2].points.size(), 49u);
     EXPECT_TRUE(m[4].closed);
-    EXPECT_EQ(m[4].points, HandballPitchPaths::_goalCurve(0, 6));
+    EXPECT_EQ(m[4].points, HandballPitchPaths::detail::goalCurve(0, 6));
     // The free-throw line of end 0: 85 dashes from the side line x 0 to the side line x 20.
     const double c = std::sqrt(8.75);
     EXPECT_THAT(m[5].points.front(), NearPoint(0, c, 0, kTight));

@@ -4,11 +4,13 @@
 #include "core/sync/sync_revision.h"
 #include "core/sync/sync_transport.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/in_memory_sync_transport.h"
 
 namespace corvane {
 namespace {
 
 using testing::await;
+using testing::InMemorySyncTransport;
 
 TEST(SyncTransportTest, TheInMemoryTransportAnswersAsTheBackendWould) {
     InMemorySyncTransport fake;

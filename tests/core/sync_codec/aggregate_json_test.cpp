@@ -62,6 +62,12 @@ TEST(AggregateJsonTest, ReadersAreTolerant) {
     EXPECT_EQ(AggregateJson::readBool(at("zero")), false);
     EXPECT_EQ(AggregateJson::readBool(at("two")), true);
     EXPECT_EQ(AggregateJson::readBool(at("arr")), std::nullopt);
+    // Number texts are trimmed as text fields are, Unicode spaces included.
+    const OrderedJson spaced =
+        "\xC2\xA0"
+        "12\t\xE3\x80\x80";
+    EXPECT_EQ(AggregateJson::readInt(&spaced), 12);
+    EXPECT_EQ(AggregateJson::readDouble(&spaced), 12.0);
 }
 
 TEST(AggregateJsonTest, JsonTextAndListReaders) {

@@ -47,5 +47,29 @@ TEST(Utf16, TrimsUnicodeSpace) {
     EXPECT_EQ(trim("   "), "");
 }
 
+TEST(Utf16, OrdersByCodeUnits) {
+    const std::string highBmp = "\xEF\xBD\xA1";    // U+FF61, one unit
+    const std::string emoji = "\xF0\x9F\x98\x80";  // U+1F600, a surrogate pair below U+FF61
+    const struct {
+        std::string a;
+        std::string b;
+        bool less;
+    } cases[] = {
+        {"ab", "abc", true},
+        {"abc", "abc", false},
+        {"abc", "ab", false},
+        {"", "a", true},
+        {"B", "a", true},
+        {emoji, highBmp, true},
+        {highBmp, emoji, false},
+        {"x" + emoji, "x" + highBmp, true},
+        {"\xC3\xA9", highBmp, true},  // U+00E9 before U+FF61, as in the bytes
+        {"\xC3\xA9", emoji, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lessByUtf16(c.a, c.b), c.less) << c.a << " < " << c.b;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::text

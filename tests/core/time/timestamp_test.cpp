@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "core/time/clock.h"
+#include "tests/support/manual_clock.h"
 
 namespace corvane::time {
 namespace {
@@ -75,9 +77,22 @@ TEST(TimestampForms, DatabaseSecondsAndEpochMilliseconds) {
     EXPECT_EQ(fromDatabaseSeconds(1740824430), at(2025, 3, 1, 10, 20, 30));
     EXPECT_EQ(toEpochMilliseconds(instant), 1740824430999);
     EXPECT_EQ(fromEpochMilliseconds(1740824430999), at(2025, 3, 1, 10, 20, 30, 999000));
-    // Before the epoch a fraction rounds down, never toward zero.
-    EXPECT_EQ(toDatabaseSeconds(Timestamp{microseconds{-1}}), -1);
+    // Before the epoch milliseconds round down, never toward zero.
     EXPECT_EQ(toEpochMilliseconds(Timestamp{microseconds{-1}}), -1);
+}
+
+TEST(TimestampForms, DatabaseSecondsDropTheSubSecondPartTowardsTheEpoch) {
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {43200999, 43200},             // 12:00:00.999 is stored as 12:00:00
+        {43200750, 43200}, {-500, 0},  // half a second before the epoch moves to the epoch, not to -1
+        {-1500, -1},       {-1000, -1}, {0, 0},
+    };
+    for (const auto& [ms, expected] : cases) {
+        EXPECT_EQ(toDatabaseSeconds(Timestamp{milliseconds{ms}}), expected) << ms;
+    }
+    // Microseconds below a millisecond are rounded down first.
+    EXPECT_EQ(toDatabaseSeconds(Timestamp{microseconds{-1}}), 0);
+    EXPECT_EQ(toDatabaseSeconds(Timestamp{microseconds{-1000001}}), -1);
 }
 
 TEST(Clocks, ManualClockShowsWhatItIsTold) {

@@ -10,17 +10,18 @@
 namespace corvane::tactics {
 
 /// The smoothing of a freehand pointer trace into a compact arrow path.
-class StrokeSmoothing {
-public:
-    /// The least distance between two accepted trace points, canonical units.
-    static constexpr double kMinStep = 0.004;
+namespace StrokeSmoothing {
 
-    /// Whether `next` lies at least 0.004 from the last accepted point.
-    static bool accepts(geometry::Point2 last, geometry::Point2 next);
-    /// The trace smoothed and simplified to at most 64 points: straight when it stays within 0.012 of
-    /// its chord, nothing when that chord is shorter than 0.004 (or for fewer than two points).
-    static std::optional<StrokePath> condense(std::span<const geometry::Point2> trace);
-};
+/// The least distance between two accepted trace points, canonical units.
+inline constexpr double kMinStep = 0.004;
+
+/// Whether `next` lies at least 0.004 from the last accepted point.
+bool accepts(geometry::Point2 last, geometry::Point2 next);
+/// The trace smoothed and simplified to at most 64 points: straight when it stays within 0.012 of
+/// its chord, nothing when that chord is shorter than 0.004 (or for fewer than two points).
+std::optional<StrokePath> condense(std::span<const geometry::Point2> trace);
+
+}  // namespace StrokeSmoothing
 
 /// The points of one freehand drawing gesture, starting at the point of the start anchor.
 class FreehandCapture {

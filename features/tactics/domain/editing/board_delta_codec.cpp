@@ -6,6 +6,7 @@
 
 #include "core/database/tables/database_errors.h"
 #include "core/json/json_read.h"
+#include "core/text/utf16.h"
 
 namespace corvane::tactics {
 namespace {
@@ -27,7 +28,8 @@ void writeIds(OrderedJson& out, const char* key, const OrderedIdSet& ids) {
         return;
     }
     std::vector<std::string> sorted = ids.inOrder();
-    std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) { return lessByUtf16(a, b); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const std::string& a, const std::string& b) { return text::lessByUtf16(a, b); });
     out[key] = sorted;
 }
 
@@ -83,36 +85,7 @@ OrderedIdSet readIds(const OrderedJson& map, const char* key) {
     return ids;
 }
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
-
 }  // namespace
-
-bool lessByUtf16(std::string_view a, std::string_view b) {
-    const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (mismatch.second == b.end()) {
-        return false;
-    }
-    if (mismatch.first == a.end()) {
-        return true;
-    }
-    // UTF-8 bytes sort by code point, which agrees with UTF-16 except between U+E000..U+FFFF (lead
-    // byte 0xEE or 0xEF) and the supplementary planes (lead byte 0xF0 and above, surrogates in UTF-16).
-    std::size_t start = static_cast<std::size_t>(mismatch.first - a.begin());
-    while (start > 0 && isContinuation(static_cast<unsigned char>(a[start]))) {
-        --start;
-    }
-    const auto leadA = static_cast<unsigned char>(a[start]);
-    const auto leadB = static_cast<unsigned char>(b[start]);
-    const bool highBmpA = leadA == 0xEE || leadA == 0xEF;
-    const bool highBmpB = leadB == 0xEE || leadB == 0xEF;
-    if (highBmpA && leadB >= 0xF0) {
-        return false;
-    }
-    if (highBmpB && leadA >= 0xF0) {
-        return true;
-    }
-    return static_cast<unsigned char>(*mismatch.first) < static_cast<unsigned char>(*mismatch.second);
-}
 
 OrderedJson BoardDeltaCodec::toJson(const BoardDelta& delta) {
     OrderedJson out = OrderedJson::object();

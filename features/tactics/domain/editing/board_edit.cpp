@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/json/json_read.h"
+
 namespace corvane::tactics {
 namespace {
 
@@ -48,8 +50,8 @@ bool sameValue(const OrderedJson& a, const OrderedJson& b) {
 
 const OrderedJson& memberOrNull(const OrderedJson& object, const std::string& key) {
     static const OrderedJson null;
-    const auto found = object.find(key);
-    return found == object.end() ? null : *found;
+    const OrderedJson* found = json::member(object, key);
+    return found == nullptr ? null : *found;
 }
 
 // The typed twin of `sameRow` over a row's JSON: every child row kind carries exactly the two

@@ -14,21 +14,22 @@ namespace corvane::tactics {
 using sports::TacticCatalogOption;
 
 /// The fixed classification lists of a tactic with their English labels.
-class TacticCatalog {
-public:
-    static const std::vector<TacticCatalogOption>& playTypes();
-    static const std::vector<TacticCatalogOption>& phaseSides();
-    static const std::vector<TacticCatalogOption>& styles();
+namespace TacticCatalog {
 
-    /// The label of the first option with this id, else the id itself; nothing for nothing.
-    static std::optional<std::string> labelFor(std::span<const TacticCatalogOption> options,
-                                               std::optional<std::string_view> id);
-    /// "attack" or "defense"; anything else counts as attack.
-    static std::string normalizeType(std::optional<std::string_view> value);
-    /// For football only, the legacy "press" and "transition" under their new names.
-    static std::string normalizeFootballCategory(std::string_view category, std::string_view sportId);
-    static std::string badgeLabel(std::string_view category, std::span<const TacticCatalogOption> options);
-};
+const std::vector<TacticCatalogOption>& playTypes();
+const std::vector<TacticCatalogOption>& phaseSides();
+const std::vector<TacticCatalogOption>& styles();
+
+/// The label of the first option with this id, else the id itself; nothing for nothing.
+std::optional<std::string> labelFor(std::span<const TacticCatalogOption> options,
+                                    std::optional<std::string_view> id);
+/// "attack" or "defense"; anything else counts as attack.
+std::string normalizeType(std::optional<std::string_view> value);
+/// For football only, the legacy "press" and "transition" under their new names.
+std::string normalizeFootballCategory(std::string_view category, std::string_view sportId);
+std::string badgeLabel(std::string_view category, std::span<const TacticCatalogOption> options);
+
+}  // namespace TacticCatalog
 
 /// The colours of a theme that the play-type look draws on (ARGB).
 struct PlayTypeColorScheme {

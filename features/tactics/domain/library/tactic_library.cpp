@@ -89,14 +89,15 @@ bool before(const SortKey& a, const SortKey& b, TacticLibrarySort sort) {
             if (a.updatedAt != b.updatedAt) return a.updatedAt > b.updatedAt;
             break;
         case TacticLibrarySort::name:
-            if (a.lowerName != b.lowerName) return lessByUtf16(a.lowerName, b.lowerName);
+            if (a.lowerName != b.lowerName)
+                return text::lessByUtf16(a.lowerName, b.lowerName);
             break;
         case TacticLibrarySort::mostUsed:
             if (a.usageCount != b.usageCount) return a.usageCount > b.usageCount;
             if (a.updatedAt != b.updatedAt) return a.updatedAt > b.updatedAt;
             break;
     }
-    return lessByUtf16(a.id, b.id);
+    return text::lessByUtf16(a.id, b.id);
 }
 
 std::vector<TacticTag> uniqueTags(const std::vector<TacticLibraryItem>& items) {
@@ -109,7 +110,8 @@ std::vector<TacticTag> uniqueTags(const std::vector<TacticLibraryItem>& items) {
             }
         }
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return lessByUtf16(a.first, b.first); });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& a, const auto& b) { return text::lessByUtf16(a.first, b.first); });
     std::vector<TacticTag> out;
     out.reserve(kept.size());
     for (auto& [label, tag] : kept) {

@@ -142,19 +142,20 @@ struct TacticLibraryInput {
 };
 
 /// The pure model behind the tactics library and the match catalog picker.
-class TacticLibrary {
-public:
-    /// Items in the given order, filtered, then sorted by the query's sort. Items that the sort
-    /// holds equal come in ascending order of tactic id, so that lists do not jump between builds.
-    static TacticLibrarySnapshot build(const TacticLibraryInput& input, const TacticLibraryQuery& query, Timestamp now);
-    static TacticLibraryTypeCounts typeCounts(const std::vector<TacticLibraryItem>& items);
-    /// One rail per taxonomy category that holds items of the play type, in taxonomy order; an
-    /// unknown category falls into the first category. The taxonomy must have a category.
-    static std::vector<TacticLibraryRail> railsForType(const std::vector<TacticLibraryItem>& items,
-                                                       std::optional<std::string_view> playType,
-                                                       const sports::TacticTaxonomy& taxonomy);
-    /// The own tactics, then each shared one whose id no own tactic has.
-    static std::vector<db::Tactic> merge(const std::vector<db::Tactic>& own, const std::vector<db::Tactic>& shared);
-};
+namespace TacticLibrary {
+
+/// Items in the given order, filtered, then sorted by the query's sort. Items that the sort
+/// holds equal come in ascending order of tactic id, so that lists do not jump between builds.
+TacticLibrarySnapshot build(const TacticLibraryInput& input, const TacticLibraryQuery& query, Timestamp now);
+TacticLibraryTypeCounts typeCounts(const std::vector<TacticLibraryItem>& items);
+/// One rail per taxonomy category that holds items of the play type, in taxonomy order; an
+/// unknown category falls into the first category. The taxonomy must have a category.
+std::vector<TacticLibraryRail> railsForType(const std::vector<TacticLibraryItem>& items,
+                                            std::optional<std::string_view> playType,
+                                            const sports::TacticTaxonomy& taxonomy);
+/// The own tactics, then each shared one whose id no own tactic has.
+std::vector<db::Tactic> merge(const std::vector<db::Tactic>& own, const std::vector<db::Tactic>& shared);
+
+}  // namespace TacticLibrary
 
 }  // namespace corvane::tactics

@@ -3,20 +3,14 @@
 #include <unordered_set>
 
 #include "core/json/json_read.h"
+#include "core/sync_codec/aggregate_json.h"
 #include "core/text/utf16.h"
 
 namespace corvane::tactics {
 namespace {
 
-std::string textForm(const OrderedJson* value) {
-    if (value == nullptr || value->is_null()) {
-        return {};
-    }
-    if (value->is_string()) {
-        return value->get<std::string>();
-    }
-    return json::compact(*value);
-}
+// A text as it is, any other value as its JSON text, null as empty.
+std::string textForm(const OrderedJson* value) { return AggregateJson::readJsonText(value).value_or(""); }
 
 std::string cut(std::string_view text, std::size_t maxUnits) { return text::truncateUtf16(text::trim(text), maxUnits); }
 

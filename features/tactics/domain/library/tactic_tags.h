@@ -23,24 +23,25 @@ struct TacticTag {
 
 /// The codec and editing rules of the `tags` column. Keys hold at most 24 and values 48 UTF-16 code
 /// units after trimming; `normalize` and `encode` keep the first tag of each key (any case).
-class TacticTags {
-public:
-    static constexpr std::size_t kMaxKeyLength = 24;
-    static constexpr std::size_t kMaxValueLength = 48;
+namespace TacticTags {
 
-    /// The tags of a column text; blank, broken or non-list JSON gives none. Repeated keys stay.
-    static std::vector<TacticTag> decode(std::string_view text);
-    static std::vector<TacticTag> normalize(const std::vector<TacticTag>& tags);
-    /// Compact JSON of the normalised tags, each an object with "key" and "value".
-    static std::string encode(const std::vector<TacticTag>& tags);
-    /// The tag first, any tag of the same key (any case) dropped.
-    static std::vector<TacticTag> upsert(const std::vector<TacticTag>& tags, const TacticTag& tag);
-    static std::vector<TacticTag> removeKey(const std::vector<TacticTag>& tags, std::string_view key);
-    /// "key · value", or the key alone.
-    static std::string chipLabel(const TacticTag& tag);
-    /// "key: value", or the key alone.
-    static std::string label(const TacticTag& tag);
-};
+inline constexpr std::size_t kMaxKeyLength = 24;
+inline constexpr std::size_t kMaxValueLength = 48;
+
+/// The tags of a column text; blank, broken or non-list JSON gives none. Repeated keys stay.
+std::vector<TacticTag> decode(std::string_view text);
+std::vector<TacticTag> normalize(const std::vector<TacticTag>& tags);
+/// Compact JSON of the normalised tags, each an object with "key" and "value".
+std::string encode(const std::vector<TacticTag>& tags);
+/// The tag first, any tag of the same key (any case) dropped.
+std::vector<TacticTag> upsert(const std::vector<TacticTag>& tags, const TacticTag& tag);
+std::vector<TacticTag> removeKey(const std::vector<TacticTag>& tags, std::string_view key);
+/// "key · value", or the key alone.
+std::string chipLabel(const TacticTag& tag);
+/// "key: value", or the key alone.
+std::string label(const TacticTag& tag);
+
+}  // namespace TacticTags
 
 /// Lower case of ASCII letters; other characters are kept as they are.
 std::string lowerAscii(std::string_view text);

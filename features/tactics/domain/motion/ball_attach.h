@@ -12,17 +12,18 @@
 namespace corvane::tactics {
 
 /// The points a ball dropped on the board snaps to.
-class BallAttach {
-public:
-    /// How near a candidate must lie, metres.
-    static constexpr double kAttachM = 0.816;
+namespace BallAttach {
 
-    /// Every stand in order, then each path's first and last point.
-    static std::vector<geometry::Point2> candidates(std::span<const StrokePath> paths,
-                                                    std::span<const PlayerStand> stands);
-    /// The candidate nearest to the point within 0.816 m; the later one on equal distances.
-    static std::optional<geometry::Point2> nearest(geometry::Point2 point, std::span<const geometry::Point2> candidates,
-                                                   const geometry::CanonicalMetric& metric);
-};
+/// How near a candidate must lie, metres.
+inline constexpr double kAttachM = 0.816;
+
+/// Every stand in order, then each path's first and last point.
+std::vector<geometry::Point2> candidates(std::span<const StrokePath> paths,
+                                         std::span<const PlayerStand> stands);
+/// The candidate nearest to the point within 0.816 m; the later one on equal distances.
+std::optional<geometry::Point2> nearest(geometry::Point2 point, std::span<const geometry::Point2> candidates,
+                                        const geometry::CanonicalMetric& metric);
+
+}  // namespace BallAttach
 
 }  // namespace corvane::tactics

@@ -107,16 +107,20 @@ struct BoardNoteStyleChanges {
 };
 
 /// The catalogue addresses a note kind as "note:" and its stored name.
-class BoardNotes {
-public:
-    static bool isNoteRole(std::optional<std::string_view> role);
-    static BoardNoteKind kindOf(std::optional<std::string_view> role);
-};
+namespace BoardNotes {
 
-class ClubLogoNote {
-public:
-    /// Exactly "opposition": an opposition side, or a crest asking for the opponent's crest.
-    static bool isOpposition(std::optional<std::string_view> text) { return text && *text == "opposition"; }
-};
+bool isNoteRole(std::optional<std::string_view> role);
+BoardNoteKind kindOf(std::optional<std::string_view> role);
+
+}  // namespace BoardNotes
+
+namespace ClubLogoNote {
+
+/// Exactly "opposition": an opposition side, or a crest asking for the opponent's crest.
+inline bool isOpposition(std::optional<std::string_view> text) {
+    return text && *text == "opposition";
+}
+
+}  // namespace ClubLogoNote
 
 }  // namespace corvane::tactics

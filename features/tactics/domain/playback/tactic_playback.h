@@ -16,38 +16,43 @@ enum class TacticPlaybackSpeed { slower, standard, faster };
 /// What the playback controller plays.
 enum class TacticPlaybackSource { baked };
 
-class TacticPlaybackSpeeds {
-public:
-    /// 0.5, 1.0 and 1.5.
-    static double factor(TacticPlaybackSpeed speed);
-    /// The wall-clock length of `durationMs` at the speed: 0 for none, else at least 1 ms.
-    static std::int64_t wallMs(TacticPlaybackSpeed speed, std::int64_t durationMs);
-    /// The speed of a stored name; any other text, or none, is `standard`.
-    static TacticPlaybackSpeed fromStored(std::optional<std::string_view> text);
-    static std::string_view name(TacticPlaybackSpeed speed);
-};
+namespace TacticPlaybackSpeeds {
+
+/// 0.5, 1.0 and 1.5.
+double factor(TacticPlaybackSpeed speed);
+/// The wall-clock length of `durationMs` at the speed: 0 for none, else at least 1 ms.
+std::int64_t wallMs(TacticPlaybackSpeed speed, std::int64_t durationMs);
+/// The speed of a stored name; any other text, or none, is `standard`.
+TacticPlaybackSpeed fromStored(std::optional<std::string_view> text);
+std::string_view name(TacticPlaybackSpeed speed);
+
+}  // namespace TacticPlaybackSpeeds
 
 /// Interpolation of orbit cameras, for the playback and the editor's camera animation.
-class OrbitCameraLerp {
-public:
-    /// `from` turned towards `to` the shorter way round, not normalised.
-    static double shortestAzimuth(double from, double to, double t);
-    /// Every value linear at t (clamped to 0..1), the azimuth the shorter way, then clamped to the
-    /// default camera limits whatever the sport.
-    static geometry::OrbitCameraState lerp(const geometry::OrbitCameraState& a, const geometry::OrbitCameraState& b,
-                                           double t);
-};
+namespace OrbitCameraLerp {
+
+/// `from` turned towards `to` the shorter way round, not normalised.
+double shortestAzimuth(double from, double to, double t);
+/// Every value linear at t (clamped to 0..1), the azimuth the shorter way, then clamped to the
+/// default camera limits whatever the sport.
+geometry::OrbitCameraState lerp(const geometry::OrbitCameraState& a, const geometry::OrbitCameraState& b,
+                                double t);
+
+}  // namespace OrbitCameraLerp
 
 /// The camera a tactic board opens with when shown through a 3-D field view.
-class TacticBoardCamera {
-public:
-    /// None for a photo view; else the tactic's stored camera, or the view's camera when the tactic
-    /// stores none or (with `requirePreferredView`) prefers another view than the one shown.
-    static std::optional<geometry::OrbitCameraState> resolve(
-        std::optional<std::string_view> tacticCameraConfig, std::optional<std::string_view> preferredFieldViewId,
-        bool viewIsProcedural, std::optional<std::string_view> viewId,
-        const std::optional<geometry::OrbitCameraState>& viewCamera, bool requirePreferredView = false);
-};
+namespace TacticBoardCamera {
+
+/// None for a photo view; else the tactic's stored camera, or the view's camera when the tactic
+/// stores none or (with `requirePreferredView`) prefers another view than the one shown.
+std::optional<geometry::OrbitCameraState> resolve(std::optional<std::string_view> tacticCameraConfig,
+                                                  std::optional<std::string_view> preferredFieldViewId,
+                                                  bool viewIsProcedural,
+                                                  std::optional<std::string_view> viewId,
+                                                  const std::optional<geometry::OrbitCameraState>& viewCamera,
+                                                  bool requirePreferredView = false);
+
+}  // namespace TacticBoardCamera
 
 /// One step of the playback: from one ordered frame to the next.
 struct PlaybackStep {

@@ -10,21 +10,29 @@ inline int stepMsOf(int hz) {
 }
 
 /// The three rates of the simulation.
-struct SimulationClock {
-    /// Rate at which a movement is sampled, Hz.
-    static constexpr int locomotionHz = 60;
-    /// Rate at which a ball flight is sampled, Hz.
-    static constexpr int ballHz = 120;
-    /// Rate of the baked timeline, Hz.
-    static constexpr int sampleHz = 30;
+namespace SimulationClock {
 
-    /// The output sample step: 33 ms.
-    static int bakeStepMs() { return stepMsOf(sampleHz); }
-    /// 17 ms.
-    static int locomotionStepMs() { return stepMsOf(locomotionHz); }
-    /// 8 ms.
-    static int ballStepMs() { return stepMsOf(ballHz); }
-};
+/// Rate at which a movement is sampled, Hz.
+inline constexpr int locomotionHz = 60;
+/// Rate at which a ball flight is sampled, Hz.
+inline constexpr int ballHz = 120;
+/// Rate of the baked timeline, Hz.
+inline constexpr int sampleHz = 30;
+
+/// The output sample step: 33 ms.
+inline int bakeStepMs() {
+    return stepMsOf(sampleHz);
+}
+/// 17 ms.
+inline int locomotionStepMs() {
+    return stepMsOf(locomotionHz);
+}
+/// 8 ms.
+inline int ballStepMs() {
+    return stepMsOf(ballHz);
+}
+
+}  // namespace SimulationClock
 
 /// x modulo m taken in 0..m (m > 0); `std::fmod` keeps the sign of x.
 inline double positiveModulo(double x, double m) {

@@ -197,7 +197,7 @@ private:
                 state.baseIntents.push_back(intent->id());
             }
         }
-        state.actions = SimulationEngine::_orderedActions(phase);
+        state.actions = SimulationEngine::detail::orderedActions(phase);
         for (std::size_t i = 1; i < state.actions.size(); ++i) {
             if (std::max(state.actions[i]->step(), 1) == std::max(state.actions[i - 1]->step(), 1)) {
                 TacticDiagnostic diagnostic;
@@ -211,7 +211,7 @@ private:
             }
         }
         for (const BallActionIntent* action : state.actions) {
-            state.endHeights.push_back(SimulationEngine::_endHeight(*action, _profile));
+            state.endHeights.push_back(SimulationEngine::detail::endHeight(*action, _profile));
         }
         state.automatic = phase.durationMs < 1;
 
@@ -221,10 +221,10 @@ private:
             const BallActionIntent& action = *state.actions[i];
             const double startHeight = i == 0 ? _ball.heightM : state.endHeights[i - 1];
             const double speed = action.family() == BallActionFamily::shot ? _motion.shotSpeedMps : _motion.passSpeedMps;
-            const double swerve = SimulationEngine::_swerveFor(action, action.origin(), action.target(), _goalCentres,
-                                                               _metric.widthM, _metric.lengthM);
-            const double seconds =
-                SimulationEngine::_flightSeconds(action, startHeight, speed, swerve, _metric.widthM, _metric.lengthM);
+            const double swerve = SimulationEngine::detail::swerveFor(
+                action, action.origin(), action.target(), _goalCentres, _metric.widthM, _metric.lengthM);
+            const double seconds = SimulationEngine::detail::flightSeconds(action, startHeight, speed, swerve,
+                                                                           _metric.widthM, _metric.lengthM);
             const double quickest =
                 std::min(seconds, _metric.metres(action.origin(), action.target()) / _motion.maxBallSpeedMps);
             natural.push_back(ceilMs(seconds));
@@ -246,7 +246,8 @@ private:
                                         state.movements, naturalOf, _motion.releaseMs, phase.durationMs, tailMs,
                                         SimulationClock::bakeStepMs());
         };
-        state.schedule = SimulationEngine::_fitFlights(scheduleWith, fastest, natural, phase.durationMs);
+        state.schedule =
+            SimulationEngine::detail::fitFlights(scheduleWith, fastest, natural, phase.durationMs);
         checkOverProfile(state);
 
         for (const MovementIntent* movement : state.movements) {
@@ -541,8 +542,8 @@ private:
         request.widthM = _metric.widthM;
         request.apexM = action.apexM();
         request.startHeightM = launchHeight;
-        request.swerveM =
-            SimulationEngine::_swerveFor(action, origin, target, _goalCentres, _metric.widthM, _metric.lengthM);
+        request.swerveM = SimulationEngine::detail::swerveFor(action, origin, target, _goalCentres,
+                                                              _metric.widthM, _metric.lengthM);
         state.flight = BallSolver::gravityArc(request);
 
         state.carryStartMs = window.endMs;
@@ -668,7 +669,7 @@ int SimulationEngine::suggestedStretchMs(int requiredMs) {
     return std::max(200, rounded);
 }
 
-std::vector<const BallActionIntent*> SimulationEngine::_orderedActions(const Phase& phase) {
+std::vector<const BallActionIntent*> SimulationEngine::detail::orderedActions(const Phase& phase) {
     std::vector<const BallActionIntent*> actions;
     for (const IntentPtr& intent : phase.intents) {
         if (const auto* action = dynamic_cast<const BallActionIntent*>(intent.get())) {
@@ -681,7 +682,8 @@ std::vector<const BallActionIntent*> SimulationEngine::_orderedActions(const Pha
     return actions;
 }
 
-double SimulationEngine::_endHeight(const BallActionIntent& action, const sports::SportProfile& profile) {
+double SimulationEngine::detail::endHeight(const BallActionIntent& action,
+                                           const sports::SportProfile& profile) {
     if (action.family() == BallActionFamily::shot && profile.id() == "basketball") {
         return action.endHeightM() > 0.0 ? action.endHeightM() : 3.05;
     }
@@ -691,8 +693,9 @@ double SimulationEngine::_endHeight(const BallActionIntent& action, const sports
     return sports::SportProfileAdvanced::anchors(profile).handCarryHeightM;
 }
 
-double SimulationEngine::_swerveFor(const BallActionIntent& action, Point2 origin, Point2 target,
-                                    const std::vector<Vec3>& goalCentres, double widthM, double lengthM) {
+double SimulationEngine::detail::swerveFor(const BallActionIntent& action, Point2 origin, Point2 target,
+                                           const std::vector<Vec3>& goalCentres, double widthM,
+                                           double lengthM) {
     if (action.trajectory() != TrajectoryPreset::curling || goalCentres.empty()) {
         return 0.0;
     }
@@ -719,8 +722,9 @@ double SimulationEngine::_swerveFor(const BallActionIntent& action, Point2 origi
     return (nearest->x - mx) * nx + (nearest->y - my) * ny > 0.0 ? -size : size;
 }
 
-double SimulationEngine::_flightSeconds(const BallActionIntent& action, double startHeightM, double speedMps,
-                                        double swerveM, double widthM, double lengthM) {
+double SimulationEngine::detail::flightSeconds(const BallActionIntent& action, double startHeightM,
+                                               double speedMps, double swerveM, double widthM,
+                                               double lengthM) {
     const double dx = (action.target().x - action.origin().x) * widthM;
     const double dy = (action.target().y - action.origin().y) * lengthM;
     const double distance = std::sqrt(dx * dx + dy * dy);
@@ -731,9 +735,9 @@ double SimulationEngine::_flightSeconds(const BallActionIntent& action, double s
     return std::max(hang, travelled / speedMps);
 }
 
-PhaseSchedule SimulationEngine::_fitFlights(
-    const std::function<PhaseSchedule(const std::vector<int>&)>& scheduleWith, const std::vector<int>& fastestMs,
-    const std::vector<int>& naturalMs, int authoredMs) {
+PhaseSchedule SimulationEngine::detail::fitFlights(
+    const std::function<PhaseSchedule(const std::vector<int>&)>& scheduleWith,
+    const std::vector<int>& fastestMs, const std::vector<int>& naturalMs, int authoredMs) {
     PhaseSchedule schedule = scheduleWith(naturalMs);
     if (authoredMs < 1 || naturalMs.empty() || authoredMs >= schedule.naturalMs) {
         return schedule;

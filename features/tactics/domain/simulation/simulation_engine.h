@@ -29,32 +29,34 @@ CompiledPlan compile(TacticDocument document, const sports::SportProfile& profil
 /// Turns a tactic document into a baked timeline sampled every 33 ms, with its diagnostics. One bake
 /// is one synchronous call that keeps no state: the same plan always gives the same result, on any
 /// thread.
-class SimulationEngine {
-public:
-    SimulationEngine() = delete;
+namespace SimulationEngine {
 
-    static BakeResult bake(const CompiledPlan& plan);
+BakeResult bake(const CompiledPlan& plan);
 
-    /// The frame length to propose for a phase that needs `requiredMs`: whole 100 ms, at least 200.
-    static int suggestedStretchMs(int requiredMs);
+/// The frame length to propose for a phase that needs `requiredMs`: whole 100 ms, at least 200.
+int suggestedStretchMs(int requiredMs);
 
-    // The steps of a phase's preparation, visible to the tests.
+// The steps of a phase's preparation, visible to the tests.
+namespace detail {
 
-    /// The phase's ball actions by step (0 counting as 1), equal steps in document order.
-    static std::vector<const BallActionIntent*> _orderedActions(const Phase& phase);
-    /// The height the ball arrives at: a basketball shot at the ring unless given, a pass to a
-    /// receiver at the sport's carry height unless given.
-    static double _endHeight(const BallActionIntent& action, const sports::SportProfile& profile);
-    /// The signed sideways bend of a curling ball, metres, away from the goal nearest mid-flight.
-    static double _swerveFor(const BallActionIntent& action, geometry::Point2 origin, geometry::Point2 target,
-                             const std::vector<geometry::Vec3>& goalCentres, double widthM, double lengthM);
-    /// The natural flight time, seconds: the longer of the hang time and the travelled arc at `speed`.
-    static double _flightSeconds(const BallActionIntent& action, double startHeightM, double speedMps, double swerveM,
-                                 double widthM, double lengthM);
-    /// The schedule with the slowest flights (between natural and fastest) that fit the authored length.
-    static PhaseSchedule _fitFlights(const std::function<PhaseSchedule(const std::vector<int>&)>& scheduleWith,
-                                     const std::vector<int>& fastestMs, const std::vector<int>& naturalMs,
-                                     int authoredMs);
-};
+/// The phase's ball actions by step (0 counting as 1), equal steps in document order.
+std::vector<const BallActionIntent*> orderedActions(const Phase& phase);
+/// The height the ball arrives at: a basketball shot at the ring unless given, a pass to a
+/// receiver at the sport's carry height unless given.
+double endHeight(const BallActionIntent& action, const sports::SportProfile& profile);
+/// The signed sideways bend of a curling ball, metres, away from the goal nearest mid-flight.
+double swerveFor(const BallActionIntent& action, geometry::Point2 origin, geometry::Point2 target,
+                 const std::vector<geometry::Vec3>& goalCentres, double widthM, double lengthM);
+/// The natural flight time, seconds: the longer of the hang time and the travelled arc at `speed`.
+double flightSeconds(const BallActionIntent& action, double startHeightM, double speedMps, double swerveM,
+                     double widthM, double lengthM);
+/// The schedule with the slowest flights (between natural and fastest) that fit the authored length.
+PhaseSchedule fitFlights(const std::function<PhaseSchedule(const std::vector<int>&)>& scheduleWith,
+                         const std::vector<int>& fastestMs, const std::vector<int>& naturalMs,
+                         int authoredMs);
+
+}  // namespace detail
+
+}  // namespace SimulationEngine
 
 }  // namespace corvane::tactics

@@ -135,7 +135,7 @@ BakeResult TacticBakeService::bakeDocumentJson(const OrderedJson& documentJson) 
     return SimulationEngine::bake(TacticCompiler::compile(std::move(document).value(), profile));
 }
 
-OrderedJson TacticBakeService::_bakeMap(const OrderedJson& documentJson) {
+OrderedJson TacticBakeService::bakeMap(const OrderedJson& documentJson) {
     return BakeResultJson::toJson(bakeDocumentJson(documentJson));
 }
 

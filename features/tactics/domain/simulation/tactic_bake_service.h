@@ -76,7 +76,7 @@ public:
     /// std::runtime_error when the document does not read back.
     static BakeResult bakeDocumentJson(const OrderedJson& documentJson);
     /// The same bake with its result as JSON, the form a result takes outside the process.
-    static OrderedJson _bakeMap(const OrderedJson& documentJson);
+    static OrderedJson bakeMap(const OrderedJson& documentJson);
 
     int debounceMs() const { return kDebounceMs; }
     bool hasPendingTimer() const;

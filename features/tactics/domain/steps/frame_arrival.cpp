@@ -56,7 +56,7 @@ Point2 ballEnd(const db::TacticAction& arrow, const PlacementStands& startStands
 
 }  // namespace
 
-std::optional<std::string> FrameArrival::_ballId(std::span<const db::TacticPlacement> placements) {
+std::optional<std::string> FrameArrival::detail::ballId(std::span<const db::TacticPlacement> placements) {
     for (const db::TacticPlacement& placement : placements) {
         if (FieldObjects::parse(placement.roleCode)) {
             return placement.id;
@@ -65,7 +65,8 @@ std::optional<std::string> FrameArrival::_ballId(std::span<const db::TacticPlace
     return std::nullopt;
 }
 
-PlacementStands FrameArrival::_standsOf(const PoseMap& poses, std::span<const db::TacticPlacement> placements) {
+PlacementStands FrameArrival::detail::standsOf(const PoseMap& poses,
+                                               std::span<const db::TacticPlacement> placements) {
     PlacementStands stands;
     for (const db::TacticPlacement& placement : placements) {
         if (FieldObjects::isObjectRole(placement.roleCode)) {
@@ -81,8 +82,8 @@ PlacementStands FrameArrival::_standsOf(const PoseMap& poses, std::span<const db
 PoseMap FrameArrival::poses(std::span<const db::TacticAction> arrows, const PoseMap& startPoses,
                             std::span<const db::TacticPlacement> placements) {
     PoseMap result = startMap(startPoses, placements);
-    const PlacementStands stands = _standsOf(result, placements);
-    const std::optional<std::string> ball = _ballId(placements);
+    const PlacementStands stands = detail::standsOf(result, placements);
+    const std::optional<std::string> ball = detail::ballId(placements);
     const std::optional<Point2> ballStart =
         ball ? std::optional<Point2>(findPose(result, *ball)->point) : std::nullopt;
     for (const db::TacticAction& arrow : arrows) {
@@ -102,7 +103,7 @@ PoseMap FrameArrival::poses(std::span<const db::TacticAction> arrows, const Pose
     BoardPose* ballPose = findPose(result, *ball);
     const db::TacticAction* carrying = BallMotion::carryingArrow(arrows, startPoses, placements, result, ballStart);
     if (carrying != nullptr) {
-        ballPose->point = ballEnd(*carrying, _standsOf(startPoses, placements));
+        ballPose->point = ballEnd(*carrying, detail::standsOf(startPoses, placements));
         ballPose->heightM = 0.0;
     }
     return result;
@@ -111,7 +112,7 @@ PoseMap FrameArrival::poses(std::span<const db::TacticAction> arrows, const Pose
 PoseMap FrameArrival::withBallOnActionStart(std::span<const db::TacticAction> arrows, const PoseMap& startPoses,
                                             std::span<const db::TacticPlacement> placements) {
     PoseMap result = startPoses;
-    const std::optional<std::string> ball = _ballId(placements);
+    const std::optional<std::string> ball = detail::ballId(placements);
     BoardPose* ballPose = ball ? findPose(result, *ball) : nullptr;
     if (ballPose == nullptr) {
         return result;
@@ -119,7 +120,7 @@ PoseMap FrameArrival::withBallOnActionStart(std::span<const db::TacticAction> ar
     const db::TacticAction* carrying =
         BallMotion::carryingArrow(arrows, startPoses, placements, startPoses, ballPose->point);
     if (carrying != nullptr) {
-        const StrokePath path = LinkedArrow::path(*carrying, _standsOf(startPoses, placements));
+        const StrokePath path = LinkedArrow::path(*carrying, detail::standsOf(startPoses, placements));
         if (path.size() > 0) {
             ballPose->point = path.first();
             ballPose->heightM = 0.0;

@@ -13,9 +13,10 @@ enum class TacticMode { attack, defense };
 TacticMode tacticModeFromString(std::string_view playType);
 
 /// Which placements may only run: the opposition in attack, the own players in defence.
-class PossessionEngine {
-public:
-    static bool isRunOnly(TacticMode mode, const db::TacticPlacement& placement);
-};
+namespace PossessionEngine {
+
+bool isRunOnly(TacticMode mode, const db::TacticPlacement& placement);
+
+}  // namespace PossessionEngine
 
 }  // namespace corvane::tactics

@@ -22,20 +22,21 @@ struct CompiledTacticGraph {
     std::map<int, PoseMap> poses;
 };
 
-class StepCompiler {
-public:
-    /// Every action's animation lasts this long, so every frame does too.
-    static constexpr int kActionTimingMs = 900;
+namespace StepCompiler {
 
-    /// Frames get the ids T_f_1, T_f_2, … (frame index + 1) and `now` as their creation and update
-    /// time. Rotations follow the canonical vector of each move (atan2 + 90°, in 0..360), not the
-    /// move in metres.
-    static CompiledTacticGraph compile(std::span<const CanonicalAction> actions,
-                                       std::span<const db::TacticPlacement> placements, std::string_view tacticId,
-                                       Timestamp now);
-    /// The same, stamped with the system clock's now.
-    static CompiledTacticGraph compile(std::span<const CanonicalAction> actions,
-                                       std::span<const db::TacticPlacement> placements, std::string_view tacticId);
-};
+/// Every action's animation lasts this long, so every frame does too.
+inline constexpr int kActionTimingMs = 900;
+
+/// Frames get the ids T_f_1, T_f_2, … (frame index + 1) and `now` as their creation and update
+/// time. Rotations follow the canonical vector of each move (atan2 + 90°, in 0..360), not the
+/// move in metres.
+CompiledTacticGraph compile(std::span<const CanonicalAction> actions,
+                            std::span<const db::TacticPlacement> placements, std::string_view tacticId,
+                            Timestamp now);
+/// The same, stamped with the system clock's now.
+CompiledTacticGraph compile(std::span<const CanonicalAction> actions,
+                            std::span<const db::TacticPlacement> placements, std::string_view tacticId);
+
+}  // namespace StepCompiler
 
 }  // namespace corvane::tactics

@@ -20,16 +20,17 @@ struct FrameStretch {
 };
 
 /// Maps bake diagnostics back onto a tactic's frames.
-class TacticFrameLookup {
-public:
-    /// From the "over-profile" diagnostics with a fix: per landing frame the largest stretch that
-    /// exceeds its current duration, frames in the order first proposed.
-    static std::vector<FrameStretch> autoStretches(const std::vector<TacticDiagnostic>& diagnostics,
-                                                   std::span<const db::TacticFrame> frames);
-    /// The frame after the one whose id is the phase id (frames by index); none for the last frame,
-    /// an unknown id or no id.
-    static std::optional<db::TacticFrame> landingFrame(std::span<const db::TacticFrame> frames,
-                                                       std::optional<std::string_view> phaseId);
-};
+namespace TacticFrameLookup {
+
+/// From the "over-profile" diagnostics with a fix: per landing frame the largest stretch that
+/// exceeds its current duration, frames in the order first proposed.
+std::vector<FrameStretch> autoStretches(const std::vector<TacticDiagnostic>& diagnostics,
+                                        std::span<const db::TacticFrame> frames);
+/// The frame after the one whose id is the phase id (frames by index); none for the last frame,
+/// an unknown id or no id.
+std::optional<db::TacticFrame> landingFrame(std::span<const db::TacticFrame> frames,
+                                            std::optional<std::string_view> phaseId);
+
+}  // namespace TacticFrameLookup
 
 }  // namespace corvane::tactics

@@ -339,7 +339,7 @@ const TableColumns kContentTables[] = {
 };
 // clang-format on
 
-TEST(ContentTables, ColumnsDefaultsKeysAndForeignKeysAreThoseOfTheParts) {
+TEST(ContentTables, ColumnsDefaultsKeysAndForeignKeysAreTheAgreedOnes) {
     ASSERT_EQ(std::size(kContentTables), 17U);
     for (const TableColumns& expected : kContentTables) {
         SCOPED_TRACE(expected.table);
@@ -358,7 +358,7 @@ TEST(ContentTables, ColumnsDefaultsKeysAndForeignKeysAreThoseOfTheParts) {
     }
 }
 
-TEST(ContentTables, TheirIndexesAreThoseOfTheParts) {
+TEST(ContentTables, TheirIndexesAreTheAgreedOnes) {
     const std::pair<const char*, const char*> expected[] = {
         {"tactics_workspace_idx", "CREATE INDEX tactics_workspace_idx ON tactics (workspace_id)"},
         {"tactics_team_idx", "CREATE INDEX tactics_team_idx ON tactics (team_id)"},

@@ -20,23 +20,6 @@ Timestamp utc(int y, unsigned m, unsigned d, int hour = 0, int minute = 0, int s
     return Timestamp{sys_days{year{y} / month{m} / day{d}} + hours{hour} + minutes{minute} + seconds{second}};
 }
 
-TEST(StoredSeconds, DropsTheSubSecondPartTowardsTheEpoch) {
-    const std::pair<std::int64_t, std::int64_t> cases[] = {
-        {43200999, 43200},  // 12:00:00.999 is stored as 12:00:00
-        {43200750, 43200},
-        {-500, 0},  // half a second before the epoch moves to the epoch
-        {-1500, -1},
-        {-1000, -1},
-        {0, 0},
-    };
-    for (const auto& [milliseconds, expected] : cases) {
-        EXPECT_EQ(storedSeconds(at(milliseconds)), expected) << milliseconds;
-    }
-    // Microseconds below a millisecond are rounded down first.
-    EXPECT_EQ(storedSeconds(Timestamp{microseconds{-1}}), 0);
-    EXPECT_EQ(storedSeconds(Timestamp{microseconds{-1000001}}), -1);
-}
-
 TEST(CalendarDateConverter, ReadsTheLeadingDateWithCarryOver) {
     const std::pair<const char*, Timestamp> cases[] = {
         {"2024-02-05", utc(2024, 2, 5)},

@@ -30,11 +30,12 @@ struct ArrowBinding {
     friend bool operator==(const ArrowBinding&, const ArrowBinding&) = default;
 };
 
-class PlayerLogicalAnchor {
-public:
-    /// The hit of the placement's foot at its stand; the foot is logical only.
-    static FootHit hit(std::string placementId, geometry::Point2 stand, PlayerFoot foot = PlayerFoot::plant);
-};
+namespace PlayerLogicalAnchor {
+
+/// The hit of the placement's foot at its stand; the foot is logical only.
+FootHit hit(std::string placementId, geometry::Point2 stand, PlayerFoot foot = PlayerFoot::plant);
+
+}  // namespace PlayerLogicalAnchor
 
 /// How `LinkedArrow::bind` finds the ends it is not given.
 struct BindRules {

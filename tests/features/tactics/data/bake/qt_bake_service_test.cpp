@@ -42,7 +42,7 @@ TEST(QtBakeService, DebouncedBakeRunsOnAWorkerAndDeliversOnTheUiThread) {
     EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
     EXPECT_GE(deliveredAt, 130);
     EXPECT_EQ(counts->started.load(), 1);
-    const auto expected = BakeResultJson::fromJson(TacticBakeService::_bakeMap(small("b").toJson()));
+    const auto expected = BakeResultJson::fromJson(TacticBakeService::bakeMap(small("b").toJson()));
     EXPECT_EQ(*delivered[0], *expected);
 
     // runNow answers the baked document from the cache.

@@ -30,8 +30,6 @@ TEST(BoardDeltaCodec, SortsIdsByUtf16CodeUnits) {
     const std::string emoji = "\xF0\x9F\x98\x80";
     const OrderedJson json = BoardDeltaCodec::toJson({.removedPoseIds = {highBmp, "b", emoji, "a"}});
     EXPECT_EQ(json["removedPoseIds"], OrderedJson({"a", "b", emoji, highBmp}));
-    EXPECT_TRUE(lessByUtf16("ab", "abc"));
-    EXPECT_FALSE(lessByUtf16("abc", "abc"));
 }
 
 TEST(BoardDeltaCodec, ReadsWhatItWrites) {

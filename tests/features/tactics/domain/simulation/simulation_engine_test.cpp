@@ -121,37 +121,44 @@ TEST(SimulationEngine, TwoBallActionsInOneStepRaiseOneDiagnostic) {
 TEST(SimulationEngine, FlightSecondsOfGroundLoftedAndCurlingBalls) {
     // A 30 m ground pass in football: natural 30/11 s, fastest 30/30 s.
     const auto ground = action(BallActionFamily::pass, TrajectoryPreset::ground, {0.5, 0.0}, {0.5, 30.0 / 105.0});
-    const double natural = SimulationEngine::_flightSeconds(ground, 0.0, 11.0, 0.0, 68, 105);
+    const double natural = SimulationEngine::detail::flightSeconds(ground, 0.0, 11.0, 0.0, 68, 105);
     EXPECT_EQ(static_cast<int>(std::ceil(natural * 1000)), 2728);
     // A lofted pass with apex 8 from the ground hangs longer than it travels.
     const auto lofted = action(BallActionFamily::pass, TrajectoryPreset::lofted, {0.5, 0.0}, {0.5, 20.0 / 105.0},
                                std::nullopt, 8.0);
-    EXPECT_NEAR(SimulationEngine::_flightSeconds(lofted, 0.0, 11.0, 0.0, 68, 105), 2 * std::sqrt(16 / 9.81), 1e-12);
+    EXPECT_NEAR(SimulationEngine::detail::flightSeconds(lofted, 0.0, 11.0, 0.0, 68, 105),
+                2 * std::sqrt(16 / 9.81), 1e-12);
     // A launch height above the apex leaves no rise.
-    EXPECT_NEAR(SimulationEngine::_flightSeconds(lofted, 9.0, 11.0, 0.0, 68, 105), 20.0 / 11.0, 1e-9);
+    EXPECT_NEAR(SimulationEngine::detail::flightSeconds(lofted, 9.0, 11.0, 0.0, 68, 105), 20.0 / 11.0, 1e-9);
 
     // A curling pass of 20 m bends 1 m and travels 20 + 8/60 m.
     const auto football = BallObstacles::goalCentres(sports::SportRegistry::require("football"));
     const auto curling = action(BallActionFamily::pass, TrajectoryPreset::curling, {0.2, 0.5}, {0.2, 0.5 + 20.0 / 105.0});
-    const double swerve = SimulationEngine::_swerveFor(curling, curling.origin(), curling.target(), football, 68, 105);
+    const double swerve =
+        SimulationEngine::detail::swerveFor(curling, curling.origin(), curling.target(), football, 68, 105);
     EXPECT_NEAR(std::fabs(swerve), 1.0, 1e-9);
-    EXPECT_NEAR(SimulationEngine::_flightSeconds(curling, 0.0, 1.0, swerve, 68, 105), 20.0 + 8.0 / 60.0, 1e-9);
+    EXPECT_NEAR(SimulationEngine::detail::flightSeconds(curling, 0.0, 1.0, swerve, 68, 105),
+                20.0 + 8.0 / 60.0, 1e-9);
 }
 
 TEST(SimulationEngine, SwerveBendsAwayFromTheNearestGoalAndOnlyForCurls) {
     const auto centres = BallObstacles::goalCentres(sports::SportRegistry::require("football"));
     // Up the left wing towards the far goal: the goal (x 34) lies on the normal's negative side, so +size.
     const auto wing = action(BallActionFamily::cross, TrajectoryPreset::curling, {0.05, 0.8}, {0.05, 0.95});
-    EXPECT_GT(SimulationEngine::_swerveFor(wing, wing.origin(), wing.target(), centres, 68, 105), 0.0);
+    EXPECT_GT(SimulationEngine::detail::swerveFor(wing, wing.origin(), wing.target(), centres, 68, 105), 0.0);
     const auto other = action(BallActionFamily::cross, TrajectoryPreset::curling, {0.95, 0.8}, {0.95, 0.95});
-    EXPECT_LT(SimulationEngine::_swerveFor(other, other.origin(), other.target(), centres, 68, 105), 0.0);
+    EXPECT_LT(SimulationEngine::detail::swerveFor(other, other.origin(), other.target(), centres, 68, 105),
+              0.0);
     // Size is clamped to 0.3 .. 1.5 m.
     const auto tiny = action(BallActionFamily::pass, TrajectoryPreset::curling, {0.5, 0.5}, {0.5, 0.51});
-    EXPECT_NEAR(std::fabs(SimulationEngine::_swerveFor(tiny, tiny.origin(), tiny.target(), centres, 68, 105)), 0.3, 1e-12);
+    EXPECT_NEAR(
+        std::fabs(SimulationEngine::detail::swerveFor(tiny, tiny.origin(), tiny.target(), centres, 68, 105)),
+        0.3, 1e-12);
     const auto driven = action(BallActionFamily::pass, TrajectoryPreset::driven, {0.05, 0.8}, {0.05, 0.95});
-    EXPECT_EQ(SimulationEngine::_swerveFor(driven, driven.origin(), driven.target(), centres, 68, 105), 0.0);
-    EXPECT_EQ(SimulationEngine::_swerveFor(wing, wing.origin(), wing.origin(), centres, 68, 105), 0.0);
-    EXPECT_EQ(SimulationEngine::_swerveFor(wing, wing.origin(), wing.target(), {}, 68, 105), 0.0);
+    EXPECT_EQ(SimulationEngine::detail::swerveFor(driven, driven.origin(), driven.target(), centres, 68, 105),
+              0.0);
+    EXPECT_EQ(SimulationEngine::detail::swerveFor(wing, wing.origin(), wing.origin(), centres, 68, 105), 0.0);
+    EXPECT_EQ(SimulationEngine::detail::swerveFor(wing, wing.origin(), wing.target(), {}, 68, 105), 0.0);
 }
 
 TEST(SimulationEngine, EndHeightsPerSport) {
@@ -159,15 +166,15 @@ TEST(SimulationEngine, EndHeightsPerSport) {
     const auto& handball = sports::SportRegistry::require("handball");
     const auto& football = sports::SportRegistry::require("football");
     const auto shot = action(BallActionFamily::shot, TrajectoryPreset::lofted, {0, 0}, {1, 1});
-    EXPECT_EQ(SimulationEngine::_endHeight(shot, basketball), 3.05);
-    EXPECT_EQ(SimulationEngine::_endHeight(action(BallActionFamily::shot, TrajectoryPreset::lofted, {0, 0}, {1, 1},
-                                                  std::nullopt, 0, 2.0),
-                                           basketball),
+    EXPECT_EQ(SimulationEngine::detail::endHeight(shot, basketball), 3.05);
+    EXPECT_EQ(SimulationEngine::detail::endHeight(action(BallActionFamily::shot, TrajectoryPreset::lofted,
+                                                         {0, 0}, {1, 1}, std::nullopt, 0, 2.0),
+                                                  basketball),
               2.0);
     const auto toReceiver = action(BallActionFamily::pass, TrajectoryPreset::ground, {0, 0}, {1, 1}, "r");
-    EXPECT_NEAR(SimulationEngine::_endHeight(toReceiver, handball), 0.328, 5e-4);
-    EXPECT_EQ(SimulationEngine::_endHeight(toReceiver, football), 0.0);
-    EXPECT_EQ(SimulationEngine::_endHeight(shot, football), 0.0);
+    EXPECT_NEAR(SimulationEngine::detail::endHeight(toReceiver, handball), 0.328, 5e-4);
+    EXPECT_EQ(SimulationEngine::detail::endHeight(toReceiver, football), 0.0);
+    EXPECT_EQ(SimulationEngine::detail::endHeight(shot, football), 0.0);
 }
 
 TEST(SimulationEngine, SuggestedStretchIsWholeHundredsAndAtLeast200) {
@@ -187,17 +194,20 @@ TEST(SimulationEngine, FitFlightsChoosesTheSlowestFlightsThatFit) {
         schedule.requiredMs = std::max(2000, schedule.naturalMs);
         return schedule;
     };
-    const PhaseSchedule fitted = SimulationEngine::_fitFlights(scheduleWith, {1400}, {2000}, 2000);
+    const PhaseSchedule fitted = SimulationEngine::detail::fitFlights(scheduleWith, {1400}, {2000}, 2000);
     EXPECT_LE(fitted.naturalMs, 2000);
     EXPECT_GE(fitted.naturalMs, 1990);  // eight halvings of 600 ms get within 3 ms of the limit
     EXPECT_EQ(tried.size(), 10U);
 
     tried.clear();
-    EXPECT_EQ(SimulationEngine::_fitFlights(scheduleWith, {1400}, {2000}, 1800).naturalMs, 1900);  // nothing fits
+    EXPECT_EQ(SimulationEngine::detail::fitFlights(scheduleWith, {1400}, {2000}, 1800).naturalMs,
+              1900);  // nothing fits
     EXPECT_EQ(tried.size(), 2U);
     tried.clear();
-    EXPECT_EQ(SimulationEngine::_fitFlights(scheduleWith, {1400}, {2000}, 0).naturalMs, 2500);  // automatic
-    EXPECT_EQ(SimulationEngine::_fitFlights(scheduleWith, {1400}, {2000}, 3000).naturalMs, 2500);  // already fits
+    EXPECT_EQ(SimulationEngine::detail::fitFlights(scheduleWith, {1400}, {2000}, 0).naturalMs,
+              2500);  // automatic
+    EXPECT_EQ(SimulationEngine::detail::fitFlights(scheduleWith, {1400}, {2000}, 3000).naturalMs,
+              2500);  // already fits
     EXPECT_EQ(tried.size(), 2U);
 }
 

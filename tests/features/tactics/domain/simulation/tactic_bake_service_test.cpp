@@ -275,13 +275,13 @@ TEST(TacticBakeService, KeyIsTheDigestOfEngineAndDocument) {
 }
 
 TEST(TacticBakeService, BakeMapReadsBakesAndWritesTheResult) {
-    const OrderedJson result = TacticBakeService::_bakeMap(documentNamed("a").toJson());
+    const OrderedJson result = TacticBakeService::bakeMap(documentNamed("a").toJson());
     const auto read = BakeResultJson::fromJson(result);
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(read->timeline.engineProfile, "sport-motion-2.5");
     // The worker's shared result is the same value as the JSON road gives.
     EXPECT_EQ(TacticBakeService::bakeDocumentJson(documentNamed("a").toJson()), *read);
-    EXPECT_THROW(TacticBakeService::_bakeMap(OrderedJson{{"id", "x"}}), std::runtime_error);
+    EXPECT_THROW(TacticBakeService::bakeMap(OrderedJson{{"id", "x"}}), std::runtime_error);
 }
 
 TEST(BakeCache, EvictsTheLeastRecentlyUsedBeyondEitherBound) {
