@@ -230,7 +230,8 @@ BoardEditContext TacticBoardStore::contextFor(const std::string& tacticId, bool 
 template <typename F>
 auto TacticBoardStore::edit(const std::string& tacticId, Facts facts, F body) {
     const TacticBoardSnapshot before = snapshot(tacticId);
-    BoardWork work(before, contextFor(tacticId, facts == Facts::always || !before.arrows.empty()));
+    BoardWork work(before, contextFor(tacticId, facts == Facts::always ||
+                                                    (facts == Facts::whenArrows && !before.arrows.empty())));
     auto result = body(work);
     writeChange(tacticId, before, std::move(work).finish());
     return result;
@@ -263,7 +264,7 @@ void TacticBoardStore::markDraft(const std::string& tacticId) {
 
 db::TacticFramePose TacticBoardStore::insertPose(Point2 point, const std::string& frameId,
                                                  const std::string& placementId, double rotationDegrees) {
-    return edit(tacticIdForFrame(frameId), Facts::whenArrows, [&](BoardWork& work) {
+    return edit(tacticIdForFrame(frameId), Facts::never, [&](BoardWork& work) {
         return work.insertPose(point, frameId, placementId, rotationDegrees);
     });
 }
@@ -273,7 +274,7 @@ void TacticBoardStore::updatePose(const db::TacticFramePose& pose, Point2 target
     if (!frameRow) {
         return;  // the pose went with its frame
     }
-    edit(frameRow->tacticId, Facts::whenArrows, [&](BoardWork& work) {
+    edit(frameRow->tacticId, Facts::never, [&](BoardWork& work) {
         edits::updatePose(work, pose, target);
         return true;
     });
@@ -284,7 +285,7 @@ void TacticBoardStore::updatePose(const db::TacticFramePose& pose, Point2 target
 db::TacticPlacement TacticBoardStore::insertSlot(Point2 point, const std::string& tacticId,
                                                  const std::optional<std::string>& roleCode,
                                                  const std::string& side) {
-    return edit(tacticId, Facts::whenArrows,
+    return edit(tacticId, Facts::never,
                 [&](BoardWork& work) { return edits::insertSlot(work, point, roleCode, side); });
 }
 
@@ -299,12 +300,12 @@ std::vector<db::TacticPlacement> TacticBoardStore::pastePlayers(const PlayerClip
             }
         }
     }
-    return edit(tacticId, Facts::whenArrows,
+    return edit(tacticId, Facts::never,
                 [&](BoardWork& work) { return edits::pastePlayers(work, clipboard, step, roles); });
 }
 
 void TacticBoardStore::removePlacement(const db::TacticPlacement& placement) {
-    edit(placement.tacticId, Facts::whenArrows, [&](BoardWork& work) {
+    edit(placement.tacticId, Facts::never, [&](BoardWork& work) {
         edits::removePlacement(work, placement);
         return true;
     });
@@ -314,7 +315,7 @@ void TacticBoardStore::removePlayers(const std::vector<db::TacticPlacement>& pla
     if (placements.empty()) {
         return;
     }
-    edit(placements.front().tacticId, Facts::whenArrows, [&](BoardWork& work) {
+    edit(placements.front().tacticId, Facts::never, [&](BoardWork& work) {
         edits::removePlayers(work, placements);
         return true;
     });
@@ -347,17 +348,16 @@ void TacticBoardStore::movePlayersOnFrame(Point2 offset, const std::optional<db:
 
 db::TacticNote TacticBoardStore::addNote(const std::string& tacticId, Point2 point,
                                          const BoardNoteStyle& style) {
-    return edit(tacticId, Facts::whenArrows,
-                [&](BoardWork& work) { return edits::addNote(work, point, style); });
+    return edit(tacticId, Facts::never, [&](BoardWork& work) { return edits::addNote(work, point, style); });
 }
 
 bool TacticBoardStore::moveNote(const db::TacticNote& note, Point2 point) {
-    return edit(note.tacticId, Facts::whenArrows,
+    return edit(note.tacticId, Facts::never,
                 [&](BoardWork& work) { return edits::moveNote(work, note, point); });
 }
 
 bool TacticBoardStore::updateNoteStyle(const db::TacticNote& note, const BoardNoteStyle& style) {
-    return edit(note.tacticId, Facts::whenArrows,
+    return edit(note.tacticId, Facts::never,
                 [&](BoardWork& work) { return edits::updateNoteStyle(work, note, style); });
 }
 
@@ -396,7 +396,7 @@ void TacticBoardStore::removeArrow(const db::TacticAction& arrow) {
 }
 
 void TacticBoardStore::applyArrowArrivalToNextFrame(const db::TacticAction& arrow) {
-    edit(arrow.tacticId, Facts::whenArrows, [&](BoardWork& work) {
+    edit(arrow.tacticId, Facts::never, [&](BoardWork& work) {
         edits::applyArrowArrivalToNextFrame(work, arrow);
         return true;
     });
@@ -405,7 +405,7 @@ void TacticBoardStore::applyArrowArrivalToNextFrame(const db::TacticAction& arro
 // Frames.
 
 void TacticBoardStore::deleteFrame(const db::TacticFrame& frame) {
-    edit(frame.tacticId, Facts::whenArrows, [&](BoardWork& work) {
+    edit(frame.tacticId, Facts::never, [&](BoardWork& work) {
         edits::deleteFrame(work, frame);
         return true;
     });
@@ -415,7 +415,7 @@ std::vector<db::TacticFrame> TacticBoardStore::addFrame(const std::string& tacti
                                                         const std::optional<db::TacticFrame>& after,
                                                         const std::optional<std::string>& cameraText,
                                                         std::string_view sportId) {
-    return edit(tacticId, Facts::whenArrows,
+    return edit(tacticId, Facts::never,
                 [&](BoardWork& work) { return edits::addFrame(work, after, cameraText, sportId); });
 }
 
@@ -459,7 +459,7 @@ bool TacticBoardStore::updateFrameDuration(const db::TacticFrame& frame, std::in
     if (std::max(durationMs, kMinFrameDurationMs) == frame.durationMs) {
         return false;
     }
-    return edit(frame.tacticId, Facts::whenArrows,
+    return edit(frame.tacticId, Facts::never,
                 [&](BoardWork& work) { return edits::updateFrameDuration(work, frame, durationMs); });
 }
 

@@ -147,8 +147,9 @@ public:
     std::vector<std::string> applyBoardDelta(const std::string& tacticId, const BoardDelta& delta);
 
 private:
-    /// Which edits read the tactic's play type and sport: the arrow rules only.
-    enum class Facts { always, whenArrows };
+    /// Whether an edit reads the tactic's play type and sport: only the arrow rules do, so a move
+    /// needs them only on a board with arrows that may follow it.
+    enum class Facts { never, always, whenArrows };
     /// `body(work)` over the tactic's board read once, then the rows it decided on written.
     template <typename F>
     auto edit(const std::string& tacticId, Facts facts, F body);
