@@ -149,7 +149,9 @@ TEST_F(BoardDeltaTest, ARefusedDeltaWritesNothing) {
 
 TEST_F(BoardDeltaTest, ARowRevivedTwiceKeepsOrTakesTheDisplayOrderByItsKind) {
     // The second row of an id the delta lists twice finds the first one stored and rewrites it.
-    db::TacticPlacement placement{"p-new", "t1", std::nullopt, "own", std::nullopt, 0.2, 0.2, 0.0, 3, kStart, kStart};
+    db::TacticPlacement placement = addPlacement("p-new", {0.2, 0.2});
+    await(database->deleteWhere<db::TacticPlacementsTable>(db::TacticPlacementsTable::id.equals("p-new")));
+    placement.displayOrder = 3;
     db::TacticAction arrow = addArrow("a-new", std::nullopt);
     await(database->deleteWhere<db::TacticActionsTable>(db::TacticActionsTable::id.equals("a-new")));
     arrow.displayOrder = 3;
