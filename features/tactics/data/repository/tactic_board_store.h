@@ -3,9 +3,10 @@
 // The statements of the tactic repository over one session on the database worker. Nothing here
 // opens a transaction or marks a root dirty: the caller runs these inside a write of the write path,
 // so that everything one edit does, and the reads it decides on, commit together or not at all.
+// A board edit reads the tactic's board once, lets the edit's rules (features/tactics/domain/
+// board_edits) decide on that snapshot, and writes the rows they give.
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,34 +20,20 @@
 #include "core/database/tables/tactics_table.h"
 #include "core/geometry/point2.h"
 #include "core/time/timestamp.h"
-#include "features/tactics/domain/board/board_pose.h"
-#include "features/tactics/domain/board/player_clipboard.h"
-#include "features/tactics/domain/editing/board_delta.h"
-#include "features/tactics/domain/editing/tactic_board_snapshot.h"
-#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
-#include "features/tactics/domain/arrows/line_kind.h"
 #include "features/tactics/domain/arrows/line_style.h"
 #include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
+#include "features/tactics/domain/board/board_pose.h"
+#include "features/tactics/domain/board/player_clipboard.h"
+#include "features/tactics/domain/board_edits/arrow_edits.h"
+#include "features/tactics/domain/board_edits/board_work.h"
+#include "features/tactics/domain/editing/board_delta.h"
+#include "features/tactics/domain/editing/tactic_board_snapshot.h"
+#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/steps/step_compiler.h"
 
 namespace corvane::tactics {
-
-/// A row the operation needs is gone (a frame, a tactic).
-class StateError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// Radius within which a ball moved on the base board lands on a player's stand (canonical units).
-inline constexpr double kBallSnapRadius = 0.05;
-/// Radius within which a moved player takes the ball along (canonical units).
-inline constexpr double kBallCarryRadius = 0.04;
-/// How long a new frame lasts, milliseconds.
-inline constexpr std::int64_t kNewFrameDurationMs = 1800;
-/// The shortest a frame may last, milliseconds.
-inline constexpr std::int64_t kMinFrameDurationMs = 200;
 
 class TacticBoardStore {
 public:
@@ -80,37 +67,27 @@ public:
     bool isLiveArrow(const std::string& id);
     bool isLiveNote(const std::string& id);
     /// Each given placement at its pose on the frame, else at its base position; height 0.
-    std::unordered_map<std::string, BoardPose> posesOnFrame(const std::string& frameId,
-                                                            const std::vector<db::TacticPlacement>& placements);
+    std::unordered_map<std::string, BoardPose> posesOnFrame(
+        const std::string& frameId, const std::vector<db::TacticPlacement>& placements);
+    /// The sport of the tactic: its preferred view's, else its team's, else its workspace's.
+    std::string sportOf(const db::Tactic& tactic);
 
     // Shared writes.
 
     /// Sets `has_unsaved_draft` and nothing else of the row.
     void markDraft(const std::string& tacticId);
     /// A new pose, unclamped; StateError when the frame is gone.
-    db::TacticFramePose insertPose(geometry::Point2 point, const std::string& frameId, const std::string& placementId,
-                                   double rotationDegrees = 0.0);
-    /// Sets the pose's point (and rotation when given) and its update time.
-    void writePoseSnapshot(const db::TacticFramePose& pose, double x, double y,
-                           std::optional<double> rotationDegrees = std::nullopt);
+    db::TacticFramePose insertPose(geometry::Point2 point, const std::string& frameId,
+                                   const std::string& placementId, double rotationDegrees = 0.0);
     /// The pose moved to `target`, clamped for its placement's role; the rotation stays.
     void updatePose(const db::TacticFramePose& pose, geometry::Point2 target);
-    void upsertCanonicalPose(geometry::Point2 point, const std::string& frameId, const std::string& placementId,
-                             double rotationDegrees);
-    /// Frame 0's pose of the placement follows its base position.
-    void syncFrameZeroPose(const std::string& tacticId, const std::string& placementId, geometry::Point2 point);
-    /// One pose at the base position on every frame of the placement's tactic.
-    void addPosesForPlacement(const db::TacticPlacement& placement);
 
     // Placements.
 
-    static geometry::Point2 clampPlant(geometry::Point2 point, const std::optional<std::string>& roleCode);
-    static std::optional<std::string> sideOf(const std::vector<db::TacticPlacement>& placements,
-                                             const std::optional<std::string>& placementId);
     db::TacticPlacement insertSlot(geometry::Point2 point, const std::string& tacticId,
                                    const std::optional<std::string>& roleCode, const std::string& side);
-    std::vector<db::TacticPlacement> pastePlayers(const PlayerClipboard& clipboard, const std::string& tacticId,
-                                                  double step);
+    std::vector<db::TacticPlacement> pastePlayers(const PlayerClipboard& clipboard,
+                                                  const std::string& tacticId, double step);
     void removePlacement(const db::TacticPlacement& placement);
     /// Removes the listed placements of the first one's tactic; the others are ignored.
     void removePlayers(const std::vector<db::TacticPlacement>& placements);
@@ -122,10 +99,6 @@ public:
                      const db::TacticPlacement& placement, bool followBall);
     void movePlayersOnFrame(geometry::Point2 offset, const std::optional<db::TacticFrame>& frame,
                             const std::vector<db::TacticPlacement>& placements);
-    /// What follows a moved player: with `followBall`, the ball within the carry radius of its old
-    /// stand (on `frame` when given, else on the base board).
-    void followPlayerLinks(const std::string& tacticId, const std::string& placementId, geometry::Point2 oldStand,
-                           geometry::Point2 newStand, bool followBall, const std::optional<db::TacticFrame>& frame);
 
     // Notes.
 
@@ -137,56 +110,30 @@ public:
 
     // Arrows.
 
-    /// What `addArrow` is given: the drawn stroke, the hits it was drawn from and to, and the
-    /// choices of the arrow tool.
-    struct NewArrow {
-        std::string tacticId;
-        StrokePath stroke;
-        std::optional<FootHit> startHit{};
-        std::optional<FootHit> endHit{};
-        std::optional<std::string> frameId{};
-        std::optional<LineKind> kind{};
-        std::optional<ArrowLift> lift{};
-        std::optional<std::int64_t> step{};
-        LineStyle baseStyle{};
-    };
+    using NewArrow = edits::NewArrow;
     /// The stored arrow, carried onto the next frame; nothing when the arrow rules refuse the stroke.
     std::optional<db::TacticAction> addArrow(const NewArrow& request);
     /// Whether the arrow was rewritten (and carried onto the next frame).
-    bool moveArrow(const db::TacticAction& arrow, const StrokePath& newPath, const std::optional<ArrowLift>& lift = {},
-                   const std::optional<FootHit>& lockStart = {}, const std::optional<FootHit>& lockEnd = {});
+    bool moveArrow(const db::TacticAction& arrow, const StrokePath& newPath,
+                   const std::optional<ArrowLift>& lift = {}, const std::optional<FootHit>& lockStart = {},
+                   const std::optional<FootHit>& lockEnd = {});
     /// False when the arrow is gone.
     bool updateArrowStyle(const db::TacticAction& arrow, const LineStyle& wanted);
-    /// The sport of the tactic: its preferred view's, else its team's, else its workspace's.
-    std::string sportOf(const db::Tactic& tactic);
-    bool isScoreTarget(const std::string& tacticId, geometry::Point2 point);
-    bool isRunOnlyStart(const std::optional<std::string>& placementId,
-                        const std::vector<db::TacticPlacement>& placements, const std::string& tacticId);
-    /// The tactic's arrows whose frame id equals `frameId` (none: the base board's).
-    std::vector<db::TacticAction> arrowsOn(const std::string& tacticId, const std::optional<std::string>& frameId);
+    void removeArrow(const db::TacticAction& arrow);
+    /// Carries one stored arrow's effect onto the pose of its runner (and the ball) on the next frame.
+    void applyArrowArrivalToNextFrame(const db::TacticAction& arrow);
 
     // Frames.
 
-    void removeArrow(const db::TacticAction& arrow);
-    void tombstonePose(const db::TacticFramePose& pose);
     /// The frame with its arrows, poses and notes; the indexes after it close up.
     void deleteFrame(const db::TacticFrame& frame);
-    /// A new frame of 1800 ms with the given camera text; sets the draft mark.
-    db::TacticFrame insertFrame(const std::optional<std::string>& cameraText, std::int64_t frameIndex,
-                                const std::string& tacticId);
     /// Inserts a frame after `after` (the last frame when none) with the arrival poses of the frame
     /// it follows; on a tactic without frames, frame 0 from the base board first. `cameraText` is
     /// used only then. Returns the tactic's frames.
-    std::vector<db::TacticFrame> addFrame(const std::string& tacticId, const std::optional<db::TacticFrame>& after,
-                                          const std::optional<std::string>& cameraText, std::string_view sportId);
-    /// Frame 0's poses: the base board, the ball on the start of the still board's flight that
-    /// carries it.
-    void snapshotPlacementsAsPoses(const std::string& frameId, const std::string& tacticId);
-    /// Every placement's pose on `receivingFrameId` where the arrows of `playing` leave it.
-    void insertArrivalPoses(const db::TacticFrame& playing, std::string_view sportId, const std::string& tacticId,
-                            const std::string& receivingFrameId);
-    /// Carries one stored arrow's effect onto the pose of its runner (and the ball) on the next frame.
-    void applyArrowArrivalToNextFrame(const db::TacticAction& arrow);
+    std::vector<db::TacticFrame> addFrame(const std::string& tacticId,
+                                          const std::optional<db::TacticFrame>& after,
+                                          const std::optional<std::string>& cameraText,
+                                          std::string_view sportId);
     /// The frames the step numbers of the arrows make; with `commit`, written by id (frames keep
     /// their cameras).
     CompiledTacticGraph syncCanonicalFrames(const std::string& tacticId, bool commit);
@@ -200,14 +147,38 @@ public:
     std::vector<std::string> applyBoardDelta(const std::string& tacticId, const BoardDelta& delta);
 
 private:
+    /// Whether an edit reads the tactic's play type and sport: only the arrow rules do, so a move
+    /// needs them only on a board with arrows that may follow it.
+    enum class Facts { never, always, whenArrows };
+    /// `body(work)` over the tactic's board read once, then the rows it decided on written.
+    template <typename F>
+    auto edit(const std::string& tacticId, Facts facts, F body);
+    BoardEditContext contextFor(const std::string& tacticId, bool withFacts);
+    /// Removals, then upserts of an edit's change: a row the board held is rewritten in full, a new
+    /// one inserted; no row is compared, skipped or left out.
+    void writeChange(const std::string& tacticId, const TacticBoardSnapshot& before,
+                     const BoardChange& change);
+
     void writePlacementSnapshot(const db::TacticPlacement& upserted);
     void writeArrowSnapshot(const db::TacticAction& upserted);
+    void writePoseSnapshot(const db::TacticFramePose& pose, double x, double y,
+                           std::optional<double> rotationDegrees);
     void rewriteNote(const db::TacticNote& stored, const db::TacticNote& upserted);
-    void revivePlacement(const db::TacticPlacement& upserted, const std::optional<db::TacticPlacement>& stored);
-    void reviveFrame(const db::TacticFrame& upserted, bool stored);
-    void reviveArrow(const db::TacticAction& upserted, bool stored);
-    void reviveNote(const db::TacticNote& upserted, bool stored);
-    void revivePose(const db::TacticFramePose& upserted, bool stored);
+
+    /// How the draft mark follows a revive.
+    enum class DraftOnRevive { always, afterInsert, never };
+    /// How a revive treats the stored row of the upserted id: every data column is rewritten except
+    /// those named here; the identity (id, tactic, a pose's frame and placement) and creation time
+    /// always stay.
+    struct ReviveRule {
+        /// Arrows and notes keep their stored display order; placements take the upserted one.
+        bool keepsDisplayOrder = false;
+        DraftOnRevive draft = DraftOnRevive::always;
+    };
+    /// A row of the delta that the snapshot does not hold: rewritten in place when the table has its
+    /// id (`stored`), else inserted; stamped now either way.
+    template <typename Row>
+    void revive(const Row& upserted, bool stored, ReviveRule rule, const std::string& tacticId);
 
     db::DatabaseSession& _session;
     std::function<std::string()> _newId;

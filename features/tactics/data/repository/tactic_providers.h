@@ -29,9 +29,12 @@ extern const ProviderFamily<StreamValue<std::vector<db::TacticNote>>, std::strin
 /// Keyed by workspace id.
 extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticPlacement>>, std::string>
     tacticLibraryPlacementsProvider;
-extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string> tacticLibraryNotesProvider;
-extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticAction>>, std::string> tacticLibraryArrowsProvider;
-extern const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::string> tacticMatchUsageProvider;
+extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string>
+    tacticLibraryNotesProvider;
+extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticAction>>, std::string>
+    tacticLibraryArrowsProvider;
+extern const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::string>
+    tacticMatchUsageProvider;
 
 /// The sport of a tactic as a plain value: "football" until the first read, then the latest
 /// resolved sport; a failed read keeps the last one.

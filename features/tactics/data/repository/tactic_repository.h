@@ -127,7 +127,8 @@ public:
     QFuture<void> removePlacement(db::TacticPlacement placement);
     QFuture<void> removePlayers(std::vector<db::TacticPlacement> placements);
     /// One write: the base position, frame 0's pose and what follows the player commit together.
-    QFuture<void> movePlacement(db::TacticPlacement placement, geometry::Point2 target, bool followBall = true);
+    QFuture<void> movePlacement(db::TacticPlacement placement, geometry::Point2 target,
+                                bool followBall = true);
     /// One write, on the given frame (frame 0 or none: `movePlacement`).
     QFuture<void> moveOnFrame(geometry::Point2 target, std::optional<db::TacticFrame> frame,
                               db::TacticPlacement placement, bool followBall = true);
@@ -171,8 +172,10 @@ public:
     /// One write: the arrow and its effect on the next frame. Nothing when the arrow rules refuse it.
     QFuture<std::optional<db::TacticAction>> addArrow(NewArrow request);
     /// One write: the rewritten arrow and its effect on the next frame; false when refused.
-    QFuture<bool> moveArrow(db::TacticAction arrow, StrokePath path, std::optional<ArrowLift> lift = std::nullopt,
-                            std::optional<FootHit> lockStart = std::nullopt, std::optional<FootHit> lockEnd = std::nullopt);
+    QFuture<bool> moveArrow(db::TacticAction arrow, StrokePath path,
+                            std::optional<ArrowLift> lift = std::nullopt,
+                            std::optional<FootHit> lockStart = std::nullopt,
+                            std::optional<FootHit> lockEnd = std::nullopt);
     QFuture<void> updateArrowStyle(db::TacticAction arrow, LineStyle wanted);
     QFuture<void> removeArrow(db::TacticAction arrow);
     QFuture<void> updateArrowStepT(db::TacticAction arrow, double t);
@@ -188,8 +191,8 @@ public:
 
     /// Without an appearance or layers, the defaults are stored.
     QFuture<db::Tactic> create(std::optional<models::MarkerAppearance> markerAppearance,
-                               std::optional<std::string> layerVisibility, std::string name, std::string playType,
-                               std::string workspaceId);
+                               std::optional<std::string> layerVisibility, std::string name,
+                               std::string playType, std::string workspaceId);
     QFuture<db::Tactic> clone(db::Tactic source, std::string name);
     QFuture<bool> saveDocument(std::string documentHash, TacticDocument document, std::string tacticId);
     QFuture<void> saveRevision(db::Tactic tactic);
@@ -207,23 +210,35 @@ private:
     explicit TacticRepository(Options options);
 
     SyncRoot rootOf(const std::string& tacticId) const;
-    /// `body(store)` as one write under the tactic's root.
-    template <typename F>
-    auto writeBoard(const std::string& tacticId, F body);
-    /// `writeBoard` of a body that answers whether it changed anything; when it did not, the write
-    /// rolls back, so the tactic is not marked for synchronisation. Completes with the answer.
-    template <typename F>
-    QFuture<bool> writeBoardIf(const std::string& tacticId, F body);
+
+    /// A board edit's body, run on the database worker inside the write (and again when the database
+    /// was locked): whether it changed anything.
+    using BoardBody = std::function<bool(TacticBoardStore&)>;
+    /// Whether a body that changed nothing still commits (and marks the tactic for synchronisation).
+    enum class Unchanged { commits, rollsBack };
+    /// `body(store)` as one write under the tactic's root, after the queued edits of the tactic.
+    /// Completes with the body's answer; false also when it rolled back.
+    QFuture<bool> editBoard(std::string tacticId, BoardBody body, Unchanged unchanged = Unchanged::commits);
+    /// The write of `editBoard` without the queue, for an edit that already runs in it.
+    QFuture<bool> writeBoard(std::string tacticId, BoardBody body, Unchanged unchanged = Unchanged::commits);
     /// `edit()` after the queued edits of the tactic.
     template <typename T>
     QFuture<T> queued(const std::string& tacticId, std::function<QFuture<T>()> edit);
 
+    QFuture<db::TacticPlacement> addSlotNow(geometry::Point2 point, std::string tacticId,
+                                            std::optional<std::string> roleCode, std::string side);
+    QFuture<void> updatePoseNow(db::TacticFramePose pose, geometry::Point2 target);
+    QFuture<void> updateFrameCameraNow(db::TacticFrame frame,
+                                       std::optional<geometry::OrbitCameraState> camera,
+                                       std::optional<std::string> fieldViewId);
+    QFuture<void> updateArrowStepTNow(db::TacticAction arrow, double t);
     QFuture<void> syncFrameZeroCamera(std::string tacticId, std::optional<geometry::OrbitCameraState> camera);
     QFuture<void> updateCameraNow(std::string tacticId, std::optional<geometry::OrbitCameraState> camera,
                                   std::optional<std::string> fieldViewId);
     QFuture<bool> saveDocumentNow(std::string documentHash, TacticDocument document, std::string tacticId);
     QFuture<void> updateCatalogNow(std::string tacticId, std::string tags, TacticCatalogFields fields);
     QFuture<void> updateBoardPrefsNow(std::string tacticId, TacticBoardPrefs prefs);
+    QFuture<void> addTagNow(std::string tacticId, TacticTag tag);
 
     std::shared_ptr<AppDatabase> _database;
     std::shared_ptr<MutationWriter> _writer;

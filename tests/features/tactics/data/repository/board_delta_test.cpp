@@ -147,5 +147,35 @@ TEST_F(BoardDeltaTest, ARefusedDeltaWritesNothing) {
     EXPECT_EQ(outboxRows(), 0);
 }
 
+TEST_F(BoardDeltaTest, ARowRevivedTwiceKeepsOrTakesTheDisplayOrderByItsKind) {
+    // The second row of an id the delta lists twice finds the first one stored and rewrites it.
+    db::TacticPlacement placement = addPlacement("p-new", {0.2, 0.2});
+    await(database->deleteWhere<db::TacticPlacementsTable>(db::TacticPlacementsTable::id.equals("p-new")));
+    placement.displayOrder = 3;
+    db::TacticAction arrow = addArrow("a-new", std::nullopt);
+    await(database->deleteWhere<db::TacticActionsTable>(db::TacticActionsTable::id.equals("a-new")));
+    arrow.displayOrder = 3;
+    BoardDelta delta;
+    delta.placements = {placement, placement};
+    delta.placements[1].displayOrder = 5;
+    delta.placements[1].canonicalX = 0.6;
+    delta.arrows = {arrow, arrow};
+    delta.arrows[1].displayOrder = 5;
+    delta.arrows[1].endX = 0.6;
+    clock->advance(1s);
+    await(repository->applyBoardDelta("t1", delta));
+
+    const auto board = snapshot();
+    ASSERT_EQ(board.placements.size(), 1u);
+    EXPECT_EQ(board.placements[0].displayOrder, 5) << "a placement takes the upserted order";
+    EXPECT_EQ(board.placements[0].canonicalX, 0.6);
+    EXPECT_EQ(board.placements[0].createdAt, kStart);
+    EXPECT_EQ(board.placements[0].updatedAt, kStart + 1s);
+    ASSERT_EQ(board.arrows.size(), 1u);
+    EXPECT_EQ(board.arrows[0].displayOrder, 3) << "an arrow keeps its stored order";
+    EXPECT_EQ(board.arrows[0].endX, 0.6);
+    EXPECT_TRUE(tactic("t1").hasUnsavedDraft);
+}
+
 }  // namespace
 }  // namespace corvane::tactics::testing
