@@ -1,7 +1,9 @@
 #include "features/tactics/data/repository/tactic_repository.h"
 
+#include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/ids/uuid_v7.h"
+#include "core/text/utf16.h"
 #include "features/tactics/data/repository/tactic_repository_detail.h"
 #include "features/tactics/domain/playback/tactic_clip.h"
 
@@ -195,7 +197,7 @@ Stream<std::string> TacticRepository::watchSportId(const std::string& tacticId) 
                      db::AppSettingsTable>(),
         [tacticId](db::DatabaseSession& session) {
             std::string workspaceSport = "football";
-            if (const auto active = AppDatabase::setting(session, "active_workspace_id")) {
+            if (const auto active = AppDatabase::setting(session, setting_keys::kActiveWorkspaceId)) {
                 const auto workspace = session.selectOptional(
                     Query<db::WorkspacesTable>().where(db::WorkspacesTable::id.equals(*active)));
                 if (workspace) {
@@ -212,7 +214,7 @@ Stream<std::string> TacticRepository::watchSportId(const std::string& tacticId) 
                 const auto view = session.selectOptional(Query<db::FieldViewsTable>().where(
                     db::FieldViewsTable::id.equals(*tactic->preferredFieldViewId)));
                 if (view) {
-                    viewSport = detail::trimmedText(view->sportId);
+                    viewSport = text::trim(view->sportId);
                 }
             }
             std::optional<std::string> teamSport;
@@ -220,7 +222,7 @@ Stream<std::string> TacticRepository::watchSportId(const std::string& tacticId) 
                 const auto team = session.selectOptional(
                     Query<db::TeamsTable>().where(db::TeamsTable::id.equals(*tactic->teamId)));
                 if (team) {
-                    teamSport = detail::trimmedText(team->sportId);
+                    teamSport = text::trim(team->sportId);
                 }
             }
             return resolveTacticSport(teamSport ? std::optional<std::string_view>(*teamSport) : std::nullopt,

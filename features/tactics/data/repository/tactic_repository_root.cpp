@@ -5,6 +5,7 @@
 #include "core/sync/aggregate_store.h"
 #include "core/sync_codec/board_layer_visibility.h"
 #include "core/sync_codec/tactic_board_codec.h"
+#include "core/text/utf16.h"
 #include "features/tactics/data/repository/tactic_repository_detail.h"
 #include "features/tactics/domain/library/tactic_catalog.h"
 
@@ -38,7 +39,7 @@ QFuture<db::Tactic> TacticRepository::create(std::optional<models::MarkerAppeara
         db::TacticsCompanion row{.id = id,
                                  .workspaceId = workspaceId,
                                  .teamId = std::optional<std::string>(),
-                                 .name = detail::trimmedText(name),
+                                 .name = text::trim(name),
                                  .category = normalizedCategory(session, workspaceId, "open_play"),
                                  .playType = TacticCatalog::normalizeType(playType),
                                  .phaseSide = std::string("centre"),
@@ -159,7 +160,7 @@ QFuture<void> TacticRepository::updateCatalogNow(std::string tacticId, std::stri
     auto self = shared_from_this();
     QFuture<db::Tactic> read = getById(tacticId);
     const db::Tactic stored = co_await awaitFuture(std::move(read));
-    std::string name = fields.name ? detail::trimmedText(*fields.name) : std::string();
+    std::string name = fields.name ? text::trim(*fields.name) : std::string();
     if (name.empty()) {
         name = stored.name;
     }
