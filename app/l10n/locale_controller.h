@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/l10n/state_listeners.h"
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 #include "core/storage/shared_preferences.h"
 #include "l10n/messages/locale.h"
@@ -20,7 +20,7 @@ public:
     explicit LocaleController(std::shared_ptr<SharedPreferences> preferences);
 
     /// The chosen supported locale; absent while the system's language is followed.
-    const std::optional<Locale>& state() const { return _state; }
+    const std::optional<Locale>& state() const { return _state.state(); }
 
     /// Sets the state to the supported locale the code resolves to ("system" or empty: follow the
     /// system), then stores that state's code, so an unsupported code is stored as what it became.
@@ -28,13 +28,12 @@ public:
     bool setLocaleCode(std::string_view code);
 
     Subscription listen(std::function<void(const std::optional<Locale>&)> listener) {
-        return _listeners.listen(std::move(listener));
+        return _state.listen(std::move(listener));
     }
 
 private:
     std::shared_ptr<SharedPreferences> _preferences;
-    std::optional<Locale> _state;
-    StateListeners<std::optional<Locale>> _listeners;
+    Observable<std::optional<Locale>> _state;
 };
 
 /// Lives as long as the container; watches `sharedPreferencesProvider`.

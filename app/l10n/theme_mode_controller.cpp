@@ -28,10 +28,7 @@ ThemeModeController::ThemeModeController(std::shared_ptr<SharedPreferences> pref
     , _state(themeModeNamed(_preferences->getString(std::string(preferenceKey)))) {}
 
 bool ThemeModeController::setThemeMode(ThemeMode mode) {
-    if (mode != _state) {
-        _state = mode;
-        _listeners.notify(_state);
-    }
+    _state.set(mode);
     return _preferences->setString(std::string(preferenceKey), std::string(themeModeName(mode)));
 }
 

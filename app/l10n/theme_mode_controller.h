@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/l10n/state_listeners.h"
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 #include "core/storage/shared_preferences.h"
 
@@ -25,20 +25,19 @@ public:
 
     explicit ThemeModeController(std::shared_ptr<SharedPreferences> preferences);
 
-    ThemeMode state() const { return _state; }
+    ThemeMode state() const { return _state.state(); }
 
     /// Sets the state first, so that listeners rebuild at once, then stores the mode's name.
     /// Returns whether the store saved it; a failed write keeps the new state for this run.
     bool setThemeMode(ThemeMode mode);
 
     Subscription listen(std::function<void(const ThemeMode&)> listener) {
-        return _listeners.listen(std::move(listener));
+        return _state.listen(std::move(listener));
     }
 
 private:
     std::shared_ptr<SharedPreferences> _preferences;
-    ThemeMode _state;
-    StateListeners<ThemeMode> _listeners;
+    Observable<ThemeMode> _state;
 };
 
 /// Lives as long as the container; watches `sharedPreferencesProvider`.

@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-ShellModel::ShellModel(AppCatalog& catalog, std::shared_ptr<StateHolder<StartupSession>> session, QObject* parent)
+ShellModel::ShellModel(AppCatalog& catalog, std::shared_ptr<Observable<StartupSession>> session,
+                       QObject* parent)
     : QObject(parent), _catalog(catalog), _session(std::move(session)) {
     connect(&_catalog, &AppCatalog::stringsChanged, this, &ShellModel::destinationsChanged);
     _listening = _session->listen([this](const StartupSession& previous, const StartupSession& next) {
@@ -36,17 +37,21 @@ QString ShellModel::titleFor(const QString& routeName) const {
     const auto text = [](std::string_view value) {
         return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
     };
-    if (routeName == "matchesLibrary" || routeName == "matchWorkspace") return text(l->navMatches());
+    if (routeName == "matchesLibrary" || routeName == "matchWorkspace")
+        return text(l->navMatches());
     if (routeName == "tacticsLibrary" || routeName == "tacticEditor" || routeName == "tacticDetails")
         return text(l->navTactics());
     if (routeName == "teamsLibrary" || routeName == "roster" || routeName == "playerEditor" ||
         routeName == "playerEditorNew")
         return text(l->teamsTitle());
-    if (routeName == "fieldViews" || routeName == "fieldViewEditor") return text(l->navFieldViews());
+    if (routeName == "fieldViews" || routeName == "fieldViewEditor")
+        return text(l->navFieldViews());
     if (routeName == "settings" || routeName == "peopleSettings" || routeName == "syncDiagnostics")
         return text(l->navSettings());
-    if (routeName == "notifications") return text(l->notificationsTitle());
-    if (routeName == "auth") return text(l->authSignIn());
+    if (routeName == "notifications")
+        return text(l->notificationsTitle());
+    if (routeName == "auth")
+        return text(l->authSignIn());
     return QStringLiteral("Corvane");
 }
 

@@ -21,7 +21,8 @@ class ShellModel : public QObject {
     Q_PROPERTY(QString localLabel READ localLabel NOTIFY destinationsChanged)
 
 public:
-    ShellModel(AppCatalog& catalog, std::shared_ptr<StateHolder<StartupSession>> session, QObject* parent = nullptr);
+    ShellModel(AppCatalog& catalog, std::shared_ptr<Observable<StartupSession>> session,
+               QObject* parent = nullptr);
 
     QVariantList destinations() const;
     bool localMode() const { return _session->state().localMode; }
@@ -35,7 +36,7 @@ signals:
 
 private:
     AppCatalog& _catalog;
-    std::shared_ptr<StateHolder<StartupSession>> _session;
+    std::shared_ptr<Observable<StartupSession>> _session;
     Subscription _listening;
 };
 
@@ -51,7 +52,8 @@ class LaunchScreenModel : public QObject {
 
 public:
     /// `catalog` may be null: the launch screen also works without one.
-    LaunchScreenModel(std::shared_ptr<LaunchProgressNotifier> progress, AppCatalog* catalog, QObject* parent = nullptr);
+    LaunchScreenModel(std::shared_ptr<LaunchProgressNotifier> progress, AppCatalog* catalog,
+                      QObject* parent = nullptr);
 
     int phase() const { return static_cast<int>(_progress->state().phase); }
     QString eyebrow() const { return QString::fromStdString(_copy.eyebrow); }

@@ -13,7 +13,9 @@ public:
         return QtFuture::makeReadyFuture(std::vector<std::string>{});
     }
     QFuture<void> ensurePersonal(std::string, std::string) override { return QtFuture::makeReadyFuture(); }
-    QFuture<void> hydrateSignedInUser(std::string, std::string) override { return QtFuture::makeReadyFuture(); }
+    QFuture<void> hydrateSignedInUser(std::string, std::string) override {
+        return QtFuture::makeReadyFuture();
+    }
 };
 
 class NoSync : public StartupSync {
@@ -39,27 +41,34 @@ bool firstRunSportNeeded(const WorkspaceHydrationFlags& hydration, const Members
     return !memberships || memberships->empty();
 }
 
-const Provider<StateHolder<StartupSession>> startupSessionProvider(
+const Provider<Observable<StartupSession>> startupSessionProvider(
     "startupSessionProvider", [](ProviderRef& ref) {
         const bool backend = ref.watch(appConfigProvider)->hasSupabase();
-        return StateHolder<StartupSession>(backend ? StartupSession::signedOut() : StartupSession::localUser());
+        return Observable<StartupSession>(backend ? StartupSession::signedOut()
+                                                  : StartupSession::localUser());
     });
 
-const Provider<StateHolder<std::optional<bool>>> startupConnectivityProvider(
-    "startupConnectivityProvider", [](ProviderRef&) { return StateHolder<std::optional<bool>>(std::nullopt); });
+const Provider<Observable<std::optional<bool>>> startupConnectivityProvider(
+    "startupConnectivityProvider",
+    [](ProviderRef&) { return Observable<std::optional<bool>>(std::nullopt); });
 
-const Provider<WorkspaceHydrationState> startupHydrationProvider(
-    "startupHydrationProvider", [](ProviderRef&) { return WorkspaceHydrationState(); });
+const Provider<WorkspaceHydrationState> startupHydrationProvider("startupHydrationProvider",
+                                                                 [](ProviderRef&) {
+                                                                     return WorkspaceHydrationState();
+                                                                 });
 
-const Provider<StateHolder<MembershipList>> startupMembershipsProvider(
-    "startupMembershipsProvider",
-    [](ProviderRef&) { return StateHolder<MembershipList>(std::vector<std::string>{}); });
+const Provider<Observable<MembershipList>> startupMembershipsProvider("startupMembershipsProvider",
+                                                                      [](ProviderRef&) {
+                                                                          return Observable<MembershipList>(
+                                                                              std::vector<std::string>{});
+                                                                      });
 
 const Provider<std::shared_ptr<StartupWorkspaces>> startupWorkspacesProvider(
     "startupWorkspacesProvider",
     [](ProviderRef&) { return std::shared_ptr<StartupWorkspaces>(std::make_shared<NoWorkspaces>()); });
 
-const Provider<std::shared_ptr<StartupSync>> startupSyncProvider(
-    "startupSyncProvider", [](ProviderRef&) { return std::shared_ptr<StartupSync>(std::make_shared<NoSync>()); });
+const Provider<std::shared_ptr<StartupSync>> startupSyncProvider("startupSyncProvider", [](ProviderRef&) {
+    return std::shared_ptr<StartupSync>(std::make_shared<NoSync>());
+});
 
 }  // namespace corvane

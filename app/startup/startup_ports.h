@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/state_holder.h"
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 
 namespace corvane {
@@ -37,7 +37,7 @@ struct WorkspaceHydrationFlags {
     bool operator==(const WorkspaceHydrationFlags&) const = default;
 };
 
-class WorkspaceHydrationState : public StateHolder<WorkspaceHydrationFlags> {
+class WorkspaceHydrationState : public Observable<WorkspaceHydrationFlags> {
 public:
     void reset() { set({}); }
     void markReady(bool hasWorkspace = false) { set({true, hasWorkspace}); }
@@ -68,11 +68,11 @@ public:
 };
 
 /// The session; the default is the local user without backend configuration, else signed out.
-extern const Provider<StateHolder<StartupSession>> startupSessionProvider;
+extern const Provider<Observable<StartupSession>> startupSessionProvider;
 /// Device connectivity; absent until the first check.
-extern const Provider<StateHolder<std::optional<bool>>> startupConnectivityProvider;
+extern const Provider<Observable<std::optional<bool>>> startupConnectivityProvider;
 extern const Provider<WorkspaceHydrationState> startupHydrationProvider;
-extern const Provider<StateHolder<MembershipList>> startupMembershipsProvider;
+extern const Provider<Observable<MembershipList>> startupMembershipsProvider;
 extern const Provider<std::shared_ptr<StartupWorkspaces>> startupWorkspacesProvider;
 extern const Provider<std::shared_ptr<StartupSync>> startupSyncProvider;
 

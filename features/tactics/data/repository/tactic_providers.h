@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/async/stream_value.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_revision.h"
-#include "features/tactics/data/repository/stream_value.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 
 namespace corvane::tactics {
@@ -29,13 +29,16 @@ extern const ProviderFamily<StreamValue<std::vector<db::TacticNote>>, std::strin
 /// Keyed by workspace id.
 extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticPlacement>>, std::string>
     tacticLibraryPlacementsProvider;
-extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string> tacticLibraryNotesProvider;
-extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticAction>>, std::string> tacticLibraryArrowsProvider;
-extern const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::string> tacticMatchUsageProvider;
+extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string>
+    tacticLibraryNotesProvider;
+extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticAction>>, std::string>
+    tacticLibraryArrowsProvider;
+extern const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::string>
+    tacticMatchUsageProvider;
 
 /// The sport of a tactic as a plain value: "football" until the first read, then the latest
 /// resolved sport; a failed read keeps the last one.
-class TacticSportId : public Notifier<std::string> {
+class TacticSportId : public Observable<std::string> {
 public:
     explicit TacticSportId(const Stream<std::string>& sports);
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <utility>
 
+#include "core/async/observable.h"
 #include "core/async/stream.h"
-#include "core/sync/sync_revision.h"
 
-namespace corvane::tactics {
+namespace corvane {
 
 template <typename T>
 struct AsyncValue {
@@ -27,7 +27,7 @@ struct AsyncValue {
 
 /// Listens to a stream for as long as it lives; `state()` is its latest state.
 template <typename T>
-class StreamValue : public Notifier<AsyncValue<T>> {
+class StreamValue : public Observable<AsyncValue<T>> {
 public:
     explicit StreamValue(const Stream<T>& stream) {
         _subscription = stream.listen(
@@ -52,4 +52,4 @@ private:
     Subscription _subscription;
 };
 
-}  // namespace corvane::tactics
+}  // namespace corvane
