@@ -10,8 +10,8 @@
 #include <cstdio>
 
 #include "app/corvane_app.h"
-#include "app/theme/theme_object.h"
 #include "core/errors/error_text.h"
+#include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 
 namespace corvane {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/startup/startup_ports.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 

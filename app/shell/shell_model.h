@@ -7,9 +7,9 @@
 #include <QVariantList>
 #include <memory>
 
-#include "app/l10n/app_catalog.h"
 #include "app/startup/launch_progress.h"
-#include "app/startup/startup_ports.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 

@@ -4,13 +4,13 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "app/l10n/labels/app_locales.h"
-#include "app/l10n/locale_controller.h"
 #include "app/startup/launch_progress.h"
-#include "app/startup/startup_ports.h"
 #include "core/coroutines/future_task.h"
 #include "core/errors/error_text.h"
 #include "core/push/push_service.h"
+#include "shared/l10n/labels/app_locales.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 

@@ -8,10 +8,10 @@
 
 #include "app/startup/launch_progress.h"
 #include "app/startup/session_bootstrap.h"
-#include "app/startup/startup_ports.h"
 #include "core/config/app_config.h"
 #include "core/push/push_service.h"
 #include "core/storage/shared_preferences.h"
+#include "shared/startup/startup_ports.h"
 #include "tests/support/qt_wait.h"
 
 namespace corvane::testing {

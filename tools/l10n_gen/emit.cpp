@@ -250,7 +250,7 @@ std::string emitQmlHeader(const Catalog& catalog) {
 
 std::string emitQmlSource(const Catalog& catalog) {
     std::ostringstream out;
-    out << kBanner << "#include \"app/l10n/app_strings.h\"\n\nnamespace corvane {\n\nnamespace {\n\n"
+    out << kBanner << "#include \"shared/l10n/app_strings.h\"\n\nnamespace corvane {\n\nnamespace {\n\n"
         << "QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), "
            "static_cast<qsizetype>(text.size())); }\n\n"
            "}  // namespace\n\n"

@@ -8,13 +8,13 @@
 #include <cstdio>
 
 #include "app/corvane_app.h"
-#include "app/l10n/theme_mode_controller.h"
 #include "app/routing/app_router.h"
-#include "app/startup/startup_ports.h"
-#include "app/theme/theme_object.h"
 #include "core/config/app_config.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
+#include "shared/l10n/theme_mode_controller.h"
+#include "shared/startup/startup_ports.h"
+#include "shared/theme/theme_object.h"
 
 namespace {
 

@@ -3,20 +3,22 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
-#include "app/routing/app_router.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/workspaces/presentation/first_run_sport_model.h"
 #include "shared/widgets/ui_kit.h"
 
 namespace corvane {
 
-WorkspaceScreens::WorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* textSource,
-                                   QObject* parent)
+WorkspaceScreens::WorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts,
+                                   QObject* textSource, QObject* parent)
     : QObject(parent), _container(container), _texts(texts), _textSource(textSource) {
-    _session = _container.read(sessionProvider)->listen([this](const SessionState&) { Q_EMIT signedInChanged(); });
+    _session =
+        _container.read(sessionProvider)->listen([this](const SessionState&) { Q_EMIT signedInChanged(); });
 }
 
-bool WorkspaceScreens::signedIn() const { return _container.read(sessionProvider)->state().signedIn(); }
+bool WorkspaceScreens::signedIn() const {
+    return _container.read(sessionProvider)->state().signedIn();
+}
 
 FirstRunSportModel* WorkspaceScreens::firstRunSport() {
     auto* model = new FirstRunSportModel(_container, _texts, _textSource);
@@ -27,7 +29,6 @@ FirstRunSportModel* WorkspaceScreens::firstRunSport() {
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                              QObject* textSource) {
     widgets::registerUiKitQmlTypes();  // the brand panel shows the kit's logo
-    AppRouter::setScreenComponent(RouteId::onboardingSport, QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     auto* screens = new WorkspaceScreens(container, texts, textSource, &engine);
     engine.rootContext()->setContextProperty("workspaceScreens", screens);
 }

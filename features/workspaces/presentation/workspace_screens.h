@@ -40,8 +40,8 @@ private:
     Subscription _session;
 };
 
-/// Registers the screens' route and puts `workspaceScreens` into the engine's root context; the
-/// object lives as long as the engine.
+/// Puts `workspaceScreens` into the engine's root context; the object lives as long as the engine.
+/// The app's router shows `WorkspaceScreens::kFirstRunScreen` for the first-run route.
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                              QObject* textSource);
 

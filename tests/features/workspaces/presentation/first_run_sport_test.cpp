@@ -6,13 +6,13 @@
 #include <QTimer>
 
 #include "app/bootstrap.h"
-#include "app/l10n/app_catalog.h"
-#include "app/theme/theme_object.h"
 #include "core/database/app_database.h"
 #include "core/storage/shared_preferences.h"
 #include "features/workspaces/presentation/first_run_layout.h"
 #include "features/workspaces/presentation/first_run_sport_model.h"
 #include "features/workspaces/presentation/workspace_screens.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/qml_fixture.h"
@@ -85,8 +85,8 @@ struct ScreenFixture {
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
-                                               [] { return Locale("en"); });
+        catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
     }
     ~ScreenFixture() { testing::drainEvents(); }
 
@@ -219,7 +219,8 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
     ASSERT_NE(root, nullptr) << screen.qml.error();
     screen.root = root;
     ASSERT_TRUE(waitUntil([&] { return screen.item("sport-card-rugby") != nullptr; }));
-    EXPECT_DOUBLE_EQ(screen.item("grid")->height(), 2 * 140 + 16) << "five cards in three columns make two rows";
+    EXPECT_DOUBLE_EQ(screen.item("grid")->height(), 2 * 140 + 16)
+        << "five cards in three columns make two rows";
     for (const char* id : {"football", "futsal", "handball", "basketball"}) {
         QQuickItem* card = screen.item((std::string("sport-card-") + id).c_str());
         EXPECT_DOUBLE_EQ(card->opacity(), 0.48) << id;
@@ -237,7 +238,8 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
 TEST(WorkspaceUnavailable, ASignedInUserSeesProgressAndNobodyIsAskedToSignIn) {
     const QByteArray placeholder = "import QtQuick\nWorkspaceUnavailable { width: 400; height: 300 }";
     for (const bool signedIn : {true, false}) {
-        LoadedScreen screen({400, 300}, signedIn ? AppConfig{} : AppConfig::fromValues("https://backend.example", "key"));
+        LoadedScreen screen({400, 300},
+                            signedIn ? AppConfig{} : AppConfig::fromValues("https://backend.example", "key"));
         screen.root = screen.qml.load(QUrl(WorkspaceScreens::kFirstRunScreen), placeholder);
         ASSERT_NE(screen.root, nullptr) << screen.qml.error();
         EXPECT_EQ(screen.item("workspace-unavailable-progress")->isVisible(), signedIn);
