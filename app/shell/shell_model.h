@@ -2,10 +2,12 @@
 
 // What the navigation shell and the launch screen show, for QML: the five destinations with their
 // catalog labels, the local-mode marker, and the launch copy of the current progress.
+#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/startup/launch_progress.h"
 #include "shared/l10n/app_catalog.h"
@@ -13,30 +15,74 @@
 
 namespace corvane {
 
-class ShellModel : public QObject {
+/// One section of the navigation shell.
+struct ShellDestination {
+    std::string identifier;
+    std::string label;
+    std::string icon;
+    bool operator==(const ShellDestination&) const = default;
+};
+
+/// Sections in branch order: `identifier`, `label` and `icon` roles.
+class ShellDestinationModel : public QAbstractListModel {
     Q_OBJECT
-    /// Maps of `identifier`, `label` and `icon` in branch order.
-    Q_PROPERTY(QVariantList destinations READ destinations NOTIFY destinationsChanged)
-    Q_PROPERTY(bool localMode READ localMode NOTIFY localModeChanged)
-    Q_PROPERTY(QString localLabel READ localLabel NOTIFY destinationsChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
+    enum Role { IdentifierRole = Qt::UserRole + 1, LabelRole, IconRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return static_cast<int>(_rows.size()); }
+
+    /// Relabels rows in place when only the labels changed, so the delegates stay.
+    void setRows(std::vector<ShellDestination> rows);
+
+signals:
+    void countChanged();
+
+private:
+    std::vector<ShellDestination> _rows;
+};
+
+class ShellModel : public QObject {
+    Q_OBJECT
+    /// All five sections.
+    Q_PROPERTY(corvane::ShellDestinationModel* destinations READ destinations CONSTANT)
+    /// The first four: the phone's bottom bar and the phone-landscape rail leave settings out.
+    Q_PROPERTY(corvane::ShellDestinationModel* barDestinations READ barDestinations CONSTANT)
+    Q_PROPERTY(bool localMode READ localMode NOTIFY localModeChanged)
+    Q_PROPERTY(QString localLabel READ localLabel NOTIFY localLabelChanged)
+
+public:
+    static constexpr int kBarDestinationCount = 4;
+
     ShellModel(AppCatalog& catalog, std::shared_ptr<Observable<StartupSession>> session,
                QObject* parent = nullptr);
 
-    QVariantList destinations() const;
-    bool localMode() const { return _session->state().localMode; }
-    QString localLabel() const;
+    ShellDestinationModel* destinations() { return &_destinations; }
+    ShellDestinationModel* barDestinations() { return &_barDestinations; }
+    bool localMode() const { return _localMode; }
+    QString localLabel() const { return _localLabel; }
     /// The title of a route's placeholder page.
     Q_INVOKABLE QString titleFor(const QString& routeName) const;
 
 signals:
-    void destinationsChanged();
     void localModeChanged();
+    void localLabelChanged();
 
 private:
+    void relabel();
+
     AppCatalog& _catalog;
     std::shared_ptr<Observable<StartupSession>> _session;
+    ShellDestinationModel _destinations;
+    ShellDestinationModel _barDestinations;
+    bool _localMode = false;
+    QString _localLabel;
     Subscription _listening;
 };
 

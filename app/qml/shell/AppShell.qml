@@ -21,7 +21,7 @@ Item {
         extended: AppUi.widthClass === "expanded"
         phoneLandscape: shellFrame.phoneLandscape
         currentIndex: router.currentBranch
-        destinations: shellFrame.phoneLandscape ? shell.destinations.slice(0, 4) : shell.destinations
+        destinations: shellFrame.phoneLandscape ? shell.barDestinations : shell.destinations
         onSelected: (index) => shellFrame.select(index)
     }
 
@@ -50,7 +50,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         currentIndex: router.currentBranch
-        destinations: shell.destinations.slice(0, 4)
+        destinations: shell.barDestinations
         onSelected: (index) => shellFrame.select(index)
     }
 }

@@ -47,10 +47,10 @@ Rectangle {
             clip: true
             model: rail.destinations
             delegate: NavItem {
-                required property var modelData
+                required property var model
                 required property int index
                 width: sections.width
-                destination: modelData
+                destination: model
                 selected: index === rail.currentIndex
                 wide: rail.wide
                 phoneLandscape: rail.phoneLandscape

@@ -174,7 +174,7 @@ Item {
                         height: implicitHeight
                         metrics: screen.model
                         sports: screen.model.sports
-                        enabledSportIds: screen.model.sports.map(s => s.id)
+                        enabledSportIds: screen.model.enabledSportIds
                         selectedSportId: screen.model.selectedSportId
                         columns: screen.frame.columns
                         tileHeight: screen.frame.tileHeight

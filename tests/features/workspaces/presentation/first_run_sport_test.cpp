@@ -2,12 +2,15 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "app/bootstrap.h"
 #include "core/database/app_database.h"
 #include "core/storage/shared_preferences.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/workspaces/data/workspace_providers.h"
 #include "features/workspaces/presentation/first_run_layout.h"
 #include "features/workspaces/presentation/first_run_sport_model.h"
 #include "features/workspaces/presentation/workspace_screens.h"
@@ -91,7 +94,15 @@ struct ScreenFixture {
     ~ScreenFixture() { testing::drainEvents(); }
 
     std::unique_ptr<FirstRunSportModel> model() {
-        return std::make_unique<FirstRunSportModel>(*container, *catalog, catalog.get());
+        FirstRunSportModel::Ports ports{
+            .session = [this] { return container->read(sessionProvider)->state(); },
+            .ensurePersonal =
+                [this](std::optional<std::string> displayName, std::string userId, std::string sportId) {
+                    return container->read(workspaceRepositoryProvider)
+                        ->ensurePersonal(std::move(displayName), std::move(userId), std::move(sportId));
+                },
+        };
+        return std::make_unique<FirstRunSportModel>(std::move(ports), *catalog, catalog.get());
     }
 
     ::corvane::testing::TempDatabase file;
@@ -106,15 +117,21 @@ TEST(FirstRunSportModel, PickingASportEnablesContinueWithItsName) {
     EXPECT_EQ(model->selectedSportId(), "");
     EXPECT_FALSE(model->canContinue());
     EXPECT_EQ(model->continueText(), "Continue");
-    const QVariantList sports = model->sports();
-    ASSERT_EQ(sports.size(), 5);
-    EXPECT_EQ(sports[0].toMap()["id"], "football");
-    EXPECT_EQ(sports[4].toMap()["detail"], "15-a-side");
+    SportChoiceListModel* sports = model->sports();
+    ASSERT_EQ(sports->rowCount(), 5);
+    EXPECT_EQ(sports->data(sports->index(0), SportChoiceListModel::IdRole), "football");
+    EXPECT_EQ(sports->data(sports->index(4), SportChoiceListModel::DetailRole), "15-a-side");
+    EXPECT_EQ(model->enabledSportIds().size(), 5);
 
+    QSignalSpy resets(sports, &QAbstractItemModel::modelReset);
+    QSignalSpy edits(sports, &QAbstractItemModel::dataChanged);
+    QSignalSpy texts(model.get(), &FirstRunSportModel::continueTextChanged);
+    model->select("handball");
     model->select("handball");
     EXPECT_EQ(model->continueText(), "Continue with Handball");
     EXPECT_TRUE(model->canContinue());
-    EXPECT_EQ(model->sports(), sports) << "a selection leaves the cards as they are";
+    EXPECT_EQ(texts.count(), 1) << "picking the same sport again changes nothing";
+    EXPECT_EQ(resets.count() + edits.count(), 0) << "a selection leaves the cards as they are";
     model->select("curling");
     EXPECT_EQ(model->selectedSportId(), "handball") << "an unknown id is ignored";
 }
