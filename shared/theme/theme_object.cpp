@@ -7,6 +7,9 @@
 
 #include "shared/theme/ui_adapter_object.h"
 
+// Written by the QML module's type registrar; the module has no plugin, so it is called here.
+void qml_register_types_Corvane_Theme();
+
 namespace corvane {
 
 namespace {
@@ -253,10 +256,8 @@ void registerThemeQmlTypes() {
             }
         }
         qRegisterMetaType<TextStyleValue>();
-        themeTypeId = qmlRegisterSingletonType<ThemeObject>(
-            "Corvane.Theme", 1, 0, "Theme", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemeObject(); });
-        qmlRegisterSingletonType<UiAdapterObject>(
-            "Corvane.Theme", 1, 0, "AppUi", [](QQmlEngine*, QJSEngine*) -> QObject* { return new UiAdapterObject(); });
+        qml_register_types_Corvane_Theme();
+        themeTypeId = qmlTypeId("Corvane.Theme", 1, 0, "Theme");
         return true;
     }();
     (void)registered;

@@ -3,6 +3,8 @@
 // The theme as QML sees it: the singleton `Theme` of the module "Corvane.Theme", one per engine.
 // The application sets `dark` (from the theme mode) and `phone` (from the layout); every colour and
 // text style follows at once, without a transition.
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -18,6 +20,7 @@ namespace corvane {
 /// lineHeightMode: Text.FixedHeight`.
 class TextStyleValue {
     Q_GADGET
+    QML_VALUE_TYPE(textStyle)
     Q_PROPERTY(QFont font MEMBER font)
     Q_PROPERTY(qreal lineHeight MEMBER lineHeight)
     Q_PROPERTY(qreal size MEMBER size)
@@ -40,6 +43,8 @@ Argb toArgb(const QColor& color);
 
 class ThemeObject : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Theme)
+    QML_SINGLETON
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(bool phone READ phone WRITE setPhone NOTIFY changed)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)

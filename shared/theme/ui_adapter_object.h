@@ -2,6 +2,8 @@
 
 // The layout adapter of the window for QML: the singleton `AppUi` of "Corvane.Theme". The root view
 // sets its `window`; screens bind to its flags and rebuild when the window is resized.
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -13,6 +15,8 @@ namespace corvane {
 
 class UiAdapterObject : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(AppUi)
+    QML_SINGLETON
     Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(QString widthClass READ widthClass NOTIFY changed)
     Q_PROPERTY(QString formFactor READ formFactor NOTIFY changed)

@@ -27,7 +27,7 @@ T.Button {
         spacing: control.spacing
         Image {
             anchors.verticalCenter: parent.verticalCenter
-            visible: control.icon.source.toString() !== ""
+            visible: ("" + control.icon.source) !== ""
             source: control.icon.source
             sourceSize.width: control.icon.width
             sourceSize.height: control.icon.height

@@ -14,20 +14,22 @@ T.ToolButton {
     icon.height: 24
     icon.color: enabled ? Theme.onSurface : Theme.disabledText
 
+    // No ids inside: the content item is deferred, and an id would make it immediate.
     contentItem: Item {
-        implicitWidth: control.icon.source.toString() !== "" ? control.icon.width : label.implicitWidth
-        implicitHeight: control.icon.source.toString() !== "" ? control.icon.height : label.implicitHeight
+        readonly property bool hasIcon: ("" + control.icon.source) !== ""
+        readonly property Item label: children[1]
+        implicitWidth: hasIcon ? control.icon.width : label.implicitWidth
+        implicitHeight: hasIcon ? control.icon.height : label.implicitHeight
         Image {
             anchors.centerIn: parent
-            visible: control.icon.source.toString() !== ""
+            visible: parent.hasIcon
             source: control.icon.source
             sourceSize.width: control.icon.width
             sourceSize.height: control.icon.height
         }
         Text {
-            id: label
             anchors.centerIn: parent
-            visible: control.icon.source.toString() === ""
+            visible: !parent.hasIcon
             text: control.text
             textFormat: Text.PlainText
             font: control.font
