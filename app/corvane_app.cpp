@@ -49,7 +49,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     QQmlContext* context = engine.rootContext();
     context->setContextProperty("corvaneApp", this);
     context->setContextProperty("router", _router.get());
-    context->setContextProperty("catalog", _catalog.get());
+    AppCatalog::provideTo(engine, _catalog.get());
     context->setContextProperty("shell", _shell.get());
     context->setContextProperty("launch", _launch.get());
     AppRouter::setScreenComponent(RouteId::onboardingSport,

@@ -1,11 +1,22 @@
 #include "shared/l10n/app_catalog.h"
 
 #include <QLocale>
+#include <QQmlEngine>
 #include <QVariantMap>
 
 #include "shared/l10n/labels/app_locales.h"
 
+// Written by the QML module's type registrar; the module has no plugin, so it is called here.
+void qml_register_types_Corvane_L10n();
+
 namespace corvane {
+
+namespace {
+
+// The engine property that holds the catalog its `Catalog` singleton is.
+constexpr const char* kEngineCatalog = "corvaneCatalog";
+
+}  // namespace
 
 namespace {
 
@@ -18,6 +29,23 @@ Locale platformLocale() {
 }
 
 }  // namespace
+
+void AppCatalog::provideTo(QQmlEngine& engine, AppCatalog* catalog) {
+    static const bool registered = [] {
+        qml_register_types_Corvane_L10n();
+        return true;
+    }();
+    (void)registered;
+    engine.setProperty(kEngineCatalog, QVariant::fromValue(static_cast<QObject*>(catalog)));
+}
+
+AppCatalog* AppCatalog::create(QQmlEngine* engine, QJSEngine*) {
+    auto* catalog = qobject_cast<AppCatalog*>(engine->property(kEngineCatalog).value<QObject*>());
+    if (catalog != nullptr) {
+        QJSEngine::setObjectOwnership(catalog, QJSEngine::CppOwnership);
+    }
+    return catalog;
+}
 
 AppCatalog::AppCatalog(std::shared_ptr<LocaleController> controller, SystemLocale systemLocale,
                        QObject* parent)

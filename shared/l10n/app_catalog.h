@@ -4,6 +4,8 @@
 // hands QML a fresh `AppStrings` object whenever the language changes, so that every binding that
 // reads a text through `strings` is evaluated again. The choice itself lives in `LocaleController`;
 // this object only follows it (and the system's language while the choice follows the system).
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,14 +13,20 @@
 #include <functional>
 #include <memory>
 
+#include "l10n/app_localizations.h"
 #include "shared/l10n/app_strings.h"
 #include "shared/l10n/locale_controller.h"
-#include "l10n/app_localizations.h"
+
+class QQmlEngine;
+class QJSEngine;
 
 namespace corvane {
 
+/// The QML singleton `Catalog` of "Corvane.L10n": the catalog its engine was given.
 class AppCatalog : public QObject, public LocalizationScope {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Catalog)
+    QML_SINGLETON
     Q_PROPERTY(corvane::AppStrings* strings READ strings NOTIFY stringsChanged)
     Q_PROPERTY(QString localeName READ localeName NOTIFY stringsChanged)
     Q_PROPERTY(QString localeCode READ localeCode NOTIFY localeCodeChanged)
@@ -41,6 +49,12 @@ public:
     /// The picker's entries as maps of `code`, `badge` and `nativeName` (empty for the system entry,
     /// whose label is the catalog's `settingsLanguageSystem`).
     QVariantList languageChoices() const;
+
+    /// Gives `engine` the catalog that its `Catalog` singleton is; call before loading QML that
+    /// uses it. The catalog must outlive the engine's QML.
+    static void provideTo(QQmlEngine& engine, AppCatalog* catalog);
+    /// The engine's catalog (see `provideTo`); the engine does not own it.
+    static AppCatalog* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     Q_INVOKABLE bool setLocaleCode(const QString& code);
     /// Reads the system's language again; takes effect while the choice follows the system.

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         [] { return corvane::Locale("en"); });
     QQuickView view;
     corvane::installAppStyle(*view.engine());
-    view.rootContext()->setContextProperty("catalog", &catalog);
+    corvane::AppCatalog::provideTo(*view.engine(), &catalog);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(width, height);
     view.setSource(corvane::widgets::uiKitGalleryUrl());

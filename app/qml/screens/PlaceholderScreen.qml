@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.L10n
 
 // A route's plain page until its screen arrives: the title, and for a page of one item the item's
 // not-found state (nothing can be found before the screen's data exists).
@@ -40,7 +41,7 @@ Page {
             visible: screen.ids.length > 0 && screen.routeName !== "playerEditorNew"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: catalog.strings.contentUnavailableTitle
+            text: Catalog.strings.contentUnavailableTitle
             font: Theme.bodyMedium.font
             color: Theme.onSurfaceVariant
         }

@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The settings button of the phone chrome: an outlined round 44-pixel icon button that moves to
 // "/settings" (a location change, not a push).
 Item {
     id: root
     readonly property bool tooltipShown: button.hovered && label !== ""
-    readonly property string label: catalog.strings.navSettings
+    readonly property string label: Catalog.strings.navSettings
 
     objectName: "nav-settings"
     implicitWidth: 44

@@ -50,13 +50,14 @@ TEST(AppCatalog, QmlBindingsReadTheNewLanguage) {
     f.system = Locale("en", "GB");
     f.catalog.refreshSystemLocale();
     testing::QmlFixture qml;
-    qml.context()->setContextProperty("catalog", &f.catalog);
+    AppCatalog::provideTo(qml.engine(), &f.catalog);
     QQuickItem* object = qml.load(QUrl(), R"(
         import QtQuick
+        import Corvane.L10n
         Item {
-            property string count: catalog.strings.fieldViewsViewCount(5)
-            property string cancel: catalog.strings.commonCancel
-            property string name: catalog.strings.localeName
+            property string count: Catalog.strings.fieldViewsViewCount(5)
+            property string cancel: Catalog.strings.commonCancel
+            property string name: Catalog.strings.localeName
         })");
     ASSERT_NE(object, nullptr) << qml.error();
     EXPECT_EQ(object->property("count").toString(), "5 views");

@@ -29,7 +29,7 @@ public:
                    [] { return Locale("en"); }) {
         widgets::registerUiKitQmlTypes();
         installAppStyle(_qml.engine());
-        _qml.context()->setContextProperty("catalog", &_catalog);
+        AppCatalog::provideTo(_qml.engine(), &_catalog);
         QObject::connect(&_qml.engine(), &QQmlEngine::warnings, &_qml.engine(),
                          [this](const QList<QQmlError>& list) {
                              for (const QQmlError& item : list) {

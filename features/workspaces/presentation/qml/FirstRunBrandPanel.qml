@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The split layout's brand panel: the wordmark, the tagline one sentence a line, the sport rail
 // beside the layered tactics illustration, and the motto.
@@ -44,7 +45,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: catalog.strings.brandTagline.split(". ").join(".\n")
+            text: Catalog.strings.brandTagline.split(". ").join(".\n")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.headlineSmall.font
@@ -125,7 +126,7 @@ Rectangle {
         spacing: 10
         Rectangle { width: 28; height: 2; color: "#4ADE80" }
         Text {
-            text: catalog.strings.brandMotto.toUpperCase()
+            text: Catalog.strings.brandMotto.toUpperCase()
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: 11

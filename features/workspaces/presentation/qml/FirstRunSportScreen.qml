@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.L10n
 
 // The first-run sport choice: a split card with the brand panel on wide screens, the brand strip
 // above the chooser otherwise. Continuing creates the personal workspace with the picked sport;
@@ -126,7 +127,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 Text {
-                    text: catalog.strings.workspaceSetupEyebrow.toUpperCase()
+                    text: Catalog.strings.workspaceSetupEyebrow.toUpperCase()
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -137,7 +138,7 @@ Item {
                 Text {
                     objectName: "first-run-title"
                     width: parent.width
-                    text: catalog.strings.workspaceChooseSport
+                    text: Catalog.strings.workspaceChooseSport
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.headlineMedium.font
@@ -145,7 +146,7 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: catalog.strings.workspaceFirstRunSubtitle
+                    text: Catalog.strings.workspaceFirstRunSubtitle
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodyMedium.font
@@ -212,7 +213,7 @@ Item {
                     id: hint
                     width: screen.frame.narrowFooter ? parent.width : parent.width - continueButton.width - 16
                     anchors.verticalCenter: screen.frame.narrowFooter ? undefined : parent.verticalCenter
-                    text: catalog.strings.workspaceFirstRunHint
+                    text: Catalog.strings.workspaceFirstRunHint
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodySmall.font

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.L10n
 
 // What the libraries show while no workspace is active: for a signed-in user a progress indicator
 // (the workspace is being prepared), otherwise an empty state asking to sign in.
@@ -29,7 +30,7 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: catalog.strings.peopleNoWorkspace
+            text: Catalog.strings.peopleNoWorkspace
             textFormat: Text.PlainText
             font: Theme.titleMedium.font
             color: Theme.onSurface
@@ -38,7 +39,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: catalog.strings.workspaceSignInMessage
+            text: Catalog.strings.workspaceSignInMessage
             textFormat: Text.PlainText
             font: Theme.bodyMedium.font
             color: Theme.onSurfaceVariant

@@ -171,7 +171,7 @@ struct LoadedScreen {
     explicit LoadedScreen(QSize size, AppConfig config = AppConfig{}) : f(config) {
         ThemeObject::of(&qml.engine());
         installAppStyle(qml.engine());
-        qml.context()->setContextProperty("catalog", f.catalog.get());
+        AppCatalog::provideTo(qml.engine(), f.catalog.get());
         installWorkspaceScreens(qml.engine(), *f.container, *f.catalog, f.catalog.get());
         qml.window().resize(size);
         root = qml.load(QUrl(WorkspaceScreens::kFirstRunScreen));
