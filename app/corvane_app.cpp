@@ -5,6 +5,7 @@
 #include <QQuickView>
 
 #include "app/push_bootstrap.h"
+#include "app/qml_modules.h"
 #include "app/routing/app_router_provider.h"
 #include "app/shell/shell_model.h"
 #include "app/startup/session_bootstrap.h"
@@ -46,12 +47,11 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     _themeModeListening = _themeMode->listen([this](const ThemeMode&) { applyThemeMode(); });
     applyThemeMode();
 
-    QQmlContext* context = engine.rootContext();
-    context->setContextProperty("corvaneApp", this);
-    context->setContextProperty("router", _router.get());
+    registerAppQmlModules();
+    provideEngineSingleton(engine, _router.get());
     AppCatalog::provideTo(engine, _catalog.get());
-    context->setContextProperty("shell", _shell.get());
-    context->setContextProperty("launch", _launch.get());
+    provideEngineSingleton(engine, _shell.get());
+    provideEngineSingleton(engine, _launch.get());
     AppRouter::setScreenComponent(RouteId::onboardingSport,
                                   QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     installWorkspaceScreens(engine, _container, *_catalog, _catalog.get());

@@ -3,7 +3,6 @@
 # qmlcachegen, and are linted by the `qml_lint` test, which fails on any warning.
 
 set(CORVANE_QML_OUTPUT "${CMAKE_BINARY_DIR}/qml" CACHE INTERNAL "Where the QML modules' qmldir and qmltypes files go")
-set_property(GLOBAL PROPERTY CORVANE_QML_LINT_FILES "")
 
 # corvane_add_qml_module(<target> URI <uri> [VERSION <v>] [QML_FILES ...] [SINGLETONS ...])
 # The target is a module made by corvane_add_module. It has no plugin: whoever loads the module
@@ -47,5 +46,6 @@ endfunction()
 get_property(lint_deferred GLOBAL PROPERTY CORVANE_QML_LINT_DEFERRED)
 if(NOT lint_deferred)
   set_property(GLOBAL PROPERTY CORVANE_QML_LINT_DEFERRED TRUE)
+  set_property(GLOBAL PROPERTY CORVANE_QML_LINT_FILES "")
   cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL corvane_add_qml_lint_test)
 endif()

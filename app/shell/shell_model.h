@@ -2,6 +2,8 @@
 
 // What the navigation shell and the launch screen show, for QML: the five destinations with their
 // catalog labels, the local-mode marker, and the launch copy of the current progress.
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
@@ -11,6 +13,7 @@
 
 #include "app/startup/launch_progress.h"
 #include "shared/l10n/app_catalog.h"
+#include "shared/qml_engine/engine_singleton.h"
 #include "shared/startup/startup_ports.h"
 
 namespace corvane {
@@ -26,6 +29,7 @@ struct ShellDestination {
 /// Sections in branch order: `identifier`, `label` and `icon` roles.
 class ShellDestinationModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -48,8 +52,11 @@ private:
     std::vector<ShellDestination> _rows;
 };
 
+/// The QML singleton `Shell` of "Corvane.App".
 class ShellModel : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Shell)
+    QML_SINGLETON
     /// All five sections.
     Q_PROPERTY(corvane::ShellDestinationModel* destinations READ destinations CONSTANT)
     /// The first four: the phone's bottom bar and the phone-landscape rail leave settings out.
@@ -62,6 +69,7 @@ public:
 
     ShellModel(AppCatalog& catalog, std::shared_ptr<Observable<StartupSession>> session,
                QObject* parent = nullptr);
+    static ShellModel* create(QQmlEngine* engine, QJSEngine*) { return engineSingleton<ShellModel>(engine); }
 
     ShellDestinationModel* destinations() { return &_destinations; }
     ShellDestinationModel* barDestinations() { return &_barDestinations; }
@@ -86,8 +94,11 @@ private:
     Subscription _listening;
 };
 
+/// The QML singleton `Launch` of "Corvane.App".
 class LaunchScreenModel : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Launch)
+    QML_SINGLETON
     Q_PROPERTY(int phase READ phase NOTIFY changed)
     Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -100,6 +111,9 @@ public:
     /// `catalog` may be null: the launch screen also works without one.
     LaunchScreenModel(std::shared_ptr<LaunchProgressNotifier> progress, AppCatalog* catalog,
                       QObject* parent = nullptr);
+    static LaunchScreenModel* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<LaunchScreenModel>(engine);
+    }
 
     int phase() const { return static_cast<int>(_progress->state().phase); }
     QString eyebrow() const { return QString::fromStdString(_copy.eyebrow); }

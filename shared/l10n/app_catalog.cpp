@@ -5,18 +5,12 @@
 #include <QVariantMap>
 
 #include "shared/l10n/labels/app_locales.h"
+#include "shared/qml_engine/engine_singleton.h"
 
 // Written by the QML module's type registrar; the module has no plugin, so it is called here.
 void qml_register_types_Corvane_L10n();
 
 namespace corvane {
-
-namespace {
-
-// The engine property that holds the catalog its `Catalog` singleton is.
-constexpr const char* kEngineCatalog = "corvaneCatalog";
-
-}  // namespace
 
 namespace {
 
@@ -36,15 +30,11 @@ void AppCatalog::provideTo(QQmlEngine& engine, AppCatalog* catalog) {
         return true;
     }();
     (void)registered;
-    engine.setProperty(kEngineCatalog, QVariant::fromValue(static_cast<QObject*>(catalog)));
+    provideEngineSingleton(engine, catalog);
 }
 
 AppCatalog* AppCatalog::create(QQmlEngine* engine, QJSEngine*) {
-    auto* catalog = qobject_cast<AppCatalog*>(engine->property(kEngineCatalog).value<QObject*>());
-    if (catalog != nullptr) {
-        QJSEngine::setObjectOwnership(catalog, QJSEngine::CppOwnership);
-    }
-    return catalog;
+    return engineSingleton<AppCatalog>(engine);
 }
 
 AppCatalog::AppCatalog(std::shared_ptr<LocaleController> controller, SystemLocale systemLocale,

@@ -3,6 +3,8 @@
 // The first-run sport screen's state: the picked sport, the busy flag while the personal workspace
 // is created and the failure text under the grid. The screen navigates nowhere: once a membership
 // exists the router's redirect replaces it.
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QFuture>
 #include <QObject>
@@ -23,6 +25,7 @@ namespace corvane {
 /// `enabled` roles. It changes with the language only, so the cards are not rebuilt by a selection.
 class SportChoiceListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -48,6 +51,7 @@ private:
 /// The screen's layout for its size (see `FirstRunLayout`), in logical pixels.
 struct FirstRunFrame {
     Q_GADGET
+    QML_VALUE_TYPE(firstRunFrame)
     Q_PROPERTY(bool split MEMBER split)
     Q_PROPERTY(qreal cardWidth MEMBER cardWidth)
     Q_PROPERTY(qreal cardHeight MEMBER cardHeight)
@@ -79,6 +83,7 @@ public:
 /// The sport grid's card size, rows and height (see `SportChoiceGridLayout`).
 struct SportGridCells {
     Q_GADGET
+    QML_VALUE_TYPE(sportGridCells)
     Q_PROPERTY(qreal cardWidth MEMBER cardWidth)
     Q_PROPERTY(qreal cardHeight MEMBER cardHeight)
     Q_PROPERTY(int rows MEMBER rows)
@@ -93,6 +98,7 @@ public:
 
 class FirstRunSportModel : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString selectedSportId READ selectedSportId NOTIFY selectedSportIdChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)

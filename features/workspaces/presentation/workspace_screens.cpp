@@ -7,6 +7,9 @@
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/widgets/ui_kit.h"
 
+// Written by the QML module's type registrar; the module has no plugin, so it is called here.
+void qml_register_types_Corvane_Workspaces();
+
 namespace corvane {
 
 WorkspaceScreens::WorkspaceScreens(std::shared_ptr<Observable<SessionState>> session,
@@ -35,6 +38,11 @@ FirstRunSportModel* WorkspaceScreens::firstRunSport() {
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                              QObject* textSource) {
     widgets::registerUiKitQmlTypes();  // the brand panel shows the kit's logo
+    static const bool registered = [] {
+        qml_register_types_Corvane_Workspaces();
+        return true;
+    }();
+    (void)registered;
     // The repository is read at each use: the container may have rebuilt it since the screen opened.
     FirstRunSportModel::Ports ports{
         .session = [&container] { return container.read(sessionProvider)->state(); },
@@ -46,7 +54,7 @@ void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, c
     };
     auto* screens =
         new WorkspaceScreens(container.read(sessionProvider), std::move(ports), texts, textSource, &engine);
-    engine.rootContext()->setContextProperty("workspaceScreens", screens);
+    provideEngineSingleton(engine, screens);
 }
 
 }  // namespace corvane

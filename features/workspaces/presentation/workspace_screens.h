@@ -2,6 +2,8 @@
 
 // The workspace screens for QML: the first-run sport screen as the route's screen, and the root
 // context object `workspaceScreens` that gives each shown screen a view model of its own.
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <memory>
 
@@ -10,13 +12,17 @@
 #include "features/authentication/domain/session_state.h"
 #include "features/workspaces/presentation/first_run_sport_model.h"
 #include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/engine_singleton.h"
 
 class QQmlEngine;
 
 namespace corvane {
 
+/// The QML singleton `WorkspaceScreens` of "Corvane.Workspaces".
 class WorkspaceScreens : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WorkspaceScreens)
+    QML_SINGLETON
     /// Whether a user is signed in (or the local user is): the no-workspace placeholder then shows
     /// only a progress indicator.
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
@@ -27,6 +33,9 @@ public:
     /// `session` is the session the screens follow; `ports` is what a first-run screen does.
     WorkspaceScreens(std::shared_ptr<Observable<SessionState>> session, FirstRunSportModel::Ports ports,
                      const LocalizationScope& texts, QObject* textSource, QObject* parent = nullptr);
+    static WorkspaceScreens* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<WorkspaceScreens>(engine);
+    }
 
     bool signedIn() const { return _signedIn; }
     /// A fresh view model, owned by the QML that asked for it.

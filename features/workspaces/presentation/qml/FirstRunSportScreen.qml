@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
+import Corvane.Workspaces
 
 // The first-run sport choice: a split card with the brand panel on wide screens, the brand strip
 // above the chooser otherwise. Continuing creates the personal workspace with the picked sport;
@@ -15,7 +16,7 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property var model: workspaceScreens.firstRunSport()
+    readonly property var model: WorkspaceScreens.firstRunSport()
     readonly property var frame: model.layout(width, height, strip.implicitHeight)
 
     // A soft radial background with a faint pitch over all of it.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
+import Corvane.Workspaces
 
 // What the libraries show while no workspace is active: for a signed-in user a progress indicator
 // (the workspace is being prepared), otherwise an empty state asking to sign in.
@@ -11,7 +12,7 @@ Item {
     BusyIndicator {
         objectName: "workspace-unavailable-progress"
         anchors.centerIn: parent
-        visible: workspaceScreens.signedIn
+        visible: WorkspaceScreens.signedIn
         running: visible
     }
 
@@ -19,7 +20,7 @@ Item {
         objectName: "workspace-unavailable-empty"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 360)
-        visible: !workspaceScreens.signedIn
+        visible: !WorkspaceScreens.signedIn
         spacing: 10
         SportIcon {
             anchors.horizontalCenter: parent.horizontalCenter

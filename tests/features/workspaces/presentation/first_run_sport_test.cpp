@@ -218,6 +218,7 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
     LoadedScreen screen({900, 600});
     const QByteArray grid = R"(
         import QtQuick
+        import Corvane.Workspaces
         Item {
             property alias grid: grid
             property var picked: []
@@ -225,7 +226,7 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
                 id: grid
                 objectName: "grid"
                 width: 600
-                metrics: workspaceScreens.firstRunSport()
+                metrics: WorkspaceScreens.firstRunSport()
                 sports: metrics.sports
                 enabledSportIds: ["rugby"]
                 columns: 3
