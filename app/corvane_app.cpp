@@ -4,17 +4,19 @@
 #include <QQmlEngine>
 #include <QQuickView>
 
-#include "app/l10n/app_catalog.h"
-#include "app/l10n/locale_controller.h"
-#include "app/l10n/theme_mode_controller.h"
 #include "app/push_bootstrap.h"
+#include "app/qml_modules.h"
 #include "app/routing/app_router_provider.h"
 #include "app/shell/shell_model.h"
 #include "app/startup/session_bootstrap.h"
-#include "app/theme/system_color_scheme.h"
-#include "app/theme/theme_object.h"
 #include "core/orientation/phone_orientation_lock.h"
+#include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/workspaces/presentation/workspace_screens.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/l10n/theme_mode_controller.h"
+#include "shared/theme/system_color_scheme.h"
+#include "shared/theme/theme_object.h"
 
 namespace corvane {
 
@@ -25,6 +27,7 @@ CorvaneApp::~CorvaneApp() = default;
 
 void CorvaneApp::prepare(QQmlEngine& engine) {
     installAppStyle(engine);
+    widgets::PlayTypeStyle::install(std::make_shared<tactics::TacticPlayTypeStyle>());
     registerOrientationQmlTypes();
     // The order of the watches is the order in which the services are created.
     _watched.push_back(_container.listen(sessionBootstrapProvider));
@@ -44,12 +47,13 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     _themeModeListening = _themeMode->listen([this](const ThemeMode&) { applyThemeMode(); });
     applyThemeMode();
 
-    QQmlContext* context = engine.rootContext();
-    context->setContextProperty("corvaneApp", this);
-    context->setContextProperty("router", _router.get());
-    context->setContextProperty("catalog", _catalog.get());
-    context->setContextProperty("shell", _shell.get());
-    context->setContextProperty("launch", _launch.get());
+    registerAppQmlModules();
+    provideEngineSingleton(engine, _router.get());
+    AppCatalog::provideTo(engine, _catalog.get());
+    provideEngineSingleton(engine, _shell.get());
+    provideEngineSingleton(engine, _launch.get());
+    AppRouter::setScreenComponent(RouteId::onboardingSport,
+                                  QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     installWorkspaceScreens(engine, _container, *_catalog, _catalog.get());
 }
 

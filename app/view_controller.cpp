@@ -10,8 +10,9 @@
 #include <cstdio>
 
 #include "app/corvane_app.h"
-#include "app/theme/theme_object.h"
+#include "app/qml_modules.h"
 #include "core/errors/error_text.h"
+#include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 
 namespace corvane {
@@ -125,7 +126,8 @@ void ViewController::fail(const QString& message) {
         listener(message);
     }
     _errorModel = std::make_unique<BootstrapErrorModel>(message, [this] { _view->close(); });
-    _view->rootContext()->setContextProperty("bootstrapError", _errorModel.get());
+    registerAppQmlModules();
+    provideEngineSingleton(*_view->engine(), _errorModel.get());
     _view->setResizeMode(QQuickView::SizeRootObjectToView);
     _view->setSource(QUrl("qrc:/corvane/app/qml/BootstrapErrorView.qml"));
     frameReady();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "app/bootstrap.h"
 #include "app/engine_api.h"
+#include "shared/qml_engine/engine_singleton.h"
 
 class QGuiApplication;
 class QQuickView;
@@ -17,13 +20,19 @@ namespace corvane {
 class CorvaneApp;
 
 /// What the minimal error view shows when the start-up failed.
+/// The QML singleton `BootstrapError` of "Corvane.App".
 class BootstrapErrorModel : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(BootstrapError)
+    QML_SINGLETON
     Q_PROPERTY(QString message READ message CONSTANT)
 
 public:
     BootstrapErrorModel(QString message, std::function<void()> close, QObject* parent = nullptr)
         : QObject(parent), _message(std::move(message)), _close(std::move(close)) {}
+    static BootstrapErrorModel* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<BootstrapErrorModel>(engine);
+    }
     QString message() const { return _message; }
     Q_INVOKABLE void close() { _close(); }
 

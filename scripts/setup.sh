@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libicu-dev
   qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-httpserver-dev qt6-svg-dev
-  qt6-5compat-dev qt6-shader-baker qt6-shadertools-dev qtkeychain-qt6-dev libqt6opengl6-dev
+  qt6-declarative-dev-tools qt6-5compat-dev qt6-shader-baker qt6-shadertools-dev qtkeychain-qt6-dev libqt6opengl6-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Corvane.App
 
 // Shown when the application could not start; closing it ends the program.
 Rectangle {
@@ -24,7 +25,7 @@ Rectangle {
         Text {
             objectName: "bootstrap-error-message"
             width: parent.width
-            text: bootstrapError.message
+            text: BootstrapError.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "#d0d0d0"
@@ -35,7 +36,7 @@ Rectangle {
         Button {
             objectName: "bootstrap-error-close"
             text: "Close"
-            onClicked: bootstrapError.close()
+            onClicked: BootstrapError.close()
         }
     }
 }

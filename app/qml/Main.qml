@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Corvane.Theme
 import Corvane.Orientation
+import Corvane.Routing
 
 // The application frame: the router's root navigator, one page above the other; only the top page
 // shows, the ones below keep their state.
@@ -24,7 +25,7 @@ Rectangle {
     }
 
     Repeater {
-        model: router.rootPages
+        model: Router.rootPages
 
         delegate: Item {
             id: page
@@ -38,7 +39,7 @@ Rectangle {
             required property bool landscapeLock
 
             anchors.fill: parent
-            visible: index === router.rootPages.count - 1
+            visible: index === Router.rootPages.count - 1
             objectName: "page-" + (kind === "route" ? routeName : kind)
 
             // The tactic editor and the match workspace are held in landscape on phones.
@@ -64,7 +65,7 @@ Rectangle {
                     source: page.kind === "shell" ? "shell/AppShell.qml"
                             : page.kind !== "route" ? "screens/NotFoundPage.qml"
                             : page.routeName === "launch" ? "screens/LaunchScreen.qml"
-                            : router.screenUrl(page.routeName)
+                            : Router.screenUrl(page.routeName)
                     onLoaded: {
                         if (item.hasOwnProperty("routeName")) item.routeName = Qt.binding(() => page.routeName)
                         if (item.hasOwnProperty("inputs")) item.inputs = Qt.binding(() => page.inputs)

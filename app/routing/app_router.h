@@ -5,6 +5,8 @@
 // being one of them) and, inside the shell, one stack per branch. Each branch keeps its stack and
 // location while another is shown. Screens navigate by path: `go` replaces the stack, `push` adds
 // on top, `pop` returns, `goBranch` switches sections.
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "app/routing/route_table.h"
+#include "shared/qml_engine/engine_singleton.h"
 
 namespace corvane {
 
@@ -40,11 +43,21 @@ struct RoutePage {
 /// their state.
 class RoutePageModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { KeyRole = Qt::UserRole + 1, KindRole, RouteNameRole, LocationRole, InputsRole, QueryRole,
-                MessageRole, LandscapeLockRole, NoTransitionRole };
+    enum Role {
+        KeyRole = Qt::UserRole + 1,
+        KindRole,
+        RouteNameRole,
+        LocationRole,
+        InputsRole,
+        QueryRole,
+        MessageRole,
+        LandscapeLockRole,
+        NoTransitionRole
+    };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -62,8 +75,11 @@ private:
     std::vector<RoutePage> _pages;
 };
 
+/// The QML singleton `Router` of "Corvane.Routing": the router its engine was given.
 class AppRouter : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Router)
+    QML_SINGLETON
     Q_PROPERTY(QString location READ qmlLocation NOTIFY locationChanged)
     Q_PROPERTY(int currentBranch READ currentBranch NOTIFY locationChanged)
     Q_PROPERTY(QObject* rootPages READ rootPages CONSTANT)
@@ -74,6 +90,7 @@ public:
     static constexpr int kRedirectLimit = 5;
 
     explicit AppRouter(Redirect redirect, QObject* parent = nullptr);
+    static AppRouter* create(QQmlEngine* engine, QJSEngine*) { return engineSingleton<AppRouter>(engine); }
 
     void go(const std::string& location, std::any extra = {});
     void push(const std::string& location, std::any extra = {});

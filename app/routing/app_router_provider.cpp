@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "app/routing/app_startup.h"
-#include "app/startup/startup_ports.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 
@@ -21,11 +21,12 @@ const Provider<std::shared_ptr<AppRouter>> appRouterProvider("appRouterProvider"
     auto memberships = ref.watch(startupMembershipsProvider);
     auto ready = ref.watch(appStartupReadyProvider);
 
-    auto router = std::make_shared<AppRouter>([session, hydration, memberships, ready](const std::string& path) {
-        const bool entry = startupEntry(session->state());
-        const bool needsSport = firstRunSportNeeded(hydration->state(), memberships->state());
-        return AppStartup::next(entry, path, needsSport, ready->state());
-    });
+    auto router =
+        std::make_shared<AppRouter>([session, hydration, memberships, ready](const std::string& path) {
+            const bool entry = startupEntry(session->state());
+            const bool needsSport = firstRunSportNeeded(hydration->state(), memberships->state());
+            return AppStartup::next(entry, path, needsSport, ready->state());
+        });
 
     // Each change pings once, after it has settled.
     std::weak_ptr<AppRouter> weak = router;
@@ -38,11 +39,12 @@ const Provider<std::shared_ptr<AppRouter>> appRouterProvider("appRouterProvider"
     };
     auto refresh = std::make_shared<RouterRefresh>();
     refresh->sources.push_back(ready->listen([pingSoon](bool, bool) { pingSoon(); }));
-    refresh->sources.push_back(session->listen([pingSoon](const StartupSession& previous, const StartupSession& next) {
-        if (startupEntry(previous) != startupEntry(next)) {
-            pingSoon();
-        }
-    }));
+    refresh->sources.push_back(
+        session->listen([pingSoon](const StartupSession& previous, const StartupSession& next) {
+            if (startupEntry(previous) != startupEntry(next)) {
+                pingSoon();
+            }
+        }));
     refresh->sources.push_back(memberships->listen([pingSoon](const auto&, const auto&) { pingSoon(); }));
     ref.onDispose([refresh] { refresh->sources.clear(); });
 

@@ -2,7 +2,8 @@
 
 namespace corvane {
 
-std::optional<std::string> AppStartup::next(bool entry, const std::string& location, bool needsSport, bool ready) {
+std::optional<std::string> AppStartup::next(bool entry, const std::string& location, bool needsSport,
+                                            bool ready) {
     const auto goTo = [&location](const char* path) -> std::optional<std::string> {
         return location == path ? std::nullopt : std::optional<std::string>(path);
     };
@@ -32,18 +33,18 @@ bool startupReady(const StartupSession& session, const WorkspaceHydrationFlags& 
 namespace {
 
 struct DerivedReady {
-    std::shared_ptr<StateHolder<bool>> value;
+    std::shared_ptr<Observable<bool>> value;
     std::vector<Subscription> sources;
 };
 
 }  // namespace
 
-const Provider<StateHolder<bool>> appStartupReadyProvider("appStartupReadyProvider", [](ProviderRef& ref) {
+const Provider<Observable<bool>> appStartupReadyProvider("appStartupReadyProvider", [](ProviderRef& ref) {
     auto session = ref.watch(startupSessionProvider);
     auto hydration = ref.watch(startupHydrationProvider);
     auto derived = std::make_shared<DerivedReady>();
-    derived->value = std::make_shared<StateHolder<bool>>(startupReady(session->state(), hydration->state()));
-    const auto recompute = [weak = std::weak_ptr<StateHolder<bool>>(derived->value), session, hydration] {
+    derived->value = std::make_shared<Observable<bool>>(startupReady(session->state(), hydration->state()));
+    const auto recompute = [weak = std::weak_ptr<Observable<bool>>(derived->value), session, hydration] {
         if (auto value = weak.lock()) {
             value->set(startupReady(session->state(), hydration->state()));
         }

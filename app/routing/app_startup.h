@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/startup/startup_ports.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 
@@ -12,7 +12,8 @@ struct AppStartup {
     /// The path to redirect to, or none to stay: the launch screen until ready, the sign-in screen
     /// without entry, the first-run sport choice when it is needed, else away from those three to
     /// the matches library.
-    static std::optional<std::string> next(bool entry, const std::string& location, bool needsSport, bool ready);
+    static std::optional<std::string> next(bool entry, const std::string& location, bool needsSport,
+                                           bool ready);
 };
 
 /// The session is signed in or in local mode.
@@ -21,6 +22,6 @@ bool startupEntry(const StartupSession& session);
 bool startupReady(const StartupSession& session, const WorkspaceHydrationFlags& hydration);
 
 /// The startup readiness, recomputed whenever the session or the hydration changes.
-extern const Provider<StateHolder<bool>> appStartupReadyProvider;
+extern const Provider<Observable<bool>> appStartupReadyProvider;
 
 }  // namespace corvane

@@ -1,34 +1,81 @@
 #include "app/shell/shell_model.h"
 
-#include <QVariantMap>
-
 namespace corvane {
 
-ShellModel::ShellModel(AppCatalog& catalog, std::shared_ptr<StateHolder<StartupSession>> session, QObject* parent)
-    : QObject(parent), _catalog(catalog), _session(std::move(session)) {
-    connect(&_catalog, &AppCatalog::stringsChanged, this, &ShellModel::destinationsChanged);
-    _listening = _session->listen([this](const StartupSession& previous, const StartupSession& next) {
-        if (previous.localMode != next.localMode) {
+int ShellDestinationModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ShellDestinationModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) {
+        return {};
+    }
+    const ShellDestination& row = _rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case IdentifierRole:
+            return QString::fromStdString(row.identifier);
+        case LabelRole:
+            return QString::fromStdString(row.label);
+        case IconRole:
+            return QString::fromStdString(row.icon);
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> ShellDestinationModel::roleNames() const {
+    return {{IdentifierRole, "identifier"}, {LabelRole, "label"}, {IconRole, "icon"}};
+}
+
+void ShellDestinationModel::setRows(std::vector<ShellDestination> rows) {
+    if (rows == _rows) {
+        return;
+    }
+    if (rows.size() == _rows.size()) {
+        _rows = std::move(rows);
+        Q_EMIT dataChanged(index(0), index(count() - 1));
+        return;
+    }
+    beginResetModel();
+    _rows = std::move(rows);
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
+ShellModel::ShellModel(AppCatalog& catalog, std::shared_ptr<Observable<StartupSession>> session,
+                       QObject* parent)
+    : QObject(parent)
+    , _catalog(catalog)
+    , _session(std::move(session))
+    , _localMode(_session->state().localMode) {
+    relabel();
+    connect(&_catalog, &AppCatalog::stringsChanged, this, &ShellModel::relabel);
+    _listening = _session->listen([this](const StartupSession& next) {
+        if (next.localMode != _localMode) {
+            _localMode = next.localMode;
             Q_EMIT localModeChanged();
         }
     });
 }
 
-QVariantList ShellModel::destinations() const {
+void ShellModel::relabel() {
     const AppLocalizations* l = _catalog.localizations();
-    const auto entry = [](const char* identifier, std::string_view label, const char* icon) {
-        return QVariantMap{{"identifier", identifier},
-                           {"label", QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))},
-                           {"icon", icon}};
+    const auto text = [](std::string_view value) {
+        return std::string(value);
     };
-    return {entry("nav-matches", l->navMatches(), "ball"), entry("nav-tactics", l->navTactics(), "grid"),
-            entry("nav-teams", l->teamsTitle(), "group"), entry("nav-field-views", l->navFieldViews(), "map"),
-            entry("nav-settings", l->navSettings(), "gear")};
-}
-
-QString ShellModel::localLabel() const {
-    const std::string_view text = _catalog.localizations()->commonLocal();
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    std::vector<ShellDestination> rows{{"nav-matches", text(l->navMatches()), "ball"},
+                                       {"nav-tactics", text(l->navTactics()), "grid"},
+                                       {"nav-teams", text(l->teamsTitle()), "group"},
+                                       {"nav-field-views", text(l->navFieldViews()), "map"},
+                                       {"nav-settings", text(l->navSettings()), "gear"}};
+    _barDestinations.setRows({rows.begin(), rows.begin() + kBarDestinationCount});
+    _destinations.setRows(std::move(rows));
+    const std::string_view local = l->commonLocal();
+    const QString label = QString::fromUtf8(local.data(), static_cast<qsizetype>(local.size()));
+    if (label != _localLabel) {
+        _localLabel = label;
+        Q_EMIT localLabelChanged();
+    }
 }
 
 QString ShellModel::titleFor(const QString& routeName) const {
@@ -36,17 +83,21 @@ QString ShellModel::titleFor(const QString& routeName) const {
     const auto text = [](std::string_view value) {
         return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
     };
-    if (routeName == "matchesLibrary" || routeName == "matchWorkspace") return text(l->navMatches());
+    if (routeName == "matchesLibrary" || routeName == "matchWorkspace")
+        return text(l->navMatches());
     if (routeName == "tacticsLibrary" || routeName == "tacticEditor" || routeName == "tacticDetails")
         return text(l->navTactics());
     if (routeName == "teamsLibrary" || routeName == "roster" || routeName == "playerEditor" ||
         routeName == "playerEditorNew")
         return text(l->teamsTitle());
-    if (routeName == "fieldViews" || routeName == "fieldViewEditor") return text(l->navFieldViews());
+    if (routeName == "fieldViews" || routeName == "fieldViewEditor")
+        return text(l->navFieldViews());
     if (routeName == "settings" || routeName == "peopleSettings" || routeName == "syncDiagnostics")
         return text(l->navSettings());
-    if (routeName == "notifications") return text(l->notificationsTitle());
-    if (routeName == "auth") return text(l->authSignIn());
+    if (routeName == "notifications")
+        return text(l->notificationsTitle());
+    if (routeName == "auth")
+        return text(l->authSignIn());
     return QStringLiteral("Corvane");
 }
 

@@ -2,45 +2,103 @@
 
 // What the navigation shell and the launch screen show, for QML: the five destinations with their
 // catalog labels, the local-mode marker, and the launch copy of the current progress.
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "app/l10n/app_catalog.h"
 #include "app/startup/launch_progress.h"
-#include "app/startup/startup_ports.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/qml_engine/engine_singleton.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 
-class ShellModel : public QObject {
+/// One section of the navigation shell.
+struct ShellDestination {
+    std::string identifier;
+    std::string label;
+    std::string icon;
+    bool operator==(const ShellDestination&) const = default;
+};
+
+/// Sections in branch order: `identifier`, `label` and `icon` roles.
+class ShellDestinationModel : public QAbstractListModel {
     Q_OBJECT
-    /// Maps of `identifier`, `label` and `icon` in branch order.
-    Q_PROPERTY(QVariantList destinations READ destinations NOTIFY destinationsChanged)
-    Q_PROPERTY(bool localMode READ localMode NOTIFY localModeChanged)
-    Q_PROPERTY(QString localLabel READ localLabel NOTIFY destinationsChanged)
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    ShellModel(AppCatalog& catalog, std::shared_ptr<StateHolder<StartupSession>> session, QObject* parent = nullptr);
+    enum Role { IdentifierRole = Qt::UserRole + 1, LabelRole, IconRole };
 
-    QVariantList destinations() const;
-    bool localMode() const { return _session->state().localMode; }
-    QString localLabel() const;
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return static_cast<int>(_rows.size()); }
+
+    /// Relabels rows in place when only the labels changed, so the delegates stay.
+    void setRows(std::vector<ShellDestination> rows);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    std::vector<ShellDestination> _rows;
+};
+
+/// The QML singleton `Shell` of "Corvane.App".
+class ShellModel : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Shell)
+    QML_SINGLETON
+    /// All five sections.
+    Q_PROPERTY(corvane::ShellDestinationModel* destinations READ destinations CONSTANT)
+    /// The first four: the phone's bottom bar and the phone-landscape rail leave settings out.
+    Q_PROPERTY(corvane::ShellDestinationModel* barDestinations READ barDestinations CONSTANT)
+    Q_PROPERTY(bool localMode READ localMode NOTIFY localModeChanged)
+    Q_PROPERTY(QString localLabel READ localLabel NOTIFY localLabelChanged)
+
+public:
+    static constexpr int kBarDestinationCount = 4;
+
+    ShellModel(AppCatalog& catalog, std::shared_ptr<Observable<StartupSession>> session,
+               QObject* parent = nullptr);
+    static ShellModel* create(QQmlEngine* engine, QJSEngine*) { return engineSingleton<ShellModel>(engine); }
+
+    ShellDestinationModel* destinations() { return &_destinations; }
+    ShellDestinationModel* barDestinations() { return &_barDestinations; }
+    bool localMode() const { return _localMode; }
+    QString localLabel() const { return _localLabel; }
     /// The title of a route's placeholder page.
     Q_INVOKABLE QString titleFor(const QString& routeName) const;
 
 Q_SIGNALS:
-    void destinationsChanged();
     void localModeChanged();
+    void localLabelChanged();
 
 private:
+    void relabel();
+
     AppCatalog& _catalog;
-    std::shared_ptr<StateHolder<StartupSession>> _session;
+    std::shared_ptr<Observable<StartupSession>> _session;
+    ShellDestinationModel _destinations;
+    ShellDestinationModel _barDestinations;
+    bool _localMode = false;
+    QString _localLabel;
     Subscription _listening;
 };
 
+/// The QML singleton `Launch` of "Corvane.App".
 class LaunchScreenModel : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Launch)
+    QML_SINGLETON
     Q_PROPERTY(int phase READ phase NOTIFY changed)
     Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -51,7 +109,11 @@ class LaunchScreenModel : public QObject {
 
 public:
     /// `catalog` may be null: the launch screen also works without one.
-    LaunchScreenModel(std::shared_ptr<LaunchProgressNotifier> progress, AppCatalog* catalog, QObject* parent = nullptr);
+    LaunchScreenModel(std::shared_ptr<LaunchProgressNotifier> progress, AppCatalog* catalog,
+                      QObject* parent = nullptr);
+    static LaunchScreenModel* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<LaunchScreenModel>(engine);
+    }
 
     int phase() const { return static_cast<int>(_progress->state().phase); }
     QString eyebrow() const { return QString::fromStdString(_copy.eyebrow); }

@@ -3,7 +3,7 @@
 // The launch phases the session bootstrap reports, and the copy the launch screen shows for them.
 #include <string>
 
-#include "app/startup/state_holder.h"
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 
 namespace corvane {
@@ -30,9 +30,9 @@ struct LaunchProgress {
 
 std::size_t hashValue(const LaunchProgress& progress);
 
-class LaunchProgressNotifier : public StateHolder<LaunchProgress> {
+class LaunchProgressNotifier : public Observable<LaunchProgress> {
 public:
-    LaunchProgressNotifier() : StateHolder(LaunchProgress::forPhase(LaunchPhase::preparing)) {}
+    LaunchProgressNotifier() : Observable(LaunchProgress::forPhase(LaunchPhase::preparing)) {}
     void show(LaunchPhase phase, bool localOnly = false) { set(LaunchProgress::forPhase(phase, localOnly)); }
 };
 

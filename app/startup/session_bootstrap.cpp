@@ -4,13 +4,13 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "app/l10n/labels/app_locales.h"
-#include "app/l10n/locale_controller.h"
 #include "app/startup/launch_progress.h"
-#include "app/startup/startup_ports.h"
 #include "core/coroutines/future_task.h"
 #include "core/errors/error_text.h"
 #include "core/push/push_service.h"
+#include "shared/l10n/labels/app_locales.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 
@@ -21,8 +21,8 @@ struct State {
     int generation = 0;
     std::optional<int> hydratingGeneration;
 
-    std::shared_ptr<StateHolder<StartupSession>> session;
-    std::shared_ptr<StateHolder<std::optional<bool>>> connectivity;
+    std::shared_ptr<Observable<StartupSession>> session;
+    std::shared_ptr<Observable<std::optional<bool>>> connectivity;
     std::shared_ptr<WorkspaceHydrationState> hydration;
     std::shared_ptr<LaunchProgressNotifier> progress;
     std::shared_ptr<StartupWorkspaces> workspaces;
@@ -91,7 +91,8 @@ QFuture<void> hydrateCloud(std::shared_ptr<State> state, bool localOnly) {
         if (session.localMode) {
             co_await awaitFuture(state->workspaces->ensurePersonal(displayName, userId));
         }
-        const std::vector<std::string> memberships = co_await awaitFuture(state->workspaces->listMemberships());
+        const std::vector<std::string> memberships =
+            co_await awaitFuture(state->workspaces->listMemberships());
         if (state->isCurrent(run)) {
             const bool online = state->connectivity->state().value_or(false);
             if (!memberships.empty() || localOnly || !online || !session.cloudSession) {
@@ -176,8 +177,9 @@ std::string pushLocaleCode(const std::string& storedLocaleCode) {
     return storedLocaleCode.empty() || storedLocaleCode == "system" ? "en" : storedLocaleCode;
 }
 
-const Provider<int> cloudHydrationLimitProvider("cloudHydrationLimitProvider",
-                                               [](ProviderRef&) { return SessionBootstrap::kCloudHydrationLimitMs; });
+const Provider<int> cloudHydrationLimitProvider("cloudHydrationLimitProvider", [](ProviderRef&) {
+    return SessionBootstrap::kCloudHydrationLimitMs;
+});
 
 const Provider<SessionBootstrap> sessionBootstrapProvider("sessionBootstrapProvider", [](ProviderRef& ref) {
     auto state = std::make_shared<State>();
@@ -196,11 +198,12 @@ const Provider<SessionBootstrap> sessionBootstrapProvider("sessionBootstrapProvi
     });
 
     std::weak_ptr<State> weak = state;
-    state->listening.push_back(state->session->listen([weak](const StartupSession& previous, const StartupSession& next) {
-        if (auto alive = weak.lock()) {
-            microtask(alive, [alive, previous, next] { applySession(alive, previous, next); });
-        }
-    }));
+    state->listening.push_back(
+        state->session->listen([weak](const StartupSession& previous, const StartupSession& next) {
+            if (auto alive = weak.lock()) {
+                microtask(alive, [alive, previous, next] { applySession(alive, previous, next); });
+            }
+        }));
     state->listening.push_back(state->connectivity->listen(
         [weak](const std::optional<bool>& previous, const std::optional<bool>& next) {
             auto alive = weak.lock();

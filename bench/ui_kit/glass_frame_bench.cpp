@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/theme/theme_object.h"
+#include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 
 namespace {
@@ -110,10 +110,16 @@ public:
         }
         _root->setProperty("mode", QString::fromLatin1(mode));
         _root->setParentItem(_window->contentItem());
-        QObject::connect(_window.get(), &QQuickWindow::beforeSynchronizing, _window.get(),
-                         [this] { _frame.start(); }, Qt::DirectConnection);
-        QObject::connect(_window.get(), &QQuickWindow::frameSwapped, _window.get(),
-                         [this] { _lastFrameNs = _frame.nsecsElapsed(); _swapped = true; }, Qt::DirectConnection);
+        QObject::connect(
+            _window.get(), &QQuickWindow::beforeSynchronizing, _window.get(), [this] { _frame.start(); },
+            Qt::DirectConnection);
+        QObject::connect(
+            _window.get(), &QQuickWindow::frameSwapped, _window.get(),
+            [this] {
+                _lastFrameNs = _frame.nsecsElapsed();
+                _swapped = true;
+            },
+            Qt::DirectConnection);
         _window->show();
     }
 

@@ -11,49 +11,13 @@
 #include <set>
 #include <string>
 
-#include "core/async/stream.h"
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 
 namespace corvane {
 
-/// A value with listeners that hear each new value at once.
-template <typename T>
-class Notifier {
-public:
-    explicit Notifier(T initial = T{}) : _state(std::move(initial)) {}
-
-    const T& state() const { return _state; }
-
-    [[nodiscard]] Subscription listen(std::function<void(const T&)> listener) {
-        const std::uint64_t id = _nextId++;
-        _listeners->emplace(id, std::move(listener));
-        return Subscription([weak = std::weak_ptr(_listeners), id] {
-            if (auto listeners = weak.lock()) {
-                listeners->erase(id);
-            }
-        });
-    }
-
-protected:
-    void publish(T next) {
-        _state = std::move(next);
-        const auto listeners = *_listeners;  // a listener may unsubscribe while it runs
-        for (const auto& [id, listener] : listeners) {
-            if (_listeners->count(id) != 0) {
-                listener(_state);
-            }
-        }
-    }
-
-private:
-    T _state;
-    std::shared_ptr<std::map<std::uint64_t, std::function<void(const T&)>>> _listeners =
-        std::make_shared<std::map<std::uint64_t, std::function<void(const T&)>>>();
-    std::uint64_t _nextId = 1;
-};
-
 /// The library revision: 0 at first, raised by one whenever the engine changed local data.
-class SyncRevision : public Notifier<std::int64_t> {
+class SyncRevision : public Observable<std::int64_t> {
 public:
     /// Raises the revision; returns the value before the raise.
     std::int64_t bump() {
@@ -65,7 +29,7 @@ public:
 
 /// A set of tactic ids; every change publishes a new set. Once its provider is gone it ignores
 /// changes.
-class TacticIdRegistry : public Notifier<std::set<std::string>> {
+class TacticIdRegistry : public Observable<std::set<std::string>> {
 public:
     void add(const std::string& id);
     /// Whether the id was there and is now removed.

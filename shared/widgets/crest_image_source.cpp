@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include "core/sync/remote_image_store.h"
-
 namespace corvane::widgets {
 
 namespace {
@@ -23,7 +21,8 @@ CrestImageCache* g_cache = nullptr;
 }  // namespace
 
 bool CrestImageCache::isRemoteUrl(const QString& text) const {
-    return RemoteImageStore::isRemoteUrl(text.toStdString());
+    const QString trimmed = text.trimmed();
+    return trimmed.startsWith(QLatin1String("http://")) || trimmed.startsWith(QLatin1String("https://"));
 }
 
 CrestImageCache& CrestImageCache::instance() {

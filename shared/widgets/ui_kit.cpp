@@ -8,14 +8,13 @@
 #include <cmath>
 #include <limits>
 
-#include "app/theme/app_theme.h"
-#include "app/theme/theme_object.h"
-#include "features/tactics/domain/library/tactic_catalog.h"
+#include "shared/theme/theme_object.h"
 #include "shared/widgets/app_logo_art.h"
 #include "shared/widgets/crest_image_source.h"
 #include "shared/widgets/kit_icon.h"
 #include "shared/widgets/kit_metrics.h"
 #include "shared/widgets/marquee.h"
+#include "shared/widgets/play_type_style.h"
 #include "shared/widgets/playback_seek.h"
 #include "shared/widgets/playback_track.h"
 #include "shared/widgets/shadow_image.h"
@@ -96,7 +95,8 @@ qreal UiKitObject::chromeActionBaseSize(bool compact, bool showLabel, bool horiz
     return widgets::chromeActionBaseSize(compact, showLabel, horizontal);
 }
 
-QVariantMap UiKitObject::identityCardParts(const QString& look, bool compact, qreal width, bool hasPageLabel) const {
+QVariantMap UiKitObject::identityCardParts(const QString& look, bool compact, qreal width,
+                                           bool hasPageLabel) const {
     const IdentityCardLook kind = look == QLatin1String("framed")   ? IdentityCardLook::framed
                                   : look == QLatin1String("inline") ? IdentityCardLook::inlined
                                                                     : IdentityCardLook::plain;
@@ -151,7 +151,9 @@ qreal UiKitObject::trackMarkerPosition(int index, const QVariantList& starts, qi
     for (const QVariant& start : starts) {
         values.push_back(start.toLongLong());
     }
-    return index < 0 ? 0 : PlaybackTrackGeometry::markerPosition(static_cast<std::size_t>(index), values, totalMs);
+    return index < 0
+               ? 0
+               : PlaybackTrackGeometry::markerPosition(static_cast<std::size_t>(index), values, totalMs);
 }
 
 qreal UiKitObject::trackMarkerCentre(qreal t, int frameCount, qreal width) const {
@@ -173,44 +175,45 @@ QVariantMap UiKitObject::shadow(qreal blur, qreal radius, const QColor& color) c
                                .arg(roundedBlur)
                                .arg(cappedRadius)
                                .arg(color.rgba(), 8, 16, QLatin1Char('0'));
-    return {{"source", source}, {"border", shadowImageBorder(roundedBlur, cappedRadius)},
+    return {{"source", source},
+            {"border", shadowImageBorder(roundedBlur, cappedRadius)},
             {"extent", shadowImageBorder(roundedBlur, 0)}};
 }
 
 QString UiKitObject::normalizeType(const QString& type) const {
-    return QString::fromStdString(tactics::TacticCatalog::normalizeType(type.toStdString()));
+    return PlayTypeStyle::current().normalizeType(type);
 }
 
 QColor UiKitObject::playTypeColor(bool dark, const QString& type, bool second) const {
-    const ColorScheme& scheme = (dark ? AppTheme::dark() : AppTheme::light()).scheme;
-    const tactics::PlayTypeColorScheme colours{!dark, scheme.primary, scheme.secondary, scheme.tertiary};
-    const tactics::PlayTypeLook look = tactics::PlayTypeLook::of(colours, type.toStdString());
-    return toQColor(second ? look.highlight : look.accent);
+    return PlayTypeStyle::current().color(dark, type, second);
 }
 
 void registerUiKitQmlTypes() {
     static const bool registered = [] {
         registerThemeQmlTypes();
-        qmlRegisterSingletonType<UiKitObject>(kUri, 1, 0, "UiKit", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
-            // The engine's first use of the kit also gives it the shadow pictures.
-            if (engine->imageProvider(QStringLiteral("kitshadow")) == nullptr) {
-                engine->addImageProvider(QStringLiteral("kitshadow"), new ShadowImageProvider());
-            }
-            return new UiKitObject();
-        });
+        qmlRegisterSingletonType<UiKitObject>(
+            kUri, 1, 0, "UiKit", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                // The engine's first use of the kit also gives it the shadow pictures.
+                if (engine->imageProvider(QStringLiteral("kitshadow")) == nullptr) {
+                    engine->addImageProvider(QStringLiteral("kitshadow"), new ShadowImageProvider());
+                }
+                return new UiKitObject();
+            });
         qmlRegisterUncreatableMetaObject(SyncStatus::staticMetaObject, kUri, 1, 0, "SyncStatus",
                                          QStringLiteral("SyncStatus holds the sync states"));
         qmlRegisterType<KitIcon>(kUri, 1, 0, "KitIcon");
         qmlRegisterType<AppLogoArt>(kUri, 1, 0, "AppLogoArt");
         qmlRegisterType<PlaybackSeek>(kUri, 1, 0, "PlaybackSeek");
         qmlRegisterType<CrestImageSource>(kUri, 1, 0, "CrestImageSource");
-        for (const QFileInfo& file : QDir(QString::fromLatin1(kComponents)).entryInfoList({"*.qml"}, QDir::Files)) {
+        for (const QFileInfo& file :
+             QDir(QString::fromLatin1(kComponents)).entryInfoList({"*.qml"}, QDir::Files)) {
             qmlRegisterType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kUri, 1, 0,
                             file.baseName().toUtf8().constData());
         }
-        for (const QFileInfo& file : QDir(QString::fromLatin1(kSingletons)).entryInfoList({"*.qml"}, QDir::Files)) {
-            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kOverlaysUri, 1, 0,
-                                     file.baseName().toUtf8().constData());
+        for (const QFileInfo& file :
+             QDir(QString::fromLatin1(kSingletons)).entryInfoList({"*.qml"}, QDir::Files)) {
+            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kOverlaysUri, 1,
+                                     0, file.baseName().toUtf8().constData());
         }
         return true;
     }();

@@ -14,7 +14,7 @@ class QQmlEngine;
 
 namespace corvane::widgets {
 
-/// `SyncStatusKind` for QML: `SyncStatus.offline` … `SyncStatus.conflict`.
+/// `SyncStatusKind` (core/sync) for QML: `SyncStatus.offline` … `SyncStatus.conflict`.
 namespace SyncStatus {
 Q_NAMESPACE
 enum Kind { offline, onDevice, syncing, synchronized, failed, conflict };
@@ -25,7 +25,8 @@ class UiKitObject : public QObject {
     Q_OBJECT
     /// Off while the platform asks for reduced motion: overflowing titles are ellipsized instead of
     /// scrolling.
-    Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY animationsEnabledChanged)
+    Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
+                   animationsEnabledChanged)
     /// Where the legal pages live (scheme and host); a setting of the build.
     Q_PROPERTY(QString legalSiteAddress READ legalSiteAddress CONSTANT)
 
@@ -46,7 +47,8 @@ public:
     Q_INVOKABLE QString unreadBadgeLabel(qint64 count) const;
     Q_INVOKABLE qreal chromeActionBaseSize(bool compact, bool showLabel, bool horizontal) const;
     /// `typeMark`, `badge` and `pageLabel` flags; look is "framed", "inline" or "plain".
-    Q_INVOKABLE QVariantMap identityCardParts(const QString& look, bool compact, qreal width, bool hasPageLabel) const;
+    Q_INVOKABLE QVariantMap identityCardParts(const QString& look, bool compact, qreal width,
+                                              bool hasPageLabel) const;
     /// `towardsStart` (delete) and `towardsEnd` (secondary).
     Q_INVOKABLE QVariantMap swipeDirections(bool hasDelete, bool hasSecondary) const;
     /// The swipe row surface's shape: `radius` and `borderWidth`, both 0 when flat.

@@ -5,10 +5,10 @@
 #include <QQuickWindow>
 
 #include "app/corvane_app.h"
-#include "app/l10n/theme_mode_controller.h"
 #include "app/routing/app_router.h"
-#include "app/theme/theme_object.h"
 #include "core/layout/app_ui_adapter.h"
+#include "shared/l10n/theme_mode_controller.h"
+#include "shared/theme/theme_object.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/qml_fixture.h"
 
@@ -24,11 +24,12 @@ struct AppWindow {
     explicit AppWindow(testing::ShellFixture& shell, QSize size = {1280, 800}) : app(*shell.container) {
         window().resize(size);
         app.prepare(qml.engine());
-        QObject::connect(&qml.engine(), &QQmlEngine::warnings, &qml.engine(), [this](const QList<QQmlError>& list) {
-            for (const QQmlError& error : list) {
-                warnings.push_back(error.toString().toStdString());
-            }
-        });
+        QObject::connect(&qml.engine(), &QQmlEngine::warnings, &qml.engine(),
+                         [this](const QList<QQmlError>& list) {
+                             for (const QQmlError& error : list) {
+                                 warnings.push_back(error.toString().toStdString());
+                             }
+                         });
         root = qml.load(QUrl(CorvaneApp::kRootQml));
         EXPECT_NE(root, nullptr) << qml.error();
     }
@@ -78,7 +79,8 @@ TEST(RootView, LaunchScreenShowsTheCatalogCopyUntilReady) {
     shell.workspaces->holdHydration = true;
     AppWindow w(shell);
     ASSERT_TRUE(waitUntil([&] { return w.visible("launch-title") != nullptr; }));
-    ASSERT_TRUE(waitUntil([&] { return w.visible("launch-title")->property("text") == "Loading your workspace"; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return w.visible("launch-title")->property("text") == "Loading your workspace"; }));
     EXPECT_EQ(w.visible("launch-progress")->property("width").toDouble(), 200);
     shell.workspaces->pulled = {"u1"};
     shell.membershipStream->set(std::vector<std::string>{"u1"});
@@ -147,10 +149,22 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
     shell.workspaces->memberships = {"w1"};
     AppWindow w(shell);
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
-    const char* locations[] = {"/matches", "/tactics?applyView=v1", "/teams", "/teams/t1", "/teams/t1/players/new",
-                               "/teams/t1/players/p1", "/field-views", "/settings?need=sports-key", "/settings/people",
-                               "/settings/diagnostics", "/tactics/abc/edit", "/tactics/abc?comments=1",
-                               "/matches/m%2F1", "/notifications", "/field-views/xyz", "/no/such/place"};
+    const char* locations[] = {"/matches",
+                               "/tactics?applyView=v1",
+                               "/teams",
+                               "/teams/t1",
+                               "/teams/t1/players/new",
+                               "/teams/t1/players/p1",
+                               "/field-views",
+                               "/settings?need=sports-key",
+                               "/settings/people",
+                               "/settings/diagnostics",
+                               "/tactics/abc/edit",
+                               "/tactics/abc?comments=1",
+                               "/matches/m%2F1",
+                               "/notifications",
+                               "/field-views/xyz",
+                               "/no/such/place"};
     for (const char* location : locations) {
         w.app.router()->go(QString::fromLatin1(location));
         const RoutePage* page = w.app.router()->visiblePage();

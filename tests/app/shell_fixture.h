@@ -8,10 +8,10 @@
 
 #include "app/startup/launch_progress.h"
 #include "app/startup/session_bootstrap.h"
-#include "app/startup/startup_ports.h"
 #include "core/config/app_config.h"
 #include "core/push/push_service.h"
 #include "core/storage/shared_preferences.h"
+#include "shared/startup/startup_ports.h"
 #include "tests/support/qt_wait.h"
 
 namespace corvane::testing {
@@ -82,10 +82,10 @@ public:
 struct ShellFixture {
     explicit ShellFixture(StartupSession initial = StartupSession::localUser(), bool backend = false,
                           std::vector<ProviderOverride> extra = {}) {
-        session = std::make_shared<StateHolder<StartupSession>>(initial);
+        session = std::make_shared<Observable<StartupSession>>(initial);
         std::vector<ProviderOverride> overrides = {
-            appConfigProvider.overrideWithValue(backend ? AppConfig::fromValues("https://backend.example", "key")
-                                                        : AppConfig{}),
+            appConfigProvider.overrideWithValue(
+                backend ? AppConfig::fromValues("https://backend.example", "key") : AppConfig{}),
             sharedPreferencesProvider.overrideWith([prefs = preferences](ProviderRef&) { return prefs; }),
             startupSessionProvider.overrideWith([s = session](ProviderRef&) { return s; }),
             startupConnectivityProvider.overrideWith([c = connectivity](ProviderRef&) { return c; }),
@@ -102,12 +102,12 @@ struct ShellFixture {
     }
 
     std::shared_ptr<SharedPreferences> preferences = SharedPreferences::inMemory();
-    std::shared_ptr<StateHolder<StartupSession>> session;
-    std::shared_ptr<StateHolder<std::optional<bool>>> connectivity =
-        std::make_shared<StateHolder<std::optional<bool>>>(false);
+    std::shared_ptr<Observable<StartupSession>> session;
+    std::shared_ptr<Observable<std::optional<bool>>> connectivity =
+        std::make_shared<Observable<std::optional<bool>>>(false);
     std::shared_ptr<WorkspaceHydrationState> hydration = std::make_shared<WorkspaceHydrationState>();
-    std::shared_ptr<StateHolder<MembershipList>> membershipStream =
-        std::make_shared<StateHolder<MembershipList>>(std::vector<std::string>{});
+    std::shared_ptr<Observable<MembershipList>> membershipStream =
+        std::make_shared<Observable<MembershipList>>(std::vector<std::string>{});
     std::shared_ptr<FakeWorkspaces> workspaces = std::make_shared<FakeWorkspaces>();
     std::shared_ptr<FakeSync> sync = std::make_shared<FakeSync>();
     std::shared_ptr<CountingPushBackend> pushBackend = std::make_shared<CountingPushBackend>();

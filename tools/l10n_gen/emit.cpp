@@ -222,9 +222,10 @@ std::string emitQmlHeader(const Catalog& catalog) {
         << "// The texts of one catalog for QML: a constant property per plain text and an invokable per\n"
            "// message. The object never changes; a new one stands for each change of language, so that\n"
            "// every binding that reads through it is evaluated again.\n"
-           "#include <QObject>\n#include <QString>\n#include <memory>\n\n#include "
+           "#include <QObject>\n#include <QString>\n#include <QtQml/qqmlregistration.h>\n#include "
+           "<memory>\n\n#include "
            "\"l10n/app_localizations.h\"\n\n"
-           "namespace corvane {\n\nclass AppStrings : public QObject {\n    Q_OBJECT\n"
+           "namespace corvane {\n\nclass AppStrings : public QObject {\n    Q_OBJECT\n    QML_ANONYMOUS\n"
            "    Q_PROPERTY(QString localeName READ localeName CONSTANT)\n";
     for (const KeyDefinition& key : catalog.keys) {
         if (!key.isMessage()) {
@@ -250,7 +251,7 @@ std::string emitQmlHeader(const Catalog& catalog) {
 
 std::string emitQmlSource(const Catalog& catalog) {
     std::ostringstream out;
-    out << kBanner << "#include \"app/l10n/app_strings.h\"\n\nnamespace corvane {\n\nnamespace {\n\n"
+    out << kBanner << "#include \"shared/l10n/app_strings.h\"\n\nnamespace corvane {\n\nnamespace {\n\n"
         << "QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), "
            "static_cast<qsizetype>(text.size())); }\n\n"
            "}  // namespace\n\n"

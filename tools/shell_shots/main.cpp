@@ -8,13 +8,13 @@
 #include <cstdio>
 
 #include "app/corvane_app.h"
-#include "app/l10n/theme_mode_controller.h"
 #include "app/routing/app_router.h"
-#include "app/startup/startup_ports.h"
-#include "app/theme/theme_object.h"
 #include "core/config/app_config.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
+#include "shared/l10n/theme_mode_controller.h"
+#include "shared/startup/startup_ports.h"
+#include "shared/theme/theme_object.h"
 
 namespace {
 
@@ -47,8 +47,10 @@ void wait(int ms) {
 
 int main(int argc, char** argv) {
     if (argc < 7) {
-        std::fputs("usage: corvane_shell_shots OUT.png WIDTH HEIGHT light|dark desktop|android LOCATION [hold-launch]\n",
-                   stderr);
+        std::fputs(
+            "usage: corvane_shell_shots OUT.png WIDTH HEIGHT light|dark desktop|android LOCATION "
+            "[hold-launch]\n",
+            stderr);
         return 2;
     }
     using namespace corvane;
@@ -59,13 +61,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     auto preferences = SharedPreferences::inMemory();
     preferences->setString("theme_mode", argv[4]);
-    auto session = std::make_shared<StateHolder<StartupSession>>(
+    auto session = std::make_shared<Observable<StartupSession>>(
         hold ? StartupSession{"u1", "Coach", false, true, true} : StartupSession::localUser());
-    auto online = std::make_shared<StateHolder<std::optional<bool>>>(hold);
-    auto memberships = std::make_shared<StateHolder<MembershipList>>(
-        hold ? std::vector<std::string>{} : std::vector<std::string>{"w1"});
+    auto online = std::make_shared<Observable<std::optional<bool>>>(hold);
+    auto memberships = std::make_shared<Observable<MembershipList>>(hold ? std::vector<std::string>{}
+                                                                         : std::vector<std::string>{"w1"});
     ProviderContainer container({
-        appConfigProvider.overrideWithValue(hold ? AppConfig::fromValues("https://backend.invalid", "key") : AppConfig{}),
+        appConfigProvider.overrideWithValue(hold ? AppConfig::fromValues("https://backend.invalid", "key")
+                                                 : AppConfig{}),
         sharedPreferencesProvider.overrideWith([preferences](ProviderRef&) { return preferences; }),
         startupSessionProvider.overrideWith([session](ProviderRef&) { return session; }),
         startupConnectivityProvider.overrideWith([online](ProviderRef&) { return online; }),

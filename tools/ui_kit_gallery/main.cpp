@@ -11,10 +11,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/l10n/app_catalog.h"
-#include "app/l10n/locale_controller.h"
-#include "app/theme/theme_object.h"
 #include "core/storage/shared_preferences.h"
+#include "features/tactics/presentation/library/tactic_play_type_style.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 
 int main(int argc, char** argv) {
@@ -29,11 +30,13 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
 
     corvane::widgets::registerUiKitQmlTypes();
-    corvane::AppCatalog catalog(std::make_shared<corvane::LocaleController>(corvane::SharedPreferences::inMemory()),
-                                [] { return corvane::Locale("en"); });
+    corvane::widgets::PlayTypeStyle::install(std::make_shared<corvane::tactics::TacticPlayTypeStyle>());
+    corvane::AppCatalog catalog(
+        std::make_shared<corvane::LocaleController>(corvane::SharedPreferences::inMemory()),
+        [] { return corvane::Locale("en"); });
     QQuickView view;
     corvane::installAppStyle(*view.engine());
-    view.rootContext()->setContextProperty("catalog", &catalog);
+    corvane::AppCatalog::provideTo(*view.engine(), &catalog);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(width, height);
     view.setSource(corvane::widgets::uiKitGalleryUrl());

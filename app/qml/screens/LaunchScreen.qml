@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.Theme
+import Corvane.App
 
 // The launch screen: the wordmark, the phase's copy and the progress track, over a soft glow.
 Item {
@@ -72,21 +73,21 @@ Item {
             width: parent.width
             height: current.implicitHeight
 
-            property int shownPhase: launch.phase
+            property int shownPhase: Launch.phase
             property real slide: 0
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: launch.title + ". " + launch.detail
+            Accessible.name: Launch.title + ". " + Launch.detail
 
             // A new phase replaces the old copy in 320 ms, fading and sliding up; a change within the
             // same phase replaces the texts at once.
             Connections {
-                target: launch
+                target: Launch
                 function onChanged() {
-                    if (launch.phase !== copy.shownPhase) {
+                    if (Launch.phase !== copy.shownPhase) {
                         previous.eyebrow = current.eyebrowText
                         previous.title = current.titleText
                         previous.detail = current.detailText
-                        copy.shownPhase = launch.phase
+                        copy.shownPhase = Launch.phase
                         swap.restart()
                     }
                 }
@@ -109,9 +110,9 @@ Item {
             LaunchCopyText {
                 id: current
                 width: parent.width
-                eyebrow: launch.eyebrow
-                title: launch.title
-                detail: launch.detail
+                eyebrow: Launch.eyebrow
+                title: Launch.title
+                detail: Launch.detail
             }
         }
 
@@ -125,14 +126,14 @@ Item {
             radius: 2
             color: Theme.withOpacity(Theme.outlineVariant, 0.7)
             Accessible.role: Accessible.ProgressBar
-            Accessible.name: launch.progressLabel
-            Accessible.description: launch.progressValue
+            Accessible.name: Launch.progressLabel
+            Accessible.description: Launch.progressValue
 
             Rectangle {
                 objectName: "launch-progress-fill"
                 height: parent.height
                 radius: parent.radius
-                width: parent.width * launch.fraction
+                width: parent.width * Launch.fraction
                 Behavior on width { NumberAnimation { duration: 520; easing.type: Easing.OutCubic } }
                 gradient: Gradient {
                     orientation: Gradient.Horizontal

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.Routing
 
 // The router's own page for a location that names no route (or that redirects without end).
 Page {
@@ -34,7 +35,7 @@ Page {
         Button {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Go to home page"
-            onClicked: router.go("/matches")
+            onClicked: Router.go("/matches")
         }
     }
 }

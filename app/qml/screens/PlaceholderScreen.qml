@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.L10n
+import Corvane.App
 
 // A route's plain page until its screen arrives: the title, and for a page of one item the item's
 // not-found state (nothing can be found before the screen's data exists).
@@ -30,7 +32,7 @@ Page {
             objectName: "placeholder-title"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: shell.titleFor(screen.routeName)
+            text: Shell.titleFor(screen.routeName)
             font: Theme.headlineMedium.font
             color: Theme.onSurface
         }
@@ -40,7 +42,7 @@ Page {
             visible: screen.ids.length > 0 && screen.routeName !== "playerEditorNew"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: catalog.strings.contentUnavailableTitle
+            text: Catalog.strings.contentUnavailableTitle
             font: Theme.bodyMedium.font
             color: Theme.onSurfaceVariant
         }

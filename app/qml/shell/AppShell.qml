@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Theme
+import Corvane.App
+import Corvane.Routing
 
 // The frame around the five sections: a side rail (desktop windows of any width, and phones and
 // tablets at least 700 wide) or a bottom bar (phones and tablets narrower than that).
@@ -12,7 +14,7 @@ Item {
     readonly property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
 
     // Every selection keeps the branch where it was left.
-    function select(index) { router.goBranch(index) }
+    function select(index) { Router.goBranch(index) }
 
     SideNavigation {
         id: rail
@@ -20,8 +22,8 @@ Item {
         height: parent.height
         extended: AppUi.widthClass === "expanded"
         phoneLandscape: shellFrame.phoneLandscape
-        currentIndex: router.currentBranch
-        destinations: shellFrame.phoneLandscape ? shell.destinations.slice(0, 4) : shell.destinations
+        currentIndex: Router.currentBranch
+        destinations: shellFrame.phoneLandscape ? Shell.barDestinations : Shell.destinations
         onSelected: (index) => shellFrame.select(index)
     }
 
@@ -32,7 +34,7 @@ Item {
         anchors.right: parent.right
         anchors.left: shellFrame.bottomNavigation ? parent.left : rail.right
         anchors.bottom: phoneBar.visible ? phoneBar.top : parent.bottom
-        currentIndex: router.currentBranch
+        currentIndex: Router.currentBranch
 
         Repeater {
             model: 5
@@ -45,12 +47,12 @@ Item {
 
     PhoneNavigationBar {
         id: phoneBar
-        visible: shellFrame.bottomNavigation && router.currentBranch < 4
+        visible: shellFrame.bottomNavigation && Router.currentBranch < 4
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        currentIndex: router.currentBranch
-        destinations: shell.destinations.slice(0, 4)
+        currentIndex: Router.currentBranch
+        destinations: Shell.barDestinations
         onSelected: (index) => shellFrame.select(index)
     }
 }

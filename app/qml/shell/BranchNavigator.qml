@@ -1,10 +1,11 @@
 import QtQuick
+import Corvane.Routing
 
 // One shell branch's own stack of pages; only the top page shows, the ones below keep their state.
 Item {
     id: navigator
     property int branch: 0
-    readonly property var pages: router.branchPages(branch)
+    readonly property var pages: Router.branchPages(branch)
 
     Repeater {
         model: navigator.pages
@@ -18,7 +19,7 @@ Item {
             anchors.fill: parent
             visible: index === navigator.pages.count - 1
             objectName: "branch-page-" + routeName
-            source: router.screenUrl(routeName)
+            source: Router.screenUrl(routeName)
             onLoaded: {
                 if (item.hasOwnProperty("routeName")) item.routeName = Qt.binding(() => page.routeName)
                 if (item.hasOwnProperty("inputs")) item.inputs = Qt.binding(() => page.inputs)

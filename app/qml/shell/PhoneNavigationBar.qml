@@ -28,15 +28,15 @@ Rectangle {
             model: bar.destinations
             delegate: Item {
                 id: entry
-                required property var modelData
+                required property var model
                 required property int index
                 readonly property bool selected: index === bar.currentIndex
                 readonly property color ink: selected ? Theme.onPrimary : Theme.onSurfaceVariant
-                objectName: modelData.identifier
-                width: (bar.width - 16) / bar.destinations.length
+                objectName: model.identifier
+                width: (bar.width - 16) / bar.destinations.count
                 height: parent.height
                 Accessible.role: Accessible.Button
-                Accessible.name: modelData.label
+                Accessible.name: model.label
                 Accessible.selected: selected
                 Accessible.onPressAction: bar.selected(index)
 
@@ -51,11 +51,11 @@ Rectangle {
                     anchors.centerIn: parent
                     width: parent.width - 8
                     spacing: 2
-                    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: entry.modelData.icon; filled: entry.selected; color: entry.ink }
+                    AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: entry.model.icon; filled: entry.selected; color: entry.ink }
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: entry.modelData.label
+                        text: entry.model.label
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1

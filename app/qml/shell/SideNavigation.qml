@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.Theme
+import Corvane.App
 
 // The side rail: brand mark, the sections, and the local-mode caption.
 Rectangle {
@@ -47,10 +48,10 @@ Rectangle {
             clip: true
             model: rail.destinations
             delegate: NavItem {
-                required property var modelData
+                required property var model
                 required property int index
                 width: sections.width
-                destination: modelData
+                destination: model
                 selected: index === rail.currentIndex
                 wide: rail.wide
                 phoneLandscape: rail.phoneLandscape
@@ -61,10 +62,10 @@ Rectangle {
         Text {
             id: localCaption
             objectName: "nav-local-mode"
-            visible: shell.localMode
+            visible: Shell.localMode
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: shell.localLabel
+            text: Shell.localLabel
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelSmall.size

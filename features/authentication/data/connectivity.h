@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/async/observable.h"
 #include "core/async/stream.h"
 #include "core/providers/provider_container.h"
-#include "core/sync/sync_revision.h"
 
 namespace corvane {
 
@@ -35,9 +35,9 @@ std::optional<std::vector<std::string>> connectionKindsOf(QNetworkInformation::R
 /// The latest online value: none before the first report, then the one-shot check, then one value
 /// per reported change (consecutive equal values included). An error of the service leaves the last
 /// value in place.
-class OnlineNotifier : public Notifier<std::optional<bool>> {
+class OnlineNotifier : public Observable<std::optional<bool>> {
 public:
-    using Notifier::Notifier;
+    using Observable::Observable;
     void report(bool online) { publish(online); }
 };
 

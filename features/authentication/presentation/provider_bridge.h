@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/startup/state_holder.h"
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 
 namespace corvane {
@@ -14,16 +14,17 @@ namespace corvane {
 /// A holder of `map(state)` of the notifier that `provider` gives, following every state change and
 /// every rebuild of the provider until the bridging provider is disposed.
 template <typename S, typename N, typename F>
-std::shared_ptr<StateHolder<S>> followProvider(ProviderRef& ref, const Provider<N>& provider, F map) {
+std::shared_ptr<Observable<S>> followProvider(ProviderRef& ref, const Provider<N>& provider, F map) {
     struct Bridge {
         ProviderSubscription provider;
         Subscription state;
     };
     auto bridge = std::make_shared<Bridge>();
-    auto holder = std::make_shared<StateHolder<S>>(map(ref.container().read(provider)->state()));
-    std::weak_ptr<StateHolder<S>> weakHolder = holder;
+    auto holder = std::make_shared<Observable<S>>(map(ref.container().read(provider)->state()));
+    std::weak_ptr<Observable<S>> weakHolder = holder;
     std::weak_ptr<Bridge> weakBridge = bridge;
-    std::function<void(const std::shared_ptr<N>&)> attach = [weakHolder, weakBridge, map](const std::shared_ptr<N>& notifier) {
+    std::function<void(const std::shared_ptr<N>&)> attach = [weakHolder, weakBridge,
+                                                             map](const std::shared_ptr<N>& notifier) {
         auto alive = weakHolder.lock();
         auto link = weakBridge.lock();
         if (!alive || !link || !notifier) {

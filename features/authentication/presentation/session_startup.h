@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/startup/startup_ports.h"
 #include "core/providers/provider_container.h"
 #include "features/authentication/domain/session_state.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 

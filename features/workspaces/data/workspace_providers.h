@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
-#include "features/authentication/data/value_notifier.h"
 #include "features/workspaces/data/workspace_backend.h"
 #include "features/workspaces/data/workspace_repository.h"
 
@@ -24,15 +24,15 @@ extern const Provider<WorkspaceRepository> workspaceRepositoryProvider;
 /// The latest membership list; none until the first one of the user has arrived (a rebuild after a
 /// sync starts from the user's last list). Each list that arrives also brings the stored role in
 /// line with it (`WorkspaceRepository::syncStoredRole`).
-using MembershipsNotifier = ValueNotifier<std::optional<std::vector<WorkspaceMembership>>>;
+using MembershipsNotifier = Observable<std::optional<std::vector<WorkspaceMembership>>>;
 extern const Provider<MembershipsNotifier> workspaceMembershipsProvider;
 
 /// The latest stored active workspace id; none until it has arrived or when none is stored.
-using ActiveWorkspaceIdNotifier = ValueNotifier<std::optional<std::string>>;
+using ActiveWorkspaceIdNotifier = Observable<std::optional<std::string>>;
 extern const Provider<ActiveWorkspaceIdNotifier> activeWorkspaceIdProvider;
 
 /// The access context, resolved again whenever either stream delivers.
-using WorkspaceAccessNotifier = ValueNotifier<WorkspaceAccess>;
+using WorkspaceAccessNotifier = Observable<WorkspaceAccess>;
 extern const Provider<WorkspaceAccessNotifier> workspaceAccessProvider;
 
 }  // namespace corvane

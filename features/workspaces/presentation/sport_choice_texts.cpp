@@ -1,18 +1,19 @@
 #include "features/workspaces/presentation/sport_choice_texts.h"
 
-#include "app/l10n/labels/catalog_labels.h"
 #include "core/sports/sport_registry.h"
 #include "core/sports/sport_visuals.h"
 #include "features/workspaces/domain/first_run_sport.h"
 #include "features/workspaces/presentation/first_run_layout.h"
+#include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane {
 
 std::vector<SportChoice> sportChoices(const AppLocalizations& l) {
     std::vector<SportChoice> choices;
     for (const sports::SportProfile* profile : sports::SportRegistry::profiles()) {
-        choices.push_back({profile->id(), CatalogLabels::sport(l, profile->id()), FirstRunSport::cardLabel(*profile),
-                           sports::SportVisuals::colorFor(profile->id()), sportRailColor(profile->id().c_str())});
+        choices.push_back({profile->id(), CatalogLabels::sport(l, profile->id()),
+                           FirstRunSport::cardLabel(*profile), sports::SportVisuals::colorFor(profile->id()),
+                           sportRailColor(profile->id().c_str())});
     }
     return choices;
 }

@@ -3,23 +3,34 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
-#include "app/routing/app_router.h"
 #include "features/authentication/data/session_provider.h"
-#include "features/workspaces/presentation/first_run_sport_model.h"
+#include "features/workspaces/data/workspace_providers.h"
 #include "shared/widgets/ui_kit.h"
+
+// Written by the QML module's type registrar; the module has no plugin, so it is called here.
+void qml_register_types_Corvane_Workspaces();
 
 namespace corvane {
 
-WorkspaceScreens::WorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* textSource,
-                                   QObject* parent)
-    : QObject(parent), _container(container), _texts(texts), _textSource(textSource) {
-    _session = _container.read(sessionProvider)->listen([this](const SessionState&) { Q_EMIT signedInChanged(); });
+WorkspaceScreens::WorkspaceScreens(std::shared_ptr<Observable<SessionState>> session,
+                                   FirstRunSportModel::Ports ports, const LocalizationScope& texts,
+                                   QObject* textSource, QObject* parent)
+    : QObject(parent)
+    , _session(std::move(session))
+    , _ports(std::move(ports))
+    , _texts(texts)
+    , _textSource(textSource)
+    , _signedIn(_session->state().signedIn()) {
+    _listening = _session->listen([this](const SessionState& next) {
+        if (next.signedIn() != _signedIn) {
+            _signedIn = next.signedIn();
+            Q_EMIT signedInChanged();
+        }
+    });
 }
 
-bool WorkspaceScreens::signedIn() const { return _container.read(sessionProvider)->state().signedIn(); }
-
 FirstRunSportModel* WorkspaceScreens::firstRunSport() {
-    auto* model = new FirstRunSportModel(_container, _texts, _textSource);
+    auto* model = new FirstRunSportModel(_ports, _texts, _textSource);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;
 }
@@ -27,9 +38,23 @@ FirstRunSportModel* WorkspaceScreens::firstRunSport() {
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                              QObject* textSource) {
     widgets::registerUiKitQmlTypes();  // the brand panel shows the kit's logo
-    AppRouter::setScreenComponent(RouteId::onboardingSport, QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
-    auto* screens = new WorkspaceScreens(container, texts, textSource, &engine);
-    engine.rootContext()->setContextProperty("workspaceScreens", screens);
+    static const bool registered = [] {
+        qml_register_types_Corvane_Workspaces();
+        return true;
+    }();
+    (void)registered;
+    // The repository is read at each use: the container may have rebuilt it since the screen opened.
+    FirstRunSportModel::Ports ports{
+        .session = [&container] { return container.read(sessionProvider)->state(); },
+        .ensurePersonal =
+            [&container](std::optional<std::string> displayName, std::string userId, std::string sportId) {
+                return container.read(workspaceRepositoryProvider)
+                    ->ensurePersonal(std::move(displayName), std::move(userId), std::move(sportId));
+            },
+    };
+    auto* screens =
+        new WorkspaceScreens(container.read(sessionProvider), std::move(ports), texts, textSource, &engine);
+    provideEngineSingleton(engine, screens);
 }
 
 }  // namespace corvane

@@ -2,20 +2,27 @@
 
 // The workspace screens for QML: the first-run sport screen as the route's screen, and the root
 // context object `workspaceScreens` that gives each shown screen a view model of its own.
-#include <QObject>
+#include <QtQml/qqmlregistration.h>
 
-#include "core/async/stream.h"
+#include <QObject>
+#include <memory>
+
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
+#include "features/authentication/domain/session_state.h"
+#include "features/workspaces/presentation/first_run_sport_model.h"
 #include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/engine_singleton.h"
 
 class QQmlEngine;
 
 namespace corvane {
 
-class FirstRunSportModel;
-
+/// The QML singleton `WorkspaceScreens` of "Corvane.Workspaces".
 class WorkspaceScreens : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WorkspaceScreens)
+    QML_SINGLETON
     /// Whether a user is signed in (or the local user is): the no-workspace placeholder then shows
     /// only a progress indicator.
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
@@ -23,10 +30,14 @@ class WorkspaceScreens : public QObject {
 public:
     static constexpr const char* kFirstRunScreen = "qrc:/corvane/workspaces/FirstRunSportScreen.qml";
 
-    WorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* textSource,
-                     QObject* parent = nullptr);
+    /// `session` is the session the screens follow; `ports` is what a first-run screen does.
+    WorkspaceScreens(std::shared_ptr<Observable<SessionState>> session, FirstRunSportModel::Ports ports,
+                     const LocalizationScope& texts, QObject* textSource, QObject* parent = nullptr);
+    static WorkspaceScreens* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<WorkspaceScreens>(engine);
+    }
 
-    bool signedIn() const;
+    bool signedIn() const { return _signedIn; }
     /// A fresh view model, owned by the QML that asked for it.
     Q_INVOKABLE corvane::FirstRunSportModel* firstRunSport();
 
@@ -34,14 +45,17 @@ Q_SIGNALS:
     void signedInChanged();
 
 private:
-    ProviderContainer& _container;
+    std::shared_ptr<Observable<SessionState>> _session;
+    FirstRunSportModel::Ports _ports;
     const LocalizationScope& _texts;
     QObject* _textSource;
-    Subscription _session;
+    bool _signedIn = false;
+    Subscription _listening;
 };
 
-/// Registers the screens' route and puts `workspaceScreens` into the engine's root context; the
-/// object lives as long as the engine.
+/// Puts `workspaceScreens` into the engine's root context, over the container's session and
+/// workspace repository; the object lives as long as the engine. The app's router shows
+/// `WorkspaceScreens::kFirstRunScreen` for the first-run route.
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                              QObject* textSource);
 

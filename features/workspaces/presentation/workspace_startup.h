@@ -4,8 +4,8 @@
 // router reads and the operations the session bootstrap runs.
 #include <vector>
 
-#include "app/startup/startup_ports.h"
 #include "core/providers/provider_container.h"
+#include "shared/startup/startup_ports.h"
 
 namespace corvane {
 

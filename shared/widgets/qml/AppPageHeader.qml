@@ -17,6 +17,8 @@ Item {
     property Component bottomItem: null
     property bool showDivider: false
     property bool showSettings: false
+    /// The phone settings button was pressed: the screen moves to "/settings".
+    signal settingsRequested()
 
     readonly property real padLeft: compact ? 16 : medium ? 24 : 36
     readonly property real padTop: compact ? 12 : medium ? 16 : 28
@@ -79,7 +81,7 @@ Item {
             Loader {
                 active: root.compact && root.showSettings
                 visible: active
-                sourceComponent: PhoneSettingsButton {}
+                sourceComponent: PhoneSettingsButton { onSettingsRequested: root.settingsRequested() }
             }
             Repeater {
                 model: root.actions

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // An action of the floating chrome: an icon with an optional label (beside it when `horizontal`,
 // under it otherwise), tinted or solid while selected, with an unread badge on its top-right corner.
@@ -41,7 +42,7 @@ Item {
                                        : Math.min(columnContent.implicitWidth + 2 * (labelShown ? 8 : 4), baseSize * 2))
     implicitHeight: horizontal ? 40 : baseSize
     Accessible.role: Accessible.Button
-    Accessible.name: badgeCount > 0 ? catalog.strings.commentsUnreadCount(badgeCount) : label
+    Accessible.name: badgeCount > 0 ? Catalog.strings.commentsUnreadCount(badgeCount) : label
 
     HoverHandler { id: hover }
     ToolTip.visible: tooltipShown

@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The card naming the tactic on show: play type, category badge, title and page. Three looks:
 // `framed` (the presentation), `inline` (no glass of its own) and the plain glass card; what shows
@@ -25,7 +26,7 @@ Item {
     readonly property string look: framed ? "framed" : inline ? "inline" : "plain"
     readonly property string normalizedType: UiKit.normalizeType(type)
     readonly property bool defense: normalizedType === "defense"
-    readonly property string typeLabel: (defense ? catalog.strings.tacticTypeDefense : catalog.strings.tacticTypeAttack).toUpperCase()
+    readonly property string typeLabel: (defense ? Catalog.strings.tacticTypeDefense : Catalog.strings.tacticTypeAttack).toUpperCase()
     readonly property color typeColor: UiKit.playTypeColor(Theme.dark, normalizedType, true)
     readonly property var parts: UiKit.identityCardParts(look, compact, width, pageLabel !== "")
 

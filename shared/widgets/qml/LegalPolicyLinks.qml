@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The links to the terms of use and the privacy policy, centred and wrapping, each keyed by its
 // page's address.
@@ -25,7 +26,7 @@ Item {
             id: terms
             objectName: root.termsUrl
             flat: true
-            text: catalog.strings.legalTermsOfUse
+            text: Catalog.strings.legalTermsOfUse
             onClicked: root.openUrl(root.termsUrl)
         }
         Text {
@@ -41,7 +42,7 @@ Item {
             id: privacy
             objectName: root.privacyUrl
             flat: true
-            text: catalog.strings.legalPrivacyPolicy
+            text: Catalog.strings.legalPrivacyPolicy
             onClicked: root.openUrl(root.privacyUrl)
         }
     }

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
+import Corvane.L10n
 
 // The filter bar of the library screens: the search field, the filters and the trailing controls,
 // in one of four layouts. Collapsed, the filters hide behind one button that opens them in a sheet
@@ -49,7 +50,7 @@ Item {
             bottomPadding: pad.bottom
             width: parent ? parent.width : 0
             Text {
-                text: catalog.strings.commonFilters
+                text: Catalog.strings.commonFilters
                 textFormat: Text.PlainText
                 font: Theme.titleLarge.font
                 color: Theme.onSurface
@@ -74,8 +75,8 @@ Item {
             hoverEnabled: true
             onClicked: root.openFilters()
             ToolTip.visible: hovered && root.activeFiltersLabel === ""
-            ToolTip.text: catalog.strings.commonFilters
-            Accessible.name: root.activeFiltersLabel !== "" ? root.activeFiltersLabel : catalog.strings.commonFilters
+            ToolTip.text: Catalog.strings.commonFilters
+            Accessible.name: root.activeFiltersLabel !== "" ? root.activeFiltersLabel : Catalog.strings.commonFilters
             background: Rectangle {
                 radius: root.activeFiltersLabel !== "" ? 8 : 22
                 color: button.down ? Theme.menuItemOverlay : "transparent"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The grid or list switch of the library screens: two 44-pixel icon buttons in an outlined box.
 Rectangle {
@@ -21,8 +22,8 @@ Rectangle {
     Row {
         Repeater {
             model: [
-                { name: "grid", tip: catalog.strings.commonGrid, selected: root.grid, action: root.gridAction },
-                { name: "list", tip: catalog.strings.commonList, selected: !root.grid, action: root.listAction }
+                { name: "grid", tip: Catalog.strings.commonGrid, selected: root.grid, action: root.gridAction },
+                { name: "list", tip: Catalog.strings.commonList, selected: !root.grid, action: root.listAction }
             ]
             delegate: AbstractButton {
                 id: choice

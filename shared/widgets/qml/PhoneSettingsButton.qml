@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
-// The settings button of the phone chrome: an outlined round 44-pixel icon button that moves to
-// "/settings" (a location change, not a push).
+// The settings button of the phone chrome: an outlined round 44-pixel icon button that asks for
+// the settings page.
 Item {
     id: root
     readonly property bool tooltipShown: button.hovered && label !== ""
-    readonly property string label: catalog.strings.navSettings
+    readonly property string label: Catalog.strings.navSettings
+    /// The screen moves to "/settings" (a location change, not a push).
+    signal settingsRequested()
 
     objectName: "nav-settings"
     implicitWidth: 44
@@ -22,7 +25,7 @@ Item {
         hoverEnabled: true
         Accessible.role: Accessible.Button
         Accessible.name: root.label
-        onClicked: if (typeof router !== "undefined" && router) router.go("/settings")
+        onClicked: root.settingsRequested()
         background: Rectangle {
             radius: width / 2
             color: button.down ? Theme.menuItemOverlay : "transparent"

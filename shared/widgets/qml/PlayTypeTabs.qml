@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // Attack and defense with their counts: two separate glass tabs, two joined in one panel, or a
 // vertical rail whose labels read from bottom to top. A tap reports the tab's type, selected or not.
@@ -22,10 +23,10 @@ Item {
     readonly property color tint: Theme.dark ? Theme.glassFill : "#F2FFFFFF"
     readonly property var types: [
         { type: "attack", icon: "arrow-upward", key: attackKey,
-          label: catalog.strings.tacticTypeAttack.toUpperCase(), count: counts.attack || 0,
+          label: Catalog.strings.tacticTypeAttack.toUpperCase(), count: counts.attack || 0,
           color: UiKit.playTypeColor(Theme.dark, "attack", false) },
         { type: "defense", icon: "shield-outline", key: defenseKey,
-          label: catalog.strings.tacticTypeDefense.toUpperCase(), count: counts.defense || 0,
+          label: Catalog.strings.tacticTypeDefense.toUpperCase(), count: counts.defense || 0,
           color: UiKit.playTypeColor(Theme.dark, "defense", false) }
     ]
 

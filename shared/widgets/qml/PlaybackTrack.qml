@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The playback timeline: rail, progress, a seek surface to tap or scrub, one marker per frame and the
 // playhead. Markers and playhead may stick out of the box.
@@ -90,7 +91,7 @@ Item {
         }
         HoverHandler { id: hover }
         ToolTip.visible: hover.hovered && !pointer.active
-        ToolTip.text: catalog.strings.tacticsScrubTimeline
+        ToolTip.text: Catalog.strings.tacticsScrubTimeline
     }
 
     Repeater {
@@ -110,8 +111,8 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: tip
 
-            readonly property string tip: cameraChange ? catalog.strings.tacticsFrameCameraChanged
-                                                       : catalog.strings.tacticsFrameLabel(index + 1)
+            readonly property string tip: cameraChange ? Catalog.strings.tacticsFrameCameraChanged
+                                                       : Catalog.strings.tacticsFrameLabel(index + 1)
 
             Rectangle {
                 id: chip

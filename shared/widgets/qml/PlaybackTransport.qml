@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The round glass buttons of playback: previous frame, play or pause, next frame, then the speed
 // chip and the loop button when their actions are given.
@@ -19,10 +20,10 @@ Row {
     property string nextKey: "timeline-next"
     property string loopKey: "timeline-loop"
     property string speedKey: "timeline-speed"
-    property string playTooltip: catalog.strings.matchesPlayTactic
-    property string pauseTooltip: catalog.strings.matchesPauseTactic
-    property string previousTooltip: catalog.strings.tacticsStepPrevious
-    property string nextTooltip: catalog.strings.tacticsStepNext
+    property string playTooltip: Catalog.strings.matchesPlayTactic
+    property string pauseTooltip: Catalog.strings.matchesPauseTactic
+    property string previousTooltip: Catalog.strings.tacticsStepPrevious
+    property string nextTooltip: Catalog.strings.tacticsStepNext
     property bool loop: false
     property var toggleLoopAction: null
     /// "slower", "standard" or "faster"; empty for none.
@@ -76,7 +77,7 @@ Row {
             onClicked: root.cycleSpeedAction()
             hoverEnabled: true
             ToolTip.visible: hovered
-            ToolTip.text: catalog.strings.tacticsAnimationSpeed
+            ToolTip.text: Catalog.strings.tacticsAnimationSpeed
             background: Rectangle {
                 radius: 8
                 color: chip.down ? Theme.withOpacity(Theme.chromeForeground, 0.16)
@@ -87,9 +88,9 @@ Row {
                 objectName: "speed-text"
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: root.speed === "slower" ? catalog.strings.tacticsAnimationSpeedSlow
-                      : root.speed === "faster" ? catalog.strings.tacticsAnimationSpeedFast
-                      : catalog.strings.tacticsAnimationSpeedNormal
+                text: root.speed === "slower" ? Catalog.strings.tacticsAnimationSpeedSlow
+                      : root.speed === "faster" ? Catalog.strings.tacticsAnimationSpeedFast
+                      : Catalog.strings.tacticsAnimationSpeedNormal
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelLarge.size
@@ -109,7 +110,7 @@ Row {
             size: root.buttonSize
             selected: root.loop
             selectedBorderColor: Theme.primary
-            tooltip: catalog.strings.tacticsLoopAnimation
+            tooltip: Catalog.strings.tacticsLoopAnimation
             pressedAction: root.animationEnabled ? root.toggleLoopAction : null
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.L10n
 
 // A tap anywhere on this area brings hidden chrome back.
 MouseArea {
@@ -7,6 +8,6 @@ MouseArea {
 
     objectName: "reveal-controls"
     Accessible.role: Accessible.Button
-    Accessible.name: catalog.strings.matchesShowControls
+    Accessible.name: Catalog.strings.matchesShowControls
     onClicked: if (typeof tapAction === "function") tapAction()
 }

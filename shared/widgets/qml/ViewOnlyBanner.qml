@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The full-width band telling the user that the workspace can only be viewed.
 Rectangle {
@@ -19,7 +20,7 @@ Rectangle {
         Text {
             objectName: "view-only-text"
             anchors.verticalCenter: parent.verticalCenter
-            text: catalog.strings.commonViewOnly
+            text: Catalog.strings.commonViewOnly
             textFormat: Text.PlainText
             font: Theme.labelLarge.font
             color: Theme.onSurface

@@ -2,18 +2,18 @@
 
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QStyleHints>
-#include <QQuickItem>
 #include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/l10n/app_catalog.h"
-#include "app/l10n/locale_controller.h"
-#include "app/theme/theme_object.h"
 #include "core/storage/shared_preferences.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 #include "tests/support/qml_fixture.h"
 #include "tests/support/qt_wait.h"
@@ -25,15 +25,17 @@ namespace corvane::testing {
 class KitFixture {
 public:
     KitFixture()
-        : _catalog(std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); }) {
+        : _catalog(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
+                   [] { return Locale("en"); }) {
         widgets::registerUiKitQmlTypes();
         installAppStyle(_qml.engine());
-        _qml.context()->setContextProperty("catalog", &_catalog);
-        QObject::connect(&_qml.engine(), &QQmlEngine::warnings, &_qml.engine(), [this](const QList<QQmlError>& list) {
-            for (const QQmlError& item : list) {
-                warnings.push_back(item.toString().toStdString());
-            }
-        });
+        AppCatalog::provideTo(_qml.engine(), &_catalog);
+        QObject::connect(&_qml.engine(), &QQmlEngine::warnings, &_qml.engine(),
+                         [this](const QList<QQmlError>& list) {
+                             for (const QQmlError& item : list) {
+                                 warnings.push_back(item.toString().toStdString());
+                             }
+                         });
         _qml.window().show();
         (void)QTest::qWaitForWindowExposed(&_qml.window());
     }
@@ -41,7 +43,10 @@ public:
     /// Loads `body` (QML that may use the kit, the theme and the controls) as the window's content.
     QQuickItem* load(const QByteArray& body, QSize size = {800, 600}) {
         _qml.window().resize(size);
-        const QByteArray source = "import QtQuick\nimport QtQuick.Controls\nimport Corvane.Theme\nimport Corvane.UiKit\nimport Corvane.UiKit.Overlays\n" + body;
+        const QByteArray source =
+            "import QtQuick\nimport QtQuick.Controls\nimport Corvane.Theme\nimport Corvane.UiKit\nimport "
+            "Corvane.UiKit.Overlays\n" +
+            body;
         root = _qml.load(QUrl("qrc:/corvane/uikit/test/Inline.qml"), source);
         if (root == nullptr) {
             error = _qml.error();
@@ -66,7 +71,9 @@ public:
         return nullptr;
     }
     /// Every item of the window (popups included) with that name.
-    QQuickItem* anywhere(const char* name) { return find(_qml.window().contentItem(), QString::fromLatin1(name)); }
+    QQuickItem* anywhere(const char* name) {
+        return find(_qml.window().contentItem(), QString::fromLatin1(name));
+    }
 
     QQuickWindow& window() { return _qml.window(); }
     QQmlEngine& engine() { return _qml.engine(); }

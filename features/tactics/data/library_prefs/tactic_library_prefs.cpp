@@ -25,8 +25,8 @@ bool TacticLibraryPrefs::isFavorite(const std::string& tacticId) const {
 }
 
 TacticLibraryPrefsController::TacticLibraryPrefsController(std::shared_ptr<SharedPreferences> preferences)
-    : Notifier<TacticLibraryPrefs>(
-          TacticLibraryPrefs{withoutRepeats(preferences->getStringList(kFavoritesKey).value_or(std::vector<std::string>{}))})
+    : Observable<TacticLibraryPrefs>(TacticLibraryPrefs{
+          withoutRepeats(preferences->getStringList(kFavoritesKey).value_or(std::vector<std::string>{}))})
     , _preferences(std::move(preferences)) {}
 
 QFuture<void> TacticLibraryPrefsController::toggleFavorite(const std::string& tacticId) {

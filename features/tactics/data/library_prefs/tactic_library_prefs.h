@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 #include "core/storage/shared_preferences.h"
-#include "core/sync/sync_revision.h"
 
 namespace corvane::tactics {
 
@@ -18,11 +18,13 @@ struct TacticLibraryPrefs {
     std::vector<std::string> favorites{};
 
     bool isFavorite(const std::string& tacticId) const;
-    TacticLibraryPrefs copyWith(std::vector<std::string> nextFavorites) const { return {std::move(nextFavorites)}; }
+    TacticLibraryPrefs copyWith(std::vector<std::string> nextFavorites) const {
+        return {std::move(nextFavorites)};
+    }
     friend bool operator==(const TacticLibraryPrefs&, const TacticLibraryPrefs&) = default;
 };
 
-class TacticLibraryPrefsController : public Notifier<TacticLibraryPrefs> {
+class TacticLibraryPrefsController : public Observable<TacticLibraryPrefs> {
 public:
     static constexpr const char* kFavoritesKey = "tactic_library_favorites";
 

@@ -78,11 +78,9 @@ const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::stri
         "tacticMatchUsageProvider",
         [](const TacticRepository& r, const std::string& id) { return r.watchMatchUsage(id); });
 
-TacticSportId::TacticSportId(const Stream<std::string>& sports) : Notifier<std::string>("football") {
+TacticSportId::TacticSportId(const Stream<std::string>& sports) : Observable<std::string>("football") {
     _subscription = sports.listen([this](const std::string& sport) {
-        if (sport != state()) {
-            publish(sport);
-        }
+        set(sport);
     });
 }
 

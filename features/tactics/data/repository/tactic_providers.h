@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/async/stream_value.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_revision.h"
-#include "features/tactics/data/repository/stream_value.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 
 namespace corvane::tactics {
@@ -38,7 +38,7 @@ extern const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, st
 
 /// The sport of a tactic as a plain value: "football" until the first read, then the latest
 /// resolved sport; a failed read keeps the last one.
-class TacticSportId : public Notifier<std::string> {
+class TacticSportId : public Observable<std::string> {
 public:
     explicit TacticSportId(const Stream<std::string>& sports);
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The split layout's brand panel: the wordmark, the tagline one sentence a line, the sport rail
 // beside the layered tactics illustration, and the motto.
@@ -44,7 +45,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: catalog.strings.brandTagline.split(". ").join(".\n")
+            text: Catalog.strings.brandTagline.split(". ").join(".\n")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.headlineSmall.font
@@ -65,28 +66,28 @@ Rectangle {
             id: rail
             width: 30
             height: parent.height
-            readonly property real step: panel.sports.length > 1 ? Math.min(56, (height - 30) / (panel.sports.length - 1)) : 0
+            readonly property real step: panel.sports.count > 1 ? Math.min(56, (height - 30) / (panel.sports.count - 1)) : 0
             Rectangle {
                 x: 14.25
                 y: 15
                 width: 1.5
-                height: rail.step * Math.max(0, panel.sports.length - 1)
+                height: rail.step * Math.max(0, panel.sports.count - 1)
                 color: Qt.rgba(1, 1, 1, 0.18)
             }
             Repeater {
                 model: panel.sports
                 delegate: Rectangle {
-                    required property var modelData
+                    required property var model
                     required property int index
-                    readonly property bool current: modelData.id === panel.selectedSportId
-                    objectName: "first-run-rail-" + modelData.id
+                    readonly property bool current: model.id === panel.selectedSportId
+                    objectName: "first-run-rail-" + model.id
                     y: index * rail.step
                     width: 30
                     height: 30
                     radius: 15
-                    color: current ? Theme.withOpacity(modelData.railColor, 0.18) : "#0B2818"
+                    color: current ? Theme.withOpacity(model.railColor, 0.18) : "#0B2818"
                     border.width: current ? 1.5 : 1
-                    border.color: current ? modelData.railColor : Qt.rgba(1, 1, 1, 0.18)
+                    border.color: current ? model.railColor : Qt.rgba(1, 1, 1, 0.18)
                     Behavior on border.color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
                     Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
                     // The glow of the selected dot.
@@ -96,15 +97,15 @@ Rectangle {
                         height: 44
                         radius: 22
                         z: -1
-                        color: Theme.withOpacity(modelData.railColor, 0.45 * 0.35)
+                        color: Theme.withOpacity(model.railColor, 0.45 * 0.35)
                         opacity: parent.current ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: 240 } }
                     }
                     SportIcon {
                         anchors.centerIn: parent
                         size: 16
-                        sportId: modelData.id
-                        color: modelData.railColor
+                        sportId: model.id
+                        color: model.railColor
                         opacity: parent.current ? 1 : 0.75
                     }
                 }
@@ -125,7 +126,7 @@ Rectangle {
         spacing: 10
         Rectangle { width: 28; height: 2; color: "#4ADE80" }
         Text {
-            text: catalog.strings.brandMotto.toUpperCase()
+            text: Catalog.strings.brandMotto.toUpperCase()
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: 11

@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The stacked layout's brand strip: the wordmark and the tagline on one line, the illustration at
 // the right.
@@ -27,7 +28,7 @@ Rectangle {
         }
         Text {
             width: parent.width
-            text: catalog.strings.brandTagline
+            text: Catalog.strings.brandTagline
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.bodyMedium.font

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.L10n
+import Corvane.Workspaces
 
 // The first-run sport choice: a split card with the brand panel on wide screens, the brand strip
 // above the chooser otherwise. Continuing creates the personal workspace with the picked sport;
@@ -14,7 +16,7 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property var model: workspaceScreens.firstRunSport()
+    readonly property var model: WorkspaceScreens.firstRunSport()
     readonly property var frame: model.layout(width, height, strip.implicitHeight)
 
     // A soft radial background with a faint pitch over all of it.
@@ -126,7 +128,7 @@ Item {
                 width: parent.width
                 spacing: 8
                 Text {
-                    text: catalog.strings.workspaceSetupEyebrow.toUpperCase()
+                    text: Catalog.strings.workspaceSetupEyebrow.toUpperCase()
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -137,7 +139,7 @@ Item {
                 Text {
                     objectName: "first-run-title"
                     width: parent.width
-                    text: catalog.strings.workspaceChooseSport
+                    text: Catalog.strings.workspaceChooseSport
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.headlineMedium.font
@@ -145,7 +147,7 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: catalog.strings.workspaceFirstRunSubtitle
+                    text: Catalog.strings.workspaceFirstRunSubtitle
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodyMedium.font
@@ -174,7 +176,7 @@ Item {
                         height: implicitHeight
                         metrics: screen.model
                         sports: screen.model.sports
-                        enabledSportIds: screen.model.sports.map(s => s.id)
+                        enabledSportIds: screen.model.enabledSportIds
                         selectedSportId: screen.model.selectedSportId
                         columns: screen.frame.columns
                         tileHeight: screen.frame.tileHeight
@@ -212,7 +214,7 @@ Item {
                     id: hint
                     width: screen.frame.narrowFooter ? parent.width : parent.width - continueButton.width - 16
                     anchors.verticalCenter: screen.frame.narrowFooter ? undefined : parent.verticalCenter
-                    text: catalog.strings.workspaceFirstRunHint
+                    text: Catalog.strings.workspaceFirstRunHint
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodySmall.font

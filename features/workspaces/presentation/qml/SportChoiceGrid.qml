@@ -6,7 +6,7 @@ Item {
     id: grid
     objectName: "sport-choice-grid"
     required property var metrics
-    /// Maps of `id`, `name`, `detail`, `iconColor`, in the registry's order.
+    /// The sport choices (`id`, `name`, `detail`, `iconColor` roles), in the registry's order.
     property var sports: []
     property string selectedSportId
     property var enabledSportIds: []
@@ -24,12 +24,12 @@ Item {
         Repeater {
             model: grid.sports
             delegate: SportChoiceCard {
-                required property var modelData
-                sport: modelData
+                required property var model
+                sport: model
                 width: grid.cells.cardWidth
                 height: grid.cells.cardHeight
-                selected: modelData.id === grid.selectedSportId
-                enabledChoice: grid.enabledSportIds.indexOf(modelData.id) >= 0
+                selected: model.id === grid.selectedSportId
+                enabledChoice: grid.enabledSportIds.indexOf(model.id) >= 0
                 showDetails: grid.showDetails
                 onPicked: (sportId) => grid.selected(sportId)
             }

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.L10n
+import Corvane.Workspaces
 
 // What the libraries show while no workspace is active: for a signed-in user a progress indicator
 // (the workspace is being prepared), otherwise an empty state asking to sign in.
@@ -10,7 +12,7 @@ Item {
     BusyIndicator {
         objectName: "workspace-unavailable-progress"
         anchors.centerIn: parent
-        visible: workspaceScreens.signedIn
+        visible: WorkspaceScreens.signedIn
         running: visible
     }
 
@@ -18,7 +20,7 @@ Item {
         objectName: "workspace-unavailable-empty"
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 360)
-        visible: !workspaceScreens.signedIn
+        visible: !WorkspaceScreens.signedIn
         spacing: 10
         SportIcon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -29,7 +31,7 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: catalog.strings.peopleNoWorkspace
+            text: Catalog.strings.peopleNoWorkspace
             textFormat: Text.PlainText
             font: Theme.titleMedium.font
             color: Theme.onSurface
@@ -38,7 +40,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: catalog.strings.workspaceSignInMessage
+            text: Catalog.strings.workspaceSignInMessage
             textFormat: Text.PlainText
             font: Theme.bodyMedium.font
             color: Theme.onSurfaceVariant

@@ -2,17 +2,20 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "app/bootstrap.h"
-#include "app/l10n/app_catalog.h"
-#include "app/theme/theme_object.h"
 #include "core/database/app_database.h"
 #include "core/storage/shared_preferences.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/workspaces/data/workspace_providers.h"
 #include "features/workspaces/presentation/first_run_layout.h"
 #include "features/workspaces/presentation/first_run_sport_model.h"
 #include "features/workspaces/presentation/workspace_screens.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/qml_fixture.h"
@@ -85,13 +88,21 @@ struct ScreenFixture {
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
-                                               [] { return Locale("en"); });
+        catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
     }
     ~ScreenFixture() { testing::drainEvents(); }
 
     std::unique_ptr<FirstRunSportModel> model() {
-        return std::make_unique<FirstRunSportModel>(*container, *catalog, catalog.get());
+        FirstRunSportModel::Ports ports{
+            .session = [this] { return container->read(sessionProvider)->state(); },
+            .ensurePersonal =
+                [this](std::optional<std::string> displayName, std::string userId, std::string sportId) {
+                    return container->read(workspaceRepositoryProvider)
+                        ->ensurePersonal(std::move(displayName), std::move(userId), std::move(sportId));
+                },
+        };
+        return std::make_unique<FirstRunSportModel>(std::move(ports), *catalog, catalog.get());
     }
 
     ::corvane::testing::TempDatabase file;
@@ -106,15 +117,21 @@ TEST(FirstRunSportModel, PickingASportEnablesContinueWithItsName) {
     EXPECT_EQ(model->selectedSportId(), "");
     EXPECT_FALSE(model->canContinue());
     EXPECT_EQ(model->continueText(), "Continue");
-    const QVariantList sports = model->sports();
-    ASSERT_EQ(sports.size(), 5);
-    EXPECT_EQ(sports[0].toMap()["id"], "football");
-    EXPECT_EQ(sports[4].toMap()["detail"], "15-a-side");
+    SportChoiceListModel* sports = model->sports();
+    ASSERT_EQ(sports->rowCount(), 5);
+    EXPECT_EQ(sports->data(sports->index(0), SportChoiceListModel::IdRole), "football");
+    EXPECT_EQ(sports->data(sports->index(4), SportChoiceListModel::DetailRole), "15-a-side");
+    EXPECT_EQ(model->enabledSportIds().size(), 5);
 
+    QSignalSpy resets(sports, &QAbstractItemModel::modelReset);
+    QSignalSpy edits(sports, &QAbstractItemModel::dataChanged);
+    QSignalSpy texts(model.get(), &FirstRunSportModel::continueTextChanged);
+    model->select("handball");
     model->select("handball");
     EXPECT_EQ(model->continueText(), "Continue with Handball");
     EXPECT_TRUE(model->canContinue());
-    EXPECT_EQ(model->sports(), sports) << "a selection leaves the cards as they are";
+    EXPECT_EQ(texts.count(), 1) << "picking the same sport again changes nothing";
+    EXPECT_EQ(resets.count() + edits.count(), 0) << "a selection leaves the cards as they are";
     model->select("curling");
     EXPECT_EQ(model->selectedSportId(), "handball") << "an unknown id is ignored";
 }
@@ -154,7 +171,7 @@ struct LoadedScreen {
     explicit LoadedScreen(QSize size, AppConfig config = AppConfig{}) : f(config) {
         ThemeObject::of(&qml.engine());
         installAppStyle(qml.engine());
-        qml.context()->setContextProperty("catalog", f.catalog.get());
+        AppCatalog::provideTo(qml.engine(), f.catalog.get());
         installWorkspaceScreens(qml.engine(), *f.container, *f.catalog, f.catalog.get());
         qml.window().resize(size);
         root = qml.load(QUrl(WorkspaceScreens::kFirstRunScreen));
@@ -201,6 +218,7 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
     LoadedScreen screen({900, 600});
     const QByteArray grid = R"(
         import QtQuick
+        import Corvane.Workspaces
         Item {
             property alias grid: grid
             property var picked: []
@@ -208,7 +226,7 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
                 id: grid
                 objectName: "grid"
                 width: 600
-                metrics: workspaceScreens.firstRunSport()
+                metrics: WorkspaceScreens.firstRunSport()
                 sports: metrics.sports
                 enabledSportIds: ["rugby"]
                 columns: 3
@@ -219,7 +237,8 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
     ASSERT_NE(root, nullptr) << screen.qml.error();
     screen.root = root;
     ASSERT_TRUE(waitUntil([&] { return screen.item("sport-card-rugby") != nullptr; }));
-    EXPECT_DOUBLE_EQ(screen.item("grid")->height(), 2 * 140 + 16) << "five cards in three columns make two rows";
+    EXPECT_DOUBLE_EQ(screen.item("grid")->height(), 2 * 140 + 16)
+        << "five cards in three columns make two rows";
     for (const char* id : {"football", "futsal", "handball", "basketball"}) {
         QQuickItem* card = screen.item((std::string("sport-card-") + id).c_str());
         EXPECT_DOUBLE_EQ(card->opacity(), 0.48) << id;
@@ -237,7 +256,8 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
 TEST(WorkspaceUnavailable, ASignedInUserSeesProgressAndNobodyIsAskedToSignIn) {
     const QByteArray placeholder = "import QtQuick\nWorkspaceUnavailable { width: 400; height: 300 }";
     for (const bool signedIn : {true, false}) {
-        LoadedScreen screen({400, 300}, signedIn ? AppConfig{} : AppConfig::fromValues("https://backend.example", "key"));
+        LoadedScreen screen({400, 300},
+                            signedIn ? AppConfig{} : AppConfig::fromValues("https://backend.example", "key"));
         screen.root = screen.qml.load(QUrl(WorkspaceScreens::kFirstRunScreen), placeholder);
         ASSERT_NE(screen.root, nullptr) << screen.qml.error();
         EXPECT_EQ(screen.item("workspace-unavailable-progress")->isVisible(), signedIn);

@@ -1,0 +1,51 @@
+# QML modules of the presentation layer. Every module's files live in the resources under
+# qrc:/corvane/qml/<URI as a path> (an import path of every engine the app makes), are compiled by
+# qmlcachegen, and are linted by the `qml_lint` test, which fails on any warning.
+
+set(CORVANE_QML_OUTPUT "${CMAKE_BINARY_DIR}/qml" CACHE INTERNAL "Where the QML modules' qmldir and qmltypes files go")
+
+# corvane_add_qml_module(<target> URI <uri> [VERSION <v>] [QML_FILES ...] [SINGLETONS ...])
+# The target is a module made by corvane_add_module. It has no plugin: whoever loads the module
+# calls `qml_register_types_<URI with underscores>()` first (the module's register function does).
+# SINGLETONS are QML files among QML_FILES that are singletons.
+function(corvane_add_qml_module target)
+  cmake_parse_arguments(Q "" "URI;VERSION" "QML_FILES;SINGLETONS" ${ARGN})
+  if(NOT Q_VERSION)
+    set(Q_VERSION 1.0)
+  endif()
+  string(REPLACE "." "/" uri_path "${Q_URI}")
+  foreach(file IN LISTS Q_SINGLETONS)
+    set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+  endforeach()
+  qt_add_qml_module(${target}
+    URI ${Q_URI}
+    VERSION ${Q_VERSION}
+    RESOURCE_PREFIX /corvane/qml
+    OUTPUT_DIRECTORY "${CORVANE_QML_OUTPUT}/${uri_path}"
+    NO_PLUGIN
+    NO_LINT
+    DEPENDENCIES QtQuick
+    QML_FILES ${Q_QML_FILES})
+  foreach(file IN LISTS Q_QML_FILES)
+    get_filename_component(absolute "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_property(GLOBAL APPEND PROPERTY CORVANE_QML_LINT_FILES "${absolute}")
+  endforeach()
+endfunction()
+
+# The lint test over every module's QML files; called once all modules are declared.
+function(corvane_add_qml_lint_test)
+  get_property(files GLOBAL PROPERTY CORVANE_QML_LINT_FILES)
+  if(NOT files OR NOT TARGET Qt6::qmllint)
+    return()
+  endif()
+  add_test(NAME qml_lint
+    COMMAND ${CMAKE_COMMAND} -DQMLLINT=$<TARGET_FILE:Qt6::qmllint> -DIMPORTS=${CORVANE_QML_OUTPUT}
+            "-DFILES=${files}" -P "${PROJECT_SOURCE_DIR}/cmake/CorvaneQmlLint.cmake")
+endfunction()
+
+get_property(lint_deferred GLOBAL PROPERTY CORVANE_QML_LINT_DEFERRED)
+if(NOT lint_deferred)
+  set_property(GLOBAL PROPERTY CORVANE_QML_LINT_DEFERRED TRUE)
+  set_property(GLOBAL PROPERTY CORVANE_QML_LINT_FILES "")
+  cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL corvane_add_qml_lint_test)
+endif()

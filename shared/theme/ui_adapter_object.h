@@ -1,0 +1,74 @@
+#pragma once
+
+// The layout adapter of the window for QML: the singleton `AppUi` of "Corvane.Theme". The root view
+// sets its `window`; screens bind to its flags and rebuild when the window is resized.
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+
+#include "core/layout/app_ui_adapter.h"
+
+namespace corvane {
+
+class UiAdapterObject : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AppUi)
+    QML_SINGLETON
+    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(QString widthClass READ widthClass NOTIFY changed)
+    Q_PROPERTY(QString formFactor READ formFactor NOTIFY changed)
+    Q_PROPERTY(bool sideRail READ sideRail NOTIFY changed)
+    Q_PROPERTY(bool desktopPlatform READ desktopPlatform NOTIFY changed)
+    Q_PROPERTY(bool offlineAvailable READ offlineAvailable NOTIFY changed)
+    Q_PROPERTY(bool appleSignInAvailable READ appleSignInAvailable NOTIFY changed)
+    Q_PROPERTY(bool useBottomNavigation READ useBottomNavigation NOTIFY changed)
+    Q_PROPERTY(bool usePhoneLandscapeChrome READ usePhoneLandscapeChrome NOTIFY changed)
+    Q_PROPERTY(bool usesSplitSettingsLayout READ usesSplitSettingsLayout NOTIFY changed)
+    /// The phone theme applies (bottom bar or phone landscape chrome).
+    Q_PROPERTY(bool phoneTheme READ phoneTheme NOTIFY changed)
+    /// The window's left and right safe-area insets, set where the system reserves edges (a phone's
+    /// cutout); 0 on the desktop.
+    Q_PROPERTY(qreal safeAreaLeft READ safeAreaLeft WRITE setSafeAreaLeft NOTIFY safeAreaChanged)
+    Q_PROPERTY(qreal safeAreaRight READ safeAreaRight WRITE setSafeAreaRight NOTIFY safeAreaChanged)
+
+public:
+    explicit UiAdapterObject(QObject* parent = nullptr);
+
+    QQuickWindow* window() const { return _window; }
+    void setWindow(QQuickWindow* window);
+    const AppUiAdapter& adapter() const { return _adapter; }
+
+    QString widthClass() const;
+    QString formFactor() const;
+    bool sideRail() const { return _adapter.sideRail; }
+    bool desktopPlatform() const { return _adapter.desktopPlatform; }
+    bool offlineAvailable() const { return _adapter.offlineAvailable; }
+    bool appleSignInAvailable() const { return _adapter.appleSignInAvailable; }
+    bool useBottomNavigation() const { return _adapter.useBottomNavigation(); }
+    bool usePhoneLandscapeChrome() const { return _adapter.usePhoneLandscapeChrome(); }
+    bool usesSplitSettingsLayout() const { return _adapter.usesSplitSettingsLayout(); }
+    bool phoneTheme() const { return useBottomNavigation() || usePhoneLandscapeChrome(); }
+    qreal safeAreaLeft() const { return _safeAreaLeft; }
+    void setSafeAreaLeft(qreal inset);
+    qreal safeAreaRight() const { return _safeAreaRight; }
+    void setSafeAreaRight(qreal inset);
+
+    /// Recomputes from the window's size and the current platform.
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void windowChanged();
+    void changed();
+    void safeAreaChanged();
+
+private:
+    QPointer<QQuickWindow> _window;
+    AppUiAdapter _adapter;
+    qreal _safeAreaLeft = 0;
+    qreal _safeAreaRight = 0;
+};
+
+}  // namespace corvane
