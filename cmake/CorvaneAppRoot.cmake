@@ -1,39 +1,7 @@
-# The app (everything under app/) is the composition root: it may link any module, and no module
-# outside it may link one of its targets or include one of its headers.
-
-# Refuses, at configure time, a module outside app/ that links a module declared under app/.
-function(corvane_check_app_is_root)
-  get_property(modules GLOBAL PROPERTY CORVANE_MODULES)
-  set(app_root "${PROJECT_SOURCE_DIR}/app")
-  foreach(module IN LISTS modules)
-    get_target_property(dir ${module} SOURCE_DIR)
-    cmake_path(IS_PREFIX app_root "${dir}" NORMALIZE inside)
-    if(inside)
-      continue()
-    endif()
-    get_target_property(kind ${module} TYPE)
-    if(kind STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(links ${module} INTERFACE_LINK_LIBRARIES)
-    else()
-      get_target_property(links ${module} LINK_LIBRARIES)
-    endif()
-    if(NOT links)
-      continue()
-    endif()
-    foreach(link IN LISTS links)
-      if(TARGET ${link})
-        get_target_property(link_dir ${link} SOURCE_DIR)
-        cmake_path(IS_PREFIX app_root "${link_dir}" NORMALIZE reaches)
-        if(reaches)
-          message(FATAL_ERROR "${module} must not depend on ${link}: app/ is the composition root")
-        endif()
-      endif()
-    endforeach()
-  endforeach()
-endfunction()
-
-# Run as a script (cmake -DROOT=<source dir> -P CorvaneAppRoot.cmake): fails when a source outside
-# app/ (runner/ hosts the app and may include its entry point) includes a header of app/.
+# The app (everything under app/) is the composition root: no source outside it includes one of its
+# headers (corvane_check_layers refuses the links). Run as a script, cmake -DROOT=<source dir> -P
+# CorvaneAppRoot.cmake, it fails when a source outside app/ (runner/ hosts the app and may include its
+# entry point) includes a header of app/.
 if(CMAKE_SCRIPT_MODE_FILE AND ROOT)
   set(offenders "")
   foreach(tree core shared features l10n)
