@@ -8,13 +8,12 @@
 
 namespace corvane {
 
-struct AppStartup {
-    /// The path to redirect to, or none to stay: the launch screen until ready, the sign-in screen
-    /// without entry, the first-run sport choice when it is needed, else away from those three to
-    /// the matches library.
-    static std::optional<std::string> next(bool entry, const std::string& location, bool needsSport,
-                                           bool ready);
-};
+namespace AppStartup {
+/// The path to redirect to, or none to stay: the launch screen until ready, the sign-in screen
+/// without entry, the first-run sport choice when it is needed, else away from those three to
+/// the matches library.
+std::optional<std::string> next(bool entry, const std::string& location, bool needsSport, bool ready);
+}  // namespace AppStartup
 
 /// The session is signed in or in local mode.
 bool startupEntry(const StartupSession& session);

@@ -110,10 +110,10 @@ struct AppElevationLevel {
     bool operator==(const AppElevationLevel&) const = default;
 };
 
-struct AppElevation {
-    /// A spread-1 outline at 55 % and a blur-20 glow at 14 % of `color`.
-    static std::vector<AppElevationLevel::Shadow> selected(Argb color);
-};
+namespace AppElevation {
+/// A spread-1 outline at 55 % and a blur-20 glow at 14 % of `color`.
+std::vector<AppElevationLevel::Shadow> selected(Argb color);
+}  // namespace AppElevation
 
 /// The metrics of a button style.
 struct ButtonMetrics {
@@ -130,14 +130,14 @@ struct ButtonMetrics {
     bool operator==(const ButtonMetrics&) const = default;
 };
 
-struct AppButtonStyles {
-    /// A fixed height, that horizontal padding on each side and no vertical padding.
-    static ButtonMetrics filled(double height, double horizontal = 16);
-    static ButtonMetrics outlined(double height, double horizontal = 22);
-    /// A square of `side` with zero padding.
-    static ButtonMetrics icon(double side);
-    static ButtonMetrics outlinedIcon(double side);
-};
+namespace AppButtonStyles {
+/// A fixed height, that horizontal padding on each side and no vertical padding.
+ButtonMetrics filled(double height, double horizontal = 16);
+ButtonMetrics outlined(double height, double horizontal = 22);
+/// A square of `side` with zero padding.
+ButtonMetrics icon(double side);
+ButtonMetrics outlinedIcon(double side);
+}  // namespace AppButtonStyles
 
 /// The system bars' style on phones.
 struct SystemUiOverlayStyle {
@@ -177,12 +177,12 @@ struct AppTheme {
     bool operator==(const AppTheme&) const = default;
 };
 
-struct AppColors {
-    /// Dark ink (0xFF020C19) on fills whose luminance is 0.4 or more, else white.
-    static Argb inkOnFill(Argb fill);
-    static Argb inkForLuminance(double luminance);
-    /// The accent of marks drawn over the pitch: primary in a dark scheme, else the inverse primary.
-    static Argb fieldOverlayAccent(const ColorScheme& scheme);
-};
+namespace AppColors {
+/// Dark ink (0xFF020C19) on fills whose luminance is 0.4 or more, else white.
+Argb inkOnFill(Argb fill);
+Argb inkForLuminance(double luminance);
+/// The accent of marks drawn over the pitch: primary in a dark scheme, else the inverse primary.
+Argb fieldOverlayAccent(const ColorScheme& scheme);
+}  // namespace AppColors
 
 }  // namespace corvane

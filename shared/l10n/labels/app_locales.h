@@ -22,34 +22,31 @@ struct LanguageChoice {
     std::string badge;
 };
 
-class AppLocales {
-public:
-    AppLocales() = delete;
+namespace AppLocales {
+/// en, es_ES, fr_FR, pt, pt_BR, de, it, ru, zh, pl: the order decides ties of `resolve` and the
+/// order of the picker.
+const std::vector<Locale>& supported();
 
-    /// en, es_ES, fr_FR, pt, pt_BR, de, it, ru, zh, pl: the order decides ties of `resolve` and the
-    /// order of the picker.
-    static const std::vector<Locale>& supported();
+/// "system" for absent; else the language code, and "_" and the country when it has one.
+std::string encode(const std::optional<Locale>& locale);
 
-    /// "system" for absent; else the language code, and "_" and the country when it has one.
-    static std::string encode(const std::optional<Locale>& locale);
+/// Absent for absent, empty or "system"; else the text split at "_" (or else "-") into language
+/// and country, or taken whole as a language code, then resolved: never an unsupported locale.
+std::optional<Locale> decode(std::optional<std::string_view> stored);
 
-    /// Absent for absent, empty or "system"; else the text split at "_" (or else "-") into language
-    /// and country, or taken whole as a language code, then resolved: never an unsupported locale.
-    static std::optional<Locale> decode(std::optional<std::string_view> stored);
+/// The supported locale for any locale: same language and country, else same language without
+/// a country, else same language; English when the language is not supported.
+Locale resolve(const Locale& locale);
 
-    /// The supported locale for any locale: same language and country, else same language without
-    /// a country, else same language; English when the language is not supported.
-    static Locale resolve(const Locale& locale);
+/// The language's own name ("Português"), after resolving.
+std::string nativeTitle(const Locale& locale);
+/// The region's own name for the regional locales ("Brasil", "Portugal", "España", "France").
+std::optional<std::string> nativeRegion(const Locale& locale);
+/// "Português (Brasil)", "Español (España)", "English".
+std::string nativeName(const Locale& locale);
 
-    /// The language's own name ("Português"), after resolving.
-    static std::string nativeTitle(const Locale& locale);
-    /// The region's own name for the regional locales ("Brasil", "Portugal", "España", "France").
-    static std::optional<std::string> nativeRegion(const Locale& locale);
-    /// "Português (Brasil)", "Español (España)", "English".
-    static std::string nativeName(const Locale& locale);
-
-    /// The picker's entries: the system entry, then every supported locale in order.
-    static std::vector<LanguageChoice> choices();
-};
+/// The picker's entries: the system entry, then every supported locale in order.
+std::vector<LanguageChoice> choices();
+}  // namespace AppLocales
 
 }  // namespace corvane

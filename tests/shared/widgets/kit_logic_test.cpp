@@ -172,7 +172,7 @@ TEST(PlaybackTrackGeometry, TimeUnderThePointer) {
 }
 
 TEST(PlaybackTrackGeometry, MarkerPositions) {
-    using G = PlaybackTrackGeometry;
+    namespace G = PlaybackTrackGeometry;
     const std::vector<std::int64_t> starts{0, 1000, 3000};
     EXPECT_DOUBLE_EQ(G::markerPosition(1, starts, 4000), 0.25);
     EXPECT_DOUBLE_EQ(G::markerPosition(2, {0, 1000, 9000}, 4000), 1);
