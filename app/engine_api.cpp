@@ -92,7 +92,8 @@ void reloadSystemFonts(CorvaneViewController*) {}
 CorvanePluginRegistrar* getRegistrar(CorvaneViewController* handle, const char* name) {
     auto& registrar = handle->registrars[name != nullptr ? name : ""];
     if (!registrar) {
-        registrar = std::make_unique<CorvanePluginRegistrar>(CorvanePluginRegistrar{name != nullptr ? name : ""});
+        registrar =
+            std::make_unique<CorvanePluginRegistrar>(CorvanePluginRegistrar{name != nullptr ? name : ""});
     }
     return registrar.get();
 }
