@@ -2,9 +2,9 @@
 // Windows build of Qt exists here). It writes what it sees, one line each, to the file named by
 // CORVANE_TEST_ENGINE_LOG. Its view is a child window that draws its first frame once the runner has
 // forced a redraw; at that frame it looks at the top-level window, sends it a few messages and then
-// closes it, unless CORVANE_TEST_ENGINE_STAY is set. CORVANE_TEST_ENGINE_FAIL set to "engine" or
-// "view" makes creation fail at that point. Relative project paths are resolved against the folder
-// of the executable.
+// resizes and closes it, unless CORVANE_TEST_ENGINE_STAY is set (for a look at the window).
+// CORVANE_TEST_ENGINE_FAIL set to "engine" or "view" makes creation fail at that point. Relative project
+// paths are resolved against the folder of the executable.
 #include <shellscalingapi.h>
 #include <windows.h>
 
@@ -123,12 +123,13 @@ void drawFirstFrame(CorvaneViewController* controller) {
     ::SendMessageW(top, WM_FONTCHANGE, 0, 0);
     log("consumed-result %lld",
         static_cast<long long>(::SendMessageW(top, kTestEngineConsumedMessage, 0, 0)));
+    if (!environment("CORVANE_TEST_ENGINE_STAY").empty()) {
+        return;
+    }
     ::SetWindowPos(top, nullptr, 0, 0, 800, 600, SWP_NOMOVE | SWP_NOZORDER);
     logClient("resized-client", top);
     logRect("resized-view", controller->view, top);
-    if (environment("CORVANE_TEST_ENGINE_STAY").empty()) {
-        ::PostMessageW(top, WM_CLOSE, 0, 0);
-    }
+    ::PostMessageW(top, WM_CLOSE, 0, 0);
 }
 
 LRESULT CALLBACK viewProcedure(HWND view, UINT message, WPARAM wparam, LPARAM lparam) {

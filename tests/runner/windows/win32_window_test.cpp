@@ -54,6 +54,12 @@ void expectSameRect(const RECT& actual, const RECT& expected) {
     EXPECT_EQ(actual.bottom, expected.bottom);
 }
 
+// A child window that is not yet anybody's.
+HWND makeChild() {
+    return ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, HWND_MESSAGE, nullptr,
+                             ::GetModuleHandleW(nullptr), nullptr);
+}
+
 constexpr Win32Window::Point kOrigin{10, 10};
 constexpr Win32Window::Size kSize{640, 360};
 
@@ -154,8 +160,7 @@ TEST(Win32Window, ClosingEndsTheMessageLoopOnlyWhenAsked) {
 TEST(Win32Window, TheChildContentCoversTheClientAreaAndHasTheFocus) {
     RecordingWindow window;
     ASSERT_TRUE(window.Create(L"Corvane", kOrigin, kSize));
-    HWND child = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, HWND_MESSAGE,
-                                   nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    HWND child = makeChild();
     ASSERT_NE(child, nullptr);
     window.SetChildContent(child);
     EXPECT_EQ(::GetParent(child), window.GetHandle());
@@ -173,15 +178,18 @@ TEST(Win32Window, TheChildContentCoversTheClientAreaAndHasTheFocus) {
     EXPECT_EQ(::GetFocus(), child);
 }
 
-TEST(Win32Window, ADpiChangeTakesTheSuggestedRectangle) {
+TEST(Win32Window, ADpiChangeTakesTheSuggestedRectangleAndTheChildFollows) {
     RecordingWindow window;
     ASSERT_TRUE(window.Create(L"Corvane", kOrigin, kSize));
+    HWND child = makeChild();
+    window.SetChildContent(child);
     RECT suggested{30, 40, 30 + 960, 40 + 540};
     ::SendMessageW(window.GetHandle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                    reinterpret_cast<LPARAM>(&suggested));
     RECT actual{};
     ::GetWindowRect(window.GetHandle(), &actual);
     expectSameRect(actual, suggested);
+    expectSameRect(windowRectIn(child, window.GetHandle()), window.GetClientArea());
 }
 
 class ThemeSetting : public ::testing::Test {
