@@ -281,6 +281,18 @@ TEST_F(ProgramResources, TheManifestAsksForNoElevationAndPerMonitorDpi) {
     }
 }
 
+TEST(ProgramImage, IsAWindowsGuiProgram) {
+    std::ifstream file(besideThisProgram(L"corvanes.exe").c_str(), std::ios::binary);
+    IMAGE_DOS_HEADER dos{};
+    ASSERT_TRUE(file.read(reinterpret_cast<char*>(&dos), sizeof(dos)));
+    IMAGE_NT_HEADERS64 nt{};
+    file.seekg(dos.e_lfanew);
+    ASSERT_TRUE(file.read(reinterpret_cast<char*>(&nt), sizeof(nt)));
+    EXPECT_EQ(nt.Signature, IMAGE_NT_SIGNATURE);
+    EXPECT_EQ(nt.FileHeader.Machine, IMAGE_FILE_MACHINE_AMD64);
+    EXPECT_EQ(nt.OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI) << "no console of its own";
+}
+
 TEST(ProgramVersion, NamesTheProductAndItsVersion) {
     const std::wstring program = besideThisProgram(L"corvanes.exe");
     std::vector<char> block(::GetFileVersionInfoSizeW(program.c_str(), nullptr));
