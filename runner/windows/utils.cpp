@@ -28,7 +28,9 @@ void CreateAndAttachConsole() {
         _dup2(_fileno(stdout), 2);
     }
     std::ios::sync_with_stdio();
-    EngineLibrary().resync_output_streams();
+    if (const CorvaneEngineApi* engine = EngineLibrary()) {
+        engine->resync_output_streams();
+    }
 }
 
 std::vector<std::string> GetCommandLineArguments() {

@@ -23,12 +23,12 @@ ViewController::ViewController(int width, int height, const EngineProject& proje
                                              project.entrypoint.c_str(),
                                              static_cast<int>(arguments.size()),
                                              arguments.data()};
-    const CorvaneEngineApi& api = EngineLibrary();
-    if (api.version == CORVANE_ENGINE_API_VERSION) {
-        _controller = api.create_view_controller(&engineProject, width, height);
+    _engine = EngineLibrary();
+    if (_engine != nullptr) {
+        _controller = _engine->create_view_controller(&engineProject, width, height);
     }
     if (_controller != nullptr) {
-        _view = static_cast<HWND>(api.get_view(_controller));
+        _view = static_cast<HWND>(_engine->get_view(_controller));
     }
     if (_view == nullptr) {
         std::fputs("Failed to create view controller.\n", stderr);
@@ -38,33 +38,33 @@ ViewController::ViewController(int width, int height, const EngineProject& proje
 
 ViewController::~ViewController() {
     if (_controller != nullptr) {
-        EngineLibrary().release(_controller);
+        _engine->release(_controller);
     }
 }
 
 std::optional<LRESULT> ViewController::HandleTopLevelWindowProc(HWND window, UINT message, WPARAM wparam,
                                                                 LPARAM lparam) {
     intptr_t result = 0;
-    if (EngineLibrary().handle_window_message(_controller, window, message, wparam, lparam, &result) != 0) {
+    if (_engine->handle_window_message(_controller, window, message, wparam, lparam, &result) != 0) {
         return static_cast<LRESULT>(result);
     }
     return std::nullopt;
 }
 
 void ViewController::ForceRedraw() {
-    EngineLibrary().force_redraw(_controller);
+    _engine->force_redraw(_controller);
 }
 
 void ViewController::ReloadSystemFonts() {
-    EngineLibrary().reload_system_fonts(_controller);
+    _engine->reload_system_fonts(_controller);
 }
 
 void ViewController::SetNextFrameCallback(CorvaneCallback callback, void* userData) {
-    EngineLibrary().on_next_frame(_controller, callback, userData);
+    _engine->on_next_frame(_controller, callback, userData);
 }
 
 CorvanePluginRegistrar* ViewController::GetRegistrarForPlugin(const char* name) {
-    return EngineLibrary().get_registrar(_controller, name);
+    return _engine->get_registrar(_controller, name);
 }
 
 }  // namespace corvane::runner

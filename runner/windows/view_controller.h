@@ -20,7 +20,7 @@ public:
     ViewController(const ViewController&) = delete;
     ViewController& operator=(const ViewController&) = delete;
 
-    /// The engine; null when it could not be created.
+    /// The engine; null when it could not be created. The other operations need one.
     CorvaneViewController* engine() const { return _controller; }
     /// The view's native window; null when there is none.
     HWND view() const { return _view; }
@@ -34,6 +34,7 @@ public:
     CorvanePluginRegistrar* GetRegistrarForPlugin(const char* name);
 
 private:
+    const CorvaneEngineApi* _engine = nullptr;
     CorvaneViewController* _controller = nullptr;
     HWND _view = nullptr;
 };

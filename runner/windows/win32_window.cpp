@@ -96,7 +96,8 @@ bool Win32Window::Create(const std::wstring& title, const Point& origin, const S
 
     const POINT target{static_cast<LONG>(origin.x), static_cast<LONG>(origin.y)};
     HMONITOR monitor = ::MonitorFromPoint(target, MONITOR_DEFAULTTONEAREST);
-    const double scale = EngineLibrary().get_dpi_for_monitor(monitor) / 96.0;
+    const CorvaneEngineApi* engine = EngineLibrary();
+    const double scale = (engine != nullptr ? engine->get_dpi_for_monitor(monitor) : 96) / 96.0;
 
     HWND window = ::CreateWindowExW(0, windowClass, title.c_str(), WS_OVERLAPPEDWINDOW,
                                     ScaleToDpi(origin.x, scale), ScaleToDpi(origin.y, scale),

@@ -3,8 +3,9 @@
 // CORVANE_TEST_ENGINE_LOG. Its view is a child window that draws its first frame once the runner has
 // forced a redraw; at that frame it looks at the top-level window, sends it a few messages and then
 // resizes and closes it, unless CORVANE_TEST_ENGINE_STAY is set (for a look at the window).
-// CORVANE_TEST_ENGINE_FAIL set to "engine" or "view" makes creation fail at that point. Relative project
-// paths are resolved against the folder of the executable.
+// CORVANE_TEST_ENGINE_FAIL set to "engine" or "view" makes creation fail at that point; set to
+// "version", the library speaks an older boundary. Relative project paths are resolved against the
+// folder of the executable.
 #include <shellscalingapi.h>
 #include <windows.h>
 
@@ -275,5 +276,11 @@ const CorvaneEngineApi kTestEngineApi = {
 }  // namespace
 
 extern "C" __declspec(dllexport) const CorvaneEngineApi* CorvaneGetEngineApi(void) {
-    return &kTestEngineApi;
+    // An engine of another boundary version: the same table under an older number.
+    static const CorvaneEngineApi olderApi = [] {
+        CorvaneEngineApi api = kTestEngineApi;
+        api.version = CORVANE_ENGINE_API_VERSION - 1;
+        return api;
+    }();
+    return environment("CORVANE_TEST_ENGINE_FAIL") == "version" ? &olderApi : &kTestEngineApi;
 }

@@ -145,6 +145,7 @@ TEST_F(WindowsRunner, WithoutAnEngineOrAViewItEndsWithTheMessageAndOne) {
     } cases[] = {
         {"no engine", "engine", {}},
         {"no view", "view", {}},
+        {"another boundary version", "version", {}},
         {"missing application library", "", "-"},
         {"damaged application library", "", "MZ but not a library"},
     };
