@@ -329,7 +329,9 @@ std::string readWhole(const std::wstring& path) {
 // Wine hands a Linux process's arguments over as valid text, so the unpaired surrogate is put on the
 // command line from here.
 TEST(CommandLine, TheProgramGetsItsArgumentsAsUtf8WithoutItsPathAndBadTextEmptied) {
-    const std::wstring log = besideThisProgram(L"surrogate-arguments.log");
+    wchar_t temporary[MAX_PATH];
+    const DWORD length = ::GetTempPathW(MAX_PATH, temporary);
+    const std::wstring log = std::wstring(temporary, length) + L"corvane-runner-arguments.log";
     ::DeleteFileW(log.c_str());
     ::SetEnvironmentVariableW(L"CORVANE_TEST_ENGINE_LOG", log.c_str());
     const std::wstring program = besideThisProgram(L"corvanes.exe");
