@@ -4,13 +4,20 @@
 #include <QQuickView>
 #include <cstdio>
 #include <exception>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "app/view_controller.h"
 #include "core/errors/error_text.h"
 
+struct CorvanePluginRegistrar {
+    std::string name;
+};
+
 struct CorvaneViewController {
     std::unique_ptr<corvane::ViewController> controller;
+    std::map<std::string, std::unique_ptr<CorvanePluginRegistrar>, std::less<>> registrars;
 };
 
 namespace {
@@ -70,6 +77,35 @@ void release(CorvaneViewController* handle) {
     delete handle;
 }
 
+// Qt owns the Linux window and its events: the runner has no window messages to offer.
+int handleWindowMessage(CorvaneViewController*, void*, unsigned int, uintptr_t, intptr_t, intptr_t*) {
+    return 0;
+}
+
+void forceRedraw(CorvaneViewController* handle) {
+    handle->controller->view()->update();
+}
+
+// Qt reads the system's fonts (fontconfig) once per process and has no way to read them again.
+void reloadSystemFonts(CorvaneViewController*) {}
+
+CorvanePluginRegistrar* getRegistrar(CorvaneViewController* handle, const char* name) {
+    auto& registrar = handle->registrars[name != nullptr ? name : ""];
+    if (!registrar) {
+        registrar =
+            std::make_unique<CorvanePluginRegistrar>(CorvanePluginRegistrar{name != nullptr ? name : ""});
+    }
+    return registrar.get();
+}
+
+// Qt scales the window to its screen itself, so the runner works in logical pixels.
+unsigned int dpiForMonitor(void*) {
+    return 96;
+}
+
+// The library shares the process's C library and its streams.
+void resyncOutputStreams() {}
+
 const CorvaneEngineApi kApi = {
     CORVANE_ENGINE_API_VERSION,
     createViewController,
@@ -80,6 +116,12 @@ const CorvaneEngineApi kApi = {
     show,
     run,
     release,
+    handleWindowMessage,
+    forceRedraw,
+    reloadSystemFonts,
+    getRegistrar,
+    dpiForMonitor,
+    resyncOutputStreams,
 };
 
 }  // namespace

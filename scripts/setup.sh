@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   fonts-inter libgl1-mesa-dri xvfb xauth
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 missing=()

@@ -64,8 +64,34 @@ void release(CorvaneViewController* c) {
     delete c;
 }
 
-const CorvaneEngineApi kApi = {
-    CORVANE_ENGINE_API_VERSION, create, view, frame, nextFrame, failed, show, run, release};
+int message(CorvaneViewController*, void*, unsigned int, uintptr_t, intptr_t, intptr_t*) {
+    return 0;
+}
+void redraw(CorvaneViewController*) {}
+void fonts(CorvaneViewController*) {}
+CorvanePluginRegistrar* registrar(CorvaneViewController*, const char*) {
+    return nullptr;
+}
+unsigned int dpi(void*) {
+    return 96;
+}
+void resync() {}
+
+const CorvaneEngineApi kApi = {CORVANE_ENGINE_API_VERSION,
+                               create,
+                               view,
+                               frame,
+                               nextFrame,
+                               failed,
+                               show,
+                               run,
+                               release,
+                               message,
+                               redraw,
+                               fonts,
+                               registrar,
+                               dpi,
+                               resync};
 
 }  // namespace
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace corvane::testing {
+
+/// What a Windows program run under wine left behind.
+struct WineOutcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+/// Windows programs under wine on a virtual display of their own: one Xvfb, one wine prefix (made
+/// once per build folder) and one wineserver that stays up for the whole session, so that each
+/// program starts in a fraction of a second. Programs show their windows on wine's virtual desktop,
+/// which needs no window manager.
+class WineSession {
+public:
+    explicit WineSession(const QString& prefix);
+    ~WineSession();
+    WineSession(const WineSession&) = delete;
+    WineSession& operator=(const WineSession&) = delete;
+
+    /// Empty once the session runs; otherwise what went wrong.
+    const QString& failure() const { return _failure; }
+
+    /// Runs `program` (a Linux path) with `arguments` from the working directory `workingDirectory`.
+    WineOutcome run(const QString& program, const QStringList& arguments,
+                    const QMap<QString, QString>& environment = {},
+                    const QString& workingDirectory = "/") const;
+    /// Sets (or, with none, deletes) a DWORD value under HKEY_CURRENT_USER.
+    void setUserDword(const QString& key, const QString& name, std::optional<unsigned int> value) const;
+
+    /// The Windows form of a Linux path (wine's drive Z: is the Linux root).
+    static QString windowsPath(const QString& linuxPath);
+
+private:
+    QProcessEnvironment environment() const;
+    bool tool(const QString& program, const QStringList& arguments, int timeoutMs) const;
+
+    QString _prefix;
+    QString _display;
+    QProcess _xvfb;
+    QString _failure;
+};
+
+}  // namespace corvane::testing
