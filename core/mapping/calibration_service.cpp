@@ -1,7 +1,7 @@
 #include "core/mapping/calibration_service.h"
 
+#include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "core/errors/app_exception.h"
 #include "core/json/json_number.h"
@@ -57,12 +57,14 @@ std::string_view name(CalibrationStatus status) {
 }
 
 CalibrationResult CalibrationService::calibrate(const CalibrationInput& input) {
-    std::set<std::string_view> seen;
-    for (const ReferencePoint& point : input.points) {
-        if (!seen.insert(point.landmarkCode).second) {
+    // A plain scan: a calibration has a few dozen points at most, and this runs on every drag move.
+    for (auto point = input.points.begin(); point != input.points.end(); ++point) {
+        const auto& code = point->landmarkCode;
+        if (std::any_of(input.points.begin(), point,
+                        [&](const ReferencePoint& earlier) { return earlier.landmarkCode == code; })) {
             return refused(input, CalibrationStatus::invalid, "The same landmark cannot be assigned twice.");
         }
-        if (!point.imageIsOnPhoto()) {
+        if (!point->imageIsOnPhoto()) {
             return refused(input, CalibrationStatus::invalid,
                            "Image coordinates must stay between 0.0 and 1.0.");
         }
@@ -86,10 +88,9 @@ CalibrationResult CalibrationService::calibrate(const CalibrationInput& input) {
         return refused(input, CalibrationStatus::invalid, error.message());
     }
 
-    std::vector<ReferencePoint> fitted;
-    fitted.reserve(input.points.size());
-    for (std::size_t i = 0; i < input.points.size(); ++i) {
-        fitted.push_back(input.points[i].copyWith(std::nullopt, fit->residuals[i]));
+    std::vector<ReferencePoint> fitted = input.points;
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        fitted[i].residualError = fit->residuals[i];
     }
     if (fit->rmsError > input.maxRmsError) {
         std::string message = rmsMessage(fit->rmsError, input.maxRmsError, worstPoint(fitted));
