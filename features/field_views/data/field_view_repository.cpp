@@ -17,6 +17,7 @@
 #include "core/sports/sport_registry.h"
 #include "core/sync/image/synced_image.h"
 #include "core/text/utf16.h"
+#include "features/field_views/domain/field_view_photo.h"
 
 namespace corvane::field_views {
 
@@ -394,7 +395,9 @@ QFuture<db::FieldView> FieldViewRepository::saveCameraPreset(OrbitCameraState ca
 
 QFuture<db::FieldView> FieldViewRepository::duplicate(db::FieldView view, std::string name) {
     auto self = shared_from_this();
-    if (isProcedural(view)) {
+    // A calibrated photo also stores its fitted camera: it is still duplicated as a photo, or the
+    // copy would lose the photo and its calibration.
+    if (isProcedural(view) && !FieldViewPhoto::hasPhoto(view)) {
         const OrbitCameraState camera =
             OrbitCameraState::tryDecode(view.cameraConfig).value_or(kFallbackDuplicateCamera);
         co_return co_await awaitFuture(saveCameraPreset(camera, name));

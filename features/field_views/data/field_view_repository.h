@@ -97,9 +97,9 @@ public:
                                std::optional<std::string> name = std::nullopt);
     /// A new validated procedural view of the active workspace.
     QFuture<db::FieldView> saveCameraPreset(geometry::OrbitCameraState camera, std::string name);
-    /// A procedural view becomes a new camera preset; a photo view a new draft of the same local
-    /// photo, calibrated again from the source's points. A photo view without a local file fails
-    /// with `nothing_to_duplicate`.
+    /// A procedural view becomes a new camera preset; a view with a photo (calibrated ones carry a
+    /// fitted camera too) a new draft of the same local photo, calibrated again from the source's
+    /// points. A photo view without a local file fails with `nothing_to_duplicate`.
     QFuture<db::FieldView> duplicate(db::FieldView view, std::string name);
     /// Retires the view (inactive, with a deletion time) so that the deletion synchronises.
     QFuture<void> deleteView(std::string viewId);

@@ -260,15 +260,16 @@ TEST_F(FieldViewRepositoryTest, DuplicatesCopyACameraOrAPhotoWithItsPoints) {
 
     const db::FieldView photo = addPhotoView("p1");
     await(repository->savePoints(markedOnPhoto(kSixLandmarks), photo));
-    // The calibrated source now carries its fitted camera; a duplicate of a photo keeps it a photo.
-    await(database->update(db::FieldViewsCompanion{.cameraConfig = std::optional<std::string>()},
-                           db::FieldViewsTable::id.equals("p1")));
+    // The calibrated source now also carries its fitted camera; its duplicate is still a photo view.
+    ASSERT_TRUE(FieldViewRepository::isProcedural(view("p1")));
     const db::FieldView twin = await(repository->duplicate(view("p1"), " Twin "));
     EXPECT_EQ(twin.name, "Twin");
     EXPECT_EQ(twin.localImagePath, "/photos/stand.jpg");
     EXPECT_EQ(twin.imageWidth, 1600);
     EXPECT_EQ(twin.calibrationStatus, "validated");
     EXPECT_EQ(twin.calibrationVersion, 2);
+    EXPECT_EQ(twin.transformMatrix, view("p1").transformMatrix);
+    EXPECT_EQ(twin.cameraConfig, view("p1").cameraConfig);
     const auto points = pointsOf(twin.id);
     ASSERT_EQ(points.size(), kSixLandmarks.size());
     EXPECT_EQ(points.front().landmarkCode, kSixLandmarks.front());
