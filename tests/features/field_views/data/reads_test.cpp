@@ -56,10 +56,16 @@ TEST_F(FieldViewRepositoryTest, StreamsFilterBySportStateAndIds) {
     // Ids reach views of any sport, ordered by name.
     EXPECT_EQ(idsOf(byIds->values.back()), (Ids{"p-alpha", "p-zulu"}));
 
+    // A pulled change reaches the streams as a local one does: it is a commit on the table.
+    await(database->update(db::FieldViewsCompanion{.calibrationStatus = std::string("validated")},
+                           db::FieldViewsTable::id.equals("p-alpha")));
+    ASSERT_TRUE(waitUntil([&] { return selectable->values.back().size() == 13U; }));
+
     auto byId = record(repository->watchById("p-alpha"));
     ASSERT_TRUE(waitUntil([&] { return !byId->values.empty(); }));
     await(repository->deleteView("p-alpha"));
-    ASSERT_TRUE(waitUntil([&] { return all->values.back().size() == 12U; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return all->values.back().size() == 12U && selectable->values.back().size() == 12U; }));
     ASSERT_TRUE(waitUntil([&] { return byId->values.back() && !byId->values.back()->isActive; }));
     EXPECT_EQ(idsOf(byIds->values.back()), (Ids{"p-alpha", "p-zulu"}));
 }
