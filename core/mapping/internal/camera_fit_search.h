@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces of the camera fit, apart so that tests can pin down the seeds, the scoring and the
+// The steps of the camera fit, kept apart so that tests can pin down the seeds, the scoring and the
 // step schedule of the pattern search.
 #include <span>
 #include <string_view>
