@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 
 #include "core/errors/app_exception.h"
-#include "core/text/utf16.h"
+#include "core/sync/image/synced_image.h"
 
 namespace corvane {
 
@@ -32,8 +32,7 @@ QString RemoteImageStore::cacheFolder() const {
 }
 
 bool RemoteImageStore::isRemoteUrl(std::string_view text) {
-    const std::string trimmed = text::trim(text);
-    return trimmed.starts_with("http://") || trimmed.starts_with("https://");
+    return SyncedImage::isRemoteUrl(text);
 }
 
 }  // namespace corvane
