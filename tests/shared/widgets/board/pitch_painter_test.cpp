@@ -7,6 +7,7 @@
 
 #include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
+#include "tests/support/painted_image.h"
 
 namespace corvane::board {
 namespace {
@@ -22,12 +23,7 @@ geometry::PitchCamera cameraOf(std::string_view sport, geometry::OrbitCameraStat
 }
 
 QImage render(const PitchPainter& painter, int width = kWidth, int height = kHeight) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter canvas(&image);
-    painter.paint(canvas, QSizeF(width, height));
-    canvas.end();
-    return image;
+    return testing::paintedImage(painter, {width, height});
 }
 
 int differingPixels(const QImage& a, const QImage& b) {
