@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QQmlEngine>
 
 #include "core/geometry/orbit_camera_state.h"
 
@@ -10,6 +11,7 @@ namespace corvane::board {
 /// An orbit camera state as QML sees it: degrees and metres, as `OrbitCameraState` holds them.
 class CameraValue {
     Q_GADGET
+    QML_VALUE_TYPE(cameraValue)
     Q_PROPERTY(double azimuth MEMBER azimuth)
     Q_PROPERTY(double elevation MEMBER elevation)
     Q_PROPERTY(double distance MEMBER distance)

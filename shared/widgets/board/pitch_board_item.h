@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickPaintedItem>
 #include <QString>
 #include <memory>
@@ -15,6 +16,7 @@ namespace corvane::board {
 /// so or the item's size changes.
 class PitchBoardItem : public QQuickPaintedItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(PitchBoard)
     Q_PROPERTY(corvane::board::CameraValue camera READ camera WRITE setCamera NOTIFY cameraChanged)
     Q_PROPERTY(QString sportId READ sportId WRITE setSportId NOTIFY sportIdChanged)
     /// "board" or "wireframe".

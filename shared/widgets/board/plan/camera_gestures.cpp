@@ -113,6 +113,13 @@ CameraGestureOutput PitchCameraGestureTracker::pointerUp(int id, const geometry:
     return {};
 }
 
+CameraGestureOutput PitchCameraGestureTracker::cancelPointers() {
+    if (_panZoomActive || _pointers.empty()) {
+        return {};
+    }
+    return endInteraction();
+}
+
 CameraGestureOutput PitchCameraGestureTracker::emitTouch(const geometry::CameraLimits& limits) {
     if (!_startCamera || _pointers.empty()) {
         return {};

@@ -35,6 +35,8 @@ public:
     CameraGestureOutput pointerMove(int id, geometry::Point2 position, const geometry::CameraLimits& limits);
     /// Also for a cancelled pointer.
     CameraGestureOutput pointerUp(int id, const geometry::OrbitCameraState& current);
+    /// Every pointer lost at once (a cancelled touch sequence): the interaction ends.
+    CameraGestureOutput cancelPointers();
 
     /// A trackpad pan-and-zoom gesture; it starts only while no pointer is down.
     CameraGestureOutput panZoomStart(const geometry::OrbitCameraState& current);
