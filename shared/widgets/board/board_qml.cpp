@@ -1,14 +1,15 @@
 #include "shared/widgets/board/board_qml.h"
 
 #include <QMetaType>
+#include <QQmlEngine>
+#include <QUrl>
 
 #include "shared/widgets/board/camera_value.h"
 #include "shared/widgets/board/note_marker_painter.h"
 #include "shared/widgets/ui_kit.h"
 
-// Written by the modules' type registrars; the modules have no plugins.
+// Written by the module's type registrar; the module has no plugin.
 void qml_register_types_Corvane_Board();
-void qml_register_types_Corvane_Board_Controls();
 
 namespace corvane::board {
 
@@ -18,7 +19,8 @@ void registerBoardQmlTypes() {
         loadBoardNoteFonts();
         qRegisterMetaType<CameraValue>();
         qml_register_types_Corvane_Board();
-        qml_register_types_Corvane_Board_Controls();
+        qmlRegisterType(QUrl(QStringLiteral("qrc:/corvane/board/controls/PitchCameraControls.qml")),
+                        "Corvane.Board.Controls", 1, 0, "PitchCameraControls");
         return true;
     }();
     (void)registered;

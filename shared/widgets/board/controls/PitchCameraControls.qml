@@ -130,9 +130,10 @@ Item {
         title: Catalog.strings.fieldViewsSavePresetTitle
         onOpened: presetName.forceActiveFocus()
 
-        contentItem: TextField {
+        TextField {
             id: presetName
             objectName: "camera-preset-name"
+            width: 260
             placeholderText: Catalog.strings.fieldViewsPresetName
             Accessible.name: Catalog.strings.fieldViewsPresetName
             // Enter does not submit: only the Save button does.
