@@ -1,7 +1,9 @@
 #include "shared/widgets/board/pitch_equipment_painter.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
+#include <array>
 
 #include "core/mapping/pitch_frustum_clip.h"
 #include "core/surfaces/basketball_pitch_paths.h"
@@ -29,6 +31,21 @@ public:
             }
             return;
         }
+        if (piece.isLine && !piece.behindBackboardEnd) {
+            // Lines (net strands, rings, frame edges) need no clip: drawn straight, without a path.
+            _canvas.setPen(
+                QPen(tactics::toQColor(piece.color), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            for (const auto& run : _clip.visibleRuns(piece.points)) {
+                QPolygonF line;
+                for (const geometry::PitchPoint& p : run) {
+                    if (const auto q = place(p)) {
+                        line.append(*q);
+                    }
+                }
+                _canvas.drawPolyline(line);
+            }
+            return;
+        }
         QPainterPath path;
         if (piece.isLine) {
             for (const auto& run : _clip.visibleRuns(piece.points)) {
@@ -42,15 +59,10 @@ public:
         }
         _canvas.save();
         if (piece.behindBackboardEnd && eyeOnCourtSide(_camera, *piece.behindBackboardEnd)) {
-            QPainterPath board;
-            addRun(
-                board,
-                _clip.clipPolygon(surfaces::BasketballPitchPaths::backboardFace(*piece.behindBackboardEnd)),
-                true);
-            if (!board.isEmpty()) {
-                QPainterPath visible;
-                visible.addRect(QRectF(QPointF(0, 0), _size));
-                _canvas.setClipPath(visible.subtracted(board), Qt::IntersectClip);
+            const auto& [visible, board] = outsideBackboard(*piece.behindBackboardEnd);
+            // A face clear of the board's box would come out the same without the (costly) clip.
+            if (!visible.isEmpty() && path.boundingRect().intersects(board)) {
+                _canvas.setClipPath(visible, Qt::IntersectClip);
             }
         }
         const QColor color = tactics::toQColor(piece.color);
@@ -79,8 +91,27 @@ private:
             path, points, [this](const geometry::PitchPoint& p) { return place(p); }, close);
     }
 
+    // The paint rectangle less the end's projected backboard, made once per end and paint (empty
+    // when the board does not project),
+    // with the board's bounding box.
+    const std::pair<QPainterPath, QRectF>& outsideBackboard(int end) {
+        std::optional<std::pair<QPainterPath, QRectF>>& cached = _outsideBackboard[end == 0 ? 0 : 1];
+        if (!cached) {
+            QPainterPath board;
+            addRun(board, _clip.clipPolygon(surfaces::BasketballPitchPaths::backboardFace(end)), true);
+            cached.emplace();
+            if (!board.isEmpty()) {
+                QPainterPath visible;
+                visible.addRect(QRectF(QPointF(0, 0), _size));
+                *cached = {visible.subtracted(board), board.boundingRect()};
+            }
+        }
+        return *cached;
+    }
+
     QPainter& _canvas;
     const geometry::PitchCamera& _camera;
+    std::array<std::optional<std::pair<QPainterPath, QRectF>>, 2> _outsideBackboard;
     mapping::PitchFrustumClip _clip;
     QSizeF _size;
 };

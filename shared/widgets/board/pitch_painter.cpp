@@ -1,8 +1,11 @@
 #include "shared/widgets/board/pitch_painter.h"
 
+#include <QImage>
 #include <QRadialGradient>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "core/sports/sport_registry.h"
 #include "core/surfaces/basketball_pitch_paths.h"
@@ -31,6 +34,22 @@ constexpr tactics::Argb kVignetteEdge = 0x2E000000;
 QPen strokePen(tactics::Argb color, double width, Qt::PenCapStyle cap = Qt::FlatCap,
                Qt::PenJoinStyle join = Qt::BevelJoin) {
     return QPen(toQColor(color), width, Qt::SolidLine, cap, join);
+}
+
+// A filled pitch shape: drawn as a path without a pen, which the raster engine fills through its
+// polygon path rather than building a fill outline first.
+void fillShape(QPainter& canvas, const QPainterPath& path, const QColor& color) {
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(color);
+    canvas.drawPath(path);
+}
+
+// drawPath takes the raster engine's fast path for thin pens, where strokePath always builds the
+// outline of every sub-path first.
+void drawStroke(QPainter& canvas, const QPainterPath& path, const QPen& pen) {
+    canvas.setPen(pen);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawPath(path);
 }
 
 const SurfaceFill* surfaceFillOf(const surfaces::SurfaceScene& scene) {
@@ -117,7 +136,31 @@ void PitchPainter::stroke(QPainter& canvas, const QRectF& rect, std::span<const 
                           const QPen& pen) const {
     QPainterPath path;
     addPolyline(path, rect, points);
-    canvas.strokePath(path, pen);
+    drawStroke(canvas, path, pen);
+}
+
+void PitchPainter::drawPolylines(QPainter& canvas, const QRectF& rect, const QPen& pen,
+                                 const std::vector<PitchPolyline>& strands) const {
+    // Nets and their shadows are hundreds of short strands: drawn as one batch of lines, which the
+    // raster engine strokes far faster than one path of as many sub-paths.
+    QList<QLineF> lines;
+    for (const PitchPolyline& strand : strands) {
+        for (const auto& run : frustum().visibleRuns(strand)) {
+            std::optional<QPointF> previous;
+            for (const geometry::PitchPoint& p : run) {
+                const auto q = pixel(rect, p);
+                if (!q) {
+                    continue;
+                }
+                if (previous) {
+                    lines.append(QLineF(*previous, *q));
+                }
+                previous = q;
+            }
+        }
+    }
+    canvas.setPen(pen);
+    canvas.drawLines(lines);
 }
 
 double PitchPainter::faceDepth(std::span<const geometry::PitchPoint> face) const {
@@ -170,7 +213,7 @@ void PitchPainter::paintGrass(QPainter& canvas, const QRectF& rect) const {
     const SurfaceFill* surface = surfaceFillOf(scene);
     const auto fill = [&](std::span<const geometry::PitchPoint> polygon, tactics::Argb color) {
         if (const auto path = fillPath(rect, polygon)) {
-            canvas.fillPath(*path, toQColor(color));
+            fillShape(canvas, *path, toQColor(color));
         }
     };
     if (_options.paintStyle == PitchPaintStyle::wireframe) {
@@ -212,7 +255,11 @@ void PitchPainter::paintGrass(QPainter& canvas, const QRectF& rect) const {
         fill(surface->points, palette.surface);
     }
     for (std::size_t i = 0; i < alternates.size(); ++i) {
-        fill(alternates[i]->points, i % 2 == 0 ? palette.surface : palette.surfaceAltOrSurface());
+        // An even band repeats the surface's own colour over it, which changes no pixel.
+        const tactics::Argb band = i % 2 == 0 ? palette.surface : palette.surfaceAltOrSurface();
+        if (band != palette.surface) {
+            fill(alternates[i]->points, band);
+        }
     }
 }
 
@@ -264,13 +311,64 @@ void PitchPainter::paintMarkings(QPainter& canvas, const QRectF& rect) const {
     }
 }
 
+namespace {
+
+// The vignette depends only on the rectangle's size: its rim is drawn once per size into an image
+// that every later paint of that size reuses.
+QImage vignetteImage(QSize pixels, double devicePixelRatio) {
+    static std::mutex lock;
+    static QImage cached;
+    const std::lock_guard guard(lock);
+    if (cached.size() != pixels || cached.devicePixelRatio() != devicePixelRatio) {
+        cached = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        cached.setDevicePixelRatio(devicePixelRatio);
+        cached.fill(Qt::transparent);
+        const QRectF rect(QPointF(0, 0), QSizeF(pixels) / devicePixelRatio);
+        const double radius = 1.1 * std::min(rect.width(), rect.height());
+        QRadialGradient gradient(rect.center(), radius);
+        gradient.setColorAt(0.0, QColor(0, 0, 0, 0));
+        gradient.setColorAt(0.72, QColor(0, 0, 0, 0));
+        gradient.setColorAt(1.0, toQColor(kVignetteEdge));
+        gradient.setSpread(QGradient::PadSpread);
+        QPainter painter(&cached);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        // The gradient is clear inside 0.72 of its radius: only the rim beyond it is drawn.
+        QPainterPath rim;
+        rim.addRect(rect);
+        QPainterPath clear;
+        clear.addEllipse(rect.center(), 0.72 * radius, 0.72 * radius);
+        painter.fillPath(rim.subtracted(clear), gradient);
+    }
+    return cached;
+}
+
+}  // namespace
+
 void PitchPainter::paintVignette(QPainter& canvas, const QRectF& rect) const {
-    QRadialGradient gradient(rect.center(), 1.1 * std::min(rect.width(), rect.height()));
-    gradient.setColorAt(0.0, QColor(0, 0, 0, 0));
-    gradient.setColorAt(0.72, QColor(0, 0, 0, 0));
-    gradient.setColorAt(1.0, toQColor(kVignetteEdge));
-    gradient.setSpread(QGradient::PadSpread);
-    canvas.fillRect(rect, gradient);
+    const QTransform& world = canvas.worldTransform();
+    const double scale = std::sqrt(std::abs(world.determinant()));
+    const double ratio = scale > 0 ? scale : 1.0;
+    const QSize pixels = (rect.size() * ratio).toSize();
+    if (pixels.isEmpty()) {
+        return;
+    }
+    const QImage vignette = vignetteImage(pixels, ratio);
+    // The square inscribed in the clear circle holds no vignette: only the frame around it is drawn.
+    const double half = 0.72 * 1.1 * std::min(rect.width(), rect.height()) / std::sqrt(2.0);
+    const QRectF clear =
+        QRectF(rect.center() - QPointF(half, half), QSizeF(2 * half, 2 * half)).intersected(rect);
+    const QRectF bands[] = {
+        QRectF(rect.left(), rect.top(), rect.width(), clear.top() - rect.top()),
+        QRectF(rect.left(), clear.bottom(), rect.width(), rect.bottom() - clear.bottom()),
+        QRectF(rect.left(), clear.top(), clear.left() - rect.left(), clear.height()),
+        QRectF(clear.right(), clear.top(), rect.right() - clear.right(), clear.height()),
+    };
+    for (const QRectF& band : bands) {
+        if (band.width() > 0 && band.height() > 0) {
+            const QRectF source((band.topLeft() - rect.topLeft()) * ratio, band.size() * ratio);
+            canvas.drawImage(band, vignette, source);
+        }
+    }
 }
 
 std::optional<double> PitchPainter::netCellMeters(const QRectF& rect, GoalKind kind, int end) const {
@@ -309,11 +407,7 @@ void PitchPainter::paintGoals(QPainter& canvas, const QRectF& rect) const {
     for (int end = 0; end < 2; ++end) {
         const std::optional<double> cell = netCellMeters(rect, kind, end);
         if (cell && _options.paintNetMesh) {
-            QPainterPath mesh;
-            for (const PitchPolyline& strand : goalNetMesh(kind, end, *cell)) {
-                addPolyline(mesh, rect, strand);
-            }
-            canvas.strokePath(mesh, meshPen);
+            drawPolylines(canvas, rect, meshPen, goalNetMesh(kind, end, *cell));
         }
         for (const PitchSegment& segment : goalNetFrame(kind, end)) {
             const geometry::PitchPoint points[] = {segment.a, segment.b};
@@ -329,14 +423,10 @@ void PitchPainter::paintBasketballShadows(QPainter& canvas, const QRectF& rect) 
     for (int end = 0; end < 2; ++end) {
         for (const PitchPolyline& shadow : basketball::shadows(end)) {
             if (const auto path = fillPath(rect, shadow)) {
-                canvas.fillPath(*path, color);
+                fillShape(canvas, *path, color);
             }
         }
-        QPainterPath lines;
-        for (const PitchPolyline& line : basketball::basketShadow(end)) {
-            addPolyline(lines, rect, line);
-        }
-        canvas.strokePath(lines, pen);
+        drawPolylines(canvas, rect, pen, basketball::basketShadow(end));
     }
 }
 
@@ -366,7 +456,7 @@ void PitchPainter::paintSolidGoalFrames(QPainter& canvas, const QRectF& rect, Go
                 face = mapping::goalFaceInFrontOfBall(face, _camera, *_options.frameOcclusionDepth);
             }
             if (const auto path = fillPath(rect, face)) {
-                canvas.fillPath(*path, post);
+                fillShape(canvas, *path, post);
             }
         }
     }
@@ -381,7 +471,7 @@ void PitchPainter::paintRugbyGoals(QPainter& canvas, const QRectF& rect, const Q
         });
         for (const PitchPolyline& face : faces) {
             if (const auto path = fillPath(rect, face)) {
-                canvas.fillPath(*path, toQColor(color));
+                fillShape(canvas, *path, toQColor(color));
             }
         }
     };
@@ -453,11 +543,7 @@ void PitchPainter::paintOverlayNet(QPainter& canvas, const QRectF& rect) const {
             room.addRect(rect.adjusted(-8, -8, 8, 8));
             canvas.setClipPath(room.subtracted(*silhouette), Qt::IntersectClip);
         }
-        QPainterPath mesh;
-        for (const PitchPolyline& strand : goalNetMesh(*kind, end, *cell)) {
-            addPolyline(mesh, rect, strand);
-        }
-        canvas.strokePath(mesh, meshPen);
+        drawPolylines(canvas, rect, meshPen, goalNetMesh(*kind, end, *cell));
         canvas.restore();
     }
 }

@@ -64,6 +64,8 @@ private:
     void stroke(QPainter& canvas, const QRectF& rect, std::span<const geometry::PitchPoint> points,
                 const QPen& pen) const;
     double faceDepth(std::span<const geometry::PitchPoint> face) const;
+    void drawPolylines(QPainter& canvas, const QRectF& rect, const QPen& pen,
+                       const std::vector<PitchPolyline>& strands) const;
 
     void paintGrass(QPainter& canvas, const QRectF& rect) const;
     void paintMarkings(QPainter& canvas, const QRectF& rect) const;
