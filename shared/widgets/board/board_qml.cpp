@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "shared/widgets/board/camera_value.h"
+#include "shared/widgets/board/marker_appearance_value.h"
 #include "shared/widgets/board/note_marker_painter.h"
 #include "shared/widgets/ui_kit.h"
 
@@ -18,6 +19,7 @@ void registerBoardQmlTypes() {
         widgets::registerUiKitQmlTypes();
         loadBoardNoteFonts();
         qRegisterMetaType<CameraValue>();
+        qRegisterMetaType<MarkerAppearanceValue>();
         qml_register_types_Corvane_Board();
         qmlRegisterType(QUrl(QStringLiteral("qrc:/corvane/board/controls/PitchCameraControls.qml")),
                         "Corvane.Board.Controls", 1, 0, "PitchCameraControls");

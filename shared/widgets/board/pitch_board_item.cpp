@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 
-#include "core/sports/sport_camera.h"
+#include "shared/widgets/board/plan/letterboxed_pitch.h"
 
 namespace corvane::board {
 
@@ -63,32 +63,104 @@ void PitchBoardItem::setPaintEquipment(bool on) {
     update();
 }
 
-PitchPainter PitchBoardItem::painter() const {
-    const double aspect = height() > 0 ? width() / height() : geometry::kDefaultViewAspect;
+PitchPainter PitchBoardItem::painterFor(const QRectF& rect) const {
     const std::string sport = _sportId.toStdString();
-    return PitchPainter(sports::cameraForSport(_camera.state(), sport, aspect), sport, _options);
+    const mapping::ViewRect view{rect.left(), rect.top(), rect.width(), rect.height()};
+    return PitchPainter(letterboxedPitchCamera(_camera.state(), view, sport), sport, _options);
+}
+
+void PitchBoardItem::drawPitch(QPainter& canvas, const QRectF& rect) {
+    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+    const int before = _cache.renderCount();
+    canvas.save();
+    canvas.translate(rect.topLeft());
+    _cache.draw(canvas, QRectF(QPointF(0, 0), rect.size()), painterFor(rect), ratio);
+    canvas.restore();
+    if (_cache.renderCount() != before) {
+        Q_EMIT rendered();
+    }
 }
 
 void PitchBoardItem::paint(QPainter* canvas) {
-    const QSizeF size(width(), height());
-    if (size.isEmpty()) {
+    drawPitch(*canvas, QRectF(0, 0, width(), height()));
+}
+
+LetterboxedPitchBoardItem::LetterboxedPitchBoardItem(QQuickItem* parent) : PitchBoardItem(parent) {
+    setObjectName(QString());
+    connect(this, &PitchBoardItem::sportIdChanged, this, [this] {
+        if (!_fill) {
+            Q_EMIT fillChanged();
+        }
+    });
+}
+
+QColor LetterboxedPitchBoardItem::fill() const {
+    return _fill ? *_fill : QColor::fromRgba(sportPitchFill(sportId().toStdString()));
+}
+
+void LetterboxedPitchBoardItem::setFill(const QColor& fill) {
+    if (_fill == fill) {
         return;
     }
-    const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels = (size * ratio).toSize();
-    auto next = std::make_unique<PitchPainter>(painter());
-    if (!_painted || _picture.size() != pixels || next->shouldRepaint(*_painted)) {
-        _picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        _picture.setDevicePixelRatio(ratio);
-        _picture.fill(Qt::transparent);
-        QPainter target(&_picture);
-        next->paint(target, size);
-        target.end();
-        _painted = std::move(next);
-        ++_renderCount;
-        Q_EMIT rendered();
+    _fill = fill;
+    Q_EMIT fillChanged();
+    update();
+}
+
+void LetterboxedPitchBoardItem::resetFill() {
+    if (!_fill) {
+        return;
     }
-    canvas->drawImage(QRectF(QPointF(0, 0), size), _picture);
+    _fill.reset();
+    Q_EMIT fillChanged();
+    update();
+}
+
+void LetterboxedPitchBoardItem::setFit(const QString& fit) {
+    const bool cover = fit == QLatin1String("cover");
+    if (cover == _cover) {
+        return;
+    }
+    _cover = cover;
+    Q_EMIT fitChanged();
+    Q_EMIT pitchRectChanged();
+    update();
+}
+
+void LetterboxedPitchBoardItem::setFilled(bool filled) {
+    if (filled == _filled) {
+        return;
+    }
+    _filled = filled;
+    Q_EMIT filledChanged();
+    Q_EMIT pitchRectChanged();
+    update();
+}
+
+QRectF LetterboxedPitchBoardItem::pitchRect() const {
+    const mapping::ViewSize size{width(), height()};
+    const mapping::ViewRect rect =
+        _filled ? filledPitchRect(size)
+                : fittedPitchRect(size, _cover ? mapping::ImageFit::cover : mapping::ImageFit::contain);
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+void LetterboxedPitchBoardItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    PitchBoardItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        Q_EMIT pitchRectChanged();
+    }
+}
+
+void LetterboxedPitchBoardItem::paint(QPainter* canvas) {
+    canvas->fillRect(QRectF(0, 0, width(), height()), fill());
+    const QRectF rect = pitchRect();
+    if (!rect.isEmpty()) {
+        canvas->save();
+        canvas->setClipRect(QRectF(0, 0, width(), height()), Qt::IntersectClip);
+        drawPitch(*canvas, rect);
+        canvas->restore();
+    }
 }
 
 }  // namespace corvane::board
