@@ -6,6 +6,7 @@
 #include "shared/widgets/board/board_qml.h"
 #include "shared/widgets/board/marker_appearance_preview_item.h"
 #include "shared/widgets/board/pitch_board_item.h"
+#include "shared/widgets/board/pitch_overlay_items.h"
 #include "shared/widgets/board/player_marker_item.h"
 #include "tests/shared/widgets/kit_fixture.h"
 
@@ -102,6 +103,29 @@ TEST_F(BoardItemsTest, ThePreviewDrawsTheSampleWithTheEditedAppearance) {
     appearance.setPlayerDisplay(QStringLiteral("photo"));
     preview->setAppearance(appearance);
     EXPECT_EQ(preview->marker().look().shape, PlayerMarkerShape::portrait);
+}
+
+}  // namespace
+}  // namespace corvane::board
+
+namespace corvane::board {
+namespace {
+
+TEST_F(BoardItemsTest, OverlaysDrawOnlyInsideTheBallAndNetLayersAreKeyedByEnd) {
+    auto* net = load<PitchNetOverlayItem>(
+        "PitchNetOverlay { end: 1; sportId: \"football\"; width: 400; height: 225 }");
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->objectName(), QStringLiteral("pitch-net-1"));
+    EXPECT_EQ(net->painter().options().netEnd, std::optional<int>(1));
+    EXPECT_TRUE(net->painter().options().paintRoofOnly);
+    auto* roof = load<PitchRoofNetOverlayItem>("PitchRoofNetOverlay { width: 400; height: 225 }");
+    ASSERT_NE(roof, nullptr);
+    EXPECT_EQ(roof->objectName(), QStringLiteral("pitch-roof-net"));
+    EXPECT_EQ(roof->acceptedMouseButtons(), Qt::NoButton);
+    auto* frame =
+        load<PitchGoalFrameOverlayItem>("PitchGoalFrameOverlay { ballDepth: 42; width: 400; height: 225 }");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->painter().options().frameOcclusionDepth, std::optional<double>(42));
 }
 
 }  // namespace
