@@ -2,6 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QTransform>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <utility>
 
 namespace corvane::board {
 
@@ -11,16 +15,49 @@ namespace {
 // nothing depends on the paint device's resolution.
 constexpr double kLayoutPixels = 100.0;
 
-}  // namespace
+// Markers lay the same names and numbers out on every frame: fonts, their metrics and the glyph
+// outlines are kept, a bounded number of each, for the process (never destroyed, so nothing of Qt's
+// outlives the application). Painting may run on the render thread, so every use holds the lock.
+struct TextCaches {
+    std::mutex lock;
+    std::map<std::tuple<QString, int, double>, std::pair<QFont, QFontMetricsF>> fonts;
+    std::map<std::pair<QString, QString>, QPainterPath> glyphs;
+};
 
-QFont boardFont(const QString& family, double pixelSize, int weight, double letterSpacing) {
+TextCaches& textCaches() {
+    static TextCaches* caches = new TextCaches();
+    return *caches;
+}
+
+QFont makeBoardFont(const QString& family, int weight, double layoutSpacing) {
     QFont font(family);
     font.setPixelSize(static_cast<int>(kLayoutPixels));
     font.setWeight(static_cast<QFont::Weight>(weight));
-    font.setLetterSpacing(QFont::AbsoluteSpacing,
-                          pixelSize > 0 ? letterSpacing * kLayoutPixels / pixelSize : 0.0);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, layoutSpacing);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// The caches' lock is held by the caller.
+const std::pair<QFont, QFontMetricsF>& cachedFont(const QString& family, int weight, double layoutSpacing) {
+    auto& fonts = textCaches().fonts;
+    if (fonts.size() > 64) {
+        fonts.clear();
+    }
+    const auto key = std::make_tuple(family, weight, layoutSpacing);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        QFont font = makeBoardFont(family, weight, layoutSpacing);
+        found = fonts.emplace(key, std::pair<QFont, QFontMetricsF>(font, QFontMetricsF(font))).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+QFont boardFont(const QString& family, double pixelSize, int weight, double letterSpacing) {
+    const std::lock_guard guard(textCaches().lock);
+    return cachedFont(family, weight, pixelSize > 0 ? letterSpacing * kLayoutPixels / pixelSize : 0.0).first;
 }
 
 BoardText BoardText::line(const QString& text, double fontSize, int weight, double letterSpacing,
@@ -28,8 +65,10 @@ BoardText BoardText::line(const QString& text, double fontSize, int weight, doub
     BoardText result;
     result._text = text;
     result._size = fontSize;
-    result._font = boardFont(family, fontSize, weight, letterSpacing);
-    const QFontMetricsF metrics(result._font);
+    const std::lock_guard guard(textCaches().lock);
+    const auto& [font, metrics] =
+        cachedFont(family, weight, fontSize > 0 ? letterSpacing * kLayoutPixels / fontSize : 0.0);
+    result._font = font;
     const double scale = fontSize / kLayoutPixels;
     double width = metrics.horizontalAdvance(text) * scale;
     if (width > maxWidth && width > 0) {
@@ -47,7 +86,21 @@ BoardText BoardText::line(const QString& text, double fontSize, int weight, doub
 
 QPainterPath BoardText::path(QPointF topLeft) const {
     QPainterPath glyphs;
-    glyphs.addText(QPointF(0, 0), _font, _text);
+    {
+        const std::lock_guard guard(textCaches().lock);
+        auto& cache = textCaches().glyphs;
+        if (cache.size() > 1024) {
+            cache.clear();
+        }
+        const auto key = std::make_pair(_font.key(), _text);
+        auto found = cache.find(key);
+        if (found == cache.end()) {
+            QPainterPath outline;
+            outline.addText(QPointF(0, 0), _font, _text);
+            found = cache.emplace(key, std::move(outline)).first;
+        }
+        glyphs = found->second;
+    }
     const double scale = _size / kLayoutPixels;
     return QTransform::fromTranslate(topLeft.x(), topLeft.y() + _baseline).scale(scale, scale).map(glyphs);
 }
