@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <numbers>
 #include <vector>
@@ -44,6 +45,10 @@ struct NoteLines {
         result.lineAdvance = card.fontSize * card.lineHeight;
         const double layoutWidth = std::max(1.0, width / result.scale);
         QTextLayout layout(text, result.font);
+        // A word wider than the card breaks where it must, as on a narrow thumbnail.
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
         layout.beginLayout();
         std::vector<std::pair<int, int>> ranges;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
