@@ -22,15 +22,27 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# npm fetches the note fonts; any npm on the path will do.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
 fi
 
-echo "Installing missing packages: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The note fonts have no Debian package: they come from npm into the ignored cache folder, from where
+# the build bundles them into the resources.
+fonts_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/.cache/npm-fonts"
+if [ ! -d "$fonts_dir/node_modules/@fontsource/source-serif-4/files" ] || [ ! -d "$fonts_dir/node_modules/@fontsource/caveat/files" ]; then
+  echo "Fetching the note fonts (Source Serif 4, Caveat) from npm"
+  mkdir -p "$fonts_dir"
+  npm install --silent --no-audit --no-fund --prefix "$fonts_dir" @fontsource/source-serif-4@5 @fontsource/caveat@5
+fi

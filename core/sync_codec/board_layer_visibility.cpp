@@ -35,12 +35,17 @@ BoardLayerVisibility BoardLayerVisibility::decode(const std::optional<std::strin
         return {};
     }
     const OrderedJson& object = *parsed;
-    return BoardLayerVisibility{switchOf(object, "show_arrows"), switchOf(object, "show_ball"),
-                                switchOf(object, "show_notes"),  switchOf(object, "show_objects"),
-                                idsOf(object, "hidden_match_arrow_ids"), idsOf(object, "shown_match_arrow_ids")};
+    return BoardLayerVisibility{
+        switchOf(object, "show_arrows"),         switchOf(object, "show_ball"),
+        switchOf(object, "show_notes"),          switchOf(object, "show_objects"),
+        idsOf(object, "hidden_match_arrow_ids"), idsOf(object, "shown_match_arrow_ids")};
 }
 
 std::string BoardLayerVisibility::encode() const {
+    return json::compact(toJson());
+}
+
+OrderedJson BoardLayerVisibility::toJson() const {
     OrderedJson object = OrderedJson::object();
     object["show_arrows"] = showArrows;
     object["show_ball"] = showBall;
@@ -52,7 +57,38 @@ std::string BoardLayerVisibility::encode() const {
     if (!shownMatchArrowIds.empty()) {
         object["shown_match_arrow_ids"] = shownMatchArrowIds;
     }
-    return json::compact(object);
+    return object;
+}
+
+BoardLayerVisibility BoardLayerVisibility::copyWith(const BoardLayerVisibilityChanges& changes) const {
+    return BoardLayerVisibility{changes.showArrows.value_or(showArrows),
+                                changes.showBall.value_or(showBall),
+                                changes.showNotes.value_or(showNotes),
+                                changes.showObjects.value_or(showObjects),
+                                changes.hiddenMatchArrowIds.value_or(hiddenMatchArrowIds),
+                                changes.shownMatchArrowIds.value_or(shownMatchArrowIds)};
+}
+
+bool BoardLayerVisibility::showsPlacement(std::optional<std::string_view> roleCode) const {
+    constexpr std::string_view objectPrefix = "object:";
+    if (!roleCode || !roleCode->starts_with(objectPrefix)) {
+        return true;
+    }
+    return roleCode->substr(objectPrefix.size()) == "ball" ? showBall : showObjects;
+}
+
+bool BoardLayerVisibility::showsArrowInMatch(const std::string& arrowId, bool byDefault) const {
+    if (hiddenMatchArrowIds.contains(arrowId)) {
+        return false;
+    }
+    return byDefault || shownMatchArrowIds.contains(arrowId);
+}
+
+BoardLayerVisibility BoardLayerVisibility::withArrowInMatch(const std::string& arrowId, bool shown) const {
+    BoardLayerVisibility next = *this;
+    (shown ? next.hiddenMatchArrowIds : next.shownMatchArrowIds).erase(arrowId);
+    (shown ? next.shownMatchArrowIds : next.hiddenMatchArrowIds).insert(arrowId);
+    return next;
 }
 
 }  // namespace corvane

@@ -78,7 +78,10 @@ using Drawing = std::function<void(Pen&)>;
 
 const std::map<QString, Drawing>& drawings() {
     static const std::map<QString, Drawing> table = {
-        {"play", [](Pen& d) { d.fill(polygon({{8, 5}, {19, 12}, {8, 19}})); }},
+        {"play",
+         [](Pen& d) {
+             d.fill(polygon({{8, 5}, {19, 12}, {8, 19}}));
+         }},
         {"pause",
          [](Pen& d) {
              QPainterPath path;
@@ -205,7 +208,10 @@ const std::map<QString, Drawing>& drawings() {
                  d.fill(circle(x, 12, 2));
              }
          }},
-        {"expand-more", [](Pen& d) { d.stroke(polygon({{6.5, 9.5}, {12, 15}, {17.5, 9.5}}, false), 2.2); }},
+        {"expand-more",
+         [](Pen& d) {
+             d.stroke(polygon({{6.5, 9.5}, {12, 15}, {17.5, 9.5}}, false), 2.2);
+         }},
         {"add",
          [](Pen& d) {
              d.stroke(line(12, 5, 12, 19), 2.2);
@@ -250,8 +256,14 @@ const std::map<QString, Drawing>& drawings() {
              body.closeSubpath();
              d.fill(body);
          }},
-        {"undo", [](Pen& d) { d.stroke(undoArrow()); }},
-        {"redo", [](Pen& d) { d.stroke(QTransform(-1, 0, 0, 1, 24, 0).map(undoArrow())); }},
+        {"undo",
+         [](Pen& d) {
+             d.stroke(undoArrow());
+         }},
+        {"redo",
+         [](Pen& d) {
+             d.stroke(QTransform(-1, 0, 0, 1, 24, 0).map(undoArrow()));
+         }},
         {"layers",
          [](Pen& d) {
              d.stroke(polygon({{12, 4}, {21, 9}, {12, 14}, {3, 9}}));
@@ -307,6 +319,28 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(polygon({{12, 3.5}, {21.5, 20}, {2.5, 20}}), 1.8);
              d.stroke(line(12, 9.5, 12, 14), 2);
              d.fill(circle(12, 17, 1.2));
+         }},
+        {"fit-screen",
+         [](Pen& d) {
+             d.stroke(polygon({{4, 9}, {4, 4}, {9, 4}}, false));
+             d.stroke(polygon({{15, 4}, {20, 4}, {20, 9}}, false));
+             d.stroke(polygon({{20, 15}, {20, 20}, {15, 20}}, false));
+             d.stroke(polygon({{9, 20}, {4, 20}, {4, 15}}, false));
+         }},
+        {"restart",
+         [](Pen& d) {
+             QPainterPath arc;
+             arc.arcMoveTo(QRectF(5, 5, 14, 14), 120);
+             arc.arcTo(QRectF(5, 5, 14, 14), 120, -300);
+             d.stroke(arc);
+             d.fill(polygon({{5.5, 4}, {10.5, 6}, {6.5, 10}}));
+         }},
+        {"bookmark-add-outline",
+         [](Pen& d) {
+             d.stroke(polygon({{6, 4}, {13, 4}}, false));
+             d.stroke(polygon({{17, 13}, {17, 20}, {11.5, 16.5}, {6, 20}, {6, 4}}, false));
+             d.stroke(line(18, 3, 18, 9));
+             d.stroke(line(15, 6, 21, 6));
          }},
     };
     return table;

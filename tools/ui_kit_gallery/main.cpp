@@ -11,12 +11,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "core/storage/shared_preferences.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
-#include "shared/l10n/app_catalog.h"
-#include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
+#include "tools/gallery_support/gallery_view.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -31,32 +29,16 @@ int main(int argc, char** argv) {
 
     corvane::widgets::registerUiKitQmlTypes();
     corvane::widgets::PlayTypeStyle::install(std::make_shared<corvane::tactics::TacticPlayTypeStyle>());
-    corvane::AppCatalog catalog(
-        std::make_shared<corvane::LocaleController>(corvane::SharedPreferences::inMemory()),
-        [] { return corvane::Locale("en"); });
-    QQuickView view;
-    corvane::installAppStyle(*view.engine());
-    corvane::AppCatalog::provideTo(*view.engine(), &catalog);
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(width, height);
-    view.setSource(corvane::widgets::uiKitGalleryUrl());
-    if (view.status() != QQuickView::Ready) {
-        for (const QQmlError& error : view.errors()) {
-            std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
-        }
+    corvane::tools::GalleryView gallery(width, height);
+    if (!gallery.show(corvane::widgets::uiKitGalleryUrl())) {
         return 1;
     }
-    view.show();
-    corvane::ThemeObject* theme = corvane::ThemeObject::of(view.engine());
+    QQuickView& view = gallery.view();
+    corvane::ThemeObject* theme = gallery.theme();
     int exitCode = 0;
     auto save = [&](const char* name, QRect part = {}) {
-        const QString path = folder + "/" + QString::fromLatin1(name);
-        const QImage frame = view.grabWindow();
-        if (!(part.isNull() ? frame : frame.copy(part)).save(path)) {
-            std::fprintf(stderr, "Could not write %s\n", qPrintable(path));
+        if (!gallery.save(folder + "/" + QString::fromLatin1(name), part)) {
             exitCode = 1;
-        } else {
-            std::printf("%s\n", qPrintable(path));
         }
     };
     theme->setDark(false);

@@ -403,14 +403,7 @@ QFuture<void> TacticRepository::updateArrowShowInMatches(db::TacticAction arrow,
         }
         const db::Tactic tactic = store.tactic(arrow.tacticId);
         const BoardLayerVisibility before = BoardLayerVisibility::decode(tactic.layerVisibility);
-        BoardLayerVisibility after = before;
-        if (shown) {
-            after.hiddenMatchArrowIds.erase(arrow.id);
-            after.shownMatchArrowIds.insert(arrow.id);
-        } else {
-            after.shownMatchArrowIds.erase(arrow.id);
-            after.hiddenMatchArrowIds.insert(arrow.id);
-        }
+        const BoardLayerVisibility after = before.withArrowInMatch(arrow.id, shown);
         if (after == before) {
             return false;
         }

@@ -30,8 +30,8 @@ std::vector<db::TacticAction> FrameArrows::ballFlights(std::span<const db::Tacti
 }
 
 std::optional<std::string> FrameArrows::firstFrameIdOf(std::span<const db::TacticFrame> frames) {
-    const auto first =
-        std::find_if(frames.begin(), frames.end(), [](const db::TacticFrame& frame) { return frame.frameIndex == 0; });
+    const auto first = std::find_if(frames.begin(), frames.end(),
+                                    [](const db::TacticFrame& frame) { return frame.frameIndex == 0; });
     if (first == frames.end()) {
         return std::nullopt;
     }
@@ -40,7 +40,9 @@ std::optional<std::string> FrameArrows::firstFrameIdOf(std::span<const db::Tacti
 
 std::vector<db::TacticAction> FrameArrows::on(std::span<const db::TacticAction> arrows, std::int64_t position,
                                               std::span<const db::TacticFrame> frames) {
-    const auto frameless = [](const db::TacticAction& arrow) { return !arrow.frameId.has_value(); };
+    const auto frameless = [](const db::TacticAction& arrow) {
+        return !arrow.frameId.has_value();
+    };
     if (frames.empty()) {
         return filtered(arrows, frameless);
     }
@@ -48,10 +50,12 @@ std::vector<db::TacticAction> FrameArrows::on(std::span<const db::TacticAction> 
     for (const db::TacticFrame& frame : frames) {
         ordered.push_back(&frame);
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const db::TacticFrame* a, const db::TacticFrame* b) { return a->frameIndex < b->frameIndex; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const db::TacticFrame* a, const db::TacticFrame* b) {
+        return a->frameIndex < b->frameIndex;
+    });
     const auto last = static_cast<std::int64_t>(ordered.size()) - 1;
-    const db::TacticFrame& frame = *ordered[static_cast<std::size_t>(std::clamp<std::int64_t>(position, 0, last))];
+    const db::TacticFrame& frame =
+        *ordered[static_cast<std::size_t>(std::clamp<std::int64_t>(position, 0, last))];
     // Arrows from before frames existed stand for the first frame.
     if (frame.frameIndex == 0 && std::any_of(arrows.begin(), arrows.end(), frameless)) {
         return filtered(arrows, frameless);
@@ -65,17 +69,15 @@ std::vector<db::TacticAction> FrameArrows::stillBoard(std::span<const db::Tactic
     return filtered(arrows, [&](const db::TacticAction& arrow) { return onStillBoard(arrow, first); });
 }
 
-std::vector<db::TacticAction> FrameArrows::visible(std::span<const db::TacticAction> arrows, std::int64_t position,
+std::vector<db::TacticAction> FrameArrows::visible(std::span<const db::TacticAction> arrows,
+                                                   std::int64_t position,
                                                    std::span<const db::TacticFrame> frames, bool animated) {
     return animated ? on(arrows, position, frames) : stillBoard(arrows, frames);
 }
 
 bool FrameArrows::showsInMatch(const db::TacticAction& arrow, const BoardLayerVisibility& visibility,
                                const std::optional<std::string>& firstFrameId) {
-    if (visibility.hiddenMatchArrowIds.contains(arrow.id)) {
-        return false;
-    }
-    return onStillBoard(arrow, firstFrameId) || visibility.shownMatchArrowIds.contains(arrow.id);
+    return visibility.showsArrowInMatch(arrow.id, onStillBoard(arrow, firstFrameId));
 }
 
 std::vector<db::TacticAction> FrameArrows::matchStillBoard(std::span<const db::TacticAction> arrows,

@@ -16,10 +16,11 @@ LineStyle resolveTeamArrowStyleForOwner(const LineStyle& style, const KitLook& o
         return style;
     }
     const bool specialist = sports::SportRegistry::require(sportId).composition().wearsSpecialistKit(
-        owner->roleCode ? std::optional<std::string_view>(*owner->roleCode) : std::nullopt, details.positionCode);
+        owner->roleCode ? std::optional<std::string_view>(*owner->roleCode) : std::nullopt,
+        details.positionCode);
     const KitLook& look =
         specialist && details.oppositionGoalkeeperLook ? *details.oppositionGoalkeeperLook : oppositionLook;
-    return resolveTeamArrowStyle(style, look.primaryColor);
+    return resolveTeamArrowStyle(style, look.primary);
 }
 
 }  // namespace corvane::tactics

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "core/database/tables/tactic_placements_table.h"
-#include "features/tactics/domain/arrows/kit_look.h"
 #include "features/tactics/domain/arrows/line_style.h"
+#include "features/teams/domain/kit_look.h"
 
 namespace corvane::tactics {
+
+using teams::KitLook;
 
 /// The style drawn in a kit colour: width 2 and the colour; kind and stroke kept.
 LineStyle resolveTeamArrowStyle(const LineStyle& style, std::uint32_t color);

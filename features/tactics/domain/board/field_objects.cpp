@@ -1,5 +1,7 @@
 #include "features/tactics/domain/board/field_objects.h"
 
+#include "shared/models/player_labels.h"
+
 namespace corvane::tactics {
 
 const sports::ObjectCatalog& FieldObjects::catalog() {
@@ -11,7 +13,9 @@ std::optional<sports::FieldObject> FieldObjects::parse(std::optional<std::string
     return catalog().parse(roleCode);
 }
 
-bool FieldObjects::isObjectRole(std::optional<std::string_view> roleCode) { return parse(roleCode).has_value(); }
+bool FieldObjects::isObjectRole(std::optional<std::string_view> roleCode) {
+    return parse(roleCode).has_value();
+}
 
 std::string PlacementLabel::displayName(bool isOpposition, const db::Player* player) {
     if (player != nullptr) {
@@ -28,13 +32,12 @@ std::optional<std::int64_t> PlacementLabel::shirtNumber(bool isOpposition, const
 }
 
 std::optional<std::string> PlacementLabel::heightLabel(const db::Player* player) {
-    if (player == nullptr || !player->heightCm || *player->heightCm <= 0) {
-        return std::nullopt;
-    }
-    return std::to_string(*player->heightCm) + " cm";
+    return player == nullptr ? std::nullopt : models::playerHeightLabel(player->heightCm);
 }
 
-bool PlacementLabel::showName(bool showNames, const db::Player* player) { return player != nullptr && showNames; }
+bool PlacementLabel::showName(bool showNames, const db::Player* player) {
+    return player != nullptr && showNames;
+}
 
 bool PlacementLabel::showHeight(bool showHeights, const db::Player* player) {
     return showHeights && heightLabel(player).has_value();

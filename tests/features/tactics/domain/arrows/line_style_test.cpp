@@ -3,9 +3,9 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "tests/features/tactics/domain/arrows/arrow_fixtures.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/arrows/team_arrow_style.h"
+#include "tests/features/tactics/domain/arrows/arrow_fixtures.h"
 
 namespace corvane::tactics {
 namespace {
@@ -42,7 +42,8 @@ TEST(LineKind, StoredTextsAreExactAndEverythingElseIsARun) {
 }
 
 TEST(LineKind, SlotsBallAndLiftFollowTheKind) {
-    EXPECT_TRUE(fillsMovement(LineKind::run) && fillsMovement(LineKind::dribble) && fillsMovement(LineKind::runWithBall));
+    EXPECT_TRUE(fillsMovement(LineKind::run) && fillsMovement(LineKind::dribble) &&
+                fillsMovement(LineKind::runWithBall));
     EXPECT_FALSE(fillsMovement(LineKind::pass) || fillsMovement(LineKind::shoot));
     EXPECT_FALSE(fillsBall(LineKind::run));
     EXPECT_TRUE(fillsBall(LineKind::pass) && fillsBall(LineKind::shoot) && fillsBall(LineKind::dribble));
@@ -57,7 +58,7 @@ TEST(LineKind, SlotsBallAndLiftFollowTheKind) {
 }
 
 TEST(LineStyle, StoredWidthsSnapToThreeSizes) {
-    const std::pair<double, double> cases[] = {{0.0, 2.0}, {2.0, 2.0}, {2.5, 2.0}, {2.6, 3.0},  {3.0, 3.0},
+    const std::pair<double, double> cases[] = {{0.0, 2.0},  {2.0, 2.0}, {2.5, 2.0}, {2.6, 3.0}, {3.0, 3.0},
                                                {4.49, 3.0}, {4.5, 5.0}, {9.0, 5.0}, {NAN, 3.0}, {-1.0, 2.0}};
     for (const auto& [stored, read] : cases) {
         EXPECT_EQ(LineStyle::fromStored("run", 0, stored).width, read) << stored;
@@ -84,9 +85,12 @@ TEST(TacticArrowLine, BallFlightKindFollowsTheEndAndOtherKindsKeepTheirs) {
         bool endsAtPlayer;
         LineKind read;
     } cases[] = {
-        {"pass", false, LineKind::shoot},        {"pass", true, LineKind::pass},
-        {"shoot", true, LineKind::pass},         {"shoot", false, LineKind::shoot},
-        {"dribble", true, LineKind::dribble},    {"run", true, LineKind::run},
+        {"pass", false, LineKind::shoot},
+        {"pass", true, LineKind::pass},
+        {"shoot", true, LineKind::pass},
+        {"shoot", false, LineKind::shoot},
+        {"dribble", true, LineKind::dribble},
+        {"run", true, LineKind::run},
         {"runWithBall", true, LineKind::runWithBall},
     };
     for (const auto& c : cases) {
@@ -133,8 +137,8 @@ TEST(TacticArrowLine, LiftIsReadOnlyForFlightsAndClamped) {
 
 TEST(TeamArrowStyle, OppositionArrowsTakeTheirKitColourAtWidthTwo) {
     const LineStyle base = LineStyle::base().asKind(LineKind::pass);
-    const KitLook opposition{0xFFCC0000};
-    const KitLook keeper{0xFF00CC00};
+    const KitLook opposition{.primary = 0xFFCC0000};
+    const KitLook keeper{.primary = 0xFF00CC00};
     const db::TacticPlacement own = placementRow("own", 0.5, 0.5, "own", "GK");
     const db::TacticPlacement outfield = placementRow("o1", 0.5, 0.5, "opposition", "CM");
     const db::TacticPlacement goalkeeper = placementRow("o2", 0.5, 0.5, "opposition", "GK");
@@ -142,7 +146,8 @@ TEST(TeamArrowStyle, OppositionArrowsTakeTheirKitColourAtWidthTwo) {
 
     EXPECT_EQ(resolveTeamArrowStyle(base, 0xFFCC0000), coloured);
     EXPECT_EQ(resolveTeamArrowStyleForOwner(base, opposition, nullptr, "football"), base);
-    EXPECT_EQ(resolveTeamArrowStyleForOwner(base, opposition, &own, "football", {.oppositionGoalkeeperLook = keeper}),
+    EXPECT_EQ(resolveTeamArrowStyleForOwner(base, opposition, &own, "football",
+                                            {.oppositionGoalkeeperLook = keeper}),
               base);
     EXPECT_EQ(resolveTeamArrowStyleForOwner(base, opposition, &outfield, "football",
                                             {.oppositionGoalkeeperLook = keeper}),

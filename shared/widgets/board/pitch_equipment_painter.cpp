@@ -1,0 +1,148 @@
+#include "shared/widgets/board/pitch_equipment_painter.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <array>
+
+#include "core/mapping/pitch_frustum_clip.h"
+#include "core/surfaces/basketball_pitch_paths.h"
+#include "features/tactics/presentation/painting/qt_paint.h"
+#include "shared/widgets/board/pixel_path.h"
+
+namespace corvane::board {
+
+namespace {
+
+class EquipmentCanvas {
+public:
+    EquipmentCanvas(QPainter& canvas, const geometry::PitchCamera& camera, QSizeF size)
+        : _canvas(canvas), _camera(camera), _clip(camera, 4.0), _size(size) {}
+
+    void paint(const PitchEquipmentPiece& piece) {
+        if (!piece.faces.empty()) {
+            for (const PitchEquipmentPiece& face : sortedFarToNear(piece.faces, _camera)) {
+                paint(face);
+            }
+            if (piece.backboardEnd && eyeOnCourtSide(_camera, *piece.backboardEnd)) {
+                for (const PitchEquipmentPiece& marking : piece.markings) {
+                    paint(marking);
+                }
+            }
+            return;
+        }
+        if (piece.isLine && !piece.behindBackboardEnd) {
+            // Lines (net strands, rings, frame edges) need no clip: drawn straight, without a path.
+            _canvas.setPen(
+                QPen(tactics::toQColor(piece.color), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            for (const auto& run : _clip.visibleRuns(piece.points)) {
+                QPolygonF line;
+                for (const geometry::PitchPoint& p : run) {
+                    if (const auto q = place(p)) {
+                        line.append(*q);
+                    }
+                }
+                _canvas.drawPolyline(line);
+            }
+            return;
+        }
+        QPainterPath path;
+        if (piece.isLine) {
+            for (const auto& run : _clip.visibleRuns(piece.points)) {
+                addRun(path, run, false);
+            }
+        } else {
+            addRun(path, _clip.clipPolygon(piece.points), true);
+        }
+        if (path.isEmpty()) {
+            return;
+        }
+        _canvas.save();
+        if (piece.behindBackboardEnd && eyeOnCourtSide(_camera, *piece.behindBackboardEnd)) {
+            const auto& [visible, board] = outsideBackboard(*piece.behindBackboardEnd);
+            // A face clear of the board's box would come out the same without the (costly) clip.
+            if (!visible.isEmpty() && path.boundingRect().intersects(board)) {
+                _canvas.setClipPath(visible, Qt::IntersectClip);
+            }
+        }
+        const QColor color = tactics::toQColor(piece.color);
+        if (piece.isLine) {
+            _canvas.setBrush(Qt::NoBrush);
+            _canvas.setPen(QPen(color, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        } else {
+            _canvas.setPen(Qt::NoPen);
+            _canvas.setBrush(color);
+        }
+        _canvas.drawPath(path);
+        _canvas.restore();
+    }
+
+private:
+    std::optional<QPointF> place(const geometry::PitchPoint& p) const {
+        const auto ndc = _camera.viewProjection().transformPoint(p.x, p.y, p.z);
+        if (!ndc) {
+            return std::nullopt;
+        }
+        return QPointF((ndc->x + 1) / 2 * _size.width(), (1 - ndc->y) / 2 * _size.height());
+    }
+
+    void addRun(QPainterPath& path, const std::vector<geometry::PitchPoint>& points, bool close) const {
+        appendPixelRun(
+            path, points, [this](const geometry::PitchPoint& p) { return place(p); }, close);
+    }
+
+    // The paint rectangle less the end's projected backboard, made once per end and paint (empty
+    // when the board does not project),
+    // with the board's bounding box.
+    const std::pair<QPainterPath, QRectF>& outsideBackboard(int end) {
+        std::optional<std::pair<QPainterPath, QRectF>>& cached = _outsideBackboard[end == 0 ? 0 : 1];
+        if (!cached) {
+            QPainterPath board;
+            addRun(board, _clip.clipPolygon(surfaces::BasketballPitchPaths::backboardFace(end)), true);
+            cached.emplace();
+            if (!board.isEmpty()) {
+                QPainterPath visible;
+                visible.addRect(QRectF(QPointF(0, 0), _size));
+                *cached = {visible.subtracted(board), board.boundingRect()};
+            }
+        }
+        return *cached;
+    }
+
+    QPainter& _canvas;
+    const geometry::PitchCamera& _camera;
+    std::array<std::optional<std::pair<QPainterPath, QRectF>>, 2> _outsideBackboard;
+    mapping::PitchFrustumClip _clip;
+    QSizeF _size;
+};
+
+}  // namespace
+
+std::vector<PitchEquipmentPiece> sortedFarToNear(std::vector<PitchEquipmentPiece> pieces,
+                                                 const geometry::PitchCamera& camera) {
+    std::vector<std::pair<double, std::size_t>> order;
+    order.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        order.emplace_back(pieces[i].depth(camera), i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<PitchEquipmentPiece> sorted;
+    sorted.reserve(pieces.size());
+    for (const auto& [depth, index] : order) {
+        sorted.push_back(std::move(pieces[index]));
+    }
+    return sorted;
+}
+
+void PitchEquipmentPainter::paint(QPainter& canvas, QSizeF size) const {
+    canvas.save();
+    canvas.setClipRect(QRectF(QPointF(0, 0), size), Qt::IntersectClip);
+    EquipmentCanvas target(canvas, _camera, size);
+    for (const PitchEquipmentPiece& piece : _pieces) {
+        target.paint(piece);
+    }
+    canvas.restore();
+}
+
+}  // namespace corvane::board

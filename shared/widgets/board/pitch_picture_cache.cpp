@@ -1,0 +1,24 @@
+#include "shared/widgets/board/pitch_picture_cache.h"
+
+namespace corvane::board {
+
+void PitchPictureCache::draw(QPainter& canvas, const QRectF& target, PitchPainter next,
+                             double devicePixelRatio) {
+    if (target.isEmpty()) {
+        return;
+    }
+    const QSize pixels = (target.size() * devicePixelRatio).toSize();
+    if (!_painted || _picture.size() != pixels || next.shouldRepaint(*_painted)) {
+        _picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        _picture.setDevicePixelRatio(devicePixelRatio);
+        _picture.fill(Qt::transparent);
+        QPainter painter(&_picture);
+        next.paint(painter, target.size());
+        painter.end();
+        _painted = std::make_unique<PitchPainter>(std::move(next));
+        ++_renderCount;
+    }
+    canvas.drawImage(target, _picture);
+}
+
+}  // namespace corvane::board

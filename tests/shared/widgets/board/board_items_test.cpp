@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "shared/widgets/board/board_qml.h"
+#include "shared/widgets/board/marker_appearance_preview_item.h"
+#include "shared/widgets/board/pitch_board_item.h"
+#include "shared/widgets/board/pitch_overlay_items.h"
+#include "shared/widgets/board/player_marker_item.h"
+#include "tests/shared/widgets/kit_fixture.h"
+
+namespace corvane::board {
+namespace {
+
+class BoardItemsTest : public ::testing::Test {
+protected:
+    void SetUp() override { registerBoardQmlTypes(); }
+
+    template <typename T>
+    T* load(const QByteArray& body, QSize size = {400, 400}) {
+        kit.load("import Corvane.Board\n" + body, size);
+        EXPECT_NE(kit.root, nullptr) << kit.error;
+        return qobject_cast<T*>(kit.root);
+    }
+
+    testing::KitFixture kit;
+};
+
+TEST_F(BoardItemsTest, ThePitchIsRepaintedOnlyWhenItShowsSomethingElse) {
+    auto* board = load<PitchBoardItem>("PitchBoard { sportId: \"futsal\" }");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->objectName(), QStringLiteral("field-pitch"));
+    kit.settle();
+    const int first = board->renderCount();
+    EXPECT_GE(first, 1);
+    board->update();
+    kit.settle();
+    EXPECT_EQ(board->renderCount(), first) << "the same picture is reused";
+    CameraValue turned = board->camera();
+    turned.azimuth += 10;
+    board->setCamera(turned);
+    kit.settle();
+    EXPECT_EQ(board->renderCount(), first + 1);
+    board->setPaintStyle(QStringLiteral("wireframe"));
+    kit.settle();
+    EXPECT_EQ(board->renderCount(), first + 2);
+}
+
+TEST_F(BoardItemsTest, ALetterboxedPitchSitsInItsSixteenByNineRectangle) {
+    auto* board =
+        load<LetterboxedPitchBoardItem>("LetterboxedPitchBoard { sportId: \"football\" }", {320, 320});
+    ASSERT_NE(board, nullptr);
+    board->setSize(QSizeF(320, 320));
+    EXPECT_EQ(board->pitchRect(), QRectF(0, 70, 320, 180));
+    kit.settle();
+    const QImage frame = kit.window().grabWindow();
+    EXPECT_EQ(frame.pixel(160, 20), 0xFF202529u) << "the surround above the pitch";
+    EXPECT_EQ(frame.pixel(160, 300), 0xFF202529u) << "and below it";
+    board->setFilled(true);
+    EXPECT_EQ(board->pitchRect(), QRectF(0, 0, 320, 320));
+    EXPECT_DOUBLE_EQ(board->painter().camera().aspect(), 1.0);
+}
+
+TEST_F(BoardItemsTest, MarkersShowTheirPartsAndPhotosOnlyOnceTheyLoad) {
+    auto* marker = load<PlayerMarkerItem>(
+        "PlayerMarker { name: \"Ada Kane\"; shirtNumber: 9; shape: \"portrait\"; heightLabel: \"185 cm\"; "
+        "width: implicitWidth; height: implicitHeight }");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->partRect(QStringLiteral("player-name-tag")).isEmpty());
+    EXPECT_FALSE(marker->partRect(QStringLiteral("player-height-tag")).isEmpty());
+    EXPECT_FALSE(marker->partRect(QStringLiteral("player-shirt-number")).isEmpty());
+    EXPECT_EQ(marker->accessibleLabel(), QStringLiteral("Ada Kane, number 9, 185 cm"));
+
+    marker->setPhoto(QStringLiteral("/no/such/photo.png"));
+    EXPECT_FALSE(marker->photoLoaded());
+    EXPECT_FALSE(marker->partRect(QStringLiteral("player-photo-initials")).isEmpty()) << "initials stand in";
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("photo.png"));
+    QImage photo(600, 400, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    ASSERT_TRUE(photo.save(file));
+    marker->setPhoto(QUrl::fromLocalFile(file).toString());
+    ASSERT_TRUE(marker->photoLoaded());
+    EXPECT_TRUE(marker->partRect(QStringLiteral("player-photo-initials")).isEmpty());
+    EXPECT_LE(marker->painter().look().photo->height(), 60) << "decoded at the marker's size";
+
+    EXPECT_EQ(localPhotoFile(QStringLiteral("   ")), std::nullopt);
+    EXPECT_EQ(localPhotoFile(QStringLiteral("https://example.org/a.png")), std::nullopt);
+}
+
+TEST_F(BoardItemsTest, ThePreviewDrawsTheSampleWithTheEditedAppearance) {
+    auto* preview = load<MarkerAppearancePreviewItem>("MarkerAppearancePreview { width: 300 }");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->objectName(), QStringLiteral("marker-preview"));
+    EXPECT_DOUBLE_EQ(preview->implicitHeight(), 132);
+    MarkerAppearanceValue appearance;
+    appearance.setShowNames(false);
+    appearance.setJerseyScale(1.5);
+    preview->setAppearance(appearance);
+    EXPECT_DOUBLE_EQ(preview->markerBox().width(), 72.0) << "no captions: the marker's own size";
+    appearance.setPlayerDisplay(QStringLiteral("photo"));
+    preview->setAppearance(appearance);
+    EXPECT_EQ(preview->marker().look().shape, PlayerMarkerShape::portrait);
+}
+
+}  // namespace
+}  // namespace corvane::board
+
+namespace corvane::board {
+namespace {
+
+TEST_F(BoardItemsTest, OverlaysDrawOnlyInsideTheBallAndNetLayersAreKeyedByEnd) {
+    auto* net = load<PitchNetOverlayItem>(
+        "PitchNetOverlay { end: 1; sportId: \"football\"; width: 400; height: 225 }");
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->objectName(), QStringLiteral("pitch-net-1"));
+    EXPECT_EQ(net->painter().options().netEnd, std::optional<int>(1));
+    EXPECT_TRUE(net->painter().options().paintRoofOnly);
+    auto* roof = load<PitchRoofNetOverlayItem>("PitchRoofNetOverlay { width: 400; height: 225 }");
+    ASSERT_NE(roof, nullptr);
+    EXPECT_EQ(roof->objectName(), QStringLiteral("pitch-roof-net"));
+    EXPECT_EQ(roof->acceptedMouseButtons(), Qt::NoButton);
+    auto* frame =
+        load<PitchGoalFrameOverlayItem>("PitchGoalFrameOverlay { ballDepth: 42; width: 400; height: 225 }");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->painter().options().frameOcclusionDepth, std::optional<double>(42));
+}
+
+}  // namespace
+}  // namespace corvane::board

@@ -1,0 +1,200 @@
+#include "shared/widgets/board/pitch_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "core/sports/sport_camera.h"
+#include "core/sports/sport_registry.h"
+#include "tests/support/painted_image.h"
+
+namespace corvane::board {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+geometry::PitchCamera cameraOf(std::string_view sport, geometry::OrbitCameraState state = {}) {
+    if (state.distanceM == 0.0) {
+        state = sports::thumbnailCameraFor(sport);
+    }
+    return sports::cameraForSport(state, sport, static_cast<double>(kWidth) / kHeight);
+}
+
+QImage render(const PitchPainter& painter, int width = kWidth, int height = kHeight) {
+    return testing::paintedImage(painter, {width, height});
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+bool isBlank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(PitchPainter, LineWidthFollowsTheShorterSide) {
+    EXPECT_DOUBLE_EQ(PitchPainter::lineWidth(QRectF(0, 0, 1920, 285)), 1.0);
+    EXPECT_DOUBLE_EQ(PitchPainter::lineWidth(QRectF(0, 0, 1000, 1400)), 3.5);
+    EXPECT_DOUBLE_EQ(PitchPainter::lineWidth(QRectF()), 1.0);
+}
+
+TEST(PitchPainter, WireframeIsFlatAndBoardShadesItsCorners) {
+    for (const sports::SportProfile* profile : sports::SportRegistry::profiles()) {
+        SCOPED_TRACE(profile->id());
+        const sports::PitchPalette& palette = profile->pitch().palette;
+        const QImage wire = render(
+            PitchPainter(cameraOf(profile->id()), profile->id(), {.paintStyle = PitchPaintStyle::wireframe}));
+        EXPECT_EQ(wire.pixel(0, 0), palette.surround) << "no vignette";
+        const QImage board = render(PitchPainter(cameraOf(profile->id()), profile->id()));
+        const QColor corner = board.pixelColor(0, 0);
+        EXPECT_LT(corner.red(), qRed(palette.surround)) << "the vignette darkens the corner";
+        EXPECT_EQ(corner.alpha(), 255);
+    }
+}
+
+TEST(PitchPainter, TheCentreOfEveryPitchIsItsSurface) {
+    for (const sports::SportProfile* profile : sports::SportRegistry::profiles()) {
+        SCOPED_TRACE(profile->id());
+        const sports::PitchPalette& palette = profile->pitch().palette;
+        const geometry::PitchCamera camera = cameraOf(profile->id());
+        const QImage wire =
+            render(PitchPainter(camera, profile->id(), {.paintStyle = PitchPaintStyle::wireframe}));
+        // A point a quarter along the pitch, off every line in all five sports.
+        const auto view = camera.project(profile->pitch().widthM * 0.3, profile->pitch().lengthM * 0.39, 0);
+        ASSERT_TRUE(view);
+        const QPoint probe(static_cast<int>(view->x * kWidth), static_cast<int>(view->y * kHeight));
+        EXPECT_EQ(wire.pixel(probe), palette.surface);
+        const QImage board = render(PitchPainter(camera, profile->id()));
+        const QRgb seen = board.pixel(probe);
+        EXPECT_TRUE(seen == palette.surface || seen == palette.surfaceAltOrSurface())
+            << std::hex << seen << " at " << probe.x() << "," << probe.y();
+    }
+}
+
+TEST(PitchPainter, WithoutEquipmentOnlyBasketballShowsItsShadows) {
+    for (const sports::SportProfile* profile : sports::SportRegistry::profiles()) {
+        SCOPED_TRACE(profile->id());
+        const geometry::PitchCamera camera = cameraOf(profile->id());
+        const QImage full = render(PitchPainter(camera, profile->id()));
+        const QImage bare = render(PitchPainter(camera, profile->id(), {.paintEquipment = false}));
+        const QImage bareNoMesh =
+            render(PitchPainter(camera, profile->id(), {.paintNetMesh = false, .paintEquipment = false}));
+        EXPECT_GT(differingPixels(full, bare), 50) << "the goals show";
+        EXPECT_EQ(differingPixels(bare, bareNoMesh), 0) << "the mesh flag means nothing without goals";
+    }
+    // The bare basketball court still differs from a court painted without its shadows: compare
+    // with the same court in wireframe, which has no vignette but the shadows too.
+    const geometry::PitchCamera camera = cameraOf("basketball");
+    const QImage wireBare = render(PitchPainter(
+        camera, "basketball", {.paintStyle = PitchPaintStyle::wireframe, .paintEquipment = false}));
+    const QImage rugbyLikeBare =
+        render(PitchPainter(camera, "basketball", {.paintStyle = PitchPaintStyle::wireframe}));
+    EXPECT_GT(differingPixels(wireBare, rugbyLikeBare), 0);
+}
+
+TEST(PitchPainter, AnUnknownSportDrawsFootball) {
+    const QImage football = render(PitchPainter(cameraOf("football"), "football"));
+    const QImage unknown = render(PitchPainter(cameraOf("football"), "hockey"));
+    EXPECT_EQ(differingPixels(football, unknown), 0);
+}
+
+TEST(PitchPainter, NetMeshesNeedRoomOnScreen) {
+    const geometry::PitchCamera camera = cameraOf("football");
+    const QImage withMesh = render(PitchPainter(camera, "football"));
+    const QImage noMesh = render(PitchPainter(camera, "football", {.paintNetMesh = false}));
+    EXPECT_GT(differingPixels(withMesh, noMesh), 20);
+    // A far-away camera on a tiny picture: the goals span under 16 px, so there is no mesh to leave out.
+    const geometry::PitchCamera far =
+        sports::cameraForSport({90, 30, 220, 34, 52.5, 40}, "football", 16.0 / 9);
+    EXPECT_EQ(differingPixels(render(PitchPainter(far, "football"), 160, 90),
+                              render(PitchPainter(far, "football", {.paintNetMesh = false}), 160, 90)),
+              0);
+}
+
+TEST(PitchPainter, OverlayModesDrawOnlyGoalParts) {
+    const geometry::PitchCamera camera = cameraOf("football");
+    // Every frame face lies farther than a ball 1 m before the eye, so nothing is in front of it.
+    EXPECT_TRUE(isBlank(render(PitchPainter(camera, "football", {.frameOcclusionDepth = 1.0}))));
+    EXPECT_FALSE(isBlank(render(PitchPainter(camera, "football", {.frameOcclusionDepth = 1e6}))));
+    EXPECT_FALSE(isBlank(render(PitchPainter(camera, "football", {.paintRoofOnly = true}))));
+    EXPECT_TRUE(isBlank(render(PitchPainter(
+        camera, "football", {.paintStyle = PitchPaintStyle::wireframe, .paintRoofOnly = true}))));
+    for (const char* sport : {"rugby", "basketball", "hockey"}) {
+        SCOPED_TRACE(sport);
+        EXPECT_TRUE(isBlank(render(PitchPainter(cameraOf(sport), sport, {.frameOcclusionDepth = 1e6}))));
+        EXPECT_TRUE(isBlank(render(PitchPainter(cameraOf(sport), sport, {.paintRoofOnly = true}))));
+    }
+    // One end's net overlay draws a part of what both ends draw.
+    const QImage both = render(PitchPainter(camera, "football", {.paintRoofOnly = true}));
+    const QImage end0 = render(PitchPainter(camera, "football", {.paintRoofOnly = true, .netEnd = 0}));
+    const QImage end1 = render(PitchPainter(camera, "football", {.paintRoofOnly = true, .netEnd = 1}));
+    EXPECT_FALSE(isBlank(end0));
+    EXPECT_FALSE(isBlank(end1));
+    EXPECT_GT(differingPixels(end0, end1), 0);
+    EXPECT_GT(differingPixels(both, end0), 0);
+}
+
+TEST(PitchPainter, RepaintsOnlyForWhatItShows) {
+    const geometry::OrbitCameraState state = sports::thumbnailCameraFor("football");
+    const PitchPainter base(geometry::PitchCamera(state, 16.0 / 9, 68, 105), "football");
+    struct Case {
+        const char* name;
+        PitchPainter other;
+        bool repaint;
+    };
+    const auto camera = [&](geometry::OrbitCameraChanges changes, double aspect = 16.0 / 9,
+                            double length = 105) {
+        return geometry::PitchCamera(state.copyWith(changes), aspect, 68, length);
+    };
+    const Case cases[] = {
+        {"the same", PitchPainter(camera({}), "football"), false},
+        {"only the pitch length", PitchPainter(camera({}, 16.0 / 9, 120), "football"), false},
+        {"azimuth", PitchPainter(camera({.azimuthDeg = state.azimuthDeg + 1}), "football"), true},
+        {"elevation", PitchPainter(camera({.elevationDeg = state.elevationDeg + 1}), "football"), true},
+        {"distance", PitchPainter(camera({.distanceM = state.distanceM + 1}), "football"), true},
+        {"look-at x", PitchPainter(camera({.lookAtX = 1}), "football"), true},
+        {"look-at y", PitchPainter(camera({.lookAtY = 1}), "football"), true},
+        {"a NaN field of view", PitchPainter(camera({.fovYDeg = std::nan("")}), "football"), true},
+        {"aspect", PitchPainter(camera({}, 1.0), "football"), true},
+        {"sport", PitchPainter(camera({}), "futsal"), true},
+        {"style", PitchPainter(camera({}), "football", {.paintStyle = PitchPaintStyle::wireframe}), true},
+        {"mesh", PitchPainter(camera({}), "football", {.paintNetMesh = false}), true},
+        {"equipment", PitchPainter(camera({}), "football", {.paintEquipment = false}), true},
+        {"roof only", PitchPainter(camera({}), "football", {.paintRoofOnly = true}), true},
+        {"net end", PitchPainter(camera({}), "football", {.netEnd = 1}), true},
+        {"occlusion depth", PitchPainter(camera({}), "football", {.frameOcclusionDepth = 3.0}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.other.shouldRepaint(base), c.repaint);
+    }
+    const PitchPainter nan(camera({.fovYDeg = std::nan("")}), "football");
+    EXPECT_TRUE(nan.shouldRepaint(nan)) << "NaN never equals itself";
+}
+
+TEST(PitchPainter, AnEmptyRectPaintsNothing) {
+    QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter canvas(&image);
+    PitchPainter(cameraOf("football"), "football").paint(canvas, QSizeF(0, 0));
+    canvas.end();
+    EXPECT_TRUE(isBlank(image));
+}
+
+}  // namespace
+}  // namespace corvane::board
