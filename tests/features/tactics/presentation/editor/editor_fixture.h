@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/database/tables/all_tables.h"
+#include "core/errors/app_exception.h"
 #include "core/storage/shared_preferences.h"
 #include "core/sync/local_change_hook.h"
 #include "core/sync/sync_revision.h"
