@@ -36,7 +36,10 @@ QFuture<void> TacticEditorScreenState::addFrame(TacticBoardSnapshot snapshot, st
     scheduleLiveFlush();
     _animateMode = true;
     Q_EMIT animateModeChanged();
-    _playback->snapToFrame(frames.empty() ? 0 : static_cast<int>(frames.back().frameIndex));
+    const int shown = frames.empty() ? 0 : static_cast<int>(frames.back().frameIndex);
+    _playback->snapToFrame(shown);
+    // The rows with the new frame arrive through the streams after this write has returned.
+    _frameToShow = shown;
     scheduleRebuild();
 }
 

@@ -418,6 +418,12 @@ void TacticEditorScreenState::rebuild() {
         if (!unchanged || !playbackBusy()) {
             _playback->attach(std::move(clip));
         }
+        if (_frameToShow && static_cast<std::size_t>(*_frameToShow) < rows.frames.size()) {
+            if (!playbackBusy()) {
+                _playback->snapToFrame(*_frameToShow);
+            }
+            _frameToShow.reset();
+        }
         scheduleBake(rows, next.canEdit, next.sportId);
 
         // Once per screen: a shared tactic with more than one frame opens animated.

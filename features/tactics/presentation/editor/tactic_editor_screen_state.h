@@ -434,6 +434,8 @@ private:
     std::unique_ptr<EditorTimer> _liveFlushTimer;
     std::optional<std::set<std::string>> _publishedSelection;
     std::int64_t _editSeq = 0;
+    /// A frame to show once the rows that hold it have arrived (after a frame was added).
+    std::optional<int> _frameToShow;
 
     TacticEditorBuild _build;
     bool _rebuildPosted = false;
