@@ -45,7 +45,9 @@ TEST_F(EditorSaveTest, AfterSaveAndRetryTheStatusIsReadAgainNotAssumed) {
         await(editor->save(*editor->build().tactic));
         EXPECT_EQ(editor->syncStatus(), c.after);
         sync->status = SyncStatusKind::syncing;
-        sync->onPass = [&] { sync->status = c.after; };
+        sync->onPass = [&] {
+            sync->status = c.after;
+        };
         await(editor->retrySync());
         EXPECT_EQ(editor->syncStatus(), c.after);
         sync->onPass = nullptr;
