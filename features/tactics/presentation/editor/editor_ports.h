@@ -122,8 +122,8 @@ EditorContentAccess ownWorkspaceAccess(const std::optional<std::string>& tacticW
 
 /// The AI coach's view of the board the proposal was made for.
 struct EditorPlaysageContext {
-    std::string tacticId;
-    std::string workspaceId;
+    std::string tacticId{};
+    std::string workspaceId{};
     std::optional<std::string> teamId{};
     std::string language = "en";
     std::string viewKind = "procedural";
@@ -131,7 +131,7 @@ struct EditorPlaysageContext {
     double pitchWidthM = 68.0;
     double pitchLengthM = 105.0;
     std::string sportId = "football";
-    std::string fingerprint;
+    std::string fingerprint{};
 };
 
 /// A camera proposal's entries: degrees, a factor and canonical focus.
@@ -143,7 +143,7 @@ struct EditorPlaysageCameraMove {
 };
 
 struct EditorPlaysageProposal {
-    std::string kind;
+    std::string kind{};
     std::optional<EditorPlaysageCameraMove> camera{};
 };
 

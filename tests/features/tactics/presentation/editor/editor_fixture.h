@@ -135,7 +135,7 @@ protected:
         if (role == WorkspaceRole::viewer) {
             await(database->setSetting("active_workspace_role", "viewer"));
         }
-        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }),
             workspaceAccessProvider.overrideWithValue(WorkspaceAccessNotifier(accessAs(role))),
             startupSessionProvider.overrideWithValue(Observable<StartupSession>(session)),
@@ -146,7 +146,9 @@ protected:
             }),
             editorSyncProvider.overrideWithValue(std::shared_ptr<EditorSync>(sync)),
             editorCommentsProvider.overrideWithValue(std::shared_ptr<EditorComments>(comments)),
-        });
+        };
+        overrides.insert(overrides.end(), extraOverrides.begin(), extraOverrides.end());
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         TacticEditorScreenState::Dependencies deps{*container};
         deps.ui = ui;
@@ -235,6 +237,8 @@ protected:
     ::corvane::testing::ManualTimers timers;
     std::vector<std::exception_ptr> failures;
     bool openCommentsOnStart = false;
+    /// Further seams a test replaces.
+    std::vector<ProviderOverride> extraOverrides;
     /// Writes committed through the write path.
     int writes = 0;
     std::unique_ptr<TacticEditorScreenState> editor;
