@@ -40,6 +40,9 @@ QFuture<void> TacticEditorScreenState::writeRevision(db::Tactic tactic) {
 
 QFuture<void> TacticEditorScreenState::save(db::Tactic tactic) {
     const auto alive = _alive;
+    if (!_watches) {
+        co_return;
+    }
     co_await awaitFuture(writeRevision(std::move(tactic)));
     if (!*alive) {
         co_return;
@@ -54,6 +57,9 @@ QFuture<void> TacticEditorScreenState::save(db::Tactic tactic) {
 
 QFuture<void> TacticEditorScreenState::leave(db::Tactic tactic) {
     const auto alive = _alive;
+    if (!_watches) {
+        co_return;
+    }
     if (_revisionWrite) {
         co_await awaitFuture(*_revisionWrite);
         if (!*alive) {

@@ -24,6 +24,7 @@
 #include "tests/support/manual_ticker.h"
 #include "tests/support/manual_timers.h"
 #include "tests/support/recording_live_session.h"
+#include "tests/support/workspace_values.h"
 
 namespace corvane::tactics::testing {
 
@@ -103,17 +104,6 @@ public:
     bool desktop = true;
 };
 
-inline WorkspaceAccess accessAs(WorkspaceRole role) {
-    db::Workspace workspace{};
-    workspace.id = "w1";
-    workspace.name = "Club";
-    workspace.createdBy = "coach";
-    workspace.sportId = "football";
-    workspace.createdAt = kStart;
-    workspace.updatedAt = kStart;
-    return WorkspaceAccess::resolve({WorkspaceMembership{workspace, role, "active"}}, "w1");
-}
-
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,7 +127,8 @@ protected:
         }
         std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }),
-            workspaceAccessProvider.overrideWithValue(WorkspaceAccessNotifier(accessAs(role))),
+            workspaceAccessProvider.overrideWithValue(
+                WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))),
             startupSessionProvider.overrideWithValue(Observable<StartupSession>(session)),
             sharedPreferencesProvider.overrideWith(
                 [](ProviderRef&) { return SharedPreferences::inMemory(); }),
