@@ -1,7 +1,9 @@
 #include "features/tactics/presentation/editor/editor_ports.h"
 
 #include "core/errors/app_exception.h"
+#include "core/mapping/grass_mapping.h"
 #include "core/sports/built_in_field_views.h"
+#include "core/sports/sport_camera.h"
 #include "core/time/timestamp.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
@@ -126,6 +128,11 @@ public:
         _views.publish(std::move(views));
     }
     Observable<std::vector<db::FieldView>>& selectableViews() override { return _views; }
+    std::optional<mapping::FieldMapping> mappingFor(const db::FieldView& view) override {
+        const auto camera = viewCamera(view);
+        return camera ? mapping::mappingFromGrass(sports::cameraForSport(*camera, view.sportId))
+                      : std::nullopt;
+    }
     QFuture<void> saveCameraPreset(geometry::OrbitCameraState, std::string) override {
         return QtFuture::makeExceptionalFuture(
             std::make_exception_ptr(AppException("Field views cannot be stored in this build.")));

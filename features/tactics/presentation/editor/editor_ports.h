@@ -19,6 +19,7 @@
 #include "core/database/tables/tactics_table.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
+#include "core/mapping/field_mapping.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_status_kind.h"
 #include "features/tactics/domain/arrows/kit_look.h"
@@ -173,9 +174,12 @@ public:
     virtual Observable<std::vector<db::FieldView>>& selectableViews() = 0;
     /// Stores a new procedural view of the workspace.
     virtual QFuture<void> saveCameraPreset(geometry::OrbitCameraState camera, std::string name) = 0;
+    /// The view's mapping from its camera or its stored transforms, or none.
+    virtual std::optional<mapping::FieldMapping> mappingFor(const db::FieldView& view) = 0;
 };
 
-/// The default offers the built-in views of the active workspace's sport and cannot store one.
+/// The default offers the built-in views of the active workspace's sport and cannot store one; it
+/// maps a procedural view through its camera and knows no photo view's transforms.
 extern const Provider<std::shared_ptr<EditorFieldViews>> editorFieldViewsProvider;
 
 /// A view with an orbit camera (procedural), not calibrated from a photo.

@@ -8,6 +8,8 @@
 #include "core/async/stream_value.h"
 #include "core/coroutines/future_task.h"
 #include "core/errors/error_text.h"
+#include "core/mapping/grass_mapping.h"
+#include "core/sports/sport_camera.h"
 #include "core/sync/sync_revision.h"
 #include "features/tactics/data/bake/qt_bake_service.h"
 #include "features/tactics/data/playback_prefs/tactic_playback_speed_controller.h"
@@ -444,6 +446,22 @@ void TacticEditorScreenState::rebuild() {
         if (next.procedural && !_camera) {
             _camera = TacticBoardCamera::resolve(tactic.cameraConfig, tactic.preferredFieldViewId, true,
                                                  next.view->id, next.viewCamera, true);
+        }
+
+        if (next.procedural && _camera) {
+            if (!_grassMapping || !(_grassMapping->first == *_camera)) {
+                _grassMapping.emplace(
+                    *_camera, mapping::mappingFromGrass(sports::cameraForSport(*_camera, next.sportId)));
+            }
+            next.mapping = _grassMapping->second;
+        }
+        if (!next.mapping) {
+            next.mapping = w.fieldViews->mappingFor(*next.view);
+        }
+        if (!next.mapping) {
+            next.mapping.emplace(mapping::Matrix3x3::identity(), mapping::Matrix3x3::identity(),
+                                 std::vector<geometry::Point2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                                 next.view->orientation);
         }
 
         _playback->setSpeed(w.speed.get()->state());

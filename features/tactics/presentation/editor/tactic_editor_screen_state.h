@@ -91,6 +91,9 @@ struct TacticEditorBuild {
     std::optional<db::FieldView> view{};
     bool procedural = false;
     std::optional<geometry::OrbitCameraState> viewCamera{};
+    /// How the board maps the pitch: the session camera's grass on a procedural view, else the
+    /// view's own mapping, else the identity over the unit square.
+    std::optional<mapping::FieldMapping> mapping{};
     bool playing = false;
     /// Playing, stepping, or scrubbed to a time between frames.
     bool moving = false;
@@ -436,6 +439,8 @@ private:
     std::int64_t _editSeq = 0;
     /// A frame to show once the rows that hold it have arrived (after a frame was added).
     std::optional<int> _frameToShow;
+    /// The grass mapping of the last session camera, kept while the camera does not change.
+    std::optional<std::pair<geometry::OrbitCameraState, std::optional<mapping::FieldMapping>>> _grassMapping;
 
     TacticEditorBuild _build;
     bool _rebuildPosted = false;

@@ -1,3 +1,4 @@
+#include "core/sports/built_in_field_views.h"
 #include "tests/features/tactics/presentation/editor/editor_fixture.h"
 
 namespace corvane::tactics::testing {
@@ -245,6 +246,75 @@ TEST_F(EditorCameraTest, SelectingAViewShowsItsCameraAtOnceAndStoresTheView) {
     timers.advance(600);
     ASSERT_TRUE(waitUntil([&] { return tacticRow().preferredFieldViewId == std::optional(other.id); }));
     EXPECT_TRUE(tacticRow().hasUnsavedDraft);
+}
+
+bool isIdentity(const mapping::Matrix3x3& m) {
+    for (int i = 0; i < 9; ++i) {
+        if (m[i] != mapping::Matrix3x3::identity()[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A photo view (no camera, no stored transforms) beside the built-in full field.
+class PhotoAndFullViews final : public EditorFieldViews {
+public:
+    PhotoAndFullViews() {
+        const auto& full = sports::BuiltInFieldViews::fullFor("football");
+        db::FieldView procedural{};
+        procedural.id = full.id;
+        procedural.sportId = "football";
+        procedural.name = full.name;
+        procedural.cameraConfig = full.camera.toJson().dump();
+        db::FieldView photo = procedural;
+        photo.id = "photo";
+        photo.name = "Photo";
+        photo.cameraConfig = std::nullopt;
+        photo.orientation = "goal_a_near";
+        views.publish({procedural, photo});
+    }
+    Observable<std::vector<db::FieldView>>& selectableViews() override { return views; }
+    QFuture<void> saveCameraPreset(geometry::OrbitCameraState, std::string) override {
+        return QtFuture::makeReadyFuture();
+    }
+    std::optional<mapping::FieldMapping> mappingFor(const db::FieldView&) override { return std::nullopt; }
+
+    Observable<std::vector<db::FieldView>> views;
+};
+
+TEST_F(EditorCameraTest, APhotoViewIsStoredWithoutACameraAndShownThroughTheIdentity) {
+    extraOverrides = {editorFieldViewsProvider.overrideWithValue(
+        std::shared_ptr<EditorFieldViews>(std::make_shared<PhotoAndFullViews>()))};
+    addPlacement("p1", {0.2, 0.2});
+    open();
+    ASSERT_TRUE(editor->build().procedural);
+    ASSERT_TRUE(editor->build().mapping);
+    EXPECT_FALSE(isIdentity(editor->build().mapping->homography()));
+    editor->toggleOrbitCamera();
+    settle();
+    EXPECT_EQ(editor->build().tool, EditorTool::camera);
+
+    const auto views = editor->build().views;
+    editor->selectView("photo", views);
+    timers.advance(600);
+    ASSERT_TRUE(
+        waitUntil([&] { return tacticRow().preferredFieldViewId == std::optional<std::string>("photo"); }));
+    EXPECT_EQ(tacticRow().cameraConfig, std::nullopt);
+    settle();
+    const TacticEditorBuild& build = editor->build();
+    EXPECT_FALSE(build.procedural);
+    EXPECT_EQ(build.tool, EditorTool::players);  // no orbiting without a camera
+    EXPECT_TRUE(isIdentity(build.mapping->homography()));
+    EXPECT_EQ(build.mapping->visiblePolygon().size(), 4u);
+    EXPECT_EQ(build.mapping->orientation(), "goal_a_near");
+    EXPECT_FALSE(build.callbacks.cameraChanged);
+    EXPECT_FALSE(build.callbacks.saveCameraPreset);
+
+    editor->selectView(views[0].id, views);
+    timers.advance(600);
+    ASSERT_TRUE(waitUntil([&] { return tacticRow().cameraConfig.has_value(); }));
+    EXPECT_EQ(geometry::OrbitCameraState::tryDecode(tacticRow().cameraConfig), viewCamera(views[0]));
 }
 
 }  // namespace
