@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "core/coroutines/future_task.h"
+#include "core/mapping/field_view_coverage.h"
+#include "core/mapping/visible_polygon.h"
 #include "core/sports/built_in_field_views.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
 
@@ -147,6 +149,16 @@ QFuture<void> TacticEditorScreenState::persistCamera() {
     } else {
         co_await awaitFuture(repository()->updateCamera(_tacticId, camera, view->id));
     }
+}
+
+mapping::FieldViewCoverage TacticEditorScreenState::coverageFor(const db::FieldView& view) const {
+    if (_watches) {
+        if (const auto mapped = fieldViews().mappingFor(view)) {
+            return mapped->coverage();
+        }
+    }
+    const std::vector<geometry::Point2> polygon = mapping::decodePolygonOrEmpty(view.visiblePolygon);
+    return mapping::coverage::infer({.polygon = polygon, .orientation = view.orientation});
 }
 
 }  // namespace corvane::tactics

@@ -68,4 +68,14 @@ void TacticEditorScreenState::togglePlay() {
     }
 }
 
+void TacticEditorScreenState::chooseFrame(int index) {
+    _playback->snapToFrame(index);
+    if (_build.procedural) {
+        if (auto camera = _playback->camera()) {
+            _camera = camera;
+        }
+    }
+    scheduleRebuild();
+}
+
 }  // namespace corvane::tactics

@@ -221,6 +221,8 @@ public:
     QFuture<void> addFrame(TacticBoardSnapshot snapshot, std::string sportId);
     QFuture<void> deleteFrame(TacticBoardSnapshot snapshot);
     void togglePlay();
+    /// The timeline's frame choice: the frame shown, and on a procedural view its camera.
+    void chooseFrame(int index);
 
     // Camera and views.
 
@@ -304,6 +306,9 @@ public:
     QFuture<void> onEraseArrow(db::TacticAction arrow);
     QFuture<void> onEraseNote(db::TacticNote note);
     QFuture<void> saveCameraPreset(std::string name);
+    /// The part of the pitch a view shows: its mapping's coverage, else what its orientation and
+    /// polygon tell.
+    mapping::FieldViewCoverage coverageFor(const db::FieldView& view) const;
     void onCursor(const std::optional<geometry::Point2>& point);
     /// The frame new items belong to: in animate mode the frame shown (none on frame 0).
     std::optional<std::string> arrowFrameId(const std::vector<db::TacticFrame>& frames) const;

@@ -204,6 +204,21 @@ TEST_F(EditorCameraTest, InAnimateModeACameraIsStoredOnTheFrameShownAndFrameZero
     EXPECT_NEAR(geometry::OrbitCameraState::tryDecode(tacticRow().cameraConfig)->azimuthDeg, 77, 1e-9);
 }
 
+TEST_F(EditorCameraTest, ChoosingAFrameTakesItsCamera) {
+    seedThreeFrames();
+    const auto frameCamera =
+        sports::BuiltInFieldViews::fullFor("football").camera.copyWith({.azimuthDeg = 45});
+    await(database->run([json = frameCamera.toJson().dump()](db::DatabaseSession& session) {
+        session.customStatement("UPDATE tactic_frames SET camera_config = ? WHERE id = 'f2'", {json},
+                                {"tactic_frames"});
+    }));
+    open();
+    editor->chooseFrame(2);
+    EXPECT_EQ(editor->playback().selectedFrame(), 2);
+    ASSERT_TRUE(editor->camera());
+    EXPECT_NEAR(editor->camera()->azimuthDeg, 45, 1e-9);
+}
+
 TEST_F(EditorCameraTest, ASnapEasesToTheTargetAndKeepsTheFieldOfView) {
     addPlacement("p1", {0.2, 0.2});
     open();
@@ -310,6 +325,9 @@ TEST_F(EditorCameraTest, APhotoViewIsStoredWithoutACameraAndShownThroughTheIdent
     EXPECT_EQ(build.mapping->orientation(), "goal_a_near");
     EXPECT_FALSE(build.callbacks.cameraChanged);
     EXPECT_FALSE(build.callbacks.saveCameraPreset);
+
+    EXPECT_EQ(editor->coverageFor(views[1]), mapping::FieldViewCoverage::goalA);
+    EXPECT_EQ(editor->coverageFor(views[0]), mapping::FieldViewCoverage::full);
 
     editor->selectView(views[0].id, views);
     timers.advance(600);
