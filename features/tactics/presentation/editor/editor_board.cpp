@@ -55,6 +55,7 @@ void TacticEditorScreenState::onMarqueeSelect(const std::vector<std::string>& pl
 
 QFuture<void> TacticEditorScreenState::onPlacementMoved(db::TacticPlacement placement,
                                                         geometry::Point2 point) {
+    const auto alive = _alive;
     if (!mounted() || playing() || _applyingHistory || !_build.canEdit || _pasting) {
         co_return;
     }
@@ -85,7 +86,9 @@ QFuture<void> TacticEditorScreenState::onPlacementMoved(db::TacticPlacement plac
     } else {
         co_await awaitFuture(repo->moveOnFrame(point, frame, std::move(placement)));
     }
-    endLiveDrag(dragged);
+    if (*alive) {
+        endLiveDrag(dragged);
+    }
 }
 
 void TacticEditorScreenState::onBeforeEdit() {

@@ -49,14 +49,12 @@ void TacticEditorScreenState::scheduleLiveFlush() {
 
 QFuture<void> TacticEditorScreenState::flushPendingEdit(std::int64_t seq) {
     const auto alive = _alive;
-    const auto holds = [&] {
-        return *alive && _pending && !_applyingHistory && seq == _editSeq;
-    };
-    if (!holds()) {
+    // Mounted first: nothing else is read once the editor is gone.
+    if (!(*alive && _pending && !_applyingHistory && seq == _editSeq)) {
         co_return;
     }
     const TacticBoardSnapshot snapshot = co_await awaitFuture(repository()->boardSnapshot(_tacticId));
-    if (!holds()) {
+    if (!(*alive && _pending && !_applyingHistory && seq == _editSeq)) {
         co_return;
     }
     closePending(snapshot);

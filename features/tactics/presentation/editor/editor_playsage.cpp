@@ -16,26 +16,34 @@ QFuture<void> TacticEditorScreenState::openPlaysage() {
     }
     _playsageOpen = true;
     scheduleRebuild();
-    const auto closed = [this, alive] {
-        if (*alive) {
-            _playsageOpen = false;
-            scheduleRebuild();
-        }
-    };
+    std::exception_ptr failure;
     try {
-        co_await awaitFuture(playsage().openPanel(
-            _tacticId,
-            [this](EditorPlaysageContext context, EditorPlaysageProposal proposal) {
-                return applyPlaysage(std::move(context), std::move(proposal));
-            },
-            [this](EditorPlaysageContext context, EditorPlaysageProposal proposal) {
-                return applyPlaysageCamera(std::move(context), std::move(proposal));
-            }));
+        co_await awaitFuture(
+            playsage().openPanel(_tacticId, viewContextBuilder(), applyCallback(false), applyCallback(true)));
     } catch (...) {
-        closed();
-        throw;
+        failure = std::current_exception();
     }
-    closed();
+    if (*alive) {
+        _playsageOpen = false;
+        scheduleRebuild();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+EditorPlaysage::ApplyPlay TacticEditorScreenState::applyCallback(bool camera) {
+    // Built outside the coroutine; a panel that outlives the editor is refused, never let in.
+    return [this, camera, alive = std::weak_ptr<bool>(_alive)](
+               EditorPlaysageContext context, EditorPlaysageProposal proposal) -> QFuture<void> {
+        const auto live = alive.lock();
+        if (!live || !*live) {
+            return QtFuture::makeExceptionalFuture(
+                std::make_exception_ptr(AppException("The editor is closed.", "workspace_denied")));
+        }
+        return camera ? applyPlaysageCamera(std::move(context), std::move(proposal))
+                      : applyPlaysage(std::move(context), std::move(proposal));
+    };
 }
 
 QFuture<void> TacticEditorScreenState::applyPlaysage(EditorPlaysageContext context,
@@ -49,7 +57,8 @@ QFuture<void> TacticEditorScreenState::applyPlaysage(EditorPlaysageContext conte
         co_return;
     }
     closePending(snapshot);
-    const std::optional<BoardEdit> edit = co_await awaitFuture(playsage().apply(context, proposal));
+    const std::optional<BoardEdit> edit =
+        co_await awaitFuture(playsage().apply(context, playsageViewContext(), proposal));
     if (!edit || !*alive) {
         co_return;
     }
@@ -72,8 +81,8 @@ QFuture<void> TacticEditorScreenState::applyPlaysageCamera(EditorPlaysageContext
     if (!*alive || !_build.canEdit) {
         throw AppException("You cannot edit this tactic.", "workspace_denied");
     }
-    const EditorPlaysageContext fresh =
-        co_await awaitFuture(playsage().capture(_tacticId, context.language, context.teamId));
+    const EditorPlaysageContext fresh = co_await awaitFuture(
+        playsage().capture(_tacticId, context.language, playsageViewContext(), context.teamId));
     if (!*alive) {
         co_return;
     }
@@ -91,6 +100,41 @@ QFuture<void> TacticEditorScreenState::applyPlaysageCamera(EditorPlaysageContext
     camera.lookAtY = move.focusY * fresh.pitchLengthM;
     applySessionCamera(camera.clamped(sports::SportCameraLimits::of(fresh.sportId)));
     co_await awaitFuture(persistCamera());
+}
+
+EditorPlaysage::ViewContext TacticEditorScreenState::viewContextBuilder() {
+    // Built outside the coroutine: the panel may keep it after the editor is gone.
+    return [this, alive = std::weak_ptr<bool>(_alive)] {
+        const auto live = alive.lock();
+        return live && *live ? playsageViewContext() : OrderedJson();
+    };
+}
+
+OrderedJson TacticEditorScreenState::playsageViewContext() const {
+    OrderedJson context = OrderedJson::object();
+    const TacticEditorBuild& build = _build;
+    context["kind"] = build.procedural ? "procedural" : "photo";
+    if (build.view) {
+        context["viewId"] = build.view->id;
+        context["name"] = build.view->name;
+        context["orientation"] = build.view->orientation;
+    }
+    if (build.procedural && _camera) {
+        context["camera"] = _camera->toJson();
+    }
+    OrderedJson references = OrderedJson::object();
+    for (const auto& [id, reference] : _playsageReferences.references()) {
+        references[id] = reference;
+    }
+    context["playerReferences"] = std::move(references);
+    context["playType"] = build.tactic ? build.tactic->playType : std::string("attack");
+    context["frameIndex"] = _animateMode ? _playback->selectedFrame() : 0;
+    OrderedJson displayed = OrderedJson::array();
+    for (const auto& placement : build.placements) {
+        displayed.push_back({{"id", placement.id}, {"x", placement.canonicalX}, {"y", placement.canonicalY}});
+    }
+    context["displayedPlacements"] = std::move(displayed);
+    return context;
 }
 
 }  // namespace corvane::tactics

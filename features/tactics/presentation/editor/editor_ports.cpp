@@ -84,15 +84,15 @@ private:
 
 class NoPlaysage final : public EditorPlaysage {
 public:
-    QFuture<void> openPanel(const std::string&, ApplyPlay, ApplyPlay) override {
+    QFuture<void> openPanel(const std::string&, ViewContext, ApplyPlay, ApplyPlay) override {
         return QtFuture::makeReadyFuture();
     }
-    QFuture<EditorPlaysageContext> capture(const std::string&, const std::string&,
+    QFuture<EditorPlaysageContext> capture(const std::string&, const std::string&, const OrderedJson&,
                                            const std::optional<std::string>&) override {
         return QtFuture::makeExceptionalFuture<EditorPlaysageContext>(
             std::make_exception_ptr(AppException("The AI coach is not available.", "invalid_proposal")));
     }
-    QFuture<std::optional<BoardEdit>> apply(const EditorPlaysageContext&,
+    QFuture<std::optional<BoardEdit>> apply(const EditorPlaysageContext&, const OrderedJson&,
                                             const EditorPlaysageProposal&) override {
         return QtFuture::makeReadyFuture(std::optional<BoardEdit>{});
     }

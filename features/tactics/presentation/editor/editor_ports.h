@@ -19,6 +19,7 @@
 #include "core/database/tables/tactics_table.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
+#include "core/json/json.h"
 #include "core/mapping/field_mapping.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_status_kind.h"
@@ -151,14 +152,18 @@ struct EditorPlaysageProposal {
 class EditorPlaysage {
 public:
     using ApplyPlay = std::function<QFuture<void>(EditorPlaysageContext, EditorPlaysageProposal)>;
+    /// The board as shown, described for the coach (kind, camera, references, placements drawn).
+    using ViewContext = std::function<OrderedJson()>;
     virtual ~EditorPlaysage() = default;
     /// Shows the panel and completes when it has closed.
-    virtual QFuture<void> openPanel(const std::string& tacticId, ApplyPlay applyPlay,
+    virtual QFuture<void> openPanel(const std::string& tacticId, ViewContext viewContext, ApplyPlay applyPlay,
                                     ApplyPlay applyCamera) = 0;
     virtual QFuture<EditorPlaysageContext> capture(const std::string& tacticId, const std::string& language,
+                                                   const OrderedJson& viewContext,
                                                    const std::optional<std::string>& teamId) = 0;
     /// Writes the proposal in one write; its edit, or none.
     virtual QFuture<std::optional<BoardEdit>> apply(const EditorPlaysageContext& context,
+                                                    const OrderedJson& viewContext,
                                                     const EditorPlaysageProposal& proposal) = 0;
 };
 

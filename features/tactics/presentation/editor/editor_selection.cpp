@@ -115,7 +115,7 @@ QFuture<void> TacticEditorScreenState::pastePlayers() {
     try {
         const auto repo = repository();
         const TacticBoardSnapshot before = co_await awaitFuture(repo->boardSnapshot(_tacticId));
-        if (!canPastePlayers()) {
+        if (!*alive || !canPastePlayers()) {
             co_return;
         }
         pushUndo(before);

@@ -264,6 +264,14 @@ public:
     // AI coach.
 
     QFuture<void> openPlaysage();
+    /// The AI coach's view of the board as shown: "kind", "viewId", "name", "orientation", "camera"
+    /// (procedural views), "playerReferences", "playType", "frameIndex" (animate mode, else 0) and
+    /// "displayedPlacements" (id, x, y of every placement drawn).
+    OrderedJson playsageViewContext() const;
+    /// `playsageViewContext` for as long as the editor is mounted, else an empty context.
+    EditorPlaysage::ViewContext viewContextBuilder();
+    /// The panel's apply callback of a play or, with `camera`, of a camera proposal.
+    EditorPlaysage::ApplyPlay applyCallback(bool camera);
     QFuture<void> applyPlaysage(EditorPlaysageContext context, EditorPlaysageProposal proposal);
     QFuture<void> applyPlaysageCamera(EditorPlaysageContext context, EditorPlaysageProposal proposal);
 

@@ -73,3 +73,30 @@ TEST_F(EditorTest, DisposingDropsAWaitingCameraSaveAndWritesNothing) {
 
 }  // namespace
 }  // namespace corvane::tactics::testing
+
+namespace corvane::tactics::testing {
+namespace {
+
+TEST_F(EditorTest, OperationsWaitingWhenTheEditorGoesStopQuietly) {
+    addPlacement("p1", {0.2, 0.2});
+    addFrame("f0", 0);
+    open();
+    editor->selectPlacement(drawn("p1"));
+    editor->copyPlayers();
+    editor->onBeforeEdit();
+    std::vector<QFuture<void>> waiting;
+    waiting.push_back(editor->pastePlayers());
+    waiting.push_back(editor->onPlacementMoved(drawn("p1"), {0.6, 0.6}));
+    waiting.push_back(editor->addFrame(editor->build().snapshot, "football"));
+    waiting.push_back(editor->applyHistory(true));
+    waiting.push_back(editor->leave(*editor->build().tactic));
+    editor.reset();
+    for (auto& future : waiting) {
+        await(future);
+    }
+    drainEvents();
+    EXPECT_TRUE(ui->locations.empty());
+}
+
+}  // namespace
+}  // namespace corvane::tactics::testing

@@ -9,23 +9,26 @@ namespace {
 /// applies that answer from fixed values.
 class ScriptedPlaysage final : public EditorPlaysage {
 public:
-    QFuture<void> openPanel(const std::string&, ApplyPlay play, ApplyPlay camera) override {
+    QFuture<void> openPanel(const std::string&, ViewContext context, ApplyPlay play,
+                            ApplyPlay camera) override {
+        viewContext = std::move(context);
         applyPlay = std::move(play);
         applyCamera = std::move(camera);
         panel = std::make_shared<QPromise<void>>();
         panel->start();
         return panel->future();
     }
-    QFuture<EditorPlaysageContext> capture(const std::string&, const std::string&,
+    QFuture<EditorPlaysageContext> capture(const std::string&, const std::string&, const OrderedJson&,
                                            const std::optional<std::string>&) override {
         return QtFuture::makeReadyFuture(captured);
     }
-    QFuture<std::optional<BoardEdit>> apply(const EditorPlaysageContext&,
+    QFuture<std::optional<BoardEdit>> apply(const EditorPlaysageContext&, const OrderedJson&,
                                             const EditorPlaysageProposal&) override {
         return QtFuture::makeReadyFuture(edit);
     }
     void close() { panel->finish(); }
 
+    ViewContext viewContext;
     ApplyPlay applyPlay;
     ApplyPlay applyCamera;
     std::shared_ptr<QPromise<void>> panel;
@@ -117,6 +120,14 @@ TEST_F(EditorPlaysageTest, OpeningDuringPlaybackPausesAndTheConversationPanelClo
     settle();
     EXPECT_EQ(editor->build().mode, EditorMode::playsage);
     EXPECT_EQ(editor->build().playerReferences.at("p1"), "P1");
+    const OrderedJson context = playsage->viewContext();
+    EXPECT_EQ(context["kind"], "procedural");
+    EXPECT_EQ(context["playerReferences"]["p1"], "P1");
+    EXPECT_EQ(context["frameIndex"], 0);
+    EXPECT_TRUE(context.contains("camera"));
+    ASSERT_EQ(context["displayedPlacements"].size(), 1u);
+    EXPECT_EQ(context["displayedPlacements"][0]["id"], "p1");
+    EXPECT_EQ(context["displayedPlacements"][0]["x"], 0.2);
     playsage->close();
     await(opened);
     EXPECT_FALSE(editor->playsageOpen());
