@@ -1,3 +1,5 @@
+#include "features/tactics/presentation/editor/action_failure_reporter.h"
+#include "shared/l10n/labels/catalog_labels.h"
 #include "tests/features/tactics/presentation/editor/editor_fixture.h"
 
 namespace corvane::tactics::testing {
@@ -185,6 +187,40 @@ TEST_F(EditorHistoryTest, AFailedUndoDropsItsEntryAndTellsTheCaller) {
     await(database->setSetting("active_workspace_role", "owner"));
     drag("p1", {0.7, 0.7});
     EXPECT_TRUE(editor->canUndo());
+}
+
+}  // namespace
+}  // namespace corvane::tactics::testing
+
+namespace corvane::tactics::testing {
+namespace {
+
+TEST_F(EditorTest, AFailureAnInvokableDoesNotCatchGoesToTheReporter) {
+    addPlacement("p1", {0.2, 0.2});
+    open();
+    editor->onBeforeEdit();
+    await(editor->onPlacementMoved(drawn("p1"), {0.4, 0.4}));
+    await(editor->applyHistory(true));
+    await(database->setSetting("active_workspace_role", "viewer"));
+    editor->redo();
+    ASSERT_TRUE(waitUntil([&] { return failures.size() == 1; }));
+    try {
+        std::rethrow_exception(failures[0]);
+    } catch (const AppException& error) {
+        EXPECT_EQ(error.code(), std::optional<std::string>("workspace_read_only"));
+    }
+}
+
+TEST(ActionFailureReporter, LogsAndToastsTheFailuresUserText) {
+    const auto en = lookupAppLocalizations(Locale("en"));
+    std::vector<std::string> shown;
+    ActionFailureReporter reporter;
+    reporter.setToast([&](const std::string& text) { shown.push_back(text); });
+    const auto error = std::make_exception_ptr(AppException("Boom", "workspace_read_only"));
+    reporter.report(error, *en);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], CatalogLabels::uiError(*en, error));
+    EXPECT_FALSE(shown[0].empty());
 }
 
 }  // namespace
