@@ -36,8 +36,11 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
 ViewControllerOptions localMode() {
     ViewControllerOptions options;
     options.config = AppConfig::fromValues("", "");
-    options.steps.openPreferences = [] { return SharedPreferences::inMemory(); };
-    options.steps.prepareImageStore = [] {};
+    options.steps.openPreferences = [] {
+        return SharedPreferences::inMemory();
+    };
+    options.steps.prepareImageStore = [] {
+    };
     return options;
 }
 
@@ -70,15 +73,17 @@ void BM_ColdStartToFirstFrames(benchmark::State& state) {
             return;
         }
         auto* router = controller.view()->rootContext()->contextProperty("router").value<AppRouter*>();
-        if (router == nullptr ||
-            !runUntil([&] { return router->location() == "/onboarding/sport" || router->location() == "/matches"; })) {
+        if (router == nullptr || !runUntil([&] {
+                return router->location() == "/onboarding/sport" || router->location() == "/matches";
+            })) {
             state.SkipWithError("the start-up did not leave the launch screen");
             return;
         }
         const qint64 routed = clock.nsecsElapsed();
         controller.view()->update();
         bool painted = false;
-        QObject::connect(controller.view(), &QQuickWindow::frameSwapped, controller.view(), [&] { painted = true; });
+        QObject::connect(controller.view(), &QQuickWindow::frameSwapped, controller.view(),
+                         [&] { painted = true; });
         runUntil([&] { return painted; });
         landingMs = std::max(routed, clock.nsecsElapsed()) / 1e6;
         if (first) {

@@ -34,7 +34,9 @@ constexpr int kWatchers = 50;
 
 using testing::await;
 
-Timestamp epoch() { return Timestamp{}; }
+Timestamp epoch() {
+    return Timestamp{};
+}
 
 std::string placementId(int number) {
     std::string id = "p";  // appended: GCC 12 warns falsely (-Wrestrict) on "p" + std::to_string(...)
@@ -54,8 +56,8 @@ void TypedInsertTenThousandRows(benchmark::State& state) {
     for (auto _ : state) {
         await(database->transaction([](DatabaseSession& session) {
             for (int i = 0; i < kRows; ++i) {
-                auto placement = TacticPlacementsCompanion::insert(placementId(i), "t", 0.25, 0.5,
-                                                                   epoch(), epoch());
+                auto placement =
+                    TacticPlacementsCompanion::insert(placementId(i), "t", 0.25, 0.5, epoch(), epoch());
                 placement.side = "opposition";
                 placement.roleCode = std::optional<std::string>("ST");
                 placement.displayOrder = i;
@@ -63,7 +65,8 @@ void TypedInsertTenThousandRows(benchmark::State& state) {
             }
         }));
         state.PauseTiming();
-        await(database->customStatement("DELETE FROM tactic_placements", {}, tablesOf<TacticPlacementsTable>()));
+        await(database->customStatement("DELETE FROM tactic_placements", {},
+                                        tablesOf<TacticPlacementsTable>()));
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -73,12 +76,13 @@ void RawSqliteInsertTenThousandRows(benchmark::State& state) {
     QTemporaryDir folder;
     sqlite3* handle = nullptr;
     sqlite3_open(folder.filePath("raw.sqlite").toUtf8().constData(), &handle);
-    sqlite3_exec(handle, "PRAGMA busy_timeout = 15000; PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(handle, "PRAGMA busy_timeout = 15000; PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;",
+                 nullptr, nullptr, nullptr);
     for (const SchemaEntity& entity : AppSchema::allSchemaEntities()) {
         sqlite3_exec(handle, entity.createStatement.c_str(), nullptr, nullptr, nullptr);
     }
-    sqlite3_exec(handle, "INSERT INTO tactics (id, name, created_at, updated_at) VALUES ('t', 'Tactic', 0, 0)",
+    sqlite3_exec(handle,
+                 "INSERT INTO tactics (id, name, created_at, updated_at) VALUES ('t', 'Tactic', 0, 0)",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(handle,
@@ -120,7 +124,8 @@ void CommitToEmissionWithFiftyWatchedQueries(benchmark::State& state) {
     // Each query reads the 22 placements of the tactic, as a board would; each commit moves one.
     await(database->transaction([](DatabaseSession& session) {
         for (int i = 0; i < 22; ++i) {
-            session.insert(TacticPlacementsCompanion::insert(placementId(i), "t", 0.5, 0.5, epoch(), epoch()));
+            session.insert(
+                TacticPlacementsCompanion::insert(placementId(i), "t", 0.5, 0.5, epoch(), epoch()));
         }
     }));
     std::vector<Clock::time_point> arrivals(kWatchers);
@@ -128,7 +133,8 @@ void CommitToEmissionWithFiftyWatchedQueries(benchmark::State& state) {
     std::vector<Subscription> subscriptions;
     for (int i = 0; i < kWatchers; ++i) {
         subscriptions.push_back(
-            database->watchRows(Query<TacticPlacementsTable>().where(TacticPlacementsTable::tacticId.equals("t")))
+            database
+                ->watchRows(Query<TacticPlacementsTable>().where(TacticPlacementsTable::tacticId.equals("t")))
                 .listen([&arrivals, &counts, i](const std::vector<TacticPlacement>&) {
                     arrivals[static_cast<std::size_t>(i)] = Clock::now();
                     ++counts[static_cast<std::size_t>(i)];
@@ -160,7 +166,9 @@ void CommitToEmissionWithFiftyWatchedQueries(benchmark::State& state) {
     }
     std::sort(latencies.begin(), latencies.end());
     const auto percentile = [&](double p) {
-        return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+        return latencies.empty()
+                   ? 0.0
+                   : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
     };
     state.counters["p50_ms"] = percentile(0.50);
     state.counters["p99_ms"] = percentile(0.99);
@@ -169,7 +177,8 @@ void CommitToEmissionWithFiftyWatchedQueries(benchmark::State& state) {
 
 // Times the open of a file up to its first answered query; `prepare` writes the file beforehand,
 // untimed (nothing for a new file).
-void timeOpens(benchmark::State& state, const char* name, const std::function<void(const std::string&)>& prepare,
+void timeOpens(benchmark::State& state, const char* name,
+               const std::function<void(const std::string&)>& prepare,
                std::optional<MigrationStrategy> migration = std::nullopt) {
     QTemporaryDir folder;
     int file = 0;
@@ -180,7 +189,8 @@ void timeOpens(benchmark::State& state, const char* name, const std::function<vo
             prepare(path);
         }
         state.ResumeTiming();
-        auto database = std::make_shared<AppDatabase>(AppDatabase::Options{path, SystemClock::shared(), migration});
+        auto database =
+            std::make_shared<AppDatabase>(AppDatabase::Options{path, SystemClock::shared(), migration});
         await(database->setting("active_workspace_id"));
         state.PauseTiming();
         database.reset();
@@ -191,7 +201,9 @@ void timeOpens(benchmark::State& state, const char* name, const std::function<vo
 // The first open of a new file: schema, reference data (9 sports, the landmarks of five pitches,
 // 24 built-in field views, each with its homography fitted from its camera) and the refresh of
 // the built-in views. Target: under 300 ms.
-void ColdOpenOfANewFile(benchmark::State& state) { timeOpens(state, "cold", {}); }
+void ColdOpenOfANewFile(benchmark::State& state) {
+    timeOpens(state, "cold", {});
+}
 
 // Baseline of the same run: the open of a new file that creates only the schema.
 void ColdOpenWithoutReferenceData(benchmark::State& state) {
@@ -233,27 +245,37 @@ void writeTenThousandRowFile(const std::string& path, int version) {
         schema += index.createStatement;
     }
     if (version < 38) {
-        schema += "ALTER TABLE tactic_notes DROP COLUMN zone_vertices; DROP TABLE content_thread_reads; "
-                  "DROP TABLE content_notifications;";
+        schema +=
+            "ALTER TABLE tactic_notes DROP COLUMN zone_vertices; DROP TABLE content_thread_reads; "
+            "DROP TABLE content_notifications;";
     }
     execOrFail(handle, schema);
-    execOrFail(handle, "BEGIN; INSERT INTO workspaces (id, name, created_by, sport_id, created_at, updated_at) VALUES "
-                       "('w', 'Club', 'u', 'football', 0, 0); INSERT INTO teams (id, sport_id, name, created_at, "
-                       "updated_at) VALUES ('futsal', 'futsal', 'F', 0, 0), ('rugby', 'rugby', 'R', 0, 0);");
+    execOrFail(
+        handle,
+        "BEGIN; INSERT INTO workspaces (id, name, created_by, sport_id, created_at, updated_at) VALUES "
+        "('w', 'Club', 'u', 'football', 0, 0); INSERT INTO teams (id, sport_id, name, created_at, "
+        "updated_at) VALUES ('futsal', 'futsal', 'F', 0, 0), ('rugby', 'rugby', 'R', 0, 0);");
     const char* codes[] = {"WNG", "HK", "LF", "FL", "RF", "GK", "ST", "LW"};
     for (int i = 0; i < 2500; ++i) {
         const std::string n = std::to_string(i);
         const std::string code = codes[i % 8];
-        execOrFail(handle, "INSERT INTO players (id, team_id, display_name, primary_position_code, created_at, "
-                           "updated_at) VALUES ('p" + n + "', '" + (code == "WNG" ? "futsal" : "rugby") + "', 'P', '" +
-                               code + "', 0, 0);"
-                           "INSERT INTO tactics (id, workspace_id, name, category, created_at, updated_at) VALUES "
-                           "('t" + n + "', 'w', 'T', '" + (i % 2 == 0 ? "press" : "transition") + "', 0, 0);"
-                           "INSERT INTO match_tactics (id, workspace_id, match_id, name, category, created_at, "
-                           "updated_at) VALUES ('m" + n + "', 'w', 'm', 'M', '" + (i % 2 == 0 ? "transition" : "open_play") +
-                               "', 0, 0);"
-                           "INSERT INTO tactic_notes (id, tactic_id, canonical_x, canonical_y, created_at, "
-                           "updated_at) VALUES ('n" + n + "', 't" + n + "', 0.5, 0.5, 0, 0);");
+        execOrFail(
+            handle,
+            "INSERT INTO players (id, team_id, display_name, primary_position_code, created_at, "
+            "updated_at) VALUES ('p" +
+                n + "', '" + (code == "WNG" ? "futsal" : "rugby") + "', 'P', '" + code +
+                "', 0, 0);"
+                "INSERT INTO tactics (id, workspace_id, name, category, created_at, updated_at) VALUES "
+                "('t" +
+                n + "', 'w', 'T', '" + (i % 2 == 0 ? "press" : "transition") +
+                "', 0, 0);"
+                "INSERT INTO match_tactics (id, workspace_id, match_id, name, category, created_at, "
+                "updated_at) VALUES ('m" +
+                n + "', 'w', 'm', 'M', '" + (i % 2 == 0 ? "transition" : "open_play") +
+                "', 0, 0);"
+                "INSERT INTO tactic_notes (id, tactic_id, canonical_x, canonical_y, created_at, "
+                "updated_at) VALUES ('n" +
+                n + "', 't" + n + "', 0.5, 0.5, 0, 0);");
     }
     execOrFail(handle, "COMMIT; PRAGMA user_version = " + std::to_string(version) + ";");
     sqlite3_close(handle);

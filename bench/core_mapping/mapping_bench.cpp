@@ -60,7 +60,8 @@ void BM_HandWrittenProjection100k(benchmark::State& state) {
             const double y = p.y * 105;
             const double w = e[12] * x + e[13] * y + e[15];
             if (w > 1e-6) {
-                sum += ((e[0] * x + e[1] * y + e[3]) / w + 1) / 2 + (1 - (e[4] * x + e[5] * y + e[7]) / w) / 2;
+                sum +=
+                    ((e[0] * x + e[1] * y + e[3]) / w + 1) / 2 + (1 - (e[4] * x + e[5] * y + e[7]) / w) / 2;
             }
         }
         benchmark::DoNotOptimize(sum);
@@ -77,7 +78,8 @@ std::vector<Correspondence> landmarks24() {
         for (int j = 0; j < 4; ++j) {
             const Point2 canonical{i / 5.0, j / 3.0};
             const Point2 image = photo.transform(canonical);
-            result.push_back({canonical, {image.x + ((i + j) % 3 - 1) * 0.002, image.y + ((i * j) % 3 - 1) * 0.002}});
+            result.push_back(
+                {canonical, {image.x + ((i + j) % 3 - 1) * 0.002, image.y + ((i * j) % 3 - 1) * 0.002}});
         }
     }
     return result;
@@ -105,7 +107,8 @@ BENCHMARK(BM_HomographyFit4);
 void BM_ClipPitchPolygon(benchmark::State& state) {
     const PitchCamera camera({215, 30, 48, 23.8, 10.5}, 16.0 / 9, 68, 105);
     const corvane::mapping::PitchFrustumClip clip(camera, 4);
-    const std::vector<corvane::geometry::PitchPoint> pitch = {{0, 0, 0}, {68, 0, 0}, {68, 105, 0}, {0, 105, 0}};
+    const std::vector<corvane::geometry::PitchPoint> pitch = {
+        {0, 0, 0}, {68, 0, 0}, {68, 105, 0}, {0, 105, 0}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(clip.clipPolygon(pitch));
     }

@@ -20,25 +20,29 @@ using testing::await;
 const Timestamp kAt = time::fromDatabaseSeconds(1'740'000'000);
 
 std::shared_ptr<AppDatabase> openWithPlayer(const QTemporaryDir& folder) {
-    auto database = std::make_shared<AppDatabase>(AppDatabase::Options{folder.filePath("sync.sqlite").toStdString()});
+    auto database =
+        std::make_shared<AppDatabase>(AppDatabase::Options{folder.filePath("sync.sqlite").toStdString()});
     await(database->insert(TacticsCompanion::insert("t", "Tactic", kAt, kAt)));
     await(database->insert(TacticPlacementsCompanion::insert("p", "t", 0.25, 0.5, kAt, kAt)));
     return database;
 }
 
 void movePlayer(DatabaseSession& session, double x) {
-    session.customStatement("UPDATE tactic_placements SET canonical_x = ?, canonical_y = ?, updated_at = ? WHERE id = ?",
-                            {x, 0.5, std::int64_t{1'740'000'001}, std::string("p")}, {"tactic_placements"});
+    session.customStatement(
+        "UPDATE tactic_placements SET canonical_x = ?, canonical_y = ?, updated_at = ? WHERE id = ?",
+        {x, 0.5, std::int64_t{1'740'000'001}, std::string("p")}, {"tactic_placements"});
 }
 
 void WriteOneMovedPlayerThroughTheWriter(benchmark::State& state) {
     QTemporaryDir folder;
     auto database = openWithPlayer(folder);
-    MutationWriter writer(MutationWriter::Options{database, [] {}});
+    MutationWriter writer(MutationWriter::Options{database, [] {
+                                                  }});
     double x = 0;
     for (auto _ : state) {
         x += 0.001;
-        await(writer.write(SyncRoot{SyncRootTable::tactics, "t"}, [x](DatabaseSession& session) { movePlayer(session, x); }));
+        await(writer.write(SyncRoot{SyncRootTable::tactics, "t"},
+                           [x](DatabaseSession& session) { movePlayer(session, x); }));
     }
 }
 
@@ -49,28 +53,35 @@ void TheSameStatementsBare(benchmark::State& state) {
     for (auto _ : state) {
         x += 0.001;
         await(database->run([](DatabaseSession& session) {
-            session.customSelect("SELECT value FROM app_settings WHERE key = ?", {std::string("writes_frozen")});
-            session.customSelect("SELECT value FROM app_settings WHERE key = ?", {std::string("active_workspace_role")});
+            session.customSelect("SELECT value FROM app_settings WHERE key = ?",
+                                 {std::string("writes_frozen")});
+            session.customSelect("SELECT value FROM app_settings WHERE key = ?",
+                                 {std::string("active_workspace_role")});
         }));
         await(database->transaction([x](DatabaseSession& session) {
             movePlayer(session, x);
-            session.customStatement("UPDATE tactics SET is_dirty = 1 WHERE id = ?", {std::string("t")}, {"tactics"});
+            session.customStatement("UPDATE tactics SET is_dirty = 1 WHERE id = ?", {std::string("t")},
+                                    {"tactics"});
             const auto existing = session.customSelect(
                 "SELECT op_id FROM sync_outbox WHERE root_table = ? AND root_id = ? AND kind = ?",
                 {std::string("tactics"), std::string("t"), std::string("upsert")});
             const std::int64_t now = 1'740'000'001;
             if (existing.empty()) {
                 session.customStatement(
-                    "INSERT INTO sync_outbox (root_table, root_id, kind, op_id, next_attempt_at, created_at, updated_at) "
+                    "INSERT INTO sync_outbox (root_table, root_id, kind, op_id, next_attempt_at, created_at, "
+                    "updated_at) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                    {std::string("tactics"), std::string("t"), std::string("upsert"), std::string("op"), now, now, now},
+                    {std::string("tactics"), std::string("t"), std::string("upsert"), std::string("op"), now,
+                     now, now},
                     {"sync_outbox"});
             } else {
                 session.customStatement(
-                    "UPDATE sync_outbox SET status = 'pending', payload = NULL, op_id = ?, attempt_count = 0, "
+                    "UPDATE sync_outbox SET status = 'pending', payload = NULL, op_id = ?, attempt_count = "
+                    "0, "
                     "next_attempt_at = ?, last_error = NULL, last_error_code = NULL, updated_at = ? "
                     "WHERE root_table = ? AND root_id = ? AND kind = ?",
-                    {std::string("op"), now, now, std::string("tactics"), std::string("t"), std::string("upsert")},
+                    {std::string("op"), now, now, std::string("tactics"), std::string("t"),
+                     std::string("upsert")},
                     {"sync_outbox"});
             }
         }));
@@ -97,18 +108,37 @@ Board fullBoard() {
                                     0.0313 * i + 0.01234567, 0.0417 * i + 0.0123, i * 7.5, i, kAt, kAt});
     }
     for (int f = 0; f < 8; ++f) {
-        board.frames.push_back({numbered("f", f), "t", f, 800 + f * 10, R"({"azimuth":12.5,"elevation":40})", kAt, kAt});
+        board.frames.push_back(
+            {numbered("f", f), "t", f, 800 + f * 10, R"({"azimuth":12.5,"elevation":40})", kAt, kAt});
         for (int i = 0; i < 22; ++i) {
-            board.poses.push_back({numbered("po", f * 22 + i), numbered("f", f), numbered("pl", i), 0.0211 * i + 0.001 * f,
-                                   0.0333 * i, 0.0, kAt, kAt});
+            board.poses.push_back({numbered("po", f * 22 + i), numbered("f", f), numbered("pl", i),
+                                   0.0211 * i + 0.001 * f, 0.0333 * i, 0.0, kAt, kAt});
         }
     }
     for (int a = 0; a < 40; ++a) {
-        board.actions.push_back({numbered("a", a), "t", numbered("f", a % 8), a % 3 == 0 ? "pass" : "run", "solid",
-                                 2.5, 0xFF112233, 0.1234567, 0.2345678, 0.3456789, 0.4567891,
-                                 R"([[0.1,0.2],[0.15,0.25],[0.2,0.3],[0.25,0.35]])", 0.0, 1.25,
-                                 numbered("pl", a % 22), "left", numbered("pl", (a + 1) % 22), std::nullopt, a % 2 == 0,
-                                 a, 0.5, kAt, kAt});
+        board.actions.push_back({numbered("a", a),
+                                 "t",
+                                 numbered("f", a % 8),
+                                 a % 3 == 0 ? "pass" : "run",
+                                 "solid",
+                                 2.5,
+                                 0xFF112233,
+                                 0.1234567,
+                                 0.2345678,
+                                 0.3456789,
+                                 0.4567891,
+                                 R"([[0.1,0.2],[0.15,0.25],[0.2,0.3],[0.25,0.35]])",
+                                 0.0,
+                                 1.25,
+                                 numbered("pl", a % 22),
+                                 "left",
+                                 numbered("pl", (a + 1) % 22),
+                                 std::nullopt,
+                                 a % 2 == 0,
+                                 a,
+                                 0.5,
+                                 kAt,
+                                 kAt});
     }
     return board;
 }
@@ -116,8 +146,8 @@ Board fullBoard() {
 void EncodeTheBoardOfAFullTactic(benchmark::State& state) {
     const Board board = fullBoard();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            TacticBoardCodec::encode(board.placements, board.frames, board.poses, board.actions, {}, {"a1"}, {}));
+        benchmark::DoNotOptimize(TacticBoardCodec::encode(board.placements, board.frames, board.poses,
+                                                          board.actions, {}, {"a1"}, {}));
     }
 }
 

@@ -62,7 +62,8 @@ BENCHMARK(BM_DragThenPause)->Iterations(1)->Unit(benchmark::kSecond);
 /// Bursts of edits (5 requests 16 ms apart) with 100 ms pauses; every burst's last document is new.
 /// A delivery is stale when it is older than one delivered before it or than the latest request.
 void BM_BurstsWithPauses(benchmark::State& state) {
-    const TacticDocument base = state.range(0) == 0 ? scenarios::typicalFootball() : scenarios::largeFootball();
+    const TacticDocument base =
+        state.range(0) == 0 ? scenarios::typicalFootball() : scenarios::largeFootball();
     for (auto _ : state) {
         auto counts = std::make_shared<BakeWorkerCounts>();
         auto service = makeQtBakeService(counts);

@@ -15,19 +15,36 @@ TacticBoardSnapshot board22on8() {
     const Timestamp t = time::fromEpochMilliseconds(1'000);
     TacticBoardSnapshot board;
     for (int p = 0; p < 22; ++p) {
-        board.placements.push_back({.id = "placement-" + std::to_string(p), .tacticId = "t", .playerId = std::nullopt,
-                                    .side = p < 11 ? "own" : "opposition", .roleCode = "CM", .canonicalX = 0.04 * p,
-                                    .canonicalY = 0.5, .rotationDegrees = 0.0, .displayOrder = p, .createdAt = t,
+        board.placements.push_back({.id = "placement-" + std::to_string(p),
+                                    .tacticId = "t",
+                                    .playerId = std::nullopt,
+                                    .side = p < 11 ? "own" : "opposition",
+                                    .roleCode = "CM",
+                                    .canonicalX = 0.04 * p,
+                                    .canonicalY = 0.5,
+                                    .rotationDegrees = 0.0,
+                                    .displayOrder = p,
+                                    .createdAt = t,
                                     .updatedAt = t});
     }
     for (int f = 0; f < 8; ++f) {
         const std::string frameId = "frame-" + std::to_string(f);
-        board.frames.push_back({.id = frameId, .tacticId = "t", .frameIndex = f, .durationMs = 800,
-                                .cameraConfig = std::nullopt, .createdAt = t, .updatedAt = t});
+        board.frames.push_back({.id = frameId,
+                                .tacticId = "t",
+                                .frameIndex = f,
+                                .durationMs = 800,
+                                .cameraConfig = std::nullopt,
+                                .createdAt = t,
+                                .updatedAt = t});
         for (int p = 0; p < 22; ++p) {
-            board.poses.push_back({.id = frameId + "-pose-" + std::to_string(p), .frameId = frameId,
-                                   .placementId = "placement-" + std::to_string(p), .canonicalX = 0.04 * p,
-                                   .canonicalY = 0.1 * f, .rotationDegrees = 0.0, .createdAt = t, .updatedAt = t});
+            board.poses.push_back({.id = frameId + "-pose-" + std::to_string(p),
+                                   .frameId = frameId,
+                                   .placementId = "placement-" + std::to_string(p),
+                                   .canonicalX = 0.04 * p,
+                                   .canonicalY = 0.1 * f,
+                                   .rotationDegrees = 0.0,
+                                   .createdAt = t,
+                                   .updatedAt = t});
         }
     }
     return board;

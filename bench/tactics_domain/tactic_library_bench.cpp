@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 const Timestamp kNow = time::fromEpochMilliseconds(1'700'000'000'000);
 
 TacticLibraryInput library5000() {
-    TacticLibraryInput input{.tactics = {}, .taxonomy = sports::SportRegistry::require("football").taxonomy()};
+    TacticLibraryInput input{.tactics = {},
+                             .taxonomy = sports::SportRegistry::require("football").taxonomy()};
     const char* categories[] = {"open_play", "corners", "free_kicks", "press", "throws"};
     for (int i = 0; i < 5000; ++i) {
         db::Tactic row{};
@@ -37,8 +38,10 @@ TacticLibraryInput library5000() {
 
 void BM_LibraryOf5000Searched(benchmark::State& state) {
     const TacticLibraryInput input = library5000();
-    const TacticLibraryQuery query = TacticLibraryQuery{}.copyWith(
-        {.search = "over", .updated = TacticLibraryUpdatedFilter::thisMonth, .sort = TacticLibrarySort::name});
+    const TacticLibraryQuery query =
+        TacticLibraryQuery{}.copyWith({.search = "over",
+                                       .updated = TacticLibraryUpdatedFilter::thisMonth,
+                                       .sort = TacticLibrarySort::name});
     for (auto _ : state) {
         auto snapshot = TacticLibrary::build(input, query, kNow);
         benchmark::DoNotOptimize(snapshot);

@@ -42,23 +42,28 @@ std::vector<Arrow> arrows40() {
         const double x = 0.1 + 0.8 * static_cast<double>(i % 8) / 7.0;
         const double y = 0.15 + 0.7 * static_cast<double>(i / 8) / 4.0;
         const Point2 start{x, y};
-        const Point2 end{std::clamp(x + 0.12 * std::cos(i * 0.7), 0.0, 1.0), std::clamp(y + 0.2 * std::sin(i * 0.9), 0.0, 1.0)};
+        const Point2 end{std::clamp(x + 0.12 * std::cos(i * 0.7), 0.0, 1.0),
+                         std::clamp(y + 0.2 * std::sin(i * 0.9), 0.0, 1.0)};
         const Point2 bend = (start + end) * 0.5 + Point2{0.04, -0.03};
         switch (i % 5) {
             case 0:
                 arrows.push_back({StrokePath{start, end}, {}, LineStyle::base()});
                 break;
             case 1:
-                arrows.push_back({StrokePath{start, end}, {0, 6, 0}, LineStyle::base().asKind(LineKind::pass)});
+                arrows.push_back(
+                    {StrokePath{start, end}, {0, 6, 0}, LineStyle::base().asKind(LineKind::pass)});
                 break;
             case 2:
-                arrows.push_back({StrokePath{start, bend, end}, {}, LineStyle::base().asKind(LineKind::dribble)});
+                arrows.push_back(
+                    {StrokePath{start, bend, end}, {}, LineStyle::base().asKind(LineKind::dribble)});
                 break;
             case 3:
-                arrows.push_back({StrokePath{start, end}, {0, 2.5, 1.8}, LineStyle::base().asKind(LineKind::shoot)});
+                arrows.push_back(
+                    {StrokePath{start, end}, {0, 2.5, 1.8}, LineStyle::base().asKind(LineKind::shoot)});
                 break;
             default:
-                arrows.push_back({StrokePath{start, bend, bend + Point2{0.05, 0.06}, end}, {},
+                arrows.push_back({StrokePath{start, bend, bend + Point2{0.05, 0.06}, end},
+                                  {},
                                   LineStyle::base().asKind(LineKind::runWithBall)});
                 break;
         }
@@ -71,10 +76,12 @@ struct ScreenArrow {
     LineStyle style;
 };
 
-std::vector<ScreenArrow> projected(const std::vector<Arrow>& arrows, const mapping::FieldProjection& projection) {
+std::vector<ScreenArrow> projected(const std::vector<Arrow>& arrows,
+                                   const mapping::FieldProjection& projection) {
     std::vector<ScreenArrow> screens;
     for (const Arrow& arrow : arrows) {
-        screens.push_back({projectArrowStroke(arrow.path, arrow.lift, projection, kViewWidth, kViewHeight), arrow.style});
+        screens.push_back(
+            {projectArrowStroke(arrow.path, arrow.lift, projection, kViewWidth, kViewHeight), arrow.style});
     }
     return screens;
 }
@@ -89,10 +96,12 @@ void buildAll(benchmark::State& state, bool allSolid) {
     state.counters["screen_points"] = static_cast<double>(points);
     for (auto _ : state) {
         for (const ScreenArrow& arrow : screens) {
-            const LineStyle style = allSolid ? arrow.style.copyWith({.stroke = LineStroke::solid}) : arrow.style;
+            const LineStyle style =
+                allSolid ? arrow.style.copyWith({.stroke = LineStroke::solid}) : arrow.style;
             const std::optional<std::span<const Point2>> track =
-                arrow.screen.groundTrack.empty() ? std::nullopt
-                                                 : std::optional<std::span<const Point2>>(arrow.screen.groundTrack);
+                arrow.screen.groundTrack.empty()
+                    ? std::nullopt
+                    : std::optional<std::span<const Point2>>(arrow.screen.groundTrack);
             StrokeRender render =
                 buildStroke(arrow.screen.points, track, style, boardArrowHeadLength(style.width, 1.0));
             benchmark::DoNotOptimize(render);
@@ -100,10 +109,14 @@ void buildAll(benchmark::State& state, bool allSolid) {
     }
 }
 
-void BM_StrokeRendersOf40MixedArrows(benchmark::State& state) { buildAll(state, false); }
+void BM_StrokeRendersOf40MixedArrows(benchmark::State& state) {
+    buildAll(state, false);
+}
 BENCHMARK(BM_StrokeRendersOf40MixedArrows)->Unit(benchmark::kMicrosecond);
 
-void BM_StrokeRendersOf40SolidArrows(benchmark::State& state) { buildAll(state, true); }
+void BM_StrokeRendersOf40SolidArrows(benchmark::State& state) {
+    buildAll(state, true);
+}
 BENCHMARK(BM_StrokeRendersOf40SolidArrows)->Unit(benchmark::kMicrosecond);
 
 // The projection of the 40 paths into screen points, which the board does before building.
@@ -126,7 +139,9 @@ struct Paintable {
 // arrows and the spans of lofted flights cut by `loftedPaintSpans`, depths from the camera.
 std::vector<BoardPaintSprite<Paintable>> sprites200() {
     const geometry::PitchCamera camera = boardCamera();
-    const auto depth = [&](Point2 c, double h) { return camera.viewDepth(c.x * 68, c.y * 105, h); };
+    const auto depth = [&](Point2 c, double h) {
+        return camera.viewDepth(c.x * 68, c.y * 105, h);
+    };
     std::vector<BoardPaintSprite<Paintable>> sprites;
     int index = 0;
     for (int i = 0; i < 22; ++i) {

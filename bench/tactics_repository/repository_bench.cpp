@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench/support/bench_values.h"
 #include "core/database/tables/all_tables.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/editing/board_edit.h"
@@ -22,12 +23,7 @@ using testing::await;
 
 const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
 
-// Appended, not concatenated: GCC 12 warns falsely about `"text" + std::string` at -O3.
-std::string numbered(const char* prefix, int number) {
-    std::string id = prefix;
-    id.append(std::to_string(number));
-    return id;
-}
+using bench::numbered;
 
 struct Fixture {
     QTemporaryDir folder;
@@ -36,15 +32,20 @@ struct Fixture {
     std::shared_ptr<TacticRepository> repository;
 
     Fixture() {
-        database = std::make_shared<AppDatabase>(AppDatabase::Options{folder.filePath("bench.sqlite").toStdString()});
-        writer = std::make_shared<MutationWriter>(MutationWriter::Options{database, [] {}});
+        database = std::make_shared<AppDatabase>(
+            AppDatabase::Options{folder.filePath("bench.sqlite").toStdString()});
+        writer = std::make_shared<MutationWriter>(MutationWriter::Options{database, [] {
+                                                                          }});
         repository = TacticRepository::create({database, writer});
         await(database->insert(db::WorkspacesCompanion::insert("w", "Club", "coach", kAt, kAt)));
     }
 
     void addTactic(const std::string& id) {
-        await(database->insert(db::TacticsCompanion{
-            .id = id, .workspaceId = std::string("w"), .name = std::string("Tactic ").append(id), .createdAt = kAt, .updatedAt = kAt}));
+        await(database->insert(db::TacticsCompanion{.id = id,
+                                                    .workspaceId = std::string("w"),
+                                                    .name = std::string("Tactic ").append(id),
+                                                    .createdAt = kAt,
+                                                    .updatedAt = kAt}));
     }
 
     /// 1,000 tactics of workspace "w", each with tags and a stored document.
@@ -52,13 +53,14 @@ struct Fixture {
         await(database->run([](db::DatabaseSession& session) {
             session.transaction([](db::DatabaseSession& s) {
                 for (int i = 0; i < 1000; ++i) {
-                    s.insert(db::TacticsCompanion{.id = numbered("t", i),
-                                                  .workspaceId = std::string("w"),
-                                                  .name = numbered("Tactic ", i),
-                                                  .tags = std::string(R"([{"key":"shape","value":"4-4-2"}])"),
-                                                  .createdAt = kAt + std::chrono::seconds(i),
-                                                  .updatedAt = kAt + std::chrono::seconds(i),
-                                                  .documentJson = std::optional<std::string>(std::string(600, 'x'))});
+                    s.insert(db::TacticsCompanion{
+                        .id = numbered("t", i),
+                        .workspaceId = std::string("w"),
+                        .name = numbered("Tactic ", i),
+                        .tags = std::string(R"([{"key":"shape","value":"4-4-2"}])"),
+                        .createdAt = kAt + std::chrono::seconds(i),
+                        .updatedAt = kAt + std::chrono::seconds(i),
+                        .documentJson = std::optional<std::string>(std::string(600, 'x'))});
                 }
             });
         }));
@@ -72,7 +74,8 @@ struct Fixture {
             rows.push_back({numbered("p", i), "t", std::nullopt, i < 11 ? "own" : "opposition", std::nullopt,
                             0.05 + 0.04 * i, 0.2 + 0.02 * (i % 11), 0.0, i, kAt, kAt});
         }
-        rows.push_back({"ball", "t", std::nullopt, "own", std::string("object:ball"), 0.05, 0.2, 0.0, 22, kAt, kAt});
+        rows.push_back(
+            {"ball", "t", std::nullopt, "own", std::string("object:ball"), 0.05, 0.2, 0.0, 22, kAt, kAt});
         await(database->run([rows](db::DatabaseSession& session) {
             session.transaction([&](db::DatabaseSession& s) {
                 for (const auto& row : rows) {
@@ -116,7 +119,8 @@ void AddAFrameToATacticWith23Placements(benchmark::State& state) {
     for (auto _ : state) {
         const auto after = await(fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football"));
         state.PauseTiming();
-        await(fixture.database->deleteWhere<db::TacticFramesTable>(db::TacticFramesTable::id.equals(after.back().id)));
+        await(fixture.database->deleteWhere<db::TacticFramesTable>(
+            db::TacticFramesTable::id.equals(after.back().id)));
         state.ResumeTiming();
     }
     state.counters["placements"] = static_cast<double>(team.size());
@@ -131,12 +135,14 @@ void TheFrameAndItsPosesInsertedBare(benchmark::State& state) {
         await(fixture.database->transaction([&](db::DatabaseSession& session) {
             session.insertRow(db::TacticFrame{frameId, "t", 1, 1800, std::nullopt, kAt, kAt});
             for (const auto& placement : team) {
-                session.insertRow(db::TacticFramePose{std::string(frameId).append(placement.id), frameId, placement.id,
-                                                      placement.canonicalX, placement.canonicalY, 0.0, kAt, kAt});
+                session.insertRow(db::TacticFramePose{std::string(frameId).append(placement.id), frameId,
+                                                      placement.id, placement.canonicalX,
+                                                      placement.canonicalY, 0.0, kAt, kAt});
             }
         }));
         state.PauseTiming();
-        await(fixture.database->deleteWhere<db::TacticFramesTable>(db::TacticFramesTable::id.equals(frameId)));
+        await(
+            fixture.database->deleteWhere<db::TacticFramesTable>(db::TacticFramesTable::id.equals(frameId)));
         state.ResumeTiming();
     }
 }
@@ -173,8 +179,9 @@ void The22PlayersAndPosesUpdatedBare(benchmark::State& state) {
             for (int i = 0; i < 22; ++i) {
                 session.update(db::TacticPlacementsCompanion{.canonicalY = 0.2 + y, .updatedAt = kAt},
                                db::TacticPlacementsTable::id.equals(team[static_cast<std::size_t>(i)].id));
-                session.customStatement("UPDATE tactic_frame_poses SET canonical_y = ? WHERE placement_id = ?",
-                                        {0.2 + y, team[static_cast<std::size_t>(i)].id}, {"tactic_frame_poses"});
+                session.customStatement(
+                    "UPDATE tactic_frame_poses SET canonical_y = ? WHERE placement_id = ?",
+                    {0.2 + y, team[static_cast<std::size_t>(i)].id}, {"tactic_frame_poses"});
             }
         }));
     }
@@ -185,10 +192,11 @@ void LibraryStreamOf1000TacticsAfterOneEdit(benchmark::State& state) {
     fixture.addLibrary();
     int emissions = 0;
     std::size_t rows = 0;
-    Subscription listening = fixture.repository->watchLibrary("w").listen([&](const std::vector<db::Tactic>& library) {
-        ++emissions;
-        rows = library.size();
-    });
+    Subscription listening =
+        fixture.repository->watchLibrary("w").listen([&](const std::vector<db::Tactic>& library) {
+            ++emissions;
+            rows = library.size();
+        });
     while (emissions == 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }

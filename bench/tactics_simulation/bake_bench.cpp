@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 
+#include "bench/support/bench_values.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/simulation/simulation_engine.h"
 #include "features/tactics/domain/simulation/tactic_bake_service.h"
@@ -18,12 +19,7 @@ namespace {
 using namespace corvane;
 using namespace corvane::tactics;
 
-double percentile95(const std::vector<double>& values) {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t rank = static_cast<std::size_t>(std::ceil(0.95 * static_cast<double>(sorted.size())));
-    return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
-}
+using bench::percentile95;
 
 const TacticDocument& scenario(int which) {
     static const TacticDocument typical = scenarios::typicalFootball();
@@ -33,8 +29,8 @@ const TacticDocument& scenario(int which) {
 }
 
 void describe(benchmark::State& state, const TacticDocument& document) {
-    const BakeResult result =
-        SimulationEngine::bake(TacticCompiler::compile(document, sports::SportRegistry::require(document.sportId)));
+    const BakeResult result = SimulationEngine::bake(
+        TacticCompiler::compile(document, sports::SportRegistry::require(document.sportId)));
     state.counters["playMs"] = result.timeline.durationMs();
     state.counters["samples"] = static_cast<double>(result.timeline.samples.size());
 }
@@ -44,7 +40,8 @@ void BM_WorkerBake(benchmark::State& state) {
     const TacticDocument& document = scenario(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const TacticDocument copy = document;  // the worker's own copy
-        benchmark::DoNotOptimize(std::make_shared<const BakeResult>(TacticBakeService::bakeDocumentJson(copy.toJson())));
+        benchmark::DoNotOptimize(
+            std::make_shared<const BakeResult>(TacticBakeService::bakeDocumentJson(copy.toJson())));
     }
     describe(state, document);
 }
@@ -52,7 +49,8 @@ void BM_WorkerBake(benchmark::State& state) {
 /// The baseline: the engine without the JSON on either side.
 void BM_EngineOnly(benchmark::State& state) {
     const TacticDocument& document = scenario(static_cast<int>(state.range(0)));
-    const CompiledPlan plan = TacticCompiler::compile(document, sports::SportRegistry::require(document.sportId));
+    const CompiledPlan plan =
+        TacticCompiler::compile(document, sports::SportRegistry::require(document.sportId));
     for (auto _ : state) {
         benchmark::DoNotOptimize(SimulationEngine::bake(plan));
     }
@@ -109,7 +107,8 @@ void BM_CacheAfter500Documents(benchmark::State& state) {
     }
     for (int which = 0; which < 3; ++which) {
         const BakeResult result = TacticBakeService::bakeDocumentJson(scenario(which).toJson());
-        state.counters[std::string("resultKiB_").append(std::to_string(which))] = static_cast<double>(approximateBytes(result)) / 1024;
+        state.counters[std::string("resultKiB_").append(std::to_string(which))] =
+            static_cast<double>(approximateBytes(result)) / 1024;
     }
 }
 BENCHMARK(BM_CacheAfter500Documents)->Iterations(1)->Unit(benchmark::kSecond);

@@ -116,8 +116,8 @@ BoardRows rowsOf(int frameCount, int arrowsPerFrame) {
 void convert(benchmark::State& state, int frames, int arrowsPerFrame) {
     const BoardRows rows = rowsOf(frames, arrowsPerFrame);
     for (auto _ : state) {
-        TacticDocument document =
-            LegacyTacticAdapter::fromRows(rows.arrows, rows.frames, rows.placements, "football", "t", rows.poses);
+        TacticDocument document = LegacyTacticAdapter::fromRows(rows.arrows, rows.frames, rows.placements,
+                                                                "football", "t", rows.poses);
         benchmark::DoNotOptimize(document);
     }
 }

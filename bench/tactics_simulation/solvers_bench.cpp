@@ -41,16 +41,17 @@ struct LargeTactic {
         document.sportId = "football";
         document.engineProfile = "football-physics-1.1";
         for (int a = 0; a < 23; ++a) {
-            document.actors.push_back({"p" + std::to_string(a), a < 11 ? "own" : "opposition", "", {0.04 * a, 0.5},
-                                       a == 22, 0.0});
+            document.actors.push_back(
+                {"p" + std::to_string(a), a < 11 ? "own" : "opposition", "", {0.04 * a, 0.5}, a == 22, 0.0});
         }
         for (int p = 0; p < kPhases; ++p) {
             runs.emplace_back();
             passes.emplace_back();
             Phase phase{"f" + std::to_string(p), p, 0, "Phase " + std::to_string(p), {}};
             for (int r = 0; r < kRunsPerPhase; ++r) {
-                runs.back().emplace_back("r" + std::to_string(p) + "-" + std::to_string(r), "p" + std::to_string(r + 1),
-                                         r + 1, curve(p, r), MovementStyle::run, std::nullopt, false, false);
+                runs.back().emplace_back("r" + std::to_string(p) + "-" + std::to_string(r),
+                                         "p" + std::to_string(r + 1), r + 1, curve(p, r), MovementStyle::run,
+                                         std::nullopt, false, false);
                 phase.intents.push_back(std::make_shared<MovementIntent>(runs.back().back()));
             }
             for (int b = 0; b < kPassesPerPhase; ++b) {
@@ -59,7 +60,8 @@ struct LargeTactic {
                     "b" + std::to_string(p) + "-" + std::to_string(b), "p" + std::to_string(b), b + 1,
                     shot ? BallActionFamily::shot : BallActionFamily::pass, TrajectoryPreset::driven,
                     Point2{0.2 + 0.1 * b, 0.5}, shot ? Point2{0.5, 0.0} : Point2{0.3 + 0.1 * b, 0.6},
-                    shot ? std::nullopt : std::optional<std::string>("p" + std::to_string(b + 1)), 1.5, 0.5, 0.0);
+                    shot ? std::nullopt : std::optional<std::string>("p" + std::to_string(b + 1)), 1.5, 0.5,
+                    0.0);
                 phase.intents.push_back(std::make_shared<BallActionIntent>(passes.back().back()));
             }
             document.phases.push_back(std::move(phase));
@@ -81,7 +83,8 @@ void BM_LocomotionAlongEveryRun(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& phase : large().runs) {
             for (const MovementIntent& run : phase) {
-                benchmark::DoNotOptimize(LocomotionSolver::along(2500, run.path(), motion, 17, run.style(), 105, 68));
+                benchmark::DoNotOptimize(
+                    LocomotionSolver::along(2500, run.path(), motion, 17, run.style(), 105, 68));
             }
         }
     }
@@ -103,7 +106,8 @@ void BM_PhaseScheduleOfEveryPhase(benchmark::State& state) {
             const std::vector<int> flights(actions.size(), 900);
             benchmark::DoNotOptimize(PhaseSchedule::build(
                 actions, motion.relayGapMs, 0, flights, motion.controlMs, movements,
-                [](const MovementIntent&) { return 1800; }, motion.releaseMs, 0, 350, SimulationClock::bakeStepMs()));
+                [](const MovementIntent&) { return 1800; }, motion.releaseMs, 0, 350,
+                SimulationClock::bakeStepMs()));
         }
     }
 }
@@ -113,8 +117,9 @@ std::vector<BallObstaclePtr> footballGoals() {
     std::vector<BallObstaclePtr> all;
     for (const int end : {0, 1}) {
         const double y = end == 0 ? 0.0 : 105.0;
-        const auto capsules = BallObstacles::goalFrameCapsules(
-            end, {{{30.34, y, 0}, {30.34, y, 2.44}}, {{37.66, y, 0}, {37.66, y, 2.44}}, {{30.34, y, 2.44}, {37.66, y, 2.44}}});
+        const auto capsules = BallObstacles::goalFrameCapsules(end, {{{30.34, y, 0}, {30.34, y, 2.44}},
+                                                                     {{37.66, y, 0}, {37.66, y, 2.44}},
+                                                                     {{30.34, y, 2.44}, {37.66, y, 2.44}}});
         all.insert(all.end(), capsules.begin(), capsules.end());
     }
     return all;
@@ -155,9 +160,11 @@ void BM_CarryAtEveryTickOfEveryRun(benchmark::State& state) {
                 const std::vector<Point2>& stands = run.path();
                 for (int t = 0; t <= 2500; t += 33) {
                     const double index = t / 2500.0 * static_cast<double>(stands.size() - 1);
-                    benchmark::DoNotOptimize(CarrySolver::running(stands.front(), stands, 105, index, 4.5, 68));
-                    benchmark::DoNotOptimize(CarrySolver::sample(stands.front(), sports::BallCarryStyle::footClose,
-                                                                 2.5, t / 1000.0, 0.0, 12.0, t / 2500.0));
+                    benchmark::DoNotOptimize(
+                        CarrySolver::running(stands.front(), stands, 105, index, 4.5, 68));
+                    benchmark::DoNotOptimize(CarrySolver::sample(stands.front(),
+                                                                 sports::BallCarryStyle::footClose, 2.5,
+                                                                 t / 1000.0, 0.0, 12.0, t / 2500.0));
                 }
             }
         }

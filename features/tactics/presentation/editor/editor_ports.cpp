@@ -1,0 +1,234 @@
+#include "features/tactics/presentation/editor/editor_ports.h"
+
+#include "core/errors/app_exception.h"
+#include "core/mapping/grass_mapping.h"
+#include "core/sports/built_in_field_views.h"
+#include "core/sports/sport_camera.h"
+#include "core/time/timestamp.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/workspaces/data/workspace_providers.h"
+
+namespace corvane::tactics {
+
+namespace {
+
+class IdleLiveSession final : public EditorLiveSession {
+public:
+    Observable<TacticLiveSessionState>& state() override { return _state; }
+    void broadcastEdit(const BoardEdit&) override {}
+    void broadcastDelta(const BoardDelta&, TacticOpVerb) override {}
+    bool tryClaim(const std::string&) override { return true; }
+    void release(const std::string&) override {}
+    void sendGesture(const std::string&, const std::optional<std::string>&, TacticGestureKind,
+                     geometry::Point2) override {}
+    void updateSelections(const std::set<std::string>&) override {}
+    void updateCursor(const std::optional<geometry::Point2>&) override {}
+    void retryJoin() override {}
+    void leave() override {}
+
+private:
+    Observable<TacticLiveSessionState> _state;
+};
+
+class NoEngineSync final : public EditorSync {
+public:
+    QFuture<void> syncNow() override { return QtFuture::makeReadyFuture(); }
+    QFuture<SyncStatusKind> statusFor() override {
+        return QtFuture::makeReadyFuture(SyncStatusKind::onDevice);
+    }
+    void refreshShared() override {}
+};
+
+class NoComments final : public EditorComments {
+public:
+    QFuture<void> pullThread(const std::string&) override { return QtFuture::makeReadyFuture(); }
+    Observable<std::int64_t>& unreadCount(const std::string&) override { return _none; }
+
+private:
+    Observable<std::int64_t> _none{0};
+};
+
+/// The availability of a tactic from its local row.
+class PresenceAvailability final : public Observable<EditorContentAvailability> {
+public:
+    explicit PresenceAvailability(const Stream<ContentPresence>& presence)
+        : Observable<EditorContentAvailability>(EditorContentAvailability::available) {
+        _subscription = presence.listen([this](const ContentPresence& value) {
+            set(value == ContentPresence::present   ? EditorContentAvailability::available
+                : value == ContentPresence::deleted ? EditorContentAvailability::removed
+                                                    : EditorContentAvailability::pending);
+        });
+    }
+
+private:
+    Subscription _subscription;
+};
+
+class OwnWorkspaceSharing final : public EditorSharing {
+public:
+    explicit OwnWorkspaceSharing(std::shared_ptr<TacticRepository> repository)
+        : _repository(std::move(repository)) {}
+
+    EditorContentAccess accessFor(const std::string&, const std::optional<std::string>& tacticWorkspaceId,
+                                  const WorkspaceAccess& workspace, bool signedIn) override {
+        return ownWorkspaceAccess(tacticWorkspaceId, workspace, signedIn);
+    }
+    std::shared_ptr<Observable<EditorContentAvailability>> availability(
+        const std::string& tacticId) override {
+        return std::make_shared<PresenceAvailability>(_repository->watchPresence(tacticId));
+    }
+
+private:
+    std::shared_ptr<TacticRepository> _repository;
+};
+
+class NoPlaysage final : public EditorPlaysage {
+public:
+    QFuture<void> openPanel(const std::string&, ViewContext, ApplyPlay, ApplyPlay) override {
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<EditorPlaysageContext> capture(const std::string&, const std::string&, const OrderedJson&,
+                                           const std::optional<std::string>&) override {
+        return QtFuture::makeExceptionalFuture<EditorPlaysageContext>(
+            std::make_exception_ptr(AppException("The AI coach is not available.", "invalid_proposal")));
+    }
+    QFuture<std::optional<BoardEdit>> apply(const EditorPlaysageContext&, const OrderedJson&,
+                                            const EditorPlaysageProposal&) override {
+        return QtFuture::makeReadyFuture(std::optional<BoardEdit>{});
+    }
+};
+
+db::FieldView builtInRow(const sports::BuiltInFieldView& view) {
+    db::FieldView row{};
+    row.id = view.id;
+    row.sportId = view.sportId;
+    row.name = view.name;
+    row.cameraConfig = view.camera.toJson().dump();
+    row.orientation = "goal_a_to_goal_b";
+    row.visiblePolygon = "[]";
+    row.isActive = true;
+    row.sourceType = "builtin";
+    row.createdAt = time::fromEpochMilliseconds(0);
+    row.updatedAt = row.createdAt;
+    return row;
+}
+
+class BuiltInFieldViewsOnly final : public EditorFieldViews {
+public:
+    explicit BuiltInFieldViewsOnly(const std::string& sportId) {
+        std::vector<db::FieldView> views;
+        for (const auto& view : sports::BuiltInFieldViews::all()) {
+            if (view.sportId == sportId) {
+                views.push_back(builtInRow(view));
+            }
+        }
+        if (views.empty()) {
+            views.push_back(builtInRow(sports::BuiltInFieldViews::fullFor(sportId)));
+        }
+        _views.publish(std::move(views));
+    }
+    Observable<std::vector<db::FieldView>>& selectableViews() override { return _views; }
+    std::optional<mapping::FieldMapping> mappingFor(const db::FieldView& view) override {
+        const auto camera = viewCamera(view);
+        return camera ? mapping::mappingFromGrass(sports::cameraForSport(*camera, view.sportId))
+                      : std::nullopt;
+    }
+    QFuture<void> saveCameraPreset(geometry::OrbitCameraState, std::string) override {
+        return QtFuture::makeExceptionalFuture(
+            std::make_exception_ptr(AppException("Field views cannot be stored in this build.")));
+    }
+
+private:
+    Observable<std::vector<db::FieldView>> _views;
+};
+
+}  // namespace
+
+EditorContentAccess ownWorkspaceAccess(const std::optional<std::string>& tacticWorkspaceId,
+                                       const WorkspaceAccess& workspace, bool signedIn) {
+    EditorContentAccess access;
+    if (!signedIn || !tacticWorkspaceId || !workspace.workspace() ||
+        workspace.workspace()->id != *tacticWorkspaceId) {
+        return access;
+    }
+    access.canView = true;
+    access.canComment = true;
+    access.canEdit = workspace.canWrite();
+    access.canShare = workspace.canWrite();
+    return access;
+}
+
+bool isProceduralView(const db::FieldView& view) {
+    return viewCamera(view).has_value();
+}
+
+std::optional<geometry::OrbitCameraState> viewCamera(const db::FieldView& view) {
+    return geometry::OrbitCameraState::tryDecode(view.cameraConfig);
+}
+
+const ProviderFamily<std::shared_ptr<EditorLiveSession>, std::string> editorLiveSessionProvider(
+    "editorLiveSessionProvider", [](ProviderRef&, const std::string&) {
+        return std::shared_ptr<EditorLiveSession>(std::make_shared<IdleLiveSession>());
+    });
+
+const Provider<std::shared_ptr<EditorSync>> editorSyncProvider("editorSyncProvider", [](ProviderRef&) {
+    return std::shared_ptr<EditorSync>(std::make_shared<NoEngineSync>());
+});
+
+const Provider<std::shared_ptr<EditorComments>> editorCommentsProvider(
+    "editorCommentsProvider",
+    [](ProviderRef&) { return std::shared_ptr<EditorComments>(std::make_shared<NoComments>()); });
+
+const Provider<std::shared_ptr<EditorSharing>> editorSharingProvider(
+    "editorSharingProvider", [](ProviderRef& ref) {
+        return std::shared_ptr<EditorSharing>(
+            std::make_shared<OwnWorkspaceSharing>(ref.watch(tacticRepositoryProvider)));
+    });
+
+const Provider<std::shared_ptr<EditorPlaysage>> editorPlaysageProvider(
+    "editorPlaysageProvider",
+    [](ProviderRef&) { return std::shared_ptr<EditorPlaysage>(std::make_shared<NoPlaysage>()); });
+
+const Provider<std::shared_ptr<EditorFieldViews>> editorFieldViewsProvider(
+    "editorFieldViewsProvider", [](ProviderRef& ref) {
+        const std::string sport = ref.watch(workspaceAccessProvider)->state().sportId();
+        return std::shared_ptr<EditorFieldViews>(std::make_shared<BuiltInFieldViewsOnly>(sport));
+    });
+
+const Provider<Observable<EditorKitLooks>> editorKitLooksProvider("editorKitLooksProvider", [](ProviderRef&) {
+    return Observable<EditorKitLooks>(EditorKitLooks{});
+});
+
+}  // namespace corvane::tactics
+
+namespace corvane::tactics {
+
+const std::map<std::string, std::string>& PlaysageReferences::sync(const std::vector<Player>& players) {
+    std::map<std::string, std::string> next;
+    std::set<std::string> taken;
+    for (const auto& player : players) {
+        const auto it = _references.find(player.placementId);
+        const char prefix = player.opposition ? 'A' : 'P';
+        if (it != _references.end() && !it->second.empty() && it->second.front() == prefix &&
+            taken.insert(it->second).second) {
+            next[player.placementId] = it->second;
+        }
+    }
+    for (const auto& player : players) {
+        if (next.count(player.placementId) != 0) {
+            continue;
+        }
+        const std::string prefix = player.opposition ? "A" : "P";
+        for (int n = 1;; ++n) {
+            std::string reference = prefix + std::to_string(n);
+            if (taken.insert(reference).second) {
+                next[player.placementId] = std::move(reference);
+                break;
+            }
+        }
+    }
+    _references = std::move(next);
+    return _references;
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,695 @@
+#include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/async/stream_value.h"
+#include "core/coroutines/future_task.h"
+#include "core/errors/error_text.h"
+#include "core/mapping/grass_mapping.h"
+#include "core/sports/sport_camera.h"
+#include "core/sync/sync_revision.h"
+#include "features/tactics/data/bake/qt_bake_service.h"
+#include "features/tactics/data/playback_prefs/tactic_playback_speed_controller.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/tactics/domain/arrows/frame_arrows.h"
+#include "features/tactics/domain/board/field_objects.h"
+#include "features/tactics/domain/document/legacy_tactic_adapter.h"
+#include "features/tactics/domain/steps/possession_engine.h"
+#include "features/tactics/domain/steps/tactic_frame_lookup.h"
+#include "features/tactics/presentation/editor/action_failure_reporter.h"
+#include "features/tactics/presentation/playback/frame_clock_ticker.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/labels/catalog_labels.h"
+#include "shared/startup/startup_ports.h"
+
+namespace corvane::tactics {
+
+namespace {
+
+/// A provider's observable value, followed across the provider's rebuilds; `changed` hears of
+/// every new value and every rebuild.
+template <typename T>
+class FollowedValue {
+public:
+    void follow(ProviderContainer& container, const Provider<T>& provider, std::function<void()> changed) {
+        _changed = std::move(changed);
+        _provider = container.listen<T>(provider, [this](const std::shared_ptr<T>& value) {
+            bind(value);
+            _changed();
+        });
+        bind(container.read(provider));
+    }
+    T* get() const { return _value.get(); }
+
+private:
+    void bind(std::shared_ptr<T> value) {
+        _value = std::move(value);
+        _listening = _value->listen([this](const auto&) { _changed(); });
+    }
+
+    std::function<void()> _changed;
+    ProviderSubscription _provider;
+    std::shared_ptr<T> _value;
+    Subscription _listening;
+};
+
+/// A provider of a seam, kept alive while the editor is shown.
+template <typename T>
+class HeldPort {
+public:
+    void hold(ProviderContainer& container, const Provider<std::shared_ptr<T>>& provider) {
+        _provider = container.listen<std::shared_ptr<T>>(
+            provider, [this](const std::shared_ptr<std::shared_ptr<T>>& value) { _port = *value; });
+        _port = *container.read(provider);
+    }
+    T& operator*() const { return *_port; }
+    T* operator->() const { return _port.get(); }
+    const std::shared_ptr<T>& shared() const { return _port; }
+
+private:
+    ProviderSubscription _provider;
+    std::shared_ptr<T> _port;
+};
+
+template <typename T>
+const std::vector<T>* loadedRows(const FollowedValue<StreamValue<std::vector<T>>>& rows) {
+    const auto* holder = rows.get();
+    if (holder == nullptr || !holder->state().value) {
+        return nullptr;
+    }
+    return &*holder->state().value;
+}
+
+}  // namespace
+
+struct TacticEditorScreenState::Watches {
+    ProviderSubscription binding;
+    FollowedValue<WorkspaceAccessNotifier> access;
+    FollowedValue<SyncRevision> revision;
+    FollowedValue<Observable<StartupSession>> session;
+    FollowedValue<StreamValue<std::optional<db::Tactic>>> tactic;
+    FollowedValue<StreamValue<std::vector<db::TacticPlacement>>> placements;
+    FollowedValue<StreamValue<std::vector<db::TacticAction>>> arrows;
+    FollowedValue<StreamValue<std::vector<db::TacticNote>>> notes;
+    FollowedValue<StreamValue<std::vector<db::TacticFrame>>> frames;
+    FollowedValue<StreamValue<std::vector<db::TacticFramePose>>> poses;
+    FollowedValue<Observable<EditorKitLooks>> kitLooks;
+    FollowedValue<TacticPlaybackSpeedController> speed;
+    ProviderSubscription liveProvider;
+    std::shared_ptr<EditorLiveSession> live;
+    Subscription liveListening;
+    HeldPort<EditorSync> sync;
+    HeldPort<EditorComments> comments;
+    Subscription unreadListening;
+    HeldPort<EditorSharing> sharing;
+    std::shared_ptr<Observable<EditorContentAvailability>> availability;
+    Subscription availabilityListening;
+    HeldPort<EditorPlaysage> playsage;
+    HeldPort<EditorFieldViews> fieldViews;
+    Subscription viewsListening;
+};
+
+TacticEditorScreenState::TacticEditorScreenState(Dependencies dependencies, std::string tacticId,
+                                                 bool openComments, QObject* parent)
+    : QObject(parent)
+    , _deps(std::move(dependencies))
+    , _tacticId(std::move(tacticId))
+    , _openCommentsOnStart(openComments) {
+    if (_deps.localizations != nullptr) {
+        _l = _deps.localizations;
+    } else {
+        _ownLocalizations = lookupAppLocalizations(Locale("en"));
+        _l = _ownLocalizations.get();
+    }
+    if (!_deps.tickers) {
+        _deps.tickers = FrameClockTicker::factory();
+    }
+    _bakeService = _deps.bakeService ? _deps.bakeService() : makeQtBakeService();
+    _cameraSaveTimer = _deps.timers.singleShot();
+    _liveDragTimer = _deps.timers.singleShot();
+    _liveFlushTimer = _deps.timers.singleShot();
+    _commentsPoll = _deps.timers.repeating();
+
+    // The camera snap, then the playback, each with its listener.
+    _cameraSnap = _deps.tickers();
+    _cameraSnap->setDurationMs(kCameraSnapMs);
+    _cameraSnap->setListener([this] { applySnapFrame(); });
+    _playback = std::make_unique<TacticPlaybackController>(_deps.tickers());
+    _playbackListening = _playback->listen([this] { onPlayback(); });
+}
+
+TacticEditorScreenState::~TacticEditorScreenState() {
+    dispose();
+}
+
+void TacticEditorScreenState::start() {
+    if (_dependenciesReady || !mounted()) {
+        return;
+    }
+    _dependenciesReady = true;
+    auto& container = _deps.container;
+    _watches = std::make_unique<Watches>();
+    Watches& w = *_watches;
+    const auto changed = [this] {
+        scheduleRebuild();
+    };
+
+    w.binding = container.listen(openTacticEditorBindingProvider(_tacticId));
+    w.access.follow(container, workspaceAccessProvider, changed);
+    w.revision.follow(container, syncRevisionProvider, changed);
+    w.session.follow(container, startupSessionProvider, changed);
+    w.tactic.follow(container, tacticByIdProvider(_tacticId), changed);
+    w.placements.follow(container, placementsProvider(_tacticId), changed);
+    w.arrows.follow(container, arrowsProvider(_tacticId), changed);
+    w.notes.follow(container, notesProvider(_tacticId), changed);
+    w.frames.follow(container, framesProvider(_tacticId), changed);
+    w.poses.follow(container, framePosesProvider(_tacticId), changed);
+    w.kitLooks.follow(container, editorKitLooksProvider, changed);
+    w.speed.follow(container, tacticPlaybackSpeedProvider, changed);
+
+    w.liveProvider = container.listen(editorLiveSessionProvider(_tacticId));
+    w.live = *container.read(editorLiveSessionProvider(_tacticId));
+    _remoteOpsSeen = w.live->state().state().remoteOpCount;
+    w.liveListening = w.live->state().listen([this](const TacticLiveSessionState& state) {
+        // Each new remote op keeps the open edit and the selection in step with the peer's change.
+        if (state.remoteOpCount != _remoteOpsSeen) {
+            _remoteOpsSeen = state.remoteOpCount;
+            if (state.lastRemoteDelta) {
+                onRemoteDelta(*state.lastRemoteDelta);
+            }
+        }
+        scheduleRebuild();
+    });
+
+    w.sync.hold(container, editorSyncProvider);
+    w.comments.hold(container, editorCommentsProvider);
+    w.unreadListening = w.comments->unreadCount(_tacticId).listen([changed](const auto&) { changed(); });
+    w.sharing.hold(container, editorSharingProvider);
+    w.availability = w.sharing->availability(_tacticId);
+    w.availabilityListening = w.availability->listen([changed](const auto&) { changed(); });
+    w.playsage.hold(container, editorPlaysageProvider);
+    w.fieldViews.hold(container, editorFieldViewsProvider);
+    w.viewsListening = w.fieldViews->selectableViews().listen([changed](const auto&) { changed(); });
+
+    // The shared pull, the thread's pull now and every 45 s; none of them is waited for.
+    w.sync->refreshShared();
+    const auto pull = [this] {
+        if (mounted() && _watches) {
+            run(_watches->comments->pullThread(_tacticId));
+        }
+    };
+    pull();
+    _commentsPoll->start(kCommentsPollMs, pull);
+
+    scheduleRebuild();
+    if (_openCommentsOnStart) {
+        // After the first frame: the first rebuild has run by the next turn.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                flushRebuild();
+                if (mounted()) {
+                    openComments(_build.access);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TacticEditorScreenState::dispose() {
+    if (!*_alive) {
+        return;
+    }
+    *_alive = false;
+    _commentsPoll->cancel();
+    _cameraSaveTimer->cancel();
+    _liveDragTimer->cancel();
+    _liveFlushTimer->cancel();
+    _cameraSnap->setListener({});
+    _cameraSnap->stop();
+    _playbackListening.cancel();
+    _playback->pause();
+    _bakeService->dispose();
+    _watches.reset();
+}
+
+void TacticEditorScreenState::flushRebuild() {
+    if (_rebuildPosted) {
+        _rebuildPosted = false;
+        rebuild();
+    }
+}
+
+void TacticEditorScreenState::scheduleRebuild() {
+    if (_inRebuild || _rebuildPosted || !mounted()) {
+        return;
+    }
+    _rebuildPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_rebuildPosted) {
+                _rebuildPosted = false;
+                rebuild();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+std::shared_ptr<TacticRepository> TacticEditorScreenState::repository() const {
+    return _deps.container.read(tacticRepositoryProvider);
+}
+
+EditorLiveSession& TacticEditorScreenState::live() const {
+    return *_watches->live;
+}
+EditorSync& TacticEditorScreenState::sync() const {
+    return *_watches->sync;
+}
+EditorPlaysage& TacticEditorScreenState::playsage() const {
+    return *_watches->playsage;
+}
+EditorFieldViews& TacticEditorScreenState::fieldViews() const {
+    return *_watches->fieldViews;
+}
+bool TacticEditorScreenState::localMode() const {
+    return _watches->session.get()->state().localMode;
+}
+std::int64_t TacticEditorScreenState::syncRevision() const {
+    return _watches->revision.get()->state();
+}
+
+void TacticEditorScreenState::reportFailure(std::exception_ptr error) const {
+    if (_deps.reportFailure) {
+        _deps.reportFailure(error);
+        return;
+    }
+    ActionFailureReporter::shared().report(error, *_l);
+}
+
+namespace {
+
+QFuture<void> guardedAction(QFuture<void> operation, std::function<void(std::exception_ptr)> report) {
+    try {
+        co_await awaitFuture(std::move(operation));
+    } catch (...) {
+        report(std::current_exception());
+    }
+}
+
+}  // namespace
+
+void TacticEditorScreenState::run(QFuture<void> operation) {
+    guardedAction(std::move(operation), [this, alive = _alive](std::exception_ptr error) {
+        if (*alive) {
+            reportFailure(error);
+        } else {
+            qWarning().noquote() << "An editor action failed after the editor closed:"
+                                 << QString::fromStdString(describeError(error));
+        }
+    });
+}
+
+void TacticEditorScreenState::toast(const std::string& text, EditorToastIcon icon) const {
+    if (mounted()) {
+        _deps.ui->showToast(text, icon);
+    }
+}
+
+std::string TacticEditorScreenState::errorText(const std::exception_ptr& error) const {
+    return CatalogLabels::uiError(*_l, error);
+}
+
+QString TacticEditorScreenState::selectedPlacementIdText() const {
+    return _selectedPlacementId ? QString::fromStdString(*_selectedPlacementId) : QString();
+}
+
+QStringList TacticEditorScreenState::selectedPlacementIdList() const {
+    QStringList ids;
+    for (const auto& id : _selectedPlacementIds) {
+        ids.append(QString::fromStdString(id));
+    }
+    return ids;
+}
+
+std::optional<std::string> TacticEditorScreenState::selectedFrameId(
+    const std::vector<db::TacticFrame>& frames) const {
+    const int index = _playback->selectedFrame();
+    if (frames.empty() || index == 0) {
+        return std::nullopt;
+    }
+    for (const auto& frame : frames) {
+        if (frame.frameIndex == index) {
+            return frame.id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<db::TacticFrame> TacticEditorScreenState::frameAtSelectedIndex(
+    const std::vector<db::TacticFrame>& frames) const {
+    const int index = _playback->selectedFrame();
+    for (const auto& frame : frames) {
+        if (frame.frameIndex == index) {
+            return frame;
+        }
+    }
+    return std::nullopt;
+}
+
+void TacticEditorScreenState::rebuild() {
+    if (!mounted() || !_watches) {
+        return;
+    }
+    _inRebuild = true;
+    ++_rebuilds;
+    const bool canEditBefore = _build.canEdit;
+    const bool canUndoBefore = canUndo();
+    const bool canRedoBefore = canRedo();
+    Watches& w = *_watches;
+    TacticEditorBuild next;
+
+    const WorkspaceAccess& access = w.access.get()->state();
+    next.sportId = access.sportId();
+    const StartupSession& session = w.session.get()->state();
+    next.live = w.live->state().state();
+
+    if (const auto* tactic = w.tactic.get(); tactic && tactic->state().value) {
+        next.tactic = *tactic->state().value;
+    }
+    if (next.tactic) {
+        queueSyncStatus();
+    }
+    next.kitLooks = w.kitLooks.get()->state();
+    const auto* placements = loadedRows(w.placements);
+    const auto* arrows = loadedRows(w.arrows);
+    const auto* notes = loadedRows(w.notes);
+    const auto* frames = loadedRows(w.frames);
+    const auto* poses = loadedRows(w.poses);
+    next.rowsLoaded = placements && arrows && notes && frames && poses;
+    if (next.rowsLoaded) {
+        next.snapshot = {*placements, *arrows, *notes, *frames, *poses};
+    }
+    next.views = w.fieldViews->selectableViews().state();
+    next.availability = w.availability->state();
+    next.access =
+        w.sharing->accessFor(_tacticId, next.tactic ? std::optional(next.tactic->workspaceId) : std::nullopt,
+                             access, session.signedIn);
+    next.canEdit = next.access.canEdit;
+    next.unreadComments = w.comments->unreadCount(_tacticId).state();
+    next.showsBoard = next.tactic && next.rowsLoaded && !next.views.empty() &&
+                      next.availability != EditorContentAvailability::removed && next.access.canView;
+
+    if (next.showsBoard) {
+        const db::Tactic& tactic = *next.tactic;
+        const TacticBoardSnapshot& rows = next.snapshot;
+
+        // The clip and the bake, on every build that shows the board.
+        TacticClip clip{rows.frames,
+                        rows.poses,
+                        rows.placements,
+                        rows.arrows,
+                        geometry::OrbitCameraState::tryDecode(tactic.cameraConfig),
+                        next.sportId};
+        const bool unchanged = _playback->playback() && _build.showsBoard && _build.snapshot == rows &&
+                               _build.tactic && _build.tactic->cameraConfig == tactic.cameraConfig &&
+                               _build.sportId == next.sportId;
+        if (!unchanged || !playbackBusy()) {
+            _playback->attach(std::move(clip));
+        }
+        if (_frameToShow && static_cast<std::size_t>(*_frameToShow) < rows.frames.size()) {
+            if (!playbackBusy()) {
+                _playback->snapToFrame(*_frameToShow);
+            }
+            _frameToShow.reset();
+        }
+        scheduleBake(rows, next.canEdit, next.sportId);
+
+        // Once per screen: a shared tactic with more than one frame opens animated.
+        if (next.access.viaShare && rows.frames.size() > 1 && !_autoAnimateApplied) {
+            _autoAnimateApplied = true;
+            _animateMode = true;
+        }
+
+        if (!_selectedViewId) {
+            _selectedViewId =
+                tactic.preferredFieldViewId ? tactic.preferredFieldViewId : std::optional(next.views[0].id);
+        }
+        const auto viewIt = std::find_if(next.views.begin(), next.views.end(),
+                                         [&](const db::FieldView& v) { return v.id == *_selectedViewId; });
+        next.view = viewIt != next.views.end() ? *viewIt : next.views[0];
+        next.procedural = isProceduralView(*next.view);
+        next.viewCamera = viewCamera(*next.view);
+        if (next.procedural && !_camera) {
+            _camera = TacticBoardCamera::resolve(tactic.cameraConfig, tactic.preferredFieldViewId, true,
+                                                 next.view->id, next.viewCamera, true);
+        }
+
+        if (next.procedural && _camera) {
+            if (!_grassMapping || !(_grassMapping->first == *_camera)) {
+                _grassMapping.emplace(
+                    *_camera, mapping::mappingFromGrass(sports::cameraForSport(*_camera, next.sportId)));
+            }
+            next.mapping = _grassMapping->second;
+        }
+        if (!next.mapping) {
+            next.mapping = w.fieldViews->mappingFor(*next.view);
+        }
+        if (!next.mapping) {
+            next.mapping.emplace(mapping::Matrix3x3::identity(), mapping::Matrix3x3::identity(),
+                                 std::vector<geometry::Point2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                                 next.view->orientation);
+        }
+
+        _playback->setSpeed(w.speed.get()->state());
+
+        next.playing = _playback->isPlaying();
+        const bool scrubbedBetweenFrames = [&] {
+            if (!_playback->isScrubbing()) {
+                return false;
+            }
+            const auto starts = _playback->frameStartsMs();
+            return std::find(starts.begin(), starts.end(), _playback->elapsedMs()) == starts.end();
+        }();
+        next.moving = next.playing || _playback->isStepping() || scrubbedBetweenFrames;
+        next.selectedFrameId = _animateMode ? selectedFrameId(rows.frames) : std::nullopt;
+
+        // What the board draws.
+        std::vector<db::TacticPlacement> drawn = rows.placements;
+        if (_animateMode) {
+            std::unordered_map<std::string, BoardPose> posed;
+            for (const auto& pose : _playback->poses()) {
+                posed.emplace(pose.placementId, pose);
+            }
+            drawn = posedPlacements(drawn, posed);
+        }
+        next.placements =
+            TacticLivePresenter::placementsWithGestures(drawn, next.live.gestures, next.selectedFrameId);
+        if (!next.playing) {
+            next.arrows =
+                FrameArrows::visible(rows.arrows, _playback->selectedFrame(), rows.frames, _animateMode);
+        }
+        if (!next.moving) {
+            next.notes = TacticLivePresenter::notesWithGestures(rows.notes, next.live.gestures);
+        }
+        next.overlay = TacticLivePresenter::overlay(next.live);
+
+        // The AI coach's short references, shown only while its panel is open.
+        std::vector<PlaysageReferences::Player> players;
+        for (const auto& placement : rows.placements) {
+            if (!(placement.roleCode && placement.roleCode->starts_with("object:"))) {
+                players.push_back({placement.id, isOppositionSide(placement.side)});
+            }
+        }
+        const auto& references = _playsageReferences.sync(players);
+        if (_playsageOpen) {
+            next.playerReferences = references;
+        }
+
+        const TacticMode mode = tacticModeFromString(tactic.playType);
+        for (const auto& placement : rows.placements) {
+            if (PossessionEngine::isRunOnly(mode, placement)) {
+                next.runOnlyPlacementIds.insert(placement.id);
+            }
+        }
+    }
+
+    // The tool in force, the mode shown and the callbacks the canvas gets.
+    if (next.canEdit) {
+        next.tool = _tool == EditorTool::camera && !next.procedural ? EditorTool::players : _tool;
+    } else {
+        next.tool = next.procedural && !_readOnlyOrbitOff ? EditorTool::camera : EditorTool::players;
+    }
+    next.canvasTool = next.playing ? EditorTool::players : next.tool;
+    next.mode = _playsageOpen                     ? EditorMode::playsage
+                : _animateMode                    ? EditorMode::animate
+                : next.tool == EditorTool::arrows ? EditorMode::draw
+                                                  : EditorMode::select;
+    EditorBoardCallbacks& callbacks = next.callbacks;
+    const bool still = !next.playing;
+    const bool edit = next.canEdit;
+    callbacks.beforeEdit = still;
+    callbacks.catalogDrop = callbacks.noteDrop = callbacks.blockedZone = edit && still;
+    callbacks.createArrow = callbacks.moveArrow = callbacks.arrowMenu = edit && still;
+    callbacks.arrowNotice = still;
+    callbacks.stepT = callbacks.noteStyle = edit && still;
+    callbacks.noteMoved = callbacks.eraseStart = callbacks.eraseArrow = callbacks.eraseNote = edit;
+    callbacks.cameraChanged = next.procedural && still;
+    callbacks.cameraReset = next.procedural && next.viewCamera.has_value();
+    callbacks.saveCameraPreset = next.procedural;
+    callbacks.liveGesture = next.live.canWrite();
+    callbacks.cursor = next.live.status == TacticSessionStatus::joined;
+
+    _build = std::move(next);
+    publishSelection(_build.live);
+    _inRebuild = false;
+
+    if (canEditBefore != _build.canEdit) {
+        Q_EMIT canEditChanged();
+    }
+    if (canUndoBefore != canUndo() || canRedoBefore != canRedo()) {
+        Q_EMIT historyChanged();
+    }
+    Q_EMIT rebuilt();
+}
+
+void TacticEditorScreenState::scheduleBake(const TacticBoardSnapshot& rows, bool canEdit,
+                                           const std::string& sportId) {
+    if (playbackBusy()) {
+        return;
+    }
+    TacticDocument document = LegacyTacticAdapter::fromRows(rows.arrows, rows.frames, rows.placements,
+                                                            sportId, _tacticId, rows.poses);
+    _bakeService->schedule(document, [this, alive = _alive, canEdit, frames = rows.frames,
+                                      document](const BakeResultPtr& result) {
+        if (!*alive || !result) {
+            return;
+        }
+        const BakedTimelinePtr timeline(result, &result->timeline);
+        if (_playback->setBaked(timeline) && !_playback->isPlaying()) {
+            scheduleRebuild();
+        }
+        if (canEdit) {
+            run(autoStretchFrames(result->diagnostics, frames));
+            run([](std::shared_ptr<TacticRepository> repository, TacticDocument doc,
+                   std::string tacticId) -> QFuture<void> {
+                co_await awaitFuture(
+                    repository->saveDocument(TacticBakeService::hashOf(doc), doc, std::move(tacticId)));
+            }(repository(), document, _tacticId));
+        }
+    });
+}
+
+void TacticEditorScreenState::onPlayback() {
+    if (!mounted()) {
+        return;
+    }
+    if (_playback->isPlaying()) {
+        if (auto camera = _playback->camera()) {
+            _camera = camera;
+        }
+    } else if (_chromeHiddenForPlayback) {
+        _chromeHiddenForPlayback = false;
+    }
+    scheduleRebuild();
+}
+
+void TacticEditorScreenState::clearSelection() {
+    _selectedPlacementId.reset();
+    _selectedPlacementIds.clear();
+    _selectedArrowId.reset();
+    _selectedNoteId.reset();
+}
+
+// Modes.
+
+void TacticEditorScreenState::setMode(EditorMode mode) {
+    switch (mode) {
+        case EditorMode::playsage:
+            run(openPlaysage());
+            return;
+        case EditorMode::select:
+            _tool = EditorTool::players;
+            _animateMode = false;
+            break;
+        case EditorMode::draw:
+            _tool = EditorTool::arrows;
+            _animateMode = false;
+            break;
+        case EditorMode::animate:
+            if (_tool == EditorTool::camera) {
+                _tool = _toolBeforeCamera;
+            }
+            _animateMode = true;
+            break;
+    }
+    Q_EMIT animateModeChanged();
+    scheduleRebuild();
+}
+
+void TacticEditorScreenState::toggleAnimateMode() {
+    const bool offered = _build.canEdit || _build.snapshot.frames.size() > 1;
+    if (!offered) {
+        return;
+    }
+    _animateMode = !_animateMode;
+    Q_EMIT animateModeChanged();
+    scheduleRebuild();
+}
+
+void TacticEditorScreenState::onEscape() {
+    if (_selectPlayersMode) {
+        _selectPlayersMode = false;
+        _selectedPlacementIds.clear();
+        _selectedPlacementId.reset();
+    } else if (_deps.ui->cancelPendingCreate()) {
+        return;
+    } else {
+        clearSelection();
+    }
+    Q_EMIT selectionChanged();
+    scheduleRebuild();
+}
+
+// Invokables.
+
+void TacticEditorScreenState::undo() {
+    run(applyHistory(true));
+}
+void TacticEditorScreenState::redo() {
+    run(applyHistory(false));
+}
+void TacticEditorScreenState::saveNow() {
+    if (_build.tactic && _build.canEdit) {
+        run(save(*_build.tactic));
+    }
+}
+void TacticEditorScreenState::back() {
+    if (_build.tactic) {
+        run(leave(*_build.tactic));
+    }
+}
+void TacticEditorScreenState::retrySyncNow() {
+    run(retrySync());
+}
+void TacticEditorScreenState::deleteSelectionNow() {
+    run(deleteSelection());
+}
+void TacticEditorScreenState::pasteNow() {
+    run(pastePlayers());
+}
+void TacticEditorScreenState::addFrameNow() {
+    if (_build.showsBoard && _build.canEdit) {
+        run(addFrame(_build.snapshot, _build.sportId));
+    }
+}
+void TacticEditorScreenState::deleteFrameNow() {
+    if (_build.showsBoard && _build.canEdit) {
+        run(deleteFrame(_build.snapshot));
+    }
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,159 @@
+#include <QPromise>
+
+#include "tests/features/tactics/presentation/editor/editor_fixture.h"
+
+namespace corvane::tactics::testing {
+namespace {
+
+/// The AI coach's side as a test plays it: a panel that stays open until closed, and captures and
+/// applies that answer from fixed values.
+class ScriptedPlaysage final : public EditorPlaysage {
+public:
+    QFuture<void> openPanel(const std::string&, ViewContext context, ApplyPlay play,
+                            ApplyPlay camera) override {
+        viewContext = std::move(context);
+        applyPlay = std::move(play);
+        applyCamera = std::move(camera);
+        panel = std::make_shared<QPromise<void>>();
+        panel->start();
+        return panel->future();
+    }
+    QFuture<EditorPlaysageContext> capture(const std::string&, const std::string&, const OrderedJson&,
+                                           const std::optional<std::string>&) override {
+        return QtFuture::makeReadyFuture(captured);
+    }
+    QFuture<std::optional<BoardEdit>> apply(const EditorPlaysageContext&, const OrderedJson&,
+                                            const EditorPlaysageProposal&) override {
+        return QtFuture::makeReadyFuture(edit);
+    }
+    void close() { panel->finish(); }
+
+    ViewContext viewContext;
+    ApplyPlay applyPlay;
+    ApplyPlay applyCamera;
+    std::shared_ptr<QPromise<void>> panel;
+    EditorPlaysageContext captured{.fingerprint = "same"};
+    std::optional<BoardEdit> edit;
+};
+
+class EditorPlaysageTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        addPlacement("p1", {0.2, 0.2});
+        extraOverrides = {
+            editorPlaysageProvider.overrideWithValue(std::shared_ptr<EditorPlaysage>(playsage))};
+    }
+    static std::string code(QFuture<void> future) {
+        try {
+            await(std::move(future));
+        } catch (const AppException& error) {
+            return error.code().value_or("");
+        }
+        return "none";
+    }
+    static EditorPlaysageProposal cameraMove(double rotateDeg, double zoom, double focusX, double focusY) {
+        return {"camera", EditorPlaysageCameraMove{rotateDeg, zoom, focusX, focusY}};
+    }
+
+    std::shared_ptr<ScriptedPlaysage> playsage = std::make_shared<ScriptedPlaysage>();
+};
+
+TEST_F(EditorPlaysageTest, ACameraProposalTurnsZoomsAndAimsTheSessionCameraAndStoresIt) {
+    open();
+    const auto before = editor->camera()->copyWith({.azimuthDeg = 10, .distanceM = 80});
+    editor->applySessionCamera(before);
+    EXPECT_EQ(code(editor->applyPlaysageCamera(playsage->captured, cameraMove(90, 0.5, 0.5, 0.5))), "none");
+    const auto camera = *editor->camera();
+    EXPECT_NEAR(camera.azimuthDeg, 100, 1e-9);
+    EXPECT_NEAR(camera.distanceM, 40, 1e-9);
+    EXPECT_NEAR(camera.lookAtX, 34, 1e-9);
+    EXPECT_NEAR(camera.lookAtY, 52.5, 1e-9);
+    EXPECT_EQ(camera.elevationDeg, before.elevationDeg);
+    // Stored at once, not after the quiet period.
+    EXPECT_TRUE(tacticRow().cameraConfig.has_value());
+    EXPECT_FALSE(editor->canUndo());
+}
+
+TEST_F(EditorPlaysageTest, ACameraProposalFailsWithTheReasonThePanelShows) {
+    const struct {
+        const char* name;
+        std::function<void(ScriptedPlaysage&, EditorPlaysageProposal&)> arrange;
+        const char* code;
+    } cases[] = {
+        {"board changed",
+         [](ScriptedPlaysage& p, EditorPlaysageProposal&) { p.captured.fingerprint = "other"; },
+         "stale_proposal"},
+        {"photo view", [](ScriptedPlaysage& p, EditorPlaysageProposal&) { p.captured.viewKind = "photo"; },
+         "invalid_proposal"},
+        {"no camera map",
+         [](ScriptedPlaysage&, EditorPlaysageProposal& proposal) { proposal.camera.reset(); },
+         "invalid_proposal"},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        playsage->captured = EditorPlaysageContext{.fingerprint = "same"};
+        EditorPlaysageProposal proposal = cameraMove(90, 0.5, 0.5, 0.5);
+        const EditorPlaysageContext asked = playsage->captured;
+        c.arrange(*playsage, proposal);
+        EXPECT_EQ(code(editor->applyPlaysageCamera(asked, proposal)), c.code);
+    }
+}
+
+TEST_F(EditorPlaysageTest, AViewerIsDeniedBothApplies) {
+    open(WorkspaceRole::viewer);
+    EXPECT_EQ(code(editor->applyPlaysageCamera(playsage->captured, cameraMove(90, 1, 0.5, 0.5))),
+              "workspace_denied");
+    EXPECT_EQ(code(editor->applyPlaysage(playsage->captured, {"play"})), "workspace_denied");
+}
+
+TEST_F(EditorPlaysageTest, OpeningDuringPlaybackPausesAndTheConversationPanelClosesBack) {
+    addFrame("f0", 0);
+    addFrame("f1", 1);
+    open();
+    editor->togglePlay();
+    ASSERT_TRUE(editor->playback().isPlaying());
+    auto opened = editor->openPlaysage();
+    EXPECT_FALSE(editor->playback().isPlaying());
+    EXPECT_TRUE(editor->playsageOpen());
+    settle();
+    EXPECT_EQ(editor->build().mode, EditorMode::playsage);
+    EXPECT_EQ(editor->build().playerReferences.at("p1"), "P1");
+    const OrderedJson context = playsage->viewContext();
+    EXPECT_EQ(context["kind"], "procedural");
+    EXPECT_EQ(context["playerReferences"]["p1"], "P1");
+    EXPECT_EQ(context["frameIndex"], 0);
+    EXPECT_TRUE(context.contains("camera"));
+    ASSERT_EQ(context["displayedPlacements"].size(), 1u);
+    EXPECT_EQ(context["displayedPlacements"][0]["id"], "p1");
+    EXPECT_EQ(context["displayedPlacements"][0]["x"], 0.2);
+    playsage->close();
+    await(opened);
+    EXPECT_FALSE(editor->playsageOpen());
+    settle();
+    EXPECT_TRUE(editor->build().playerReferences.empty());
+}
+
+TEST_F(EditorPlaysageTest, AnAppliedPlayIsItsOwnUndoEntryAfterTheOpenDrag) {
+    open();
+    editor->onBeforeEdit();
+    await(editor->onPlacementMoved(drawn("p1"), {0.5, 0.5}));
+    ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.placements[0].canonicalX == 0.5; }));
+    BoardEdit proposal;
+    db::TacticPlacement added = drawn("p1");
+    added.id = "p-new";
+    proposal.forward.placements = {added};
+    proposal.inverse.removedPlacementIds.insert("p-new");
+    playsage->edit = proposal;
+    EXPECT_EQ(code(editor->applyPlaysage(playsage->captured, {"play"})), "none");
+    ASSERT_EQ(editor->undoStack().size(), 2u);
+    EXPECT_EQ(editor->undoStack().back(), proposal);
+    await(editor->applyHistory(true));
+    ASSERT_EQ(editor->redoStack().size(), 1u);
+    EXPECT_EQ(editor->redoStack()[0], proposal);
+    EXPECT_EQ(editor->undoStack().size(), 1u);
+}
+
+}  // namespace
+}  // namespace corvane::tactics::testing
