@@ -23,7 +23,7 @@
 #include "core/mapping/field_mapping.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_status_kind.h"
-#include "features/tactics/domain/arrows/kit_look.h"
+#include "features/teams/domain/kit_look.h"
 #include "features/tactics/domain/collaboration/live_session_state.h"
 #include "features/tactics/domain/editing/board_edit.h"
 #include "features/workspaces/domain/workspace_access.h"
@@ -195,9 +195,9 @@ std::optional<geometry::OrbitCameraState> viewCamera(const db::FieldView& view);
 
 /// The kit looks of the active team, as the board and new arrows use them.
 struct EditorKitLooks {
-    KitLook own{0xFF2563EB};
-    KitLook ownGoalkeeper{0xFF16A34A};
-    KitLook opposition{0xFFDC2626};
+    teams::KitLook own = teams::KitLook::plainOf(0xFF2563EB);
+    teams::KitLook ownGoalkeeper = teams::KitLook::plainOf(0xFF16A34A);
+    teams::KitLook opposition = teams::KitLook::plainOf(0xFFDC2626);
     std::optional<std::string> teamId{};
 
     friend bool operator==(const EditorKitLooks&, const EditorKitLooks&) = default;

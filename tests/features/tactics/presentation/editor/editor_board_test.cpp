@@ -153,7 +153,7 @@ TEST_F(EditorBoardTest, AnOppositionArrowTakesTheOppositionKit) {
     await(drawRun("opp", {0.6, 0.6}, {0.6, 0.8}));
     ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.arrows.size() == 1; }));
     EXPECT_EQ(storedArrow()->strokeWidth, 2.0);
-    EXPECT_EQ(storedArrow()->strokeColor, EditorKitLooks{}.opposition.primaryColor);
+    EXPECT_EQ(storedArrow()->strokeColor, EditorKitLooks{}.opposition.primary);
     await(drawRun("own", {0.3, 0.3}, {0.3, 0.5}));
     ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.arrows.size() == 2; }));
     EXPECT_EQ(storedArrow()->strokeWidth, 3.0);
