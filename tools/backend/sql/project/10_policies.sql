@@ -62,13 +62,17 @@ alter table public.content_notifications enable row level security;
 
 grant select on public.profiles, public.workspaces, public.workspace_members, public.workspace_invites,
   public.workspace_sync_heads, public.content_shares, public.content_notifications to authenticated;
-grant update (display_name, updated_at) on public.profiles to authenticated;
+-- A user writes the own profile's display name (an upsert of the own row); nicknames go through
+-- set_my_nickname, which applies their rules.
+grant insert (id, display_name, updated_at), update (display_name, updated_at) on public.profiles to authenticated;
 grant update (read_at) on public.content_notifications to authenticated;
 
 drop policy if exists profiles_read on public.profiles;
 create policy profiles_read on public.profiles for select to authenticated using (true);
 drop policy if exists profiles_own on public.profiles;
 create policy profiles_own on public.profiles for update to authenticated using (id = auth.uid());
+drop policy if exists profiles_own_insert on public.profiles;
+create policy profiles_own_insert on public.profiles for insert to authenticated with check (id = auth.uid());
 
 drop policy if exists workspaces_members on public.workspaces;
 create policy workspaces_members on public.workspaces for select to authenticated
