@@ -204,6 +204,12 @@ HttpReply Gateway::dispatch(const HttpRequest& request) {
     if (auto route = routeAfter("/admin/")) {
         return handleAdmin(request, *route);
     }
+    // Signed and public object links are opened without a key, as a browser or an image view would.
+    if (auto route = routeAfter("/storage/v1/");
+        route && request.method == "GET" &&
+        (route->rfind("object/sign/", 0) == 0 || route->rfind("object/public/", 0) == 0)) {
+        return handleStorage(request, Caller{"anon", nlohmann::json::object(), {}}, *route);
+    }
     auto identity = identify(request);
     if (std::holds_alternative<HttpReply>(identity)) {
         return std::get<HttpReply>(identity);
