@@ -135,6 +135,19 @@ HttpReply Gateway::handleAdmin(const HttpRequest& request, const std::string& ro
         _faults.clear();
         return HttpReply::json(200, "{}");
     }
+    if (route == "realtime" && request.method == "POST") {
+        std::function<bool(const nlohmann::json&)> apply;
+        {
+            std::lock_guard lock(_mutex);
+            apply = _realtimeSwitch;
+        }
+        if (!apply || !apply(body)) {
+            return adminError(
+                400,
+                "a realtime switch needs a user and one of close, refuse_joins, hold_acks, release_acks");
+        }
+        return HttpReply::json(200, "{}");
+    }
     if (route == "feeds" && request.method == "POST") {
         // Compaction raises the floor to the head, so older cursors are no longer served; a
         // generation bump tells clients to pull everything again.

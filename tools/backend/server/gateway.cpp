@@ -91,6 +91,11 @@ void Gateway::setPublicUrl(std::string url) {
     _config.publicUrl = std::move(url);
 }
 
+void Gateway::setRealtimeSwitch(std::function<bool(const nlohmann::json&)> apply) {
+    std::lock_guard lock(_mutex);
+    _realtimeSwitch = std::move(apply);
+}
+
 std::string Gateway::accessToken(const std::string& userId, const std::string& email,
                                  std::int64_t lifetimeSeconds) const {
     const std::int64_t now = nowSeconds();

@@ -47,6 +47,8 @@ public:
     std::string publishableKey() const;
     std::string serviceKey() const;
     void setPublicUrl(std::string url);
+    /// How the admin API reaches the realtime service's switches (on the event loop's thread).
+    void setRealtimeSwitch(std::function<bool(const nlohmann::json&)> apply);
     FaultSwitches& faults() { return _faults; }
     RequestLog& log() { return _log; }
 
@@ -80,6 +82,7 @@ private:
     RequestLog _log;
     mutable std::mutex _mutex;  // guards the configured browser sign-in user and the public URL
     std::string _oauthEmail;
+    std::function<bool(const nlohmann::json&)> _realtimeSwitch;
 };
 
 /// The body of a database error as PostgREST writes it.

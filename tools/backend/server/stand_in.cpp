@@ -10,12 +10,14 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QWebSocket>
 #include <QtConcurrent/QtConcurrentRun>
 #include <map>
 
 #include "tools/backend/server/jwt.h"
 #include "tools/backend/server/pg_cluster.h"
 #include "tools/backend/server/pg_connection.h"
+#include "tools/backend/server/realtime.h"
 
 namespace corvane::standin {
 
@@ -160,6 +162,26 @@ void StandIn::start() {
         _gateway->handle(request);
     }
 
+    _realtime = std::make_unique<Realtime>(*_gateway);
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+        while (hasPendingWebSocketConnections()) {
+            std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection();
+            if (socket->requestUrl().path() != "/realtime/v1/websocket") {
+                socket->close(QWebSocketProtocol::CloseCodePolicyViolated, "no such socket");
+                socket.release()->deleteLater();
+                continue;
+            }
+            _realtime->accept(std::move(socket));
+        }
+    });
+    Realtime* realtime = _realtime.get();
+    _gateway->setRealtimeSwitch([realtime](const nlohmann::json& command) {
+        bool applied = false;
+        QMetaObject::invokeMethod(
+            realtime, [&] { applied = realtime->applySwitch(command); }, Qt::BlockingQueuedConnection);
+        return applied;
+    });
+
     _port = listen(QHostAddress::LocalHost, _options.port);
     if (_port == 0) {
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(_options.port));
@@ -232,6 +254,11 @@ void StandIn::writeInfo(const QString& path) const {
 }
 
 bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // The server hands a websocket upgrade to the realtime service itself, after asking here: an
+    // answer written now would precede its handshake on the socket.
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        return true;
+    }
     HttpRequest copy = copyRequest(request);
     QPointer<QTcpSocket> guarded(socket);
     const bool admin = copy.path.rfind("/admin/", 0) == 0;

@@ -17,6 +17,7 @@ class QTcpSocket;
 namespace corvane::standin {
 
 class PgCluster;
+class Realtime;
 
 struct StandInOptions {
     QString folder;     // the cluster, the stored objects and the secrets file
@@ -58,6 +59,7 @@ private:
     StandInOptions _options;
     std::unique_ptr<PgCluster> _cluster;
     std::unique_ptr<Gateway> _gateway;
+    std::unique_ptr<Realtime> _realtime;
     QThreadPool _pool;
     quint16 _port = 0;
     std::string _demoPassword;
