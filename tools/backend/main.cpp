@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     corvane::standin::StandInOptions options;
     options.folder = parser.value(folder);
     options.sqlFolder = QStringLiteral(CORVANE_BACKEND_SQL_DIR);
+    options.fixturesFolder = QStringLiteral(CORVANE_BACKEND_FIXTURES_DIR);
     bool portOk = false;
     const uint portValue = parser.value(port).toUInt(&portOk);
     if (!portOk || portValue > 65535) {

@@ -29,6 +29,8 @@ struct GatewayConfig {
     std::int64_t accessTokenSeconds = 3600;
     std::filesystem::path storageRoot;  // object bytes, one file per object id
     std::string publicUrl;              // "http://127.0.0.1:<port>", for signed and public URLs
+    nlohmann::json sportsFixture;       // fixtures/sports.json
+    nlohmann::json playsageFixture;     // fixtures/playsage.json: replies by a word of the prompt
 };
 
 /// The caller of a request, from its verified token.

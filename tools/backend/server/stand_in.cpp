@@ -147,6 +147,17 @@ void StandIn::start() {
     config.adminToken = _adminToken;
     config.storageRoot = (_options.folder + "/objects").toStdString();
     QDir().mkpath(_options.folder + "/objects");
+    for (const auto& [file, target] : {std::pair{"sports.json", &config.sportsFixture},
+                                       std::pair{"playsage.json", &config.playsageFixture}}) {
+        QFile fixture(_options.fixturesFolder + "/" + file);
+        if (!fixture.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error("cannot read the fixture " + fixture.fileName().toStdString());
+        }
+        *target = nlohmann::json::parse(fixture.readAll().toStdString(), nullptr, false);
+        if (target->is_discarded()) {
+            throw std::runtime_error("the fixture " + fixture.fileName().toStdString() + " is not JSON");
+        }
+    }
     PgConnection owner(config.ownerConninfo);
     _gateway = std::make_unique<Gateway>(config, Catalog::load(owner));
     if (_options.seedDemo) {

@@ -20,8 +20,9 @@ class PgCluster;
 class Realtime;
 
 struct StandInOptions {
-    QString folder;     // the cluster, the stored objects and the secrets file
-    QString sqlFolder;  // platform/*.sql, then project/*.sql
+    QString folder;          // the cluster, the stored objects and the secrets file
+    QString sqlFolder;       // platform/*.sql, then project/*.sql
+    QString fixturesFolder;  // the edge functions' fixtures
     quint16 port = 54321;
     bool durable = true;
     bool seedDemo = true;
