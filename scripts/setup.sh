@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   fonts-inter libgl1-mesa-dri xvfb xauth
+  postgresql-15 libpq-dev nodejs
 )
 
 missing=()
@@ -21,15 +22,25 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# Debian's node comes without npm; a node that brings its own keeps it.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
 fi
 
-echo "Installing missing packages: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The backend platform's JavaScript client at the version its lockfile names, for the stand-in's
+# conformance test.
+conformance="$(dirname "$0")/../tests/tools/backend/conformance"
+if [ ! -d "$conformance/node_modules/@supabase/supabase-js" ]; then
+  (cd "$conformance" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -338,8 +338,13 @@ std::vector<std::string> bodyColumns(const Relation& relation, const nlohmann::j
                                      const QueryItems& query) {
     std::vector<std::string> columns;
     if (hasKey(query, "columns")) {
+        // The platform's client quotes each name: columns="id","name".
         for (const std::string& column : splitTopLevel(valueOf(query, "columns"))) {
-            columns.push_back(columnOrThrow(relation, trimmed(column)));
+            std::string name = trimmed(column);
+            if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+                name = name.substr(1, name.size() - 2);
+            }
+            columns.push_back(columnOrThrow(relation, name));
         }
         return columns;
     }

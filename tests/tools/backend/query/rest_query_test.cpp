@@ -125,6 +125,13 @@ TEST(RestQuery, UpsertUpdatesOnlyTheColumnsSentBesideTheKey) {
     EXPECT_NE(statement.sql.find("on conflict (\"id\") do update set \"nickname\" = excluded.\"nickname\""),
               std::string::npos);
     EXPECT_THROW(buildInsert(catalog, "profiles", {}, {{"id", "u1"}, {"is_admin", true}}, merge), RestError);
+    // Named columns, quoted as the platform's client writes them, decide what is written.
+    const SqlStatement named = buildInsert(catalog, "profiles", {{"columns", "\"id\",\"nickname\""}},
+                                           nlohmann::json::array({{{"id", "u2"}}}), merge);
+    EXPECT_NE(named.sql.find("(\"id\", \"nickname\")"), std::string::npos);
+    EXPECT_THROW(buildInsert(catalog, "profiles", {{"columns", "\"id\",\"secret\""}},
+                             nlohmann::json::array({{{"id", "u2"}}}), merge),
+                 RestError);
     EXPECT_THROW(buildInsert(catalog, "profiles", {}, nlohmann::json::array({1}), merge), RestError);
     EXPECT_THROW(buildUpdate(catalog, "profiles", {}, nlohmann::json::array()), RestError);
 }
