@@ -68,6 +68,10 @@ void PgCluster::start() {
     if (geteuid() == 0) {
         QProcess::execute("chown", {"postgres:postgres", _options.folder});
         QProcess::execute("chmod", {"0700", _options.folder});
+        if (QProcess::execute("runuser", {"-u", "postgres", "--", "test", "-w", _options.folder}) != 0) {
+            throw std::runtime_error("the postgres user cannot reach " + _options.folder.toStdString() +
+                                     "; every folder above it must be searchable by others");
+        }
     }
     const QString data = _options.folder + "/data";
     if (!QFileInfo::exists(data + "/PG_VERSION")) {

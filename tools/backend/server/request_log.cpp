@@ -56,10 +56,9 @@ nlohmann::json RequestLog::describe(const HttpRequest& request) {
 }
 
 void RequestLog::record(const std::string& user, const HttpRequest& request) {
-    nlohmann::json entry = describe(request);
     std::lock_guard lock(_mutex);
     auto& entries = _entries[user];
-    entries.push_back(std::move(entry));
+    entries.push_back(request);
     if (entries.size() > kEntriesPerCaller) {
         entries.erase(entries.begin());
     }
@@ -72,9 +71,9 @@ nlohmann::json RequestLog::entries(const std::string& user, const std::string& p
     if (found == _entries.end()) {
         return out;
     }
-    for (const nlohmann::json& entry : found->second) {
-        if (entry["path"].get<std::string>().rfind(pathPrefix, 0) == 0) {
-            out.push_back(entry);
+    for (const HttpRequest& entry : found->second) {
+        if (entry.path.rfind(pathPrefix, 0) == 0) {
+            out.push_back(describe(entry));
         }
     }
     return out;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What clients sent, per caller, so that tests can check a request after the fact. Secrets never
-// enter it: keys and tokens in headers and credentials in auth bodies are masked.
+// leave it: keys and tokens in headers and credentials in bodies are masked in what it gives out.
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -24,7 +24,9 @@ public:
 
 private:
     mutable std::mutex _mutex;
-    std::map<std::string, std::vector<nlohmann::json>> _entries;
+    // Requests as they came: masking and parsing wait until a test reads them, so a large body
+    // costs the request a copy only.
+    std::map<std::string, std::vector<HttpRequest>> _entries;
 };
 
 }  // namespace corvane::standin

@@ -102,6 +102,8 @@ HttpRequest copyRequest(const QHttpServerRequest& request) {
 StandIn::StandIn(StandInOptions options, QObject* parent)
     : QAbstractHttpServer(parent), _options(std::move(options)) {
     _pool.setMaxThreadCount(kWorkers);
+    // Each worker keeps its database connections (and their cached plans) for the life of the server.
+    _pool.setExpiryTimeout(-1);
 }
 
 StandIn::~StandIn() {
@@ -270,6 +272,8 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
         return true;
     }
+    // Replies go out whole at once; waiting to coalesce them only adds the peer's delayed ACK.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     HttpRequest copy = copyRequest(request);
     QPointer<QTcpSocket> guarded(socket);
     const bool admin = copy.path.rfind("/admin/", 0) == 0;

@@ -35,11 +35,55 @@ drop trigger if exists on_workspace_created on public.workspaces;
 create trigger on_workspace_created after insert on public.workspaces
   for each row execute function public.handle_new_workspace();
 
+-- The write of one root row, one function per root table so that its statements keep their plans:
+-- under the row's lock, a stored row moves from its version only, and a missing row starts at 1.
+do $$
+declare
+  t text;
+begin
+  foreach t in array public.sync_root_tables() loop
+    execute format($f$
+      create or replace function public.%I(p_id text, p_workspace_id text, p_base bigint, p_row jsonb,
+                                           out o_status text, out o_version bigint, out o_row jsonb)
+      language plpgsql as $body$
+      declare
+        v_stored record;
+      begin
+        select workspace_id, version, body, updated_at into v_stored from public.%I where id = p_id for update;
+        if found and v_stored.workspace_id <> p_workspace_id then
+          raise exception using errcode = '42501', message = 'a row cannot move to another workspace';
+        end if;
+        if found and v_stored.version <> p_base then
+          o_status := 'stale';
+          o_row := public.sync_cloud_row(v_stored.body, p_id, v_stored.workspace_id, v_stored.version,
+                                         v_stored.updated_at);
+          return;
+        end if;
+        if found then
+          o_version := v_stored.version + 1;
+          update public.%I set version = o_version, body = p_row, updated_at = clock_timestamp(),
+            deleted_at = (p_row ->> 'deleted_at')::timestamptz, seq = nextval('public.sync_seq')
+          where id = p_id;
+        else
+          o_version := 1;
+          insert into public.%I (id, workspace_id, version, body, updated_at, deleted_at, seq)
+          values (p_id, p_workspace_id, 1, p_row, clock_timestamp(), (p_row ->> 'deleted_at')::timestamptz,
+                  nextval('public.sync_seq'));
+        end if;
+        o_status := 'applied';
+      end
+      $body$
+    $f$, 'sync_write_' || t, t, t, t);
+  end loop;
+end
+$$;
+
 create or replace function public.sync_push(p_ops jsonb) returns jsonb
 language plpgsql security definer set search_path = public as $$
 declare
   v_uid uuid := auth.uid();
-  v_results jsonb := '[]'::jsonb;
+  v_results jsonb[] := '{}';
+  v_writable jsonb := '{}'::jsonb;  -- workspace id -> whether the caller writes there, asked once
   v_op jsonb;
   v_op_id text;
   v_table text;
@@ -48,10 +92,7 @@ declare
   v_workspace text;
   v_base bigint;
   v_done bigint;
-  v_stored record;
-  v_version bigint;
-  v_seq bigint;
-  v_now timestamptz;
+  v_write record;
 begin
   if v_uid is null then
     raise exception using errcode = '42501', message = 'no user in this request';
@@ -64,6 +105,16 @@ begin
       continue;
     end if;
     v_op_id := v_op ->> 'op_id';
+    -- Whether the caller writes in the workspace is asked once per call. The head is locked outside
+    -- the operation's subtransaction, so that it stays locked until commit and a workspace's
+    -- sequences commit in their order.
+    v_workspace := v_op -> 'row' ->> 'workspace_id';
+    if v_workspace is not null and not v_writable ? v_workspace then
+      v_writable := v_writable || jsonb_build_object(v_workspace, public.is_workspace_writer(v_workspace));
+      if (v_writable ->> v_workspace)::boolean then
+        perform 1 from public.workspace_sync_heads where workspace_id = v_workspace for update;
+      end if;
+    end if;
     -- Each operation is a subtransaction: a refusal undoes that operation alone.
     begin
       if v_op_id is null then
@@ -81,7 +132,6 @@ begin
       if (v_row ->> 'id') is distinct from v_id then
         raise exception using errcode = '22023', message = 'the row''s id differs from the operation''s id';
       end if;
-      v_workspace := v_row ->> 'workspace_id';
       v_base := (v_op ->> 'base_version')::bigint;
 
       -- One root at a time: concurrent pushes of the same root queue here, inserts included.
@@ -89,50 +139,40 @@ begin
 
       select version into v_done from public.sync_applied_ops where op_id = v_op_id;
       if found then
-        v_results := v_results || jsonb_build_array(jsonb_build_object(
-          'op_id', v_op_id, 'status', 'applied', 'version', v_done));
+        v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'applied', 'version', v_done);
         continue;
       end if;
 
-      execute format('select workspace_id, version, body, updated_at from public.%I where id = $1 for update', v_table)
-        into v_stored using v_id;
-      if v_workspace is null or not public.is_workspace_writer(v_workspace) then
+      if v_workspace is null or not (v_writable ->> v_workspace)::boolean then
         raise exception using errcode = '42501', message = 'not allowed to write in this workspace';
       end if;
-      if v_stored.workspace_id is not null and v_stored.workspace_id <> v_workspace then
-        raise exception using errcode = '42501', message = 'a row cannot move to another workspace';
-      end if;
 
-      if v_stored.workspace_id is not null and v_stored.version <> v_base then
-        v_results := v_results || jsonb_build_array(jsonb_build_object(
-          'op_id', v_op_id, 'status', 'stale',
-          'row', public.sync_cloud_row(v_stored.body, v_id, v_stored.workspace_id, v_stored.version,
-                                       v_stored.updated_at)));
+      case v_table
+        when 'teams' then select * into v_write from public.sync_write_teams(v_id, v_workspace, v_base, v_row);
+        when 'players' then select * into v_write from public.sync_write_players(v_id, v_workspace, v_base, v_row);
+        when 'field_views' then select * into v_write from public.sync_write_field_views(v_id, v_workspace, v_base, v_row);
+        when 'tactics' then select * into v_write from public.sync_write_tactics(v_id, v_workspace, v_base, v_row);
+        when 'matches' then select * into v_write from public.sync_write_matches(v_id, v_workspace, v_base, v_row);
+        else select * into v_write from public.sync_write_match_tactics(v_id, v_workspace, v_base, v_row);
+      end case;
+      if v_write.o_status = 'stale' then
+        v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'stale', 'row', v_write.o_row);
         continue;
       end if;
-
-      -- The head row is locked until commit, so a workspace's sequences commit in their order.
-      perform 1 from public.workspace_sync_heads where workspace_id = v_workspace for update;
-      v_seq := nextval('public.sync_seq');
-      v_now := clock_timestamp();
-      v_version := coalesce(v_stored.version + 1, 1);
-      execute format($f$
-        insert into public.%I (id, workspace_id, version, body, updated_at, deleted_at, seq)
-        values ($1, $2, $3, $4, $5, ($4 ->> 'deleted_at')::timestamptz, $6)
-        on conflict (id) do update set version = excluded.version, body = excluded.body,
-          updated_at = excluded.updated_at, deleted_at = excluded.deleted_at, seq = excluded.seq
-      $f$, v_table) using v_id, v_workspace, v_version, v_row, v_now, v_seq;
-      update public.workspace_sync_heads set head_seq = v_seq where workspace_id = v_workspace;
       insert into public.sync_applied_ops (op_id, table_name, root_id, version, applied_by)
-      values (v_op_id, v_table, v_id, v_version, v_uid);
-      v_results := v_results || jsonb_build_array(jsonb_build_object(
-        'op_id', v_op_id, 'status', 'applied', 'version', v_version));
+      values (v_op_id, v_table, v_id, v_write.o_version, v_uid);
+      v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'applied', 'version', v_write.o_version);
     exception when others then
-      v_results := v_results || jsonb_build_array(jsonb_build_object(
-        'op_id', v_op_id, 'status', 'rejected', 'code', sqlstate, 'message', sqlerrm));
+      v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'rejected', 'code', sqlstate,
+                                                   'message', sqlerrm);
     end;
   end loop;
-  return jsonb_build_object('results', v_results);
+  -- Each head reaches the last sequence written in its workspace by this call.
+  update public.workspace_sync_heads h set head_seq = greatest(h.head_seq, s.top)
+  from (select workspace_id, max(seq) as top from public.sync_root_rows
+        where workspace_id in (select jsonb_object_keys(v_writable)) group by workspace_id) s
+  where h.workspace_id = s.workspace_id;
+  return jsonb_build_object('results', to_jsonb(v_results));
 end
 $$;
 
