@@ -1,3 +1,7 @@
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include "tests/support/qt_wait.h"
 #include "tests/tools/backend/server/standin_test_support.h"
 
 namespace corvane::standin_tests {
@@ -62,6 +66,37 @@ TEST(StandInSyncPush, VersionsMoveOnlyFromTheStoredBase) {
             .json();
     ASSERT_EQ(heads.size(), 1u);
     EXPECT_EQ(heads[0]["head_seq"], page["next_seq"]);
+}
+
+TEST(StandInSyncPush, ConcurrentPushesOfOneNewRootApplyOnceAndFindTheOtherStale) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser();
+    const std::string workspace = standIn.createWorkspace(owner);
+    QNetworkAccessManager network;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const std::string root = freshId();
+        std::vector<QNetworkReply*> replies;
+        for (int i = 0; i < 2; ++i) {
+            QNetworkRequest request(QUrl(QString::fromStdString(standIn.url() + "/rest/v1/rpc/sync_push")));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+            request.setRawHeader("apikey", QByteArray::fromStdString(standIn.publishableKey()));
+            request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + owner.accessToken));
+            const nlohmann::json body{
+                {"p_ops", nlohmann::json::array(
+                              {pushOp(freshId(), "tactics", root, 0, {{"workspace_id", workspace}})})}};
+            replies.push_back(network.post(request, QByteArray::fromStdString(body.dump())));
+        }
+        ASSERT_TRUE(
+            testing::waitUntil([&] { return replies[0]->isFinished() && replies[1]->isFinished(); }, 15000));
+        std::multiset<std::string> statuses;
+        for (QNetworkReply* reply : replies) {
+            const nlohmann::json body = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
+            statuses.insert(body.is_object() ? body["results"][0].value("status", std::string("?")) : "?");
+            reply->deleteLater();
+        }
+        EXPECT_EQ(statuses, (std::multiset<std::string>{"applied", "stale"}));
+    }
 }
 
 TEST(StandInSyncPush, BadOperationsAreRefusedOneByOne) {
