@@ -201,3 +201,11 @@ function(corvane_check_layers)
   endforeach()
 endfunction()
 
+
+# corvane_use_standin(<test>) — the test talks to the run's backend stand-in: CTest starts it once
+# (the backend_standin fixture, tests/tools/backend) and the test finds it through
+# CORVANE_STANDIN_INFO.
+function(corvane_use_standin test)
+  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED backend_standin)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "CORVANE_STANDIN_INFO=${CMAKE_BINARY_DIR}/standin/info.json")
+endfunction()

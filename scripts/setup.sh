@@ -13,6 +13,7 @@ packages=(
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   fonts-inter libgl1-mesa-dri xvfb xauth
   g++-mingw-w64-x86-64-posix wine wine64
+  postgresql-15 libpq-dev nodejs
 )
 
 missing=()
@@ -22,7 +23,7 @@ for package in "${packages[@]}"; do
   fi
 done
 
-# npm fetches the note fonts; any npm on the path will do.
+# Debian's node comes without npm; a node that brings its own keeps it.
 if ! command -v npm >/dev/null 2>&1; then
   missing+=(npm)
 fi
@@ -45,4 +46,11 @@ if [ ! -d "$fonts_dir/node_modules/@fontsource/source-serif-4/files" ] || [ ! -d
   echo "Fetching the note fonts (Source Serif 4, Caveat) from npm"
   mkdir -p "$fonts_dir"
   npm install --silent --no-audit --no-fund --prefix "$fonts_dir" @fontsource/source-serif-4@5 @fontsource/caveat@5
+fi
+
+# The backend platform's JavaScript client at the version its lockfile names, for the stand-in's
+# conformance test.
+conformance="$(dirname "$0")/../tests/tools/backend/conformance"
+if [ ! -d "$conformance/node_modules/@supabase/supabase-js" ]; then
+  (cd "$conformance" && npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -1,0 +1,418 @@
+// The stand-in's two speed targets, each beside its baseline in the same run:
+// - sync_push of 100 tactic operations over HTTP (key, token, transaction under the caller's role,
+//   per-operation row locks, versions, the feed) against one plain INSERT of the same 100 rows over
+//   libpq into the same table (target: within 3x, under 60 ms);
+// - one broadcast relayed by the realtime service from one member to another against a message
+//   bounced by a bare echo socket (target: p50 and p99 within 2x).
+// The push runs against the stand-in as a process of its own; `server_ms` is its own handling time
+// (Server-Timing), the wall time adds this client's HTTP stack. The relay runs in process, on the
+// event loop its echo baseline shares.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "tools/backend/server/pg_cluster.h"
+#include "tools/backend/server/pg_connection.h"
+#include "tools/backend/server/stand_in.h"
+
+namespace corvane::standin {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string freshBenchId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
+
+bool spinUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+// One stand-in for the whole run, as its own process (the client's waits must not share its event
+// loop), with a user, a workspace and a second session of that user.
+struct BenchStandIn {
+    QTemporaryDir folder;
+    QProcess server;
+    QNetworkAccessManager network;
+    nlohmann::json info;
+    std::string userId;
+    std::string token;
+    std::string peerToken;
+    std::string workspace;
+    std::string topic;
+    std::unique_ptr<PgConnection> owner;
+
+    BenchStandIn() {
+        // The cluster's own user (postgres, when run as root) must be able to reach its folder.
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::ExeOther);
+        const QString infoFile = folder.path() + "/info.json";
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(CORVANE_BACKEND_PROGRAM, {"--folder", folder.path() + "/s", "--port", "0", "--fast",
+                                               "--no-demo", "--info-file", infoFile});
+        if (!spinUntil([&] { return QFile(infoFile).size() > 0 || server.state() == QProcess::NotRunning; },
+                       60000) ||
+            server.state() == QProcess::NotRunning) {
+            throw std::runtime_error("the stand-in did not start");
+        }
+        QFile file(infoFile);
+        file.open(QIODevice::ReadOnly);
+        info = nlohmann::json::parse(file.readAll().toStdString());
+        const nlohmann::json user =
+            admin("users", {{"email", "bench@corvane.test"}, {"password", "bench-only"}});
+        userId = user["id"];
+        token = user["access_token"];
+        peerToken =
+            admin("users", {{"email", "peer@corvane.test"}, {"password", "bench-only"}})["access_token"];
+        workspace = admin("workspaces", {{"owner", userId}})["id"];
+        admin("members",
+              {{"workspace_id", workspace},
+               {"user_id", nlohmann::json::parse(
+                               QByteArray::fromBase64(QByteArray::fromStdString(peerToken).split('.')[1],
+                                                      QByteArray::Base64UrlEncoding)
+                                   .toStdString())["sub"]},
+               {"role", "editor"}});
+        owner = std::make_unique<PgConnection>("host=" + (folder.path() + "/s/cluster").toStdString() +
+                                               " user=postgres dbname=" + PgCluster::kDatabase);
+        const std::string tactic = freshBenchId();
+        push(nlohmann::json::array({op(tactic)}));
+        topic = "realtime:tactic:" + tactic;
+        // Steady state: every worker has opened its connections and planned the procedures.
+        for (int i = 0; i < 48; ++i) {
+            nlohmann::json warm = nlohmann::json::array();
+            for (int j = 0; j < 100; ++j) {
+                warm.push_back(op(freshBenchId()));
+            }
+            push(warm);
+        }
+    }
+
+    ~BenchStandIn() {
+        owner.reset();
+        server.terminate();
+        server.waitForFinished(30000);
+    }
+
+    std::string url() const { return info["url"]; }
+    std::string key() const { return info["publishable_key"]; }
+
+    double lastServerMs = 0;  // the handling time the stand-in reported for the last request
+
+    nlohmann::json request(const std::string& path, const nlohmann::json& body, const std::string& bearer,
+                           bool admin = false) {
+        QNetworkRequest r(QUrl(QString::fromStdString(url() + path)));
+        r.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        if (admin) {
+            r.setRawHeader("x-admin-token",
+                           QByteArray::fromStdString(info["admin_token"].get<std::string>()));
+        } else {
+            r.setRawHeader("apikey", QByteArray::fromStdString(key()));
+            r.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + bearer));
+        }
+        QNetworkReply* reply = network.post(r, QByteArray::fromStdString(body.dump()));
+        spinUntil([&] { return reply->isFinished(); });
+        const nlohmann::json out = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
+        const QByteArray timing = reply->rawHeader("Server-Timing");
+        lastServerMs = timing.mid(timing.indexOf("dur=") + 4).toDouble();
+        reply->deleteLater();
+        return out;
+    }
+    nlohmann::json admin(const std::string& route, const nlohmann::json& body) {
+        return request("/admin/" + route, body, {}, true);
+    }
+    nlohmann::json push(const nlohmann::json& ops) {
+        return request("/rest/v1/rpc/sync_push", {{"p_ops", ops}}, token);
+    }
+
+    // A tactic row of the size a small board gives: 22 placements in its aggregate.
+    nlohmann::json row(const std::string& id) const {
+        nlohmann::json placements = nlohmann::json::array();
+        for (int i = 0; i < 22; ++i) {
+            placements.push_back({{"id", id + "-p" + std::to_string(i)},
+                                  {"canonical_x", 0.04 * i},
+                                  {"canonical_y", 0.5},
+                                  {"side", i < 11 ? "own" : "opposition"},
+                                  {"role_code", "player"}});
+        }
+        return {{"id", id},
+                {"workspace_id", workspace},
+                {"name", "Bench"},
+                {"sport_id", "football"},
+                {"created_at", "2025-03-01T09:30:00.000Z"},
+                {"deleted_at", nullptr},
+                {"board", {{"placements", placements}}}};
+    }
+    nlohmann::json op(const std::string& id) const {
+        return {{"op_id", freshBenchId()},
+                {"table", "tactics"},
+                {"id", id},
+                {"base_version", 0},
+                {"row", row(id)}};
+    }
+};
+
+BenchStandIn* g_standIn = nullptr;  // made on first use, ended by main before the application
+
+BenchStandIn& standIn() {
+    if (!g_standIn) {
+        g_standIn = new BenchStandIn();
+    }
+    return *g_standIn;
+}
+
+// The relay is measured in process, on the same event loop as its bare echo baseline.
+struct InProcessStandIn {
+    QTemporaryDir folder;
+    std::unique_ptr<StandIn> server;
+    std::string token;
+    std::string peerToken;
+    std::string topic;
+
+    InProcessStandIn() {
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::ExeOther);
+        StandInOptions options;
+        options.folder = folder.path() + "/s";
+        options.sqlFolder = CORVANE_BACKEND_SQL_DIR;
+        options.fixturesFolder = CORVANE_BACKEND_FIXTURES_DIR;
+        options.port = 0;
+        options.durable = false;
+        options.seedDemo = false;
+        server = std::make_unique<StandIn>(options);
+        server->start();
+        Gateway& gateway = server->gateway();
+        std::string owner;
+        std::string workspace;
+        gateway.asOwner([&](PgConnection& c) {
+            owner = *c.exec("select auth.create_user('relay@corvane.test', 'bench-only')::text").scalar();
+            workspace = *c.exec(
+                              "insert into public.workspaces (name, created_by) values ('Relay', $1::uuid) "
+                              "returning id",
+                              {owner})
+                             .scalar();
+            c.exec(
+                "insert into public.workspace_members (workspace_id, user_id, role) values ($1, $2::uuid, "
+                "'owner')",
+                {workspace, owner});
+            const std::string tactic = freshBenchId();
+            c.exec(
+                "insert into public.tactics (id, workspace_id, body, seq) values ($1, $2, '{}', "
+                "nextval('public.sync_seq'))",
+                {tactic, workspace});
+            topic = "realtime:tactic:" + tactic;
+        });
+        token = gateway.accessToken(owner, "relay@corvane.test", 3600);
+        peerToken = gateway.accessToken(owner, "relay@corvane.test", 3600);
+    }
+};
+
+InProcessStandIn* g_relayStandIn = nullptr;
+
+InProcessStandIn& relayStandIn() {
+    if (!g_relayStandIn) {
+        g_relayStandIn = new InProcessStandIn();
+    }
+    return *g_relayStandIn;
+}
+
+constexpr int kOps = 100;
+
+void SyncPushOf100TacticOps(benchmark::State& state) {
+    BenchStandIn& s = standIn();
+    double serverMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nlohmann::json ops = nlohmann::json::array();
+        for (int i = 0; i < kOps; ++i) {
+            ops.push_back(s.op(freshBenchId()));
+        }
+        state.ResumeTiming();
+        const nlohmann::json reply = s.push(ops);
+        if (!reply.is_object() || reply["results"].size() != kOps ||
+            reply["results"][0]["status"] != "applied") {
+            state.SkipWithError("sync_push did not apply the chunk");
+            return;
+        }
+        serverMs += s.lastServerMs;
+    }
+    // The stand-in's own handling (Server-Timing), without this client's HTTP stack.
+    state.counters["server_ms"] = benchmark::Counter(serverMs, benchmark::Counter::kAvgIterations);
+}
+
+void PlainInsertOfTheSameRows(benchmark::State& state) {
+    BenchStandIn& s = standIn();
+    for (auto _ : state) {
+        state.PauseTiming();
+        nlohmann::json rows = nlohmann::json::array();
+        for (int i = 0; i < kOps; ++i) {
+            rows.push_back(s.row(freshBenchId()));
+        }
+        const std::string text = rows.dump();
+        state.ResumeTiming();
+        s.owner->exec(
+            "insert into public.tactics (id, workspace_id, body, seq) "
+            "select r ->> 'id', r ->> 'workspace_id', r, nextval('public.sync_seq') "
+            "from jsonb_array_elements($1::jsonb) r",
+            {text});
+    }
+}
+
+// Latency percentiles in microseconds.
+void reportPercentiles(benchmark::State& state, std::vector<double> samples) {
+    if (samples.empty()) {
+        return;
+    }
+    std::sort(samples.begin(), samples.end());
+    const auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
+    };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+}
+
+void RelayedBroadcastBetweenTwoMembers(benchmark::State& state) {
+    InProcessStandIn& s = relayStandIn();
+    QUrl url(s.server->url() + "/realtime/v1/websocket");
+    url.setScheme("ws");
+    url.setQuery("apikey=" + QString::fromStdString(s.server->gateway().publishableKey()) + "&vsn=1.0.0");
+    QWebSocket sender;
+    QWebSocket receiver;
+    int received = 0;
+    int replies = 0;
+    QObject::connect(&receiver, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        if (text.contains("\"broadcast\"")) {
+            ++received;
+        }
+        if (text.contains("phx_reply")) {
+            ++replies;
+        }
+    });
+    QObject::connect(&sender, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        if (text.contains("phx_reply")) {
+            ++replies;
+        }
+    });
+    sender.open(url);
+    receiver.open(url);
+    if (!spinUntil([&] {
+            return sender.state() == QAbstractSocket::ConnectedState &&
+                   receiver.state() == QAbstractSocket::ConnectedState;
+        })) {
+        state.SkipWithError("the realtime socket did not connect");
+        return;
+    }
+    const auto join = [&](QWebSocket& socket, const std::string& token) {
+        socket.sendTextMessage(QString::fromStdString(nlohmann::json{
+            {"topic", s.topic},
+            {"event", "phx_join"},
+            {"ref", "1"},
+            {"join_ref", "1"},
+            {"payload",
+             {{"config", {{"broadcast", {{"ack", false}, {"self", false}}}, {"private", true}}},
+              {"access_token", token}}}}.dump()));
+    };
+    join(sender, s.token);
+    join(receiver, s.peerToken);
+    if (!spinUntil([&] { return replies >= 2; })) {
+        state.SkipWithError("the members did not join");
+        return;
+    }
+    const QString message = QString::fromStdString(nlohmann::json{
+        {"topic", s.topic},
+        {"event", "broadcast"},
+        {"ref", nullptr},
+        {"join_ref", "1"},
+        {"payload", {{"type", "broadcast"}, {"event", "cursor"}, {"payload", {{"x", 0.5}, {"y", 0.25}}}}}}
+                                                       .dump());
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const int before = received;
+        const auto start = Clock::now();
+        sender.sendTextMessage(message);
+        if (!spinUntil([&] { return received > before; })) {
+            state.SkipWithError("the broadcast was not relayed");
+            return;
+        }
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    reportPercentiles(state, std::move(samples));
+}
+
+void BareEchoSocket(benchmark::State& state) {
+    QWebSocketServer server("echo", QWebSocketServer::NonSecureMode);
+    server.listen(QHostAddress::LocalHost, 0);
+    std::vector<std::unique_ptr<QWebSocket>> peers;
+    QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
+        peers.emplace_back(server.nextPendingConnection());
+        QWebSocket* peer = peers.back().get();
+        QObject::connect(peer, &QWebSocket::textMessageReceived, peer,
+                         [peer](const QString& text) { peer->sendTextMessage(text); });
+    });
+    QWebSocket client;
+    int echoed = 0;
+    QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString&) { ++echoed; });
+    client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())));
+    if (!spinUntil([&] { return client.state() == QAbstractSocket::ConnectedState; })) {
+        state.SkipWithError("the echo socket did not connect");
+        return;
+    }
+    const QString message = QString::fromStdString(nlohmann::json{
+        {"topic", "t"},
+        {"event", "broadcast"},
+        {"payload", {{"x", 0.5}, {"y", 0.25}}}}.dump());
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const int before = echoed;
+        const auto start = Clock::now();
+        client.sendTextMessage(message);
+        if (!spinUntil([&] { return echoed > before; })) {
+            state.SkipWithError("the echo did not come back");
+            return;
+        }
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    reportPercentiles(state, std::move(samples));
+}
+
+BENCHMARK(SyncPushOf100TacticOps)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(PlainInsertOfTheSameRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(RelayedBroadcastBetweenTwoMembers)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BareEchoSocket)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+}  // namespace
+}  // namespace corvane::standin
+
+// The stand-in (and its cluster) is stopped before the application goes.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete corvane::standin::g_standIn;
+    delete corvane::standin::g_relayStandIn;
+    return 0;
+}

@@ -1,0 +1,259 @@
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include "tests/support/qt_wait.h"
+#include "tests/tools/backend/server/standin_test_support.h"
+
+namespace corvane::standin_tests {
+namespace {
+
+nlohmann::json pull(const StandInUser& user, const std::string& workspace, std::int64_t since, int limit) {
+    const StandInReply reply = StandInClient::shared().rpc(
+        user, "sync_pull", {{"p_workspace_id", workspace}, {"p_since_seq", since}, {"p_limit", limit}});
+    EXPECT_EQ(reply.status, 200) << reply.body.toStdString();
+    return reply.json();
+}
+
+TEST(StandInSyncPush, VersionsMoveOnlyFromTheStoredBase) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser();
+    const std::string workspace = standIn.createWorkspace(owner);
+    const std::string other = standIn.createWorkspace(owner);
+    const std::string tactic = freshId();
+    const nlohmann::json row{
+        {"workspace_id", workspace}, {"name", "Press"}, {"updated_at", "2001-01-01T00:00:00.000Z"}};
+
+    auto first =
+        pushResults(owner, nlohmann::json::array({pushOp("op-a" + tactic, "tactics", tactic, 0, row)}));
+    EXPECT_EQ(first["op-a" + tactic]["status"], "applied");
+    EXPECT_EQ(first["op-a" + tactic]["version"], 1);  // a missing row starts at version 1
+
+    nlohmann::json renamed = row;
+    renamed["name"] = "High press";
+    auto results =
+        pushResults(owner, nlohmann::json::array({
+                               pushOp("op-b" + tactic, "tactics", tactic, 1, renamed),
+                               pushOp("op-c" + tactic, "tactics", tactic, 1, row),
+                               pushOp("op-a" + tactic, "tactics", tactic, 0, row),
+                               pushOp("op-d" + tactic, "formations", tactic, 0, row),
+                               pushOp("op-e" + tactic, "tactics", tactic, 2, {{"workspace_id", other}}),
+                           }));
+    EXPECT_EQ(results["op-b" + tactic]["status"], "applied");
+    EXPECT_EQ(results["op-b" + tactic]["version"], 2);
+    // The same base again is stale and carries the row as it now stands.
+    EXPECT_EQ(results["op-c" + tactic]["status"], "stale");
+    EXPECT_EQ(results["op-c" + tactic]["row"]["version"], 2);
+    EXPECT_EQ(results["op-c" + tactic]["row"]["name"], "High press");
+    // An operation already applied answers as it did, without applying again.
+    EXPECT_EQ(results["op-a" + tactic]["status"], "applied");
+    EXPECT_EQ(results["op-a" + tactic]["version"], 1);
+    EXPECT_EQ(results["op-d" + tactic]["status"], "rejected");
+    EXPECT_EQ(results["op-d" + tactic]["code"], "22023");
+    EXPECT_EQ(results["op-e" + tactic]["status"], "rejected");
+    EXPECT_EQ(results["op-e" + tactic]["code"], "42501");
+
+    // The stored row keeps the server's time, and the head reaches the last change.
+    const nlohmann::json page = pull(owner, workspace, 0, 500);
+    ASSERT_EQ(page["rows"].size(), 1u);
+    const nlohmann::json stored = page["rows"][0]["row"];
+    EXPECT_EQ(stored["version"], 2);
+    EXPECT_NE(stored["updated_at"], "2001-01-01T00:00:00.000Z");
+    EXPECT_NE(stored["updated_at"].get<std::string>().find("+00:00"), std::string::npos);
+    const nlohmann::json heads =
+        standIn
+            .asUser(owner, "GET",
+                    "/rest/v1/workspace_sync_heads?select=workspace_id,head_seq&workspace_id=eq." + workspace)
+            .json();
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_EQ(heads[0]["head_seq"], page["next_seq"]);
+}
+
+TEST(StandInSyncPush, ConcurrentPushesOfOneNewRootApplyOnceAndFindTheOtherStale) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser();
+    const std::string workspace = standIn.createWorkspace(owner);
+    QNetworkAccessManager network;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const std::string root = freshId();
+        std::vector<QNetworkReply*> replies;
+        for (int i = 0; i < 2; ++i) {
+            QNetworkRequest request(QUrl(QString::fromStdString(standIn.url() + "/rest/v1/rpc/sync_push")));
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+            request.setRawHeader("apikey", QByteArray::fromStdString(standIn.publishableKey()));
+            request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + owner.accessToken));
+            const nlohmann::json body{
+                {"p_ops", nlohmann::json::array(
+                              {pushOp(freshId(), "tactics", root, 0, {{"workspace_id", workspace}})})}};
+            replies.push_back(network.post(request, QByteArray::fromStdString(body.dump())));
+        }
+        ASSERT_TRUE(
+            testing::waitUntil([&] { return replies[0]->isFinished() && replies[1]->isFinished(); }, 15000));
+        std::multiset<std::string> statuses;
+        for (QNetworkReply* reply : replies) {
+            const nlohmann::json body = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
+            statuses.insert(body.is_object() ? body["results"][0].value("status", std::string("?")) : "?");
+            reply->deleteLater();
+        }
+        EXPECT_EQ(statuses, (std::multiset<std::string>{"applied", "stale"}));
+    }
+}
+
+TEST(StandInSyncPush, BadOperationsAreRefusedOneByOne) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser();
+    const std::string workspace = standIn.createWorkspace(owner);
+    const std::string good = freshId();
+    nlohmann::json mismatched = pushOp("m" + good, "teams", good, 0, {{"workspace_id", workspace}});
+    mismatched["row"]["id"] = "another";
+    nlohmann::json badBase = pushOp("b" + good, "teams", freshId(), 0, {{"workspace_id", workspace}});
+    badBase["base_version"] = "one";
+    const auto results = pushResults(
+        owner, nlohmann::json::array({
+                   pushOp("g" + good, "teams", good, 0, {{"workspace_id", workspace}}),
+                   mismatched,
+                   badBase,
+                   pushOp("n" + good, "teams", freshId(), 0, {{"name", "no workspace"}}),
+                   nlohmann::json{{"op_id", "r" + good}, {"table", "teams"}, {"id", "x"}, {"row", 3}},
+                   "not an object",
+               }));
+    EXPECT_EQ(results.at("g" + good).at("status"), "applied");
+    for (const std::string op : {"m", "b", "n", "r"}) {
+        SCOPED_TRACE(op);
+        EXPECT_EQ(results.at(op + good).at("status"), "rejected");
+    }
+    EXPECT_EQ(results.size(), 5u);  // the element that is no object has no op_id to answer
+    EXPECT_EQ(standIn.rpc(owner, "sync_push", {{"p_ops", "nope"}}).status, 400);
+}
+
+TEST(StandInSyncPull, EachChangedRootComesOnceInSequenceOrderPageByPage) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser();
+    const std::string workspace = standIn.createWorkspace(owner);
+    std::vector<std::string> ids;
+    nlohmann::json ops = nlohmann::json::array();
+    for (int i = 0; i < 5; ++i) {
+        ids.push_back(freshId());
+        ops.push_back(
+            pushOp(freshId(), i % 2 ? "players" : "teams", ids.back(), 0, {{"workspace_id", workspace}}));
+    }
+    pushResults(owner, ops);
+    // The first root changes again, so it moves to the end of the feed.
+    pushResults(owner, nlohmann::json::array({pushOp(freshId(), "teams", ids[0], 1,
+                                                     {{"workspace_id", workspace}, {"name", "B"}})}));
+
+    std::vector<std::string> seen;
+    std::int64_t cursor = 0;
+    std::vector<bool> more;
+    for (int page = 0; page < 4; ++page) {
+        const nlohmann::json reply = pull(owner, workspace, cursor, 2);
+        EXPECT_EQ(reply["status"], "ok");
+        EXPECT_LE(reply["rows"].size(), 2u);
+        for (const nlohmann::json& element : reply["rows"]) {
+            seen.push_back(element["row"]["id"]);
+        }
+        EXPECT_GE(reply["next_seq"].get<std::int64_t>(), cursor);
+        cursor = reply["next_seq"];
+        more.push_back(reply["has_more"].get<bool>());
+        if (!more.back()) {
+            break;
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{ids[1], ids[2], ids[3], ids[4], ids[0]}));
+    EXPECT_EQ(more, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(pull(owner, workspace, cursor, 2)["rows"].size(), 0u);
+}
+
+TEST(StandInSyncPull, CompactionRefusesOldCursorsAndTheGenerationTellsAReset) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser();
+    const std::string workspace = standIn.createWorkspace(owner);
+    pushResults(owner, nlohmann::json::array(
+                           {pushOp(freshId(), "field_views", freshId(), 0, {{"workspace_id", workspace}})}));
+    const nlohmann::json before = pull(owner, workspace, 0, 500);
+    const std::int64_t old = before["next_seq"];
+    pushResults(owner, nlohmann::json::array(
+                           {pushOp(freshId(), "field_views", freshId(), 0, {{"workspace_id", workspace}})}));
+    standIn.admin("POST", "feeds",
+                  {{"workspace_id", workspace}, {"compact", true}, {"bump_generation", true}});
+
+    const nlohmann::json tooOld = pull(owner, workspace, old, 500);
+    EXPECT_EQ(tooOld["status"], "cursor_too_old");
+    const nlohmann::json fromZero = pull(owner, workspace, 0, 500);
+    EXPECT_EQ(fromZero["status"], "ok");
+    EXPECT_EQ(fromZero["rows"].size(), 2u);
+    EXPECT_EQ(fromZero["schema_generation"].get<int>(), before["schema_generation"].get<int>() + 1);
+}
+
+TEST(StandInSyncFetchRow, GivesTheRowOnlyToThoseWhoMaySeeIt) {
+    StandInClient& standIn = StandInClient::shared();
+    const RoleWorkspace w = RoleWorkspace::make();
+    const std::string match = freshId();
+    pushResults(w.owner,
+                nlohmann::json::array({pushOp(freshId(), "matches", match, 0, {{"workspace_id", w.id}})}));
+    const auto fetch = [&](const StandInUser& user, const std::string& table, const std::string& id) {
+        return standIn.rpc(user, "sync_fetch_row", {{"p_table", table}, {"p_id", id}});
+    };
+    EXPECT_EQ(fetch(w.viewer, "matches", match).json()["id"], match);
+    EXPECT_EQ(fetch(w.stranger, "matches", match).json(), nullptr);
+    EXPECT_EQ(fetch(w.revoked, "matches", match).json(), nullptr);
+    EXPECT_EQ(fetch(w.owner, "matches", freshId()).json(), nullptr);
+    EXPECT_EQ(fetch(w.owner, "tactics", match).json(), nullptr);
+    EXPECT_EQ(fetch(w.owner, "workspaces", w.id).status, 400);
+}
+
+TEST(StandInSharedFeed, AMatchShareCarriesItsTacticsTeamsAndPlayersUntilRevoked) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser();
+    const StandInUser guest = standIn.createUser();
+    const std::string workspace = standIn.createWorkspace(owner);
+    const std::string home = freshId(), away = freshId(), player = freshId(), match = freshId(),
+                      boards = freshId(), unrelated = freshId(), elsewhere = freshId();
+    pushResults(
+        owner,
+        nlohmann::json::array({
+            pushOp(freshId(), "teams", home, 0, {{"workspace_id", workspace}}),
+            pushOp(freshId(), "teams", away, 0, {{"workspace_id", workspace}}),
+            pushOp(freshId(), "teams", elsewhere, 0, {{"workspace_id", workspace}}),
+            pushOp(freshId(), "players", player, 0, {{"workspace_id", workspace}, {"team_id", away}}),
+            pushOp(freshId(), "matches", match, 0,
+                   {{"workspace_id", workspace}, {"home_team_id", home}, {"away_team_id", away}}),
+            pushOp(freshId(), "match_tactics", boards, 0, {{"workspace_id", workspace}, {"match_id", match}}),
+            pushOp(freshId(), "tactics", unrelated, 0, {{"workspace_id", workspace}}),
+        }));
+    const nlohmann::json share = standIn.admin("POST", "shares",
+                                               {{"entity_type", "match"},
+                                                {"entity_id", match},
+                                                {"workspace_id", workspace},
+                                                {"from", owner.id},
+                                                {"to", guest.id}});
+    const auto sharedIds = [&] {
+        const nlohmann::json page =
+            standIn.rpc(guest, "sync_pull_shared", {{"p_since_seq", 0}, {"p_limit", 500}}).json();
+        std::set<std::string> ids;
+        for (const nlohmann::json& element : page["rows"]) {
+            ids.insert(element["row"]["id"].get<std::string>());
+        }
+        return ids;
+    };
+    EXPECT_EQ(sharedIds(), (std::set<std::string>{home, away, player, match, boards}));
+    EXPECT_EQ(standIn.rpc(guest, "sync_fetch_row", {{"p_table", "matches"}, {"p_id", match}}).json()["id"],
+              match);
+    // A recipient reads but never writes, and has no workspace feed.
+    const auto push = pushResults(
+        guest,
+        nlohmann::json::array({pushOp("g" + match, "matches", match, 1, {{"workspace_id", workspace}})}));
+    EXPECT_EQ(push.at("g" + match).at("code"), "42501");
+    EXPECT_EQ(
+        standIn.rpc(guest, "sync_pull", {{"p_workspace_id", workspace}, {"p_since_seq", 0}, {"p_limit", 5}})
+            .status,
+        403);
+
+    standIn.admin("POST", "share-status", {{"id", share["id"]}, {"status", "revoked"}});
+    EXPECT_TRUE(sharedIds().empty());
+    EXPECT_EQ(standIn.rpc(guest, "sync_fetch_row", {{"p_table", "matches"}, {"p_id", match}}).json(),
+              nullptr);
+}
+
+}  // namespace
+}  // namespace corvane::standin_tests

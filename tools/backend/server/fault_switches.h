@@ -1,0 +1,44 @@
+#pragma once
+
+// Faults the tests switch on through the admin API: for the next N requests whose path starts with
+// a prefix, answer with a status, hold the request, drop the connection before or after the work,
+// garble the reply or slow it down. A fault may be kept to one user's requests, so that tests
+// running side by side do not meet each other's faults.
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane::standin {
+
+enum class FaultKind { status, hold, dropBefore, dropAfter, malformed, slow };
+
+struct Fault {
+    FaultKind kind = FaultKind::status;
+    std::string pathPrefix;
+    std::string method;  // empty for every method
+    std::string user;    // the caller's user id; empty for every caller (tests run in parallel)
+    int remaining = 1;   // requests still to hit; -1 for every request until cleared
+    int status = 500;    // for status and malformed
+    std::string body;    // the reply body of status and malformed
+    int delayMs = 0;     // slow: added handling time; hold: when the connection is closed
+};
+
+class FaultSwitches {
+public:
+    /// Reads a fault from its admin form: {"kind","path","method","user","count","status","body",
+    /// "delay_ms"}.
+    static std::optional<Fault> fromJson(const nlohmann::json& value, std::string& error);
+
+    void add(Fault fault);
+    void clear();
+    /// The fault the request meets, counting it against the fault's remaining requests.
+    std::optional<Fault> take(const std::string& method, const std::string& path, const std::string& user);
+
+private:
+    std::mutex _mutex;
+    std::vector<Fault> _faults;
+};
+
+}  // namespace corvane::standin

@@ -1,0 +1,76 @@
+#pragma once
+
+// /realtime/v1/websocket: Phoenix channels (v1 object frames, or v2 array frames when the client
+// sends arrays) with private-channel authorisation, presence (state to the joiner, diffs to all),
+// acknowledged broadcasts relayed to the other members, heartbeats and leaves. Runs on the event
+// loop's thread; access is checked again every second, so a revocation closes the channel.
+#include <QObject>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+class QWebSocket;
+
+namespace corvane::standin {
+
+class Gateway;
+
+/// Switches of the realtime service for one user's connections.
+struct RealtimeFaults {
+    int refuseJoins = 0;    // the next joins answered with an error
+    bool holdAcks = false;  // broadcasts are relayed but never acknowledged
+};
+
+class Realtime : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Realtime(Gateway& gateway, QObject* parent = nullptr);
+    ~Realtime() override;
+
+    void accept(std::unique_ptr<QWebSocket> socket);
+    /// {"user","action":"close"|"refuse_joins"|"hold_acks"|"release_acks","count"}; false on bad input.
+    bool applySwitch(const nlohmann::json& command);
+    /// Joined members across all channels (for tests and benchmarks).
+    std::size_t memberCount() const;
+
+private:
+    struct Connection;
+    struct Member {
+        Connection* connection;
+        std::string joinRef;
+        std::string presenceKey;
+        bool self = false;
+        bool ack = true;
+        bool isPrivate = true;
+        std::string access;  // "write" or "read"
+        std::optional<nlohmann::json> presence;
+        std::string presenceRef;
+    };
+
+    void onText(Connection* connection, const QString& text);
+    void onClosed(Connection* connection);
+    void send(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
+              const std::string& topic, const std::string& event, const nlohmann::json& payload);
+    void reply(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
+               const std::string& topic, bool ok, const nlohmann::json& response);
+    void join(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
+              const std::string& topic, const nlohmann::json& payload);
+    void leave(Connection* connection, const std::string& topic, bool notifySelf);
+    void presenceDiff(const std::string& topic, const nlohmann::json& joins, const nlohmann::json& leaves);
+    nlohmann::json presenceEntry(const Member& member) const;
+    std::string accessFor(const std::string& topic, const std::string& userId);
+    void revalidate();
+
+    Gateway& _gateway;
+    std::map<QWebSocket*, std::unique_ptr<Connection>> _connections;
+    std::map<std::string, std::vector<Member>> _channels;  // by topic as the client names it
+    std::map<std::string, RealtimeFaults> _faults;         // by user id
+    QTimer _revalidation;
+    std::uint64_t _nextRef = 0;
+};
+
+}  // namespace corvane::standin

@@ -1,0 +1,117 @@
+// /rest/v1: tables and rpc/<name>, each request one transaction under the caller's role.
+#include "tools/backend/server/gateway.h"
+#include "tools/backend/server/rest_error.h"
+
+namespace corvane::standin {
+
+namespace {
+
+bool prefers(const HttpRequest& request, const std::string& token) {
+    return request.header("prefer").find(token) != std::string::npos;
+}
+
+bool wantsSingleObject(const HttpRequest& request) {
+    return request.header("accept").find("application/vnd.pgrst.object+json") != std::string::npos;
+}
+
+nlohmann::json parseBody(const HttpRequest& request, const nlohmann::json& whenEmpty) {
+    if (request.body.empty()) {
+        return whenEmpty;
+    }
+    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    if (body.is_discarded()) {
+        throw RestError(400, "PGRST102", "Empty or invalid json");
+    }
+    return body;
+}
+
+// The rows of a read or of a returned write as the Accept header asks: a list, or one object.
+HttpReply rowsReply(int status, const HttpRequest& request, const std::string& rows) {
+    if (!wantsSingleObject(request)) {
+        HttpReply reply = HttpReply::json(status, rows);
+        return reply;
+    }
+    nlohmann::json list = nlohmann::json::parse(rows);
+    if (list.size() != 1) {
+        return restErrorReply(406, "PGRST116", "JSON object requested, multiple (or no) rows returned",
+                              "The result contains " + std::to_string(list.size()) + " rows");
+    }
+    HttpReply reply = HttpReply::json(status, list.front().dump());
+    reply.headers = {{"Content-Type", "application/vnd.pgrst.object+json; charset=utf-8"}};
+    return reply;
+}
+
+}  // namespace
+
+HttpReply Gateway::handleRest(const HttpRequest& request, const Caller& caller, const std::string& route) {
+    const bool anonymous = caller.role == "anon";
+    try {
+        if (route.rfind("rpc/", 0) == 0) {
+            if (request.method != "POST") {
+                return restErrorReply(405, "PGRST101", "Only POST calls a procedure here");
+            }
+            bool returnsNothing = false;
+            const SqlStatement statement = buildCall(
+                _catalog, route.substr(4), parseBody(request, nlohmann::json::object()), returnsNothing);
+            std::optional<std::string> result;
+            asCaller(caller,
+                     [&](PgConnection& c) { result = c.exec(statement.sql, statement.params).scalar(); });
+            if (returnsNothing) {
+                return HttpReply::empty(204);
+            }
+            return HttpReply::json(200, result.value_or("null"));
+        }
+        if (route.empty() || route.find('/') != std::string::npos) {
+            return restErrorReply(404, "PGRST125", "Invalid path specified in request URL");
+        }
+        SqlStatement statement;
+        int status = 200;
+        bool representation = true;
+        if (request.method == "GET" || request.method == "HEAD") {
+            statement = buildRead(_catalog, route, request.query);
+        } else if (request.method == "POST") {
+            WriteOptions options;
+            if (prefers(request, "resolution=merge-duplicates")) {
+                options.conflict = Conflict::mergeDuplicates;
+            } else if (prefers(request, "resolution=ignore-duplicates")) {
+                options.conflict = Conflict::ignoreDuplicates;
+            }
+            if (const std::string onConflict = request.queryValue("on_conflict"); !onConflict.empty()) {
+                std::size_t start = 0;
+                while (start <= onConflict.size()) {
+                    const auto comma = onConflict.find(',', start);
+                    options.onConflict.push_back(onConflict.substr(start, comma - start));
+                    if (comma == std::string::npos) {
+                        break;
+                    }
+                    start = comma + 1;
+                }
+            }
+            statement =
+                buildInsert(_catalog, route, request.query, parseBody(request, nlohmann::json()), options);
+            status = 201;
+            representation = prefers(request, "return=representation");
+        } else if (request.method == "PATCH") {
+            statement = buildUpdate(_catalog, route, request.query, parseBody(request, nlohmann::json()));
+            representation = prefers(request, "return=representation");
+        } else if (request.method == "DELETE") {
+            statement = buildDelete(_catalog, route, request.query);
+            representation = prefers(request, "return=representation");
+        } else {
+            return restErrorReply(405, "PGRST117", "Unsupported HTTP method: " + request.method);
+        }
+        std::string rows = "[]";
+        asCaller(caller, [&](PgConnection& c) {
+            rows = c.exec(statement.sql, statement.params).scalar().value_or("[]");
+        });
+        if (!representation) {
+            return HttpReply::empty(status == 201 ? 201 : 204);
+        }
+        return rowsReply(status, request, rows);
+    } catch (const PgError& error) {
+        return restErrorReply(statusForSqlState(error.sqlState, anonymous), error.sqlState, error.what(),
+                              error.detail, error.hint);
+    }
+}
+
+}  // namespace corvane::standin
