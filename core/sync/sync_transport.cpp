@@ -2,7 +2,8 @@
 
 namespace corvane {
 
-OrderedJson pushOperation(const std::string& opId, const SyncRoot& root, std::int64_t baseVersion, OrderedJson row) {
+OrderedJson pushOperation(const std::string& opId, const SyncRoot& root, std::int64_t baseVersion,
+                          OrderedJson row) {
     return OrderedJson{{"op_id", opId},
                        {"table", std::string(wireName(root.table))},
                        {"id", root.id},

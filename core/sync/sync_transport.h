@@ -21,7 +21,8 @@ struct SyncTransport {
     /// `sync_push` with the chunk's operations (`p_ops`); the reply object.
     std::function<QFuture<OrderedJson>(OrderedJson operations)> push;
     /// `sync_pull` (`p_workspace_id`, `p_since_seq`, `p_limit`); the reply object.
-    std::function<QFuture<OrderedJson>(std::string workspaceId, std::int64_t sinceSeq, std::int64_t limit)> pull;
+    std::function<QFuture<OrderedJson>(std::string workspaceId, std::int64_t sinceSeq, std::int64_t limit)>
+        pull;
     /// `sync_pull_shared` (`p_since_seq`, `p_limit`); the reply object.
     std::function<QFuture<OrderedJson>(std::int64_t sinceSeq, std::int64_t limit)> pullShared;
     /// `sync_fetch_row` (`p_table`, `p_id`); the cloud row, or nothing when the reply is no object.
@@ -33,6 +34,7 @@ struct SyncTransport {
 };
 
 /// One push operation as the wire carries it: "op_id", "table", "id", "base_version", "row".
-OrderedJson pushOperation(const std::string& opId, const SyncRoot& root, std::int64_t baseVersion, OrderedJson row);
+OrderedJson pushOperation(const std::string& opId, const SyncRoot& root, std::int64_t baseVersion,
+                          OrderedJson row);
 
 }  // namespace corvane
