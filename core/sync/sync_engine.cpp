@@ -329,16 +329,20 @@ QFuture<void> SyncEngine::push() {
     for (std::size_t start = 0; start < rows.size(); start += kPushChunk) {
         const auto end =
             rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), start + kPushChunk));
-        co_await awaitFuture(
-            pushChunk(std::vector<SyncOutboxData>(rows.begin() + static_cast<std::ptrdiff_t>(start), end)));
+        auto pending1 =
+            pushChunk(std::vector<SyncOutboxData>(rows.begin() + static_cast<std::ptrdiff_t>(start), end));
+        co_await awaitFuture(std::move(pending1));
     }
 }
 
-QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> rows) {
-    const PreparedChunk chunk = co_await awaitFuture(
+QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> chunkRows) {
+    // Locals, not the parameters, go into the lambdas: GCC 12 miscompiles captured coroutine parameters.
+    const std::vector<SyncOutboxData> rows = chunkRows;
+    auto pending2 =
         _database->transaction([rows, now = _clock->now(), newId = _newId](db::DatabaseSession& session) {
             return prepareChunk(session, rows, now, newId);
-        }));
+        });
+    const PreparedChunk chunk = co_await awaitFuture(std::move(pending2));
     if (chunk.ops.empty()) {
         co_return;
     }
@@ -360,12 +364,13 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> rows) {
     }
     if (callError) {
         const SyncFailure failure = SyncErrorClassifier::fromException(callError);
-        co_await awaitFuture(_database->transaction(
+        auto pending3 = _database->transaction(
             [ops = chunk.ops, failure, now = _clock->now()](db::DatabaseSession& session) {
                 for (const PendingOp& op : ops) {
                     sync_rows::recordFailure(session, op.row, op.sentOpId, failure, now);
                 }
-            }));
+            });
+        co_await awaitFuture(std::move(pending3));
         co_return;
     }
 
@@ -391,8 +396,9 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> rows) {
             const Timestamp now = _clock->now();
             if (status == "applied") {
                 const auto version = AggregateJson::readInt(json::member(result, "version"));
-                co_await awaitFuture(_database->transaction(
-                    [op, version](db::DatabaseSession& session) { applyApplied(session, op, version); }));
+                auto pending4 = _database->transaction(
+                    [op, version](db::DatabaseSession& session) { applyApplied(session, op, version); });
+                co_await awaitFuture(std::move(pending4));
                 _changed = true;
                 continue;
             }
@@ -401,20 +407,22 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> rows) {
                 if (remote != nullptr && remote->is_object()) {
                     sync_rows::ApplyContext context{
                         liveIds(tacticIds), openIds(tacticIds), now, _newId, {}, {}};
-                    const auto found2 = co_await awaitFuture(_database->transaction(
+                    auto pending5 = _database->transaction(
                         [op, row = *remote, context](db::DatabaseSession& session) mutable {
                             resolveStale(session, op, row, context);
                             return context.diagnostics;
-                        }));
+                        });
+                    const auto found2 = co_await awaitFuture(std::move(pending5));
                     keepDiagnostics(found2);
                     _changed = true;
                     continue;
                 }
-                co_await awaitFuture(_database->run([op, now](db::DatabaseSession& session) {
+                auto pending6 = _database->run([op, now](db::DatabaseSession& session) {
                     sync_rows::recordFailure(session, op.row, op.sentOpId,
                                              SyncFailure{SyncFailureKind::transient, "stale", kStaleMessage},
                                              now);
-                }));
+                });
+                co_await awaitFuture(std::move(pending6));
                 continue;
             }
             const SyncFailure failure =
@@ -425,9 +433,10 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> rows) {
                                                         : statusValue->is_string() ? status
                                                                                    : statusValue->dump()) +
                                                        "."};
-            co_await awaitFuture(_database->run([op, failure, now](db::DatabaseSession& session) {
+            auto pending7 = _database->run([op, failure, now](db::DatabaseSession& session) {
                 sync_rows::recordFailure(session, op.row, op.sentOpId, failure, now);
-            }));
+            });
+            co_await awaitFuture(std::move(pending7));
         }
     }
     std::vector<PendingOp> unanswered;
@@ -437,14 +446,15 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> rows) {
         }
     }
     if (!unanswered.empty()) {
-        co_await awaitFuture(
+        auto pending8 =
             _database->transaction([unanswered, now = _clock->now()](db::DatabaseSession& session) {
                 for (const PendingOp& op : unanswered) {
                     sync_rows::recordFailure(
                         session, op.row, op.sentOpId,
                         SyncFailure{SyncFailureKind::transient, "no_result", kNoResultMessage}, now);
                 }
-            }));
+            });
+        co_await awaitFuture(std::move(pending8));
     }
 }
 
@@ -452,7 +462,7 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> rows) {
 
 QFuture<std::vector<std::string>> SyncEngine::myWorkspaceIds() {
     const std::optional<std::string> userId = _transport ? _transport->currentUserId() : std::nullopt;
-    co_return co_await awaitFuture(_database->run([userId](db::DatabaseSession& session) {
+    auto pending9 = _database->run([userId](db::DatabaseSession& session) {
         std::vector<std::string> ids;
         const auto add = [&](const std::string& id) {
             if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) {
@@ -469,7 +479,8 @@ QFuture<std::vector<std::string>> SyncEngine::myWorkspaceIds() {
             }
         }
         return ids;
-    }));
+    });
+    co_return co_await awaitFuture(std::move(pending9));
 }
 
 QFuture<void> SyncEngine::pull() {
@@ -525,15 +536,22 @@ QFuture<void> SyncEngine::pull() {
     }
 }
 
-QFuture<bool> SyncEngine::writePage(std::string cursorId, OrderedJson rows, std::int64_t cursor,
-                                    std::optional<std::int64_t> generation,
-                                    std::optional<std::string> fingerprint) {
+QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson rowsParameter,
+                                    std::int64_t cursorParameter,
+                                    std::optional<std::int64_t> generationParameter,
+                                    std::optional<std::string> fingerprintParameter) {
+    // Locals, not the parameters, go into the lambdas: GCC 12 miscompiles captured coroutine parameters.
+    const std::string cursorId = cursorIdParameter;
+    const OrderedJson rows = rowsParameter;
+    const std::int64_t cursor = cursorParameter;
+    const std::optional<std::int64_t> generation = generationParameter;
+    const std::optional<std::string> fingerprint = fingerprintParameter;
     const std::vector<std::string> tacticIds = sync_rows::tacticIdsOfPage(rows);
     sync_rows::ApplyContext context{liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}};
     std::exception_ptr failure;
     std::pair<bool, sync_rows::ApplyContext> done;
     try {
-        done = co_await awaitFuture(_database->transaction(
+        auto pending10 = _database->transaction(
             [cursorId, rows, cursor, generation, fingerprint, context](db::DatabaseSession& session) mutable {
                 const auto written = sync_rows::applyPageRows(session, rows, context);
                 db::SyncStateCompanion state{.workspaceId = cursorId,
@@ -548,16 +566,18 @@ QFuture<bool> SyncEngine::writePage(std::string cursorId, OrderedJson rows, std:
                     AppDatabase::setSetting(session, setting_keys::kSyncSharedShareIds, *fingerprint);
                 }
                 return std::make_pair(!written.empty(), context);
-            }));
+            });
+        done = co_await awaitFuture(std::move(pending10));
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
         // The page rolled back as a whole; the stall is recorded so that the status shows it.
-        co_await awaitFuture(
+        auto pending11 =
             _database->run([cursorId, message = describeError(failure)](db::DatabaseSession& session) {
                 recordStall(session, cursorId, message);
-            }));
+            });
+        co_await awaitFuture(std::move(pending11));
         std::rethrow_exception(failure);
     }
     const auto& [wrote, reported] = done;
@@ -569,7 +589,9 @@ QFuture<bool> SyncEngine::writePage(std::string cursorId, OrderedJson rows, std:
     co_return wrote;
 }
 
-QFuture<void> SyncEngine::pullWorkspace(std::string workspaceId, std::int64_t since) {
+QFuture<void> SyncEngine::pullWorkspace(std::string workspaceIdParameter, std::int64_t since) {
+    // Locals, not the parameters, go into the lambdas: GCC 12 miscompiles captured coroutine parameters.
+    const std::string workspaceId = workspaceIdParameter;
     std::int64_t cursor = since;
     while (true) {
         const OrderedJson reply = co_await awaitFuture(_transport->pull(workspaceId, cursor, kPageLimit));
@@ -594,9 +616,10 @@ QFuture<void> SyncEngine::pullWorkspace(std::string workspaceId, std::int64_t si
         if (more && cursor <= previous) {
             const std::string message = "The cloud promised more changes without moving the cursor past " +
                                         std::to_string(previous) + ".";
-            co_await awaitFuture(_database->run([workspaceId, message](db::DatabaseSession& session) {
+            auto pending12 = _database->run([workspaceId, message](db::DatabaseSession& session) {
                 recordStall(session, workspaceId, message);
-            }));
+            });
+            co_await awaitFuture(std::move(pending12));
             throw StuckCursorError(message);
         }
         const OrderedJson* rows = json::member(reply, "rows");
@@ -613,7 +636,7 @@ QFuture<std::string> SyncEngine::activeShareIds() {
     if (!userId) {
         co_return std::string();
     }
-    co_return co_await awaitFuture(_database->run([user = *userId](db::DatabaseSession& session) {
+    auto pending13 = _database->run([user = *userId](db::DatabaseSession& session) {
         using db::ContentSharesTable;
         std::vector<std::string> ids;
         for (const auto& share : session.select(db::Query<ContentSharesTable>().where(
@@ -626,7 +649,8 @@ QFuture<std::string> SyncEngine::activeShareIds() {
             joined += (joined.empty() ? "" : ",") + id;
         }
         return joined;
-    }));
+    });
+    co_return co_await awaitFuture(std::move(pending13));
 }
 
 QFuture<void> SyncEngine::pullShared(std::int64_t since) {
@@ -642,9 +666,10 @@ QFuture<void> SyncEngine::pullShared(std::int64_t since) {
             if (cursor == 0) {
                 // Asking again from 0 would get the same answer for ever.
                 const std::string message = "The cloud cannot serve the shared changes even from the start.";
-                co_await awaitFuture(_database->run([message](db::DatabaseSession& session) {
+                auto pending14 = _database->run([message](db::DatabaseSession& session) {
                     recordStall(session, kSharedCursor, message);
-                }));
+                });
+                co_await awaitFuture(std::move(pending14));
                 throw StuckCursorError(message);
             }
             cursor = 0;
@@ -659,8 +684,9 @@ QFuture<void> SyncEngine::pullShared(std::int64_t since) {
             const std::string message =
                 "The cloud promised more shared changes without moving the cursor past " +
                 std::to_string(previous) + ".";
-            co_await awaitFuture(_database->run(
-                [message](db::DatabaseSession& session) { recordStall(session, kSharedCursor, message); }));
+            auto pending15 = _database->run(
+                [message](db::DatabaseSession& session) { recordStall(session, kSharedCursor, message); });
+            co_await awaitFuture(std::move(pending15));
             throw StuckCursorError(message);
         }
         const OrderedJson* rows = json::member(reply, "rows");
@@ -694,13 +720,14 @@ QFuture<void> SyncEngine::catchUpEndedSessions() {
             continue;
         }
         sync_rows::ApplyContext context{{}, openIds({id}), _clock->now(), _newId, {}, {}};
-        const auto [applied, diagnostics] = co_await awaitFuture(
+        auto pending16 =
             _database->transaction([id, row = *row, context](db::DatabaseSession& session) mutable {
                 const auto meta = sync_rows::readRootMeta(session, SyncRootTable::tactics, id);
                 const bool written = sync_rows::reconcileRemoteRow(session, SyncRootTable::tactics, id, meta,
                                                                    row, context, false);
                 return std::make_pair(written, context.diagnostics);
-            }));
+            });
+        const auto [applied, diagnostics] = co_await awaitFuture(std::move(pending16));
         keepDiagnostics(diagnostics);
         if (applied) {
             _changed = true;
@@ -731,9 +758,10 @@ QFuture<std::vector<std::string>> SyncEngine::resetAndResyncInner() {
         ~Clear() { flag = false; }
     } clear{_resetting};
 
-    const std::int64_t queued = co_await awaitFuture(_database->run([](db::DatabaseSession& session) {
+    auto pending17 = _database->run([](db::DatabaseSession& session) {
         return session.customSelect("SELECT COUNT(*) AS queued FROM sync_outbox").front().integer("queued");
-    }));
+    });
+    const std::int64_t queued = co_await awaitFuture(std::move(pending17));
     std::exception_ptr exportError;
     try {
         _lastExportPath = co_await awaitFuture(_localReset.exportPendingWork());
@@ -817,11 +845,12 @@ QFuture<SyncStatusKind> SyncEngine::statusFor() {
     if (!co_await awaitFuture(online())) {
         co_return SyncStatusKind::offline;
     }
-    const std::int64_t stalls = co_await awaitFuture(_database->run([](db::DatabaseSession& session) {
+    auto pending18 = _database->run([](db::DatabaseSession& session) {
         return session.customSelect("SELECT COUNT(*) AS stalls FROM sync_state WHERE last_error IS NOT NULL")
             .front()
             .integer("stalls");
-    }));
+    });
+    const std::int64_t stalls = co_await awaitFuture(std::move(pending18));
     if (outbox.failedCount > 0 || stalls > 0) {
         co_return SyncStatusKind::failed;
     }
@@ -850,7 +879,9 @@ QFuture<std::int64_t> SyncEngine::inspectRemote() {
     co_return behind;
 }
 
-QFuture<void> SyncEngine::discardRejected(SyncRoot root) {
+QFuture<void> SyncEngine::discardRejected(SyncRoot rootParameter) {
+    // Locals, not the parameters, go into the lambdas: GCC 12 miscompiles captured coroutine parameters.
+    const SyncRoot root = rootParameter;
     std::optional<OrderedJson> cloud;
     if (_transport) {
         // Without a definite answer from the cloud the root may exist there: deleting it here would
@@ -871,18 +902,18 @@ QFuture<void> SyncEngine::discardRejected(SyncRoot root) {
         }
     }
     sync_rows::ApplyContext context{{}, {}, _clock->now(), _newId, {}, {}};
-    const auto diagnostics = co_await awaitFuture(
-        _database->transaction([root, cloud, context](db::DatabaseSession& session) mutable {
-            const std::string table(wireName(root.table));
-            session.deleteWhere<SyncOutboxTable>(SyncOutboxTable::rootTable.equals(table) &&
-                                                 SyncOutboxTable::rootId.equals(root.id));
-            if (cloud) {
-                sync_rows::applyRemote(session, root.table, root.id, *cloud, context);
-            } else {
-                session.customStatement("DELETE FROM " + table + " WHERE id = ?", {root.id}, {table});
-            }
-            return context.diagnostics;
-        }));
+    auto pending19 = _database->transaction([root, cloud, context](db::DatabaseSession& session) mutable {
+        const std::string table(wireName(root.table));
+        session.deleteWhere<SyncOutboxTable>(SyncOutboxTable::rootTable.equals(table) &&
+                                             SyncOutboxTable::rootId.equals(root.id));
+        if (cloud) {
+            sync_rows::applyRemote(session, root.table, root.id, *cloud, context);
+        } else {
+            session.customStatement("DELETE FROM " + table + " WHERE id = ?", {root.id}, {table});
+        }
+        return context.diagnostics;
+    });
+    const auto diagnostics = co_await awaitFuture(std::move(pending19));
     keepDiagnostics(diagnostics);
     fireLibraryRefresh();
 }
@@ -912,8 +943,10 @@ QFuture<void> SyncEngine::discardAll(bool rejectedOnly) {
     }
 }
 
-QFuture<void> SyncEngine::retryRejected(SyncRoot root) {
-    co_await awaitFuture(
+QFuture<void> SyncEngine::retryRejected(SyncRoot rootParameter) {
+    // Locals, not the parameters, go into the lambdas: GCC 12 miscompiles captured coroutine parameters.
+    const SyncRoot root = rootParameter;
+    auto pending20 =
         _database->run([root, now = _clock->now(), newId = _newId](db::DatabaseSession& session) {
             const auto rows = session.select(db::Query<SyncOutboxTable>().where(
                 SyncOutboxTable::rootTable.equals(std::string(wireName(root.table))) &&
@@ -921,17 +954,19 @@ QFuture<void> SyncEngine::retryRejected(SyncRoot root) {
             for (const SyncOutboxData& row : rows) {
                 sync_rows::requeueOutbox(session, row, now, newId(), true);
             }
-        }));
+        });
+    co_await awaitFuture(std::move(pending20));
     co_await awaitFuture(syncNow());
 }
 
 QFuture<void> SyncEngine::retryNow() {
-    co_await awaitFuture(_database->run([now = _clock->now(), newId = _newId](db::DatabaseSession& session) {
+    auto pending21 = _database->run([now = _clock->now(), newId = _newId](db::DatabaseSession& session) {
         for (const SyncOutboxData& row :
              session.select(db::Query<SyncOutboxTable>().where(SyncOutboxTable::status.equals("rejected")))) {
             sync_rows::requeueOutbox(session, row, now, newId(), true);
         }
-    }));
+    });
+    co_await awaitFuture(std::move(pending21));
     co_await awaitFuture(_database->resetOutboxBackoff());
     co_await awaitFuture(syncNow());
 }
