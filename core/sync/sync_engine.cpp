@@ -623,8 +623,10 @@ QFuture<void> SyncEngine::pullWorkspace(std::string workspaceIdParameter, std::i
             throw StuckCursorError(message);
         }
         const OrderedJson* rows = json::member(reply, "rows");
-        co_await awaitFuture(
-            writePage(workspaceId, rows ? *rows : OrderedJson(nullptr), cursor, generation, std::nullopt));
+        // Named before it is awaited: GCC 12 destroys a temporary of a co_await expression twice.
+        const OrderedJson pageRows = rows != nullptr ? *rows : OrderedJson(nullptr);
+        auto written = writePage(workspaceId, pageRows, cursor, generation, std::nullopt);
+        co_await awaitFuture(std::move(written));
         if (!more) {
             co_return;
         }
@@ -690,8 +692,9 @@ QFuture<void> SyncEngine::pullShared(std::int64_t since) {
             throw StuckCursorError(message);
         }
         const OrderedJson* rows = json::member(reply, "rows");
-        co_await awaitFuture(
-            writePage(kSharedCursor, rows ? *rows : OrderedJson(nullptr), cursor, std::nullopt, fingerprint));
+        const OrderedJson pageRows = rows != nullptr ? *rows : OrderedJson(nullptr);
+        auto written = writePage(kSharedCursor, pageRows, cursor, std::nullopt, fingerprint);
+        co_await awaitFuture(std::move(written));
         if (!more) {
             co_return;
         }
