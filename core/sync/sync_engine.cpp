@@ -257,11 +257,12 @@ QFuture<void> SyncEngine::syncNow() {
     if (_inFlight && !_inFlight->isFinished()) {
         return *_inFlight;
     }
-    _inFlight = runPass();
+    _inFlight = runPass(weak_from_this().lock());
     return *_inFlight;
 }
 
-QFuture<void> SyncEngine::runPass() {
+QFuture<void> SyncEngine::runPass(std::shared_ptr<SyncEngine> keepAlive) {
+    (void)keepAlive;
     if (!_transport || !signedIn()) {
         co_return;
     }

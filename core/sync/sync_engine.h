@@ -27,7 +27,7 @@
 
 namespace corvane {
 
-class SyncEngine {
+class SyncEngine : public std::enable_shared_from_this<SyncEngine> {
 public:
     struct Options {
         std::shared_ptr<AppDatabase> database;
@@ -64,6 +64,8 @@ public:
     SyncEngine& operator=(const SyncEngine&) = delete;
 
     /// Runs one pass (pull, push, pull), or joins the one running. Errors of its steps are absorbed.
+    /// An engine owned by a shared pointer stays alive until its pass ends; any other must outlive
+    /// its passes.
     QFuture<void> syncNow();
     /// Pushes every due outbox row once.
     QFuture<void> push();
@@ -99,7 +101,8 @@ public:
     bool hasTransport() const { return _transport.has_value(); }
 
 private:
-    QFuture<void> runPass();
+    /// `keepAlive` holds an engine owned by a shared pointer until its pass ends.
+    QFuture<void> runPass(std::shared_ptr<SyncEngine> keepAlive);
     QFuture<void> pushChunk(std::vector<db::SyncOutboxData> chunk);
     QFuture<void> pullWorkspace(std::string workspaceId, std::int64_t since);
     QFuture<void> pullShared(std::int64_t since);

@@ -32,7 +32,7 @@ void SyncScheduler::start() {
         _options.observeLifecycle(this);
     }
     setLocalChangeHook([this] { requestSoon(); });
-    installedHookToken() = _hookToken;
+    installedHookToken() = _token;
     _periodicTimer = std::make_unique<QTimer>();
     _periodicTimer->setInterval(_options.interval);
     QObject::connect(_periodicTimer.get(), &QTimer::timeout, [this] { requestNow(); });
@@ -59,6 +59,7 @@ QFuture<void> SyncScheduler::requestNow() {
 }
 
 QFuture<void> SyncScheduler::runGated() {
+    const std::weak_ptr<int> alive = _token;
     if (_options.gate) {
         bool allowed = false;
         try {
@@ -66,7 +67,7 @@ QFuture<void> SyncScheduler::runGated() {
         } catch (...) {
             allowed = false;
         }
-        if (!allowed) {
+        if (!allowed || alive.expired()) {
             co_return;
         }
     }
@@ -81,6 +82,9 @@ QFuture<void> SyncScheduler::runGated() {
     QFuture<void> pass = absorbed(_options.run);
     _running = pass;
     co_await awaitFuture(pass);
+    if (alive.expired()) {
+        co_return;
+    }
     if (_runNumber == number) {
         _running.reset();
     }
@@ -104,7 +108,7 @@ void SyncScheduler::dispose() {
         _debounceTimer->stop();
         _debounceTimer.reset();
     }
-    if (installedHookToken().lock() == _hookToken) {
+    if (installedHookToken().lock() == _token) {
         setLocalChangeHook({});
         installedHookToken().reset();
     }

@@ -59,8 +59,9 @@ private:
     std::uint64_t _runNumber = 0;
     bool _rerunRequested = false;
     bool _started = false;
-    /// Identifies the hook this scheduler installed.
-    std::shared_ptr<int> _hookToken = std::make_shared<int>(0);
+    /// Identifies the hook this scheduler installed; a pass that ends after the scheduler is gone
+    /// sees it expired and touches nothing.
+    std::shared_ptr<int> _token = std::make_shared<int>(0);
 };
 
 }  // namespace corvane
