@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,14 @@
 
 namespace corvane {
 
+class BackendClient;
+
 struct SyncTransport {
+    /// The six operations over the backend client: the procedures `sync_push`, `sync_pull`,
+    /// `sync_pull_shared` and `sync_fetch_row`, and the table `workspace_sync_heads`. A procedure
+    /// reply that is not an object fails the call (`fetchRow` gives nothing instead).
+    static SyncTransport supabase(std::shared_ptr<BackendClient> client);
+
     /// `sync_push` with the chunk's operations (`p_ops`); the reply object.
     std::function<QFuture<OrderedJson>(OrderedJson operations)> push;
     /// `sync_pull` (`p_workspace_id`, `p_since_seq`, `p_limit`); the reply object.
