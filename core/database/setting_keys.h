@@ -10,6 +10,7 @@
 // | writes_frozen         | "true" once access is revoked; refuses local writes  | WorkspaceRepository |
 // | last_sync_at          | the last sync (ISO 8601), shown in the diagnostics   | the sync engine     |
 // | pull_merge…           | the pull's merge state, by key prefix                | the sync engine     |
+// | sync_shared_share_ids_v2 | the active incoming shares the shared cursor is for | the sync engine   |
 //
 // A rebuild of an old file keeps every setting but the pull_merge ones.
 //
@@ -24,6 +25,8 @@ inline constexpr const char* kActiveWorkspaceRole = "active_workspace_role";
 inline constexpr const char* kWritesFrozen = "writes_frozen";
 /// An ISO 8601 instant.
 inline constexpr const char* kLastSyncAt = "last_sync_at";
+/// The sorted, comma-joined ids of the active incoming shares under which the shared cursor was reached.
+inline constexpr const char* kSyncSharedShareIds = "sync_shared_share_ids_v2";
 /// A LIKE pattern over every pull merge key; a rebuild keeps the settings that do not match it.
 inline constexpr const char* kPullMergePattern = "pull_merge%";
 

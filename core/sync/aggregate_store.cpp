@@ -14,7 +14,8 @@ namespace {
 using Ids = std::unordered_set<std::string>;
 
 Timestamp nowOr(std::optional<Timestamp> now) {
-    return now ? *now : std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    return now ? *now
+               : std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
 }
 
 /// Which of `ids` a row of `Table` holds. Run after the root's own rows were deleted, so every hit
@@ -54,10 +55,9 @@ Ids dropForeign(db::DatabaseSession& session, std::vector<Companion>& records, c
     }
     std::erase_if(records, [&](const Companion& record) { return foreign.count(record.id.value()) != 0; });
     for (const std::string& id : foreign) {
-        diagnostics.push_back(SyncDiagnostic{
-            root, "foreign_child_row",
-            std::string("Skipped ") + what + " " + id + " of " + root.toString() + ": its id belongs to another " +
-                "root"});
+        diagnostics.push_back(SyncDiagnostic{root, "foreign_child_row",
+                                             std::string("Skipped ") + what + " " + id + " of " +
+                                                 root.toString() + ": its id belongs to another " + "root"});
     }
     return foreign;
 }
@@ -76,7 +76,8 @@ void insertAll(db::DatabaseSession& session, const std::vector<Companion>& recor
     }
 }
 
-void rewriteMatchArrowFlags(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& aggregate) {
+void rewriteMatchArrowFlags(db::DatabaseSession& session, const std::string& tacticId,
+                            const OrderedJson& aggregate) {
     const auto actions = AggregateJson::list(json::member(aggregate, "actions"));
     bool flagged = false;
     std::set<std::string> hidden;
@@ -101,7 +102,8 @@ void rewriteMatchArrowFlags(db::DatabaseSession& session, const std::string& tac
         return;
     }
     using db::TacticsTable;
-    const db::Tactic tactic = session.selectSingle(db::Query<TacticsTable>().where(TacticsTable::id.equals(tacticId)));
+    const db::Tactic tactic =
+        session.selectSingle(db::Query<TacticsTable>().where(TacticsTable::id.equals(tacticId)));
     BoardLayerVisibility visibility = BoardLayerVisibility::decode(tactic.layerVisibility);
     visibility.hiddenMatchArrowIds = std::move(hidden);
     visibility.shownMatchArrowIds = std::move(shown);
@@ -125,7 +127,8 @@ OrderedJson TacticBoardCodec::serialize(db::DatabaseSession& session, const std:
         for (const TacticFrame& frame : frames) {
             frameIds.push_back(frame.id);
         }
-        poses = session.select(Query<TacticFramePosesTable>().where(TacticFramePosesTable::frameId.isIn(frameIds)));
+        poses = session.select(
+            Query<TacticFramePosesTable>().where(TacticFramePosesTable::frameId.isIn(frameIds)));
     }
     auto actions = session.select(Query<TacticActionsTable>()
                                       .where(TacticActionsTable::tacticId.equals(tacticId))
@@ -133,7 +136,8 @@ OrderedJson TacticBoardCodec::serialize(db::DatabaseSession& session, const std:
     auto notes = session.select(Query<TacticNotesTable>()
                                     .where(TacticNotesTable::tacticId.equals(tacticId))
                                     .orderBy(TacticNotesTable::displayOrder.asc()));
-    const Tactic tactic = session.selectSingle(Query<TacticsTable>().where(TacticsTable::id.equals(tacticId)));
+    const Tactic tactic =
+        session.selectSingle(Query<TacticsTable>().where(TacticsTable::id.equals(tacticId)));
     const BoardLayerVisibility visibility = BoardLayerVisibility::decode(tactic.layerVisibility);
     return encode(placements, frames, poses, actions, notes, visibility.hiddenMatchArrowIds,
                   visibility.shownMatchArrowIds);
@@ -161,7 +165,8 @@ ExplodeResult TacticBoardCodec::explode(db::DatabaseSession& session, const std:
     rewriteMatchArrowFlags(session, tacticId, *aggregate);
 
     const SyncRoot root{SyncRootTable::tactics, tacticId};
-    const Ids placements = dropForeign<TacticPlacementsTable>(session, board->placements, root, "placement", diagnostics);
+    const Ids placements =
+        dropForeign<TacticPlacementsTable>(session, board->placements, root, "placement", diagnostics);
     const Ids frames = dropForeign<TacticFramesTable>(session, board->frames, root, "frame", diagnostics);
     std::erase_if(board->poses, [&](const TacticFramePosesCompanion& pose) {
         return placements.count(pose.placementId.value()) != 0 || frames.count(pose.frameId.value()) != 0;
@@ -190,10 +195,10 @@ ExplodeResult TacticBoardCodec::explode(db::DatabaseSession& session, const std:
 OrderedJson MatchLineupCodec::serialize(db::DatabaseSession& session, const std::string& matchTacticId) {
     using namespace db;
     auto slotRows = session.select(Query<MatchSlotsTable>()
-                                    .where(MatchSlotsTable::matchTacticId.equals(matchTacticId))
-                                    .orderBy(MatchSlotsTable::displayOrder.asc()));
-    auto assignments =
-        session.select(Query<MatchAssignmentsTable>().where(MatchAssignmentsTable::matchTacticId.equals(matchTacticId)));
+                                       .where(MatchSlotsTable::matchTacticId.equals(matchTacticId))
+                                       .orderBy(MatchSlotsTable::displayOrder.asc()));
+    auto assignments = session.select(
+        Query<MatchAssignmentsTable>().where(MatchAssignmentsTable::matchTacticId.equals(matchTacticId)));
     return encode(assignments, slotRows);
 }
 
@@ -215,9 +220,11 @@ ExplodeResult MatchLineupCodec::explode(db::DatabaseSession& session, const std:
         return ExplodeResult::success(std::move(diagnostics));
     }
     const SyncRoot root{SyncRootTable::matchTactics, matchTacticId};
-    const Ids skippedSlots = dropForeign<MatchSlotsTable>(session, lineup->slotRecords, root, "slot", diagnostics);
-    std::erase_if(lineup->assignments,
-                  [&](const MatchAssignmentsCompanion& assignment) { return skippedSlots.count(assignment.slotId.value()) != 0; });
+    const Ids skippedSlots =
+        dropForeign<MatchSlotsTable>(session, lineup->slotRecords, root, "slot", diagnostics);
+    std::erase_if(lineup->assignments, [&](const MatchAssignmentsCompanion& assignment) {
+        return skippedSlots.count(assignment.slotId.value()) != 0;
+    });
     dropForeign<MatchAssignmentsTable>(session, lineup->assignments, root, "assignment", diagnostics);
     insertAll(session, lineup->slotRecords);
     insertAll(session, lineup->assignments);
@@ -232,10 +239,11 @@ ExplodeResult FieldViewPointsCodec::explode(db::DatabaseSession& session, const 
         return ExplodeResult::failure(decoded.error());
     }
     auto points = std::move(decoded).value();
-    session.deleteWhere<FieldViewReferencePointsTable>(FieldViewReferencePointsTable::fieldViewId.equals(fieldViewId));
+    session.deleteWhere<FieldViewReferencePointsTable>(
+        FieldViewReferencePointsTable::fieldViewId.equals(fieldViewId));
     std::vector<SyncDiagnostic> diagnostics;
-    dropForeign<FieldViewReferencePointsTable>(session, points, SyncRoot{SyncRootTable::fieldViews, fieldViewId},
-                                               "reference point", diagnostics);
+    dropForeign<FieldViewReferencePointsTable>(
+        session, points, SyncRoot{SyncRootTable::fieldViews, fieldViewId}, "reference point", diagnostics);
     insertAll(session, points);
     return ExplodeResult::success(std::move(diagnostics));
 }

@@ -41,8 +41,8 @@ ExplodeResult explode(db::DatabaseSession& session, const std::string& tacticId,
 namespace MatchLineupCodec {
 OrderedJson serialize(db::DatabaseSession& session, const std::string& matchTacticId);
 /// Replaces the match tactic's slots and assignments by those of the aggregate (none for nullptr).
-ExplodeResult explode(db::DatabaseSession& session, const std::string& matchTacticId, const OrderedJson* aggregate,
-                      std::optional<Timestamp> now = std::nullopt);
+ExplodeResult explode(db::DatabaseSession& session, const std::string& matchTacticId,
+                      const OrderedJson* aggregate, std::optional<Timestamp> now = std::nullopt);
 }  // namespace MatchLineupCodec
 
 namespace FieldViewPointsCodec {

@@ -29,14 +29,19 @@ QFuture<void> timerWait(std::chrono::milliseconds delay) {
 
 }  // namespace
 
-const std::function<void()>& localChangeHook() { return hookSlot(); }
-void setLocalChangeHook(std::function<void()> hook) { hookSlot() = std::move(hook); }
+const std::function<void()>& localChangeHook() {
+    return hookSlot();
+}
+void setLocalChangeHook(std::function<void()> hook) {
+    hookSlot() = std::move(hook);
+}
 
 MutationWriter::MutationWriter(Options options)
     : _database(std::move(options.database))
     , _onLocalChange(std::move(options.onLocalChange))
     , _clock(options.clock ? std::move(options.clock) : SystemClock::shared())
-    , _newOperationId(options.newOperationId ? std::move(options.newOperationId) : std::function<std::string()>(&newUuidV7))
+    , _newOperationId(options.newOperationId ? std::move(options.newOperationId)
+                                             : std::function<std::string()>(&newUuidV7))
     , _wait(options.wait ? std::move(options.wait) : &timerWait) {}
 
 QFuture<void> MutationWriter::checkWritable() {
@@ -54,7 +59,8 @@ QFuture<void> MutationWriter::checkWritable() {
 
 bool MutationWriter::isDatabaseLocked(const std::exception_ptr& error) {
     const std::string text = describeError(error);
-    return text.find("database is locked") != std::string::npos || text.find("SqliteException(5)") != std::string::npos;
+    return text.find("database is locked") != std::string::npos ||
+           text.find("SqliteException(5)") != std::string::npos;
 }
 
 void MutationWriter::markDirty(db::DatabaseSession& session, const SyncRoot& root, Timestamp now,
@@ -65,14 +71,14 @@ void MutationWriter::markDirty(db::DatabaseSession& session, const SyncRoot& roo
     upsertOutboxRow(session, root, "upsert", std::nullopt, now, newOperationId);
 }
 
-void MutationWriter::upsertOutboxRow(db::DatabaseSession& session, const SyncRoot& root, const std::string& kind,
-                                     const std::optional<std::string>& payload, Timestamp now,
-                                     const std::function<std::string()>& newOperationId) {
+void MutationWriter::upsertOutboxRow(db::DatabaseSession& session, const SyncRoot& root,
+                                     const std::string& kind, const std::optional<std::string>& payload,
+                                     Timestamp now, const std::function<std::string()>& newOperationId) {
     using db::SyncOutboxTable;
     const std::string table(wireName(root.table));
     const std::string opId = newOperationId ? newOperationId() : newUuidV7();
-    const db::Expr key = SyncOutboxTable::rootTable.equals(table) && SyncOutboxTable::rootId.equals(root.id) &&
-                         SyncOutboxTable::kind.equals(kind);
+    const db::Expr key = SyncOutboxTable::rootTable.equals(table) &&
+                         SyncOutboxTable::rootId.equals(root.id) && SyncOutboxTable::kind.equals(kind);
     if (!session.selectOptional(db::Query<SyncOutboxTable>().where(key))) {
         session.insert(db::SyncOutboxCompanion{.rootTable = table,
                                                .rootId = root.id,
@@ -151,7 +157,8 @@ void attempt(const std::shared_ptr<PendingWrite>& write, int retry) {
 
 }  // namespace
 
-QFuture<void> MutationWriter::run(std::vector<SyncRoot> roots, std::function<void(db::DatabaseSession&)> body) {
+QFuture<void> MutationWriter::run(std::vector<SyncRoot> roots,
+                                  std::function<void(db::DatabaseSession&)> body) {
     auto write = std::make_shared<PendingWrite>();
     write->promise.start();
     QFuture<void> future = write->promise.future();
@@ -161,7 +168,9 @@ QFuture<void> MutationWriter::run(std::vector<SyncRoot> roots, std::function<voi
     write->clock = _clock;
     write->newOperationId = _newOperationId;
     write->wait = _wait;
-    write->onCommitted = [onChange = _onLocalChange] { notifyChange(onChange); };
+    write->onCommitted = [onChange = _onLocalChange] {
+        notifyChange(onChange);
+    };
     checkWritable().then(QtFuture::Launch::Sync, [write](QFuture<void> checked) {
         if (std::exception_ptr refusal = failureOf(checked)) {
             fail(write, std::move(refusal));

@@ -52,7 +52,8 @@ public:
     /// in one transaction; returns what the action returns. The action runs on the database worker
     /// and must be safe to run again from its start: a locked transaction is rolled back and retried.
     template <typename F>
-    auto writeAll(std::vector<SyncRoot> roots, F action) -> QFuture<std::invoke_result_t<F&, db::DatabaseSession&>> {
+    auto writeAll(std::vector<SyncRoot> roots, F action)
+        -> QFuture<std::invoke_result_t<F&, db::DatabaseSession&>> {
         using R = std::invoke_result_t<F&, db::DatabaseSession&>;
         auto shared = std::make_shared<F>(std::move(action));
         if constexpr (std::is_void_v<R>) {
@@ -61,7 +62,9 @@ public:
             // The last attempt's value; only a committed attempt reaches the continuation.
             auto result = std::make_shared<std::optional<R>>();
             return run(std::move(roots),
-                       [shared, result](db::DatabaseSession& session) { result->emplace((*shared)(session)); })
+                       [shared, result](db::DatabaseSession& session) {
+                           result->emplace((*shared)(session));
+                       })
                 .then(QtFuture::Launch::Sync, [result] { return std::move(**result); });
         }
     }

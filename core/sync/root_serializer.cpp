@@ -63,7 +63,8 @@ ExplodeResult withAggregate(DatabaseSession& session, const json::ReadResult<Com
         return ExplodeResult::failure(partial.error());
     }
     const std::string& id = partial->id.value();
-    const OrderedJson* aggregate = liveAggregate(row, key, partial->deletedAt.value().has_value(), objectOnly);
+    const OrderedJson* aggregate =
+        liveAggregate(row, key, partial->deletedAt.value().has_value(), objectOnly);
     if (aggregate != nullptr) {
         if (std::string error = readable(id, *aggregate); !error.empty()) {
             return ExplodeResult::failure(std::move(error));
@@ -92,15 +93,17 @@ std::optional<SerializedRoot> RootSerializer::serialize(DatabaseSession& session
             if (!row || !row->workspaceId) {
                 return std::nullopt;
             }
-            auto points = session.select(Query<FieldViewReferencePointsTable>()
-                                             .where(FieldViewReferencePointsTable::fieldViewId.equals(root.id))
-                                             .orderBy(FieldViewReferencePointsTable::displayOrder.asc()));
+            auto points =
+                session.select(Query<FieldViewReferencePointsTable>()
+                                   .where(FieldViewReferencePointsTable::fieldViewId.equals(root.id))
+                                   .orderBy(FieldViewReferencePointsTable::displayOrder.asc()));
             return packed(root, *row, *row->workspaceId, RootRowCodec::fieldViewToCloud(*row, points));
         }
         case SyncRootTable::tactics:
             if (auto row = rootRow<TacticsTable>(session, root.id)) {
-                return packed(root, *row, row->workspaceId,
-                              RootRowCodec::tacticToCloud(*row, TacticBoardCodec::serialize(session, root.id)));
+                return packed(
+                    root, *row, row->workspaceId,
+                    RootRowCodec::tacticToCloud(*row, TacticBoardCodec::serialize(session, root.id)));
             }
             return std::nullopt;
         case SyncRootTable::matches:
@@ -110,8 +113,9 @@ std::optional<SerializedRoot> RootSerializer::serialize(DatabaseSession& session
             return std::nullopt;
         case SyncRootTable::matchTactics:
             if (auto row = rootRow<MatchTacticsTable>(session, root.id)) {
-                return packed(root, *row, row->workspaceId,
-                              RootRowCodec::matchTacticToCloud(*row, MatchLineupCodec::serialize(session, root.id)));
+                return packed(
+                    root, *row, row->workspaceId,
+                    RootRowCodec::matchTacticToCloud(*row, MatchLineupCodec::serialize(session, root.id)));
             }
             return std::nullopt;
     }
@@ -119,7 +123,8 @@ std::optional<SerializedRoot> RootSerializer::serialize(DatabaseSession& session
 }
 
 QFuture<std::optional<SerializedRoot>> RootSerializer::serialize(AppDatabase& database, SyncRoot root) {
-    return database.run([root = std::move(root)](DatabaseSession& session) { return serialize(session, root); });
+    return database.run(
+        [root = std::move(root)](DatabaseSession& session) { return serialize(session, root); });
 }
 
 ExplodeResult RootApplier::apply(DatabaseSession& session, SyncRootTable table, const OrderedJson& row) {
@@ -135,29 +140,32 @@ ExplodeResult RootApplier::apply(DatabaseSession& session, SyncRootTable table, 
         case SyncRootTable::matches:
             return upsertRow(session, RootRowCodec::matchFromCloud(row, now));
         case SyncRootTable::fieldViews:
-            return withAggregate(session, RootRowCodec::fieldViewFromCloud(row, now), row, "reference_points", false,
-                                 [&](const std::string& id, const OrderedJson& points) {
-                                     return errorOf(FieldViewPointsCodec::decode(id, points, now));
-                                 },
-                                 [&](const std::string& id, const OrderedJson* points) {
-                                     return FieldViewPointsCodec::explode(session, id, points);
-                                 });
+            return withAggregate(
+                session, RootRowCodec::fieldViewFromCloud(row, now), row, "reference_points", false,
+                [&](const std::string& id, const OrderedJson& points) {
+                    return errorOf(FieldViewPointsCodec::decode(id, points, now));
+                },
+                [&](const std::string& id, const OrderedJson* points) {
+                    return FieldViewPointsCodec::explode(session, id, points);
+                });
         case SyncRootTable::tactics:
-            return withAggregate(session, RootRowCodec::tacticFromCloud(row, now), row, "board", true,
-                                 [&](const std::string& id, const OrderedJson& board) {
-                                     return errorOf(TacticBoardCodec::decode(id, board, now));
-                                 },
-                                 [&](const std::string& id, const OrderedJson* board) {
-                                     return TacticBoardCodec::explode(session, id, board, now);
-                                 });
+            return withAggregate(
+                session, RootRowCodec::tacticFromCloud(row, now), row, "board", true,
+                [&](const std::string& id, const OrderedJson& board) {
+                    return errorOf(TacticBoardCodec::decode(id, board, now));
+                },
+                [&](const std::string& id, const OrderedJson* board) {
+                    return TacticBoardCodec::explode(session, id, board, now);
+                });
         case SyncRootTable::matchTactics:
-            return withAggregate(session, RootRowCodec::matchTacticFromCloud(row, now), row, "lineup", true,
-                                 [&](const std::string& id, const OrderedJson& lineup) {
-                                     return errorOf(MatchLineupCodec::decode(id, lineup, now));
-                                 },
-                                 [&](const std::string& id, const OrderedJson* lineup) {
-                                     return MatchLineupCodec::explode(session, id, lineup, now);
-                                 });
+            return withAggregate(
+                session, RootRowCodec::matchTacticFromCloud(row, now), row, "lineup", true,
+                [&](const std::string& id, const OrderedJson& lineup) {
+                    return errorOf(MatchLineupCodec::decode(id, lineup, now));
+                },
+                [&](const std::string& id, const OrderedJson* lineup) {
+                    return MatchLineupCodec::explode(session, id, lineup, now);
+                });
     }
     return ExplodeResult::failure("Unknown root table");
 }

@@ -47,13 +47,16 @@ void LiveTacticSessions::leave(const std::string& id) {
     }
 }
 
-const std::function<void()>& libraryRefreshHook() { return refreshSlot().hook; }
+const std::function<void()>& libraryRefreshHook() {
+    return refreshSlot().hook;
+}
 void setLibraryRefreshHook(std::function<void()> hook) {
     refreshSlot().hook = std::move(hook);
     ++refreshSlot().token;
 }
 
-const Provider<SyncRevision> syncRevisionProvider("syncRevisionProvider", [](ProviderRef&) { return SyncRevision(); });
+const Provider<SyncRevision> syncRevisionProvider("syncRevisionProvider",
+                                                  [](ProviderRef&) { return SyncRevision(); });
 
 template <typename Registry>
 std::shared_ptr<Registry> makeRegistry(ProviderRef& ref) {
@@ -71,20 +74,21 @@ const Provider<LiveTacticSessions> liveTacticSessionsProvider("liveTacticSession
 const Provider<OpenTacticEditors> openTacticEditorsProvider("openTacticEditorsProvider",
                                                             &makeRegistry<OpenTacticEditors>);
 
-const Provider<LibraryRefreshBinding> syncLibraryRefreshProvider("syncLibraryRefreshProvider", [](ProviderRef& ref) {
-    const std::weak_ptr<SyncRevision> revision = ref.watch(syncRevisionProvider);
-    setLibraryRefreshHook([revision] {
-        if (auto alive = revision.lock()) {
-            alive->bump();
-        }
+const Provider<LibraryRefreshBinding> syncLibraryRefreshProvider(
+    "syncLibraryRefreshProvider", [](ProviderRef& ref) {
+        const std::weak_ptr<SyncRevision> revision = ref.watch(syncRevisionProvider);
+        setLibraryRefreshHook([revision] {
+            if (auto alive = revision.lock()) {
+                alive->bump();
+            }
+        });
+        ref.onDispose([token = refreshSlot().token] {
+            if (refreshSlot().token == token) {
+                setLibraryRefreshHook({});
+            }
+        });
+        return LibraryRefreshBinding{};
     });
-    ref.onDispose([token = refreshSlot().token] {
-        if (refreshSlot().token == token) {
-            setLibraryRefreshHook({});
-        }
-    });
-    return LibraryRefreshBinding{};
-});
 
 const ProviderFamily<OpenTacticEditorBinding, std::string> openTacticEditorBindingProvider(
     "openTacticEditorBindingProvider",

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +18,19 @@
 
 namespace corvane {
 
+class BackendClient;
+
 struct SyncTransport {
+    /// The six operations over the backend client: the procedures `sync_push`, `sync_pull`,
+    /// `sync_pull_shared` and `sync_fetch_row`, and the table `workspace_sync_heads`. A procedure
+    /// reply that is not an object fails the call (`fetchRow` gives nothing instead).
+    static SyncTransport supabase(std::shared_ptr<BackendClient> client);
+
     /// `sync_push` with the chunk's operations (`p_ops`); the reply object.
     std::function<QFuture<OrderedJson>(OrderedJson operations)> push;
     /// `sync_pull` (`p_workspace_id`, `p_since_seq`, `p_limit`); the reply object.
-    std::function<QFuture<OrderedJson>(std::string workspaceId, std::int64_t sinceSeq, std::int64_t limit)> pull;
+    std::function<QFuture<OrderedJson>(std::string workspaceId, std::int64_t sinceSeq, std::int64_t limit)>
+        pull;
     /// `sync_pull_shared` (`p_since_seq`, `p_limit`); the reply object.
     std::function<QFuture<OrderedJson>(std::int64_t sinceSeq, std::int64_t limit)> pullShared;
     /// `sync_fetch_row` (`p_table`, `p_id`); the cloud row, or nothing when the reply is no object.
@@ -33,6 +42,7 @@ struct SyncTransport {
 };
 
 /// One push operation as the wire carries it: "op_id", "table", "id", "base_version", "row".
-OrderedJson pushOperation(const std::string& opId, const SyncRoot& root, std::int64_t baseVersion, OrderedJson row);
+OrderedJson pushOperation(const std::string& opId, const SyncRoot& root, std::int64_t baseVersion,
+                          OrderedJson row);
 
 }  // namespace corvane

@@ -49,6 +49,10 @@ InMemorySyncTransport::Reply InMemorySyncTransport::take(const std::string& oper
 SyncTransport InMemorySyncTransport::transport() {
     SyncTransport out;
     out.push = [this](OrderedJson operations) {
+        if (_pushResponder) {
+            _calls.push_back({"push", OrderedJson{{"p_ops", operations}}});
+            return _pushResponder(operations);
+        }
         return objectReply(take("push", OrderedJson{{"p_ops", std::move(operations)}}, OrderedJson::object()),
                            "sync_push");
     };

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,12 @@ public:
         _replies[operation].push_back({nullptr, std::move(error)});
     }
     void setCurrentUserId(std::optional<std::string> id) { _userId = std::move(id); }
+    /// Answers every later push through `respond` (given the operations sent) instead of the
+    /// scripted replies, so a test can build results from the operation ids or act while the push
+    /// is on its way.
+    void respondToPush(std::function<QFuture<OrderedJson>(const OrderedJson& operations)> respond) {
+        _pushResponder = std::move(respond);
+    }
 
     const std::vector<Call>& calls() const { return _calls; }
 
@@ -44,6 +51,7 @@ private:
     std::map<std::string, std::deque<Reply>> _replies;
     std::vector<Call> _calls;
     std::optional<std::string> _userId;
+    std::function<QFuture<OrderedJson>(const OrderedJson&)> _pushResponder;
 };
 
 }  // namespace corvane::testing

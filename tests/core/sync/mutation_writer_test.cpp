@@ -1,9 +1,10 @@
+#include "core/sync/mutation_writer.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
-#include "core/sync/mutation_writer.h"
 #include "tests/core/database/database_test_support.h"
 
 namespace corvane {
@@ -24,19 +25,21 @@ protected:
     }
 
     MutationWriter writer(std::function<void()> onChange = [] {}) {
-        return MutationWriter(MutationWriter::Options{
-            database, std::move(onChange), clock, [this] { return "op-" + std::to_string(++operations); },
-            [this](std::chrono::milliseconds delay) {
-                waits.push_back(delay);
-                return QtFuture::makeReadyFuture();
-            }});
+        return MutationWriter(MutationWriter::Options{database, std::move(onChange), clock,
+                                                      [this] { return "op-" + std::to_string(++operations); },
+                                                      [this](std::chrono::milliseconds delay) {
+                                                          waits.push_back(delay);
+                                                          return QtFuture::makeReadyFuture();
+                                                      }});
     }
 
     std::vector<db::SyncOutboxData> outbox() {
-        return await(database->select(db::Query<db::SyncOutboxTable>().orderBy(db::SyncOutboxTable::createdAt.asc())));
+        return await(
+            database->select(db::Query<db::SyncOutboxTable>().orderBy(db::SyncOutboxTable::createdAt.asc())));
     }
     bool dirty(const char* id) {
-        return await(database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals(id)))).isDirty;
+        return await(database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals(id))))
+            .isDirty;
     }
     std::string refusalOf(QFuture<void> future) {
         try {
@@ -133,7 +136,8 @@ TEST_F(MutationWriterTest, RetriesALockedDatabaseWithGrowingWaits) {
     MutationWriter w = writer([&] { ++changes; });
     await(w.write(kTeam1, [&](db::DatabaseSession& session) {
         ++runs;
-        session.customStatement("UPDATE teams SET name = ? WHERE id = ?", {std::string("run " + std::to_string(runs)), std::string("team-2")},
+        session.customStatement("UPDATE teams SET name = ? WHERE id = ?",
+                                {std::string("run " + std::to_string(runs)), std::string("team-2")},
                                 {"teams"});
         if (runs <= 2) {
             throw std::runtime_error(runs == 1 ? "database is locked" : "SqliteException(5): busy");
@@ -147,10 +151,11 @@ TEST_F(MutationWriterTest, RetriesALockedDatabaseWithGrowingWaits) {
 
     runs = 0;
     waits.clear();
-    EXPECT_THROW(await(w.write(kTeam1, [&](db::DatabaseSession&) {
-                     ++runs;
-                     throw std::runtime_error("database is locked");
-                 })),
+    EXPECT_THROW(await(w.write(kTeam1,
+                               [&](db::DatabaseSession&) {
+                                   ++runs;
+                                   throw std::runtime_error("database is locked");
+                               })),
                  std::runtime_error);
     EXPECT_EQ(runs, 6);
     EXPECT_THAT(waits, ::testing::ElementsAre(80ms, 160ms, 320ms, 640ms, 1280ms));
@@ -210,7 +215,8 @@ TEST_F(MutationWriterTest, WritersWithoutAChangeFunctionFireTheHookOnlyWhileItIs
 TEST(MutationWriterProviderTest, ProvidesAWriterOverTheContainersDatabase) {
     ::corvane::testing::TempDatabase temp;
     auto database = temp.open();
-    ProviderContainer container({appDatabaseProvider.overrideWith([database](ProviderRef&) { return database; })});
+    ProviderContainer container(
+        {appDatabaseProvider.overrideWith([database](ProviderRef&) { return database; })});
     EXPECT_NE(container.read(mutationWriterProvider), nullptr);
 }
 

@@ -35,14 +35,16 @@ protected:
 };
 
 OrderedJson tacticRow(const char* id, OrderedJson board) {
-    OrderedJson row = j(R"({"workspace_id":"w","name":"Press","version":4,"updated_at":"2025-03-01T10:00:00.123456+00:00"})");
+    OrderedJson row = j(
+        R"({"workspace_id":"w","name":"Press","version":4,"updated_at":"2025-03-01T10:00:00.123456+00:00"})");
     row["id"] = id;
     row["board"] = std::move(board);
     return row;
 }
 
 TEST_F(RootApplyTest, AnAppliedTacticSerialisesBackToTheSameBoard) {
-    const OrderedJson board = j(R"({"v":1,"placements":[{"id":"a","role":"GK","x":0.25,"y":0.5},{"id":"b","x":0.1,"y":0.2,"ord":1}],
+    const OrderedJson board =
+        j(R"({"v":1,"placements":[{"id":"a","role":"GK","x":0.25,"y":0.5},{"id":"b","x":0.1,"y":0.2,"ord":1}],
         "frames":[{"id":"f","i":0,"cam":{"azimuth":10},"poses":[{"id":"p","p":"a","x":0.3,"y":0.4,"rot":45}]}],
         "actions":[{"id":"x","f":"f","x1":0.1,"y1":0.2,"x2":0.3,"y2":0.4,"path":[[0.1,0.2]],"sp":"a","hidden_in_matches":true}],
         "notes":[{"id":"n","body":"Hi","x":0.5,"y":0.5,"vertices":"[[0,0]]"}]})");
@@ -60,11 +62,11 @@ TEST_F(RootApplyTest, AnAppliedTacticSerialisesBackToTheSameBoard) {
 }
 
 TEST_F(RootApplyTest, ABoardNeverTakesOverRowsOfAnotherTactic) {
-    ASSERT_TRUE(apply(SyncRootTable::tactics,
-                      tacticRow("other", j(R"({"placements":[{"id":"shared","x":0.9,"y":0.9}],
+    ASSERT_TRUE(
+        apply(SyncRootTable::tactics, tacticRow("other", j(R"({"placements":[{"id":"shared","x":0.9,"y":0.9}],
                           "frames":[{"id":"of","poses":[{"id":"op","p":"shared","x":0.9,"y":0.9}]}],
                           "notes":[{"id":"on","body":"mine"}]})")))
-                    .ok());
+            .ok());
     const ExplodeResult applied = apply(
         SyncRootTable::tactics,
         tacticRow("t", j(R"({"placements":[{"id":"shared","x":0.1,"y":0.1},{"id":"own","x":0.2,"y":0.2}],
@@ -96,7 +98,8 @@ TEST_F(RootApplyTest, ABoardNeverTakesOverRowsOfAnotherTactic) {
 
 TEST_F(RootApplyTest, AnUnreadableCloudRowIsAnErrorValueAndWritesNothing) {
     ASSERT_TRUE(apply(SyncRootTable::tactics, tacticRow("t", j(R"({"placements":[{"id":"a"}]})"))).ok());
-    for (OrderedJson bad : {tacticRow("t", j(R"({"placements":[{"id":7}]})")), j(R"({"id":"t","name":3,"workspace_id":"w"})")}) {
+    for (OrderedJson bad : {tacticRow("t", j(R"({"placements":[{"id":7}]})")),
+                            j(R"({"id":"t","name":3,"workspace_id":"w"})")}) {
         bad["name"] = bad.contains("board") ? OrderedJson("Renamed") : bad["name"];
         const ExplodeResult applied = apply(SyncRootTable::tactics, bad);
         EXPECT_FALSE(applied.ok());
@@ -130,9 +133,10 @@ TEST_F(RootApplyTest, CloudRowsKeepLocalOnlyColumnsAndMissingRootsDoNotSerialise
                                               .updatedAt = kAt,
                                               .localLogoPath = std::optional<std::string>("/cache/logo.png"),
                                               .isDirty = true}));
-    ASSERT_TRUE(apply(SyncRootTable::teams, j(R"({"id":"team","workspace_id":"w","sport_id":"football","name":"New",
+    ASSERT_TRUE(
+        apply(SyncRootTable::teams, j(R"({"id":"team","workspace_id":"w","sport_id":"football","name":"New",
                                                   "logo_path":"w/team.png","logo_version":3,"version":9})"))
-                    .ok());
+            .ok());
     const db::Team team = rows<db::TeamsTable>().at(0);
     EXPECT_EQ(team.name, "New");
     EXPECT_EQ(team.localLogoPath, "/cache/logo.png");
@@ -154,10 +158,13 @@ TEST_F(RootApplyTest, FieldViewsAndLineupsReplaceTheirChildren) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->row.at("reference_points").size(), 2u);
     EXPECT_EQ(view->row.at("reference_points")[0].at("id"), "fv:c:0");
-    ASSERT_TRUE(apply(SyncRootTable::fieldViews, j(R"({"id":"fv","workspace_id":"w","sport_id":"football","name":"Photo"})")).ok());
+    ASSERT_TRUE(apply(SyncRootTable::fieldViews,
+                      j(R"({"id":"fv","workspace_id":"w","sport_id":"football","name":"Photo"})"))
+                    .ok());
     EXPECT_TRUE(rows<db::FieldViewReferencePointsTable>().empty());
 
-    const OrderedJson lineup = j(R"({"v":1,"slots":[{"id":"s","role":"GK","x":0.5,"y":0.1}],"assignments":[{"id":"a","s":"s","p":"pl"}]})");
+    const OrderedJson lineup = j(
+        R"({"v":1,"slots":[{"id":"s","role":"GK","x":0.5,"y":0.1}],"assignments":[{"id":"a","s":"s","p":"pl"}]})");
     OrderedJson row = j(R"({"id":"mt","workspace_id":"w","match_id":"m","name":"Kick-off"})");
     row["lineup"] = lineup;
     ASSERT_TRUE(apply(SyncRootTable::matchTactics, row).ok());

@@ -18,9 +18,12 @@ TEST(SyncTransportTest, TheInMemoryTransportAnswersAsTheBackendWould) {
 
     EXPECT_TRUE(await(transport.heads({})).empty());
     EXPECT_TRUE(fake.calls().empty());
-    fake.scriptReply("heads", OrderedJson::parse(R"([{"workspace_id":"a","head_seq":"12"},{"workspace_id":"b","head_seq":null},
+    fake.scriptReply(
+        "heads",
+        OrderedJson::parse(R"([{"workspace_id":"a","head_seq":"12"},{"workspace_id":"b","head_seq":null},
                                                     {"workspace_id":"c","head_seq":3.7},{"workspace_id":"a","head_seq":14}])"));
-    EXPECT_EQ(await(transport.heads({"a", "b", "c"})), (std::map<std::string, std::int64_t>{{"a", 14}, {"b", 0}, {"c", 3}}));
+    EXPECT_EQ(await(transport.heads({"a", "b", "c"})),
+              (std::map<std::string, std::int64_t>{{"a", 14}, {"b", 0}, {"c", 3}}));
 
     fake.scriptReply("fetchRow", nullptr);
     EXPECT_EQ(await(transport.fetchRow("tactics", "t")), std::nullopt);
@@ -30,14 +33,16 @@ TEST(SyncTransportTest, TheInMemoryTransportAnswersAsTheBackendWould) {
     EXPECT_THROW(await(transport.push(OrderedJson::array())), std::runtime_error);
     fake.scriptError("pull", std::make_exception_ptr(std::runtime_error("offline")));
     EXPECT_THROW(await(transport.pull("w", 0, 500)), std::runtime_error);
-    EXPECT_EQ(fake.calls().back().arguments, OrderedJson::parse(R"({"p_workspace_id":"w","p_since_seq":0,"p_limit":500})"));
+    EXPECT_EQ(fake.calls().back().arguments,
+              OrderedJson::parse(R"({"p_workspace_id":"w","p_since_seq":0,"p_limit":500})"));
 
     EXPECT_EQ(transport.currentUserId(), std::nullopt);
     fake.setCurrentUserId("user");
     EXPECT_EQ(transport.currentUserId(), "user");
 
-    EXPECT_EQ(pushOperation("op", SyncRoot{SyncRootTable::matchTactics, "mt"}, 3, OrderedJson::object()).dump(),
-              R"({"op_id":"op","table":"match_tactics","id":"mt","base_version":3,"row":{}})");
+    EXPECT_EQ(
+        pushOperation("op", SyncRoot{SyncRootTable::matchTactics, "mt"}, 3, OrderedJson::object()).dump(),
+        R"({"op_id":"op","table":"match_tactics","id":"mt","base_version":3,"row":{}})");
 }
 
 TEST(SyncRevisionTest, BumpReturnsThePreviousRevisionAndTheHookFollowsItsProvider) {
@@ -45,7 +50,8 @@ TEST(SyncRevisionTest, BumpReturnsThePreviousRevisionAndTheHookFollowsItsProvide
     {
         ProviderContainer container;
         auto revision = container.read(syncRevisionProvider);
-        const Subscription subscription = revision->listen([&](std::int64_t value) { heard.push_back(value); });
+        const Subscription subscription =
+            revision->listen([&](std::int64_t value) { heard.push_back(value); });
         EXPECT_EQ(revision->bump(), 0);
         EXPECT_EQ(revision->state(), 1);
         container.read(syncLibraryRefreshProvider);
@@ -90,9 +96,7 @@ TEST(OpenTacticEditorBindingTest, KeepsTheIdRegisteredWhileWatched) {
     ::corvane::testing::drainEvents();
     EXPECT_FALSE(editors->contains("t1"));
 
-    {
-        ProviderSubscription binding = container.listen(openTacticEditorBindingProvider("t2"));
-    }
+    { ProviderSubscription binding = container.listen(openTacticEditorBindingProvider("t2")); }
     container.flush();
     ::corvane::testing::drainEvents();
     EXPECT_FALSE(editors->contains("t2"));

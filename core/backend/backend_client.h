@@ -1,0 +1,113 @@
+#pragma once
+
+// The one client of the hosted backend: REST reads and remote procedures, the edge functions, and
+// the password and refresh-token grants of its authentication. Every request carries the publishable
+// key as `apikey` and the session's access token (or the key without a session) as the bearer; the
+// session is refreshed shortly before it expires and once after a 401. Runs on the UI thread.
+// Neither the key nor a token ever appears in an error text.
+#include <QFuture>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config/app_config.h"
+#include "core/json/json.h"
+#include "core/providers/provider_container.h"
+#include "core/time/clock.h"
+
+class QNetworkAccessManager;
+
+namespace corvane {
+
+struct BackendSession {
+    std::string accessToken;
+    std::string refreshToken;
+    std::string userId;
+    std::optional<std::string> email;
+    Timestamp expiresAt{};
+
+    bool operator==(const BackendSession&) const = default;
+};
+
+/// One REST filter: `column=op.value`; `in` takes a list, quoted and encoded.
+struct BackendFilter {
+    std::string column;
+    std::string op;
+    std::vector<std::string> values;
+
+    static BackendFilter eq(std::string column, std::string value) {
+        return {std::move(column), "eq", {std::move(value)}};
+    }
+    static BackendFilter in(std::string column, std::vector<std::string> values) {
+        return {std::move(column), "in", std::move(values)};
+    }
+};
+
+class BackendClient {
+public:
+    struct Options {
+        AppConfig config;
+        /// The longest a transfer may take before it fails as a time-out.
+        std::chrono::milliseconds transferTimeout = std::chrono::seconds(30);
+        /// The longest an edge function may take.
+        std::chrono::milliseconds functionTimeout = std::chrono::seconds(60);
+        /// A session this close to its expiry is refreshed before the next request.
+        std::chrono::seconds refreshMargin = std::chrono::seconds(60);
+        std::shared_ptr<const Clock> clock = SystemClock::shared();
+    };
+
+    explicit BackendClient(Options options);
+    ~BackendClient();
+    BackendClient(const BackendClient&) = delete;
+    BackendClient& operator=(const BackendClient&) = delete;
+
+    /// `POST /rest/v1/rpc/<name>` with the parameters as the JSON body; the reply (null when empty).
+    QFuture<OrderedJson> rpc(std::string name, OrderedJson parameters);
+    /// `GET /rest/v1/<table>?select=<columns>&<filters>`; the rows.
+    QFuture<OrderedJson> select(std::string table, std::string columns,
+                                std::vector<BackendFilter> filters = {});
+    /// `POST /functions/v1/<name>` with the session's token and the function time-out.
+    QFuture<OrderedJson> invokeFunction(std::string name, OrderedJson body);
+
+    QFuture<void> signInWithPassword(std::string email, std::string password);
+    /// The refresh-token grant; one refresh at a time, callers during one share it.
+    QFuture<void> refreshSession();
+    void signOut();
+
+    const std::optional<BackendSession>& currentSession() const { return _session; }
+    /// Called after every change of the session (sign-in, refresh, sign-out).
+    void setSessionListener(std::function<void()> listener) { _sessionListener = std::move(listener); }
+
+    /// The query text of the filters, values encoded ("in" values quoted first).
+    static std::string filterQuery(const std::vector<BackendFilter>& filters);
+
+private:
+    struct Response {
+        int status = 0;
+        std::string body;
+    };
+    enum class Method { get, post };
+
+    QFuture<Response> send(Method method, std::string pathAndQuery, std::string body,
+                           std::chrono::milliseconds timeout);
+    /// A data request: fresh session first, one refresh and retry after a 401.
+    QFuture<Response> authorized(Method method, std::string pathAndQuery, std::string body,
+                                 std::chrono::milliseconds timeout);
+    QFuture<void> grant(std::string grantType, OrderedJson body);
+    void setSession(std::optional<BackendSession> session);
+
+    Options _options;
+    std::unique_ptr<QNetworkAccessManager> _network;
+    std::optional<BackendSession> _session;
+    std::optional<QFuture<void>> _refreshing;
+    std::function<void()> _sessionListener;
+    std::shared_ptr<int> _token = std::make_shared<int>(0);
+};
+
+/// The backend client over `appConfigProvider`; none (a null pointer) in local mode.
+extern const Provider<std::shared_ptr<BackendClient>> supabaseClientProvider;
+
+}  // namespace corvane

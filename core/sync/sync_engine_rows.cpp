@@ -1,0 +1,282 @@
+#include "core/sync/sync_engine_rows.h"
+
+#include "core/database/tables/all_tables.h"
+#include "core/json/json_read.h"
+#include "core/sync/aggregate_store.h"
+#include "core/sync/mutation_writer.h"
+#include "core/sync/sync_error_classifier.h"
+#include "core/sync_codec/aggregate_json.h"
+
+namespace corvane::sync_rows {
+
+namespace {
+
+std::string tableName(SyncRootTable table) {
+    return std::string(wireName(table));
+}
+
+db::SqlValue optionalText(const std::optional<std::string>& text) {
+    return text ? db::SqlValue(*text) : db::SqlValue();
+}
+
+db::SqlValue seconds(Timestamp instant) {
+    return db::SqlValue(time::toDatabaseSeconds(instant));
+}
+
+void throwIfFailed(const ExplodeResult& result, const SyncRoot& root) {
+    if (!result.ok()) {
+        throw RemoteRowError("The cloud row of " + root.toString() + " cannot be read: " + result.error());
+    }
+}
+
+}  // namespace
+
+std::optional<RootMeta> readRootMeta(db::DatabaseSession& session, SyncRootTable table,
+                                     const std::string& id) {
+    const auto rows = session.customSelect(
+        "SELECT version, updated_at, deleted_at, is_dirty FROM " + tableName(table) + " WHERE id = ?", {id});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const db::ResultRow& row = rows.front();
+    return RootMeta{row.optionalInteger("version").value_or(0), row.timestamp("updated_at"),
+                    row.optionalTimestamp("deleted_at"), row.optionalBoolean("is_dirty").value_or(false)};
+}
+
+Timestamp remoteUpdatedAt(const OrderedJson& row) {
+    const auto read = AggregateJson::readTime(json::member(row, "updated_at"));
+    return read ? std::chrono::floor<std::chrono::seconds>(*read) : Timestamp{};
+}
+
+void adoptRemoteVersion(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
+                        const OrderedJson& row) {
+    const auto version = AggregateJson::readInt(json::member(row, "version"));
+    if (!version) {
+        return;
+    }
+    const std::string name = tableName(table);
+    session.customStatement("UPDATE " + name + " SET version = ? WHERE id = ?", {*version, id}, {name});
+}
+
+void deleteOutbox(db::DatabaseSession& session, const std::string& table, const std::string& id,
+                  const std::string& kind) {
+    using db::SyncOutboxTable;
+    session.deleteWhere<SyncOutboxTable>(SyncOutboxTable::rootTable.equals(table) &&
+                                         SyncOutboxTable::rootId.equals(id) &&
+                                         SyncOutboxTable::kind.equals(kind));
+}
+
+bool hasPendingFork(db::DatabaseSession& session, const std::string& tacticId) {
+    const auto rows = session.customSelect(
+        "SELECT name FROM tactics WHERE cloned_from_tactic_id = ? AND is_dirty = 1 AND deleted_at IS NULL",
+        {tacticId});
+    for (const db::ResultRow& row : rows) {
+        if (SyncConflictPolicy::isCopyName(row.text("name"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SyncConflictAction withoutRepeatedFork(db::DatabaseSession& session, SyncRootTable table,
+                                       const std::string& id, SyncConflictAction action, bool live,
+                                       bool open) {
+    if (action != SyncConflictAction::forkLocalThenApplyRemote) {
+        return action;
+    }
+    if (table == SyncRootTable::tactics && (live || open || hasPendingFork(session, id))) {
+        return SyncConflictAction::keepLocal;
+    }
+    return action;
+}
+
+void forkLocal(db::DatabaseSession& session, SyncRootTable table, const std::string& id, Timestamp now,
+               const std::function<std::string()>& newId) {
+    if (table == SyncRootTable::tactics) {
+        using db::TacticsTable;
+        const auto row = session.selectOptional(db::Query<TacticsTable>().where(TacticsTable::id.equals(id)));
+        if (!row || row->deletedAt) {
+            return;
+        }
+        const OrderedJson board = TacticBoardCodec::remapIds(TacticBoardCodec::serialize(session, id), newId);
+        const std::string copyId = newId();
+        session.insert(
+            row->toCompanion(false).copyWith(copyId, SyncConflictPolicy::copyName(row->name), id, now, now));
+        throwIfFailed(TacticBoardCodec::explode(session, copyId, &board, now), {table, copyId});
+        MutationWriter::markDirty(session, SyncRoot{table, copyId}, now, newId);
+        return;
+    }
+    if (table == SyncRootTable::matchTactics) {
+        using db::MatchTacticsTable;
+        const auto row =
+            session.selectOptional(db::Query<MatchTacticsTable>().where(MatchTacticsTable::id.equals(id)));
+        if (!row || row->deletedAt) {
+            return;
+        }
+        const OrderedJson lineup =
+            MatchLineupCodec::remapIds(MatchLineupCodec::serialize(session, id), newId);
+        const std::string copyId = newId();
+        session.insert(row->toCompanion(false).copyWith(db::MatchTacticsCompanion{
+            .id = copyId,
+            .name = SyncConflictPolicy::copyName(row->name),
+            .version = std::int64_t{1},
+            .createdAt = now,
+            .updatedAt = now,
+            .isDirty = true,
+        }));
+        throwIfFailed(MatchLineupCodec::explode(session, copyId, &lineup, now), {table, copyId});
+        MutationWriter::markDirty(session, SyncRoot{table, copyId}, now, newId);
+    }
+}
+
+void applyRemote(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
+                 const OrderedJson& row, ApplyContext& context) {
+    const ExplodeResult applied = RootApplier::apply(session, table, row);
+    throwIfFailed(applied, {table, id});
+    context.diagnostics.insert(context.diagnostics.end(), applied.value().begin(), applied.value().end());
+    deleteOutbox(session, tableName(table), id, "upsert");
+}
+
+bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
+                        const std::optional<RootMeta>& meta, const OrderedJson& row, ApplyContext& context,
+                        bool allowFork) {
+    const OrderedJson* deleted = json::member(row, "deleted_at");
+    const SyncConflictFacts facts{
+        .localDirty = meta && meta->isDirty,
+        .localDeleted = meta && meta->deletedAt.has_value(),
+        .localUpdatedAt = meta ? std::optional<Timestamp>(meta->updatedAt) : std::nullopt,
+        .remoteDeleted = deleted != nullptr && !deleted->is_null(),
+        .remoteUpdatedAt = remoteUpdatedAt(row),
+        .table = tableName(table),
+    };
+    SyncConflictAction action = SyncConflictPolicy::decide(facts);
+    if (!allowFork && action == SyncConflictAction::forkLocalThenApplyRemote) {
+        action = SyncConflictAction::keepLocal;
+    } else {
+        action = withoutRepeatedFork(session, table, id, action, context.liveTacticIds.count(id) != 0,
+                                     context.openTacticIds.count(id) != 0);
+    }
+    switch (action) {
+        case SyncConflictAction::keepLocal:
+            adoptRemoteVersion(session, table, id, row);
+            return false;
+        case SyncConflictAction::forkLocalThenApplyRemote:
+            forkLocal(session, table, id, context.now, context.newId);
+            [[fallthrough]];
+        case SyncConflictAction::applyRemote:
+            applyRemote(session, table, id, row, context);
+            return true;
+    }
+    return false;
+}
+
+bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const OrderedJson& row,
+                    ApplyContext& context) {
+    const OrderedJson* idValue = json::member(row, "id");
+    if (idValue == nullptr || idValue->is_null()) {
+        return false;
+    }
+    if (!idValue->is_string()) {
+        throw AggregateTypeError("A pulled " + tableName(table) + " row has an id that is not a text");
+    }
+    const std::string id = idValue->get<std::string>();
+    const auto meta = readRootMeta(session, table, id);
+    if (meta && table == SyncRootTable::tactics && context.liveTacticIds.count(id) != 0) {
+        context.skippedLiveTacticIds.push_back(id);
+        adoptRemoteVersion(session, table, id, row);
+        return false;
+    }
+    const std::int64_t version = AggregateJson::readInt(json::member(row, "version")).value_or(0);
+    if (!meta || version != meta->version) {
+        return reconcileRemoteRow(session, table, id, meta, row, context, true);
+    }
+    return false;
+}
+
+std::vector<std::pair<SyncRootTable, OrderedJson>> applyPageRows(db::DatabaseSession& session,
+                                                                 const OrderedJson& rows,
+                                                                 ApplyContext& context) {
+    std::vector<std::pair<SyncRootTable, OrderedJson>> written;
+    if (!rows.is_array()) {
+        return written;
+    }
+    for (const OrderedJson& element : rows) {
+        if (!element.is_object()) {
+            continue;
+        }
+        const OrderedJson* tableValue = json::member(element, "table");
+        if (tableValue == nullptr || tableValue->is_null()) {
+            continue;
+        }
+        if (!tableValue->is_string()) {
+            throw AggregateTypeError("A pulled element names its table with a value that is not a text");
+        }
+        const auto table = syncRootTableFromWireName(tableValue->get<std::string>());
+        const OrderedJson* row = json::member(element, "row");
+        if (!table || row == nullptr || !row->is_object()) {
+            continue;
+        }
+        if (applyRemoteRow(session, *table, *row, context)) {
+            written.emplace_back(*table, *row);
+        }
+    }
+    return written;
+}
+
+std::vector<std::string> tacticIdsOfPage(const OrderedJson& rows) {
+    std::vector<std::string> ids;
+    if (!rows.is_array()) {
+        return ids;
+    }
+    for (const OrderedJson& element : rows) {
+        if (!element.is_object() ||
+            json::textMember(element, "table") != std::optional<std::string>("tactics")) {
+            continue;
+        }
+        const OrderedJson* row = json::member(element, "row");
+        if (row != nullptr && row->is_object()) {
+            if (auto id = json::textMember(*row, "id")) {
+                ids.push_back(std::move(*id));
+            }
+        }
+    }
+    return ids;
+}
+
+void recordFailure(db::DatabaseSession& session, const db::SyncOutboxData& row,
+                   const std::optional<std::string>& opId, const SyncFailure& failure, Timestamp now) {
+    const int attempt = static_cast<int>(row.attemptCount) + 1;
+    const Timestamp due = failure.transient() ? now + SyncErrorClassifier::backoff(attempt) : now;
+    session.customStatement(
+        "UPDATE sync_outbox SET status = ?, attempt_count = ?, last_error = ?, last_error_code = ?, "
+        "next_attempt_at = ?, updated_at = ? WHERE root_table = ? AND root_id = ? AND kind = ? AND op_id IS "
+        "?",
+        {std::string(failure.transient() ? "pending" : "rejected"), std::int64_t{attempt}, failure.message,
+         optionalText(failure.code), seconds(due), seconds(now), row.rootTable, row.rootId, row.kind,
+         optionalText(opId)},
+        {"sync_outbox"});
+}
+
+void requeueOutbox(db::DatabaseSession& session, const db::SyncOutboxData& row, Timestamp now,
+                   const std::string& opId, bool clearErrors) {
+    if (clearErrors) {
+        session.customStatement(
+            "UPDATE sync_outbox SET status = 'pending', op_id = ?, attempt_count = 0, next_attempt_at = ?, "
+            "last_error = NULL, last_error_code = NULL, updated_at = ? WHERE root_table = ? AND root_id = ? "
+            "AND "
+            "kind = ?",
+            {opId, seconds(now), seconds(now), row.rootTable, row.rootId, row.kind}, {"sync_outbox"});
+        return;
+    }
+    session.customStatement(
+        "UPDATE sync_outbox SET status = 'pending', op_id = ?, next_attempt_at = ?, updated_at = ? "
+        "WHERE root_table = ? AND root_id = ? AND kind = ?",
+        {opId, seconds(now), seconds(now), row.rootTable, row.rootId, row.kind}, {"sync_outbox"});
+}
+
+int pushPriority(const std::string& rootTable) {
+    const auto table = syncRootTableFromWireName(rootTable);
+    return table ? static_cast<int>(*table) : 99;
+}
+
+}  // namespace corvane::sync_rows

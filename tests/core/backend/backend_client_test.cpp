@@ -1,0 +1,192 @@
+#include "core/backend/backend_client.h"
+
+#include <gtest/gtest.h>
+
+#include "core/backend/backend_errors.h"
+#include "core/sync/sync_error_classifier.h"
+#include "core/sync/sync_transport.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/qt_wait.h"
+#include "tests/support/scripted_http_server.h"
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::await;
+using Server = testing::ScriptedHttpServer;
+
+constexpr const char* kKey = "publishable-key-123";
+constexpr const char* kSession =
+    R"({"access_token":"access-1","refresh_token":"refresh-1","expires_in":3600,"user":{"id":"user-1","email":"c@x.org"}})";
+
+class BackendClientTest : public ::testing::Test {
+protected:
+    std::shared_ptr<BackendClient> client(std::chrono::milliseconds timeout = 5s) {
+        BackendClient::Options options{AppConfig::fromValues(server.url() + "/", kKey)};
+        options.transferTimeout = timeout;
+        options.clock = clock;
+        return std::make_shared<BackendClient>(options);
+    }
+    std::shared_ptr<BackendClient> signedIn() {
+        auto c = client();
+        server.script("/auth/v1/token", {200, kSession});
+        await(c->signInWithPassword("c@x.org", "secret"));
+        return c;
+    }
+    /// The failure of a call, classified; with the error text checked for secrets.
+    template <typename T>
+    SyncFailure failureOf(QFuture<T> future) {
+        try {
+            await(std::move(future));
+        } catch (...) {
+            const std::string text = SyncErrorClassifier::fromException(std::current_exception()).toString();
+            for (const char* secret : {kKey, "access-1", "refresh-1", "secret"}) {
+                EXPECT_EQ(text.find(secret), std::string::npos) << text;
+            }
+            return SyncErrorClassifier::fromException(std::current_exception());
+        }
+        ADD_FAILURE() << "the call succeeded";
+        return {};
+    }
+
+    Server server;
+    std::shared_ptr<ManualClock> clock =
+        std::make_shared<ManualClock>(Timestamp{std::chrono::seconds(1'740'000'000)});
+};
+
+TEST_F(BackendClientTest, ThePasswordGrantGivesTheSessionThatLaterRequestsCarry) {
+    auto c = signedIn();
+    const auto& grant = server.requests().at(0);
+    EXPECT_EQ(grant.method, "POST");
+    EXPECT_EQ(grant.target, "/auth/v1/token?grant_type=password");
+    EXPECT_EQ(grant.headers.at("apikey"), kKey);
+    EXPECT_EQ(grant.headers.at("authorization"), std::string("Bearer ") + kKey);
+    EXPECT_EQ(OrderedJson::parse(grant.body), OrderedJson({{"email", "c@x.org"}, {"password", "secret"}}));
+    ASSERT_TRUE(c->currentSession());
+    EXPECT_EQ(c->currentSession()->userId, "user-1");
+    EXPECT_EQ(SyncTransport::supabase(c).currentUserId(), "user-1");
+
+    server.script("/rest/v1/rpc/sync_pull", {200, R"({"rows":[],"next_seq":3})"});
+    const OrderedJson reply = await(SyncTransport::supabase(c).pull("w", 7, 500));
+    EXPECT_EQ(reply.at("next_seq"), 3);
+    const auto& pull = server.requests().at(1);
+    EXPECT_EQ(pull.method, "POST");
+    EXPECT_EQ(pull.headers.at("authorization"), "Bearer access-1");
+    EXPECT_EQ(pull.headers.at("apikey"), kKey);
+    EXPECT_EQ(pull.body, R"({"p_workspace_id":"w","p_since_seq":7,"p_limit":500})");
+}
+
+TEST_F(BackendClientTest, HeadsReadTheTableWithQuotedEncodedValuesAndReadTheSequencesLeniently) {
+    auto transport = SyncTransport::supabase(client());
+    EXPECT_TRUE(await(transport.heads({})).empty());
+    EXPECT_TRUE(server.requests().empty());
+
+    server.script("/rest/v1/workspace_sync_heads",
+                  {200, R"([{"workspace_id":"a","head_seq":"12"},{"workspace_id":"b,c","head_seq":null},
+                            {"workspace_id":"d","head_seq":4.9},{"workspace_id":"a","head_seq":13},7])"});
+    const auto heads = await(transport.heads({"a", "b,c", "d\"e"}));
+    EXPECT_EQ(heads, (std::map<std::string, std::int64_t>{{"a", 13}, {"b,c", 0}, {"d", 4}}));
+    EXPECT_EQ(server.requests().at(0).target,
+              "/rest/v1/workspace_sync_heads?select=workspace_id%2C%20head_seq&workspace_id=in."
+              "%28%22a%22%2C%22b%2Cc%22%2C%22d%5C%22e%22%29");
+}
+
+TEST_F(BackendClientTest, RefusalsBecomeTypedErrorsForTheClassifier) {
+    auto transport = SyncTransport::supabase(signedIn());
+    const struct {
+        const char* name;
+        Server::Reply reply;
+        SyncFailureKind kind;
+        std::optional<std::string> code;
+    } cases[] = {
+        {"procedure error",
+         {409, R"({"code":"23505","message":"duplicate key","details":null})"},
+         SyncFailureKind::permanent,
+         "23505"},
+        {"denied",
+         {403, R"({"code":"42501","message":"permission denied"})"},
+         SyncFailureKind::permanent,
+         "42501"},
+        {"no body", {503, ""}, SyncFailureKind::transient, "503"},
+        {"not found without code", {404, "<html>"}, SyncFailureKind::permanent, "404"},
+        {"not an object", {200, "[1,2]"}, SyncFailureKind::permanent, "local"},
+        {"not JSON", {200, "{oops"}, SyncFailureKind::permanent, "local"},
+        {"dropped", {200, "", 0, true}, SyncFailureKind::transient, "network"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script("/rest/v1/rpc/sync_push", c.reply);
+        if (c.reply.drop) {
+            server.script("/rest/v1/rpc/sync_push", c.reply);  // the network layer sends once more
+        }
+        const SyncFailure failure = failureOf(transport.push(OrderedJson::array()));
+        EXPECT_EQ(failure.kind, c.kind);
+        EXPECT_EQ(failure.code, c.code);
+    }
+    server.script("/rest/v1/rpc/sync_push", {409, R"({"code":"23505","message":"duplicate key"})"});
+    EXPECT_EQ(failureOf(transport.push(OrderedJson::array())).message, "duplicate key");
+
+    server.script("/rest/v1/rpc/sync_fetch_row", {200, "null"});
+    EXPECT_EQ(await(transport.fetchRow("tactics", "t")), std::nullopt);
+    EXPECT_EQ(server.requests().back().body, R"({"p_table":"tactics","p_id":"t"})");
+}
+
+TEST_F(BackendClientTest, ASlowAnswerTimesOut) {
+    auto transport = SyncTransport::supabase(client(150ms));
+    server.script("/rest/v1/rpc/sync_pull_shared", {200, "{}", 2000});
+    const SyncFailure failure = failureOf(transport.pullShared(0, 500));
+    EXPECT_EQ(failure.code, "network");
+    EXPECT_EQ(failure.kind, SyncFailureKind::transient);
+}
+
+TEST_F(BackendClientTest, A401RefreshesOnceAndRetriesWithTheNewToken) {
+    auto c = signedIn();
+    server.script("/rest/v1/rpc/sync_pull_shared", {401, R"({"code":"PGRST301","message":"JWT expired"})"});
+    server.script(
+        "/auth/v1/token",
+        {200,
+         R"({"access_token":"access-2","refresh_token":"refresh-2","expires_in":3600,"user":{"id":"user-1"}})"});
+    server.script("/rest/v1/rpc/sync_pull_shared", {200, R"({"rows":[]})"});
+    await(SyncTransport::supabase(c).pullShared(4, 500));
+    const auto& requests = server.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[2].target, "/auth/v1/token?grant_type=refresh_token");
+    EXPECT_EQ(requests[2].body, R"({"refresh_token":"refresh-1"})");
+    EXPECT_EQ(requests[3].headers.at("authorization"), "Bearer access-2");
+
+    // A second 401 is the caller's: no endless refreshing.
+    server.script("/rest/v1/rpc/sync_pull_shared", {401, R"({"code":"PGRST301","message":"JWT expired"})"});
+    server.script("/auth/v1/token",
+                  {200, R"({"access_token":"access-3","refresh_token":"refresh-3","user":{"id":"user-1"}})"});
+    server.script("/rest/v1/rpc/sync_pull_shared", {401, R"({"code":"PGRST301","message":"JWT expired"})"});
+    EXPECT_EQ(failureOf(SyncTransport::supabase(c).pullShared(4, 500)).code, "PGRST301");
+    EXPECT_EQ(server.requests().size(), 7u);
+}
+
+TEST_F(BackendClientTest, ASessionNearItsExpiryIsRefreshedBeforeTheRequest) {
+    auto c = signedIn();
+    clock->advance(3590s);
+    server.script("/auth/v1/token",
+                  {200, R"({"access_token":"access-2","refresh_token":"refresh-2","user":{"id":"user-1"}})"});
+    server.script("/functions/v1/coach", {200, R"({"ok":true})"});
+    EXPECT_EQ(await(c->invokeFunction("coach", OrderedJson{{"q", 1}})), OrderedJson({{"ok", true}}));
+    const auto& requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].target, "/auth/v1/token?grant_type=refresh_token");
+    EXPECT_EQ(requests[2].target, "/functions/v1/coach");
+    EXPECT_EQ(requests[2].headers.at("authorization"), "Bearer access-2");
+}
+
+TEST_F(BackendClientTest, ARefusedSignInIsAnAuthenticationError) {
+    auto c = client();
+    server.script("/auth/v1/token",
+                  {400, R"({"error":"invalid_grant","error_description":"Invalid login credentials"})"});
+    const SyncFailure failure = failureOf(c->signInWithPassword("c@x.org", "secret"));
+    EXPECT_EQ(failure.code, "auth");
+    EXPECT_EQ(failure.message, "Invalid login credentials");
+    EXPECT_FALSE(c->currentSession());
+}
+
+}  // namespace
+}  // namespace corvane

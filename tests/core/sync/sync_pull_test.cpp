@@ -1,0 +1,313 @@
+#include <QFile>
+
+#include "core/errors/app_exception.h"
+#include "tests/core/sync/sync_engine_fixture.h"
+
+namespace corvane {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+class SyncPullTest : public SyncEngineFixture {
+protected:
+    void heads(std::int64_t head) {
+        memory.scriptReply("heads", OrderedJson::array({{{"workspace_id", "w"}, {"head_seq", head}}}));
+    }
+    std::vector<std::int64_t> pulledFrom() const {
+        std::vector<std::int64_t> out;
+        for (const auto& call : callsOf("pull")) {
+            out.push_back(call.arguments.at("p_since_seq").get<std::int64_t>());
+        }
+        return out;
+    }
+};
+
+TEST_F(SyncPullTest, AWorkspaceAtItsHeadIsNotPulledAndAQuietPassReadsOnlyTheHeads) {
+    await(database->upsert(
+        db::SyncStateCompanion{.workspaceId = std::string("w"), .lastSeq = std::int64_t{10}}));
+    heads(10);
+    heads(10);
+    await(engine().syncNow());
+    EXPECT_TRUE(callsOf("pull").empty());
+    EXPECT_TRUE(callsOf("push").empty());
+    EXPECT_EQ(callsOf("heads").size(), 2u);
+    EXPECT_TRUE(await(database->setting(setting_keys::kLastSyncAt)).has_value());
+    EXPECT_EQ(refreshes, 0);
+
+    // Without a head row the workspace is pulled from its cursor.
+    await(engine().pull());
+    EXPECT_EQ(pulledFrom(), (std::vector<std::int64_t>{10}));
+}
+
+TEST_F(SyncPullTest, PagesMoveTheCursorOneTransactionAtATime) {
+    memory.scriptReply("pull",
+                       page(OrderedJson::array({element("tactics", cloudTactic("a", "A", 1, 0))}), 5, true));
+    memory.scriptReply("pull", page(OrderedJson::array(), 9, true));
+    memory.scriptReply("pull",
+                       OrderedJson{{"rows", OrderedJson::array()}, {"has_more", "true"}});  // keeps 9, ends
+    await(engine().pull());
+    EXPECT_EQ(pulledFrom(), (std::vector<std::int64_t>{0, 5, 9}));
+    EXPECT_EQ(cursor("w")->lastSeq, 9);
+    EXPECT_EQ(tactic("a")->name, "A");
+    EXPECT_FALSE(tactic("a")->isDirty);
+
+    // Elements that name no root table or carry no row are skipped; the cursor still moves.
+    memory.scriptReply("pull", page(OrderedJson::array({element("comments", cloudTactic("c", "C", 1, 0)),
+                                                        OrderedJson{{"table", "tactics"}, {"row", "nope"}}, 7,
+                                                        element("tactics", OrderedJson{{"name", "no id"}})}),
+                                    12));
+    await(engine().pull());
+    EXPECT_EQ(cursor("w")->lastSeq, 12);
+    EXPECT_EQ(tactics().size(), 1u);
+}
+
+TEST_F(SyncPullTest, APageThatCannotBeAppliedOrDoesNotAdvanceStallsTheWorkspaceVisibly) {
+    memory.scriptReply("pull",
+                       page(OrderedJson::array({element("tactics", cloudTactic("a", "A", 1, 0))}), 5));
+    await(engine().pull());
+    ASSERT_EQ(cursor("w")->lastSeq, 5);
+
+    OrderedJson unreadable = cloudTactic("b", "B", 1, 0, j(R"({"placements":[{"id":7}]})"));
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", cloudTactic("a", "A2", 2, 1)),
+                                                        element("tactics", unreadable)}),
+                                    8));
+    await(engine().pull());
+    EXPECT_EQ(cursor("w")->lastSeq, 5);
+    EXPECT_EQ(tactic("a")->name, "A");  // the page rolled back as a whole
+    ASSERT_TRUE(cursor("w")->lastError.has_value());
+    EXPECT_NE(cursor("w")->lastError->find("tactics/b"), std::string::npos);
+    EXPECT_EQ(await(engine().statusFor()), SyncStatusKind::failed);
+
+    memory.scriptReply("pull", page(OrderedJson::array(), 8));
+    await(engine().pull());
+    EXPECT_EQ(cursor("w")->lastError, std::nullopt);
+    EXPECT_EQ(await(engine().statusFor()), SyncStatusKind::synchronized);
+
+    // A page that promises more without moving its cursor would be asked again for ever.
+    memory.scriptReply("pull",
+                       page(OrderedJson::array({element("tactics", cloudTactic("c", "C", 1, 0))}), 8, true));
+    await(engine().pull());
+    EXPECT_EQ(callsOf("pull").size(), 4u);
+    EXPECT_EQ(cursor("w")->lastSeq, 8);
+    EXPECT_FALSE(tactic("c").has_value());
+    EXPECT_EQ(await(engine().statusFor()), SyncStatusKind::failed);
+}
+
+TEST_F(SyncPullTest, PulledRowsAreReconciledWithDirtyLocalRoots) {
+    seed(SyncRootTable::tactics, cloudTactic("older", "Older", 1, 0));
+    seed(SyncRootTable::tactics, cloudTactic("newer", "Newer", 1, 0));
+    seed(SyncRootTable::tactics, cloudTactic("same", "Same", 1, 0));
+    seed(SyncRootTable::teams, cloudTeam("team", "Club", 1, 0));
+    rename(SyncRootTable::tactics, "older", "Older mine", 10);
+    rename(SyncRootTable::tactics, "newer", "Newer mine", 30);
+    rename(SyncRootTable::tactics, "same", "Same mine", 20);
+    rename(SyncRootTable::teams, "team", "Club mine", 10);
+    OrderedJson deleted = cloudTactic("arrives-deleted", "Gone", 3, 0);
+    deleted["deleted_at"] = isoSeconds(5);
+    memory.scriptReply("pull", page(OrderedJson::array({
+                                        element("tactics", cloudTactic("older", "Older theirs", 2, 20)),
+                                        element("tactics", cloudTactic("newer", "Newer theirs", 2, 20)),
+                                        element("tactics", cloudTactic("same", "Same theirs", 2, 20)),
+                                        element("teams", cloudTeam("team", "Club theirs", 2, 20)),
+                                        element("tactics", deleted),
+                                    }),
+                                    4));
+    await(engine().pull());
+
+    EXPECT_EQ(tactic("older")->name, "Older theirs");
+    EXPECT_FALSE(outboxOf("older").has_value());
+    std::vector<std::string> copies;
+    for (const auto& row : tactics()) {
+        if (row.clonedFromTacticId) {
+            copies.push_back(row.name);
+        }
+    }
+    EXPECT_EQ(copies, (std::vector<std::string>{"Older mine (this device)"}));
+    for (const char* id : {"newer", "same"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(tactic(id)->version, 2);
+        EXPECT_TRUE(tactic(id)->isDirty);
+        EXPECT_TRUE(outboxOf(id).has_value());
+    }
+    EXPECT_EQ(team("team")->name, "Club theirs");
+    EXPECT_FALSE(outboxOf("team").has_value());
+    EXPECT_TRUE(tactic("arrives-deleted")->deletedAt.has_value());
+
+    // The same version again changes nothing.
+    memory.scriptReply("pull",
+                       page(OrderedJson::array({element("teams", cloudTeam("team", "Renamed", 2, 20))}), 5));
+    SyncEngine quiet(options());
+    await(quiet.pull());
+    EXPECT_EQ(team("team")->name, "Club theirs");
+}
+
+TEST_F(SyncPullTest, ALiveTacticAdoptsOnlyTheVersionAndIsCaughtUpOnceItsSessionEnds) {
+    seed(SyncRootTable::tactics, cloudTactic("live", "Live", 1, 0));
+    live.insert("live");
+    memory.scriptReply(
+        "pull", page(OrderedJson::array({element("tactics", cloudTactic("live", "Theirs", 4, 20))}), 3));
+    await(engine().pull());
+    EXPECT_EQ(tactic("live")->name, "Live");
+    EXPECT_EQ(tactic("live")->version, 4);
+
+    // Still live: nothing fetched. Then the session ends and a failing fetch keeps the id.
+    await(engine().pull());
+    EXPECT_TRUE(callsOf("fetchRow").empty());
+    live.clear();
+    memory.scriptError("fetchRow", std::make_exception_ptr(std::runtime_error("offline")));
+    await(engine().pull());
+    memory.scriptReply("fetchRow", cloudTactic("live", "Theirs", 4, 20));
+    await(engine().pull());
+    EXPECT_EQ(callsOf("fetchRow").size(), 2u);
+    EXPECT_EQ(tactic("live")->name, "Theirs");
+    await(engine().pull());
+    EXPECT_EQ(callsOf("fetchRow").size(), 2u);
+}
+
+TEST_F(SyncPullTest, ACaughtUpTacticThatIsDirtyAndNewerIsKeptWithoutAFork) {
+    seed(SyncRootTable::tactics, cloudTactic("live", "Live", 1, 0));
+    live.insert("live");
+    memory.scriptReply(
+        "pull", page(OrderedJson::array({element("tactics", cloudTactic("live", "Theirs", 4, 20))}), 3));
+    await(engine().pull());
+    rename(SyncRootTable::tactics, "live", "Mine", 10);  // older than the cloud's, yet no fork
+    live.clear();
+    memory.scriptReply("fetchRow", cloudTactic("live", "Theirs", 5, 20));
+    await(engine().pull());
+    EXPECT_EQ(tactic("live")->name, "Mine");
+    EXPECT_EQ(tactic("live")->version, 5);
+    EXPECT_EQ(tactics().size(), 1u);
+}
+
+TEST_F(SyncPullTest, AChangedSchemaGenerationResetsAfterThePushHasSentTheWork) {
+    memory.scriptReply(
+        "pull", OrderedJson{{"schema_generation", 7}, {"rows", OrderedJson::array()}, {"next_seq", 4}});
+    await(engine().pull());
+    EXPECT_EQ(cursor("w")->schemaGeneration, 7);
+    EXPECT_EQ(callsOf("pull").size(), 1u);
+
+    seed(SyncRootTable::tactics, cloudTactic("t", "T", 1, 0));
+    rename(SyncRootTable::tactics, "t", "T mine", 10);
+    memory.scriptReply("pull", OrderedJson{{"schema_generation", 8}, {"rows", OrderedJson::array()}});
+    memory.scriptReply("pull",
+                       page(OrderedJson::array({element("tactics", cloudTactic("t", "T mine", 2, 10))}), 2));
+    answerEach([](const OrderedJson&) { return OrderedJson{{"status", "applied"}, {"version", 2}}; });
+    await(engine().syncNow());
+
+    std::vector<std::string> order;
+    for (const auto& call : memory.calls()) {
+        if (call.operation == "push" || call.operation == "pull") {
+            order.push_back(call.operation +
+                            (call.operation == "pull"
+                                 ? " " + std::to_string(call.arguments.at("p_since_seq").get<int>())
+                                 : ""));
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"pull 0", "pull 4", "push", "pull 0", "pull 2"}));
+    EXPECT_EQ(tactic("t")->name, "T mine");
+    EXPECT_EQ(cursor("w")->lastSeq, 2);
+    EXPECT_FALSE(engine().lastExportPath().has_value());  // the push left nothing to export
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(SyncPullTest, AResetWithPendingWorkWhoseExportFailsWipesNothing) {
+    seed(SyncRootTable::tactics, cloudTactic("t", "T", 1, 0));
+    rename(SyncRootTable::tactics, "t", "T mine", 10);
+    documents = temp.path();  // a file, so no export folder can be made there
+    EXPECT_THROW(await(engine().resetAndResync()), std::exception);
+    EXPECT_EQ(tactic("t")->name, "T mine");
+    EXPECT_TRUE(outboxOf("t").has_value());
+    EXPECT_TRUE(callsOf("pull").empty());
+}
+
+TEST_F(SyncPullTest, AResetExportsThePendingWorkAndReportsAFailedRepull) {
+    seed(SyncRootTable::tactics,
+         cloudTactic("t", "T", 1, 0, j(R"({"placements":[{"id":"p","x":0.5,"y":0.5}]})")));
+    rename(SyncRootTable::tactics, "t", "T mine", 10);
+    await(database->setSetting(setting_keys::kSyncSharedShareIds, "s1"));
+    memory.scriptError("pull", std::make_exception_ptr(std::runtime_error("HTTP 503")));
+    try {
+        await(engine().resetAndResync());
+        ADD_FAILURE() << "the failed re-pull was not reported";
+    } catch (const AppException& error) {
+        EXPECT_EQ(error.code(), "sync_resync_failed");
+    }
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(tactics().empty());
+    EXPECT_TRUE(outbox().empty());
+    // The re-pull started the shared feed from 0 under the current (empty) share set.
+    EXPECT_EQ(await(database->setting(setting_keys::kSyncSharedShareIds)), "");
+    EXPECT_EQ(callsOf("pullShared").at(0).arguments.at("p_since_seq"), 0);
+    ASSERT_TRUE(engine().lastExportPath().has_value());
+    const auto path = *engine().lastExportPath();
+    EXPECT_EQ(path.parent_path(), documents / "sync-exports");
+    QFile file(QString::fromStdString(path.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+    const OrderedJson exported = OrderedJson::parse(file.readAll().toStdString());
+    ASSERT_EQ(exported.at("roots").size(), 1u);
+    EXPECT_EQ(exported.at("roots").at(0).at("row").at("name"), "T mine");
+    EXPECT_EQ(exported.at("roots").at(0).at("row").at("board").at("placements").size(), 1u);
+}
+
+TEST_F(SyncPullTest, TheSharedFeedRestartsWhenTheSharesChangeAndRefusesAnEndlessRestart) {
+    await(database->upsert(
+        db::SyncStateCompanion{.workspaceId = std::string("shared"), .lastSeq = std::int64_t{40}}));
+    for (const char* id : {"b", "a"}) {
+        await(database->insert(db::ContentSharesCompanion{.id = std::string(id),
+                                                          .entityType = std::string("tactic"),
+                                                          .entityId = std::string("t"),
+                                                          .sourceWorkspaceId = std::string("other"),
+                                                          .fromUserId = std::string("user-2"),
+                                                          .toUserId = std::string("user-1"),
+                                                          .createdAt = kSyncStart}));
+    }
+    memory.scriptReply("pullShared",
+                       page(OrderedJson::array({element("tactics", cloudTactic("t", "Shared", 1, 0))}), 3));
+    SyncEngine shared(options());
+    await(shared.refreshShared());
+    EXPECT_EQ(callsOf("pullShared").at(0).arguments.at("p_since_seq"), 0);  // no fingerprint stored yet
+    EXPECT_EQ(await(database->setting(setting_keys::kSyncSharedShareIds)), "a,b");
+    EXPECT_EQ(cursor("shared")->lastSeq, 3);
+    EXPECT_EQ(refreshes, 1);
+
+    memory.scriptReply("pullShared", OrderedJson{{"status", "cursor_too_old"}});
+    memory.scriptReply("pullShared", page(OrderedJson::array(), 6));
+    await(shared.refreshShared());
+    EXPECT_EQ(callsOf("pullShared").at(1).arguments.at("p_since_seq"), 3);
+    EXPECT_EQ(callsOf("pullShared").at(2).arguments.at("p_since_seq"), 0);
+    EXPECT_EQ(refreshes, 1);  // nothing applied
+
+    memory.scriptReply("pullShared", OrderedJson{{"status", "cursor_too_old"}});
+    memory.scriptReply("pullShared", OrderedJson{{"status", "cursor_too_old"}});
+    memory.scriptReply("pullShared", OrderedJson{{"status", "cursor_too_old"}});
+    await(shared.refreshShared());
+    EXPECT_EQ(callsOf("pullShared").size(), 5u);
+    EXPECT_TRUE(cursor("shared")->lastError.has_value());
+}
+
+TEST_F(SyncPullTest, MyWorkspacesListTheActiveOneFirstAndEachOnce) {
+    for (const char* workspace : {"m1", "w", "m2"}) {
+        await(database->insert(db::WorkspaceMembersCompanion{.id = std::string("member-") + workspace,
+                                                             .workspaceId = std::string(workspace),
+                                                             .userId = std::string("user-1"),
+                                                             .role = std::string("editor"),
+                                                             .createdAt = kSyncStart,
+                                                             .updatedAt = kSyncStart}));
+    }
+    await(engine().pull());
+    std::vector<std::string> pulled;
+    for (const auto& call : callsOf("pull")) {
+        pulled.push_back(call.arguments.at("p_workspace_id"));
+    }
+    EXPECT_EQ(pulled, (std::vector<std::string>{"w", "m1", "m2"}));
+
+    memory.setCurrentUserId(std::nullopt);
+    await(engine().pull());
+    EXPECT_EQ(callsOf("pull").size(), 4u);
+}
+
+}  // namespace
+}  // namespace corvane
