@@ -422,17 +422,20 @@ std::vector<SportsCatalogItem> SportsCatalog::playersFromAnyRows(const std::vect
         return items;
     }
     for (const Json& row : rows) {
-        const Json& player = objectOrRow(row, "player");
-        const Json* statistics = catalogMember(&row, "statistics");
-        if (statistics == nullptr) {
-            statistics = catalogMember(&player, "statistics");
-        }
-        const Json* best = statistics != nullptr ? bestStats(*statistics) : nullptr;
-        if (auto item = playerFromFields(player, sportId, best)) {
+        if (auto item = playerFromRow(row, sportId)) {
             items.push_back(std::move(*item));
         }
     }
     return items;
+}
+
+std::optional<SportsCatalogItem> SportsCatalog::playerFromRow(const Json& row, std::string_view sportId) {
+    const Json& player = objectOrRow(row, "player");
+    const Json* statistics = catalogMember(&row, "statistics");
+    if (statistics == nullptr) {
+        statistics = catalogMember(&player, "statistics");
+    }
+    return playerFromFields(player, sportId, statistics != nullptr ? bestStats(*statistics) : nullptr);
 }
 
 std::optional<SportsCatalogItem> SportsCatalog::profileFromResponse(const Json& row,

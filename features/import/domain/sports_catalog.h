@@ -45,6 +45,9 @@ std::optional<SportsCatalogItem> teamFromResponse(const Json& row, std::string_v
 std::vector<SportsCatalogItem> playersFromSquadResponse(const Json& row, std::string_view sportId);
 /// Rows read as squads; when that yields nobody, read as player rows with their best statistics.
 std::vector<SportsCatalogItem> playersFromAnyRows(const std::vector<Json>& rows, std::string_view sportId);
+/// A player row of a search or season list (its `player` object, else the row) with its best
+/// statistics (the row's, else the player object's), or none.
+std::optional<SportsCatalogItem> playerFromRow(const Json& row, std::string_view sportId);
 /// The player item of a profile row, or none.
 std::optional<SportsCatalogItem> profileFromResponse(const Json& row, std::string_view sportId);
 /// A player item from a player object; none without an id or a name.
