@@ -156,4 +156,27 @@ bool lessByUtf16(std::string_view a, std::string_view b) {
     return static_cast<unsigned char>(*mismatch.first) < static_cast<unsigned char>(*mismatch.second);
 }
 
+namespace {
+
+// Moves the ASCII letters from `first` to `last` by `shift`; every other byte stays.
+std::string shiftedAscii(std::string_view text, char first, char last, int shift) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= first && c <= last) {
+            c = static_cast<char>(c + shift);
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string upperAscii(std::string_view text) {
+    return shiftedAscii(text, 'a', 'z', 'A' - 'a');
+}
+
+std::string lowerAscii(std::string_view text) {
+    return shiftedAscii(text, 'A', 'Z', 'a' - 'A');
+}
+
 }  // namespace corvane::text

@@ -28,4 +28,8 @@ bool lessByUtf16(std::string_view a, std::string_view b);
 /// Leading and trailing white space (ASCII and the Unicode spaces a text field can produce) removed.
 std::string trim(std::string_view text);
 
+/// The ASCII letters upper-cased (or lower-cased); every other byte kept. Codes and ids are ASCII.
+std::string upperAscii(std::string_view text);
+std::string lowerAscii(std::string_view text);
+
 }  // namespace corvane::text

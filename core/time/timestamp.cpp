@@ -166,7 +166,7 @@ std::optional<Fields> matchWithYear(std::string_view text, std::size_t yearDigit
 
 }  // namespace
 
-std::optional<Timestamp> parseIso8601(std::string_view text) {
+std::optional<Iso8601Reading> readIso8601(std::string_view text) {
     std::optional<Fields> fields;
     for (std::size_t yearDigits = 6; yearDigits >= 4 && !fields; --yearDigits) {
         fields = matchWithYear(text, yearDigits);
@@ -178,8 +178,21 @@ std::optional<Timestamp> parseIso8601(std::string_view text) {
     const std::int64_t dayCount = daysFromCivil(f.year, f.month, f.day);
     const std::int64_t wall =
         ((dayCount * 24 + f.hour) * 60 + f.minute) * 60'000'000 + f.second * 1'000'000 + f.micros;
+    Iso8601Reading reading{local_time<microseconds>{microseconds{wall}}, std::nullopt};
     if (f.hasZone) {
-        return Timestamp{microseconds{wall - f.offsetMinutes * 60'000'000}};
+        reading.offsetMinutes = f.offsetMinutes;
+    }
+    return reading;
+}
+
+std::optional<Timestamp> parseIso8601(std::string_view text) {
+    const std::optional<Iso8601Reading> reading = readIso8601(text);
+    if (!reading) {
+        return std::nullopt;
+    }
+    const std::int64_t wall = reading->wall.time_since_epoch().count();
+    if (reading->offsetMinutes) {
+        return Timestamp{microseconds{wall - *reading->offsetMinutes * 60'000'000}};
     }
     // No zone: the text is local wall-clock time; the C library knows the offset in force then.
     const std::int64_t wallSeconds = wall / 1'000'000 - (wall % 1'000'000 < 0 ? 1 : 0);

@@ -26,6 +26,14 @@ std::string toIso8601(Timestamp instant);
 /// range carry over by calendar arithmetic. Nothing when the text does not read.
 std::optional<Timestamp> parseIso8601(std::string_view text);
 
+/// What an ISO 8601 text shows, as `parseIso8601` reads it: the wall-clock date and time written
+/// (out-of-range fields carried over) and the zone's offset in minutes when the text names one.
+struct Iso8601Reading {
+    std::chrono::local_time<std::chrono::microseconds> wall;
+    std::optional<std::int64_t> offsetMinutes;
+};
+std::optional<Iso8601Reading> readIso8601(std::string_view text);
+
 /// Whole seconds since the epoch, as the local database stores times: the whole milliseconds
 /// (rounded down) divided by 1000 with the remainder dropped towards zero, so an instant before
 /// 1970 moves towards the epoch (-0.5 s gives 0, -1.5 s gives -1).

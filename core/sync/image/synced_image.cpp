@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <regex>
 
 #include "core/text/utf16.h"
@@ -17,6 +18,21 @@ const std::regex& objectPathPattern() {
         R"(^(?:[^/]+/[^/]+/[^/]+/profile_v\d+|[^/]+/[^/]+/logo_v\d+|[^/]+/[^/]+/field_v\d+)\.(jpg|png)$)",
         std::regex::ECMAScript | std::regex::optimize);
     return pattern;
+}
+
+// "folder/…/<stem>_v<version><extension>".
+std::string versionedObjectPath(std::initializer_list<std::string_view> folders, std::string_view stem,
+                                std::int64_t version, std::string_view extension) {
+    std::string path;
+    for (const std::string_view folder : folders) {
+        path += folder;
+        path += '/';
+    }
+    path += stem;
+    path += "_v";
+    path += std::to_string(version);
+    path += extension;
+    return path;
 }
 
 }  // namespace
@@ -43,13 +59,7 @@ std::string SyncedImage::extensionFor(std::string_view localPath) {
 
 std::string SyncedImage::fieldViewObjectPath(std::string_view extension, std::string_view viewId,
                                              std::int64_t version, std::string_view workspaceId) {
-    std::string path(workspaceId);
-    path += '/';
-    path += viewId;
-    path += "/field_v";
-    path += std::to_string(version);
-    path += extension;
-    return path;
+    return versionedObjectPath({workspaceId, viewId}, "field", version, extension);
 }
 
 OrderedJson SyncedImage::fieldViewUploadPayload(std::int64_t assetVersion, std::string_view localPath,
@@ -60,6 +70,61 @@ OrderedJson SyncedImage::fieldViewUploadPayload(std::int64_t assetVersion, std::
     payload["local_path"] = std::string(localPath);
     payload["object_path"] = fieldViewObjectPath(extensionFor(localPath), viewId, assetVersion, workspaceId);
     payload["asset_version"] = assetVersion;
+    return payload;
+}
+
+std::string_view SyncedImage::bucketOf(SyncedImageKind kind) {
+    return kind == SyncedImageKind::teamLogo ? "team-logos" : "player-photos";
+}
+
+bool SyncedImage::isFetchable(std::optional<std::string_view> text) {
+    return isRemoteUrl(text) || isStorageObjectPath(text);
+}
+
+bool SyncedImage::isUserPickedLocal(SyncedImageKind kind, std::optional<std::string_view> path) {
+    const std::string trimmed = text::trim(path.value_or(std::string_view{}));
+    if (trimmed.empty() || isFetchable(trimmed)) {
+        return false;
+    }
+    const std::string bucket(bucketOf(kind));
+    for (const char separator : {'/', '\\'}) {
+        if (trimmed.find(separator + bucket + separator) != std::string::npos ||
+            trimmed.starts_with(bucket + separator)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SyncedImage::needsUpload(SyncedImageKind kind, std::optional<std::string_view> localPath,
+                              std::optional<std::string_view> remotePath,
+                              std::optional<std::string_view> previousLocalPath) {
+    if (!isUserPickedLocal(kind, localPath)) {
+        return false;
+    }
+    if (previousLocalPath && text::trim(*previousLocalPath) != text::trim(localPath.value_or(""))) {
+        return true;
+    }
+    return !isStorageObjectPath(remotePath);
+}
+
+std::string SyncedImage::playerObjectPath(std::string_view extension, std::string_view playerId,
+                                          std::string_view teamId, std::int64_t version,
+                                          std::string_view workspaceId) {
+    return versionedObjectPath({workspaceId, teamId, playerId}, "profile", version, extension);
+}
+
+OrderedJson SyncedImage::playerUploadPayload(std::string_view localPath, std::int64_t photoVersion,
+                                             std::string_view playerId, std::string_view teamId,
+                                             std::string_view workspaceId) {
+    OrderedJson payload = OrderedJson::object();
+    payload["id"] = std::string(playerId);
+    payload["team_id"] = std::string(teamId);
+    payload["workspace_id"] = std::string(workspaceId);
+    payload["local_path"] = std::string(localPath);
+    payload["object_path"] =
+        playerObjectPath(extensionFor(localPath), playerId, teamId, photoVersion, workspaceId);
+    payload["photo_version"] = photoVersion;
     return payload;
 }
 

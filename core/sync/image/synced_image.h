@@ -13,6 +13,9 @@
 
 namespace corvane {
 
+/// The images a root carries that the user picks on a device, each kept in its storage bucket.
+enum class SyncedImageKind { teamLogo, playerPhoto };
+
 namespace SyncedImage {
 
 /// True when the trimmed text starts with "http://" or "https://".
@@ -34,6 +37,34 @@ std::string fieldViewObjectPath(std::string_view extension, std::string_view vie
 /// "object_path" (from the local path's extension) and "asset_version".
 OrderedJson fieldViewUploadPayload(std::int64_t assetVersion, std::string_view localPath,
                                    std::string_view viewId, std::string_view workspaceId);
+
+/// The bucket of the kind's images: "team-logos" or "player-photos".
+std::string_view bucketOf(SyncedImageKind kind);
+
+/// A remote URL or a storage object path: something the image store can download.
+bool isFetchable(std::optional<std::string_view> text);
+
+/// A file picked on this device for the kind: the trimmed path is not empty, neither a remote URL
+/// nor a storage object path, and holds the kind's bucket as a folder (between two slashes or two
+/// backslashes, or at its start followed by either).
+bool isUserPickedLocal(SyncedImageKind kind, std::optional<std::string_view> path);
+
+/// Whether the local file must be uploaded: only for a file picked on this device, and then when it
+/// differs (trimmed) from a given previous local path, or else when the remote path is not yet a
+/// storage object path.
+bool needsUpload(SyncedImageKind kind, std::optional<std::string_view> localPath,
+                 std::optional<std::string_view> remotePath,
+                 std::optional<std::string_view> previousLocalPath = std::nullopt);
+
+/// workspace id + "/" + team id + "/" + player id + "/profile_v" + version + extension.
+std::string playerObjectPath(std::string_view extension, std::string_view playerId, std::string_view teamId,
+                             std::int64_t version, std::string_view workspaceId);
+
+/// The payload of a player's photo upload row, keys in order: "id", "team_id", "workspace_id",
+/// "local_path", "object_path" (from the local path's extension) and "photo_version".
+OrderedJson playerUploadPayload(std::string_view localPath, std::int64_t photoVersion,
+                                std::string_view playerId, std::string_view teamId,
+                                std::string_view workspaceId);
 
 }  // namespace SyncedImage
 

@@ -10,6 +10,7 @@
 
 #include "core/async/stream.h"
 #include "core/database/app_database.h"
+#include "core/errors/app_exception.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/qt_wait.h"
 
@@ -24,6 +25,20 @@ std::string failureOf(QFuture<T> future) {
         return error.what();
     }
     return {};
+}
+
+/// The code of the AppException a future fails with (its message when it has none), "(no failure)",
+/// or "other: " and the text of any other error.
+template <typename T>
+std::string failureCode(QFuture<T> future) {
+    try {
+        await(std::move(future));
+    } catch (const AppException& error) {
+        return error.code().value_or(error.message());
+    } catch (const std::exception& error) {
+        return std::string("other: ") + error.what();
+    }
+    return "(no failure)";
 }
 
 /// What a stream delivered, in order.
@@ -58,11 +73,14 @@ public:
         : _path(_folder.filePath(QString::fromUtf8(name)).toStdString()) {}
 
     const std::string& path() const { return _path; }
-    std::string pathOf(const char* name) const { return _folder.filePath(QString::fromUtf8(name)).toStdString(); }
+    std::string pathOf(const char* name) const {
+        return _folder.filePath(QString::fromUtf8(name)).toStdString();
+    }
 
     std::shared_ptr<AppDatabase> open(std::optional<MigrationStrategy> migration = std::nullopt,
                                       std::shared_ptr<const Clock> clock = SystemClock::shared()) const {
-        return std::make_shared<AppDatabase>(AppDatabase::Options{_path, std::move(clock), std::move(migration)});
+        return std::make_shared<AppDatabase>(
+            AppDatabase::Options{_path, std::move(clock), std::move(migration)});
     }
 
 private:

@@ -10,25 +10,27 @@ namespace corvane::tactics {
 namespace {
 
 // A text as it is, any other value as its JSON text, null as empty.
-std::string textForm(const OrderedJson* value) { return AggregateJson::readJsonText(value).value_or(""); }
+std::string textForm(const OrderedJson* value) {
+    return AggregateJson::readJsonText(value).value_or("");
+}
 
-std::string cut(std::string_view text, std::size_t maxUnits) { return text::truncateUtf16(text::trim(text), maxUnits); }
+std::string cut(std::string_view text, std::size_t maxUnits) {
+    return text::truncateUtf16(text::trim(text), maxUnits);
+}
 
 }  // namespace
 
 std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
+    return text::lowerAscii(text);
 }
 
-OrderedJson TacticTag::toJson() const { return OrderedJson{{"key", key}, {"value", value}}; }
+OrderedJson TacticTag::toJson() const {
+    return OrderedJson{{"key", key}, {"value", value}};
+}
 
-std::string TacticTag::toString() const { return "TacticTag(" + key + ": " + value + ")"; }
+std::string TacticTag::toString() const {
+    return "TacticTag(" + key + ": " + value + ")";
+}
 
 std::vector<TacticTag> TacticTags::decode(std::string_view text) {
     if (text == "[]" || text::trim(text).empty()) {
@@ -98,6 +100,8 @@ std::string TacticTags::chipLabel(const TacticTag& tag) {
     return tag.value.empty() ? tag.key : tag.key + " \xC2\xB7 " + tag.value;
 }
 
-std::string TacticTags::label(const TacticTag& tag) { return tag.value.empty() ? tag.key : tag.key + ": " + tag.value; }
+std::string TacticTags::label(const TacticTag& tag) {
+    return tag.value.empty() ? tag.key : tag.key + ": " + tag.value;
+}
 
 }  // namespace corvane::tactics

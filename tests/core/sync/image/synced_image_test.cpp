@@ -50,5 +50,60 @@ TEST(SyncedImage, FieldViewPayloadNamesTheVersionedObject) {
     EXPECT_TRUE(SyncedImage::isStorageObjectPath(payload["object_path"].get<std::string>()));
 }
 
+TEST(SyncedImage, OnlyAFilePickedIntoItsBucketFolderNeedsAnUpload) {
+    struct Case {
+        const char* name;
+        SyncedImageKind kind;
+        std::optional<std::string> local;
+        std::optional<std::string> remote;
+        std::optional<std::string> previous;
+        bool picked;
+        bool upload;
+    };
+    const auto photo = SyncedImageKind::playerPhoto;
+    const std::string pickedFile = "/data/app/player-photos/p1.jpg";
+    const Case cases[] = {
+        {"picked, nothing uploaded", photo, pickedFile, std::nullopt, std::nullopt, true, true},
+        {"picked, remote is a URL", photo, pickedFile, "https://cdn/p.jpg", std::nullopt, true, true},
+        {"picked, already uploaded", photo, pickedFile, "w/t/p1/profile_v2.jpg", std::nullopt, true, false},
+        {"picked again, already uploaded", photo, pickedFile, "w/t/p1/profile_v2.jpg",
+         "/data/app/player-photos/old.jpg", true, true},
+        {"same file, already uploaded", photo, " " + pickedFile, "w/t/p1/profile_v2.jpg", pickedFile, true,
+         false},
+        {"Windows folder", photo, R"(C:\app\player-photos\p1.jpg)", std::nullopt, std::nullopt, true, true},
+        {"relative folder", photo, "player-photos/p1.jpg", std::nullopt, std::nullopt, true, true},
+        {"bucket as a name prefix only", photo, "/tmp/player-photos-old/p1.jpg", std::nullopt, std::nullopt,
+         false, false},
+        {"mixed separators", photo, R"(/app/player-photos\p1.jpg)", std::nullopt, std::nullopt, false, false},
+        {"cached copy elsewhere", photo, "/cache/images/p1.jpg", "https://cdn/p.jpg", std::nullopt, false,
+         false},
+        {"other kind's bucket", SyncedImageKind::teamLogo, pickedFile, std::nullopt, std::nullopt, false,
+         false},
+        {"team logo", SyncedImageKind::teamLogo, "/app/team-logos/t1.png", std::nullopt, std::nullopt, true,
+         true},
+        {"a URL is not local", photo, "https://host/player-photos/p.jpg", std::nullopt, std::nullopt, false,
+         false},
+        {"blank", photo, "  ", std::nullopt, std::nullopt, false, false},
+        {"none", photo, std::nullopt, std::nullopt, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SyncedImage::isUserPickedLocal(c.kind, c.local), c.picked);
+        EXPECT_EQ(SyncedImage::needsUpload(c.kind, c.local, c.remote, c.previous), c.upload);
+    }
+    EXPECT_TRUE(SyncedImage::isFetchable("w/t/p1/profile_v2.png"));
+    EXPECT_TRUE(SyncedImage::isFetchable(" https://cdn/p.jpg"));
+    EXPECT_FALSE(SyncedImage::isFetchable("/cache/p.jpg"));
+}
+
+TEST(SyncedImage, PlayerPayloadNamesTheVersionedObjectUnderItsTeam) {
+    const OrderedJson payload =
+        SyncedImage::playerUploadPayload("/app/player-photos/P.PNG", 4, "p1", "t1", "w1");
+    EXPECT_EQ(payload.dump(),
+              R"({"id":"p1","team_id":"t1","workspace_id":"w1","local_path":"/app/player-photos/P.PNG",)"
+              R"("object_path":"w1/t1/p1/profile_v4.png","photo_version":4})");
+    EXPECT_TRUE(SyncedImage::isStorageObjectPath(payload["object_path"].get<std::string>()));
+}
+
 }  // namespace
 }  // namespace corvane

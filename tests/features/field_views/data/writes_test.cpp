@@ -18,16 +18,7 @@ const std::vector<std::string> kSixLandmarks = {"football.corner_sw",   "footbal
                                                 "football.corner_nw",   "football.corner_ne",
                                                 "football.centre_spot", "football.penalty_sw"};
 
-// The code of the AppException a future fails with, or "(no failure)".
-template <typename T>
-std::string failureCode(QFuture<T> future) {
-    try {
-        await(std::move(future));
-    } catch (const AppException& error) {
-        return error.code().value_or(error.message());
-    }
-    return "(no failure)";
-}
+using ::corvane::testing::failureCode;
 
 TEST_F(FieldViewRepositoryTest, ADraftIsWrittenThenItsPhotoUploadIsQueued) {
     const db::FieldView draft =
