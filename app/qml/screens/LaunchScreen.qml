@@ -41,7 +41,7 @@ Item {
         property real entrance: 0.92
         opacity: entrance
         transform: Translate { y: (1 - column.entrance) * 10 }
-        NumberAnimation on entrance {
+        NumberAnimation on entrance { // qmllint disable property
             from: 0.92
             to: 1.0
             duration: 480
