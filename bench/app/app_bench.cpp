@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include "app/routing/app_router.h"
 #include "app/view_controller.h"
 #include "core/photo/photo_processor.h"
+#include "shared/qml_engine/engine_singleton.h"
 
 namespace corvane {
 namespace {
@@ -36,8 +36,11 @@ bool runUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
 ViewControllerOptions localMode() {
     ViewControllerOptions options;
     options.config = AppConfig::fromValues("", "");
-    options.steps.openPreferences = [] { return SharedPreferences::inMemory(); };
-    options.steps.prepareImageStore = [] {};
+    options.steps.openPreferences = [] {
+        return SharedPreferences::inMemory();
+    };
+    options.steps.prepareImageStore = [] {
+    };
     return options;
 }
 
@@ -69,16 +72,18 @@ void BM_ColdStartToFirstFrames(benchmark::State& state) {
             state.SkipWithError("no container");
             return;
         }
-        auto* router = controller.view()->rootContext()->contextProperty("router").value<AppRouter*>();
-        if (router == nullptr ||
-            !runUntil([&] { return router->location() == "/onboarding/sport" || router->location() == "/matches"; })) {
+        AppRouter* router = engineSingleton<AppRouter>(controller.view()->engine());
+        if (router == nullptr || !runUntil([&] {
+                return router->location() == "/onboarding/sport" || router->location() == "/matches";
+            })) {
             state.SkipWithError("the start-up did not leave the launch screen");
             return;
         }
         const qint64 routed = clock.nsecsElapsed();
         controller.view()->update();
         bool painted = false;
-        QObject::connect(controller.view(), &QQuickWindow::frameSwapped, controller.view(), [&] { painted = true; });
+        QObject::connect(controller.view(), &QQuickWindow::frameSwapped, controller.view(),
+                         [&] { painted = true; });
         runUntil([&] { return painted; });
         landingMs = std::max(routed, clock.nsecsElapsed()) / 1e6;
         if (first) {
