@@ -1,5 +1,7 @@
 #include "app/shell/shell_model.h"
 
+#include <utility>
+
 namespace corvane {
 
 int ShellDestinationModel::rowCount(const QModelIndex& parent) const {
@@ -108,12 +110,35 @@ LaunchScreenModel::LaunchScreenModel(std::shared_ptr<LaunchProgressNotifier> pro
     if (_catalog != nullptr) {
         connect(_catalog, &AppCatalog::stringsChanged, this, &LaunchScreenModel::update);
     }
+    _phase = static_cast<int>(_progress->state().phase);
     _copy = launchCopy(_progress->state(), _catalog != nullptr ? _catalog->localizations() : nullptr);
 }
 
 void LaunchScreenModel::update() {
-    _copy = launchCopy(_progress->state(), _catalog != nullptr ? _catalog->localizations() : nullptr);
-    Q_EMIT changed();
+    const int previousPhase = std::exchange(_phase, static_cast<int>(_progress->state().phase));
+    const LaunchCopy previous = std::exchange(
+        _copy, launchCopy(_progress->state(), _catalog != nullptr ? _catalog->localizations() : nullptr));
+    if (_phase != previousPhase) {
+        Q_EMIT phaseChanged();
+    }
+    if (_copy.eyebrow != previous.eyebrow) {
+        Q_EMIT eyebrowChanged();
+    }
+    if (_copy.title != previous.title) {
+        Q_EMIT titleChanged();
+    }
+    if (_copy.detail != previous.detail) {
+        Q_EMIT detailChanged();
+    }
+    if (_copy.progressLabel != previous.progressLabel) {
+        Q_EMIT progressLabelChanged();
+    }
+    if (_copy.progressValue != previous.progressValue) {
+        Q_EMIT progressValueChanged();
+    }
+    if (_copy.fraction != previous.fraction) {
+        Q_EMIT fractionChanged();
+    }
 }
 
 }  // namespace corvane

@@ -82,7 +82,8 @@ Item {
             // same phase replaces the texts at once.
             Connections {
                 target: Launch
-                function onChanged() {
+                // The phase signals before the texts, so the current texts are still the old ones.
+                function onPhaseChanged() {
                     if (Launch.phase !== copy.shownPhase) {
                         previous.eyebrow = current.eyebrowText
                         previous.title = current.titleText
