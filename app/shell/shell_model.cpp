@@ -121,20 +121,18 @@ void LaunchScreenModel::update() {
     if (_phase != previousPhase) {
         Q_EMIT phaseChanged();
     }
-    if (_copy.eyebrow != previous.eyebrow) {
-        Q_EMIT eyebrowChanged();
-    }
-    if (_copy.title != previous.title) {
-        Q_EMIT titleChanged();
-    }
-    if (_copy.detail != previous.detail) {
-        Q_EMIT detailChanged();
-    }
-    if (_copy.progressLabel != previous.progressLabel) {
-        Q_EMIT progressLabelChanged();
-    }
-    if (_copy.progressValue != previous.progressValue) {
-        Q_EMIT progressValueChanged();
+    using Text = std::string LaunchCopy::*;
+    const std::pair<Text, void (LaunchScreenModel::*)()> texts[] = {
+        {&LaunchCopy::eyebrow, &LaunchScreenModel::eyebrowChanged},
+        {&LaunchCopy::title, &LaunchScreenModel::titleChanged},
+        {&LaunchCopy::detail, &LaunchScreenModel::detailChanged},
+        {&LaunchCopy::progressLabel, &LaunchScreenModel::progressLabelChanged},
+        {&LaunchCopy::progressValue, &LaunchScreenModel::progressValueChanged},
+    };
+    for (const auto& [text, signal] : texts) {
+        if (_copy.*text != previous.*text) {
+            Q_EMIT(this->*signal)();
+        }
     }
     if (_copy.fraction != previous.fraction) {
         Q_EMIT fractionChanged();
