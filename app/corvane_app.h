@@ -30,7 +30,7 @@ class CorvaneApp : public QObject {
 
 public:
     static constexpr const char* kTitle = "Corvane";
-    static constexpr const char* kRootQml = "qrc:/corvane/app/qml/Main.qml";
+    static constexpr const char* kRootQml = "qrc:/corvane/qml/Corvane/App/Main.qml";
 
     CorvaneApp(ProviderContainer& container, QObject* parent = nullptr);
     ~CorvaneApp() override;

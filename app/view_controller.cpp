@@ -129,7 +129,7 @@ void ViewController::fail(const QString& message) {
     registerAppQmlModules();
     provideEngineSingleton(*_view->engine(), _errorModel.get());
     _view->setResizeMode(QQuickView::SizeRootObjectToView);
-    _view->setSource(QUrl("qrc:/corvane/app/qml/BootstrapErrorView.qml"));
+    _view->setSource(QUrl("qrc:/corvane/qml/Corvane/App/BootstrapErrorView.qml"));
     frameReady();
 }
 

@@ -4,12 +4,14 @@
 
 set(CORVANE_QML_OUTPUT "${CMAKE_BINARY_DIR}/qml" CACHE INTERNAL "Where the QML modules' qmldir and qmltypes files go")
 
-# corvane_add_qml_module(<target> URI <uri> [VERSION <v>] [QML_FILES ...] [SINGLETONS ...])
+# corvane_add_qml_module(<target> URI <uri> [VERSION <v>] [BASE <dir>] [QML_FILES ...] [SINGLETONS ...])
 # The target is a module made by corvane_add_module. It has no plugin: whoever loads the module
 # calls `qml_register_types_<URI with underscores>()` first (the module's register function does).
-# SINGLETONS are QML files among QML_FILES that are singletons.
+# SINGLETONS are QML files among QML_FILES that are singletons. BASE is the folder (relative to the
+# current source folder) that the files' resource paths start from, so that `qml/shell/X.qml` with
+# BASE qml is qrc:/corvane/qml/<URI as a path>/shell/X.qml.
 function(corvane_add_qml_module target)
-  cmake_parse_arguments(Q "" "URI;VERSION" "QML_FILES;SINGLETONS" ${ARGN})
+  cmake_parse_arguments(Q "" "URI;VERSION;BASE" "QML_FILES;SINGLETONS" ${ARGN})
   if(NOT Q_VERSION)
     set(Q_VERSION 1.0)
   endif()
@@ -17,6 +19,13 @@ function(corvane_add_qml_module target)
   foreach(file IN LISTS Q_SINGLETONS)
     set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
   endforeach()
+  if(Q_BASE)
+    foreach(file IN LISTS Q_QML_FILES)
+      get_filename_component(absolute "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+      file(RELATIVE_PATH alias "${CMAKE_CURRENT_SOURCE_DIR}/${Q_BASE}" "${absolute}")
+      set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS "${alias}")
+    endforeach()
+  endif()
   qt_add_qml_module(${target}
     URI ${Q_URI}
     VERSION ${Q_VERSION}
@@ -26,6 +35,13 @@ function(corvane_add_qml_module target)
     NO_LINT
     DEPENDENCIES QtQuick
     QML_FILES ${Q_QML_FILES})
+  # qmlcachegen's C++ is generated code: compiled on its own and without the project's warnings.
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "/\\.rcc/qmlcache/.*\\.cpp$")
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON COMPILE_OPTIONS -w)
+    endif()
+  endforeach()
   foreach(file IN LISTS Q_QML_FILES)
     get_filename_component(absolute "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     set_property(GLOBAL APPEND PROPERTY CORVANE_QML_LINT_FILES "${absolute}")

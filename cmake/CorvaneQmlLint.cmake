@@ -6,7 +6,14 @@ execute_process(
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
 string(STRIP "${out}${err}" report)
-if(NOT status EQUAL 0 OR report MATCHES "Warning|Error|Info")
+set(unfiltered "${report}")
+# Debian's Qt5Compat.GraphicalEffects ships without its private plugin's types file: a fault of the
+# installed module, not of project QML (the importing lines say so to the linter). It alone sets
+# the exit status, so the status counts only when nothing was filtered.
+string(REGEX REPLACE "Warning: QML types file does not exist: [^\n]*/Qt5Compat/GraphicalEffects/[^\n]*" "" report "${report}")
+string(REGEX REPLACE "(^|\n)---(\n|$)" "\\1" report "${report}")
+string(STRIP "${report}" report)
+if(NOT report STREQUAL "" OR (NOT status EQUAL 0 AND report STREQUAL unfiltered))
   message(FATAL_ERROR "qmllint reported:\n${report}")
 endif()
 list(LENGTH FILES count)

@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Window
 import Corvane.Theme
@@ -39,7 +42,7 @@ Rectangle {
             required property bool landscapeLock
 
             anchors.fill: parent
-            visible: index === Router.rootPages.count - 1
+            visible: index === Router.rootPages.count - 1 // qmllint disable type
             objectName: "page-" + (kind === "route" ? routeName : kind)
 
             // The tactic editor and the match workspace are held in landscape on phones.
@@ -51,7 +54,7 @@ Rectangle {
             Component {
                 id: locked
                 PhoneLandscapeLock {
-                    Loader {
+                    Loader { // qmllint disable property
                         anchors.fill: parent
                         sourceComponent: screen
                     }

@@ -14,7 +14,7 @@ std::map<RouteId, QUrl>& screenComponents() {
     return components;
 }
 
-const QUrl kPlaceholderScreen(QStringLiteral("qrc:/corvane/app/qml/screens/PlaceholderScreen.qml"));
+const QUrl kPlaceholderScreen(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/PlaceholderScreen.qml"));
 
 /// The first `count` segments of `path`, as written.
 std::string pathPrefix(const std::string& path, std::size_t count) {

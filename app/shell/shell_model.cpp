@@ -1,5 +1,7 @@
 #include "app/shell/shell_model.h"
 
+#include <utility>
+
 namespace corvane {
 
 int ShellDestinationModel::rowCount(const QModelIndex& parent) const {
@@ -108,12 +110,33 @@ LaunchScreenModel::LaunchScreenModel(std::shared_ptr<LaunchProgressNotifier> pro
     if (_catalog != nullptr) {
         connect(_catalog, &AppCatalog::stringsChanged, this, &LaunchScreenModel::update);
     }
+    _phase = static_cast<int>(_progress->state().phase);
     _copy = launchCopy(_progress->state(), _catalog != nullptr ? _catalog->localizations() : nullptr);
 }
 
 void LaunchScreenModel::update() {
-    _copy = launchCopy(_progress->state(), _catalog != nullptr ? _catalog->localizations() : nullptr);
-    Q_EMIT changed();
+    const int previousPhase = std::exchange(_phase, static_cast<int>(_progress->state().phase));
+    const LaunchCopy previous = std::exchange(
+        _copy, launchCopy(_progress->state(), _catalog != nullptr ? _catalog->localizations() : nullptr));
+    if (_phase != previousPhase) {
+        Q_EMIT phaseChanged();
+    }
+    using Text = std::string LaunchCopy::*;
+    const std::pair<Text, void (LaunchScreenModel::*)()> texts[] = {
+        {&LaunchCopy::eyebrow, &LaunchScreenModel::eyebrowChanged},
+        {&LaunchCopy::title, &LaunchScreenModel::titleChanged},
+        {&LaunchCopy::detail, &LaunchScreenModel::detailChanged},
+        {&LaunchCopy::progressLabel, &LaunchScreenModel::progressLabelChanged},
+        {&LaunchCopy::progressValue, &LaunchScreenModel::progressValueChanged},
+    };
+    for (const auto& [text, signal] : texts) {
+        if (_copy.*text != previous.*text) {
+            Q_EMIT(this->*signal)();
+        }
+    }
+    if (_copy.fraction != previous.fraction) {
+        Q_EMIT fractionChanged();
+    }
 }
 
 }  // namespace corvane

@@ -99,13 +99,13 @@ class LaunchScreenModel : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Launch)
     QML_SINGLETON
-    Q_PROPERTY(int phase READ phase NOTIFY changed)
-    Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString detail READ detail NOTIFY changed)
-    Q_PROPERTY(QString progressLabel READ progressLabel NOTIFY changed)
-    Q_PROPERTY(QString progressValue READ progressValue NOTIFY changed)
-    Q_PROPERTY(qreal fraction READ fraction NOTIFY changed)
+    Q_PROPERTY(int phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(QString eyebrow READ eyebrow NOTIFY eyebrowChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString detail READ detail NOTIFY detailChanged)
+    Q_PROPERTY(QString progressLabel READ progressLabel NOTIFY progressLabelChanged)
+    Q_PROPERTY(QString progressValue READ progressValue NOTIFY progressValueChanged)
+    Q_PROPERTY(qreal fraction READ fraction NOTIFY fractionChanged)
 
 public:
     /// `catalog` may be null: the launch screen also works without one.
@@ -115,7 +115,7 @@ public:
         return engineSingleton<LaunchScreenModel>(engine);
     }
 
-    int phase() const { return static_cast<int>(_progress->state().phase); }
+    int phase() const { return _phase; }
     QString eyebrow() const { return QString::fromStdString(_copy.eyebrow); }
     QString title() const { return QString::fromStdString(_copy.title); }
     QString detail() const { return QString::fromStdString(_copy.detail); }
@@ -124,13 +124,22 @@ public:
     qreal fraction() const { return _copy.fraction; }
 
 Q_SIGNALS:
-    void changed();
+    void phaseChanged();
+    void eyebrowChanged();
+    void titleChanged();
+    void detailChanged();
+    void progressLabelChanged();
+    void progressValueChanged();
+    void fractionChanged();
 
 private:
+    /// Takes the progress and the catalog's texts again; only what changed is signalled, the phase
+    /// first.
     void update();
 
     std::shared_ptr<LaunchProgressNotifier> _progress;
     AppCatalog* _catalog;
+    int _phase = 0;
     LaunchCopy _copy;
     Subscription _listening;
 };

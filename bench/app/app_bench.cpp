@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include "app/routing/app_router.h"
 #include "app/view_controller.h"
 #include "core/photo/photo_processor.h"
+#include "shared/qml_engine/engine_singleton.h"
 
 namespace corvane {
 namespace {
@@ -72,7 +72,7 @@ void BM_ColdStartToFirstFrames(benchmark::State& state) {
             state.SkipWithError("no container");
             return;
         }
-        auto* router = controller.view()->rootContext()->contextProperty("router").value<AppRouter*>();
+        AppRouter* router = engineSingleton<AppRouter>(controller.view()->engine());
         if (router == nullptr || !runUntil([&] {
                 return router->location() == "/onboarding/sport" || router->location() == "/matches";
             })) {

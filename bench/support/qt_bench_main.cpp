@@ -7,7 +7,6 @@ using BenchApplication = QGuiApplication;
 #include <QCoreApplication>
 using BenchApplication = QCoreApplication;
 #endif
-#include <QThread>
 
 // The application outlives every benchmark and is gone before the process's statics are destroyed.
 int main(int argc, char** argv) {
@@ -20,12 +19,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Database replies still queued when the application goes would be destroyed inside Qt's clean-up,
-    // which holds the event queue's lock while the futures they cancel post their own events.
-    for (int round = 0; round < 20; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(5);
-    }
     return 0;
 }

@@ -32,7 +32,8 @@ void setTemporaryFolderOnce() {
 }
 
 std::string registryKey(const std::string& filePath) {
-    return filePath.empty() ? filePath : QFileInfo(QString::fromStdString(filePath)).absoluteFilePath().toStdString();
+    return filePath.empty() ? filePath
+                            : QFileInfo(QString::fromStdString(filePath)).absoluteFilePath().toStdString();
 }
 
 void prepareFolder(const std::string& filePath) {
@@ -90,7 +91,8 @@ struct DatabaseWorker::Core {
                                                         watched->watcher.run(current);
                                                     }
                                                 },
-                                                [](std::exception_ptr) {}});
+                                                [](std::exception_ptr) {
+                                                }});
         if (!queued) {
             watched->queued = false;
         }
@@ -116,7 +118,8 @@ struct DatabaseWorker::Core {
 
     void run() {
         threadId = std::this_thread::get_id();
-        session = std::make_unique<DatabaseSession>([this](const std::vector<std::string>& tables) { onCommit(tables); });
+        session = std::make_unique<DatabaseSession>(
+            [this](const std::vector<std::string>& tables) { onCommit(tables); });
         try {
             prepareFolder(options.filePath);
             session->open(options.filePath);
@@ -234,7 +237,9 @@ void DatabaseWorker::post(DatabaseJob job) {
     }
 }
 
-bool DatabaseWorker::isCurrentThread() const { return _core->threadId.load() == std::this_thread::get_id(); }
+bool DatabaseWorker::isCurrentThread() const {
+    return _core->threadId.load() == std::this_thread::get_id();
+}
 
 DatabaseSession& DatabaseWorker::session() {
     if (!isCurrentThread()) {
@@ -243,9 +248,13 @@ DatabaseSession& DatabaseWorker::session() {
     return *_core->session;
 }
 
-bool DatabaseWorker::answers() const { return !_core->finished && !_core->openFailed; }
+bool DatabaseWorker::answers() const {
+    return !_core->finished && !_core->openFailed;
+}
 
-const std::string& DatabaseWorker::filePath() const { return _core->options.filePath; }
+const std::string& DatabaseWorker::filePath() const {
+    return _core->options.filePath;
+}
 
 std::uint64_t DatabaseWorker::addWatcher(DatabaseWatcher watcher) {
     auto watched = std::make_shared<Core::Watched>();
@@ -270,7 +279,9 @@ std::uint64_t DatabaseWorker::addWatcher(DatabaseWatcher watcher) {
     return id;
 }
 
-void DatabaseWorker::removeWatcher(std::uint64_t id) { _core->forget(id); }
+void DatabaseWorker::removeWatcher(std::uint64_t id) {
+    _core->forget(id);
+}
 
 void DatabaseWorker::shutDown() {
     _core->stop();
@@ -278,5 +289,17 @@ void DatabaseWorker::shutDown() {
         _thread->wait();
     }
 }
+
+namespace detail {
+
+void parkUndeliveredReply(std::shared_ptr<void> reply, QObject* context) {
+    static std::mutex guard;
+    // Never freed: the process is ending, and freeing would run what the parking avoids.
+    static auto* parked = new std::vector<std::pair<std::shared_ptr<void>, QObject*>>();
+    const std::lock_guard lock(guard);
+    parked->emplace_back(std::move(reply), context);
+}
+
+}  // namespace detail
 
 }  // namespace corvane::db

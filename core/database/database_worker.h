@@ -3,10 +3,11 @@
 // The one thread of the process that owns the SQLite connection to a database file. Every opener of
 // the same file in the process shares it; statements run there one at a time, and stream queries
 // run again there after each commit that changed a table they read.
-#include <QObject>
-#include <QPromise>
+#include <QCoreApplication>
 #include <QFuture>
 #include <QMetaObject>
+#include <QObject>
+#include <QPromise>
 #include <QThread>
 #include <atomic>
 #include <exception>
@@ -85,6 +86,33 @@ private:
     QThread* _thread = nullptr;
 };
 
+namespace detail {
+
+/// Keeps a reply that can no longer be delivered, with its context, for the rest of the process.
+void parkUndeliveredReply(std::shared_ptr<void> reply, QObject* context);
+
+/// A reply queued for the calling thread. Qt destroys the replies still queued when the application
+/// goes while it holds the event queue's lock; letting the promise go then would cancel it, and its
+/// continuations (a watcher, an awaiting coroutine) would post events under that lock and
+/// deadlock. Such a reply is parked instead: nobody can observe it any more.
+template <typename Delivery>
+struct QueuedReply {
+    std::shared_ptr<Delivery> delivery;
+    QObject* context = nullptr;
+    bool delivered = false;
+
+    QueuedReply(std::shared_ptr<Delivery> d, QObject* c) : delivery(std::move(d)), context(c) {}
+    QueuedReply(const QueuedReply&) = delete;
+    QueuedReply& operator=(const QueuedReply&) = delete;
+    ~QueuedReply() {
+        if (!delivered && QCoreApplication::closingDown()) {
+            parkUndeliveredReply(std::move(delivery), context);
+        }
+    }
+};
+
+}  // namespace detail
+
 /// A future that has already failed with `error`.
 template <typename R>
 QFuture<R> failedFuture(std::exception_ptr error) {
@@ -126,37 +154,39 @@ auto submit(DatabaseWorker& worker, F work) -> QFuture<std::invoke_result_t<F&, 
     QFuture<R> future = delivery->promise.future();
     QObject* context = new QObject();  // lives on the calling thread; deleted when it delivers
     auto deliver = [delivery, context] {
+        auto reply = std::make_shared<detail::QueuedReply<Delivery>>(delivery, context);
         QMetaObject::invokeMethod(
             context,
-            [delivery, context] {
-                if (delivery->error) {
-                    delivery->promise.setException(delivery->error);
+            [reply] {
+                reply->delivered = true;
+                Delivery& done = *reply->delivery;
+                if (done.error) {
+                    done.promise.setException(done.error);
                 } else if constexpr (!std::is_void_v<R>) {
-                    delivery->promise.addResult(std::move(*delivery->value));
+                    done.promise.addResult(std::move(*done.value));
                 }
-                delivery->promise.finish();
-                delete context;
+                done.promise.finish();
+                delete reply->context;
             },
             Qt::QueuedConnection);
     };
     auto shared = std::make_shared<F>(std::move(work));
-    worker.post(DatabaseJob{
-        [delivery, shared, deliver](DatabaseSession& session) {
-            try {
-                if constexpr (std::is_void_v<R>) {
-                    (*shared)(session);
-                } else {
-                    delivery->value.emplace((*shared)(session));
-                }
-            } catch (...) {
-                delivery->error = std::current_exception();
-            }
-            deliver();
-        },
-        [delivery, deliver](std::exception_ptr error) {
-            delivery->error = std::move(error);
-            deliver();
-        }});
+    worker.post(DatabaseJob{[delivery, shared, deliver](DatabaseSession& session) {
+                                try {
+                                    if constexpr (std::is_void_v<R>) {
+                                        (*shared)(session);
+                                    } else {
+                                        delivery->value.emplace((*shared)(session));
+                                    }
+                                } catch (...) {
+                                    delivery->error = std::current_exception();
+                                }
+                                deliver();
+                            },
+                            [delivery, deliver](std::exception_ptr error) {
+                                delivery->error = std::move(error);
+                                deliver();
+                            }});
     return future;
 }
 
@@ -168,32 +198,35 @@ auto watch(const std::weak_ptr<DatabaseWorker>& worker, TableSet tables, F query
     -> Stream<std::invoke_result_t<F&, DatabaseSession&>> {
     using R = std::invoke_result_t<F&, DatabaseSession&>;
     auto shared = std::make_shared<F>(std::move(query));
-    return Stream<R>([worker, tables = std::move(tables), shared](StreamSink<R> sink) -> std::function<void()> {
-        const std::shared_ptr<DatabaseWorker> alive = worker.lock();
-        if (!alive) {
-            sink.addError(std::make_exception_ptr(std::runtime_error("The database is closed")));
-            sink.close();
-            return {};
-        }
-        const std::uint64_t id = alive->addWatcher(DatabaseWatcher{
-            tables,
-            [sink, shared](DatabaseSession& session) {
-                if (sink.cancelled()) {
-                    return;
-                }
-                try {
-                    sink.add((*shared)(session));
-                } catch (...) {
-                    sink.addError(std::current_exception());
-                }
-            },
-            [sink] { sink.close(); }});
-        return [worker, id] {
-            if (const auto still = worker.lock()) {
-                still->removeWatcher(id);
+    return Stream<R>(
+        [worker, tables = std::move(tables), shared](StreamSink<R> sink) -> std::function<void()> {
+            const std::shared_ptr<DatabaseWorker> alive = worker.lock();
+            if (!alive) {
+                sink.addError(std::make_exception_ptr(std::runtime_error("The database is closed")));
+                sink.close();
+                return {};
             }
-        };
-    });
+            const std::uint64_t id =
+                alive->addWatcher(DatabaseWatcher{tables,
+                                                  [sink, shared](DatabaseSession& session) {
+                                                      if (sink.cancelled()) {
+                                                          return;
+                                                      }
+                                                      try {
+                                                          sink.add((*shared)(session));
+                                                      } catch (...) {
+                                                          sink.addError(std::current_exception());
+                                                      }
+                                                  },
+                                                  [sink] {
+                                                      sink.close();
+                                                  }});
+            return [worker, id] {
+                if (const auto still = worker.lock()) {
+                    still->removeWatcher(id);
+                }
+            };
+        });
 }
 
 }  // namespace corvane::db

@@ -4,6 +4,9 @@
 #include <QQuickWindow>
 #include <QtQml>
 
+// Written by the QML module's type registrar; the module has no plugin.
+void qml_register_types_Corvane_Orientation();
+
 namespace corvane {
 
 PhoneOrientationLock::PhoneOrientationLock(std::vector<DeviceOrientation> orientations, QQuickItem* parent)
@@ -53,11 +56,11 @@ void PhoneOrientationLock::watchWindow(QQuickWindow* window) {
 
 void PhoneOrientationLock::syncHold() {
     QQuickWindow* current = window();
-    const bool phone =
-        current != nullptr &&
-        AppUiAdapter::formFactorFor(currentTargetPlatform(), {static_cast<double>(current->width()),
-                                                              static_cast<double>(current->height())}) ==
-            AppFormFactor::phone;
+    const bool phone = current != nullptr &&
+                       AppUiAdapter::formFactorFor(
+                           currentTargetPlatform(),
+                           {static_cast<double>(current->width()), static_cast<double>(current->height())}) ==
+                           AppFormFactor::phone;
     if (phone && !_holding) {
         _holding = true;
         PhoneOrientationScope::instance().add(this, _orientations);
@@ -71,8 +74,7 @@ void PhoneOrientationLock::syncHold() {
 
 void registerOrientationQmlTypes() {
     static const bool registered = [] {
-        qmlRegisterType<PhoneLandscapeLock>("Corvane.Orientation", 1, 0, "PhoneLandscapeLock");
-        qmlRegisterType<PhonePortraitLock>("Corvane.Orientation", 1, 0, "PhonePortraitLock");
+        qml_register_types_Corvane_Orientation();
         return true;
     }();
     (void)registered;

@@ -2,6 +2,8 @@
 
 // QML items that hold an orientation wish while they live on the phone form factor:
 // `PhoneLandscapeLock { … }` and `PhonePortraitLock { … }` around a screen's content.
+#include <QtQml/qqmlregistration.h>
+
 #include <QQuickItem>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace corvane {
 
 class PhoneOrientationLock : public QQuickItem {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool holding READ holding NOTIFY holdingChanged)
 
 public:
@@ -42,13 +45,16 @@ private:
 
 class PhoneLandscapeLock : public PhoneOrientationLock {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit PhoneLandscapeLock(QQuickItem* parent = nullptr)
-        : PhoneOrientationLock({DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight}, parent) {}
+        : PhoneOrientationLock({DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight},
+                               parent) {}
 };
 
 class PhonePortraitLock : public PhoneOrientationLock {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit PhonePortraitLock(QQuickItem* parent = nullptr)
         : PhoneOrientationLock({DeviceOrientation::portraitUp, DeviceOrientation::portraitDown}, parent) {}

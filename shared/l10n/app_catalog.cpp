@@ -73,15 +73,11 @@ QString AppCatalog::localeCode() const {
     return toQString(AppLocales::encode(_controller->state()));
 }
 
-QVariantList AppCatalog::languageChoices() const {
-    QVariantList entries;
+QList<LanguageChoiceValue> AppCatalog::languageChoices() const {
+    QList<LanguageChoiceValue> entries;
     for (const LanguageChoice& choice : AppLocales::choices()) {
-        QVariantMap entry;
-        entry.insert("code", toQString(choice.code));
-        entry.insert("badge", toQString(choice.badge));
-        entry.insert("nativeName",
-                     choice.locale ? toQString(AppLocales::nativeName(*choice.locale)) : QString());
-        entries.append(entry);
+        entries.append({toQString(choice.code), toQString(choice.badge),
+                        choice.locale ? toQString(AppLocales::nativeName(*choice.locale)) : QString()});
     }
     return entries;
 }

@@ -22,6 +22,23 @@ class QJSEngine;
 
 namespace corvane {
 
+/// One entry of the language picker: the stored `code`, the short `badge` and the language's own
+/// `nativeName` (empty for the system entry, whose label is the catalog's `settingsLanguageSystem`).
+class LanguageChoiceValue {
+    Q_GADGET
+    QML_VALUE_TYPE(languageChoice)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString badge MEMBER badge)
+    Q_PROPERTY(QString nativeName MEMBER nativeName)
+
+public:
+    QString code;
+    QString badge;
+    QString nativeName;
+
+    bool operator==(const LanguageChoiceValue&) const = default;
+};
+
 /// The QML singleton `Catalog` of "Corvane.L10n": the catalog its engine was given.
 class AppCatalog : public QObject, public LocalizationScope {
     Q_OBJECT
@@ -30,7 +47,7 @@ class AppCatalog : public QObject, public LocalizationScope {
     Q_PROPERTY(corvane::AppStrings* strings READ strings NOTIFY stringsChanged)
     Q_PROPERTY(QString localeName READ localeName NOTIFY stringsChanged)
     Q_PROPERTY(QString localeCode READ localeCode NOTIFY localeCodeChanged)
-    Q_PROPERTY(QVariantList languageChoices READ languageChoices CONSTANT)
+    Q_PROPERTY(QList<corvane::LanguageChoiceValue> languageChoices READ languageChoices CONSTANT)
 
 public:
     /// The system's locale; by default the platform's.
@@ -46,9 +63,8 @@ public:
     QString localeName() const;
     /// The stored choice: "system" or a supported locale's code.
     QString localeCode() const;
-    /// The picker's entries as maps of `code`, `badge` and `nativeName` (empty for the system entry,
-    /// whose label is the catalog's `settingsLanguageSystem`).
-    QVariantList languageChoices() const;
+    /// The picker's entries, the system entry first.
+    QList<LanguageChoiceValue> languageChoices() const;
 
     /// Gives `engine` the catalog that its `Catalog` singleton is; call before loading QML that
     /// uses it. The catalog must outlive the engine's QML.

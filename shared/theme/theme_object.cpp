@@ -74,8 +74,8 @@ QColor ThemeObject::withOpacity(const QColor& color, qreal opacity) const {
     return result;
 }
 
-QVariantMap ThemeObject::elevation(const AppElevationLevel& level) {
-    return {{"blur", level.blur}, {"offsetY", level.offsetY}, {"opacity", level.opacity}};
+ElevationValue ThemeObject::elevation(const AppElevationLevel& level) {
+    return {level.blur, level.offsetY, level.opacity};
 }
 
 ThemeObject* ThemeObject::of(QQmlEngine* engine) {
@@ -256,6 +256,7 @@ void registerThemeQmlTypes() {
             }
         }
         qRegisterMetaType<TextStyleValue>();
+        qRegisterMetaType<ElevationValue>();
         qml_register_types_Corvane_Theme();
         themeTypeId = qmlTypeId("Corvane.Theme", 1, 0, "Theme");
         return true;

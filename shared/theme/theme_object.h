@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
-#include <QVariantMap>
 
 #include "shared/theme/app_theme.h"
 
@@ -38,6 +37,22 @@ public:
     }
 };
 
+/// One elevation for QML: the shadow's `blur` and `offsetY` in logical pixels and its `opacity`.
+class ElevationValue {
+    Q_GADGET
+    QML_VALUE_TYPE(elevation)
+    Q_PROPERTY(qreal blur MEMBER blur)
+    Q_PROPERTY(qreal offsetY MEMBER offsetY)
+    Q_PROPERTY(qreal opacity MEMBER opacity)
+
+public:
+    qreal blur = 0;
+    qreal offsetY = 0;
+    qreal opacity = 0;
+
+    bool operator==(const ElevationValue&) const = default;
+};
+
 QColor toQColor(Argb color);
 Argb toArgb(const QColor& color);
 
@@ -53,10 +68,10 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor menuItemSelectedFill READ menuItemSelectedFill NOTIFY changed)
     Q_PROPERTY(QColor menuItemOverlay READ menuItemOverlay NOTIFY changed)
     Q_PROPERTY(QColor fieldOverlayAccent READ fieldOverlayAccent NOTIFY changed)
-    Q_PROPERTY(QVariantMap elevationLow READ elevationLow CONSTANT)
-    Q_PROPERTY(QVariantMap elevationRaised READ elevationRaised CONSTANT)
-    Q_PROPERTY(QVariantMap elevationFloating READ elevationFloating CONSTANT)
-    Q_PROPERTY(QVariantMap elevationModal READ elevationModal CONSTANT)
+    Q_PROPERTY(corvane::ElevationValue elevationLow READ elevationLow CONSTANT)
+    Q_PROPERTY(corvane::ElevationValue elevationRaised READ elevationRaised CONSTANT)
+    Q_PROPERTY(corvane::ElevationValue elevationFloating READ elevationFloating CONSTANT)
+    Q_PROPERTY(corvane::ElevationValue elevationModal READ elevationModal CONSTANT)
 
     // Colour roles.
     Q_PROPERTY(QColor primary READ primary NOTIFY changed)
@@ -193,10 +208,10 @@ public:
     QColor menuItemSelectedFill() const { return toQColor(AppTheme::menuItemSelectedFillOf(_theme.scheme)); }
     QColor menuItemOverlay() const { return toQColor(AppTheme::menuItemOverlayOf(_theme.scheme)); }
     QColor fieldOverlayAccent() const { return toQColor(AppColors::fieldOverlayAccent(_theme.scheme)); }
-    QVariantMap elevationLow() const { return elevation(AppElevationLevel::low); }
-    QVariantMap elevationRaised() const { return elevation(AppElevationLevel::raised); }
-    QVariantMap elevationFloating() const { return elevation(AppElevationLevel::floating); }
-    QVariantMap elevationModal() const { return elevation(AppElevationLevel::modal); }
+    ElevationValue elevationLow() const { return elevation(AppElevationLevel::low); }
+    ElevationValue elevationRaised() const { return elevation(AppElevationLevel::raised); }
+    ElevationValue elevationFloating() const { return elevation(AppElevationLevel::floating); }
+    ElevationValue elevationModal() const { return elevation(AppElevationLevel::modal); }
 
     /// The participant colour of a palette index (any integer).
     Q_INVOKABLE QColor peerColor(int index) const;
@@ -210,7 +225,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    static QVariantMap elevation(const AppElevationLevel& level);
+    static ElevationValue elevation(const AppElevationLevel& level);
     void rebuild();
 
     bool _dark = false;

@@ -2,6 +2,8 @@
 
 // The logo artwork, recoloured through `LogoColorMapper` and drawn to the item's box. The picture
 // is only rebuilt when the mapper changes, not on every rebuild with the same ink.
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <memory>
@@ -14,6 +16,7 @@ namespace corvane::widgets {
 
 class AppLogoArt : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool wordmark READ wordmark WRITE setWordmark NOTIFY changed)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
     /// How many times the artwork was loaded (the reload check of the tests).

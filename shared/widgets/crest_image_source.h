@@ -3,6 +3,8 @@
 // Which picture a crest, player photo or team logo shows: a given image, a local file, or a remote
 // or storage path that the remote image cache downloads. A newer resolution always wins: each one
 // takes the next generation number, and a result of an older generation is dropped.
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -31,6 +33,7 @@ public:
 
 class CrestImageSource : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QUrl image READ image WRITE setImage NOTIFY inputChanged)
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY inputChanged)
     Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)

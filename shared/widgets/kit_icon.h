@@ -2,6 +2,8 @@
 
 // The kit's icons, painted on a 24-unit grid in one colour: `name` picks the drawing ("play",
 // "tune", "delete-outline", …); an unknown name draws nothing.
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -11,6 +13,7 @@ namespace corvane::widgets {
 
 class KitIcon : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
     Q_PROPERTY(qreal size READ size WRITE setSize NOTIFY changed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 
 #include "shared/widgets/playback_track.h"
@@ -10,6 +12,7 @@ namespace corvane::widgets {
 /// and reports the times through `scrub` and `seek`.
 class PlaybackSeek : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(qint64 totalMs READ totalMs WRITE setTotalMs NOTIFY changed)
     Q_PROPERTY(qreal lastX READ lastX NOTIFY changed)

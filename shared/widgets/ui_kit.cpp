@@ -1,8 +1,5 @@
 #include "shared/widgets/ui_kit.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QQmlEngine>
 #include <algorithm>
 #include <cmath>
@@ -24,16 +21,14 @@
 #define CORVANE_LEGAL_SITE ""
 #endif
 
+// Written by the QML modules' type registrars; the modules have no plugins.
+void qml_register_types_Corvane_UiKit();
+void qml_register_types_Corvane_UiKit_Overlays();
+void qml_register_types_Corvane_UiKit_Gallery();
+
 namespace corvane::widgets {
 
 namespace {
-
-constexpr const char* kUri = "Corvane.UiKit";
-// The QML singletons (sheets, toasts) build on the kit's components, so they live in a module of
-// their own: a singleton that imported its own module would depend on itself.
-constexpr const char* kOverlaysUri = "Corvane.UiKit.Overlays";
-constexpr const char* kComponents = ":/corvane/uikit/qml";
-constexpr const char* kSingletons = ":/corvane/uikit/qml/singletons";
 
 double unboundedIfNegative(qreal length) {
     return length < 0 ? std::numeric_limits<double>::infinity() : length;
@@ -118,8 +113,8 @@ int UiKitObject::dropdownSelectedIndex(const QVariantList& values, const QVarian
     return widgets::dropdownSelectedIndex(std::vector<QVariant>(values.begin(), values.end()), value);
 }
 
-QString UiKitObject::marqueeMode(qreal viewportWidth, qreal textWidth) const {
-    switch (marqueeModeFor(unboundedIfNegative(viewportWidth), textWidth, _animationsEnabled)) {
+QString UiKitObject::marqueeMode(qreal viewportWidth, qreal textWidth, bool animationsEnabled) const {
+    switch (marqueeModeFor(unboundedIfNegative(viewportWidth), textWidth, animationsEnabled)) {
         case MarqueeMode::plain:
             return QStringLiteral("plain");
         case MarqueeMode::scrolling:
@@ -188,40 +183,26 @@ QColor UiKitObject::playTypeColor(bool dark, const QString& type, bool second) c
     return PlayTypeStyle::current().color(dark, type, second);
 }
 
+UiKitObject* UiKitObject::create(QQmlEngine* engine, QJSEngine*) {
+    if (engine->imageProvider(QStringLiteral("kitshadow")) == nullptr) {
+        engine->addImageProvider(QStringLiteral("kitshadow"), new ShadowImageProvider());
+    }
+    return new UiKitObject(nullptr);
+}
+
 void registerUiKitQmlTypes() {
     static const bool registered = [] {
         registerThemeQmlTypes();
-        qmlRegisterSingletonType<UiKitObject>(
-            kUri, 1, 0, "UiKit", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
-                // The engine's first use of the kit also gives it the shadow pictures.
-                if (engine->imageProvider(QStringLiteral("kitshadow")) == nullptr) {
-                    engine->addImageProvider(QStringLiteral("kitshadow"), new ShadowImageProvider());
-                }
-                return new UiKitObject();
-            });
-        qmlRegisterUncreatableMetaObject(SyncStatus::staticMetaObject, kUri, 1, 0, "SyncStatus",
-                                         QStringLiteral("SyncStatus holds the sync states"));
-        qmlRegisterType<KitIcon>(kUri, 1, 0, "KitIcon");
-        qmlRegisterType<AppLogoArt>(kUri, 1, 0, "AppLogoArt");
-        qmlRegisterType<PlaybackSeek>(kUri, 1, 0, "PlaybackSeek");
-        qmlRegisterType<CrestImageSource>(kUri, 1, 0, "CrestImageSource");
-        for (const QFileInfo& file :
-             QDir(QString::fromLatin1(kComponents)).entryInfoList({"*.qml"}, QDir::Files)) {
-            qmlRegisterType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kUri, 1, 0,
-                            file.baseName().toUtf8().constData());
-        }
-        for (const QFileInfo& file :
-             QDir(QString::fromLatin1(kSingletons)).entryInfoList({"*.qml"}, QDir::Files)) {
-            qmlRegisterSingletonType(QUrl(QStringLiteral("qrc") + file.absoluteFilePath()), kOverlaysUri, 1,
-                                     0, file.baseName().toUtf8().constData());
-        }
+        qml_register_types_Corvane_UiKit();
+        qml_register_types_Corvane_UiKit_Overlays();
+        qml_register_types_Corvane_UiKit_Gallery();
         return true;
     }();
     (void)registered;
 }
 
 QUrl uiKitGalleryUrl() {
-    return QUrl(QStringLiteral("qrc:/corvane/uikit/qml/gallery/UiKitGallery.qml"));
+    return QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/UiKit/Gallery/UiKitGallery.qml"));
 }
 
 }  // namespace corvane::widgets

@@ -3,6 +3,8 @@
 // The QML face of the UI kit: the module "Corvane.UiKit" with its components, the painted items
 // behind them, and the singleton `UiKit` whose invokables give the components their sizes, timings
 // and layout choices.
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -11,18 +13,22 @@
 #include <QVariantMap>
 
 class QQmlEngine;
+class QJSEngine;
 
 namespace corvane::widgets {
 
 /// `SyncStatusKind` (core/sync) for QML: `SyncStatus.offline` … `SyncStatus.conflict`.
 namespace SyncStatus {
 Q_NAMESPACE
+QML_ELEMENT
 enum Kind { offline, onDevice, syncing, synchronized, failed, conflict };
 Q_ENUM_NS(Kind)
 }  // namespace SyncStatus
 
 class UiKitObject : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiKit)
+    QML_SINGLETON
     /// Off while the platform asks for reduced motion: overflowing titles are ellipsized instead of
     /// scrolling.
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
@@ -31,7 +37,9 @@ class UiKitObject : public QObject {
     Q_PROPERTY(QString legalSiteAddress READ legalSiteAddress CONSTANT)
 
 public:
-    explicit UiKitObject(QObject* parent = nullptr);
+    explicit UiKitObject(QObject* parent);
+    /// The engine's kit; its first use also gives the engine the shadow pictures.
+    static UiKitObject* create(QQmlEngine* engine, QJSEngine*);
 
     bool animationsEnabled() const { return _animationsEnabled; }
     void setAnimationsEnabled(bool enabled);
@@ -55,8 +63,9 @@ public:
     Q_INVOKABLE QVariantMap swipeChildShape(qreal borderWidth, bool flat, qreal radius) const;
     Q_INVOKABLE int dropdownSelectedIndex(const QVariantList& values, const QVariant& value) const;
 
-    /// "ellipsis", "plain" or "scrolling"; a negative viewport stands for an unbounded one.
-    Q_INVOKABLE QString marqueeMode(qreal viewportWidth, qreal textWidth) const;
+    /// "ellipsis", "plain" or "scrolling"; a negative viewport stands for an unbounded one. The
+    /// animations switch is an argument, so that a binding over the mode follows it.
+    Q_INVOKABLE QString marqueeMode(qreal viewportWidth, qreal textWidth, bool animationsEnabled) const;
     /// `distance`, `slideMs` and `cycleMs` of a text that wide.
     Q_INVOKABLE QVariantMap marqueeTiming(qreal textWidth) const;
     Q_INVOKABLE qreal marqueeOffset(qreal textWidth, qreal value) const;
@@ -84,8 +93,8 @@ private:
 };
 
 /// Registers "Corvane.UiKit" 1.0, its singletons `AppSheets` and `AppToast` in
-/// "Corvane.UiKit.Overlays" 1.0, and "Corvane.Theme", which they build on. Safe to call often;
-/// call before the first QML that imports the kit is loaded.
+/// "Corvane.UiKit.Overlays" 1.0, the gallery "Corvane.UiKit.Gallery" and "Corvane.Theme", which they
+/// build on. Safe to call often; call before the first QML that imports the kit is loaded.
 void registerUiKitQmlTypes();
 /// The kit's gallery page: every component in the current theme, with a switch between both.
 QUrl uiKitGalleryUrl();

@@ -41,7 +41,7 @@ Item {
         property real entrance: 0.92
         opacity: entrance
         transform: Translate { y: (1 - column.entrance) * 10 }
-        NumberAnimation on entrance {
+        NumberAnimation on entrance { // qmllint disable property
             from: 0.92
             to: 1.0
             duration: 480
@@ -82,7 +82,8 @@ Item {
             // same phase replaces the texts at once.
             Connections {
                 target: Launch
-                function onChanged() {
+                // The phase signals before the texts, so the current texts are still the old ones.
+                function onPhaseChanged() {
                     if (Launch.phase !== copy.shownPhase) {
                         previous.eyebrow = current.eyebrowText
                         previous.title = current.titleText

@@ -28,7 +28,8 @@ class WorkspaceScreens : public QObject {
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
 
 public:
-    static constexpr const char* kFirstRunScreen = "qrc:/corvane/workspaces/FirstRunSportScreen.qml";
+    static constexpr const char* kFirstRunScreen =
+        "qrc:/corvane/qml/Corvane/Workspaces/FirstRunSportScreen.qml";
 
     /// `session` is the session the screens follow; `ports` is what a first-run screen does.
     WorkspaceScreens(std::shared_ptr<Observable<SessionState>> session, FirstRunSportModel::Ports ports,

@@ -1,30 +1,38 @@
 import QtQuick
-import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 
 // A typed drop-down field. It keeps its own value: it starts as `value` and then follows the
 // user's picks (a later `value` from the caller does not change it). The open menu is exactly as
-// wide as the field, measured after each layout. Without an action it never opens.
+// wide as the field, measured after each layout. Not actionable, it never opens.
 Item {
     id: root
 
     property var value
     /// Each item: { value, text, enabled }.
     property var items: []
-    property var changedAction: null
+    /// Off draws the dropdown disabled; on, a pick emits `picked`.
+    property bool actionable: true
     property string label: ""
     property string hint: ""
     property string key: ""
 
     property var current: value
     property real menuWidth: -1
-    readonly property bool actionable: typeof changedAction === "function"
     readonly property int selectedIndex: UiKit.dropdownSelectedIndex(items.map(item => item.value), current)
     readonly property bool opened: popup.opened
 
+    signal picked(var value)
+
     Component.onCompleted: current = value
-    onWidthChanged: Qt.callLater(measure)
+    onWidthChanged: measureLater.restart()
+
+    // The menu takes the field's width once the layout has settled.
+    Timer {
+        id: measureLater
+        interval: 0
+        onTriggered: root.measure()
+    }
 
     function measure() {
         if (root.width !== root.menuWidth) root.menuWidth = root.width
@@ -103,7 +111,7 @@ Item {
         dim: false
         onPicked: value => {
             root.current = value
-            root.changedAction(value)
+            root.picked(value)
         }
     }
 }

@@ -12,14 +12,17 @@ Item {
     property string message: ""
     property string icon: "layers"
     property string actionLabel: ""
-    property var action: null
     property string actionIcon: ""
     /// Set when the component is placed where its height is not limited (it then sizes itself).
     property bool unbounded: false
 
     readonly property string variant: UiKit.emptyStateVariant(unbounded ? -1 : height)
     readonly property bool compactCard: variant === "compactCard"
-    readonly property bool showAction: typeof action === "function" && actionLabel !== ""
+    /// With an action label as well, the action button shows and emits `actionTriggered`.
+    property bool hasAction: false
+    readonly property bool showAction: hasAction && actionLabel !== ""
+
+    signal actionTriggered()
 
     objectName: "app-empty-state"
     implicitWidth: 480
@@ -104,7 +107,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: root.actionLabel
                     icon.source: ""
-                    onClicked: root.action()
+                    onClicked: root.actionTriggered()
                     leftPadding: !root.compactCard && root.actionIcon !== "" ? 44 : 22
                     KitIcon {
                         visible: !root.compactCard && root.actionIcon !== ""
@@ -160,7 +163,7 @@ Item {
                 flat: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.actionLabel
-                onClicked: root.action()
+                onClicked: root.actionTriggered()
             }
         }
     }

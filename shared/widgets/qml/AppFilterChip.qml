@@ -11,11 +11,13 @@ Item {
     property string label: ""
     property string valueLabel: ""
     property bool selected: false
-    property var selectedAction: null
+    /// Off draws the chip disabled; on, a tap emits `toggled` with the state it asks for.
+    property bool actionable: true
     property bool menuTrigger: false
     property string key: ""
 
-    readonly property bool actionable: typeof selectedAction === "function"
+
+    signal toggled(bool selected)
 
     objectName: key
     implicitWidth: menuTrigger ? trigger.implicitWidth : toggle.implicitWidth
@@ -64,14 +66,14 @@ Item {
         Accessible.role: Accessible.CheckBox
         Accessible.checked: root.selected
         Accessible.name: root.label
-        onClicked: root.selectedAction(!root.selected)
+        onClicked: root.toggled(!root.selected)
         background: Rectangle {
             radius: height / 2
             antialiasing: true
             color: root.selected ? Theme.primary
                    : toggle.down ? Theme.withOpacity(Theme.onSurface, 0.12) : Theme.surfaceContainer
         }
-        contentItem: Text {
+        contentItem: Text { // qmllint disable deferred-property-id
             id: toggleText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.Theme
 import Corvane.UiKit
 
 // A filter as a pill that opens a menu of its options (48 high each, the current one unmarked).
@@ -14,7 +13,7 @@ AppPopupMenuButton {
     tooltip: label
     padding: 0
     borderRadius: 999
-    itemBuilder: () => options.map(option => ({ value: option.value, text: option.label, height: 48 }))
+    entries: options.map(option => ({ value: option.value, text: option.label, height: 48 }))
 
     AppFilterChip {
         anchors.fill: parent

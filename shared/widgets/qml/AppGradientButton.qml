@@ -9,7 +9,10 @@ import Corvane.UiKit
 Item {
     id: root
 
-    property var pressedAction: null
+    /// Off draws the button disabled; on, a press emits `activated`.
+    property bool actionable: true
+
+    signal activated()
     property string label: ""
     property string icon: ""
     property var color: null
@@ -18,7 +21,6 @@ Item {
     property real minimumHeight: 48
     property string key: ""
 
-    readonly property bool actionable: typeof pressedAction === "function"
     readonly property color fill: color ? color : Theme.primary
     readonly property color ink: foregroundColor ? foregroundColor : Theme.onPrimary
     readonly property real contentWidth: row.implicitWidth
@@ -44,7 +46,7 @@ Item {
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: root.label
-        onClicked: if (root.actionable) root.pressedAction()
+        onClicked: root.activated()
 
     background: Rectangle {
         objectName: "gradient-button-fill"
@@ -59,7 +61,7 @@ Item {
         }
     }
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
         Row {

@@ -3,15 +3,14 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 
-// The popup menu button of every screen: an icon (or the given child) that opens a menu built by
-// `itemBuilder` at its own position, always enabled. Plain items get rounded highlights; dividers
+// The popup menu button of every screen: an icon (or the given child) that opens a menu of
+// `entries` at its own position, always enabled. Plain items get rounded highlights; dividers
 // pass unchanged.
 Item {
     id: root
 
-    /// Returns the entries when the menu opens: { value, text, enabled, height, key } or { divider: true }.
-    property var itemBuilder: () => []
-    property var selectedAction: null
+    /// The entries the menu shows when it opens: { value, text, enabled, height, key } or { divider: true }.
+    property var entries: []
     property string tooltip: ""
     property real padding: 8
     /// Given a child, fully rounded unless a radius is given.
@@ -27,8 +26,10 @@ Item {
     readonly property bool opened: popup.opened
     readonly property bool tooltipShown: button.hovered && tooltip !== "" && !popup.opened
 
+    signal selected(var value)
+
     function open() {
-        popup.entries = itemBuilder()
+        popup.entries = entries
         popup.open()
     }
 
@@ -75,6 +76,6 @@ Item {
         id: popup
         x: 0
         y: 0
-        onPicked: value => { if (typeof root.selectedAction === "function") root.selectedAction(value) }
+        onPicked: value => root.selected(value)
     }
 }

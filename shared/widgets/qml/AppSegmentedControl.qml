@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -11,10 +14,12 @@ Row {
     /// Each segment: { value, label, icon }.
     property var segments: []
     property var selected
-    property var changedAction: null
+    /// Off draws the control disabled; on, a tap on another segment emits `picked`.
+    property bool actionable: true
     property string key: ""
 
-    readonly property bool actionable: typeof changedAction === "function"
+
+    signal picked(var value)
 
     objectName: key
     spacing: 0
@@ -40,7 +45,7 @@ Row {
             Accessible.role: Accessible.RadioButton
             Accessible.checked: isSelected
             Accessible.name: modelData.label || ""
-            onClicked: if (!isSelected && root.actionable) root.changedAction(modelData.value)
+            onClicked: if (!isSelected && root.actionable) root.picked(modelData.value)
 
             background: Item {
                 clip: true

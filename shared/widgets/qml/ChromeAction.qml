@@ -12,7 +12,10 @@ Item {
     property string icon: ""
     property string label: ""
     property string tooltip: ""
-    property var pressedAction: null
+    /// Off draws the button disabled; on, a press emits `activated`.
+    property bool actionable: true
+
+    signal activated()
     property bool selected: false
     property bool filled: false
     property var accent: null
@@ -25,7 +28,6 @@ Item {
     property string key: ""
 
     readonly property real buttonRadius: 16
-    readonly property bool actionable: typeof pressedAction === "function"
     readonly property bool labelShown: showLabel && !compact && label !== ""
     readonly property real baseSize: UiKit.chromeActionBaseSize(compact, showLabel, horizontal)
     readonly property color accentColor: accent ? accent : Theme.fieldOverlayAccent
@@ -60,7 +62,7 @@ Item {
         id: button
         anchors.fill: parent
         enabled: root.actionable
-        onClicked: root.pressedAction()
+        onClicked: root.activated()
         background: Rectangle {
             radius: root.buttonRadius
             color: button.down ? Theme.withOpacity(Theme.chromeForeground, 0.16)

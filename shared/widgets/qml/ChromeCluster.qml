@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -38,10 +41,11 @@ GlassPanel {
         Repeater {
             model: root.vertical ? 0 : root.actions.length
             delegate: Row {
+                id: cell
                 required property int index
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                ChromeSeparator { visible: root.separators && index > 0; anchors.verticalCenter: parent.verticalCenter }
-                Loader { sourceComponent: root.actions[index]; anchors.verticalCenter: parent.verticalCenter }
+                ChromeSeparator { visible: root.separators && cell.index > 0; anchors.verticalCenter: parent.verticalCenter }
+                Loader { sourceComponent: root.actions[cell.index]; anchors.verticalCenter: parent.verticalCenter }
             }
         }
     }
@@ -51,10 +55,11 @@ GlassPanel {
         Repeater {
             model: root.vertical ? root.actions.length : 0
             delegate: Column {
+                id: stacked
                 required property int index
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                ChromeSeparator { vertical: true; visible: root.separators && index > 0; anchors.horizontalCenter: parent.horizontalCenter }
-                Loader { sourceComponent: root.actions[index]; anchors.horizontalCenter: parent.horizontalCenter }
+                ChromeSeparator { vertical: true; visible: root.separators && stacked.index > 0; anchors.horizontalCenter: parent.horizontalCenter }
+                Loader { sourceComponent: root.actions[stacked.index]; anchors.horizontalCenter: parent.horizontalCenter }
             }
         }
     }

@@ -14,7 +14,10 @@ Item {
     property string title: ""
     property string pageLabel: ""
     property Component trailing: null
-    property var longPressAction: null
+    /// A long press emits `longPressed`.
+    property bool longPressable: false
+
+    signal longPressed()
     property bool compact: false
     property bool expand: false
     property bool inline: false
@@ -38,8 +41,8 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        enabled: typeof root.longPressAction === "function"
-        onPressAndHold: root.longPressAction()
+        enabled: root.longPressable
+        onPressAndHold: root.longPressed()
     }
 
     // Framed.
@@ -105,7 +108,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 active: root.framed && root.trailing !== null
                 sourceComponent: root.trailing
-                width: item ? item.implicitWidth + 4 : 0
+                width: item ? item.implicitWidth + 4 : 0 // qmllint disable type
             }
         }
     }
@@ -236,7 +239,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 active: !root.framed && !root.inline && root.trailing !== null
                 sourceComponent: root.trailing
-                width: item ? item.implicitWidth : 0
+                width: item ? item.implicitWidth : 0 // qmllint disable type
             }
         }
     }

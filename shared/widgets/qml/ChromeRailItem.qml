@@ -11,13 +11,15 @@ Item {
     property string icon: ""
     property string label: ""
     property string tooltip: ""
-    property var pressedAction: null
+    /// Off draws the button disabled; on, a press emits `activated`.
+    property bool actionable: true
+
+    signal activated()
     property bool selected: false
     property var color: null
     property string key: ""
 
     readonly property real radius: 12
-    readonly property bool actionable: typeof pressedAction === "function"
     readonly property color ink: !actionable ? Theme.withOpacity(color ? color : Theme.chromeForeground, 0.34)
                                  : selected ? (Theme.dark ? Theme.onPrimary : "#091524")
                                  : (color ? color : Theme.chromeForeground)
@@ -43,7 +45,7 @@ Item {
         id: button
         anchors.fill: parent
         enabled: root.actionable
-        onClicked: root.pressedAction()
+        onClicked: root.activated()
         background: Rectangle {
             radius: root.radius
             color: button.down ? Theme.withOpacity(Theme.chromeForeground, 0.16)

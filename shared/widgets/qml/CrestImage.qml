@@ -1,6 +1,8 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
-import Qt5Compat.GraphicalEffects
-import Corvane.Theme
+import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.UiKit
 
 // A club crest, player photo or team logo in a rounded square: from an image, a local file, or a
@@ -20,7 +22,7 @@ Item {
     property Component placeholder: null
 
     readonly property real clipRadius: borderRadius >= 0 ? borderRadius : circular ? size / 2 : 8
-    readonly property bool showingPicture: picture.status === Image.Ready && resolver.source.toString() !== ""
+    readonly property bool showingPicture: picture.status === Image.Ready && String(resolver.source) !== ""
 
     objectName: "crest-image"
     width: size

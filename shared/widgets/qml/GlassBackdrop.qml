@@ -1,5 +1,7 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
-import Corvane.Theme
 
 // One frosted copy of what lies behind a group of glass panels. `source` (the board, say) is
 // captured at an eighth of its size and blurred once at that size, two small passes in all; the
@@ -19,7 +21,7 @@ Item {
     /// The part of `source` that `texture` holds.
     readonly property rect copied: region.width > 0 && region.height > 0 ? region : Qt.rect(0, 0, width, height)
     /// The blurred copy of `source`; null where shader effects are unavailable.
-    readonly property Item texture: loader.item ? loader.item.texture : null
+    readonly property Item texture: loader.item ? loader.item.texture : null // qmllint disable type
 
     objectName: "glass-backdrop"
     x: source ? source.x : 0
@@ -43,7 +45,7 @@ Item {
                 sourceItem: backdrop.source
                 sourceRect: backdrop.copied
                 live: true
-                textureSize: parent.size
+                textureSize: Qt.size(parent.width, parent.height) // qmllint disable type
             }
             // Sigma 18 at full size is 2.25 at an eighth.
             ShaderEffect {
@@ -61,7 +63,7 @@ Item {
                 height: parent.size.height
                 sourceItem: blur
                 live: true
-                textureSize: parent.size
+                textureSize: Qt.size(parent.width, parent.height) // qmllint disable type
             }
         }
     }

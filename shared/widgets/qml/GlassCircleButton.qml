@@ -10,8 +10,10 @@ GlassPanel {
 
     property string icon: ""
     property string tooltip: ""
-    /// Called on a press; absent makes the button disabled.
-    property var pressedAction: null
+    /// Off draws the button disabled; on, a press emits `activated`.
+    property bool actionable: true
+
+    signal activated()
     property real size: 40
     property real iconSize: 20
     property bool selected: false
@@ -19,7 +21,6 @@ GlassPanel {
     /// A solid fill in place of the glass tint; the icon then takes the on-primary colour.
     property var fill: null
 
-    readonly property bool actionable: typeof pressedAction === "function"
     readonly property color ink: Theme.withOpacity(fill ? Theme.onPrimary : Theme.chromeForeground,
                                                    actionable ? 1 : 0.34)
     readonly property bool tooltipShown: hover.hovered && tooltip !== ""
@@ -46,7 +47,7 @@ GlassPanel {
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: root.tooltip
-        onClicked: if (root.actionable) root.pressedAction()
+        onClicked: root.activated()
         background: Rectangle {
             radius: width / 2
             color: button.down ? Theme.withOpacity(Theme.chromeForeground, 0.16)

@@ -6,8 +6,7 @@ import Corvane.UiKit
 GlassPanel {
     id: root
 
-    property var itemBuilder: () => []
-    property var selectedAction: null
+    property var entries: []
     property string tooltip: ""
     property real size: 40
 
@@ -15,6 +14,8 @@ GlassPanel {
     height: size
     implicitWidth: size
     implicitHeight: size
+    signal selected(var value)
+
     radius: 999
     elevation: Theme.elevationFloating
 
@@ -24,8 +25,8 @@ GlassPanel {
         height: root.size
         padding: 0
         borderRadius: 999
-        itemBuilder: root.itemBuilder
-        selectedAction: root.selectedAction
+        entries: root.entries
+        onSelected: value => root.selected(value)
         tooltip: root.tooltip
         iconName: "more-horiz"
         iconSize: 20

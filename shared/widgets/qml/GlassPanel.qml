@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -28,7 +31,7 @@ Item {
     readonly property bool shadersAvailable: GraphicsInfo.api !== GraphicsInfo.Software
                                              && GraphicsInfo.api !== GraphicsInfo.Unknown
     readonly property bool blurred: shadersAvailable && backdrop !== null
-    readonly property bool sharedBlur: backdrop !== null && backdrop.sharedBlur === true
+    readonly property bool sharedBlur: backdrop !== null && backdrop.sharedBlur === true // qmllint disable type
     readonly property real borderWidth: borderColor ? 1.6 : 1
     readonly property real effectiveRadius: Math.min(radius, width / 2, height / 2)
 
@@ -85,11 +88,11 @@ Item {
             }
             ShaderEffect {
                 objectName: "glass-blur"
-                readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item
-                readonly property Item behind: copy ? copy.source : null
+                readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item // qmllint disable type
+                readonly property Item behind: copy ? copy.source : null // qmllint disable type
                 anchors.fill: parent
                 property size pixels: Qt.size(width, height)
-                property variant source: copy ? copy.texture : null
+                property variant source: copy ? copy.texture : null // qmllint disable type
                 // Where the panel lies on what it frosts; moves of its ancestors are picked up on the next change.
                 property rect area: {
                     panel.x; panel.y; panel.width; panel.height

@@ -50,7 +50,7 @@ Popup {
         }
     }
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         Rectangle {
             id: frameHandle
             objectName: "sheet-toolkit-handle"

@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.Theme
 import Corvane.UiKit
 
 // One toast on its way through the screen: it waits for the one before it to finish hiding, shows

@@ -10,8 +10,15 @@ Item {
     id: root
     readonly property string termsUrl: UiKit.legalSiteAddress + "/terms"
     readonly property string privacyUrl: UiKit.legalSiteAddress + "/privacy"
-    /// Opens a legal page; by default in the system browser.
-    property var openUrl: url => Qt.openUrlExternally(url)
+    /// On, a legal page opens in the system browser; either way `linkActivated` tells which.
+    property bool opensExternally: true
+
+    signal linkActivated(string url)
+
+    function open(url) {
+        linkActivated(url)
+        if (opensExternally) Qt.openUrlExternally(url)
+    }
 
     objectName: "legal-policy-links"
     implicitWidth: terms.implicitWidth + dot.implicitWidth + privacy.implicitWidth + 8
@@ -27,7 +34,7 @@ Item {
             objectName: root.termsUrl
             flat: true
             text: Catalog.strings.legalTermsOfUse
-            onClicked: root.openUrl(root.termsUrl)
+            onClicked: root.open(root.termsUrl)
         }
         Text {
             id: dot
@@ -43,7 +50,7 @@ Item {
             objectName: root.privacyUrl
             flat: true
             text: Catalog.strings.legalPrivacyPolicy
-            onClicked: root.openUrl(root.privacyUrl)
+            onClicked: root.open(root.privacyUrl)
         }
     }
 }

@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,7 +11,7 @@ import Corvane.L10n
 
 // The filter bar of the library screens: the search field, the filters and the trailing controls,
 // in one of four layouts. Collapsed, the filters hide behind one button that opens them in a sheet
-// (or calls `openFiltersAction`), and the active filters' chips follow on a second line.
+// (or, with `opensSheet` off, emits `filtersRequested`), and the active filters' chips follow on a second line.
 Item {
     id: root
 
@@ -20,17 +23,20 @@ Item {
     property bool stacked: false
     property bool scrolling: false
     property string activeFiltersLabel: ""
-    property var openFiltersAction: null
+    /// Off, the filters button emits `filtersRequested` instead of opening the sheet.
+    property bool opensSheet: true
 
     readonly property string layoutMode: collapsed ? "collapsed" : stacked ? "stacked" : scrolling ? "scrolling" : "row"
-    readonly property bool showFiltersButton: filters.length > 0 || typeof openFiltersAction === "function"
+    readonly property bool showFiltersButton: filters.length > 0 || !opensSheet
+
+    signal filtersRequested()
 
     objectName: "library-filter-bar"
-    implicitHeight: loader.item ? loader.item.implicitHeight : 44
+    implicitHeight: loader.item ? loader.item.implicitHeight : 44 // qmllint disable type
 
     function openFilters() {
-        if (typeof openFiltersAction === "function") {
-            openFiltersAction()
+        if (!opensSheet) {
+            filtersRequested()
             return
         }
         AppSheets.showAppModalSheet(root, filtersSheet, 0)
@@ -83,7 +89,7 @@ Item {
                 border.width: 1
                 border.color: Theme.controlBorder
             }
-            contentItem: Item {
+            contentItem: Item { // qmllint disable deferred-property-id
                 Row {
                     id: buttonRow
                     anchors.centerIn: parent

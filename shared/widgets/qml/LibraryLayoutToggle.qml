@@ -8,8 +8,7 @@ import Corvane.L10n
 Rectangle {
     id: root
     property bool grid: true
-    property var gridAction: null
-    property var listAction: null
+    signal layoutPicked(bool grid)
 
     objectName: "library-layout-toggle"
     implicitWidth: 88
@@ -22,8 +21,8 @@ Rectangle {
     Row {
         Repeater {
             model: [
-                { name: "grid", tip: Catalog.strings.commonGrid, selected: root.grid, action: root.gridAction },
-                { name: "list", tip: Catalog.strings.commonList, selected: !root.grid, action: root.listAction }
+                { name: "grid", tip: Catalog.strings.commonGrid, selected: root.grid, isGrid: true },
+                { name: "list", tip: Catalog.strings.commonList, selected: !root.grid, isGrid: false }
             ]
             delegate: AbstractButton {
                 id: choice
@@ -31,10 +30,9 @@ Rectangle {
                 objectName: "library-layout-" + modelData.name
                 width: 44
                 height: 44
-                enabled: typeof modelData.action === "function"
                 checked: modelData.selected
                 hoverEnabled: true
-                onClicked: modelData.action()
+                onClicked: root.layoutPicked(modelData.isGrid) // qmllint disable unqualified
                 ToolTip.visible: hovered
                 ToolTip.text: modelData.tip
                 Accessible.name: modelData.tip

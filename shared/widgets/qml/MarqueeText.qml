@@ -1,5 +1,8 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.Theme
 import Corvane.UiKit
 
@@ -16,11 +19,11 @@ Item {
     property real availableWidth: width > 0 ? width : -1
 
     readonly property real textWidth: metrics.advanceWidth
-    readonly property string mode: UiKit.animationsEnabled, UiKit.marqueeMode(availableWidth, textWidth)
+    readonly property string mode: UiKit.marqueeMode(availableWidth, textWidth, UiKit.animationsEnabled)
     readonly property var timing: UiKit.marqueeTiming(textWidth)
     property real value: 0
     readonly property real offset: mode === "scrolling" ? UiKit.marqueeOffset(textWidth, value) : 0
-    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
 
     objectName: "marquee-text"
     implicitWidth: metrics.advanceWidth

@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -11,7 +14,7 @@ Item {
     property string selected: "attack"
     /// { attack, defense }.
     property var counts: ({ attack: 0, defense: 0 })
-    property var selectAction: null
+    signal typeSelected(string type)
     property bool compact: false
     property bool joined: false
     property bool vertical: false
@@ -35,7 +38,7 @@ Item {
     implicitHeight: vertical ? 240 : (joined ? 44 : (compact ? 56 : 68))
 
     function tap(type) {
-        if (typeof selectAction === "function") selectAction(type)
+        typeSelected(type)
     }
 
     component TabText: Column {

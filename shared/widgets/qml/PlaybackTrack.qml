@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -18,9 +21,12 @@ Item {
     property bool seekable: true
     property bool compact: false
     property bool showMarkers: true
-    property var scrubAction: null
-    property var seekAction: null
-    property var frameTapAction: null
+    /// Frame markers answer taps with `frameTapped`.
+    property bool framesTappable: false
+
+    signal scrubbed(int ms)
+    signal sought(int ms)
+    signal frameTapped(int index)
     property string markerKeyPrefix: "timeline-frame"
     property string playheadKey: "timeline-playhead"
 
@@ -50,9 +56,9 @@ Item {
     PlaybackSeek {
         id: seek
         width: surface.width
-        totalMs: root.totalMs
-        onScrub: ms => { if (typeof root.scrubAction === "function") root.scrubAction(ms) }
-        onSeek: ms => { if (typeof root.seekAction === "function") root.seekAction(ms) }
+        totalMs: root.totalMs // qmllint disable type
+        onScrub: ms => root.scrubbed(ms)
+        onSeek: ms => root.sought(ms)
     }
     // Handlers that take no exclusive grab, so the same presses also reach what lies beneath.
     Item {
@@ -150,9 +156,9 @@ Item {
             }
             MouseArea {
                 anchors.fill: chip
-                enabled: typeof root.frameTapAction === "function"
+                enabled: root.framesTappable
                 hoverEnabled: true
-                onClicked: root.frameTapAction(marker.index)
+                onClicked: root.frameTapped(marker.index)
                 ToolTip.visible: containsMouse
                 ToolTip.text: marker.tip
             }

@@ -12,9 +12,6 @@ Row {
     property bool playing: false
     property bool animationEnabled: true
     property bool canStepBack: false
-    property var playPauseAction: null
-    property var previousAction: null
-    property var nextAction: null
     property string playKey: "timeline-play"
     property string previousKey: "timeline-previous"
     property string nextKey: "timeline-next"
@@ -25,14 +22,22 @@ Row {
     property string previousTooltip: Catalog.strings.tacticsStepPrevious
     property string nextTooltip: Catalog.strings.tacticsStepNext
     property bool loop: false
-    property var toggleLoopAction: null
+    /// Shows the loop button, which emits `loopToggled`.
+    property bool showsLoop: false
     /// "slower", "standard" or "faster"; empty for none.
     property string speed: ""
-    property var cycleSpeedAction: null
+    /// Shows the speed chip (with a speed set), which emits `speedCycled`.
+    property bool showsSpeed: false
     property bool compact: false
     property real buttonSize: 40
     property real playButtonSize: -1
     property var playButtonColor: null
+
+    signal playPauseRequested()
+    signal previousRequested()
+    signal nextRequested()
+    signal loopToggled()
+    signal speedCycled()
 
     objectName: "playback-transport"
     spacing: 8
@@ -44,7 +49,8 @@ Row {
         iconSize: 20
         size: root.buttonSize
         tooltip: root.previousTooltip
-        pressedAction: (root.canStepBack || root.playing) && typeof root.previousAction === "function" ? root.previousAction : null
+        actionable: root.canStepBack || root.playing
+        onActivated: root.previousRequested()
     }
     GlassCircleButton {
         key: root.playKey
@@ -54,7 +60,8 @@ Row {
         iconSize: root.playButtonSize > 0 ? 26 : 20
         fill: root.playButtonColor
         tooltip: root.playing ? root.pauseTooltip : root.playTooltip
-        pressedAction: root.animationEnabled && typeof root.playPauseAction === "function" ? root.playPauseAction : null
+        actionable: root.animationEnabled
+        onActivated: root.playPauseRequested()
     }
     GlassCircleButton {
         key: root.nextKey
@@ -63,55 +70,52 @@ Row {
         iconSize: 20
         size: root.buttonSize
         tooltip: root.nextTooltip
-        pressedAction: root.animationEnabled && typeof root.nextAction === "function" ? root.nextAction : null
+        actionable: root.animationEnabled
+        onActivated: root.nextRequested()
     }
-    Loader {
+    // Hidden chips and buttons keep no automation name, so a screen without them finds none.
+    AbstractButton {
+        id: chip
+        objectName: visible ? root.speedKey : ""
+        visible: root.speed !== "" && root.showsSpeed
         anchors.verticalCenter: parent.verticalCenter
-        active: root.speed !== "" && typeof root.cycleSpeedAction === "function"
-        visible: active
-        sourceComponent: AbstractButton {
-            id: chip
-            objectName: root.speedKey
-            implicitWidth: Math.max(44, speedText.implicitWidth + 2 * (root.compact ? 6 : 8))
-            implicitHeight: 44
-            onClicked: root.cycleSpeedAction()
-            hoverEnabled: true
-            ToolTip.visible: hovered
-            ToolTip.text: Catalog.strings.tacticsAnimationSpeed
-            background: Rectangle {
-                radius: 8
-                color: chip.down ? Theme.withOpacity(Theme.chromeForeground, 0.16)
-                       : chip.hovered ? Theme.withOpacity(Theme.chromeForeground, 0.08) : "transparent"
-            }
-            contentItem: Text {
-                id: speedText
-                objectName: "speed-text"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: root.speed === "slower" ? Catalog.strings.tacticsAnimationSpeedSlow
-                      : root.speed === "faster" ? Catalog.strings.tacticsAnimationSpeedFast
-                      : Catalog.strings.tacticsAnimationSpeedNormal
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.labelLarge.size
-                font.weight: 700
-                color: Theme.chromeForeground
-            }
+        implicitWidth: Math.max(44, speedText.implicitWidth + 2 * (root.compact ? 6 : 8))
+        implicitHeight: 44
+        onClicked: root.speedCycled()
+        hoverEnabled: true
+        ToolTip.visible: hovered
+        ToolTip.text: Catalog.strings.tacticsAnimationSpeed
+        background: Rectangle {
+            radius: 8
+            color: chip.down ? Theme.withOpacity(Theme.chromeForeground, 0.16)
+                   : chip.hovered ? Theme.withOpacity(Theme.chromeForeground, 0.08) : "transparent"
+        }
+        contentItem: Text { // qmllint disable deferred-property-id
+            id: speedText
+            objectName: "speed-text"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: root.speed === "slower" ? Catalog.strings.tacticsAnimationSpeedSlow
+                  : root.speed === "faster" ? Catalog.strings.tacticsAnimationSpeedFast
+                  : Catalog.strings.tacticsAnimationSpeedNormal
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelLarge.size
+            font.weight: 700
+            color: Theme.chromeForeground
         }
     }
-    Loader {
+    GlassCircleButton {
+        key: visible ? root.loopKey : ""
+        visible: root.showsLoop
         anchors.verticalCenter: parent.verticalCenter
-        active: typeof root.toggleLoopAction === "function"
-        visible: active
-        sourceComponent: GlassCircleButton {
-            key: root.loopKey
-            icon: "repeat"
-            iconSize: 20
-            size: root.buttonSize
-            selected: root.loop
-            selectedBorderColor: Theme.primary
-            tooltip: Catalog.strings.tacticsLoopAnimation
-            pressedAction: root.animationEnabled ? root.toggleLoopAction : null
-        }
+        icon: "repeat"
+        iconSize: 20
+        size: root.buttonSize
+        selected: root.loop
+        selectedBorderColor: Theme.primary
+        tooltip: Catalog.strings.tacticsLoopAnimation
+        actionable: root.animationEnabled
+        onActivated: root.loopToggled()
     }
 }

@@ -4,10 +4,10 @@ import Corvane.L10n
 // A tap anywhere on this area brings hidden chrome back.
 MouseArea {
     id: root
-    property var tapAction: null
+    signal tapped()
 
     objectName: "reveal-controls"
     Accessible.role: Accessible.Button
     Accessible.name: Catalog.strings.matchesShowControls
-    onClicked: if (typeof tapAction === "function") tapAction()
+    onClicked: tapped()
 }

@@ -2,15 +2,15 @@ import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
 
-// A row that can be swiped: towards the start asks to delete it, towards the end triggers the
-// second action. The actions answer yes or no (a value or a promise of one); only a yes removes the
-// row, anything else slides it back.
+// A row that can be swiped: towards the start asks to delete it (`deleteRequested`), towards the
+// end asks for the second action (`secondaryRequested`). The handler answers with `respond(yes)`,
+// at once or later; only a yes removes the row, a no slides it back.
 Item {
     id: root
 
     default property alias content: surface.data
-    property var deleteAction: null
-    property var secondaryAction: null
+    property bool deletable: false
+    property bool hasSecondary: false
     property string secondaryIcon: "edit"
     property real borderRadius: 12
     property real borderWidth: 0
@@ -18,12 +18,14 @@ Item {
     /// Set once a swipe was answered yes and the row slid out.
     property bool removed: false
 
-    readonly property var directions: UiKit.swipeDirections(typeof deleteAction === "function",
-                                                           typeof secondaryAction === "function")
+    readonly property var directions: UiKit.swipeDirections(deletable, hasSecondary)
     readonly property real threshold: width * 0.4
     property bool waiting: false
+    property string asked: ""
 
     signal dismissed()
+    signal deleteRequested()
+    signal secondaryRequested()
 
     /// The shape of a row's surface inside (flat) or outside a swipe row.
     function childShape(borderWidth, flat, radius) {
@@ -35,25 +37,23 @@ Item {
     implicitHeight: surface.children.length > 0 ? surface.children[0].implicitHeight : 0
     clip: true
 
-    function answer(direction) {
-        const act = direction === "start" ? deleteAction : secondaryAction
-        if (typeof act !== "function") {
-            slideBack.start()
-            return
-        }
+    function ask(direction) {
         waiting = true
-        Promise.resolve(act()).then(yes => {
-            waiting = false
-            if (yes === true) {
-                removal.to = direction === "start" ? -root.width : root.width
-                removal.start()
-            } else {
-                slideBack.start()
-            }
-        }, () => {
-            waiting = false
+        asked = direction
+        if (direction === "start") deleteRequested()
+        else secondaryRequested()
+    }
+
+    /// The answer to the swipe being asked about; without one pending it does nothing.
+    function respond(yes) {
+        if (!waiting) return
+        waiting = false
+        if (yes === true) {
+            removal.to = asked === "start" ? -root.width : root.width
+            removal.start()
+        } else {
             slideBack.start()
-        })
+        }
     }
 
     // The delete rail, revealed by a swipe towards the start.
@@ -105,8 +105,8 @@ Item {
         xAxis.maximum: root.directions.towardsEnd ? root.width : 0
         onActiveChanged: {
             if (active) return
-            if (surface.x <= -root.threshold && root.directions.towardsStart) root.answer("start")
-            else if (surface.x >= root.threshold && root.directions.towardsEnd) root.answer("end")
+            if (surface.x <= -root.threshold && root.directions.towardsStart) root.ask("start")
+            else if (surface.x >= root.threshold && root.directions.towardsEnd) root.ask("end")
             else slideBack.start()
         }
     }

@@ -10,14 +10,16 @@ Item {
 
     property string label: ""
     property string icon: ""
-    property var pressedAction: null
+    /// Off draws the button disabled; on, a press emits `activated`.
+    property bool actionable: true
+
+    signal activated()
     property var color: null
     property real iconSize: 24
     /// "compact" shrinks the button to 36; anything else keeps 44.
     property string visualDensity: ""
     property string key: ""
 
-    readonly property bool actionable: typeof pressedAction === "function"
     readonly property string testId: key !== "" ? key : UiKit.testIdFromLabel(label)
     readonly property bool tooltipShown: hover.hovered && label !== ""
     readonly property real side: visualDensity === "compact" ? 36 : 44
@@ -37,7 +39,7 @@ Item {
         focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         Accessible.name: root.label
-        onClicked: if (root.actionable) root.pressedAction()
+        onClicked: root.activated()
     background: Rectangle {
         radius: width / 2
         color: button.down ? Theme.menuItemOverlay : button.hovered ? Theme.withOpacity(Theme.onSurface, 0.06) : "transparent"

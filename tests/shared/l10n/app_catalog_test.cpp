@@ -73,12 +73,26 @@ TEST(AppCatalog, QmlBindingsReadTheNewLanguage) {
 
 TEST(AppCatalog, OffersThePickersEntries) {
     CatalogFixture f;
-    const QVariantList choices = f.catalog.languageChoices();
+    const QList<LanguageChoiceValue> choices = f.catalog.languageChoices();
     ASSERT_EQ(choices.size(), 11);
-    EXPECT_EQ(choices[0].toMap().value("code").toString(), "system");
-    EXPECT_EQ(choices[0].toMap().value("nativeName").toString(), "");
-    EXPECT_EQ(choices[5].toMap().value("nativeName").toString(), QString::fromUtf8("Português (Brasil)"));
-    EXPECT_EQ(choices[5].toMap().value("badge").toString(), "BR");
+    EXPECT_EQ(choices[0].code, "system");
+    EXPECT_EQ(choices[0].nativeName, "");
+    EXPECT_EQ(choices[5].nativeName, QString::fromUtf8("Português (Brasil)"));
+    EXPECT_EQ(choices[5].badge, "BR");
+
+    // QML reads the entries as typed values.
+    testing::QmlFixture qml;
+    AppCatalog::provideTo(qml.engine(), &f.catalog);
+    QQuickItem* object = qml.load(QUrl(), R"(
+        import QtQuick
+        import Corvane.L10n
+        Item {
+            property int count: Catalog.languageChoices.length
+            property string name: Catalog.languageChoices[5].nativeName
+        })");
+    ASSERT_NE(object, nullptr) << qml.error();
+    EXPECT_EQ(object->property("count").toInt(), 11);
+    EXPECT_EQ(object->property("name").toString(), QString::fromUtf8("Português (Brasil)"));
 }
 
 }  // namespace

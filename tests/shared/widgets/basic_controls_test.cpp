@@ -15,7 +15,9 @@ TEST(AppLogo, BoxFollowsTheHeightAndTheInkDoesNotReloadTheSameColour) {
     ASSERT_NE(f.load(R"(Item {
         AppLogo { objectName: "mark"; logoHeight: 40; wordmark: true }
         AppLogo { objectName: "icon"; logoHeight: 40; wordmark: false; inkColor: "#ff0000" }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* mark = f.find("mark");
     EXPECT_DOUBLE_EQ(mark->width(), 122.72727272727273);
     EXPECT_DOUBLE_EQ(mark->height(), 40);
@@ -39,7 +41,9 @@ TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
         GlassPanel { objectName: "bordered"; x: 120; width: 100; height: 60; borderColor: "red"; radius: 20 }
         GlassBackdrop { id: shared; source: board }
         GlassPanel { objectName: "grouped"; x: 240; width: 100; height: 60; backdrop: shared }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* plain = f.find("plain");
     EXPECT_FALSE(plain->property("blurred").toBool());
     QQuickItem* tint = KitFixture::find(plain, "glass-tint");
@@ -55,7 +59,8 @@ TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
     // Without shader effects the backdrop makes no capture and no blur at all.
     QQuickItem* backdrop = f.find("glass-backdrop");
     EXPECT_EQ(KitFixture::find(backdrop, "glass-backdrop-blur"), nullptr);
-    EXPECT_TRUE(backdrop->property("texture").isNull() || backdrop->property("texture").value<QObject*>() == nullptr);
+    EXPECT_TRUE(backdrop->property("texture").isNull() ||
+                backdrop->property("texture").value<QObject*>() == nullptr);
     EXPECT_EQ(KitFixture::find(grouped, "glass-blur"), nullptr);
     EXPECT_TRUE(KitFixture::find(grouped, "glass-tint")->isVisible());
 
@@ -71,10 +76,12 @@ TEST(GlassCircleButton, DisabledDrawsAtAThirdAndKeepsItsTooltip) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Item {
         property int presses: 0
-        GlassCircleButton { key: "timeline-play"; icon: "play"; tooltip: "Play"; size: 40 }
+        GlassCircleButton { key: "timeline-play"; icon: "play"; tooltip: "Play"; size: 40; actionable: false }
         GlassCircleButton { objectName: "on"; x: 100; icon: "play"; tooltip: "Play"; size: 48
-                            pressedAction: () => parent.presses++ }
-    })"), nullptr) << f.error;
+                            onActivated: parent.presses++ }
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* off = f.find("timeline-play");
     ASSERT_NE(off, nullptr) << "the key is the automation identifier";
     EXPECT_DOUBLE_EQ(off->width(), 40);
@@ -95,9 +102,11 @@ TEST(GlassCircleButton, DisabledDrawsAtAThirdAndKeepsItsTooltip) {
 TEST(ToolIconButton, IdentifierFromKeyOrLabel) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Row {
-        ToolIconButton { label: "Add frame"; icon: "add"; pressedAction: () => {} }
-        ToolIconButton { label: "Add frame"; key: "editor-add"; icon: "add" }
-    })"), nullptr) << f.error;
+        ToolIconButton { label: "Add frame"; icon: "add" }
+        ToolIconButton { label: "Add frame"; key: "editor-add"; icon: "add"; actionable: false }
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* derived = f.find("add-frame");
     ASSERT_NE(derived, nullptr);
     EXPECT_TRUE(derived->isEnabled());
@@ -111,14 +120,17 @@ TEST(AppGradientButton, DisabledFillAndLabelThatShrinksInAFixedCell) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Column {
         property int taps: 0
-        AppGradientButton { key: "off"; label: "Save" }
-        AppGradientButton { key: "free"; label: "A rather long label for a button"; pressedAction: () => parent.taps++ }
-        AppGradientButton { key: "cell"; width: 120; label: "A rather long label for a button"; pressedAction: () => {} }
-    })"), nullptr) << f.error;
+        AppGradientButton { key: "off"; label: "Save"; actionable: false }
+        AppGradientButton { key: "free"; label: "A rather long label for a button"; onActivated: parent.taps++ }
+        AppGradientButton { key: "cell"; width: 120; label: "A rather long label for a button" }
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* off = f.find("off");
     QQuickItem* fill = KitFixture::find(off, "gradient-button-fill");
     EXPECT_DOUBLE_EQ(fill->opacity(), 0.4);
-    EXPECT_EQ(KitFixture::find(off, "gradient-button-label")->property("color").value<QColor>(), f.theme()->onPrimary());
+    EXPECT_EQ(KitFixture::find(off, "gradient-button-label")->property("color").value<QColor>(),
+              f.theme()->onPrimary());
     const double width = off->width();
     f.click(off);
     EXPECT_EQ(off->width(), width);
@@ -143,8 +155,12 @@ TEST(AppBadge, VariantsAndEllipsis) {
         AppBadge { objectName: "tonal"; label: "Draft"; color: "#16794A"; variant: "tonal" }
         AppBadge { objectName: "outlined"; label: "Shared"; color: "#16794A"; variant: "outlined"; icon: "share" }
         AppBadge { objectName: "long"; width: 60; label: "A very long badge label indeed"; color: "#16794A" }
-    })"), nullptr) << f.error;
-    auto pill = [&](const char* name) { return KitFixture::find(f.find(name), "badge-pill"); };
+    })"),
+              nullptr)
+        << f.error;
+    auto pill = [&](const char* name) {
+        return KitFixture::find(f.find(name), "badge-pill");
+    };
     EXPECT_EQ(KitFixture::find(f.find("filled"), "badge-label")->property("text").toString(), "READY");
     EXPECT_DOUBLE_EQ(pill("filled")->height(), 18);
     EXPECT_EQ(pill("tonal")->property("color").value<QColor>().alpha(), qRound(0.14 * 255));
@@ -166,10 +182,12 @@ TEST(AppSegmentedControl, ReportsANewSelectionOnly) {
             key: "mode"
             segments: [{ value: "2d", label: "2D" }, { value: "3d", label: "3D" }]
             selected: "2d"
-            changedAction: v => parent.picked = parent.picked.concat([v])
+            onPicked: v => parent.picked = parent.picked.concat([v])
         }
-        AppSegmentedControl { key: "ro"; segments: [{ value: 1, label: "One" }]; selected: 1 }
-    })"), nullptr) << f.error;
+        AppSegmentedControl { key: "ro"; segments: [{ value: 1, label: "One" }]; selected: 1; actionable: false }
+    })"),
+              nullptr)
+        << f.error;
     f.click(f.find("mode-0"));
     f.click(f.find("mode-1"));
     EXPECT_EQ(f.root->property("picked").toStringList(), QStringList{"3d"});

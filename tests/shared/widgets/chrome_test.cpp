@@ -10,16 +10,21 @@ using testing::KitFixture;
 TEST(ChromeAction, BadgeStatesSizesAndDisabledSelectedLook) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Row {
-        ChromeAction { key: "none"; icon: "comment"; label: "Comments"; pressedAction: () => {} }
-        ChromeAction { key: "seven"; icon: "comment"; label: "Comments"; badgeCount: 7; pressedAction: () => {} }
-        ChromeAction { key: "many"; icon: "comment"; label: "Comments"; badgeCount: 100; pressedAction: () => {} }
-        ChromeAction { key: "off"; icon: "edit"; label: "Draw"; selected: true }
-        ChromeAction { key: "compact"; icon: "edit"; label: "Draw"; compact: true; showLabel: true; pressedAction: () => {} }
-        ChromeAction { key: "labelled"; icon: "edit"; label: "Draw"; showLabel: true; pressedAction: () => {} }
-    })", {1000, 200}), nullptr) << f.error;
+        ChromeAction { key: "none"; icon: "comment"; label: "Comments" }
+        ChromeAction { key: "seven"; icon: "comment"; label: "Comments"; badgeCount: 7 }
+        ChromeAction { key: "many"; icon: "comment"; label: "Comments"; badgeCount: 100 }
+        ChromeAction { key: "off"; icon: "edit"; label: "Draw"; selected: true; actionable: false }
+        ChromeAction { key: "compact"; icon: "edit"; label: "Draw"; compact: true; showLabel: true }
+        ChromeAction { key: "labelled"; icon: "edit"; label: "Draw"; showLabel: true }
+    })",
+                     {1000, 200}),
+              nullptr)
+        << f.error;
     EXPECT_FALSE(KitFixture::find(f.find("none"), "chrome-action-badge")->isVisible());
-    EXPECT_EQ(KitFixture::find(f.find("seven"), "chrome-action-badge-text")->property("text").toString(), "7");
-    EXPECT_EQ(KitFixture::find(f.find("many"), "chrome-action-badge-text")->property("text").toString(), "99+");
+    EXPECT_EQ(KitFixture::find(f.find("seven"), "chrome-action-badge-text")->property("text").toString(),
+              "7");
+    EXPECT_EQ(KitFixture::find(f.find("many"), "chrome-action-badge-text")->property("text").toString(),
+              "99+");
 
     QQuickItem* off = f.find("off");
     EXPECT_TRUE(KitFixture::find(off, "chrome-action-background")->isVisible()) << "keeps its background";
@@ -41,15 +46,17 @@ TEST(ChromeCluster, VerticalClusterShrinksToAShortColumn) {
             vertical: true
             availableHeight: 120
             actions: [
-                Component { ChromeRailItem { icon: "person"; label: "Players"; pressedAction: () => {} } },
-                Component { ChromeRailItem { icon: "sports"; label: "Ball"; pressedAction: () => {} } },
-                Component { ChromeRailItem { icon: "edit"; label: "Arrows"; selected: true; pressedAction: () => {} } },
-                Component { ChromeRailItem { icon: "comment"; label: "Notes" } }
+                Component { ChromeRailItem { icon: "person"; label: "Players" } },
+                Component { ChromeRailItem { icon: "sports"; label: "Ball" } },
+                Component { ChromeRailItem { icon: "edit"; label: "Arrows"; selected: true } },
+                Component { ChromeRailItem { icon: "comment"; label: "Notes"; actionable: false } }
             ]
         }
         ChromeCluster { objectName: "row"; y: 300; pill: true; separators: true
-            actions: [Component { ChromeAction { icon: "undo"; label: "Undo" } }, Component { ChromeAction { icon: "redo"; label: "Redo" } }] }
-    })"), nullptr) << f.error;
+            actions: [Component { ChromeAction { icon: "undo"; label: "Undo"; actionable: false } }, Component { ChromeAction { icon: "redo"; label: "Redo"; actionable: false } }] }
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* tools = f.find("tools");
     EXPECT_DOUBLE_EQ(tools->property("naturalHeight").toDouble(), 4 * 48);
     EXPECT_NEAR(tools->property("fit").toDouble(), 120.0 / 192.0, 1e-9);
@@ -66,7 +73,9 @@ TEST(ChromeIdentityCard, PartsShownByWidth) {
         ChromeIdentityCard { key: "wide"; width: 300; framed: true; type: "defense"; badge: "Press"; title: "High press"; pageLabel: "1 / 3" }
         ChromeIdentityCard { key: "narrow"; width: 239; framed: true; type: "attack"; badge: "Press"; title: "High press"; pageLabel: "1 / 3" }
         ChromeIdentityCard { key: "compact"; width: 150; compact: true; type: "attack"; badge: "Press"; title: "Break"; pageLabel: "1 / 3" }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* wide = f.find("wide");
     EXPECT_TRUE(KitFixture::find(wide, "identity-badge")->isVisible());
     EXPECT_FALSE(KitFixture::find(wide, "identity-page")->isVisible());
@@ -90,9 +99,11 @@ TEST(ChromeOverlay, EmptyAreasPassTapsToTheBoardButtonsKeepTheirs) {
         MouseArea { objectName: "board"; anchors.fill: parent; onClicked: parent.boardTaps++ }
         ChromeOverlay {
             anchors.fill: parent
-            GlassCircleButton { key: "chrome-button"; x: 20; y: 20; icon: "add"; pressedAction: () => screen.buttonTaps++ }
+            GlassCircleButton { key: "chrome-button"; x: 20; y: 20; icon: "add"; onActivated: screen.buttonTaps++ }
         }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     f.click(f.find("chrome-overlay"), QPointF(400, 400));
     EXPECT_EQ(f.root->property("boardTaps").toInt(), 1);
     f.click(f.find("chrome-button"));

@@ -12,7 +12,7 @@ using testing::KitFixture;
 
 // Every component of the kit, made with its defaults, loads offscreen without one QML warning.
 TEST(UiKit, EveryComponentLoadsWithoutWarnings) {
-    const QFileInfoList files = QDir(":/corvane/uikit/qml").entryInfoList({"*.qml"}, QDir::Files);
+    const QFileInfoList files = QDir(":/corvane/qml/Corvane/UiKit").entryInfoList({"*.qml"}, QDir::Files);
     ASSERT_GT(files.size(), 40);
     for (const QFileInfo& file : files) {
         KitFixture f;
@@ -26,7 +26,9 @@ TEST(UiKit, EveryComponentLoadsWithoutWarnings) {
 // The gallery shows every component in both themes without warnings.
 TEST(UiKit, GalleryInBothThemes) {
     KitFixture f;
-    ASSERT_NE(f.load(R"(Loader { source: "qrc:/corvane/uikit/qml/gallery/UiKitGallery.qml" })", {1280, 900}), nullptr)
+    ASSERT_NE(f.load(R"(Loader { source: "qrc:/corvane/qml/Corvane/UiKit/Gallery/UiKitGallery.qml" })",
+                     {1280, 900}),
+              nullptr)
         << f.error;
     ASSERT_NE(f.find("ui-kit-gallery"), nullptr);
     f.theme()->setDark(true);

@@ -19,18 +19,20 @@ TEST(LibraryFilterBar, CollapsedButtonAndChips) {
             width: 500
             collapsed: true
             activeFiltersLabel: "2 filters"
-            openFiltersAction: () => parent.opened++
+            opensSheet: false; onFiltersRequested: parent.opened++
             leading: Component { TextField {} }
-            chips: [Component { AppFilterChip { label: "Attack"; selected: true } }]
+            chips: [Component { AppFilterChip { label: "Attack"; selected: true; actionable: false } }]
         }
         LibraryFilterBar {
             objectName: "sheet"
             width: 500
             collapsed: true
             leading: Component { TextField {} }
-            filters: [Component { AppFilterChip { objectName: "fav-filter"; label: "Favorite" } }]
+            filters: [Component { AppFilterChip { objectName: "fav-filter"; label: "Favorite"; actionable: false } }]
         }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* bare = f.find("bare");
     EXPECT_EQ(KitFixture::find(bare, "library-filters"), nullptr) << "no filters, no action: no button";
     EXPECT_FALSE(KitFixture::find(bare, "library-filter-chips")->isVisible()) << "no chips: no second line";
@@ -56,11 +58,14 @@ TEST(LibraryLayoutToggle, CallsTheChosenLayout) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Item {
         property string chosen: ""
-        LibraryLayoutToggle { grid: true; gridAction: () => parent.chosen = "grid"; listAction: () => parent.chosen = "list" }
-    })"), nullptr) << f.error;
+        LibraryLayoutToggle { grid: true; onLayoutPicked: grid => parent.chosen = grid ? "grid" : "list" }
+    })"),
+              nullptr)
+        << f.error;
     EXPECT_DOUBLE_EQ(f.find("library-layout-toggle")->height(), 44);
-    EXPECT_EQ(KitFixture::find(f.find("library-layout-grid"), "layout-icon")->property("color").value<QColor>(),
-              f.theme()->primary());
+    EXPECT_EQ(
+        KitFixture::find(f.find("library-layout-grid"), "layout-icon")->property("color").value<QColor>(),
+        f.theme()->primary());
     f.click(f.find("library-layout-list"));
     EXPECT_EQ(f.root->property("chosen").toString(), "list");
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
@@ -71,10 +76,13 @@ TEST(PlayTypeTabs, CountsSelectionAndTaps) {
     ASSERT_NE(f.load(R"(Column {
         property var taps: []
         PlayTypeTabs { width: 320; selected: "attack"; counts: ({ attack: 0, defense: 0 }); attackKey: "tab-attack"; defenseKey: "tab-defense"
-                       selectAction: t => parent.taps = parent.taps.concat([t]) }
+                       onTypeSelected: t => parent.taps = parent.taps.concat([t]) }
         PlayTypeTabs { width: 320; selected: "other"; joined: true; attackKey: "j-attack"; defenseKey: "j-defense" }
         PlayTypeTabs { height: 120; vertical: true; attackKey: "r-attack"; defenseKey: "r-defense" }
-    })", {800, 800}), nullptr) << f.error;
+    })",
+                     {800, 800}),
+              nullptr)
+        << f.error;
     EXPECT_EQ(KitFixture::find(f.find("tab-attack"), "play-type-count")->property("text").toString(), "0");
     EXPECT_EQ(KitFixture::find(f.find("tab-defense"), "play-type-count")->property("text").toString(), "0");
     EXPECT_TRUE(f.find("tab-attack")->property("selectedTab").toBool());

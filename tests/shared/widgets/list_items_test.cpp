@@ -16,7 +16,9 @@ TEST(MarqueeText, ScrollsOnlyWhatOverflowsAndNotWithAnimationsOff) {
     ASSERT_NE(f.load(R"(Column {
         MarqueeText { objectName: "fits"; width: 400; text: "Short" }
         MarqueeText { objectName: "long"; width: 80; text: "A title far too long for the card" }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* fits = f.find("fits");
     EXPECT_EQ(fits->property("mode").toString(), "plain");
     QQuickItem* overflow = f.find("long");
@@ -53,14 +55,18 @@ constexpr const char* kRows = R"(Column {
     SwipeToDelete {
         objectName: "both"
         width: 300; height: 50
-        deleteAction: () => { rows.answers = rows.answers.concat(["delete"]); return rows.deleteAnswer }
-        secondaryAction: () => { rows.answers = rows.answers.concat(["secondary"]); return Promise.resolve(false) }
+        deletable: true
+        hasSecondary: true
+        onDeleteRequested: { rows.answers = rows.answers.concat(["delete"]); respond(rows.deleteAnswer) }
+        // A later answer, as after a confirmation dialog.
+        onSecondaryRequested: { rows.answers = rows.answers.concat(["secondary"]); Qt.callLater(respond, false) }
         Rectangle { anchors.fill: parent; color: "white" }
     }
     SwipeToDelete {
         objectName: "secondaryOnly"
         width: 300; height: 50
-        secondaryAction: () => true
+        hasSecondary: true
+        onSecondaryRequested: respond(true)
         Rectangle { anchors.fill: parent; color: "white" }
     }
 })";
@@ -81,7 +87,8 @@ TEST(SwipeToDelete, OnlyAYesRemovesTheRow) {
     QQuickItem* both = f.find("both");
     QQuickItem* surface = KitFixture::find(both, "swipe-surface");
     swipe(f, both, -200);
-    EXPECT_TRUE(waitUntil([&] { return f.root->property("answers").toStringList() == QStringList{"delete"}; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return f.root->property("answers").toStringList() == QStringList{"delete"}; }));
     EXPECT_TRUE(waitUntil([&] { return surface->x() == 0; })) << "a no slides the row back";
     EXPECT_FALSE(both->property("removed").toBool());
 
@@ -176,7 +183,9 @@ TEST(CrestImage, PlaceholderUntilThePictureAndTheClip) {
     ASSERT_NE(f.load(R"(Row {
         CrestImage { objectName: "missing"; size: 40; circular: true; path: "/no/such/file.png"; placeholderColor: "blue" }
         CrestImage { objectName: "stored"; size: 40; path: "team-logos/w1/a.png" }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* missing = f.find("missing");
     EXPECT_DOUBLE_EQ(KitFixture::find(missing, "crest-frame")->property("radius").toDouble(), 20);
     EXPECT_TRUE(KitFixture::find(missing, "crest-placeholder")->isVisible());

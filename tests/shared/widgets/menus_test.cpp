@@ -15,11 +15,13 @@ TEST(AppPopupMenuButton, BuildsItsEntriesOnOpenAndReportsThePick) {
         AppPopupMenuButton {
             key: "card-menu"
             tooltip: "More"
-            itemBuilder: () => [{ value: "edit", text: "Edit", key: "menu-edit" }, { divider: true },
-                                { value: "delete", text: "Delete", enabled: false, key: "menu-delete" }]
-            selectedAction: v => parent.picked = v
+            entries: [{ value: "edit", text: "Edit", key: "menu-edit" }, { divider: true },
+                      { value: "delete", text: "Delete", enabled: false, key: "menu-delete" }]
+            onSelected: v => parent.picked = v
         }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* button = f.find("card-menu");
     EXPECT_DOUBLE_EQ(button->width(), 40);
     f.click(button);
@@ -46,10 +48,12 @@ TEST(AppDropdown, KeepsItsOwnValueAndAMenuAsWideAsTheField) {
             hint: "Pick a sport"
             items: [{ value: "football", text: "Football" }, { value: "rugby", text: "Rugby" },
                     { value: "futsal", text: "Futsal", enabled: false }]
-            changedAction: v => parent.changes = parent.changes.concat([v])
+            onPicked: v => parent.changes = parent.changes.concat([v])
         }
-        AppDropdown { key: "readonly"; width: 200; value: "a"; items: [{ value: "a", text: "A" }] }
-    })"), nullptr) << f.error;
+        AppDropdown { key: "readonly"; width: 200; value: "a"; actionable: false; items: [{ value: "a", text: "A" }] }
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* dropdown = f.find("sport");
     QQuickItem* shown = KitFixture::find(dropdown, "dropdown-value");
     EXPECT_EQ(dropdown->property("selectedIndex").toInt(), -1);
@@ -59,7 +63,8 @@ TEST(AppDropdown, KeepsItsOwnValueAndAMenuAsWideAsTheField) {
     ASSERT_TRUE(waitUntil([&] { return dropdown->property("opened").toBool(); }));
     EXPECT_TRUE(waitUntil([&] { return f.anywhere("menu-item-0")->width() > 0; }));
     EXPECT_FALSE(f.anywhere("menu-item-0")->property("selected").toBool());
-    EXPECT_FALSE(f.anywhere("menu-item-2")->property("itemEnabled").toBool()) << "a disabled item stays visible";
+    EXPECT_FALSE(f.anywhere("menu-item-2")->property("itemEnabled").toBool())
+        << "a disabled item stays visible";
     f.click(f.anywhere("menu-item-2"));
     EXPECT_TRUE(f.root->property("changes").toList().isEmpty()) << "but cannot be picked";
     f.click(f.anywhere("menu-item-1"));
@@ -91,15 +96,17 @@ TEST(AppFilterChip, ToggleReportsTheNewFlagAndTheMenuItsOption) {
     ASSERT_NE(f.load(R"(Row {
         property var flags: []
         property var chosen: null
-        AppFilterChip { key: "fav"; label: "Favorite"; selected: true; selectedAction: v => parent.flags = parent.flags.concat([v]) }
+        AppFilterChip { key: "fav"; label: "Favorite"; selected: true; onToggled: v => parent.flags = parent.flags.concat([v]) }
         AppFilterMenu {
             key: "sort-filter"
             label: "Sort"
             valueLabel: "Recent"
             options: [{ value: "recent", label: "Recent" }, { value: "name", label: "Name" }]
-            selectedAction: v => parent.chosen = v
+            onSelected: v => parent.chosen = v
         }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     f.click(f.find("fav"));
     EXPECT_EQ(f.root->property("flags").toList(), QVariantList{false});
     QQuickItem* menu = f.find("sort-filter");
@@ -107,7 +114,8 @@ TEST(AppFilterChip, ToggleReportsTheNewFlagAndTheMenuItsOption) {
     f.click(menu);
     ASSERT_TRUE(waitUntil([&] { return f.anywhere("menu-item-1") != nullptr; }));
     EXPECT_DOUBLE_EQ(f.anywhere("menu-item-1")->height(), 48);
-    EXPECT_FALSE(f.anywhere("menu-item-0")->property("selected").toBool()) << "the current choice is not marked";
+    EXPECT_FALSE(f.anywhere("menu-item-0")->property("selected").toBool())
+        << "the current choice is not marked";
     f.click(f.anywhere("menu-item-1"));
     EXPECT_EQ(f.root->property("chosen").toString(), "name");
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();

@@ -37,7 +37,8 @@ TEST(ShowAppModalSheet, OneHandleAndSizeLimitsOnTheDesktop) {
     KitFixture f;
     ASSERT_NE(f.load(kSheetHost, {1200, 800}), nullptr) << f.error;
     QMetaObject::invokeMethod(f.root, "open", Q_ARG(QVariant, QVariant(0)));
-    ASSERT_TRUE(waitUntil([&] { return f.anywhere("app-modal-sheet") != nullptr || f.anywhere("sheet-toolkit-handle"); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return f.anywhere("app-modal-sheet") != nullptr || f.anywhere("sheet-toolkit-handle"); }));
     QQuickItem* toolkitHandle = f.anywhere("sheet-toolkit-handle");
     ASSERT_NE(toolkitHandle, nullptr);
     EXPECT_TRUE(toolkitHandle->isVisible());
@@ -95,7 +96,8 @@ TEST(ShowAppModalSheet, OnlyLandscapeChromeInsetsTheBodyByTheSideSafeArea) {
         const double frameWidth = body->parentItem()->width();
         EXPECT_DOUBLE_EQ(body->x(), c.left);
         EXPECT_DOUBLE_EQ(body->width(), frameWidth - c.left - c.right);
-        EXPECT_DOUBLE_EQ(f.anywhere("sheet-ok")->parentItem()->width(), body->width()) << "the content follows";
+        EXPECT_DOUBLE_EQ(f.anywhere("sheet-ok")->parentItem()->width(), body->width())
+            << "the content follows";
         if (c.left > 0) {
             EXPECT_DOUBLE_EQ(body->y(), 0) << "the top is not inset";
             EXPECT_DOUBLE_EQ(body->y() + body->height(), body->parentItem()->height()) << "nor the bottom";
@@ -119,10 +121,13 @@ TEST(AppEmptyState, VariantByHeightAndActionOnlyWithBoth) {
     ASSERT_NE(f.load(R"(Item {
         AppEmptyState { objectName: "bar"; width: 400; height: 100; title: "No tactics"; message: "m"; actionLabel: "Add" }
         AppEmptyState { objectName: "compact"; y: 100; width: 400; height: 200; title: "No tactics"; message: "m"
-                        actionLabel: "Add"; action: () => {} }
+                        actionLabel: "Add"; hasAction: true }
         AppEmptyState { objectName: "full"; y: 300; width: 600; unbounded: true; title: "No tactics"; message: "m"
-                        action: () => {} }
-    })", {800, 1200}), nullptr) << f.error;
+                        hasAction: true }
+    })",
+                     {800, 1200}),
+              nullptr)
+        << f.error;
     EXPECT_EQ(f.find("bar")->property("variant").toString(), "bar");
     EXPECT_FALSE(KitFixture::find(f.find("bar"), "empty-state-bar-action")->isVisible());
     EXPECT_EQ(f.find("compact")->property("variant").toString(), "compactCard");
@@ -146,7 +151,9 @@ TEST(AppToast, TheSecondFollowsTheFirstOutAndStaysItsTime) {
             first = AppToast.show(screen, "Saved")
             second = AppToast.show(screen, "Copied", "error")
         }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QMetaObject::invokeMethod(f.root, "showTwo");
     auto* first = f.root->property("first").value<QQuickItem*>();
     auto* second = f.root->property("second").value<QQuickItem*>();
@@ -159,7 +166,8 @@ TEST(AppToast, TheSecondFollowsTheFirstOutAndStaysItsTime) {
     auto* timer = second->findChild<QObject*>("toast-timer");
     EXPECT_TRUE(timer->property("running").toBool());
     EXPECT_EQ(timer->property("interval").toInt(), 2200);
-    EXPECT_EQ(KitFixture::find(second, "toast-icon")->property("color").value<QColor>(), f.theme()->success());
+    EXPECT_EQ(KitFixture::find(second, "toast-icon")->property("color").value<QColor>(),
+              f.theme()->success());
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
@@ -170,7 +178,9 @@ TEST(AppPageHeader, CompactShowsOnlyTheTitleInA56PixelRow) {
         AppPageHeader { objectName: "phone"; width: 400; compact: true; title: "Tactics"; subtitle: "All plays"
                         showSettings: true; showLogo: true; showDivider: true }
         AppPageHeader { objectName: "desk"; width: 400; title: "Tactics"; subtitle: "All plays" }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     QQuickItem* phone = f.find("phone");
     EXPECT_DOUBLE_EQ(KitFixture::find(phone, "page-header-row")->height(), 56);
     EXPECT_FALSE(KitFixture::find(phone, "page-header-subtitle")->isVisible());
@@ -188,10 +198,12 @@ TEST(PageFurniture, BannerRevealLayerLegalLinksAndOverlay) {
         property int taps: 0
         property var opened: []
         ViewOnlyBanner { width: 400 }
-        RevealControlsLayer { width: 400; height: 50; tapAction: () => parent.taps++ }
-        LegalPolicyLinks { width: 400; openUrl: url => parent.opened = parent.opened.concat([url]) }
+        RevealControlsLayer { width: 400; height: 50; onTapped: parent.taps++ }
+        LegalPolicyLinks { width: 400; opensExternally: false; onLinkActivated: url => parent.opened = parent.opened.concat([url]) }
         OnlineRequiredOverlay { width: 100; height: 30; Text { objectName: "wrapped"; text: "child" } }
-    })"), nullptr) << f.error;
+    })"),
+              nullptr)
+        << f.error;
     EXPECT_EQ(f.find("view-only-text")->property("text").toString(), "View only");
     f.click(f.find("reveal-controls"));
     EXPECT_EQ(f.root->property("taps").toInt(), 1);

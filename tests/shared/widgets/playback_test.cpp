@@ -23,9 +23,9 @@ constexpr const char* kTrack = R"(Item {
         frameStartsMs: parent.starts
         cameraChanges: [false, true]
         selectedFrame: 1
-        scrubAction: ms => parent.events = parent.events.concat(["scrub " + ms])
-        seekAction: ms => parent.events = parent.events.concat(["seek " + ms])
-        frameTapAction: i => parent.events = parent.events.concat(["frame " + i])
+        onScrubbed: ms => parent.events = parent.events.concat(["scrub " + ms])
+        onSought: ms => parent.events = parent.events.concat(["seek " + ms])
+        framesTappable: true; onFrameTapped: i => parent.events = parent.events.concat(["frame " + i])
     }
     property int total: 4000
     property var starts: [0, 1000, 3000]
@@ -99,7 +99,8 @@ QByteArray trackOver(const char* beneath) {
     id: host
     property var events: []
     function log(e) { events = events.concat([e]) }
-    )") + beneath + R"(
+    )") + beneath +
+           R"(
     PlaybackTrack {
         objectName: "track"
         x: 50
@@ -108,15 +109,16 @@ QByteArray trackOver(const char* beneath) {
         height: 44
         totalMs: 4000
         frameStartsMs: []
-        seekAction: ms => host.log("seek " + ms)
-        scrubAction: ms => host.log("scrub " + ms)
+        onSought: ms => host.log("seek " + ms)
+        onScrubbed: ms => host.log("scrub " + ms)
     }
 })";
 }
 
 TEST(PlaybackTrack, PressesAlsoReachWhatLiesBeneath) {
     const std::vector<std::pair<const char*, const char*>> beneath = {
-        {"MouseArea", R"(MouseArea { anchors.fill: parent; onPressed: host.log("beneath press"); onClicked: host.log("beneath tap") })"},
+        {"MouseArea",
+         R"(MouseArea { anchors.fill: parent; onPressed: host.log("beneath press"); onClicked: host.log("beneath tap") })"},
         {"TapHandler", R"(Item { anchors.fill: parent; TapHandler { onTapped: host.log("beneath tap") } })"},
     };
     for (const auto& [kind, qml] : beneath) {
@@ -156,29 +158,34 @@ TEST(PlaybackTransport, EnabledRulesAndOptionalButtons) {
             playing: true
             animationEnabled: true
             canStepBack: false
-            playPauseAction: () => {}
-            previousAction: () => {}
-            nextAction: () => {}
+            onPlayPauseRequested: {}
+            onPreviousRequested: {}
+            onNextRequested: {}
             previousKey: "a-prev"; playKey: "a-play"; nextKey: "a-next"; loopKey: "a-loop"; speedKey: "a-speed"
-            toggleLoopAction: () => {}
+            showsLoop: true; onLoopToggled: {}
             speed: "faster"
-            cycleSpeedAction: () => {}
+            showsSpeed: true; onSpeedCycled: {}
         }
         PlaybackTransport {
             animationEnabled: false
-            playPauseAction: () => {}
-            previousAction: () => {}
-            nextAction: () => {}
+            onPlayPauseRequested: {}
+            onPreviousRequested: {}
+            onNextRequested: {}
             previousKey: "b-prev"; playKey: "b-play"; nextKey: "b-next"; loopKey: "b-loop"; speedKey: "b-speed"
-            toggleLoopAction: () => {}
+            showsLoop: true; onLoopToggled: {}
             speed: "standard"
         }
-    })"), nullptr) << f.error;
-    auto actionable = [&](const char* key) { return f.find(key)->property("actionable").toBool(); };
+    })"),
+              nullptr)
+        << f.error;
+    auto actionable = [&](const char* key) {
+        return f.find(key)->property("actionable").toBool();
+    };
     EXPECT_TRUE(actionable("a-prev")) << "playing keeps the previous button enabled at the first frame";
     EXPECT_TRUE(actionable("a-play"));
     EXPECT_EQ(f.find("a-play")->property("tooltip").toString(), "Pause tactic");
-    EXPECT_EQ(KitFixture::find(f.find("a-speed"), "speed-text")->property("text").toString(), QString::fromUtf8("1.5×"));
+    EXPECT_EQ(KitFixture::find(f.find("a-speed"), "speed-text")->property("text").toString(),
+              QString::fromUtf8("1.5×"));
     EXPECT_FALSE(actionable("b-play"));
     EXPECT_FALSE(actionable("b-next"));
     EXPECT_FALSE(actionable("b-loop"));

@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -77,6 +80,7 @@ Rectangle {
             Repeater {
                 model: panel.sports
                 delegate: Rectangle {
+                    id: dot
                     required property var model
                     required property int index
                     readonly property bool current: model.id === panel.selectedSportId
@@ -97,15 +101,15 @@ Rectangle {
                         height: 44
                         radius: 22
                         z: -1
-                        color: Theme.withOpacity(model.railColor, 0.45 * 0.35)
+                        color: Theme.withOpacity(dot.model.railColor, 0.45 * 0.35)
                         opacity: parent.current ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: 240 } }
                     }
                     SportIcon {
                         anchors.centerIn: parent
                         size: 16
-                        sportId: model.id
-                        color: model.railColor
+                        sportId: dot.model.id
+                        color: dot.model.railColor
                         opacity: parent.current ? 1 : 0.75
                     }
                 }

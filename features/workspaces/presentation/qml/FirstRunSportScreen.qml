@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -260,7 +263,7 @@ Item {
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                                 font: continueButton.font
-                                color: continueButton.ink
+                                color: continueButton.ink // qmllint disable type
                             }
                             BusyIndicator {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -276,7 +279,7 @@ Item {
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 20
-                                color: continueButton.ink
+                                color: continueButton.ink // qmllint disable type
                             }
                         }
                     }

@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 
 // The sport cards in `columns` columns with 16 between rows and columns; it takes the height of

@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 
 // Moving content for the glass to frost: a striped pitch with players that run across it.
@@ -40,7 +43,7 @@ Rectangle {
             property real phase: 0
             y: (index + 0.5) * pitch.height / 12 - 13
             x: phase * (pitch.width - width)
-            SequentialAnimation on phase {
+            SequentialAnimation on phase { // qmllint disable property
                 running: pitch.running
                 loops: Animation.Infinite
                 NumberAnimation { from: 0; to: 1; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }

@@ -1,3 +1,6 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -66,21 +69,21 @@ Rectangle {
                             Text { anchors.centerIn: parent; text: "border colour"; textFormat: Text.PlainText; color: Theme.chromeForeground; font: Theme.titleSmall.font } }
                         Row {
                             x: 448; y: 22; spacing: 10
-                            GlassCircleButton { icon: "undo"; tooltip: "Undo"; pressedAction: () => {}; backdrop: pitch }
-                            GlassCircleButton { icon: "redo"; tooltip: "Redo"; backdrop: pitch }
-                            GlassCircleButton { icon: "layers"; tooltip: "Layers"; selected: true; selectedBorderColor: Theme.primary; pressedAction: () => {}; backdrop: pitch }
-                            GlassCircleButton { icon: "add"; tooltip: "Add"; fill: Theme.primary; pressedAction: () => {} }
-                            GlassCircleMenuButton { tooltip: "More"; itemBuilder: () => [{ value: 1, text: "Rename" }, { divider: true }, { value: 2, text: "Delete" }]; backdrop: pitch }
+                            GlassCircleButton { icon: "undo"; tooltip: "Undo"; backdrop: pitch }
+                            GlassCircleButton { icon: "redo"; tooltip: "Redo"; actionable: false; backdrop: pitch }
+                            GlassCircleButton { icon: "layers"; tooltip: "Layers"; selected: true; selectedBorderColor: Theme.primary; backdrop: pitch }
+                            GlassCircleButton { icon: "add"; tooltip: "Add"; fill: Theme.primary }
+                            GlassCircleMenuButton { tooltip: "More"; entries: [{ value: 1, text: "Rename" }, { divider: true }, { value: 2, text: "Delete" }]; backdrop: pitch }
                         }
                         ChromeCluster {
                             x: 16; y: 100
                             backdrop: pitch
                             separators: true
                             actions: [
-                                Component { ChromeAction { icon: "undo"; label: "Undo"; pressedAction: () => {} } },
-                                Component { ChromeAction { icon: "redo"; label: "Redo" } },
-                                Component { ChromeAction { icon: "comment"; label: "Comments"; badgeCount: 7; pressedAction: () => {} } },
-                                Component { ChromeAction { icon: "share"; label: "Share"; badgeCount: 120; pressedAction: () => {} } }
+                                Component { ChromeAction { icon: "undo"; label: "Undo" } },
+                                Component { ChromeAction { icon: "redo"; label: "Redo"; actionable: false } },
+                                Component { ChromeAction { icon: "comment"; label: "Comments"; badgeCount: 7 } },
+                                Component { ChromeAction { icon: "share"; label: "Share"; badgeCount: 120 } }
                             ]
                         }
                         ChromeCluster {
@@ -89,8 +92,8 @@ Rectangle {
                             backdrop: pitch
                             leftPadding: 6; rightPadding: 6
                             actions: [
-                                Component { ChromeAction { icon: "edit"; label: "Draw"; horizontal: true; showLabel: true; selected: true; pressedAction: () => {} } },
-                                Component { ChromeAction { icon: "photo"; label: "Photo"; horizontal: true; showLabel: true; selected: true; filled: true; pressedAction: () => {} } }
+                                Component { ChromeAction { icon: "edit"; label: "Draw"; horizontal: true; showLabel: true; selected: true } },
+                                Component { ChromeAction { icon: "photo"; label: "Photo"; horizontal: true; showLabel: true; selected: true; filled: true } }
                             ]
                         }
                         ChromeCluster {
@@ -100,11 +103,11 @@ Rectangle {
                             backdrop: pitch
                             topPadding: 4; bottomPadding: 4
                             actions: [
-                                Component { ChromeRailItem { icon: "person"; label: "Players"; selected: true; pressedAction: () => {} } },
-                                Component { ChromeRailItem { icon: "sports"; label: "Ball"; pressedAction: () => {} } },
-                                Component { ChromeRailItem { icon: "edit"; label: "Arrows"; pressedAction: () => {} } },
-                                Component { ChromeRailItem { icon: "comment"; label: "Notes" } },
-                                Component { ChromeRailItem { icon: "layers"; label: "Layers"; pressedAction: () => {} } }
+                                Component { ChromeRailItem { icon: "person"; label: "Players"; selected: true } },
+                                Component { ChromeRailItem { icon: "sports"; label: "Ball" } },
+                                Component { ChromeRailItem { icon: "edit"; label: "Arrows" } },
+                                Component { ChromeRailItem { icon: "comment"; label: "Notes"; actionable: false } },
+                                Component { ChromeRailItem { icon: "layers"; label: "Layers" } }
                             ]
                         }
                         ChromeIdentityCard { backdrop: pitch; x: 16; y: 170; width: 380; framed: true; type: "attack"; badge: "Build-up"; title: "Overload the left"; pageLabel: "2 / 5" }
@@ -116,35 +119,35 @@ Rectangle {
 
             GallerySection {
                 title: "Buttons, badges and basic controls"
-                AppGradientButton { label: "Create tactic"; icon: "add"; pressedAction: () => {} }
-                AppGradientButton { label: "Disabled" }
-                AppGradientButton { width: 140; label: "A long label that shrinks"; pressedAction: () => {} }
-                ToolIconButton { label: "Add frame"; icon: "add"; pressedAction: () => {} }
-                ToolIconButton { label: "Search"; icon: "search" }
+                AppGradientButton { label: "Create tactic"; icon: "add" }
+                AppGradientButton { label: "Disabled"; actionable: false }
+                AppGradientButton { width: 140; label: "A long label that shrinks" }
+                ToolIconButton { label: "Add frame"; icon: "add" }
+                ToolIconButton { label: "Search"; icon: "search"; actionable: false }
                 AppBadge { label: "Ready"; color: Theme.success; variant: "filled"; icon: "check-circle" }
                 AppBadge { label: "Draft"; color: Theme.primary; variant: "tonal" }
                 AppBadge { label: "Shared"; color: Theme.warning; variant: "outlined"; elevated: true }
-                AppSegmentedControl { segments: [{ value: "2d", label: "2D" }, { value: "3d", label: "3D" }, { value: "top", icon: "grid" }]; selected: "3d"; changedAction: v => {} }
+                AppSegmentedControl { segments: [{ value: "2d", label: "2D" }, { value: "3d", label: "3D" }, { value: "top", icon: "grid" }]; selected: "3d" }
                 SectionLabel { width: 160; text: "Section label" }
                 Rectangle {
                     width: 420; height: 52; color: "transparent"
                     AppToolbar {
                         anchors.fill: parent
                         title: "Toolbar"
-                        leading: Component { ToolIconButton { label: "Back"; icon: "undo"; pressedAction: () => {} } }
-                        actions: [Component { ToolIconButton { label: "Share"; icon: "share"; pressedAction: () => {} } }]
+                        leading: Component { ToolIconButton { label: "Back"; icon: "undo" } }
+                        actions: [Component { ToolIconButton { label: "Share"; icon: "share" } }]
                     }
                 }
             }
 
             GallerySection {
                 title: "Menus, dropdowns and filter chips"
-                AppPopupMenuButton { tooltip: "More"; itemBuilder: () => [{ value: 1, text: "Duplicate" }, { divider: true }, { value: 2, text: "Delete", enabled: false }] }
-                AppDropdown { width: 240; label: "Sport"; value: "football"; items: [{ value: "football", text: "Football" }, { value: "rugby", text: "Rugby" }]; changedAction: v => {} }
-                AppDropdown { width: 200; hint: "Nothing chosen"; items: [{ value: 1, text: "One" }] }
-                AppFilterChip { label: "Favorite"; selected: gallery.favorite; selectedAction: v => gallery.favorite = v }
-                AppFilterChip { label: "Shared"; selectedAction: v => {} }
-                AppFilterMenu { label: "Sort"; valueLabel: gallery.sortLabel; options: [{ value: "Recent", label: "Recent" }, { value: "Name", label: "Name" }]; selectedAction: v => gallery.sortLabel = v }
+                AppPopupMenuButton { tooltip: "More"; entries: [{ value: 1, text: "Duplicate" }, { divider: true }, { value: 2, text: "Delete", enabled: false }] }
+                AppDropdown { width: 240; label: "Sport"; value: "football"; items: [{ value: "football", text: "Football" }, { value: "rugby", text: "Rugby" }] }
+                AppDropdown { width: 200; hint: "Nothing chosen"; actionable: false; items: [{ value: 1, text: "One" }] }
+                AppFilterChip { label: "Favorite"; selected: gallery.favorite; onToggled: v => gallery.favorite = v }
+                AppFilterChip { label: "Shared" }
+                AppFilterMenu { label: "Sort"; valueLabel: gallery.sortLabel; options: [{ value: "Recent", label: "Recent" }, { value: "Name", label: "Name" }]; onSelected: v => gallery.sortLabel = v }
                 AppFilterMenu { label: "Category"; options: [{ value: "a", label: "Build-up" }] }
             }
 
@@ -154,14 +157,14 @@ Rectangle {
                     width: Math.min(sections.width, 980)
                     spacing: 12
                     AppPageHeader { width: parent.width; title: "Tactics"; subtitle: "Every play of the workspace"; showLogo: true; showDivider: true
-                        actions: [Component { AppGradientButton { label: "New"; icon: "add"; pressedAction: () => {} } }] }
+                        actions: [Component { AppGradientButton { label: "New"; icon: "add" } }] }
                     AppPageHeader { width: 390; compact: true; title: "Tactics"; subtitle: "hidden on phones"; showLogo: true; showSettings: true }
                     ViewOnlyBanner { width: parent.width }
                     Row {
                         spacing: 16
-                        AppEmptyState { width: 300; height: 100; title: "No matches yet"; message: "m"; icon: "sports"; actionLabel: "Add"; action: () => {} }
-                        AppEmptyState { width: 300; height: 230; title: "No teams"; message: "Create a team to start."; icon: "person"; actionLabel: "Create"; action: () => {} }
-                        AppEmptyState { width: 340; unbounded: true; title: "No tactics"; message: "Draw your first tactic on the board."; icon: "layers"; actionLabel: "New tactic"; actionIcon: "add"; action: () => {} }
+                        AppEmptyState { width: 300; height: 100; title: "No matches yet"; message: "m"; icon: "sports"; actionLabel: "Add"; hasAction: true }
+                        AppEmptyState { width: 300; height: 230; title: "No teams"; message: "Create a team to start."; icon: "person"; actionLabel: "Create"; hasAction: true }
+                        AppEmptyState { width: 340; unbounded: true; title: "No tactics"; message: "Draw your first tactic on the board."; icon: "layers"; actionLabel: "New tactic"; actionIcon: "add"; hasAction: true }
                     }
                     Row {
                         spacing: 16
@@ -174,7 +177,7 @@ Rectangle {
                     Item {
                         width: 300; height: 60
                         Rectangle { anchors.fill: parent; color: Theme.surfaceContainer; radius: 8 }
-                        RevealControlsLayer { anchors.fill: parent; tapAction: () => AppToast.show(gallery, "Controls shown") }
+                        RevealControlsLayer { anchors.fill: parent; onTapped: AppToast.show(gallery, "Controls shown") }
                         Text { anchors.centerIn: parent; text: "Reveal layer: tap"; textFormat: Text.PlainText; color: Theme.onSurfaceVariant; font: Theme.bodySmall.font }
                     }
                     OnlineRequiredOverlay { width: 300; height: 24; Text { text: "Online-required wrapper"; textFormat: Text.PlainText; color: Theme.onSurface; font: Theme.bodySmall.font } }
@@ -200,20 +203,20 @@ Rectangle {
                             cameraChanges: [false, true]
                             selectedFrame: 1
                             playing: gallery.playing
-                            scrubAction: ms => gallery.elapsed = ms
-                            seekAction: ms => gallery.elapsed = ms
-                            frameTapAction: i => gallery.elapsed = i * 1500
+                            onScrubbed: ms => gallery.elapsed = ms
+                            onSought: ms => gallery.elapsed = ms
+                            framesTappable: true; onFrameTapped: i => gallery.elapsed = i * 1500
                         }
                         PlaybackTransport {
                             playing: gallery.playing
                             canStepBack: gallery.elapsed > 0
-                            playPauseAction: () => gallery.playing = !gallery.playing
-                            previousAction: () => {}
-                            nextAction: () => {}
+                            onPlayPauseRequested: gallery.playing = !gallery.playing
+                            onPreviousRequested: {}
+                            onNextRequested: {}
                             loop: gallery.loop
-                            toggleLoopAction: () => gallery.loop = !gallery.loop
+                            showsLoop: true; onLoopToggled: gallery.loop = !gallery.loop
                             speed: gallery.speed
-                            cycleSpeedAction: () => gallery.speed = gallery.speed === "standard" ? "faster" : gallery.speed === "faster" ? "slower" : "standard"
+                            showsSpeed: true; onSpeedCycled: gallery.speed = gallery.speed === "standard" ? "faster" : gallery.speed === "faster" ? "slower" : "standard"
                             playButtonSize: 52
                             playButtonColor: Theme.primary
                         }
@@ -231,25 +234,25 @@ Rectangle {
                         leading: Component { TextField { placeholderText: "Search tactics" } }
                         filters: [
                             Component { AppFilterMenu { label: "Sort"; valueLabel: "Recent"; options: [{ value: 1, label: "Recent" }] } },
-                            Component { AppFilterChip { label: "Favorite"; selected: true; selectedAction: v => {} } }
+                            Component { AppFilterChip { label: "Favorite"; selected: true } }
                         ]
-                        trailing: [Component { LibraryLayoutToggle { grid: gallery.grid; gridAction: () => gallery.grid = true; listAction: () => gallery.grid = false } }]
+                        trailing: [Component { LibraryLayoutToggle { grid: gallery.grid; onLayoutPicked: grid => gallery.grid = grid } }]
                     }
                     LibraryFilterBar {
                         width: 420
                         collapsed: true
                         activeFiltersLabel: "2 filters"
                         leading: Component { TextField { placeholderText: "Search" } }
-                        filters: [Component { AppFilterChip { label: "Favorite"; selectedAction: v => {} } }]
-                        chips: [Component { AppFilterChip { label: "Attack"; selected: true; selectedAction: v => {} } },
-                                Component { AppFilterChip { label: "Build-up"; selected: true; selectedAction: v => {} } }]
+                        filters: [Component { AppFilterChip { label: "Favorite" } }]
+                        chips: [Component { AppFilterChip { label: "Attack"; selected: true } },
+                                Component { AppFilterChip { label: "Build-up"; selected: true } }]
                     }
                     Row {
                         spacing: 24
-                        PlayTypeTabs { width: 320; selected: gallery.playType; counts: ({ attack: 12, defense: 0 }); selectAction: t => gallery.playType = t }
-                        PlayTypeTabs { width: 320; compact: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); selectAction: t => gallery.playType = t }
-                        PlayTypeTabs { width: 280; joined: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); selectAction: t => gallery.playType = t }
-                        PlayTypeTabs { height: 200; vertical: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); selectAction: t => gallery.playType = t }
+                        PlayTypeTabs { width: 320; selected: gallery.playType; counts: ({ attack: 12, defense: 0 }); onTypeSelected: t => gallery.playType = t }
+                        PlayTypeTabs { width: 320; compact: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); onTypeSelected: t => gallery.playType = t }
+                        PlayTypeTabs { width: 280; joined: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); onTypeSelected: t => gallery.playType = t }
+                        PlayTypeTabs { height: 200; vertical: true; selected: gallery.playType; counts: ({ attack: 12, defense: 4 }); onTypeSelected: t => gallery.playType = t }
                     }
                 }
             }
@@ -267,8 +270,10 @@ Rectangle {
                 SwipeToDelete {
                     width: 320; height: 56
                     borderWidth: 1
-                    deleteAction: () => false
-                    secondaryAction: () => false
+                    deletable: true
+                    hasSecondary: true
+                    onDeleteRequested: respond(false)
+                    onSecondaryRequested: respond(false)
                     Rectangle {
                         anchors.fill: parent; radius: 12; color: Theme.surface
                         Text { anchors.centerIn: parent; text: "Swipe me either way"; textFormat: Text.PlainText; color: Theme.onSurface; font: Theme.bodyMedium.font }
@@ -306,7 +311,7 @@ Rectangle {
             spacing: 12
             width: parent ? parent.width : 0
             Text { text: "A modal sheet"; textFormat: Text.PlainText; font: Theme.titleLarge.font; color: Theme.onSurface }
-            AppGradientButton { label: "Close"; pressedAction: () => parent.sheet.done(true) }
+            AppGradientButton { label: "Close"; onActivated: parent.sheet.done(true) }
         }
     }
 }
