@@ -94,7 +94,7 @@ Item {
                     icon: "fit-screen"
                     iconSize: 22
                     color: Theme.chromeForeground
-                    pressedAction: function() { root.model.fitView() }
+                    onActivated: root.model.fitView()
                 }
                 ToolIconButton {
                     visible: root.model.canReset
@@ -103,7 +103,7 @@ Item {
                     icon: "restart"
                     iconSize: 22
                     color: Theme.chromeForeground
-                    pressedAction: function() { root.model.resetView() }
+                    onActivated: root.model.resetView()
                 }
                 ToolIconButton {
                     visible: root.model.canSavePreset
@@ -112,7 +112,7 @@ Item {
                     icon: "bookmark-add-outline"
                     iconSize: 22
                     color: Theme.chromeForeground
-                    pressedAction: function() {
+                    onActivated: {
                         presetName.text = Catalog.strings.fieldViewsDefaultPresetName
                         saveDialog.open()
                     }
