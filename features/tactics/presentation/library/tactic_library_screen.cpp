@@ -13,12 +13,12 @@ namespace detail_library_screen {
 
 std::vector<db::Tactic> scopedTactics(const TacticLibraryScreenInput& input, TacticLibraryScope scope) {
     switch (scope) {
-    case TacticLibraryScope::workspace:
-        return input.library.tactics;
-    case TacticLibraryScope::shared:
-        return input.sharedTactics;
-    case TacticLibraryScope::all:
-        break;
+        case TacticLibraryScope::workspace:
+            return input.library.tactics;
+        case TacticLibraryScope::shared:
+            return input.sharedTactics;
+        case TacticLibraryScope::all:
+            break;
     }
     return TacticLibrary::merge(input.library.tactics, input.sharedTactics);
 }
@@ -46,7 +46,8 @@ TacticLibrarySnapshot TacticLibraryScreenState::snapshotFor(const TacticLibraryQ
 }
 
 TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScreenInput& input,
-                                                        const TacticLibraryLayoutClass& layout, Timestamp now) const {
+                                                        const TacticLibraryLayoutClass& layout,
+                                                        Timestamp now) const {
     TacticLibraryScreenView view;
     view.currentType = TacticCatalog::normalizeType(_query.playTypeId);
     if (!input.hasWorkspace) {
@@ -70,11 +71,12 @@ TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScree
     }
     if (view.snapshot.isEmptyLibrary()) {
         const bool sharedOnly = _query.scope == TacticLibraryScope::shared;
-        view.emptyState = sharedOnly ? TacticLibraryEmptyState::nothingShared : TacticLibraryEmptyState::noTactics;
+        view.emptyState =
+            sharedOnly ? TacticLibraryEmptyState::nothingShared : TacticLibraryEmptyState::noTactics;
         view.offersCreate = !sharedOnly && input.canWrite;
     } else if (view.snapshot.isEmptyFilter() || view.rails.empty()) {
-        view.emptyState =
-            view.snapshot.items.empty() ? TacticLibraryEmptyState::noMatch : TacticLibraryEmptyState::noneOfType;
+        view.emptyState = view.snapshot.items.empty() ? TacticLibraryEmptyState::noMatch
+                                                      : TacticLibraryEmptyState::noneOfType;
     }
     view.canSelect = input.canWrite && !_sharedScope && !input.library.tactics.empty();
     return view;
@@ -82,7 +84,8 @@ TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScree
 
 std::int64_t TacticLibraryScreenState::resultCountOf(const TacticLibraryQuery& draft,
                                                      const TacticLibraryScreenInput& input,
-                                                     const TacticLibraryLayoutClass& layout, Timestamp now) const {
+                                                     const TacticLibraryLayoutClass& layout,
+                                                     Timestamp now) const {
     if (!input.hasWorkspace) {
         return 0;
     }
@@ -112,21 +115,21 @@ bool TacticLibraryScreenState::applyQuery(TacticLibraryQuery query, std::string 
 void TacticLibraryScreenState::clearChip(TacticLibraryChipKind kind) {
     TacticLibraryQueryChanges changes;
     switch (kind) {
-    case TacticLibraryChipKind::phaseSide:
-        changes.clearPhaseSide = true;
-        break;
-    case TacticLibraryChipKind::style:
-        changes.clearStyle = true;
-        break;
-    case TacticLibraryChipKind::tag:
-        changes.clearTag = true;
-        break;
-    case TacticLibraryChipKind::usedIn:
-        changes.usedIn = TacticLibraryUsedFilter::any;
-        break;
-    case TacticLibraryChipKind::updated:
-        changes.updated = TacticLibraryUpdatedFilter::any;
-        break;
+        case TacticLibraryChipKind::phaseSide:
+            changes.clearPhaseSide = true;
+            break;
+        case TacticLibraryChipKind::style:
+            changes.clearStyle = true;
+            break;
+        case TacticLibraryChipKind::tag:
+            changes.clearTag = true;
+            break;
+        case TacticLibraryChipKind::usedIn:
+            changes.usedIn = TacticLibraryUsedFilter::any;
+            break;
+        case TacticLibraryChipKind::updated:
+            changes.updated = TacticLibraryUpdatedFilter::any;
+            break;
     }
     _query = _query.copyWith(changes);
 }
@@ -189,8 +192,9 @@ std::vector<std::string> TacticLibraryScreenState::selectedVisible(
 
 bool TacticLibraryScreenState::allSelected(const std::vector<std::string>& visibleWritable) const {
     return !visibleWritable.empty() &&
-           std::all_of(visibleWritable.begin(), visibleWritable.end(),
-                       [&](const std::string& id) { return detail_library_screen::contains(_selectedIds, id); });
+           std::all_of(visibleWritable.begin(), visibleWritable.end(), [&](const std::string& id) {
+               return detail_library_screen::contains(_selectedIds, id);
+           });
 }
 
 namespace TacticLibraryScreenTexts {
@@ -199,34 +203,21 @@ std::string countText(const AppLocalizations& l, std::int64_t count, bool phone)
     return phone ? l.tacticsCount(count) : l.tacticsCountShowing(count);
 }
 
-std::string emptyTitle(const AppLocalizations& l, TacticLibraryEmptyState state, const std::string& type) {
+TacticLibraryEmptyTexts emptyTexts(const AppLocalizations& l, TacticLibraryEmptyState state,
+                                   const std::string& type) {
     switch (state) {
-    case TacticLibraryEmptyState::noTactics:
-        return std::string(l.tacticsEmptyTitle());
-    case TacticLibraryEmptyState::nothingShared:
-        return std::string(l.tacticsSharedEmptyTitle());
-    case TacticLibraryEmptyState::noneOfType:
-        return l.tacticsEmptyTypeTitle(labels::lowerCase(l, CatalogLabels::tacticType(l, type)));
-    case TacticLibraryEmptyState::noMatch:
-        return std::string(l.tacticsEmptyFilteredTitle());
-    case TacticLibraryEmptyState::none:
-        break;
-    }
-    return {};
-}
-
-std::string emptyMessage(const AppLocalizations& l, TacticLibraryEmptyState state, const std::string& type) {
-    switch (state) {
-    case TacticLibraryEmptyState::noTactics:
-        return std::string(l.tacticsEmptyMessage());
-    case TacticLibraryEmptyState::nothingShared:
-        return std::string(l.tacticsSharedEmptyMessage());
-    case TacticLibraryEmptyState::noneOfType:
-        return l.tacticsEmptyTypeMessage(labels::lowerCase(l, CatalogLabels::tacticType(l, type)));
-    case TacticLibraryEmptyState::noMatch:
-        return std::string(l.tacticsEmptyFilteredMessage());
-    case TacticLibraryEmptyState::none:
-        break;
+        case TacticLibraryEmptyState::noTactics:
+            return {std::string(l.tacticsEmptyTitle()), std::string(l.tacticsEmptyMessage())};
+        case TacticLibraryEmptyState::nothingShared:
+            return {std::string(l.tacticsSharedEmptyTitle()), std::string(l.tacticsSharedEmptyMessage())};
+        case TacticLibraryEmptyState::noneOfType: {
+            const std::string label = labels::lowerCase(l, CatalogLabels::tacticType(l, type));
+            return {l.tacticsEmptyTypeTitle(label), l.tacticsEmptyTypeMessage(label)};
+        }
+        case TacticLibraryEmptyState::noMatch:
+            return {std::string(l.tacticsEmptyFilteredTitle()), std::string(l.tacticsEmptyFilteredMessage())};
+        case TacticLibraryEmptyState::none:
+            break;
     }
     return {};
 }

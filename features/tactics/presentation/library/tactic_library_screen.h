@@ -71,8 +71,8 @@ public:
     /// In the order they were ticked.
     const std::vector<std::string>& selectedIds() const { return _selectedIds; }
 
-    TacticLibraryScreenView build(const TacticLibraryScreenInput& input, const TacticLibraryLayoutClass& layout,
-                                  Timestamp now) const;
+    TacticLibraryScreenView build(const TacticLibraryScreenInput& input,
+                                  const TacticLibraryLayoutClass& layout, Timestamp now) const;
     /// The number of the draft's items of the current tab's type; 0 without a workspace.
     std::int64_t resultCountOf(const TacticLibraryQuery& draft, const TacticLibraryScreenInput& input,
                                const TacticLibraryLayoutClass& layout, Timestamp now) const;
@@ -110,13 +110,18 @@ private:
     std::vector<std::string> _selectedIds{};
 };
 
+struct TacticLibraryEmptyTexts {
+    std::string title;
+    std::string message;
+};
+
 namespace TacticLibraryScreenTexts {
 
 /// "12 tactics · Showing 1–12", or on phones "12 tactics".
 std::string countText(const AppLocalizations& l, std::int64_t count, bool phone);
-/// The empty state's title and message.
-std::string emptyTitle(const AppLocalizations& l, TacticLibraryEmptyState state, const std::string& type);
-std::string emptyMessage(const AppLocalizations& l, TacticLibraryEmptyState state, const std::string& type);
+/// The empty state's title and message; both empty for `none`.
+TacticLibraryEmptyTexts emptyTexts(const AppLocalizations& l, TacticLibraryEmptyState state,
+                                   const std::string& type);
 
 }  // namespace TacticLibraryScreenTexts
 
