@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
 
 #include "core/sports/sport_registry.h"
 
@@ -133,12 +134,10 @@ TEST_F(TacticLibraryCardTest, FormsMenusAndGesturesByContext) {
             ids.push_back(entry.id);
         }
         EXPECT_EQ(ids, c.menu);
-        EXPECT_EQ(card.showsOverflow, c.overflow);
-        EXPECT_EQ(card.showsFavorite, c.favorite);
-        EXPECT_EQ(card.showsSelectionBox, c.box);
-        EXPECT_EQ(card.swipes, c.swipes);
-        EXPECT_EQ(card.longPressSelects, c.longPress);
-        EXPECT_EQ(card.showsChevron, c.chevron);
+        // overflow, favourite, selection box, swipe, long press, chevron
+        EXPECT_EQ(std::tuple(card.showsOverflow, card.showsFavorite, card.showsSelectionBox, card.swipes,
+                             card.longPressSelects, card.showsChevron),
+                  std::tuple(c.overflow, c.favorite, c.box, c.swipes, c.longPress, c.chevron));
         EXPECT_EQ(TacticLibraryCard::tap(c.context), c.tap);
     }
 }
