@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 const Timestamp kCardNow = time::fromEpochMilliseconds(1'700'000'000'000);
 
 TacticLibraryItem cardItem() {
-    TacticLibraryItem item;
+    TacticLibraryItem item{};
     item.tactic.id = "t1";
     item.tactic.name = "Near-post corner";
     item.tactic.playType = "attack";
