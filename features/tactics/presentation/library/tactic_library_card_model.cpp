@@ -1,0 +1,112 @@
+#include "features/tactics/presentation/library/tactic_library_card_model.h"
+
+#include <QStringList>
+#include <utility>
+
+namespace corvane::tactics {
+
+namespace detail_card_model {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace detail_card_model
+
+TacticLibraryCardModel::TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,
+                                               QObject* parent)
+    : QAbstractListModel(parent), _localizations(std::move(localizations)) {}
+
+int TacticLibraryCardModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count() || !_localizations) {
+        return {};
+    }
+    const TacticLibraryItem& item = _items[static_cast<std::size_t>(index.row())];
+    if (role == IdRole) {
+        return detail_card_model::qt(item.tactic.id);
+    }
+    TacticLibraryCardContext context = _context;
+    context.highlighted = _firstRail && index.row() == 0;
+    context.selected = _selectedIds.contains(item.tactic.id);
+    ++_builtCells;
+    const TacticLibraryCardData card = TacticLibraryCard::data(*_localizations, item, context, _now);
+    using detail_card_model::qt;
+    switch (role) {
+        case TitleRole:
+            return qt(card.title);
+        case EditAgeRole:
+            return qt(card.editAge);
+        case UsageRole:
+            return qt(card.usage);
+        case UsedRole:
+            return card.used;
+        case FacetsRole: {
+            QStringList facets;
+            for (const std::string& facet : card.facets) {
+                facets.append(qt(facet));
+            }
+            return facets;
+        }
+        case TypeBadgeRole:
+            return qt(card.typeBadge);
+        case CategoryBadgeRole:
+            return qt(card.categoryBadge);
+        case FavoriteRole:
+            return card.favorite;
+        case FavoriteTooltipRole:
+            return qt(card.favoriteTooltip);
+        case HighlightedRole:
+            return card.highlighted;
+        case SelectedRole:
+            return context.selected;
+        case ShowsSelectionBoxRole:
+            return card.showsSelectionBox;
+        case ShowsOverflowRole:
+            return card.showsOverflow;
+        case SwipesRole:
+            return card.swipes;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> TacticLibraryCardModel::roleNames() const {
+    return {{IdRole, "tacticId"},
+            {TitleRole, "title"},
+            {EditAgeRole, "editAge"},
+            {UsageRole, "usage"},
+            {UsedRole, "used"},
+            {FacetsRole, "facets"},
+            {TypeBadgeRole, "typeBadge"},
+            {CategoryBadgeRole, "categoryBadge"},
+            {FavoriteRole, "favorite"},
+            {FavoriteTooltipRole, "favoriteTooltip"},
+            {HighlightedRole, "highlighted"},
+            {SelectedRole, "selected"},
+            {ShowsSelectionBoxRole, "showsSelectionBox"},
+            {ShowsOverflowRole, "showsOverflow"},
+            {SwipesRole, "swipes"}};
+}
+
+void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context,
+                                      bool firstRail, std::unordered_set<std::string> selectedIds,
+                                      Timestamp now) {
+    const int before = count();
+    beginResetModel();
+    _items = std::move(items);
+    _context = context;
+    _firstRail = firstRail;
+    _selectedIds = std::move(selectedIds);
+    _now = now;
+    _builtCells = 0;
+    endResetModel();
+    if (count() != before) {
+        Q_EMIT countChanged();
+    }
+}
+
+}  // namespace corvane::tactics

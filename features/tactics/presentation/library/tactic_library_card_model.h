@@ -1,0 +1,65 @@
+#pragma once
+
+// The cards of one rail for QML. Each cell's texts are built only when a delegate asks for its row,
+// so scrolling never rebuilds the snapshot nor every card.
+#include <QAbstractListModel>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "features/tactics/presentation/library/tactic_library_card.h"
+
+namespace corvane::tactics {
+
+class TacticLibraryCardModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        EditAgeRole,
+        UsageRole,
+        UsedRole,
+        FacetsRole,
+        TypeBadgeRole,
+        CategoryBadgeRole,
+        FavoriteRole,
+        FavoriteTooltipRole,
+        HighlightedRole,
+        SelectedRole,
+        ShowsSelectionBoxRole,
+        ShowsOverflowRole,
+        SwipesRole,
+    };
+
+    explicit TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,
+                                    QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return static_cast<int>(_items.size()); }
+
+    /// `context.highlighted` is set for the first row only when `firstRail` holds; `selected`
+    /// per row from `selectedIds`.
+    void setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context, bool firstRail,
+                  std::unordered_set<std::string> selectedIds, Timestamp now);
+    /// How many cells have been built since the last `setItems`.
+    int builtCells() const { return _builtCells; }
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    std::shared_ptr<const AppLocalizations> _localizations;
+    std::vector<TacticLibraryItem> _items;
+    TacticLibraryCardContext _context;
+    bool _firstRail = false;
+    std::unordered_set<std::string> _selectedIds;
+    Timestamp _now{};
+    mutable int _builtCells = 0;
+};
+
+}  // namespace corvane::tactics

@@ -1,0 +1,227 @@
+#include "features/tactics/presentation/library/tactic_library_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "features/tactics/domain/library/tactic_catalog.h"
+#include "shared/l10n/labels/catalog_labels.h"
+#include "shared/l10n/labels/label_tables.h"
+
+namespace corvane::tactics {
+
+namespace detail_library_screen {
+
+std::vector<db::Tactic> scopedTactics(const TacticLibraryScreenInput& input, TacticLibraryScope scope) {
+    switch (scope) {
+        case TacticLibraryScope::workspace:
+            return input.library.tactics;
+        case TacticLibraryScope::shared:
+            return input.sharedTactics;
+        case TacticLibraryScope::all:
+            break;
+    }
+    return TacticLibrary::merge(input.library.tactics, input.sharedTactics);
+}
+
+bool contains(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace detail_library_screen
+
+TacticLibrarySnapshot TacticLibraryScreenState::snapshotFor(const TacticLibraryQuery& query,
+                                                            const TacticLibraryScreenInput& input,
+                                                            const TacticLibraryLayoutClass& layout,
+                                                            Timestamp now) const {
+    TacticLibraryQueryChanges changes;
+    changes.clearPlayType = true;
+    const TacticLibraryQuery across = query.copyWith(changes);
+    // Shared tactics join the list only on phones; elsewhere the inbox pane shows them.
+    if (!layout.phone()) {
+        return TacticLibrary::build(input.library, across, now);
+    }
+    TacticLibraryInput scoped = input.library;
+    scoped.tactics = detail_library_screen::scopedTactics(input, query.scope);
+    return TacticLibrary::build(scoped, across, now);
+}
+
+TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScreenInput& input,
+                                                        const TacticLibraryLayoutClass& layout,
+                                                        Timestamp now) const {
+    TacticLibraryScreenView view;
+    view.currentType = TacticCatalog::normalizeType(_query.playTypeId);
+    if (!input.hasWorkspace) {
+        return view;
+    }
+    view.snapshot = snapshotFor(_query, input, layout, now);
+    view.rails = TacticLibrary::railsForType(view.snapshot.items, view.currentType, input.library.taxonomy);
+    view.typeCounts = TacticLibrary::typeCounts(view.snapshot.items);
+    if (!view.rails.empty() && !view.rails.front().items.empty()) {
+        view.highlightedId = view.rails.front().items.front().tactic.id;
+    }
+    if (!_sharedScope) {
+        for (const TacticLibraryRail& rail : view.rails) {
+            for (const TacticLibraryItem& item : rail.items) {
+                if (layout.phone() && input.inboxTacticIds.contains(item.tactic.id)) {
+                    continue;
+                }
+                view.visibleWritableIds.push_back(item.tactic.id);
+            }
+        }
+    }
+    if (view.snapshot.isEmptyLibrary()) {
+        const bool sharedOnly = _query.scope == TacticLibraryScope::shared;
+        view.emptyState =
+            sharedOnly ? TacticLibraryEmptyState::nothingShared : TacticLibraryEmptyState::noTactics;
+        view.offersCreate = !sharedOnly && input.canWrite;
+    } else if (view.snapshot.isEmptyFilter() || view.rails.empty()) {
+        view.emptyState = view.snapshot.items.empty() ? TacticLibraryEmptyState::noMatch
+                                                      : TacticLibraryEmptyState::noneOfType;
+    }
+    view.canSelect = input.canWrite && !_sharedScope && !input.library.tactics.empty();
+    return view;
+}
+
+std::int64_t TacticLibraryScreenState::resultCountOf(const TacticLibraryQuery& draft,
+                                                     const TacticLibraryScreenInput& input,
+                                                     const TacticLibraryLayoutClass& layout,
+                                                     Timestamp now) const {
+    if (!input.hasWorkspace) {
+        return 0;
+    }
+    const TacticLibrarySnapshot snapshot = snapshotFor(draft, input, layout, now);
+    return TacticLibrary::typeCounts(snapshot.items).of(TacticCatalog::normalizeType(_query.playTypeId));
+}
+
+void TacticLibraryScreenState::setSearch(std::string search) {
+    _query.search = std::move(search);
+}
+
+void TacticLibraryScreenState::setPlayType(std::string type) {
+    _query.playTypeId = std::move(type);
+}
+
+void TacticLibraryScreenState::setSort(TacticLibrarySort sort) {
+    _query.sort = sort;
+}
+
+bool TacticLibraryScreenState::applyQuery(TacticLibraryQuery query, std::string type) {
+    const bool pull = query.scope != _query.scope && query.scope != TacticLibraryScope::workspace;
+    query.playTypeId = std::move(type);
+    _query = std::move(query);
+    return pull;
+}
+
+void TacticLibraryScreenState::clearChip(TacticLibraryChipKind kind) {
+    TacticLibraryQueryChanges changes;
+    switch (kind) {
+        case TacticLibraryChipKind::phaseSide:
+            changes.clearPhaseSide = true;
+            break;
+        case TacticLibraryChipKind::style:
+            changes.clearStyle = true;
+            break;
+        case TacticLibraryChipKind::tag:
+            changes.clearTag = true;
+            break;
+        case TacticLibraryChipKind::usedIn:
+            changes.usedIn = TacticLibraryUsedFilter::any;
+            break;
+        case TacticLibraryChipKind::updated:
+            changes.updated = TacticLibraryUpdatedFilter::any;
+            break;
+    }
+    _query = _query.copyWith(changes);
+}
+
+void TacticLibraryScreenState::clearChips(const std::string& currentType) {
+    _query = _query.withoutChips();
+    _query.playTypeId = currentType;
+}
+
+void TacticLibraryScreenState::clearFilters(const std::string& currentType) {
+    _query = TacticLibraryQuery{};
+    _query.playTypeId = currentType;
+}
+
+bool TacticLibraryScreenState::setSharedScope(bool shared) {
+    if (shared == _sharedScope) {
+        return false;
+    }
+    _sharedScope = shared;
+    return shared;
+}
+
+void TacticLibraryScreenState::select(const std::string& id, bool selected) {
+    _selectionMode = true;
+    const auto found = std::find(_selectedIds.begin(), _selectedIds.end(), id);
+    if (selected && found == _selectedIds.end()) {
+        _selectedIds.push_back(id);
+    } else if (!selected && found != _selectedIds.end()) {
+        _selectedIds.erase(found);
+    }
+}
+
+void TacticLibraryScreenState::exitSelection() {
+    _selectionMode = false;
+    _selectedIds.clear();
+}
+
+void TacticLibraryScreenState::toggleSelectAll(const std::vector<std::string>& visibleWritable) {
+    if (allSelected(visibleWritable)) {
+        _selectedIds.clear();
+        return;
+    }
+    for (const std::string& id : visibleWritable) {
+        if (!detail_library_screen::contains(_selectedIds, id)) {
+            _selectedIds.push_back(id);
+        }
+    }
+}
+
+std::vector<std::string> TacticLibraryScreenState::selectedVisible(
+    const std::vector<std::string>& visibleWritable) const {
+    std::vector<std::string> result;
+    for (const std::string& id : _selectedIds) {
+        if (detail_library_screen::contains(visibleWritable, id)) {
+            result.push_back(id);
+        }
+    }
+    return result;
+}
+
+bool TacticLibraryScreenState::allSelected(const std::vector<std::string>& visibleWritable) const {
+    return !visibleWritable.empty() &&
+           std::all_of(visibleWritable.begin(), visibleWritable.end(), [&](const std::string& id) {
+               return detail_library_screen::contains(_selectedIds, id);
+           });
+}
+
+namespace TacticLibraryScreenTexts {
+
+std::string countText(const AppLocalizations& l, std::int64_t count, bool phone) {
+    return phone ? l.tacticsCount(count) : l.tacticsCountShowing(count);
+}
+
+TacticLibraryEmptyTexts emptyTexts(const AppLocalizations& l, TacticLibraryEmptyState state,
+                                   const std::string& type) {
+    switch (state) {
+        case TacticLibraryEmptyState::noTactics:
+            return {std::string(l.tacticsEmptyTitle()), std::string(l.tacticsEmptyMessage())};
+        case TacticLibraryEmptyState::nothingShared:
+            return {std::string(l.tacticsSharedEmptyTitle()), std::string(l.tacticsSharedEmptyMessage())};
+        case TacticLibraryEmptyState::noneOfType: {
+            const std::string label = labels::lowerCase(l, CatalogLabels::tacticType(l, type));
+            return {l.tacticsEmptyTypeTitle(label), l.tacticsEmptyTypeMessage(label)};
+        }
+        case TacticLibraryEmptyState::noMatch:
+            return {std::string(l.tacticsEmptyFilteredTitle()), std::string(l.tacticsEmptyFilteredMessage())};
+        case TacticLibraryEmptyState::none:
+            break;
+    }
+    return {};
+}
+
+}  // namespace TacticLibraryScreenTexts
+
+}  // namespace corvane::tactics
