@@ -78,8 +78,8 @@ Rectangle {
                             height: section.modelData.h + 18
                             radius: 8
                             color: "#16794A"
-                            Specimen {
-                                id: specimen
+                            Sample {
+                                id: sample
                                 width: parent.width
                                 height: section.modelData.h
                                 kind: section.modelData.kind
@@ -90,7 +90,7 @@ Rectangle {
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 3
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: specimen.caption
+                                text: sample.caption
                                 color: "white"
                                 font.pixelSize: 11
                                 textFormat: Text.PlainText

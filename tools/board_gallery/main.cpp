@@ -11,7 +11,7 @@
 #include "core/sports/sport_camera.h"
 #include "shared/widgets/board/board_qml.h"
 #include "shared/widgets/board/camera_value.h"
-#include "tools/board_gallery/specimen_item.h"
+#include "tools/board_gallery/sample_item.h"
 #include "tools/gallery_support/gallery_view.h"
 
 namespace {
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
 
     corvane::board::registerBoardQmlTypes();
-    qmlRegisterType<corvane::board::SpecimenItem>("Corvane.BoardGallery", 1, 0, "Specimen");
+    qmlRegisterType<corvane::board::SampleItem>("Corvane.BoardGallery", 1, 0, "Sample");
     qmlRegisterSingletonType<GalleryObject>(
         "Corvane.BoardGallery", 1, 0, "Gallery",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new GalleryObject(); });

@@ -1,4 +1,4 @@
-#include "tools/board_gallery/specimen_item.h"
+#include "tools/board_gallery/sample_item.h"
 
 #include <QPainter>
 
@@ -11,12 +11,12 @@ namespace corvane::board {
 
 namespace {
 
-struct MarkerSpecimen {
+struct MarkerSample {
     const char* caption;
     PlayerMarkerLook look;
 };
 
-std::vector<MarkerSpecimen> markerSpecimens() {
+std::vector<MarkerSample> markerSamples() {
     const teams::KitLook stripes{teams::KitStyle::stripes, 0xFF2563EB, 0xFFF5F5F5, 0, 0};
     const teams::KitLook sash{teams::KitStyle::sash, 0xFFF5F5F5, 0xFFDC2626, 0, 0};
     const teams::KitLook keeper = teams::KitLook::plainOf(0xFFFACC15);
@@ -64,7 +64,7 @@ std::vector<MarkerSpecimen> markerSpecimens() {
     };
 }
 
-struct NoteSpecimen {
+struct NoteSample {
     const char* caption;
     BoardNoteLook look;
 };
@@ -78,7 +78,7 @@ tactics::BoardNoteStyle noteStyle(tactics::BoardNoteKind kind, const char* body,
     return style;
 }
 
-std::vector<NoteSpecimen> noteSpecimens() {
+std::vector<NoteSample> noteSamples() {
     using tactics::BoardNoteFont;
     using tactics::BoardNoteKind;
     tactics::BoardNoteStyle turned =
@@ -130,35 +130,35 @@ const std::array<std::pair<const char*, std::string_view>, 6> kBalls{{{"football
 
 }  // namespace
 
-SpecimenItem::SpecimenItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+SampleItem::SampleItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
-    connect(this, &SpecimenItem::changed, this, [this] { update(); });
+    connect(this, &SampleItem::changed, this, [this] { update(); });
 }
 
-QString SpecimenItem::caption() const {
+QString SampleItem::caption() const {
     if (_kind == QLatin1String("marker")) {
-        return QString::fromLatin1(markerSpecimens().at(static_cast<std::size_t>(_index)).caption);
+        return QString::fromLatin1(markerSamples().at(static_cast<std::size_t>(_index)).caption);
     }
     if (_kind == QLatin1String("note")) {
-        return QString::fromLatin1(noteSpecimens().at(static_cast<std::size_t>(_index)).caption);
+        return QString::fromLatin1(noteSamples().at(static_cast<std::size_t>(_index)).caption);
     }
     return QString::fromLatin1(kBalls.at(static_cast<std::size_t>(_index)).first);
 }
 
-void SpecimenItem::paint(QPainter* painter) {
+void SampleItem::paint(QPainter* painter) {
     const QColor accent = QColor::fromRgba(_dark ? 0xFFFFB547 : 0xFFD97706);
     const QSizeF box(width(), height());
     if (_kind == QLatin1String("marker")) {
         MarkerColors colors;
         colors.accent = accent;
-        const PlayerMarkerPainter marker(markerSpecimens().at(static_cast<std::size_t>(_index)).look, colors);
+        const PlayerMarkerPainter marker(markerSamples().at(static_cast<std::size_t>(_index)).look, colors);
         const QSizeF size = marker.preferredSize();
         painter->translate((box.width() - size.width()) / 2, 8);
         marker.paint(*painter, size);
     } else if (_kind == QLatin1String("note")) {
         NoteColors colors;
         colors.accent = accent;
-        const BoardNoteMarkerPainter note(noteSpecimens().at(static_cast<std::size_t>(_index)).look, colors);
+        const BoardNoteMarkerPainter note(noteSamples().at(static_cast<std::size_t>(_index)).look, colors);
         const QSizeF size = note.preferredSize();
         painter->translate((box.width() - size.width()) / 2, (box.height() - size.height()) / 2);
         note.paint(*painter, size);

@@ -5,9 +5,9 @@
 
 namespace corvane::board {
 
-/// One specimen of the gallery painted by the board's painters: `kind` is "marker", "ball" or
+/// One sample of the gallery painted by the board's painters: `kind` is "marker", "ball" or
 /// "note", `index` picks the state shown.
-class SpecimenItem : public QQuickPaintedItem {
+class SampleItem : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QString kind MEMBER _kind NOTIFY changed)
     Q_PROPERTY(int index MEMBER _index NOTIFY changed)
@@ -15,7 +15,7 @@ class SpecimenItem : public QQuickPaintedItem {
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
 
 public:
-    explicit SpecimenItem(QQuickItem* parent = nullptr);
+    explicit SampleItem(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
     QString caption() const;
 
