@@ -292,12 +292,12 @@ void DatabaseWorker::shutDown() {
 
 namespace detail {
 
-void parkUndeliveredReply(std::shared_ptr<void> reply, QObject* context) {
+void parkUndeliveredReply(std::shared_ptr<void> reply) {
     static std::mutex guard;
     // Never freed: the process is ending, and freeing would run what the parking avoids.
-    static auto* parked = new std::vector<std::pair<std::shared_ptr<void>, QObject*>>();
+    static auto* parked = new std::vector<std::shared_ptr<void>>();
     const std::lock_guard lock(guard);
-    parked->emplace_back(std::move(reply), context);
+    parked->push_back(std::move(reply));
 }
 
 }  // namespace detail

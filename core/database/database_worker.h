@@ -88,8 +88,8 @@ private:
 
 namespace detail {
 
-/// Keeps a reply that can no longer be delivered, with its context, for the rest of the process.
-void parkUndeliveredReply(std::shared_ptr<void> reply, QObject* context);
+/// Keeps a reply that can no longer be delivered for the rest of the process.
+void parkUndeliveredReply(std::shared_ptr<void> reply);
 
 /// A reply queued for the calling thread. Qt destroys the replies still queued when the application
 /// goes while it holds the event queue's lock; letting the promise go then would cancel it, and its
@@ -106,7 +106,7 @@ struct QueuedReply {
     QueuedReply& operator=(const QueuedReply&) = delete;
     ~QueuedReply() {
         if (!delivered && QCoreApplication::closingDown()) {
-            parkUndeliveredReply(std::move(delivery), context);
+            parkUndeliveredReply(std::move(delivery));
         }
     }
 };

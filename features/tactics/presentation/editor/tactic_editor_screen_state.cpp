@@ -205,18 +205,6 @@ void TacticEditorScreenState::start() {
     _commentsPoll->start(kCommentsPollMs, pull);
 
     scheduleRebuild();
-    if (_openCommentsOnStart) {
-        // After the first frame: the first rebuild has run by the next turn.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                flushRebuild();
-                if (mounted()) {
-                    openComments(_build.access);
-                }
-            },
-            Qt::QueuedConnection);
-    }
 }
 
 void TacticEditorScreenState::dispose() {
@@ -546,6 +534,20 @@ void TacticEditorScreenState::rebuild() {
     _build = std::move(next);
     publishSelection(_build.live);
     _inRebuild = false;
+
+    // The sheet asked for at the start opens once, after the first frame that knows the tactic:
+    // its access (may the coach comment?) follows the tactic's workspace.
+    if (_openCommentsOnStart && _build.tactic) {
+        _openCommentsOnStart = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (mounted()) {
+                    openComments(_build.access);
+                }
+            },
+            Qt::QueuedConnection);
+    }
 
     if (canEditBefore != _build.canEdit) {
         Q_EMIT canEditChanged();
