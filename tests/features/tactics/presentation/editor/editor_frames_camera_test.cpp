@@ -426,6 +426,15 @@ TEST_F(EditorCameraTest, TheEditorsViewsAreTheWorkspacesSelectableViewsAndSavedP
                            [](const db::FieldView& v) { return v.name == "Corner"; });
     }));
     EXPECT_EQ(editor->build().views.size(), before.size() + 1);
+
+    // A new repository (as after a sync revision) keeps the list live.
+    container->invalidate(field_views::fieldViewRepositoryProvider);
+    settle();
+    await(editor->saveCameraPreset("Far post"));
+    ASSERT_TRUE(waitUntil([&] {
+        editor->flushRebuild();
+        return editor->build().views.size() == before.size() + 2;
+    }));
 }
 
 }  // namespace
