@@ -117,6 +117,7 @@ struct TacticEditorScreenState::Watches {
     Subscription availabilityListening;
     HeldPort<EditorPlaysage> playsage;
     HeldPort<EditorFieldViews> fieldViews;
+    std::vector<db::FieldView> views;
     Subscription viewsListening;
 };
 
@@ -199,9 +200,17 @@ void TacticEditorScreenState::start() {
     w.availability = w.sharing->availability(_tacticId);
     w.availabilityListening = w.availability->listen([changed](const auto&) { changed(); });
     w.playsage.hold(container, editorPlaysageProvider);
-    // A new field-view repository (another sync revision or workspace) brings a new port.
+    // A new field-view repository (another sync revision or workspace) brings a new port; the list
+    // shown stays the old port's until the new one has loaded, so the board does not blink away.
     const auto listenToViews = [&w, changed](EditorFieldViews& port) {
-        w.viewsListening = port.selectableViews().listen([changed](const auto&) { changed(); });
+        if (!port.selectableViews().state().empty()) {
+            w.views = port.selectableViews().state();
+        }
+        w.viewsListening =
+            port.selectableViews().listen([&w, changed](const std::vector<db::FieldView>& views) {
+                w.views = views;
+                changed();
+            });
     };
     w.fieldViews.hold(container, editorFieldViewsProvider, [listenToViews, changed](EditorFieldViews& port) {
         listenToViews(port);
@@ -396,7 +405,7 @@ void TacticEditorScreenState::rebuild() {
     if (next.rowsLoaded) {
         next.snapshot = {*placements, *arrows, *notes, *frames, *poses};
     }
-    next.views = w.fieldViews->selectableViews().state();
+    next.views = w.views;
     next.availability = w.availability->state();
     next.access =
         w.sharing->accessFor(_tacticId, next.tactic ? std::optional(next.tactic->workspaceId) : std::nullopt,

@@ -430,6 +430,9 @@ TEST_F(EditorCameraTest, TheEditorsViewsAreTheWorkspacesSelectableViewsAndSavedP
     // A new repository (as after a sync revision) keeps the list live.
     container->invalidate(field_views::fieldViewRepositoryProvider);
     settle();
+    editor->flushRebuild();
+    EXPECT_EQ(editor->build().views.size(), before.size() + 1) << "the board stays while the new list loads";
+    EXPECT_TRUE(editor->build().showsBoard);
     await(editor->saveCameraPreset("Far post"));
     ASSERT_TRUE(waitUntil([&] {
         editor->flushRebuild();
