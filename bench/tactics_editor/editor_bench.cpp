@@ -21,6 +21,8 @@
 #include "core/database/tables/all_tables.h"
 #include "core/sports/sport_registry.h"
 #include "core/storage/shared_preferences.h"
+#include "core/sync/mutation_writer.h"
+#include "features/field_views/data/field_view_providers.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/domain/document/legacy_tactic_adapter.h"
 #include "features/tactics/domain/simulation/simulation_engine.h"
@@ -146,6 +148,13 @@ struct EditorFixture {
             startupSessionProvider.overrideWithValue(Observable<StartupSession>(StartupSession::localUser())),
             sharedPreferencesProvider.overrideWith(
                 [](ProviderRef&) { return SharedPreferences::inMemory(); }),
+            field_views::fieldViewRepositoryProvider.overrideWith([db = database](ProviderRef& ref) {
+                return field_views::FieldViewRepository::create({.database = db,
+                                                                 .writer = ref.watch(mutationWriterProvider),
+                                                                 .userId = StartupSession::localUser().userId,
+                                                                 .workspaceId = std::string("w"),
+                                                                 .sportId = "football"});
+            }),
         });
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         TacticEditorScreenState::Dependencies deps{*container};

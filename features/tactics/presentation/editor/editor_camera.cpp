@@ -4,7 +4,7 @@
 #include "core/coroutines/future_task.h"
 #include "core/mapping/field_view_coverage.h"
 #include "core/mapping/visible_polygon.h"
-#include "core/sports/built_in_field_views.h"
+#include "features/field_views/domain/camera_editor_preset.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
 
 namespace corvane::tactics {
@@ -97,19 +97,12 @@ geometry::OrbitCameraState TacticEditorScreenState::lerpCamera(double t) const {
 }
 
 std::optional<geometry::OrbitCameraState> TacticEditorScreenState::topDownCamera(const std::string& sportId) {
-    std::optional<geometry::OrbitCameraState> byName;
-    for (const auto& view : sports::BuiltInFieldViews::all()) {
-        if (view.sportId != sportId) {
-            continue;
-        }
-        if (view.coverage == sports::FieldViewCoverage::full && view.camera.elevationDeg >= 80) {
-            return view.camera;
-        }
-        if (!byName && (view.name == "Full field" || view.name == "Full court")) {
-            byName = view.camera;
+    for (const auto& preset : field_views::CameraEditorPreset::forSport(sportId)) {
+        if (preset.id == field_views::CameraEditorPresetId::top) {
+            return preset.camera;
         }
     }
-    return byName;
+    return std::nullopt;
 }
 
 void TacticEditorScreenState::toggleOrbitCamera() {

@@ -1,12 +1,9 @@
 #include "features/tactics/presentation/editor/editor_ports.h"
 
+#include "core/async/stream_value.h"
 #include "core/errors/app_exception.h"
-#include "core/mapping/grass_mapping.h"
-#include "core/sports/built_in_field_views.h"
-#include "core/sports/sport_camera.h"
-#include "core/time/timestamp.h"
+#include "features/field_views/data/field_view_providers.h"
 #include "features/tactics/data/repository/tactic_providers.h"
-#include "features/workspaces/data/workspace_providers.h"
 
 namespace corvane::tactics {
 
@@ -98,48 +95,33 @@ public:
     }
 };
 
-db::FieldView builtInRow(const sports::BuiltInFieldView& view) {
-    db::FieldView row{};
-    row.id = view.id;
-    row.sportId = view.sportId;
-    row.name = view.name;
-    row.cameraConfig = view.camera.toJson().dump();
-    row.orientation = "goal_a_to_goal_b";
-    row.visiblePolygon = "[]";
-    row.isActive = true;
-    row.sourceType = "builtin";
-    row.createdAt = time::fromEpochMilliseconds(0);
-    row.updatedAt = row.createdAt;
-    return row;
-}
-
-class BuiltInFieldViewsOnly final : public EditorFieldViews {
+/// The field-view repository's selectable views (none while they load), its mapping and its presets.
+class RepositoryFieldViews final : public EditorFieldViews {
 public:
-    explicit BuiltInFieldViewsOnly(const std::string& sportId) {
-        std::vector<db::FieldView> views;
-        for (const auto& view : sports::BuiltInFieldViews::all()) {
-            if (view.sportId == sportId) {
-                views.push_back(builtInRow(view));
+    explicit RepositoryFieldViews(std::shared_ptr<field_views::FieldViewRepository> repository)
+        : _repository(std::move(repository)), _stream(_repository->watchSelectable()) {
+        _subscription = _stream.listen([this](const AsyncValue<std::vector<db::FieldView>>& value) {
+            if (value.value) {
+                _views.publish(*value.value);
             }
+        });
+        if (const auto& value = _stream.state().value) {
+            _views.publish(*value);
         }
-        if (views.empty()) {
-            views.push_back(builtInRow(sports::BuiltInFieldViews::fullFor(sportId)));
-        }
-        _views.publish(std::move(views));
     }
     Observable<std::vector<db::FieldView>>& selectableViews() override { return _views; }
     std::optional<mapping::FieldMapping> mappingFor(const db::FieldView& view) override {
-        const auto camera = viewCamera(view);
-        return camera ? mapping::mappingFromGrass(sports::cameraForSport(*camera, view.sportId))
-                      : std::nullopt;
+        return field_views::FieldViewRepository::mappingFor(view);
     }
-    QFuture<void> saveCameraPreset(geometry::OrbitCameraState, std::string) override {
-        return QtFuture::makeExceptionalFuture(
-            std::make_exception_ptr(AppException("Field views cannot be stored in this build.")));
+    QFuture<void> saveCameraPreset(geometry::OrbitCameraState camera, std::string name) override {
+        return _repository->saveCameraPreset(camera, std::move(name)).then([](const db::FieldView&) {});
     }
 
 private:
+    std::shared_ptr<field_views::FieldViewRepository> _repository;
+    StreamValue<std::vector<db::FieldView>> _stream;
     Observable<std::vector<db::FieldView>> _views;
+    Subscription _subscription;
 };
 
 }  // namespace
@@ -191,8 +173,8 @@ const Provider<std::shared_ptr<EditorPlaysage>> editorPlaysageProvider(
 
 const Provider<std::shared_ptr<EditorFieldViews>> editorFieldViewsProvider(
     "editorFieldViewsProvider", [](ProviderRef& ref) {
-        const std::string sport = ref.watch(workspaceAccessProvider)->state().sportId();
-        return std::shared_ptr<EditorFieldViews>(std::make_shared<BuiltInFieldViewsOnly>(sport));
+        return std::shared_ptr<EditorFieldViews>(
+            std::make_shared<RepositoryFieldViews>(ref.watch(field_views::fieldViewRepositoryProvider)));
     });
 
 const Provider<Observable<EditorKitLooks>> editorKitLooksProvider("editorKitLooksProvider", [](ProviderRef&) {

@@ -183,8 +183,8 @@ public:
     virtual std::optional<mapping::FieldMapping> mappingFor(const db::FieldView& view) = 0;
 };
 
-/// The default offers the built-in views of the active workspace's sport and cannot store one; it
-/// maps a procedural view through its camera and knows no photo view's transforms.
+/// The default is the field-view repository's: the selectable views of the active workspace's sport
+/// (none while they load), `FieldViewRepository::mappingFor` and its camera presets.
 extern const Provider<std::shared_ptr<EditorFieldViews>> editorFieldViewsProvider;
 
 /// A view with an orbit camera (procedural), not calibrated from a photo.

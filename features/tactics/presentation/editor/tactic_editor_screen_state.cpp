@@ -60,9 +60,17 @@ private:
 template <typename T>
 class HeldPort {
 public:
-    void hold(ProviderContainer& container, const Provider<std::shared_ptr<T>>& provider) {
+    /// `follow` runs on every new port after the first, while the replaced one is still alive, so
+    /// that listeners of the old port can move over.
+    void hold(ProviderContainer& container, const Provider<std::shared_ptr<T>>& provider,
+              std::function<void(T&)> follow = {}) {
         _provider = container.listen<std::shared_ptr<T>>(
-            provider, [this](const std::shared_ptr<std::shared_ptr<T>>& value) { _port = *value; });
+            provider, [this, follow = std::move(follow)](const std::shared_ptr<std::shared_ptr<T>>& value) {
+                const std::shared_ptr<T> replaced = std::exchange(_port, *value);
+                if (follow) {
+                    follow(*_port);
+                }
+            });
         _port = *container.read(provider);
     }
     T& operator*() const { return *_port; }
@@ -109,6 +117,7 @@ struct TacticEditorScreenState::Watches {
     Subscription availabilityListening;
     HeldPort<EditorPlaysage> playsage;
     HeldPort<EditorFieldViews> fieldViews;
+    std::vector<db::FieldView> views;
     Subscription viewsListening;
 };
 
@@ -191,8 +200,23 @@ void TacticEditorScreenState::start() {
     w.availability = w.sharing->availability(_tacticId);
     w.availabilityListening = w.availability->listen([changed](const auto&) { changed(); });
     w.playsage.hold(container, editorPlaysageProvider);
-    w.fieldViews.hold(container, editorFieldViewsProvider);
-    w.viewsListening = w.fieldViews->selectableViews().listen([changed](const auto&) { changed(); });
+    // A new field-view repository (another sync revision or workspace) brings a new port; the list
+    // shown stays the old port's until the new one has loaded, so the board does not blink away.
+    const auto listenToViews = [&w, changed](EditorFieldViews& port) {
+        if (!port.selectableViews().state().empty()) {
+            w.views = port.selectableViews().state();
+        }
+        w.viewsListening =
+            port.selectableViews().listen([&w, changed](const std::vector<db::FieldView>& views) {
+                w.views = views;
+                changed();
+            });
+    };
+    w.fieldViews.hold(container, editorFieldViewsProvider, [listenToViews, changed](EditorFieldViews& port) {
+        listenToViews(port);
+        changed();
+    });
+    listenToViews(*w.fieldViews);
 
     // The shared pull, the thread's pull now and every 45 s; none of them is waited for.
     w.sync->refreshShared();
@@ -381,7 +405,7 @@ void TacticEditorScreenState::rebuild() {
     if (next.rowsLoaded) {
         next.snapshot = {*placements, *arrows, *notes, *frames, *poses};
     }
-    next.views = w.fieldViews->selectableViews().state();
+    next.views = w.views;
     next.availability = w.availability->state();
     next.access =
         w.sharing->accessFor(_tacticId, next.tactic ? std::optional(next.tactic->workspaceId) : std::nullopt,

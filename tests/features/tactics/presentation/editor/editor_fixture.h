@@ -15,7 +15,9 @@
 #include "core/errors/app_exception.h"
 #include "core/storage/shared_preferences.h"
 #include "core/sync/local_change_hook.h"
+#include "core/sync/mutation_writer.h"
 #include "core/sync/sync_revision.h"
+#include "features/field_views/data/field_view_providers.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
 #include "features/workspaces/data/workspace_providers.h"
@@ -132,6 +134,14 @@ protected:
             startupSessionProvider.overrideWithValue(Observable<StartupSession>(session)),
             sharedPreferencesProvider.overrideWith(
                 [](ProviderRef&) { return SharedPreferences::inMemory(); }),
+            // The real repository over the test database, without the signed-in session it follows.
+            field_views::fieldViewRepositoryProvider.overrideWith([db = database, session](ProviderRef& ref) {
+                return field_views::FieldViewRepository::create({.database = db,
+                                                                 .writer = ref.watch(mutationWriterProvider),
+                                                                 .userId = session.userId,
+                                                                 .workspaceId = std::string("w1"),
+                                                                 .sportId = "football"});
+            }),
             editorLiveSessionProvider.overrideWith([this](ProviderRef&, const std::string&) {
                 return std::shared_ptr<EditorLiveSession>(liveSession);
             }),

@@ -1,5 +1,7 @@
 #include "core/sports/built_in_field_views.h"
+#include "features/field_views/domain/camera_editor_preset.h"
 #include "tests/features/tactics/presentation/editor/editor_fixture.h"
+#include "tests/support/point_expect.h"
 
 namespace corvane::tactics::testing {
 namespace {
@@ -235,16 +237,17 @@ TEST_F(EditorCameraTest, ASnapEasesToTheTargetAndKeepsTheFieldOfView) {
     EXPECT_EQ(editor->camera()->fovYDeg, 40);
 }
 
-TEST_F(EditorCameraTest, TheTopDownCameraIsTheSportsFullOverheadView) {
+TEST_F(EditorCameraTest, TheTopDownCameraIsTheSportsTopPreset) {
     const struct {
         const char* sport;
         bool has;
-    } cases[] = {{"football", true}, {"basketball", true}, {"curling", false}};
+    } cases[] = {{"football", true}, {"basketball", true}, {"curling", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sport);
         const auto camera = TacticEditorScreenState::topDownCamera(c.sport);
         EXPECT_EQ(camera.has_value(), c.has);
         if (camera) {
+            EXPECT_EQ(*camera, field_views::CameraEditorPreset::forSport(c.sport)[4].camera);
             EXPECT_GE(camera->elevationDeg, 80);
         }
     }
@@ -333,6 +336,108 @@ TEST_F(EditorCameraTest, APhotoViewIsStoredWithoutACameraAndShownThroughTheIdent
     timers.advance(600);
     ASSERT_TRUE(waitUntil([&] { return tacticRow().cameraConfig.has_value(); }));
     EXPECT_EQ(geometry::OrbitCameraState::tryDecode(tacticRow().cameraConfig), viewCamera(views[0]));
+}
+
+/// A photo of the pitch from the stand: a perspective homography and its inverse.
+const mapping::Matrix3x3 kStandPhotoHomography({0.5, 0.12, 0.2, 0.04, -0.42, 0.75, 0.05, -0.3, 1.3});
+
+TEST_F(EditorCameraTest, APhotoViewFromTheRepositoryShowsItsStoredMappingOrFallsBackToTheIdentity) {
+    const std::string goodInverse = kStandPhotoHomography.inverted()->toJson().dump();
+    const std::string homography = kStandPhotoHomography.toJson().dump();
+    const std::string polygon = "[[0,0],[1,0],[1,0.5],[0,0.5]]";
+    const struct {
+        const char* name;
+        std::optional<std::string> transform;
+        std::optional<std::string> inverse;
+        std::string polygon;
+        bool stored;
+    } cases[] = {
+        {"intact", homography, goodInverse, polygon, true},
+        {"no inverse", homography, std::nullopt, polygon, false},
+        {"matrix of eight numbers", "[1,0,0,0,1,0,0,0]", goodInverse, polygon, false},
+        {"matrix that is not json", "{oops", goodInverse, polygon, false},
+        {"damaged polygon", homography, goodInverse, "[[0,0],[1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto row = db::FieldViewsCompanion::insert(std::string("photo-") + c.name, "football",
+                                                   std::string("Stand ") + c.name, kStart, kStart);
+        row.workspaceId = std::string("w1");
+        row.calibrationStatus = std::string("validated");
+        row.orientation = std::string("goal_a_near");
+        row.transformMatrix = c.transform;
+        row.inverseTransformMatrix = c.inverse;
+        row.visiblePolygon = c.polygon;
+        row.sourceType = std::string("custom");
+        await(database->insert(row));
+    }
+    open();
+    const auto views = editor->build().views;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = std::string("photo-") + c.name;
+        const auto it =
+            std::find_if(views.begin(), views.end(), [&](const db::FieldView& v) { return v.id == id; });
+        ASSERT_NE(it, views.end());
+        editor->selectView(id, views);
+        settle();
+        const TacticEditorBuild& build = editor->build();
+        ASSERT_EQ(build.view->id, id);
+        EXPECT_FALSE(build.procedural);
+        ASSERT_TRUE(build.mapping);
+        EXPECT_EQ(build.mapping->orientation(), "goal_a_near");
+        if (c.stored) {
+            const geometry::Point2 spot{0.3, 0.7};
+            ::corvane::testing::expectNear(build.mapping->homography().transform(spot),
+                                           kStandPhotoHomography.transform(spot));
+            EXPECT_EQ(build.mapping->visiblePolygon().size(), 4u);
+            EXPECT_EQ(build.mapping->visiblePolygon()[2], (geometry::Point2{1, 0.5}));
+        } else {
+            EXPECT_TRUE(isIdentity(build.mapping->homography()));
+            EXPECT_TRUE(isIdentity(build.mapping->inverse()));
+            EXPECT_EQ(build.mapping->visiblePolygon()[2], (geometry::Point2{1, 1}));
+        }
+        EXPECT_EQ(editor->playsageViewContext()["kind"], "photo");
+    }
+    timers.advance(600);
+    ASSERT_TRUE(waitUntil([&] {
+        return tacticRow().preferredFieldViewId == std::optional<std::string>("photo-damaged polygon");
+    }));
+    EXPECT_EQ(tacticRow().cameraConfig, std::nullopt);
+}
+
+TEST_F(EditorCameraTest, TheEditorsViewsAreTheWorkspacesSelectableViewsAndSavedPresetsJoinThem) {
+    open();
+    const auto before = editor->build().views;
+    ASSERT_FALSE(before.empty());
+    for (const auto& view : before) {
+        EXPECT_EQ(view.sportId, "football");
+        EXPECT_EQ(view.calibrationStatus, "validated");
+    }
+    auto camera = *editor->camera();
+    camera.azimuthDeg = 30;
+    editor->applySessionCamera(camera);
+    settle();
+    await(editor->saveCameraPreset("Corner"));
+    ASSERT_TRUE(waitUntil([&] {
+        editor->flushRebuild();
+        const auto& views = editor->build().views;
+        return std::any_of(views.begin(), views.end(),
+                           [](const db::FieldView& v) { return v.name == "Corner"; });
+    }));
+    EXPECT_EQ(editor->build().views.size(), before.size() + 1);
+
+    // A new repository (as after a sync revision) keeps the list live.
+    container->invalidate(field_views::fieldViewRepositoryProvider);
+    settle();
+    editor->flushRebuild();
+    EXPECT_EQ(editor->build().views.size(), before.size() + 1) << "the board stays while the new list loads";
+    EXPECT_TRUE(editor->build().showsBoard);
+    await(editor->saveCameraPreset("Far post"));
+    ASSERT_TRUE(waitUntil([&] {
+        editor->flushRebuild();
+        return editor->build().views.size() == before.size() + 2;
+    }));
 }
 
 }  // namespace
