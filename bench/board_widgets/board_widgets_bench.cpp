@@ -89,15 +89,24 @@ Squad squadOver(const geometry::PitchCamera& camera) {
     return squad;
 }
 
-void markersOverPitch(benchmark::State& state, bool withMarkers) {
+enum class MarkerPaint { none, kept, fresh };
+
+// `kept` repaints the same painters, as a board does while nothing about the players changes;
+// `fresh` makes every painter anew, so each marker is drawn from scratch.
+void markersOverPitch(benchmark::State& state, MarkerPaint markers) {
     const geometry::PitchCamera camera = benchCamera("football");
     const PitchPainter pitchPainter(camera, "football");
-    const Squad squad = squadOver(camera);
+    const Squad kept = squadOver(camera);
     render(state, [&](QPainter& canvas) {
         pitchPainter.paint(canvas, QSizeF(kWidth, kHeight));
-        if (!withMarkers) {
+        if (markers == MarkerPaint::none) {
             return;
         }
+        std::optional<Squad> fresh;
+        if (markers == MarkerPaint::fresh) {
+            fresh = squadOver(camera);
+        }
+        const Squad& squad = fresh ? *fresh : kept;
         for (const auto& [foot, marker] : squad.markers) {
             const QSizeF box = marker.preferredSize();
             canvas.save();
@@ -141,10 +150,13 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("Markers/22_jerseys_and_ball_over_pitch", [](benchmark::State& s) {
-        markersOverPitch(s, true);
+        markersOverPitch(s, MarkerPaint::kept);
     })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Markers/22_jerseys_and_ball_over_pitch_first_paint",
+                                 [](benchmark::State& s) { markersOverPitch(s, MarkerPaint::fresh); })
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Markers/bare_pitch_baseline", [](benchmark::State& s) {
-        markersOverPitch(s, false);
+        markersOverPitch(s, MarkerPaint::none);
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GroundShadows/23_subjects_with_chevrons", groundShadows)
         ->Unit(benchmark::kMillisecond);

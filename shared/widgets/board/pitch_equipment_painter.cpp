@@ -59,10 +59,14 @@ public:
         }
         _canvas.save();
         if (piece.behindBackboardEnd && eyeOnCourtSide(_camera, *piece.behindBackboardEnd)) {
-            const auto& [visible, board] = outsideBackboard(*piece.behindBackboardEnd);
-            // A face clear of the board's box would come out the same without the (costly) clip.
-            if (!visible.isEmpty() && path.boundingRect().intersects(board)) {
-                _canvas.setClipPath(visible, Qt::IntersectClip);
+            const QPainterPath& board = backboard(*piece.behindBackboardEnd);
+            // A face clear of the board's box would come out the same without the clip; the clip
+            // covers only the face's box, since the raster engine's cost of a clip path is its area.
+            const QRectF box = path.boundingRect().adjusted(-2, -2, 2, 2);
+            if (!board.isEmpty() && box.intersects(board.boundingRect())) {
+                QPainterPath visible;
+                visible.addRect(box);
+                _canvas.setClipPath(visible.subtracted(board), Qt::IntersectClip);
             }
         }
         const QColor color = tactics::toQColor(piece.color);
@@ -91,27 +95,19 @@ private:
             path, points, [this](const geometry::PitchPoint& p) { return place(p); }, close);
     }
 
-    // The paint rectangle less the end's projected backboard, made once per end and paint (empty
-    // when the board does not project),
-    // with the board's bounding box.
-    const std::pair<QPainterPath, QRectF>& outsideBackboard(int end) {
-        std::optional<std::pair<QPainterPath, QRectF>>& cached = _outsideBackboard[end == 0 ? 0 : 1];
+    // The end's projected backboard, made once per end and paint (empty when it does not project).
+    const QPainterPath& backboard(int end) {
+        std::optional<QPainterPath>& cached = _backboards[end == 0 ? 0 : 1];
         if (!cached) {
-            QPainterPath board;
-            addRun(board, _clip.clipPolygon(surfaces::BasketballPitchPaths::backboardFace(end)), true);
             cached.emplace();
-            if (!board.isEmpty()) {
-                QPainterPath visible;
-                visible.addRect(QRectF(QPointF(0, 0), _size));
-                *cached = {visible.subtracted(board), board.boundingRect()};
-            }
+            addRun(*cached, _clip.clipPolygon(surfaces::BasketballPitchPaths::backboardFace(end)), true);
         }
         return *cached;
     }
 
     QPainter& _canvas;
     const geometry::PitchCamera& _camera;
-    std::array<std::optional<std::pair<QPainterPath, QRectF>>, 2> _outsideBackboard;
+    std::array<std::optional<QPainterPath>, 2> _backboards;
     mapping::PitchFrustumClip _clip;
     QSizeF _size;
 };

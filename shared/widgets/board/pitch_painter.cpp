@@ -44,6 +44,22 @@ void fillShape(QPainter& canvas, const QPainterPath& path, const QColor& color) 
     canvas.drawPath(path);
 }
 
+// A surface-sized shape: the raster engine's antialiased fill of a large area costs several times
+// its plain fill, so the area is filled plain and only its edge is smoothed by a hairline of the
+// same colour.
+void fillLargeShape(QPainter& canvas, const QPainterPath& path, const QColor& color) {
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(color);
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.drawPath(path);
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    QPen edge(color, 1.0);
+    edge.setCosmetic(true);
+    canvas.setPen(edge);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawPath(path);
+}
+
 // drawPath takes the raster engine's fast path for thin pens, where strokePath always builds the
 // outline of every sub-path first.
 void drawStroke(QPainter& canvas, const QPainterPath& path, const QPen& pen) {
@@ -213,7 +229,7 @@ void PitchPainter::paintGrass(QPainter& canvas, const QRectF& rect) const {
     const SurfaceFill* surface = surfaceFillOf(scene);
     const auto fill = [&](std::span<const geometry::PitchPoint> polygon, tactics::Argb color) {
         if (const auto path = fillPath(rect, polygon)) {
-            fillShape(canvas, *path, toQColor(color));
+            fillLargeShape(canvas, *path, toQColor(color));
         }
     };
     if (_options.paintStyle == PitchPaintStyle::wireframe) {
@@ -268,7 +284,7 @@ void PitchPainter::paintMarkings(QPainter& canvas, const QRectF& rect) const {
     const tactics::Argb lineColor = profile.pitch().palette.line;
     const surfaces::SurfaceScene scene = sports::SportProfileAdvanced::surface(profile);
     const double width = lineWidth(rect);
-    const QPen pen = strokePen(lineColor, width, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen = strokePen(lineColor, width, Qt::RoundCap, Qt::MiterJoin);
     const auto draw = [&](const SurfaceMarking& marking) {
         if (marking.spot) {
             canvas.setPen(Qt::NoPen);

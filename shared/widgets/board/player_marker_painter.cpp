@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <cmath>
 
 #include "features/tactics/presentation/painting/image_blur.h"
 #include "shared/models/player_labels.h"
@@ -182,6 +183,44 @@ PlayerMarkerLayout PlayerMarkerPainter::layout(QSizeF box) const {
 }
 
 void PlayerMarkerPainter::paint(QPainter& canvas, QSizeF box) const {
+    const QTransform device = canvas.deviceTransform();
+    const double scale = device.m11();
+    if (device.type() > QTransform::TxScale || scale <= 0 || scale != device.m22() || box.isEmpty()) {
+        paintParts(canvas, box);
+        return;
+    }
+    if (!_sprite || _sprite->box != box || _sprite->scale != scale) {
+        // Everything the marker draws, with room for the blurred halo and shadows.
+        const PlayerMarkerLayout layout = this->layout(box);
+        QRectF extent = QRectF(QPointF(0, 0), box).united(layout.token);
+        for (const auto& [key, part] : layout.parts) {
+            extent = extent.united(part);
+        }
+        double margin = std::max(20.0, 0.35 * layout.markerSize);
+        if (_look.focused) {
+            // The focus glow: 7 px of growth, its spread and three sigmas of its blur.
+            const double grown = 1.0 + 14.0 / layout.markerSize;
+            margin = std::max(margin, 9.0 + 4.0 * grown + 3.0 * blurSigmaOfRadius(10.0 * grown));
+        }
+        extent.adjust(-margin, -margin, margin, margin);
+        Sprite sprite{
+            QImage((extent.size() * scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied), box,
+            scale, extent};
+        sprite.image.setDevicePixelRatio(scale);
+        sprite.image.fill(Qt::transparent);
+        QPainter layer(&sprite.image);
+        layer.translate(-extent.topLeft());
+        paintParts(layer, box);
+        layer.end();
+        _sprite = std::move(sprite);
+    }
+    // Placed on whole device pixels, so the image is copied rather than resampled.
+    const QPointF corner = device.map(_sprite->extent.topLeft());
+    const QPointF snapped(std::round(corner.x()), std::round(corner.y()));
+    canvas.drawImage(device.inverted().map(snapped), _sprite->image);
+}
+
+void PlayerMarkerPainter::paintParts(QPainter& canvas, QSizeF box) const {
     const PlayerMarkerLayout layout = this->layout(box);
     const double s = layout.markerSize;
     canvas.save();

@@ -89,6 +89,8 @@ public:
     /// its size plus the room its captions take below.
     QSizeF preferredSize() const;
     PlayerMarkerLayout layout(QSizeF box) const;
+    /// Paints from a sprite kept by this painter when the canvas only moves and scales, so a board
+    /// that repaints a still marker (or one that only moves) draws one image; otherwise paints afresh.
     void paint(QPainter& canvas, QSizeF box) const;
 
     /// The accessibility label: the name, "number N", the height, "selected", "archived".
@@ -100,6 +102,7 @@ public:
     QColor baseColor() const;
 
 private:
+    void paintParts(QPainter& canvas, QSizeF box) const;
     void paintJerseyToken(QPainter& canvas, const PlayerMarkerLayout& layout) const;
     void paintCircleToken(QPainter& canvas, const QRectF& circle) const;
     void paintBadge(QPainter& canvas, const PlayerMarkerLayout& layout) const;
@@ -108,6 +111,13 @@ private:
 
     PlayerMarkerLook _look;
     MarkerColors _colors;
+    struct Sprite {
+        QImage image;
+        QSizeF box;
+        double scale = 0;
+        QRectF extent;
+    };
+    mutable std::optional<Sprite> _sprite;
 };
 
 }  // namespace corvane::board

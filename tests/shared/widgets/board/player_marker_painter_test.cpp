@@ -172,5 +172,54 @@ TEST(PlayerMarker, PaintsTheShirtTheCaptionAndTheSelectionRim) {
     EXPECT_LT(fill.red(), 40);
 }
 
+// The bounding box of every pixel with some coverage.
+QRect paintedBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 8) {
+                box = box.united(QRect(x, y, 1, 1));
+            }
+        }
+    }
+    return box;
+}
+
+TEST(PlayerMarker, TheKeptSpriteHoldsEverythingADirectPaintDraws) {
+    for (const double markerSize : {20.0, 60.0}) {
+        SCOPED_TRACE(markerSize);
+        const PlayerMarkerPainter painter({.name = "Ada Kane",
+                                           .shirtNumber = 9,
+                                           .kitLook = teams::KitLook::plainOf(0xFF2563EB),
+                                           .selected = true,
+                                           .focused = true,
+                                           .showShadow = true,
+                                           .heightLabel = QStringLiteral("185 cm"),
+                                           .size = markerSize,
+                                           .appearance = MarkerAppearance{}.copyWith({.showHeights = true})},
+                                          MarkerColors{});
+        const QSizeF size = painter.preferredSize();
+        const auto render = [&](const QTransform& transform) {
+            QImage image(size.toSize() + QSize(120, 120), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter canvas(&image);
+            canvas.setTransform(transform);
+            painter.paint(canvas, size);
+            return image;
+        };
+        // A turned canvas is painted afresh; a moved one from the sprite, twice from the same one.
+        const QImage direct = render(QTransform().translate(60, 60).rotate(0.001));
+        const QImage sprite = render(QTransform::fromTranslate(60, 60));
+        const QImage again = render(QTransform::fromTranslate(60, 60));
+        const QRect expected = paintedBox(direct);
+        const QRect drawn = paintedBox(sprite);
+        EXPECT_LE(std::abs(drawn.left() - expected.left()), 1);
+        EXPECT_LE(std::abs(drawn.top() - expected.top()), 1);
+        EXPECT_LE(std::abs(drawn.right() - expected.right()), 1);
+        EXPECT_LE(std::abs(drawn.bottom() - expected.bottom()), 1);
+        EXPECT_EQ(sprite, again);
+    }
+}
+
 }  // namespace
 }  // namespace corvane::board
