@@ -2,15 +2,15 @@
 
 #include <QMetaType>
 #include <QQmlEngine>
-#include <QUrl>
 
 #include "shared/widgets/board/camera_value.h"
 #include "shared/widgets/board/marker_appearance_value.h"
 #include "shared/widgets/board/note_marker_painter.h"
 #include "shared/widgets/ui_kit.h"
 
-// Written by the module's type registrar; the module has no plugin.
+// Written by the modules' type registrars; the modules have no plugins.
 void qml_register_types_Corvane_Board();
+void qml_register_types_Corvane_Board_Controls();
 
 namespace corvane::board {
 
@@ -21,8 +21,7 @@ void registerBoardQmlTypes() {
         qRegisterMetaType<CameraValue>();
         qRegisterMetaType<MarkerAppearanceValue>();
         qml_register_types_Corvane_Board();
-        qmlRegisterType(QUrl(QStringLiteral("qrc:/corvane/board/controls/PitchCameraControls.qml")),
-                        "Corvane.Board.Controls", 1, 0, "PitchCameraControls");
+        qml_register_types_Corvane_Board_Controls();
         return true;
     }();
     (void)registered;

@@ -1,15 +1,80 @@
 #include "shared/widgets/board/pitch_board_item.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickWindow>
+#include <cmath>
+#include <functional>
 
+#include "shared/widgets/board/box_shadow.h"
+#include "shared/widgets/board/jersey_painter.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
 
 namespace corvane::board {
 
+namespace {
+
+constexpr double kOuterShadowBlur = 12.0;
+
+// How far the outer shadow reaches beyond the board: three sigmas of its blur and a pixel.
+double outerShadowReach() {
+    return std::ceil(3.0 * blurSigmaOfRadius(kOuterShadowBlur)) + 1.0;
+}
+
+// Stacked below the board (z < 0), a little larger than it, so the shadow falls outside its edges.
+class PitchBoardShadowItem final : public QQuickPaintedItem {
+public:
+    using QQuickPaintedItem::QQuickPaintedItem;
+    std::function<void(QPainter&, const QRectF&)> paintShadow;
+    void paint(QPainter* canvas) override {
+        const double reach = outerShadowReach();
+        paintShadow(*canvas, QRectF(reach, reach, width() - 2 * reach, height() - 2 * reach));
+    }
+};
+
+}  // namespace
+
 PitchBoardItem::PitchBoardItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setObjectName(QStringLiteral("field-pitch"));
     setAntialiasing(true);
+    auto* shadow = new PitchBoardShadowItem(this);
+    shadow->setObjectName(QStringLiteral("field-pitch-shadow"));
+    shadow->setZ(-1);
+    shadow->paintShadow = [](QPainter& canvas, const QRectF& rect) {
+        paintOuterShadow(canvas, rect);
+    };
+    _shadow = shadow;
+    updateShadowItem();
+}
+
+void PitchBoardItem::paintOuterShadow(QPainter& canvas, const QRectF& rect) {
+    if (rect.isEmpty()) {
+        return;
+    }
+    paintBoxShadow(canvas, {QColor::fromRgba(0x42000000), {}, kOuterShadowBlur, 0.0}, [rect](double spread) {
+        QPainterPath path;
+        path.addRect(rect.adjusted(-spread, -spread, spread, spread));
+        return path;
+    });
+}
+
+void PitchBoardItem::setShadowItemShown(bool shown) {
+    _shadowItemShown = shown;
+    updateShadowItem();
+}
+
+void PitchBoardItem::updateShadowItem() {
+    const double reach = outerShadowReach();
+    _shadow->setVisible(_shadowItemShown && _options.paintStyle == PitchPaintStyle::board);
+    _shadow->setPosition(QPointF(-reach, -reach));
+    _shadow->setSize(QSizeF(width() + 2 * reach, height() + 2 * reach));
+}
+
+void PitchBoardItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        updateShadowItem();
+    }
 }
 
 void PitchBoardItem::setCamera(const CameraValue& camera) {
@@ -41,6 +106,7 @@ void PitchBoardItem::setPaintStyle(const QString& style) {
         return;
     }
     _options.paintStyle = next;
+    updateShadowItem();
     Q_EMIT paintStyleChanged();
     update();
 }
@@ -87,6 +153,7 @@ void PitchBoardItem::paint(QPainter* canvas) {
 
 LetterboxedPitchBoardItem::LetterboxedPitchBoardItem(QQuickItem* parent) : PitchBoardItem(parent) {
     setObjectName(QString());
+    setShadowItemShown(false);
     connect(this, &PitchBoardItem::sportIdChanged, this, [this] {
         if (!_fill) {
             Q_EMIT fillChanged();
@@ -158,6 +225,9 @@ void LetterboxedPitchBoardItem::paint(QPainter* canvas) {
     if (!rect.isEmpty()) {
         canvas->save();
         canvas->setClipRect(QRectF(0, 0, width(), height()), Qt::IntersectClip);
+        if (paintStyle() == QLatin1String("board")) {
+            paintOuterShadow(*canvas, rect);
+        }
         drawPitch(*canvas, rect);
         canvas->restore();
     }

@@ -57,16 +57,25 @@ Q_SIGNALS:
     void rendered();
 
 protected:
+    /// The board style's outer shadow round `rect` (colour 0x42000000, blur radius 12).
+    static void paintOuterShadow(QPainter& canvas, const QRectF& rect);
+    /// Whether the shadow item behind the board shows; the letterboxed board paints its own.
+    void setShadowItemShown(bool shown);
     /// The pitch drawn into `rect`, its camera at the rectangle's aspect.
     PitchPainter painterFor(const QRectF& rect) const;
     /// Draws the kept picture of the pitch into `rect`.
     void drawPitch(QPainter& canvas, const QRectF& rect);
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     CameraValue _camera = CameraValue::of({});
     QString _sportId = QStringLiteral("football");
+    void updateShadowItem();
+
     PitchPainterOptions _options;
     PitchPictureCache _cache;
+    QQuickPaintedItem* _shadow = nullptr;
+    bool _shadowItemShown = true;
 };
 
 /// The pitch where no interactive board is: filling the item, or fitted into it as a centred 16:9

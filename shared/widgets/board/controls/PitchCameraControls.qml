@@ -24,6 +24,7 @@ Item {
         id: stick
         required property string role
         required property string label
+        required property PitchCameraControlsModel controls
         width: 80
         height: 80
         baseColor: Theme.chromeCard
@@ -38,14 +39,14 @@ Item {
             preventStealing: true
             onPressed: (mouse) => {
                 drag.last = Qt.point(mouse.x, mouse.y)
-                root.model.pressStick(stick.role)
+                stick.controls.pressStick(stick.role)
             }
             onPositionChanged: (mouse) => {
-                root.model.dragStick(stick.role, mouse.x - drag.last.x, mouse.y - drag.last.y)
+                stick.controls.dragStick(stick.role, mouse.x - drag.last.x, mouse.y - drag.last.y)
                 drag.last = Qt.point(mouse.x, mouse.y)
             }
-            onReleased: root.model.releaseStick(stick.role)
-            onCanceled: root.model.releaseStick(stick.role)
+            onReleased: stick.controls.releaseStick(stick.role)
+            onCanceled: stick.controls.releaseStick(stick.role)
         }
     }
 
@@ -63,12 +64,14 @@ Item {
                 Stick {
                     objectName: "camera-orbit-stick"
                     role: "orbit"
+                    controls: root.model
                     label: Catalog.strings.fieldViewsCameraDirection
                     knob: root.model.orbitKnob
                 }
                 Stick {
                     objectName: "camera-pan-stick"
                     role: "pan"
+                    controls: root.model
                     label: Catalog.strings.fieldViewsCameraPosition
                     knob: root.model.panKnob
                 }

@@ -47,6 +47,24 @@ TEST_F(BoardItemsTest, ThePitchIsRepaintedOnlyWhenItShowsSomethingElse) {
     EXPECT_EQ(board->renderCount(), first + 2);
 }
 
+TEST_F(BoardItemsTest, TheBoardStyleCastsAShadowOutsideThePitchAndTheWireframeNone) {
+    kit.load(
+        "import QtQuick\nimport Corvane.Board\nRectangle { color: \"white\"; "
+        "PitchBoard { objectName: \"board\"; x: 100; y: 100; width: 200; height: 200 } }",
+        {400, 400});
+    ASSERT_NE(kit.root, nullptr) << kit.error;
+    auto* board = kit.root->findChild<PitchBoardItem*>();
+    ASSERT_NE(board, nullptr);
+    kit.settle();
+    QImage frame = kit.window().grabWindow();
+    EXPECT_LT(qRed(frame.pixel(200, 96)), 250) << "shade just above the board";
+    EXPECT_EQ(frame.pixel(200, 60), 0xFFFFFFFFu) << "none far from it";
+    board->setPaintStyle(QStringLiteral("wireframe"));
+    kit.settle();
+    frame = kit.window().grabWindow();
+    EXPECT_EQ(frame.pixel(200, 96), 0xFFFFFFFFu);
+}
+
 TEST_F(BoardItemsTest, ALetterboxedPitchSitsInItsSixteenByNineRectangle) {
     auto* board =
         load<LetterboxedPitchBoardItem>("LetterboxedPitchBoard { sportId: \"football\" }", {320, 320});
