@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "shared/widgets/board/board_marker_items.h"
 #include "shared/widgets/board/board_qml.h"
 #include "shared/widgets/board/marker_appearance_preview_item.h"
 #include "shared/widgets/board/pitch_board_item.h"
@@ -106,6 +107,31 @@ TEST_F(BoardItemsTest, MarkersShowTheirPartsAndPhotosOnlyOnceTheyLoad) {
 
     EXPECT_EQ(localPhotoFile(QStringLiteral("   ")), std::nullopt);
     EXPECT_EQ(localPhotoFile(QStringLiteral("https://example.org/a.png")), std::nullopt);
+}
+
+TEST_F(BoardItemsTest, NoteCardsAndFieldObjectsAreItemsOfTheirPainters) {
+    auto* note = load<BoardNoteMarkerItem>(
+        "BoardNoteMarker { kind: \"callout\"; body: \"Press high\"; width: implicitWidth; "
+        "height: implicitHeight }");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->implicitWidth(), note->painter().preferredSize().width());
+    EXPECT_EQ(note->painter().card().look, NoteCard::Look::callout);
+    EXPECT_TRUE(note->accessibleLabel().contains(QStringLiteral("Press high")));
+    note->setProperty("orientation", QStringLiteral("right"));
+    note->setProperty("kind", QStringLiteral("sticky"));
+    EXPECT_EQ(note->painter().card().quarterTurns, 1);
+    EXPECT_GT(note->implicitHeight(), note->implicitWidth()) << "a turned sticky note stands on its side";
+    kit.settle();
+    const QImage frame = kit.window().grabWindow();
+    EXPECT_GT(qAlpha(frame.pixel(static_cast<int>(note->width() / 2), static_cast<int>(note->height() / 2))),
+              0);
+
+    auto* ball = load<FieldObjectMarkerItem>("FieldObjectMarker { sportId: \"rugby\"; markerSize: 30 }");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_TRUE(ball->known());
+    EXPECT_DOUBLE_EQ(ball->implicitWidth(), 30 * 1.08);
+    ball->setProperty("objectId", QStringLiteral("cone"));
+    EXPECT_FALSE(ball->known()) << "every sport offers only the ball";
 }
 
 TEST_F(BoardItemsTest, ThePreviewDrawsTheSampleWithTheEditedAppearance) {
