@@ -134,6 +134,10 @@ QFuture<T> withTimeout(QFuture<T> future, int milliseconds) {
             QFuture<T> done = watcher->future();
             done.waitForFinished();
             if constexpr (!std::is_void_v<T>) {
+                // A future cancelled without an error has no result to read.
+                if (done.resultCount() == 0) {
+                    throw std::runtime_error("The operation was cancelled.");
+                }
                 promise->addResult(done.result());
             }
         } catch (...) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFuture>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/json/json.h"
+#include "features/playsage/data/playsage_context.h"
+#include "features/playsage/domain/playsage_proposal.h"
+#include "features/playsage/domain/playsage_task.h"
+
+namespace corvane::playsage {
+
+/// A failure of the coach's backend function with its decoded error body.
+class PlaysageFunctionError : public std::runtime_error {
+public:
+    explicit PlaysageFunctionError(OrderedJson body)
+        : std::runtime_error("The coach function failed."), _body(std::move(body)) {}
+    const OrderedJson& body() const { return _body; }
+
+private:
+    OrderedJson _body;
+};
+
+struct PlaysageResult {
+    PlaysageProposal reply;
+};
+
+/// One turn with the coach: the request of protocol version 2 through `invoke`, which sends the body
+/// to the backend function and answers its decoded reply (or fails with `PlaysageFunctionError`).
+class PlaysageClient {
+public:
+    using Invoke = std::function<QFuture<OrderedJson>(OrderedJson body)>;
+
+    static constexpr std::size_t kMaxRequestBytes = 48000;
+    static constexpr int kTimeoutMs = 110'000;
+
+    explicit PlaysageClient(Invoke invoke, int timeoutMs = kTimeoutMs)
+        : _invoke(std::move(invoke)), _timeoutMs(timeoutMs) {}
+
+    /// Fails with a `CodedError`: "context_too_large" (nothing sent), the function's error code or
+    /// "coach_unavailable", "invalid_proposal"; a time-out or a transport failure comes unchanged.
+    QFuture<PlaysageResult> ask(const PlaysageContext& context, std::vector<OrderedJson> history,
+                                const std::optional<PlaysageProposal>& previousProposal, std::string prompt,
+                                const std::optional<PlaysageTask>& task) const;
+
+    /// The request body, in its key order.
+    static OrderedJson request(const PlaysageContext& context, std::vector<OrderedJson> history,
+                               const std::optional<PlaysageProposal>& previousProposal, std::string prompt,
+                               const std::optional<PlaysageTask>& task);
+
+private:
+    Invoke _invoke;
+    int _timeoutMs;
+};
+
+}  // namespace corvane::playsage
