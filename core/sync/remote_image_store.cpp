@@ -185,21 +185,25 @@ QFuture<std::optional<std::string>> RemoteImageStore::download(std::string keyPa
         ~Leave() { store->_inFlight.erase(key); }
     } leave{this, key};
     try {
-        if (auto cached = co_await awaitFuture(cachedFile(key))) {
+        auto finding = cachedFile(key);
+        if (auto cached = co_await awaitFuture(std::move(finding))) {
             co_return cached;
         }
         std::optional<QByteArray> bytes;
         if (SyncedImage::isStorageObjectPath(key)) {
             if (_storageDownload) {
-                bytes = co_await awaitFuture(_storageDownload(key));
+                auto fetching = _storageDownload(key);
+                bytes = co_await awaitFuture(std::move(fetching));
             }
         } else {
-            bytes = co_await awaitFuture(httpGet(key));
+            auto fetching = httpGet(key);
+            bytes = co_await awaitFuture(std::move(fetching));
         }
         if (!bytes || bytes->isEmpty()) {
             co_return std::nullopt;
         }
-        co_return co_await awaitFuture(writeCached(key, *bytes));
+        auto writing = writeCached(key, *bytes);
+        co_return co_await awaitFuture(std::move(writing));
     } catch (...) {
         co_return std::nullopt;
     }

@@ -324,7 +324,8 @@ QFuture<void> SyncEngine::push() {
     if (_imageSync) {
         try {
             MutationWriter writer(MutationWriter::Options{_database, [] {}, _clock, _newId});
-            co_await awaitFuture(_imageSync->enqueueBackfill(writer));
+            auto backfill = _imageSync->enqueueBackfill(writer);
+            co_await awaitFuture(std::move(backfill));
         } catch (...) {
             // A workspace that may not be written refuses the backfill; the pass goes on.
             qCInfo(corvaneSyncLog, "image backfill failed: %s", describeError(std::current_exception()).c_str());
@@ -344,7 +345,8 @@ QFuture<void> SyncEngine::push() {
     }
     for (const SyncOutboxData& upload : first) {
         if (upload.kind == "upload" && _imageSync) {
-            co_await awaitFuture(pushUpload(upload));
+            auto uploaded = pushUpload(upload);
+            co_await awaitFuture(std::move(uploaded));
         }
     }
     auto rows = co_await awaitFuture(_database->select(due(_clock->now(), true)));
@@ -366,7 +368,8 @@ QFuture<void> SyncEngine::pushUpload(SyncOutboxData rowParameter) {
     const SyncOutboxData row = rowParameter;
     std::exception_ptr error;
     try {
-        co_await awaitFuture(_imageSync->pushUpload(row));
+        auto uploading = _imageSync->pushUpload(row);
+        co_await awaitFuture(std::move(uploading));
     } catch (...) {
         error = std::current_exception();
     }
@@ -396,7 +399,8 @@ QFuture<void> SyncEngine::hydrate(std::vector<std::pair<SyncRootTable, OrderedJs
     }
     for (const auto& [table, row] : rows) {
         try {
-            co_await awaitFuture(_imageSync->hydrateRow(table, row));
+            auto hydrating = _imageSync->hydrateRow(table, row);
+            co_await awaitFuture(std::move(hydrating));
         } catch (...) {
             qCInfo(corvaneSyncLog, "image hydration failed: %s", describeError(std::current_exception()).c_str());
         }
@@ -483,7 +487,8 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> chunkRows) {
                     const auto resolved = co_await awaitFuture(std::move(pending5));
                     keepDiagnostics(resolved.diagnostics);
                     _changed = true;
-                    co_await awaitFuture(hydrate(resolved.applied));
+                    auto hydrated = hydrate(resolved.applied);
+                    co_await awaitFuture(std::move(hydrated));
                     continue;
                 }
                 auto pending6 = _database->run([op, now](db::DatabaseSession& session) {
@@ -655,7 +660,8 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     if (wrote) {
         _changed = true;
     }
-    co_await awaitFuture(hydrate(reported.applied));
+    auto hydrated = hydrate(reported.applied);
+    co_await awaitFuture(std::move(hydrated));
     co_return wrote;
 }
 
@@ -988,7 +994,8 @@ QFuture<void> SyncEngine::discardRejected(SyncRoot rootParameter) {
     });
     const auto discarded = co_await awaitFuture(std::move(pending19));
     keepDiagnostics(discarded.diagnostics);
-    co_await awaitFuture(hydrate(discarded.applied));
+    auto hydrated = hydrate(discarded.applied);
+    co_await awaitFuture(std::move(hydrated));
     fireLibraryRefresh();
 }
 

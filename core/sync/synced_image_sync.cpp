@@ -128,11 +128,13 @@ QFuture<void> SyncedImageSync::pushUpload(db::SyncOutboxData rowParameter) {
     if (localPath.empty() || objectPath.empty()) {
         throw ImageUploadError(kMissingPathMessage);
     }
-    QByteArray bytes = co_await awaitFuture(_io.readFile(localPath));
+    auto reading = _io.readFile(localPath);
+    QByteArray bytes = co_await awaitFuture(std::move(reading));
     if (bytes.isEmpty()) {
         throw ImageUploadError(kEmptyFileMessage);
     }
-    co_await awaitFuture(_io.upload(std::string(SyncedImage::bucketOf(*kind)), objectPath, std::move(bytes)));
+    auto uploading = _io.upload(std::string(SyncedImage::bucketOf(*kind)), objectPath, std::move(bytes));
+    co_await awaitFuture(std::move(uploading));
 
     const SyncedImageColumns& c = SyncedImage::columnsOf(*kind);
     const std::int64_t version = versionOf(json::member(payload, std::string(c.version).c_str()));
@@ -175,7 +177,8 @@ QFuture<void> SyncedImageSync::enqueueBackfill(MutationWriter& writer) {
                 payload = SyncedImage::fieldViewUploadPayload(version, localPath, candidate.id, workspaceId);
                 break;
         }
-        co_await awaitFuture(writer.enqueueUpload(std::move(payload), SyncRoot{rootTableOf(candidate.kind), candidate.id}));
+        auto queued = writer.enqueueUpload(std::move(payload), SyncRoot{rootTableOf(candidate.kind), candidate.id});
+        co_await awaitFuture(std::move(queued));
     }
 }
 
@@ -211,7 +214,8 @@ QFuture<void> SyncedImageSync::hydrate(SyncedImageKind kind, OrderedJson rowPara
     if (!id) {
         co_return;
     }
-    if (co_await awaitFuture(hasUpload(SyncRoot{rootTableOf(kind), *id}))) {
+    auto queued = hasUpload(SyncRoot{rootTableOf(kind), *id});
+    if (co_await awaitFuture(std::move(queued))) {
         co_return;  // a pick waits for its upload; the cloud's older image must not replace it
     }
     const auto cloudPath = json::textMember(row, std::string(c.objectPath).c_str());
@@ -225,7 +229,8 @@ QFuture<void> SyncedImageSync::hydrate(SyncedImageKind kind, OrderedJson rowPara
             co_return;
         }
     }
-    const auto cached = co_await awaitFuture(cacheRemote(cloudPath));
+    auto caching = cacheRemote(cloudPath);
+    const auto cached = co_await awaitFuture(std::move(caching));
     if (!cached) {
         co_return;
     }
@@ -246,19 +251,23 @@ QFuture<std::optional<std::string>> SyncedImageSync::cacheRemote(std::optional<s
     const std::string path = text::trim(pathParameter.value_or(""));
     try {
         if (SyncedImage::isRemoteUrl(path)) {
-            co_return co_await awaitFuture(_store->ensureCached(path));
+            auto ensured = _store->ensureCached(path);
+            co_return co_await awaitFuture(std::move(ensured));
         }
         if (!SyncedImage::isStorageObjectPath(path)) {
             co_return std::nullopt;
         }
-        if (auto cached = co_await awaitFuture(_store->cachedFile(path))) {
+        auto finding = _store->cachedFile(path);
+        if (auto cached = co_await awaitFuture(std::move(finding))) {
             co_return cached;
         }
-        const QByteArray bytes = co_await awaitFuture(_io.download(SyncedImage::bucketForPath(path), path));
+        auto downloading = _io.download(SyncedImage::bucketForPath(path), path);
+        const QByteArray bytes = co_await awaitFuture(std::move(downloading));
         if (bytes.isEmpty()) {
             co_return std::nullopt;
         }
-        co_return co_await awaitFuture(_store->writeCached(path, bytes));
+        auto writing = _store->writeCached(path, bytes);
+        co_return co_await awaitFuture(std::move(writing));
     } catch (...) {
         co_return std::nullopt;
     }
