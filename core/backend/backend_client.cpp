@@ -76,11 +76,14 @@ std::string statusText(int status) {
 
 /// "/storage/v1/object/<bucket>/<path>", each folder name encoded on its own so the slashes stay.
 std::string storageObjectRoute(const std::string& bucket, const std::string& objectPath) {
-    std::string route = "/storage/v1/object/" + percentEncoded(bucket);
+    // Appended piece by piece: GCC 12 warns falsely about `"text" + std::string` at -O3.
+    std::string route = "/storage/v1/object/";
+    route.append(percentEncoded(bucket));
     std::size_t start = 0;
     while (start <= objectPath.size()) {
         const std::size_t slash = std::min(objectPath.find('/', start), objectPath.size());
-        route += "/" + percentEncoded(objectPath.substr(start, slash - start));
+        route.push_back('/');
+        route.append(percentEncoded(objectPath.substr(start, slash - start)));
         start = slash + 1;
     }
     return route;

@@ -115,16 +115,28 @@ bool RemoteImageStore::installStorageDownload(StorageDownload download) {
     return true;
 }
 
+RemoteImageStore::KeyFacts RemoteImageStore::factsOf(const std::string& key) const {
+    std::lock_guard lock(_mutex);
+    if (const auto found = _facts.find(key); found != _facts.end()) {
+        return found->second;
+    }
+    KeyFacts facts{SyncedImage::isStorageObjectPath(key), SyncedImage::isRemoteUrl(key), {}};
+    if (!_folder.isEmpty()) {
+        facts.file = QDir(_folder).filePath(QString::fromStdString(cacheFileName(key)));
+        // Only image keys are kept: other texts (local paths) would grow the map without bound.
+        if (facts.objectPath || facts.url) {
+            _facts.emplace(key, facts);
+        }
+    }
+    return facts;
+}
+
 std::optional<std::string> RemoteImageStore::cachedFileSync(std::string_view key) const {
-    const QString folder = cacheFolder();
-    if (folder.isEmpty()) {
+    const KeyFacts facts = factsOf(text::trim(key));
+    if (facts.file.isEmpty() || !QFileInfo::exists(facts.file)) {
         return std::nullopt;
     }
-    const QString file = QDir(folder).filePath(QString::fromStdString(cacheFileName(key)));
-    if (!QFileInfo::exists(file)) {
-        return std::nullopt;
-    }
-    return file.toStdString();
+    return facts.file.toStdString();
 }
 
 QFuture<std::optional<std::string>> RemoteImageStore::cachedFile(std::string key) {
@@ -262,12 +274,13 @@ RemoteImageSource RemoteImageStore::providerFor(std::optional<std::string> pathT
         return {RemoteImageSource::Kind::file, text::trim(*localPath)};
     }
     const std::string path = text::trim(pathText.value_or(""));
-    const bool objectPath = SyncedImage::isStorageObjectPath(path);
-    if (!objectPath && !SyncedImage::isRemoteUrl(path)) {
+    const KeyFacts facts = factsOf(path);
+    const bool objectPath = facts.objectPath;
+    if (!objectPath && !facts.url) {
         return usableFile(path) ? RemoteImageSource{RemoteImageSource::Kind::file, path} : RemoteImageSource{};
     }
-    if (auto cached = cachedFileSync(path)) {
-        return {RemoteImageSource::Kind::file, std::move(*cached)};
+    if (!facts.file.isEmpty() && QFileInfo::exists(facts.file)) {
+        return {RemoteImageSource::Kind::file, facts.file.toStdString()};
     }
     ensureCached(path);
     return objectPath ? RemoteImageSource{} : RemoteImageSource{RemoteImageSource::Kind::network, path};

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class QNetworkAccessManager;
 
@@ -99,6 +100,15 @@ public:
     std::size_t inFlightCount() const { return _inFlight.size(); }
 
 private:
+    /// What a trimmed key is and where its file lives, worked out once per key: image views ask
+    /// for the same keys at every frame they build.
+    struct KeyFacts {
+        bool objectPath = false;
+        bool url = false;
+        /// The cache file's path; empty while the folder is not resolved.
+        QString file;
+    };
+    KeyFacts factsOf(const std::string& trimmedKey) const;
     QString resolvedFolder();
     QFuture<std::optional<std::string>> download(std::string key);
     /// The body of a 2xx answer within the time and size limits; nothing otherwise.
@@ -109,6 +119,7 @@ private:
     QString _folder;
     StorageDownload _storageDownload;
     std::map<std::string, QFuture<std::optional<std::string>>> _inFlight;
+    mutable std::unordered_map<std::string, KeyFacts> _facts;
     std::unique_ptr<QNetworkAccessManager> _network;
 };
 
