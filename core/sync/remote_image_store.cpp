@@ -179,14 +179,21 @@ QFuture<std::optional<std::string>> RemoteImageStore::ensureCached(std::optional
         return readyValue(std::optional<std::string>());
     }
     if (const auto found = _inFlight.find(key); found != _inFlight.end()) {
-        return found->second;
+        return shareOf(found->second);
     }
     QFuture<std::optional<std::string>> pending = download(key);
     // A download that ended at once (a cached file, a ready hook) has already left the map.
-    if (!pending.isFinished()) {
-        _inFlight.emplace(key, pending);
+    if (pending.isFinished()) {
+        return pending;
     }
-    return pending;
+    _inFlight.emplace(key, pending);
+    return shareOf(pending);
+}
+
+QFuture<std::optional<std::string>> RemoteImageStore::shareOf(QFuture<std::optional<std::string>> download) {
+    // A future of its own for every caller: a QFuture holds one continuation, so callers that chain
+    // `.then` on one shared future would replace each other's.
+    co_return co_await awaitFuture(std::move(download));
 }
 
 QFuture<std::optional<std::string>> RemoteImageStore::download(std::string keyParameter) {

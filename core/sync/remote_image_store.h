@@ -111,6 +111,7 @@ private:
     KeyFacts factsOf(const std::string& trimmedKey) const;
     QString resolvedFolder();
     QFuture<std::optional<std::string>> download(std::string key);
+    static QFuture<std::optional<std::string>> shareOf(QFuture<std::optional<std::string>> download);
     /// The body of a 2xx answer within the time and size limits; nothing otherwise.
     QFuture<std::optional<QByteArray>> httpGet(std::string url);
 
