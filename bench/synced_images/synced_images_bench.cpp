@@ -86,10 +86,11 @@ public:
                                                   QFileDevice::ExeOther);
         const QString infoFile = _folder.filePath("info.json");
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        _process.start(CORVANE_BACKEND_PROGRAM, {"--folder", _folder.filePath("data"), "--port", "0", "--fast",
-                                                 "--no-demo", "--info-file", infoFile});
+        _process.start(CORVANE_BACKEND_PROGRAM, {"--folder", _folder.filePath("data"), "--port", "0",
+                                                 "--fast", "--no-demo", "--info-file", infoFile});
         const bool up = testing::waitUntil(
-            [&] { return QFileInfo(infoFile).size() > 0 || _process.state() == QProcess::NotRunning; }, 60000);
+            [&] { return QFileInfo(infoFile).size() > 0 || _process.state() == QProcess::NotRunning; },
+            60000);
         QFile file(infoFile);
         if (!up || _process.state() == QProcess::NotRunning || !file.open(QIODevice::ReadOnly)) {
             throw std::runtime_error("the stand-in did not start");
@@ -164,8 +165,9 @@ struct LogoScene {
                              {"logo_version", 1}}}});
         }
         standIn.post("/rest/v1/rpc/sync_push", {{"p_ops", ops}}, token);
-        const nlohmann::json page = standIn.post(
-            "/rest/v1/rpc/sync_pull", {{"p_workspace_id", workspace}, {"p_since_seq", 0}, {"p_limit", 500}}, token);
+        const nlohmann::json page =
+            standIn.post("/rest/v1/rpc/sync_pull",
+                         {{"p_workspace_id", workspace}, {"p_since_seq", 0}, {"p_limit", 500}}, token);
         for (const auto& element : page["rows"]) {
             rows.push_back(OrderedJson::parse(element["row"].dump()));
         }
@@ -208,8 +210,8 @@ void HydrateTwoHundredPulledTeams(benchmark::State& state) {
         state.SetIterationTime(elapsed / 1e3);
 
         state.PauseTiming();
-        const auto cached = await(database->customSelect(
-            "SELECT COUNT(*) AS n FROM teams WHERE local_logo_path IS NOT NULL"));
+        const auto cached = await(
+            database->customSelect("SELECT COUNT(*) AS n FROM teams WHERE local_logo_path IS NOT NULL"));
         if (cached.front().integer("n") != kTeams) {
             state.SkipWithError("not every logo was hydrated");
             return;
@@ -217,7 +219,8 @@ void HydrateTwoHundredPulledTeams(benchmark::State& state) {
         // The same downloads sent bare, one after another as the hydration sends them.
         timer.restart();
         for (const std::string& object : scene.objects) {
-            QNetworkRequest request(QUrl(QString::fromStdString(scene.standIn.url() + "/storage/v1/object/team-logos/" + object)));
+            QNetworkRequest request(QUrl(
+                QString::fromStdString(scene.standIn.url() + "/storage/v1/object/team-logos/" + object)));
             request.setRawHeader("apikey", QByteArray::fromStdString(scene.standIn.key()));
             request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + scene.token));
             QNetworkReply* reply = scene.standIn.network.get(request);

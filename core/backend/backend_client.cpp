@@ -239,7 +239,7 @@ QFuture<OrderedJson> BackendClient::invokeFunction(std::string nameParameter, Or
 }
 
 QFuture<void> BackendClient::uploadObject(std::string bucketParameter, std::string objectPathParameter,
-                                         QByteArray bytesParameter, std::string contentTypeParameter) {
+                                          QByteArray bytesParameter, std::string contentTypeParameter) {
     const std::string path = storageObjectRoute(bucketParameter, objectPathParameter);
     const std::string body = bytesParameter.toStdString();
     ExtraHeaders headers;
@@ -253,7 +253,8 @@ QFuture<void> BackendClient::uploadObject(std::string bucketParameter, std::stri
     }
 }
 
-QFuture<QByteArray> BackendClient::downloadObject(std::string bucketParameter, std::string objectPathParameter) {
+QFuture<QByteArray> BackendClient::downloadObject(std::string bucketParameter,
+                                                  std::string objectPathParameter) {
     const std::string path = storageObjectRoute(bucketParameter, objectPathParameter);
     ExtraHeaders headers;
     headers.emplace_back(QByteArray("Accept"), QByteArray("*/*"));

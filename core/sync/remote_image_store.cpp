@@ -1,5 +1,7 @@
 #include "core/sync/remote_image_store.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
-#include <unistd.h>
 
 #include "core/coroutines/future_task.h"
 #include "core/crypto/sha256.h"
@@ -284,7 +285,8 @@ RemoteImageSource RemoteImageStore::providerFor(std::optional<std::string> pathT
     const KeyFacts facts = factsOf(path);
     const bool objectPath = facts.objectPath;
     if (!objectPath && !facts.url) {
-        return usableFile(path) ? RemoteImageSource{RemoteImageSource::Kind::file, path} : RemoteImageSource{};
+        return usableFile(path) ? RemoteImageSource{RemoteImageSource::Kind::file, path}
+                                : RemoteImageSource{};
     }
     if (!facts.file.isEmpty() && QFileInfo::exists(facts.file)) {
         return {RemoteImageSource::Kind::file, facts.file.toStdString()};

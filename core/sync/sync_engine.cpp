@@ -201,13 +201,15 @@ SyncEngine::SyncEngine(Options options)
     , _newId(options.newId ? std::move(options.newId) : std::function<std::string()>(&newUuidV7))
     , _localReset(LocalReset::Options{options.database, std::move(options.documentsDirectory), _clock}) {
     if (_transport && options.imageIO) {
-        RemoteImageStore* store = options.imageStore != nullptr ? options.imageStore : &RemoteImageStore::instance();
+        RemoteImageStore* store =
+            options.imageStore != nullptr ? options.imageStore : &RemoteImageStore::instance();
         _imageSync = std::make_unique<SyncedImageSync>(
             SyncedImageSync::Options{_database, *options.imageIO, store, _clock, _newId});
         store->installStorageDownload([download = options.imageIO->download](std::string objectPath) {
             const std::string bucket = SyncedImage::bucketForPath(objectPath);
-            return download(bucket, std::move(objectPath))
-                .then(QtFuture::Launch::Sync, [](QByteArray bytes) { return std::optional<QByteArray>(std::move(bytes)); });
+            return download(bucket, std::move(objectPath)).then(QtFuture::Launch::Sync, [](QByteArray bytes) {
+                return std::optional<QByteArray>(std::move(bytes));
+            });
         });
     }
 }
@@ -328,7 +330,8 @@ QFuture<void> SyncEngine::push() {
             co_await awaitFuture(std::move(backfill));
         } catch (...) {
             // A workspace that may not be written refuses the backfill; the pass goes on.
-            qCInfo(corvaneSyncLog, "image backfill failed: %s", describeError(std::current_exception()).c_str());
+            qCInfo(corvaneSyncLog, "image backfill failed: %s",
+                   describeError(std::current_exception()).c_str());
         }
     }
     const auto due = [](Timestamp now, bool upsertsOnly) {
@@ -382,8 +385,7 @@ QFuture<void> SyncEngine::pushUpload(SyncOutboxData rowParameter) {
         }
         session.customStatement(
             "DELETE FROM sync_outbox WHERE root_table = ? AND root_id = ? AND kind = ? AND op_id IS ?",
-            {row.rootTable, row.rootId, row.kind,
-             row.opId ? db::SqlValue(*row.opId) : db::SqlValue()},
+            {row.rootTable, row.rootId, row.kind, row.opId ? db::SqlValue(*row.opId) : db::SqlValue()},
             {"sync_outbox"});
     });
     co_await awaitFuture(std::move(recorded));
@@ -402,7 +404,8 @@ QFuture<void> SyncEngine::hydrate(std::vector<std::pair<SyncRootTable, OrderedJs
             auto hydrating = _imageSync->hydrateRow(table, row);
             co_await awaitFuture(std::move(hydrating));
         } catch (...) {
-            qCInfo(corvaneSyncLog, "image hydration failed: %s", describeError(std::current_exception()).c_str());
+            qCInfo(corvaneSyncLog, "image hydration failed: %s",
+                   describeError(std::current_exception()).c_str());
         }
     }
 }
@@ -621,7 +624,8 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     const std::optional<std::int64_t> generation = generationParameter;
     const std::optional<std::string> fingerprint = fingerprintParameter;
     const std::vector<std::string> tacticIds = sync_rows::tacticIdsOfPage(rows);
-    sync_rows::ApplyContext context{liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}, {}};
+    sync_rows::ApplyContext context{
+        liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}, {}};
     std::exception_ptr failure;
     std::pair<bool, sync_rows::ApplyContext> done;
     try {

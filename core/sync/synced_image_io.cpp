@@ -13,8 +13,9 @@ QFuture<QByteArray> SyncedImageIO::readLocalFile(std::string path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         const auto code = file.exists() ? std::errc::permission_denied : std::errc::no_such_file_or_directory;
-        return QtFuture::makeExceptionalFuture<QByteArray>(std::make_exception_ptr(
-            std::filesystem::filesystem_error("Cannot read the image file", path, std::make_error_code(code))));
+        return QtFuture::makeExceptionalFuture<QByteArray>(
+            std::make_exception_ptr(std::filesystem::filesystem_error("Cannot read the image file", path,
+                                                                      std::make_error_code(code))));
     }
     return QtFuture::makeReadyFuture(file.readAll());
 }

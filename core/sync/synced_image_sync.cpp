@@ -65,11 +65,11 @@ std::vector<BackfillCandidate> backfillCandidates(db::DatabaseSession& session) 
                 ".id AND o.kind = 'upload') AS queued FROM " + table + " WHERE deleted_at IS NULL",
             {table});
         for (const db::ResultRow& row : rows) {
-            out.push_back(BackfillCandidate{kind, row.text("id"), row.optionalText("workspace_id").value_or(""),
-                                            row.optionalText("team_id").value_or(""),
-                                            row.optionalText(c.objectPath),
-                                            row.optionalInteger(c.version).value_or(0),
-                                            row.optionalText(c.localFile), row.boolean("queued")});
+            out.push_back(
+                BackfillCandidate{kind, row.text("id"), row.optionalText("workspace_id").value_or(""),
+                                  row.optionalText("team_id").value_or(""), row.optionalText(c.objectPath),
+                                  row.optionalInteger(c.version).value_or(0), row.optionalText(c.localFile),
+                                  row.boolean("queued")});
         }
     }
     return out;
@@ -177,7 +177,8 @@ QFuture<void> SyncedImageSync::enqueueBackfill(MutationWriter& writer) {
                 payload = SyncedImage::fieldViewUploadPayload(version, localPath, candidate.id, workspaceId);
                 break;
         }
-        auto queued = writer.enqueueUpload(std::move(payload), SyncRoot{rootTableOf(candidate.kind), candidate.id});
+        auto queued =
+            writer.enqueueUpload(std::move(payload), SyncRoot{rootTableOf(candidate.kind), candidate.id});
         co_await awaitFuture(std::move(queued));
     }
 }
@@ -220,9 +221,8 @@ QFuture<void> SyncedImageSync::hydrate(SyncedImageKind kind, OrderedJson rowPara
     }
     const auto cloudPath = json::textMember(row, std::string(c.objectPath).c_str());
     if (kind != SyncedImageKind::fieldView) {
-        auto read = _database->customSelect("SELECT " + imageColumns(kind) + " FROM " + std::string(c.table) +
-                                                " WHERE id = ?",
-                                            {*id});
+        auto read = _database->customSelect(
+            "SELECT " + imageColumns(kind) + " FROM " + std::string(c.table) + " WHERE id = ?", {*id});
         const auto local = co_await awaitFuture(std::move(read));
         if (!local.empty() && keepUserPickedLocal(local.front().optionalText(c.objectPath), cloudPath, kind,
                                                   local.front().optionalText(c.localFile))) {

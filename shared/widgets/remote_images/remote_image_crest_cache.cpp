@@ -19,7 +19,8 @@ std::optional<QString> RemoteImageCrestCache::cachedFile(const QString& key) con
     return file ? std::optional<QString>(QString::fromStdString(*file)) : std::nullopt;
 }
 
-void RemoteImageCrestCache::ensureCached(const QString& key, std::function<void(std::optional<QString>)> done) {
+void RemoteImageCrestCache::ensureCached(const QString& key,
+                                         std::function<void(std::optional<QString>)> done) {
     // The application object as context: the continuation runs on its (the UI) thread.
     _store.ensureCached(key.toStdString())
         .then(QCoreApplication::instance(), [done = std::move(done)](std::optional<std::string> file) {

@@ -71,7 +71,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     std::size_t filesInCache() const {
-        return QDir(QDir(folder.path()).filePath("remote-images")).entryList(QDir::Files | QDir::Hidden).size();
+        return QDir(QDir(folder.path()).filePath("remote-images"))
+            .entryList(QDir::Files | QDir::Hidden)
+            .size();
     }
 
     QTemporaryDir folder;
@@ -172,7 +174,8 @@ TEST_F(RemoteImageStoreTest, ASlowEndlessOrHugeUrlIsGivenUp) {
     EXPECT_EQ(store().inFlightCount(), 0u);
 
     TricklingServer flood(64 * 1024);
-    RemoteImageStore limited(RemoteImageStore::Options{QDir(folder.path()).filePath("limited"), 30s, 256 * 1024});
+    RemoteImageStore limited(
+        RemoteImageStore::Options{QDir(folder.path()).filePath("limited"), 30s, 256 * 1024});
     EXPECT_EQ(await(limited.ensureCached(flood.url()), 5000), std::nullopt);
 
     server.script("/big.png", {200, std::string(300 * 1024, 'x')});
@@ -239,7 +242,10 @@ TEST_F(RemoteImageStoreTest, ProvidersShowTheLocalFileTheCacheOrTheNetworkWhileI
     const Case cases[] = {
         {"cached object path", "w/team/logo_v1.png", std::nullopt, {SourceKind::file, cachedLogo}},
         {"local file wins over the cache", "w/team/logo_v1.png", local, {SourceKind::file, local}},
-        {"missing local file falls back", "w/team/logo_v1.png", "/nowhere/x.png", {SourceKind::file, cachedLogo}},
+        {"missing local file falls back",
+         "w/team/logo_v1.png",
+         "/nowhere/x.png",
+         {SourceKind::file, cachedLogo}},
         {"local path as the path", " " + local, std::nullopt, {SourceKind::file, local}},
         {"missing local path", "/nowhere/x.png", std::nullopt, {}},
         {"uncached URL", url, std::nullopt, {SourceKind::network, url}},
@@ -252,7 +258,8 @@ TEST_F(RemoteImageStoreTest, ProvidersShowTheLocalFileTheCacheOrTheNetworkWhileI
     EXPECT_EQ(store().providerFor(url).url(), QUrl(QString::fromStdString(url)));
     ASSERT_TRUE(testing::waitUntil([&] { return store().providerFor(url).kind == SourceKind::file; }));
     EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(store().providerFor(url).url(), QUrl::fromLocalFile(QString::fromStdString(*store().cachedFileSync(url))));
+    EXPECT_EQ(store().providerFor(url).url(),
+              QUrl::fromLocalFile(QString::fromStdString(*store().cachedFileSync(url))));
 }
 
 TEST(RemoteImageStoreFolder, CachedFilesNeedAResolvedFolderAndAFailedFolderIsReported) {

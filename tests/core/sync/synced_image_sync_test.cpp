@@ -1,3 +1,5 @@
+#include "core/sync/synced_image_sync.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPromise>
@@ -6,7 +8,6 @@
 #include "core/backend/backend_errors.h"
 #include "core/sync/remote_image_store.h"
 #include "core/sync/sync_error_classifier.h"
-#include "core/sync/synced_image_sync.h"
 #include "tests/core/sync/sync_engine_fixture.h"
 
 namespace corvane {
@@ -60,8 +61,8 @@ struct ScriptedStorage {
 
 db::SyncOutboxData uploadRow(const std::string& table, const std::string& id,
                              std::optional<std::string> payload) {
-    return db::SyncOutboxData{table, id, "upload", "pending", std::move(payload), "op", 0, kSyncStart,
-                              std::nullopt, std::nullopt, kSyncStart, kSyncStart};
+    return db::SyncOutboxData{table, id,         "upload",     "pending",    std::move(payload), "op",
+                              0,     kSyncStart, std::nullopt, std::nullopt, kSyncStart,         kSyncStart};
 }
 
 class SyncedImageSyncTest : public SyncEngineFixture {
@@ -84,8 +85,10 @@ protected:
     }
     SyncedImageSync& imageSync() {
         if (!_sync) {
-            _sync = std::make_unique<SyncedImageSync>(SyncedImageSync::Options{
-                database, storage.io(), &store, clock, [this] { return "new-" + std::to_string(++ids); }});
+            _sync = std::make_unique<SyncedImageSync>(
+                SyncedImageSync::Options{database, storage.io(), &store, clock, [this] {
+                                             return "new-" + std::to_string(++ids);
+                                         }});
         }
         return *_sync;
     }
@@ -210,8 +213,7 @@ TEST_F(SyncedImageSyncTest, UploadRowsThatCannotSucceedFailWithoutTouchingTheDat
         {"null payload", "teams", std::nullopt, "local", SyncedImageSync::kMissingPathMessage},
         {"payload not an object", "teams", std::string("[1]"), "local", ""},
         {"payload not JSON", "teams", std::string("{"), "local", ""},
-        {"empty file", "teams",
-         json::compact(SyncedImage::teamUploadPayload(empty, 1, "team", "w")), "local",
+        {"empty file", "teams", json::compact(SyncedImage::teamUploadPayload(empty, 1, "team", "w")), "local",
          SyncedImageSync::kEmptyFileMessage},
         {"missing file", "teams",
          json::compact(SyncedImage::teamUploadPayload(picks + "/gone.png", 1, "team", "w")), "file", ""},
@@ -298,8 +300,9 @@ TEST_F(SyncedImageSyncTest, AFailedUploadKeepsItsRowUnderBackOffAndNothingElseCh
         EXPECT_EQ(row->status, c.status);
         EXPECT_EQ(row->lastErrorCode, c.code);
         EXPECT_EQ(row->attemptCount, ++attempt);
-        EXPECT_EQ(row->nextAttemptAt,
-                  c.status == "pending" ? clock->now() + SyncErrorClassifier::backoff(attempt) : clock->now());
+        EXPECT_EQ(row->nextAttemptAt, c.status == "pending"
+                                          ? clock->now() + SyncErrorClassifier::backoff(attempt)
+                                          : clock->now());
         EXPECT_EQ(rowOf("teams", "team").optionalText("logo_path"), std::nullopt);
         EXPECT_FALSE(outboxOf("team"));
     }
@@ -316,7 +319,8 @@ TEST_F(SyncedImageSyncTest, TheBackfillQueuesOnlyPicksThatWereNeverUploaded) {
     }
     sql("UPDATE players SET photo_path = 'w/team/uploaded/profile_v1.jpg' WHERE id = 'uploaded'");
     sql("UPDATE players SET deleted_at = 5 WHERE id = 'gone'");
-    sql("INSERT INTO sync_outbox (root_table, root_id, kind, status, next_attempt_at, created_at, updated_at) "
+    sql("INSERT INTO sync_outbox (root_table, root_id, kind, status, next_attempt_at, created_at, "
+        "updated_at) "
         "VALUES ('players', 'queued', 'upload', 'rejected', 0, 0, 0)");
     sql("UPDATE teams SET logo_version = 4, local_logo_path = ? WHERE id = 'team'",
         {pickFile("app/team-logos/team.PNG")});
@@ -400,7 +404,8 @@ TEST_F(SyncedImageSyncTest, HydrationRecordsNothingItCannotFetchOrMustNotReplace
                                  OrderedJson{{"id", "view"}, {"asset_path", "w/view/field_v3.jpg"}}));
     EXPECT_EQ(rowOf("field_views", "view").optionalText("local_image_path"), "/picked/field-images/v.jpg");
     await(imageSync().hydrateRow(SyncRootTable::tactics, OrderedJson{{"id", "view"}}));
-    await(imageSync().hydrateRow(SyncRootTable::players, OrderedJson{{"photo_path", "w/t/p/profile_v1.jpg"}}));
+    await(
+        imageSync().hydrateRow(SyncRootTable::players, OrderedJson{{"photo_path", "w/t/p/profile_v1.jpg"}}));
     EXPECT_EQ(storage.downloads.size(), 2u);
     EXPECT_EQ(store.cachedFileSync("w/team/p1/profile_v9.jpg"), std::nullopt);
 }

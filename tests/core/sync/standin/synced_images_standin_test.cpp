@@ -11,8 +11,8 @@
 #include "core/database/tables/all_tables.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync/remote_image_store.h"
-#include "core/sync/sync_error_classifier.h"
 #include "core/sync/sync_engine.h"
+#include "core/sync/sync_error_classifier.h"
 #include "core/sync/synced_image_io.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/qt_wait.h"
@@ -42,12 +42,17 @@ public:
         userId = user.id;
         database = temp.open();
         await(database->setSetting(setting_keys::kActiveWorkspaceId, workspace));
-        writer = std::make_unique<MutationWriter>(MutationWriter::Options{database, [] {}});
+        writer = std::make_unique<MutationWriter>(MutationWriter::Options{database, [] {
+                                                                          }});
         SyncEngine::Options o;
         o.database = database;
         o.transport = SyncTransport::supabase(client);
-        o.isSignedIn = [c = client] { return c->currentSession().has_value(); };
-        o.documentsDirectory = [this] { return std::filesystem::path(files.path().toStdString()); };
+        o.isSignedIn = [c = client] {
+            return c->currentSession().has_value();
+        };
+        o.documentsDirectory = [this] {
+            return std::filesystem::path(files.path().toStdString());
+        };
         o.imageIO = SyncedImageIO::supabase(client);
         o.imageStore = &store;
         engine = std::make_shared<SyncEngine>(std::move(o));
@@ -63,23 +68,26 @@ public:
         return path.toStdString();
     }
     void createTeam(const std::string& id, const std::string& workspace) {
-        await(writer->write(SyncRoot{SyncRootTable::teams, id}, [id, workspace](db::DatabaseSession& session) {
-            session.customStatement(
-                "INSERT INTO teams (id, workspace_id, sport_id, name, created_at, updated_at) "
-                "VALUES (?, ?, 'football', 'Club', strftime('%s', 'now'), strftime('%s', 'now'))",
-                {id, workspace}, {"teams"});
-        }));
+        await(
+            writer->write(SyncRoot{SyncRootTable::teams, id}, [id, workspace](db::DatabaseSession& session) {
+                session.customStatement(
+                    "INSERT INTO teams (id, workspace_id, sport_id, name, created_at, updated_at) "
+                    "VALUES (?, ?, 'football', 'Club', strftime('%s', 'now'), strftime('%s', 'now'))",
+                    {id, workspace}, {"teams"});
+            }));
     }
     /// The coach picks a logo: the local column and an upload row, as the team screens do.
     void pickLogo(const std::string& teamId, const std::string& workspace, const std::string& file) {
         await(database->customStatement("UPDATE teams SET local_logo_path = ? WHERE id = ?", {file, teamId},
                                         {"teams"}));
         const auto team = this->team(teamId);
-        await(writer->enqueueUpload(SyncedImage::teamUploadPayload(file, team.logoVersion + 1, teamId, workspace),
-                                    SyncRoot{SyncRootTable::teams, teamId}));
+        await(writer->enqueueUpload(
+            SyncedImage::teamUploadPayload(file, team.logoVersion + 1, teamId, workspace),
+            SyncRoot{SyncRootTable::teams, teamId}));
     }
     db::Team team(const std::string& id) {
-        return await(database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals(id))));
+        return await(
+            database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals(id))));
     }
     std::optional<db::SyncOutboxData> outboxRow(const std::string& id, const std::string& kind) {
         return await(database->selectOptional(db::Query<db::SyncOutboxTable>().where(
@@ -91,7 +99,8 @@ public:
     /// This device's requests whose path starts with the prefix, oldest first, as "METHOD path".
     std::vector<std::string> requests(const std::string& prefix) const {
         std::vector<std::string> out;
-        for (const auto& entry : StandInClient::shared().admin("GET", "log?user=" + userId + "&path=" + prefix)) {
+        for (const auto& entry :
+             StandInClient::shared().admin("GET", "log?user=" + userId + "&path=" + prefix)) {
             out.push_back(entry.at("method").get<std::string>() + " " + entry.at("path").get<std::string>());
         }
         return out;
@@ -114,8 +123,7 @@ public:
 struct Club {
     StandInUser owner = StandInClient::shared().createUser("owner");
     StandInUser editor = StandInClient::shared().createUser("editor");
-    std::string workspace =
-        StandInClient::shared().createWorkspace(owner, {{&editor, "editor", "active"}});
+    std::string workspace = StandInClient::shared().createWorkspace(owner, {{&editor, "editor", "active"}});
 };
 
 QByteArray fileBytes(const std::string& path) {
@@ -208,7 +216,8 @@ TEST(SyncedImagesAgainstTheStandIn, FailedUploadsKeepTheirRowClassifiedAndAreRet
         EXPECT_EQ(row->status, "pending");
         EXPECT_EQ(row->lastErrorCode, c.code);
         EXPECT_EQ(row->attemptCount, ++attempts);
-        EXPECT_EQ(row->nextAttemptAt - row->updatedAt, SyncErrorClassifier::backoff(static_cast<int>(attempts)));
+        EXPECT_EQ(row->nextAttemptAt - row->updatedAt,
+                  SyncErrorClassifier::backoff(static_cast<int>(attempts)));
         EXPECT_EQ(a.team(team).logoPath, std::nullopt);
         EXPECT_FALSE(a.team(team).isDirty);
         EXPECT_FALSE(a.outboxRow(team, "upsert"));
@@ -231,7 +240,8 @@ TEST(SyncedImagesAgainstTheStandIn, AnEditorDemotedBeforeThePassIsRefusedForGood
     await(a.engine->syncNow(), 30000);
     a.pickLogo(team, club.workspace, a.pick("crest.png", "png bytes"));
     StandInClient::shared().admin(
-        "POST", "members", {{"workspace_id", club.workspace}, {"user_id", club.editor.id}, {"role", "viewer"}});
+        "POST", "members",
+        {{"workspace_id", club.workspace}, {"user_id", club.editor.id}, {"role", "viewer"}});
     await(a.engine->syncNow(), 30000);
     const auto row = a.outboxRow(team, "upload");
     ASSERT_TRUE(row);
@@ -258,6 +268,10 @@ TEST(SyncedImagesAgainstTheStandIn, TheCacheDownloadsAnObjectOnceAndKeepsNothing
     EXPECT_EQ(a.requests("/storage/v1/object/team-logos/" + object),
               (std::vector<std::string>{"POST /storage/v1/object/team-logos/" + object,
                                         "GET /storage/v1/object/team-logos/" + object}));
+
+    // The upload replaces an object at the same path.
+    await(a.client->uploadObject("team-logos", object, "replaced logo", "image/png"));
+    EXPECT_EQ(await(a.client->downloadObject("team-logos", object)), "replaced logo");
 
     const std::string missing = club.workspace + "/" + freshImageId() + "/logo_v1.png";
     EXPECT_EQ(await(a.store.ensureCached(missing)), std::nullopt);

@@ -43,7 +43,8 @@ TEST(RemoteImageCrestCache, CrestsShowTheStoresFileOnceItsDownloadEnds) {
     held->addResult(std::optional<QByteArray>("crest"));
     held->finish();
     ASSERT_TRUE(testing::waitUntil([&] { return !crest.source().isEmpty(); }));
-    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(*store.cachedFileSync("w/team/logo_v2.png")));
+    const QUrl file =
+        QUrl::fromLocalFile(QString::fromStdString(*store.cachedFileSync("w/team/logo_v2.png")));
     EXPECT_EQ(crest.source(), file);
     EXPECT_EQ(sameCrest.source(), file);
 
