@@ -9,6 +9,7 @@
 #include "core/sync/remote_image_store.h"
 #include "core/sync/sync_error_classifier.h"
 #include "tests/core/sync/sync_engine_fixture.h"
+#include "tests/support/scripted_http_server.h"
 
 namespace corvane {
 namespace {
@@ -408,6 +409,20 @@ TEST_F(SyncedImageSyncTest, HydrationRecordsNothingItCannotFetchOrMustNotReplace
         imageSync().hydrateRow(SyncRootTable::players, OrderedJson{{"photo_path", "w/t/p/profile_v1.jpg"}}));
     EXPECT_EQ(storage.downloads.size(), 2u);
     EXPECT_EQ(store.cachedFileSync("w/team/p1/profile_v9.jpg"), std::nullopt);
+}
+
+TEST_F(SyncedImageSyncTest, AnImageLinkedFromOutsideIsCachedThroughTheImageCache) {
+    seed(SyncRootTable::teams, cloudTeam("team", "Club", 1, 0));
+    seedPlayer("p1", "team");
+    ScriptedHttpServer web;
+    web.script("/photos/p1.jpg", {200, "linked photo"});
+    const std::string url = web.url() + "/photos/p1.jpg";
+    await(imageSync().hydrateRow(SyncRootTable::players, OrderedJson{{"id", "p1"}, {"photo_path", url}}));
+    const auto cached = rowOf("players", "p1").optionalText("local_photo_path");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached, store.cachedFileSync(url));
+    EXPECT_EQ(web.requests().size(), 1u);
+    EXPECT_TRUE(storage.downloads.empty());
 }
 
 TEST_F(SyncedImageSyncTest, PulledRowsAreHydratedAfterTheirPage) {
