@@ -23,6 +23,15 @@ namespace corvane {
 
 namespace remote_image_detail {
 
+/// Flushed to the disk before the rename makes the file visible under its name.
+bool syncedToDisk(QSaveFile& file) {
+#ifdef Q_OS_UNIX
+    return file.flush() && ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
+
 template <typename T>
 QFuture<T> readyValue(T value) {
     return QtFuture::makeReadyFuture(std::move(value));
@@ -153,8 +162,8 @@ QFuture<std::string> RemoteImageStore::writeCached(std::string key, QByteArray b
     try {
         const QString file = QDir(resolvedFolder()).filePath(QString::fromStdString(cacheFileName(key)));
         QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush() ||
-            ::fsync(out.handle()) != 0 || !out.commit()) {
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !syncedToDisk(out) ||
+            !out.commit()) {
             throw std::runtime_error("Cannot write the cached image " + file.toStdString() + ": " +
                                      out.errorString().toStdString());
         }
