@@ -82,8 +82,13 @@ std::string storageObjectRoute(const std::string& bucket, const std::string& obj
     std::size_t start = 0;
     while (start <= objectPath.size()) {
         const std::size_t slash = std::min(objectPath.find('/', start), objectPath.size());
+        const std::string segment = objectPath.substr(start, slash - start);
+        // Paths come from rows any member can set: a dot segment would climb into another bucket.
+        if (segment.empty() || segment == "." || segment == "..") {
+            throw StorageError("400", "The object path " + objectPath + " is not a storage path.");
+        }
         route.push_back('/');
-        route.append(percentEncoded(objectPath.substr(start, slash - start)));
+        route.append(percentEncoded(segment));
         start = slash + 1;
     }
     return route;

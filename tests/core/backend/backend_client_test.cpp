@@ -170,6 +170,13 @@ TEST_F(BackendClientTest, StorageCallsSendTheBytesWithTheirOptionsAndTypeTheirRe
         {"throttled", {429, ""}, SyncFailureKind::transient, "429"},
         {"server error", {500, "<html>"}, SyncFailureKind::transient, "500"},
     };
+    const std::size_t sent = server.requests().size();
+    for (const char* path : {"../player-photos/t/logo_v1.png", "w/./logo_v1.png", "w//t/logo_v1.png", ""}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(failureOf(io.download("team-logos", path)).code, "400");
+        EXPECT_EQ(failureOf(io.upload("team-logos", path, "x")).code, "400");
+    }
+    EXPECT_EQ(server.requests().size(), sent);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         server.script("/storage/v1/object/team-logos/", c.reply);
