@@ -17,6 +17,7 @@
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/theme/system_color_scheme.h"
 #include "shared/theme/theme_object.h"
+#include "shared/widgets/remote_images/remote_image_crest_cache.h"
 
 namespace corvane {
 
@@ -28,6 +29,7 @@ CorvaneApp::~CorvaneApp() = default;
 void CorvaneApp::prepare(QQmlEngine& engine) {
     installAppStyle(engine);
     widgets::PlayTypeStyle::install(std::make_shared<tactics::TacticPlayTypeStyle>());
+    widgets::RemoteImageCrestCache::install();
     registerOrientationQmlTypes();
     // The order of the watches is the order in which the services are created.
     _watched.push_back(_container.listen(sessionBootstrapProvider));

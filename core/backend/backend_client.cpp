@@ -5,6 +5,7 @@
 #include <QNetworkRequest>
 #include <QPromise>
 #include <QUrl>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/backend/backend_errors.h"
@@ -73,6 +74,38 @@ std::string statusText(int status) {
     throw BackendAuthError(message, status);
 }
 
+/// "/storage/v1/object/<bucket>/<path>", each folder name encoded on its own so the slashes stay.
+std::string storageObjectRoute(const std::string& bucket, const std::string& objectPath) {
+    // Appended piece by piece: GCC 12 warns falsely about `"text" + std::string` at -O3.
+    std::string route = "/storage/v1/object/";
+    route.append(percentEncoded(bucket));
+    std::size_t start = 0;
+    while (start <= objectPath.size()) {
+        const std::size_t slash = std::min(objectPath.find('/', start), objectPath.size());
+        const std::string segment = objectPath.substr(start, slash - start);
+        // Paths come from rows any member can set: a dot segment would climb into another bucket.
+        if (segment.empty() || segment == "." || segment == "..") {
+            throw StorageError("400", "The object path " + objectPath + " is not a storage path.");
+        }
+        route.push_back('/');
+        route.append(percentEncoded(segment));
+        start = slash + 1;
+    }
+    return route;
+}
+
+/// A refused storage call: the body's `statusCode` (the HTTP status when it has none) and message.
+[[noreturn]] void throwStorageError(int status, const std::string& body) {
+    std::string code = statusText(status);
+    std::string message = "The storage refused the request (HTTP " + code + ").";
+    auto parsed = json::parseOrdered(body);
+    if (parsed && parsed.value().is_object()) {
+        code = json::textMember(parsed.value(), "statusCode").value_or(code);
+        message = json::textMember(parsed.value(), "message").value_or(message);
+    }
+    throw StorageError(code, message);
+}
+
 }  // namespace
 
 BackendClient::BackendClient(Options options)
@@ -111,13 +144,17 @@ void BackendClient::setSession(std::optional<BackendSession> session) {
 }
 
 QFuture<BackendClient::Response> BackendClient::send(Method method, std::string pathAndQuery,
-                                                     std::string body, std::chrono::milliseconds timeout) {
+                                                     std::string body, std::chrono::milliseconds timeout,
+                                                     ExtraHeaders headers) {
     QNetworkRequest request(QUrl(QString::fromStdString(_options.config.backendUrl + pathAndQuery)));
     request.setRawHeader("apikey", QByteArray::fromStdString(_options.config.publishableKey));
     const std::string bearer = _session ? _session->accessToken : _options.config.publishableKey;
     request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + bearer));
     request.setRawHeader("Accept", "application/json");
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    for (const auto& [name, value] : headers) {
+        request.setRawHeader(name, value);
+    }
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     QNetworkReply* reply = method == Method::get ? _network->get(request)
                                                  : _network->post(request, QByteArray::fromStdString(body));
@@ -147,9 +184,11 @@ QFuture<BackendClient::Response> BackendClient::send(Method method, std::string 
 
 QFuture<BackendClient::Response> BackendClient::authorized(Method method, std::string pathAndQueryParameter,
                                                            std::string bodyParameter,
-                                                           std::chrono::milliseconds timeout) {
+                                                           std::chrono::milliseconds timeout,
+                                                           ExtraHeaders headersParameter) {
     const std::string pathAndQuery = pathAndQueryParameter;
     const std::string body = bodyParameter;
+    const ExtraHeaders headers = headersParameter;
     const std::weak_ptr<int> alive = _token;
     if (_session && _session->expiresAt - _options.clock->now() < _options.refreshMargin) {
         try {
@@ -158,10 +197,10 @@ QFuture<BackendClient::Response> BackendClient::authorized(Method method, std::s
             // The request goes out with the old token; a 401 then tells the caller.
         }
     }
-    Response response = co_await awaitFuture(send(method, pathAndQuery, body, timeout));
+    Response response = co_await awaitFuture(send(method, pathAndQuery, body, timeout, headers));
     if (response.status == 401 && !alive.expired() && _session && !_session->refreshToken.empty()) {
         co_await awaitFuture(refreshSession());
-        response = co_await awaitFuture(send(method, pathAndQuery, body, timeout));
+        response = co_await awaitFuture(send(method, pathAndQuery, body, timeout, headers));
     }
     co_return response;
 }
@@ -202,6 +241,34 @@ QFuture<OrderedJson> BackendClient::invokeFunction(std::string nameParameter, Or
         throwRestError(response.status, response.body);
     }
     co_return parsedBody(response.body);
+}
+
+QFuture<void> BackendClient::uploadObject(std::string bucketParameter, std::string objectPathParameter,
+                                          QByteArray bytesParameter, std::string contentTypeParameter) {
+    const std::string path = storageObjectRoute(bucketParameter, objectPathParameter);
+    const std::string body = bytesParameter.toStdString();
+    ExtraHeaders headers;
+    headers.emplace_back(QByteArray("Content-Type"), QByteArray::fromStdString(contentTypeParameter));
+    headers.emplace_back(QByteArray("cache-control"), QByteArray("3600"));
+    headers.emplace_back(QByteArray("x-upsert"), QByteArray("true"));
+    const Response response = co_await awaitFuture(
+        authorized(Method::post, path, body, _options.transferTimeout, std::move(headers)));
+    if (response.status >= 400) {
+        throwStorageError(response.status, response.body);
+    }
+}
+
+QFuture<QByteArray> BackendClient::downloadObject(std::string bucketParameter,
+                                                  std::string objectPathParameter) {
+    const std::string path = storageObjectRoute(bucketParameter, objectPathParameter);
+    ExtraHeaders headers;
+    headers.emplace_back(QByteArray("Accept"), QByteArray("*/*"));
+    const Response response =
+        co_await awaitFuture(authorized(Method::get, path, "", _options.transferTimeout, std::move(headers)));
+    if (response.status >= 400) {
+        throwStorageError(response.status, response.body);
+    }
+    co_return QByteArray::fromStdString(response.body);
 }
 
 QFuture<void> BackendClient::grant(std::string grantTypeParameter, OrderedJson bodyParameter) {

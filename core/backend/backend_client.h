@@ -5,12 +5,14 @@
 // key as `apikey` and the session's access token (or the key without a session) as the bearer; the
 // session is refreshed shortly before it expires and once after a 401. Runs on the UI thread.
 // Neither the key nor a token ever appears in an error text.
+#include <QByteArray>
 #include <QFuture>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/config/app_config.h"
@@ -72,6 +74,15 @@ public:
     /// `POST /functions/v1/<name>` with the session's token and the function time-out.
     QFuture<OrderedJson> invokeFunction(std::string name, OrderedJson body);
 
+    /// `POST /storage/v1/object/<bucket>/<path>` with the bytes as the body, the content type given,
+    /// `cache-control: 3600` and `x-upsert: true` (an object at that path is replaced). A refusal
+    /// fails with `StorageError`.
+    QFuture<void> uploadObject(std::string bucket, std::string objectPath, QByteArray bytes,
+                               std::string contentType);
+    /// `GET /storage/v1/object/<bucket>/<path>`; the object's bytes. A refusal (a missing object
+    /// included) fails with `StorageError`.
+    QFuture<QByteArray> downloadObject(std::string bucket, std::string objectPath);
+
     QFuture<void> signInWithPassword(std::string email, std::string password);
     /// The refresh-token grant; one refresh at a time, callers during one share it.
     QFuture<void> refreshSession();
@@ -90,12 +101,14 @@ private:
         std::string body;
     };
     enum class Method { get, post };
+    /// Headers beyond the key, the bearer and JSON (a later Content-Type replaces JSON's).
+    using ExtraHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
 
     QFuture<Response> send(Method method, std::string pathAndQuery, std::string body,
-                           std::chrono::milliseconds timeout);
+                           std::chrono::milliseconds timeout, ExtraHeaders headers = {});
     /// A data request: fresh session first, one refresh and retry after a 401.
     QFuture<Response> authorized(Method method, std::string pathAndQuery, std::string body,
-                                 std::chrono::milliseconds timeout);
+                                 std::chrono::milliseconds timeout, ExtraHeaders headers = {});
     QFuture<void> grant(std::string grantType, OrderedJson body);
     void setSession(std::optional<BackendSession> session);
 

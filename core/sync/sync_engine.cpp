@@ -13,6 +13,7 @@
 #include "core/ids/uuid_v7.h"
 #include "core/json/json_read.h"
 #include "core/sync/mutation_writer.h"
+#include "core/sync/remote_image_store.h"
 #include "core/sync/sync_engine_rows.h"
 #include "core/sync/sync_error_classifier.h"
 #include "core/sync/sync_revision.h"
@@ -141,6 +142,7 @@ void resolveStale(db::DatabaseSession& session, const PendingOp& op, const Order
             }
             context.diagnostics.insert(context.diagnostics.end(), applied.value().begin(),
                                        applied.value().end());
+            context.applied.emplace_back(root.table, remote);
             sync_rows::deleteOutbox(session, op.row.rootTable, op.row.rootId, op.row.kind);
             return;
         }
@@ -197,7 +199,20 @@ SyncEngine::SyncEngine(Options options)
     , _isOpenTactic(std::move(options.isOpenTactic))
     , _clock(options.clock ? std::move(options.clock) : SystemClock::shared())
     , _newId(options.newId ? std::move(options.newId) : std::function<std::string()>(&newUuidV7))
-    , _localReset(LocalReset::Options{options.database, std::move(options.documentsDirectory), _clock}) {}
+    , _localReset(LocalReset::Options{options.database, std::move(options.documentsDirectory), _clock}) {
+    if (_transport && options.imageIO) {
+        RemoteImageStore* store =
+            options.imageStore != nullptr ? options.imageStore : &RemoteImageStore::instance();
+        _imageSync = std::make_unique<SyncedImageSync>(
+            SyncedImageSync::Options{_database, *options.imageIO, store, _clock, _newId});
+        store->installStorageDownload([download = options.imageIO->download](std::string objectPath) {
+            const std::string bucket = SyncedImage::bucketForPath(objectPath);
+            return download(bucket, std::move(objectPath)).then(QtFuture::Launch::Sync, [](QByteArray bytes) {
+                return std::optional<QByteArray>(std::move(bytes));
+            });
+        });
+    }
+}
 
 SyncEngine::~SyncEngine() = default;
 
@@ -308,6 +323,17 @@ QFuture<void> SyncEngine::push() {
     if (!_transport) {
         co_return;
     }
+    if (_imageSync) {
+        try {
+            MutationWriter writer(MutationWriter::Options{_database, [] {}, _clock, _newId});
+            auto backfill = _imageSync->enqueueBackfill(writer);
+            co_await awaitFuture(std::move(backfill));
+        } catch (...) {
+            // A workspace that may not be written refuses the backfill; the pass goes on.
+            qCInfo(corvaneSyncLog, "image backfill failed: %s",
+                   describeError(std::current_exception()).c_str());
+        }
+    }
     const auto due = [](Timestamp now, bool upsertsOnly) {
         db::Expr where =
             SyncOutboxTable::status.equals("pending") && SyncOutboxTable::nextAttemptAt.isSmallerOrEqual(now);
@@ -320,7 +346,12 @@ QFuture<void> SyncEngine::push() {
     if (first.empty()) {
         co_return;
     }
-    // Upload rows wait for the image synchroniser, which this build does not have yet: they stay.
+    for (const SyncOutboxData& upload : first) {
+        if (upload.kind == "upload" && _imageSync) {
+            auto uploaded = pushUpload(upload);
+            co_await awaitFuture(std::move(uploaded));
+        }
+    }
     auto rows = co_await awaitFuture(_database->select(due(_clock->now(), true)));
     std::stable_sort(rows.begin(), rows.end(), [](const SyncOutboxData& a, const SyncOutboxData& b) {
         const int pa = sync_rows::pushPriority(a.rootTable);
@@ -333,6 +364,49 @@ QFuture<void> SyncEngine::push() {
         auto pending1 =
             pushChunk(std::vector<SyncOutboxData>(rows.begin() + static_cast<std::ptrdiff_t>(start), end));
         co_await awaitFuture(std::move(pending1));
+    }
+}
+
+QFuture<void> SyncEngine::pushUpload(SyncOutboxData rowParameter) {
+    const SyncOutboxData row = rowParameter;
+    std::exception_ptr error;
+    try {
+        auto uploading = _imageSync->pushUpload(row);
+        co_await awaitFuture(std::move(uploading));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Only while the row still holds the operation sent: a pick made during the upload refreshed it
+    // with a new id and goes up in the next pass.
+    auto recorded = _database->run([row, error, now = _clock->now()](db::DatabaseSession& session) {
+        if (error) {
+            sync_rows::recordFailure(session, row, row.opId, SyncErrorClassifier::fromException(error), now);
+            return;
+        }
+        session.customStatement(
+            "DELETE FROM sync_outbox WHERE root_table = ? AND root_id = ? AND kind = ? AND op_id IS ?",
+            {row.rootTable, row.rootId, row.kind, row.opId ? db::SqlValue(*row.opId) : db::SqlValue()},
+            {"sync_outbox"});
+    });
+    co_await awaitFuture(std::move(recorded));
+    if (!error) {
+        _changed = true;
+    }
+}
+
+QFuture<void> SyncEngine::hydrate(std::vector<std::pair<SyncRootTable, OrderedJson>> rowsParameter) {
+    const std::vector<std::pair<SyncRootTable, OrderedJson>> rows = rowsParameter;
+    if (!_imageSync) {
+        co_return;
+    }
+    for (const auto& [table, row] : rows) {
+        try {
+            auto hydrating = _imageSync->hydrateRow(table, row);
+            co_await awaitFuture(std::move(hydrating));
+        } catch (...) {
+            qCInfo(corvaneSyncLog, "image hydration failed: %s",
+                   describeError(std::current_exception()).c_str());
+        }
     }
 }
 
@@ -407,15 +481,17 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> chunkRows) {
                 const OrderedJson* remote = json::member(result, "row");
                 if (remote != nullptr && remote->is_object()) {
                     sync_rows::ApplyContext context{
-                        liveIds(tacticIds), openIds(tacticIds), now, _newId, {}, {}};
+                        liveIds(tacticIds), openIds(tacticIds), now, _newId, {}, {}, {}};
                     auto pending5 = _database->transaction(
                         [op, row = *remote, context](db::DatabaseSession& session) mutable {
                             resolveStale(session, op, row, context);
-                            return context.diagnostics;
+                            return context;
                         });
-                    const auto found2 = co_await awaitFuture(std::move(pending5));
-                    keepDiagnostics(found2);
+                    const auto resolved = co_await awaitFuture(std::move(pending5));
+                    keepDiagnostics(resolved.diagnostics);
                     _changed = true;
+                    auto hydrated = hydrate(resolved.applied);
+                    co_await awaitFuture(std::move(hydrated));
                     continue;
                 }
                 auto pending6 = _database->run([op, now](db::DatabaseSession& session) {
@@ -548,7 +624,8 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     const std::optional<std::int64_t> generation = generationParameter;
     const std::optional<std::string> fingerprint = fingerprintParameter;
     const std::vector<std::string> tacticIds = sync_rows::tacticIdsOfPage(rows);
-    sync_rows::ApplyContext context{liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}};
+    sync_rows::ApplyContext context{
+        liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}, {}};
     std::exception_ptr failure;
     std::pair<bool, sync_rows::ApplyContext> done;
     try {
@@ -587,6 +664,8 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     if (wrote) {
         _changed = true;
     }
+    auto hydrated = hydrate(reported.applied);
+    co_await awaitFuture(std::move(hydrated));
     co_return wrote;
 }
 
@@ -723,7 +802,7 @@ QFuture<void> SyncEngine::catchUpEndedSessions() {
         if (!row) {
             continue;
         }
-        sync_rows::ApplyContext context{{}, openIds({id}), _clock->now(), _newId, {}, {}};
+        sync_rows::ApplyContext context{{}, openIds({id}), _clock->now(), _newId, {}, {}, {}};
         auto pending16 =
             _database->transaction([id, row = *row, context](db::DatabaseSession& session) mutable {
                 const auto meta = sync_rows::readRootMeta(session, SyncRootTable::tactics, id);
@@ -905,7 +984,7 @@ QFuture<void> SyncEngine::discardRejected(SyncRoot rootParameter) {
                                "sync_discard_unavailable", fetchError);
         }
     }
-    sync_rows::ApplyContext context{{}, {}, _clock->now(), _newId, {}, {}};
+    sync_rows::ApplyContext context{{}, {}, _clock->now(), _newId, {}, {}, {}};
     auto pending19 = _database->transaction([root, cloud, context](db::DatabaseSession& session) mutable {
         const std::string table(wireName(root.table));
         session.deleteWhere<SyncOutboxTable>(SyncOutboxTable::rootTable.equals(table) &&
@@ -915,10 +994,12 @@ QFuture<void> SyncEngine::discardRejected(SyncRoot rootParameter) {
         } else {
             session.customStatement("DELETE FROM " + table + " WHERE id = ?", {root.id}, {table});
         }
-        return context.diagnostics;
+        return context;
     });
-    const auto diagnostics = co_await awaitFuture(std::move(pending19));
-    keepDiagnostics(diagnostics);
+    const auto discarded = co_await awaitFuture(std::move(pending19));
+    keepDiagnostics(discarded.diagnostics);
+    auto hydrated = hydrate(discarded.applied);
+    co_await awaitFuture(std::move(hydrated));
     fireLibraryRefresh();
 }
 

@@ -22,10 +22,14 @@
 #include "core/sync/sync_diagnostic.h"
 #include "core/sync/sync_status_kind.h"
 #include "core/sync/sync_transport.h"
+#include "core/sync/synced_image_io.h"
+#include "core/sync/synced_image_sync.h"
 #include "core/sync_codec/sync_root.h"
 #include "core/time/clock.h"
 
 namespace corvane {
+
+class RemoteImageStore;
 
 class SyncEngine : public std::enable_shared_from_this<SyncEngine> {
 public:
@@ -48,6 +52,12 @@ public:
         std::shared_ptr<const Clock> clock = SystemClock::shared();
         /// New operation and row ids (UUID v7 by default).
         std::function<std::string()> newId{};
+        /// The object storage of synced images (`SyncedImageIO::supabase` over the backend client);
+        /// with a transport it makes the engine upload, backfill and hydrate images and install the
+        /// image cache's storage download.
+        std::optional<SyncedImageIO> imageIO{};
+        /// The image cache the hydration fills; the process's store when null.
+        RemoteImageStore* imageStore = nullptr;
     };
 
     /// Operations per `sync_push` call and rows per pulled page.
@@ -104,6 +114,10 @@ private:
     /// `keepAlive` holds an engine owned by a shared pointer until its pass ends.
     QFuture<void> runPass(std::shared_ptr<SyncEngine> keepAlive);
     QFuture<void> pushChunk(std::vector<db::SyncOutboxData> chunk);
+    /// Uploads one "upload" row's image; deletes the row or records its failure.
+    QFuture<void> pushUpload(db::SyncOutboxData row);
+    /// Hands applied cloud rows to the image hydration, in order; its errors are absorbed.
+    QFuture<void> hydrate(std::vector<std::pair<SyncRootTable, OrderedJson>> rows);
     QFuture<void> pullWorkspace(std::string workspaceId, std::int64_t since);
     QFuture<void> pullShared(std::int64_t since);
     QFuture<void> catchUpEndedSessions();
@@ -136,6 +150,7 @@ private:
     std::shared_ptr<const Clock> _clock;
     std::function<std::string()> _newId;
     LocalReset _localReset;
+    std::unique_ptr<SyncedImageSync> _imageSync;
 
     std::optional<QFuture<void>> _inFlight;
     bool _changed = false;

@@ -134,6 +134,7 @@ void applyRemote(db::DatabaseSession& session, SyncRootTable table, const std::s
     const ExplodeResult applied = RootApplier::apply(session, table, row);
     throwIfFailed(applied, {table, id});
     context.diagnostics.insert(context.diagnostics.end(), applied.value().begin(), applied.value().end());
+    context.applied.emplace_back(table, row);
     deleteOutbox(session, tableName(table), id, "upsert");
 }
 

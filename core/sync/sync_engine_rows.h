@@ -39,6 +39,8 @@ struct ApplyContext {
     /// Reports.
     std::vector<std::string> skippedLiveTacticIds;
     std::vector<SyncDiagnostic> diagnostics;
+    /// The cloud rows written over local roots, in order, for the image hydration after the commit.
+    std::vector<std::pair<SyncRootTable, OrderedJson>> applied;
 };
 
 /// A cloud row that the applier cannot read; it fails the page or repair it is part of.

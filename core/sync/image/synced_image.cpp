@@ -1,7 +1,5 @@
 #include "core/sync/image/synced_image.h"
 
-#include <algorithm>
-#include <cctype>
 #include <initializer_list>
 #include <regex>
 
@@ -13,11 +11,26 @@ namespace {
 
 // Compiled once for the process; object paths never carry a scheme, a leading slash or upper-case
 // extensions.
-const std::regex& objectPathPattern() {
-    static const std::regex pattern(
-        R"(^(?:[^/]+/[^/]+/[^/]+/profile_v\d+|[^/]+/[^/]+/logo_v\d+|[^/]+/[^/]+/field_v\d+)\.(jpg|png)$)",
-        std::regex::ECMAScript | std::regex::optimize);
+const std::regex& playerPhotoPattern() {
+    static const std::regex pattern(R"(^[^/]+/[^/]+/[^/]+/profile_v\d+\.(jpg|png)$)",
+                                    std::regex::ECMAScript | std::regex::optimize);
     return pattern;
+}
+
+const std::regex& teamLogoPattern() {
+    static const std::regex pattern(R"(^[^/]+/[^/]+/logo_v\d+\.(jpg|png)$)",
+                                    std::regex::ECMAScript | std::regex::optimize);
+    return pattern;
+}
+
+const std::regex& fieldViewPattern() {
+    static const std::regex pattern(R"(^[^/]+/[^/]+/field_v\d+\.(jpg|png)$)",
+                                    std::regex::ECMAScript | std::regex::optimize);
+    return pattern;
+}
+
+std::string trimmedLower(std::string_view text) {
+    return text::lowerAscii(text::trim(text));
 }
 
 // "folder/…/<stem>_v<version><extension>".
@@ -47,14 +60,27 @@ bool SyncedImage::isStorageObjectPath(std::optional<std::string_view> text) {
     if (trimmed.empty() || isRemoteUrl(trimmed) || trimmed.front() == '/') {
         return false;
     }
-    return std::regex_match(trimmed, objectPathPattern());
+    return std::regex_match(trimmed, playerPhotoPattern()) || std::regex_match(trimmed, teamLogoPattern()) ||
+           std::regex_match(trimmed, fieldViewPattern());
 }
 
 std::string SyncedImage::extensionFor(std::string_view localPath) {
-    std::string lower = text::trim(localPath);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.ends_with(".png") ? ".png" : ".jpg";
+    return trimmedLower(localPath).ends_with(".png") ? ".png" : ".jpg";
+}
+
+std::string SyncedImage::contentTypeFor(std::string_view objectPath) {
+    return trimmedLower(objectPath).ends_with(".png") ? "image/png" : "image/jpeg";
+}
+
+std::string SyncedImage::bucketForPath(std::string_view objectPath) {
+    const std::string trimmed = text::trim(objectPath);
+    if (std::regex_match(trimmed, teamLogoPattern())) {
+        return std::string(bucketOf(SyncedImageKind::teamLogo));
+    }
+    if (std::regex_match(trimmed, fieldViewPattern())) {
+        return std::string(bucketOf(SyncedImageKind::fieldView));
+    }
+    return std::string(bucketOf(SyncedImageKind::playerPhoto));
 }
 
 std::string SyncedImage::fieldViewObjectPath(std::string_view extension, std::string_view viewId,
@@ -74,7 +100,41 @@ OrderedJson SyncedImage::fieldViewUploadPayload(std::int64_t assetVersion, std::
 }
 
 std::string_view SyncedImage::bucketOf(SyncedImageKind kind) {
-    return kind == SyncedImageKind::teamLogo ? "team-logos" : "player-photos";
+    switch (kind) {
+        case SyncedImageKind::teamLogo:
+            return "team-logos";
+        case SyncedImageKind::fieldView:
+            return "field-images";
+        case SyncedImageKind::playerPhoto:
+            break;
+    }
+    return "player-photos";
+}
+
+const SyncedImageColumns& SyncedImage::columnsOf(SyncedImageKind kind) {
+    static constexpr SyncedImageColumns players{"players", "photo_path", "photo_version", "local_photo_path"};
+    static constexpr SyncedImageColumns teams{"teams", "logo_path", "logo_version", "local_logo_path"};
+    static constexpr SyncedImageColumns fieldViews{"field_views", "asset_path", "asset_version",
+                                                   "local_image_path"};
+    switch (kind) {
+        case SyncedImageKind::teamLogo:
+            return teams;
+        case SyncedImageKind::fieldView:
+            return fieldViews;
+        case SyncedImageKind::playerPhoto:
+            break;
+    }
+    return players;
+}
+
+std::optional<SyncedImageKind> SyncedImage::kindOfTable(std::string_view table) {
+    for (const SyncedImageKind kind :
+         {SyncedImageKind::playerPhoto, SyncedImageKind::teamLogo, SyncedImageKind::fieldView}) {
+        if (columnsOf(kind).table == table) {
+            return kind;
+        }
+    }
+    return std::nullopt;
 }
 
 bool SyncedImage::isFetchable(std::optional<std::string_view> text) {
@@ -125,6 +185,22 @@ OrderedJson SyncedImage::playerUploadPayload(std::string_view localPath, std::in
     payload["object_path"] =
         playerObjectPath(extensionFor(localPath), playerId, teamId, photoVersion, workspaceId);
     payload["photo_version"] = photoVersion;
+    return payload;
+}
+
+std::string SyncedImage::teamObjectPath(std::string_view extension, std::string_view teamId,
+                                        std::int64_t version, std::string_view workspaceId) {
+    return versionedObjectPath({workspaceId, teamId}, "logo", version, extension);
+}
+
+OrderedJson SyncedImage::teamUploadPayload(std::string_view localPath, std::int64_t logoVersion,
+                                           std::string_view teamId, std::string_view workspaceId) {
+    OrderedJson payload = OrderedJson::object();
+    payload["id"] = std::string(teamId);
+    payload["workspace_id"] = std::string(workspaceId);
+    payload["local_path"] = std::string(localPath);
+    payload["object_path"] = teamObjectPath(extensionFor(localPath), teamId, logoVersion, workspaceId);
+    payload["logo_version"] = logoVersion;
     return payload;
 }
 

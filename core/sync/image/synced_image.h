@@ -14,7 +14,17 @@
 namespace corvane {
 
 /// The images a root carries that the user picks on a device, each kept in its storage bucket.
-enum class SyncedImageKind { teamLogo, playerPhoto };
+enum class SyncedImageKind { playerPhoto, teamLogo, fieldView };
+
+/// Where a kind's image lives in the local root table, and the payload key of its version.
+struct SyncedImageColumns {
+    std::string_view table;
+    /// The storage object path or URL; travels in the cloud row.
+    std::string_view objectPath;
+    std::string_view version;
+    /// The file on this device (the user's pick or a cached copy); never leaves the device.
+    std::string_view localFile;
+};
 
 namespace SyncedImage {
 
@@ -29,6 +39,13 @@ bool isStorageObjectPath(std::optional<std::string_view> text);
 /// ".png" when the trimmed, lower-cased local path ends in ".png"; ".jpg" for everything else.
 std::string extensionFor(std::string_view localPath);
 
+/// "image/png" when the trimmed, lower-cased object path ends in ".png"; "image/jpeg" otherwise.
+std::string contentTypeFor(std::string_view objectPath);
+
+/// The bucket of a trimmed object path: "team-logos" or "field-images" when it matches their
+/// pattern, "player-photos" for everything else.
+std::string bucketForPath(std::string_view objectPath);
+
 /// workspace id + "/" + view id + "/field_v" + version + extension.
 std::string fieldViewObjectPath(std::string_view extension, std::string_view viewId, std::int64_t version,
                                 std::string_view workspaceId);
@@ -38,8 +55,14 @@ std::string fieldViewObjectPath(std::string_view extension, std::string_view vie
 OrderedJson fieldViewUploadPayload(std::int64_t assetVersion, std::string_view localPath,
                                    std::string_view viewId, std::string_view workspaceId);
 
-/// The bucket of the kind's images: "team-logos" or "player-photos".
+/// The bucket of the kind's images: "player-photos", "team-logos" or "field-images".
 std::string_view bucketOf(SyncedImageKind kind);
+
+/// The kind's root table and columns.
+const SyncedImageColumns& columnsOf(SyncedImageKind kind);
+
+/// The kind whose images live in the root table of that wire name, if any.
+std::optional<SyncedImageKind> kindOfTable(std::string_view table);
 
 /// A remote URL or a storage object path: something the image store can download.
 bool isFetchable(std::optional<std::string_view> text);
@@ -65,6 +88,15 @@ std::string playerObjectPath(std::string_view extension, std::string_view player
 OrderedJson playerUploadPayload(std::string_view localPath, std::int64_t photoVersion,
                                 std::string_view playerId, std::string_view teamId,
                                 std::string_view workspaceId);
+
+/// workspace id + "/" + team id + "/logo_v" + version + extension.
+std::string teamObjectPath(std::string_view extension, std::string_view teamId, std::int64_t version,
+                           std::string_view workspaceId);
+
+/// The payload of a team's logo upload row, keys in order: "id", "workspace_id", "local_path",
+/// "object_path" (from the local path's extension) and "logo_version".
+OrderedJson teamUploadPayload(std::string_view localPath, std::int64_t logoVersion, std::string_view teamId,
+                              std::string_view workspaceId);
 
 }  // namespace SyncedImage
 

@@ -5,6 +5,7 @@
 #include "core/backend/backend_errors.h"
 #include "core/sync/sync_error_classifier.h"
 #include "core/sync/sync_transport.h"
+#include "core/sync/synced_image_io.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/scripted_http_server.h"
@@ -130,6 +131,59 @@ TEST_F(BackendClientTest, RefusalsBecomeTypedErrorsForTheClassifier) {
     server.script("/rest/v1/rpc/sync_fetch_row", {200, "null"});
     EXPECT_EQ(await(transport.fetchRow("tactics", "t")), std::nullopt);
     EXPECT_EQ(server.requests().back().body, R"({"p_table":"tactics","p_id":"t"})");
+}
+
+TEST_F(BackendClientTest, StorageCallsSendTheBytesWithTheirOptionsAndTypeTheirRefusals) {
+    auto io = SyncedImageIO::supabase(signedIn());
+    server.script("/storage/v1/object/team-logos/w%201/t/logo_v2.png", {200, R"({"Key":"k"})"});
+    await(io.upload("team-logos", "w 1/t/logo_v2.png", QByteArray("\x89PNG\0bytes", 10)));
+    const auto& upload = server.requests().back();
+    EXPECT_EQ(upload.method, "POST");
+    EXPECT_EQ(upload.headers.at("content-type"), "image/png");
+    EXPECT_EQ(upload.headers.at("cache-control"), "3600");
+    EXPECT_EQ(upload.headers.at("x-upsert"), "true");
+    EXPECT_EQ(upload.headers.at("authorization"), "Bearer access-1");
+    EXPECT_EQ(upload.body, std::string("\x89PNG\0bytes", 10));
+    server.script("/storage/v1/object/player-photos/w/t/p/profile_v1.jpg", {200, R"({"Key":"k"})"});
+    await(io.upload("player-photos", "w/t/p/profile_v1.jpg", "jpeg"));
+    EXPECT_EQ(server.requests().back().headers.at("content-type"), "image/jpeg");
+
+    server.script("/storage/v1/object/team-logos/w/t/logo_v2.png", {200, std::string("\0binary\xff", 8)});
+    EXPECT_EQ(await(io.download("team-logos", "w/t/logo_v2.png")), QByteArray("\0binary\xff", 8));
+    EXPECT_EQ(server.requests().back().method, "GET");
+
+    const struct {
+        const char* name;
+        Server::Reply reply;
+        SyncFailureKind kind;
+        std::string code;
+    } cases[] = {
+        {"refused",
+         {403, R"({"statusCode":"403","error":"Unauthorized","message":"no"})"},
+         SyncFailureKind::permanent,
+         "403"},
+        {"missing",
+         {404, R"({"statusCode":"404","error":"not_found","message":"Object not found"})"},
+         SyncFailureKind::permanent,
+         "404"},
+        {"time-out status", {408, "late"}, SyncFailureKind::permanent, "408"},
+        {"throttled", {429, ""}, SyncFailureKind::transient, "429"},
+        {"server error", {500, "<html>"}, SyncFailureKind::transient, "500"},
+    };
+    const std::size_t sent = server.requests().size();
+    for (const char* path : {"../player-photos/t/logo_v1.png", "w/./logo_v1.png", "w//t/logo_v1.png", ""}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(failureOf(io.download("team-logos", path)).code, "400");
+        EXPECT_EQ(failureOf(io.upload("team-logos", path, "x")).code, "400");
+    }
+    EXPECT_EQ(server.requests().size(), sent);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.script("/storage/v1/object/team-logos/", c.reply);
+        const SyncFailure failure = failureOf(io.download("team-logos", "w/t/logo_v3.png"));
+        EXPECT_EQ(failure.kind, c.kind);
+        EXPECT_EQ(failure.code, c.code);
+    }
 }
 
 TEST_F(BackendClientTest, ASlowAnswerTimesOut) {

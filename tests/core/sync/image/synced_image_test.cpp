@@ -81,6 +81,10 @@ TEST(SyncedImage, OnlyAFilePickedIntoItsBucketFolderNeedsAnUpload) {
          false},
         {"team logo", SyncedImageKind::teamLogo, "/app/team-logos/t1.png", std::nullopt, std::nullopt, true,
          true},
+        {"Windows photo is no team logo", SyncedImageKind::teamLogo, R"(C:\app\player-photos\p1.jpg)",
+         std::nullopt, std::nullopt, false, false},
+        {"field image", SyncedImageKind::fieldView, "field-images/pitch.png", "w/v/field_v1.png",
+         "field-images/old.png", true, true},
         {"a URL is not local", photo, "https://host/player-photos/p.jpg", std::nullopt, std::nullopt, false,
          false},
         {"blank", photo, "  ", std::nullopt, std::nullopt, false, false},
@@ -103,6 +107,44 @@ TEST(SyncedImage, PlayerPayloadNamesTheVersionedObjectUnderItsTeam) {
               R"({"id":"p1","team_id":"t1","workspace_id":"w1","local_path":"/app/player-photos/P.PNG",)"
               R"("object_path":"w1/t1/p1/profile_v4.png","photo_version":4})");
     EXPECT_TRUE(SyncedImage::isStorageObjectPath(payload["object_path"].get<std::string>()));
+}
+
+TEST(SyncedImage, BucketsAndContentTypesFollowThePathWithSafeFallbacks) {
+    struct Case {
+        const char* path;
+        const char* bucket;
+        const char* contentType;
+    };
+    const Case cases[] = {
+        {"ws1/team1/logo_v3.png", "team-logos", "image/png"},
+        {" ws1/team1/logo_v3.jpg ", "team-logos", "image/jpeg"},
+        {"ws1/view1/field_v2.jpg", "field-images", "image/jpeg"},
+        {"ws1/team1/p1/profile_v1.jpg", "player-photos", "image/jpeg"},
+        {"ws1/team1/p1/profile_v1.PNG", "player-photos", "image/png"},
+        {"ws1/team1/logo_v3.jpeg", "player-photos", "image/jpeg"},
+        {"/ws1/view1/field_v2.png", "player-photos", "image/png"},
+        {"no pattern at all", "player-photos", "image/jpeg"},
+        {"", "player-photos", "image/jpeg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(SyncedImage::bucketForPath(c.path), c.bucket);
+        EXPECT_EQ(SyncedImage::contentTypeFor(c.path), c.contentType);
+    }
+    EXPECT_EQ(SyncedImage::bucketOf(SyncedImageKind::playerPhoto), "player-photos");
+    EXPECT_EQ(SyncedImage::bucketOf(SyncedImageKind::teamLogo), "team-logos");
+    EXPECT_EQ(SyncedImage::bucketOf(SyncedImageKind::fieldView), "field-images");
+    EXPECT_EQ(SyncedImage::kindOfTable("field_views"), SyncedImageKind::fieldView);
+    EXPECT_EQ(SyncedImage::kindOfTable("tactics"), std::nullopt);
+    EXPECT_EQ(SyncedImage::columnsOf(SyncedImageKind::teamLogo).localFile, "local_logo_path");
+}
+
+TEST(SyncedImage, TeamPayloadNamesTheVersionedLogo) {
+    const OrderedJson payload = SyncedImage::teamUploadPayload("/app/team-logos/crest.jpeg", 5, "t1", "w1");
+    EXPECT_EQ(payload.dump(), R"({"id":"t1","workspace_id":"w1","local_path":"/app/team-logos/crest.jpeg",)"
+                              R"("object_path":"w1/t1/logo_v5.jpg","logo_version":5})");
+    EXPECT_EQ(SyncedImage::bucketForPath(payload["object_path"].get<std::string>()), "team-logos");
+    EXPECT_EQ(SyncedImage::teamObjectPath(".png", "t1", 0, "w1"), "w1/t1/logo_v0.png");
 }
 
 }  // namespace
