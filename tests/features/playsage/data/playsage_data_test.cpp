@@ -8,6 +8,7 @@
 #include "features/playsage/data/playsage_client.h"
 #include "features/playsage/data/playsage_context_store.h"
 #include "features/playsage/domain/playsage_reply_text.h"
+#include "features/tactics/data/repository/tactic_repository.h"
 #include "tests/core/database/database_test_support.h"
 
 namespace corvane::playsage {
@@ -79,12 +80,34 @@ protected:
                                                       0.5, 0.0, 0, kStart, kStart}));
     }
     PlaysageContext capture(const std::string& language = "en", OrderedJson view = nullptr) {
-        return await(PlaysageContextStore(database).capture("t1", language, std::nullopt, std::move(view)));
+        return await(store().capture("t1", language, std::nullopt, std::move(view)));
+    }
+    PlaysageContextStore store() {
+        if (!writer) {
+            writer = std::make_shared<MutationWriter>(MutationWriter::Options{
+                database, [] {}, clock, [this] { return "op-" + std::to_string(++operations); },
+                [](std::chrono::milliseconds) {
+                    return QtFuture::makeReadyFuture();
+                }});
+        }
+        return PlaysageContextStore(
+            {database, writer, [this] { return "n" + std::to_string(++ids); }, clock});
+    }
+    std::vector<db::SyncOutboxData> outbox() {
+        return await(database->select(db::Query<db::SyncOutboxTable>()));
+    }
+    tactics::TacticBoardSnapshot board() {
+        return await(tactics::TacticRepository::create(
+                         {database, writer, [] { return std::string("x"); }, clock, nullptr})
+                         ->boardSnapshot("t1"));
     }
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kStart);
     ::corvane::testing::TempDatabase temp;
     std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<MutationWriter> writer;
+    int operations = 0;
+    int ids = 0;
 };
 
 TEST_F(PlaysageCaptureTest, ThePayloadListsTheBoardTheRosterAndTheBall) {
@@ -245,6 +268,142 @@ TEST_F(PlaysageCaptureTest, AnUnansweredRequestTimesOutAndACancelledOneFails) {
     });
     EXPECT_ANY_THROW(await(cancelled.ask(context, {}, std::nullopt, "Hello", std::nullopt)));
     pending->finish();
+}
+
+OrderedJson planPlayer(const char* id, const char* side, double x, double y) {
+    return {{"id", id}, {"side", side}, {"x", x}, {"y", y}};
+}
+
+OrderedJson planAction(const char* kind, const char* actor, double x, double y, int step,
+                       OrderedJson receiver = nullptr) {
+    return {{"kind", kind}, {"actorId", actor}, {"x", x}, {"y", y}, {"step", step}, {"receiverId", receiver}};
+}
+
+// b dribbles on and passes to c; a new player joins; the opponent blocks b on frame 1.
+OrderedJson proposalReply() {
+    return {
+        {"kind", "proposal"},
+        {"message", "Play it through."},
+        {"assumptions", OrderedJson::array()},
+        {"recommendations", OrderedJson::array()},
+        {"plan",
+         {{"players",
+           {planPlayer("b", "own", 0.4, 0.5), planPlayer("a", "opposition", 0.6, 0.5),
+            planPlayer("c", "own", 0.5, 0.6), planPlayer("new-1", "own", 0.3, 0.3)}},
+          {"ballCarrierId", "b"},
+          {"actions", {planAction("dribble", "b", 0.45, 0.5, 1), planAction("pass", "b", 0.5, 0.6, 2, "c")}},
+          {"blocks", {{{"actorId", "a"}, {"targetId", "b"}, {"frame", 1}}}}}}};
+}
+
+class PlaysageApplyTest : public PlaysageCaptureTest {
+protected:
+    void SetUp() override {
+        PlaysageCaptureTest::SetUp();
+        await(database->setSetting("active_workspace_id", "w1"));
+        // A note bound to the fourth frame of a board that will have three.
+        await(database->insertRow(db::TacticFrame{"old-3", "t1", 3, 800, std::nullopt, kStart, kStart}));
+        db::TacticNotesCompanion note{.id = "note",
+                                      .tacticId = std::string("t1"),
+                                      .canonicalX = 0.5,
+                                      .canonicalY = 0.5,
+                                      .frameId = std::optional(std::optional<std::string>("old-3")),
+                                      .createdAt = kStart,
+                                      .updatedAt = kStart};
+        await(database->insert(note));
+    }
+    PlaysageProposal proposalFor(const PlaysageContext& context) {
+        return PlaysageProposal::parse(proposalReply(), context.payload, context.sportId);
+    }
+};
+
+TEST_F(PlaysageApplyTest, ThePlanBecomesTheBoardInOneUndoableWrite) {
+    const PlaysageContext context = capture();
+    const tactics::TacticBoardSnapshot before = board();
+    const auto edit = await(store().apply(context, proposalFor(context), std::nullopt));
+    ASSERT_TRUE(edit.has_value());
+    const tactics::TacticBoardSnapshot after = board();
+
+    std::map<std::string, db::TacticPlacement> placements;
+    for (const auto& p : after.placements) {
+        placements[p.id] = p;
+    }
+    EXPECT_EQ(placements.size(), 5u) << "the new player gets a fresh id";
+    EXPECT_FALSE(placements.contains("new-1"));
+    EXPECT_EQ(placements["b"].playerId, std::nullopt) << "a plan without the link clears it";
+    EXPECT_DOUBLE_EQ(placements["ball"].canonicalX, 0.4) << "the ball at the carrier's start";
+
+    ASSERT_EQ(after.arrows.size(), 2u);
+    const auto pass = std::find_if(after.arrows.begin(), after.arrows.end(),
+                                   [](const db::TacticAction& a) { return a.kind == "pass"; });
+    ASSERT_NE(pass, after.arrows.end());
+    EXPECT_DOUBLE_EQ(pass->startX, 0.45) << "the pass starts where the dribble ended";
+    EXPECT_EQ(pass->endPlacementId, std::optional<std::string>("c"));
+    EXPECT_EQ(pass->strokeStyle, "solid");
+    EXPECT_EQ(pass->displayOrder, 2);
+
+    ASSERT_EQ(after.frames.size(), 3u) << "frame 0 and one per step";
+    const auto block = std::find_if(after.notes.begin(), after.notes.end(),
+                                    [](const db::TacticNote& n) { return n.kind == "blocked"; });
+    ASSERT_NE(block, after.notes.end());
+    EXPECT_EQ(block->sourcePlacementId, std::optional<std::string>("a"));
+    EXPECT_EQ(block->frameId, std::optional(after.frames[1].id));
+    const auto bound = std::find_if(after.notes.begin(), after.notes.end(),
+                                    [](const db::TacticNote& n) { return n.id == "note"; });
+    EXPECT_EQ(bound->frameId, std::optional(after.frames[2].id)) << "frame 3 rebinds to the last one";
+
+    const auto rows = outbox();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].rootId, "t1");
+
+    // The inverse restores the board in one step.
+    await(
+        tactics::TacticRepository::create({database, writer, [] { return std::string("x"); }, clock, nullptr})
+            ->applyBoardDelta("t1", edit->inverse));
+    const tactics::TacticBoardSnapshot undone = board();
+    EXPECT_EQ(undone.placements.size(), before.placements.size());
+    EXPECT_EQ(undone.arrows, before.arrows);
+    EXPECT_EQ(undone.frames.size(), before.frames.size());
+}
+
+TEST_F(PlaysageApplyTest, AChangedBoardOrViewOrAnotherWorkspaceWritesNothing) {
+    const auto viewAt = [](int azimuth) {
+        const OrderedJson whole = {
+            {{"x", 0}, {"y", 0}}, {{"x", 1}, {"y", 0}}, {{"x", 1}, {"y", 1}}, {{"x", 0}, {"y", 1}}};
+        return OrderedJson{
+            {"kind", "procedural"}, {"camera", {{"azimuth", azimuth}}}, {"visiblePolygon", whole}};
+    };
+    const PlaysageContext context = capture("en", viewAt(0));
+    const PlaysageProposal proposal = proposalFor(context);
+    const tactics::TacticBoardSnapshot before = board();
+
+    EXPECT_EQ(codeOf([&] { await(store().apply(context, proposal, viewAt(5))); }), "stale_proposal")
+        << "the camera turned";
+    await(database->setSetting("active_workspace_id", "w2"));
+    EXPECT_EQ(codeOf([&] { await(store().apply(context, proposal, std::nullopt)); }), "workspace_denied");
+    await(database->setSetting("active_workspace_id", "w1"));
+    await(database->customStatement("UPDATE tactic_placements SET canonical_x = 0.42 WHERE id = 'b'"));
+    EXPECT_EQ(codeOf([&] { await(store().apply(context, proposal, std::nullopt)); }), "stale_proposal")
+        << "a player moved";
+    tactics::TacticBoardSnapshot now = board();
+    now.placements = before.placements;
+    EXPECT_EQ(now, before);
+    EXPECT_TRUE(outbox().empty());
+}
+
+TEST_F(PlaysageApplyTest, ABasketballShotEndsInTheBasketWithItsLift) {
+    await(database->customStatement("UPDATE workspaces SET sport_id = 'basketball'"));
+    const PlaysageContext context = capture();
+    OrderedJson reply = proposalReply();
+    reply["plan"]["players"].erase(3);
+    reply["plan"]["actions"] = {planAction("shoot", "b", 0.5004, 0.0560, 1)};
+    reply["plan"].erase("blocks");
+    const PlaysageProposal proposal = PlaysageProposal::parse(reply, context.payload, context.sportId);
+    await(store().apply(context, proposal, std::nullopt));
+    const auto arrows = board().arrows;
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_EQ(arrows[0].endX, 0.5);
+    EXPECT_EQ(arrows[0].endY, 0.05625);
+    EXPECT_GT(arrows[0].endHeight, 3.0) << "the rim's height";
 }
 
 TEST(PlaysageReplyText, HostileBodiesAreRefusedBeforeParsing) {
