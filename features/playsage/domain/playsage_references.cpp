@@ -68,7 +68,9 @@ std::map<std::string, std::string> PlaysageReferences::sync(
                     highest = std::max(highest, *n);
                 }
             }
-            const std::string next = std::string(1, prefix) + std::to_string(highest + 1);
+            // Appended, not concatenated: GCC 12 warns falsely about `std::string + std::string` at -O3.
+            std::string next(1, prefix);
+            next.append(std::to_string(highest + 1));
             playerReferences[id] = next;
             used.insert(next);
             found = playerReferences.find(id);
