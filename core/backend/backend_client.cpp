@@ -365,13 +365,18 @@ void BackendClient::signOut() {
     setSession(std::nullopt);
 }
 
+const Provider<std::shared_ptr<BackendSessionStore>> backendSessionStoreProvider(
+    "backendSessionStoreProvider", [](ProviderRef&) { return std::shared_ptr<BackendSessionStore>(); });
+
 const Provider<std::shared_ptr<BackendClient>> supabaseClientProvider(
     "supabaseClientProvider", [](ProviderRef& ref) -> std::shared_ptr<BackendClient> {
         const AppConfig config = *ref.watch(appConfigProvider);
         if (!config.hasSupabase()) {
             return nullptr;
         }
-        return std::make_shared<BackendClient>(BackendClient::Options{config});
+        BackendClient::Options options{config};
+        options.sessionStore = *ref.watch(backendSessionStoreProvider);
+        return std::make_shared<BackendClient>(std::move(options));
     });
 
 }  // namespace corvane

@@ -124,7 +124,11 @@ private:
     std::shared_ptr<int> _token = std::make_shared<int>(0);
 };
 
-/// The backend client over `appConfigProvider`; none (a null pointer) in local mode.
+/// Where the client keeps its session between runs; none (the default) keeps it in memory only.
+extern const Provider<std::shared_ptr<BackendSessionStore>> backendSessionStoreProvider;
+
+/// The backend client over `appConfigProvider` and `backendSessionStoreProvider`; none (a null
+/// pointer) in local mode.
 extern const Provider<std::shared_ptr<BackendClient>> supabaseClientProvider;
 
 }  // namespace corvane
