@@ -239,6 +239,13 @@ const Provider<AuthRepository> authRepositoryProvider("authRepositoryProvider", 
     return std::make_shared<AuthRepository>(std::move(options));
 });
 
+void deliverCallbackLink(ProviderContainer& container, std::string link) {
+    container.read(authRepositoryProvider)->handleCallbackLink(std::move(link)).onFailed([](const std::exception_ptr& error) {
+        qWarning("The sign-in link was refused: %s", describeError(error).c_str());
+        return false;
+    });
+}
+
 const Provider<AuthStateNotifier> authStateProvider("authStateProvider", [](ProviderRef& ref) {
     const std::shared_ptr<AuthRepository> repository = ref.watch(authRepositoryProvider);
     auto notifier = std::make_shared<AuthStateNotifier>(std::nullopt);

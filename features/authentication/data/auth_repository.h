@@ -88,6 +88,10 @@ private:
 /// The repository over the container's configuration, client, database and secure storage.
 extern const Provider<AuthRepository> authRepositoryProvider;
 
+/// Hands an incoming link to the container's repository; a refusal goes to the log (never the link,
+/// whose code is a secret until redeemed).
+void deliverCallbackLink(ProviderContainer& container, std::string link);
+
 /// The session of every authentication event, as the session state reads it (no tokens).
 using AuthStateNotifier = Observable<std::optional<AuthSessionUser>>;
 extern const Provider<AuthStateNotifier> authStateProvider;

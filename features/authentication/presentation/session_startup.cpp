@@ -1,5 +1,10 @@
 #include "features/authentication/presentation/session_startup.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "features/authentication/data/auth_repository.h"
+#include "features/authentication/data/kept_session.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/authentication/presentation/provider_bridge.h"
 
@@ -11,8 +16,11 @@ StartupSession startupSessionOf(const SessionState& state) {
 
 std::vector<ProviderOverride> sessionStartupOverrides() {
     return {startupSessionProvider.overrideWith([](ProviderRef& ref) {
-        return followProvider<StartupSession>(ref, sessionProvider, &startupSessionOf);
-    })};
+                return followProvider<StartupSession>(ref, sessionProvider, &startupSessionOf);
+            }),
+            secureSessionStoreOverride(), browserOpenerProvider.overrideWithValue(BrowserOpener([](const std::string& url) {
+                return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+            }))};
 }
 
 }  // namespace corvane
