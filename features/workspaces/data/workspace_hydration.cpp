@@ -79,24 +79,43 @@ void storeWorkspace(DatabaseSession& s, const OrderedJson& workspace, Timestamp 
         }
         version = static_cast<std::int64_t>(found->get<double>());
     }
+    const std::string id = requiredTextOf(workspace, "id");
+    const std::string name = requiredTextOf(workspace, "name");
+    const std::string createdBy = requiredTextOf(workspace, "created_by");
+    const std::string sportId = textOf(workspace, "sport_id").value_or("football");
+    const Timestamp createdAt = timeOf(workspace, "created_at", now);
+    const Timestamp updatedAt = timeOf(workspace, "updated_at", now);
+    // An unchanged row is not written, so that a pull with nothing new wakes no stream.
+    const auto stored = s.selectOptional(db::Query<db::WorkspacesTable>().where(db::WorkspacesTable::id.equals(id)));
+    if (stored && stored->name == name && stored->createdBy == createdBy && stored->sportId == sportId &&
+        stored->version == version && stored->createdAt == createdAt && stored->updatedAt == updatedAt &&
+        !stored->isRevokedLocally) {
+        return;
+    }
     // `deleted_at` is not written: an update keeps it, an insert leaves it empty.
-    s.upsert(db::WorkspacesCompanion{.id = requiredTextOf(workspace, "id"),
-                                     .name = requiredTextOf(workspace, "name"),
-                                     .createdBy = requiredTextOf(workspace, "created_by"),
-                                     .sportId = textOf(workspace, "sport_id").value_or("football"),
+    s.upsert(db::WorkspacesCompanion{.id = id,
+                                     .name = name,
+                                     .createdBy = createdBy,
+                                     .sportId = sportId,
                                      .version = version,
-                                     .createdAt = timeOf(workspace, "created_at", now),
-                                     .updatedAt = timeOf(workspace, "updated_at", now),
+                                     .createdAt = createdAt,
+                                     .updatedAt = updatedAt,
                                      .isRevokedLocally = false});
 }
 
 void storeProfile(DatabaseSession& s, const OrderedJson& profile, const std::string& fallbackId, Timestamp now) {
     const std::string name = text::trim(textOf(profile, "display_name").value_or(""));
     const std::string nickname = text::trim(textOf(profile, "nickname").value_or(""));
-    db::ProfilesCompanion row{.id = textOf(profile, "id").value_or(fallbackId),
-                              .displayName = name.empty() ? std::optional<std::string>() : std::optional(name),
-                              .createdAt = timeOf(profile, "created_at", now),
-                              .updatedAt = timeOf(profile, "updated_at", now)};
+    const std::string id = textOf(profile, "id").value_or(fallbackId);
+    const std::optional<std::string> displayName = name.empty() ? std::nullopt : std::optional(name);
+    const Timestamp createdAt = timeOf(profile, "created_at", now);
+    const Timestamp updatedAt = timeOf(profile, "updated_at", now);
+    const auto stored = s.selectOptional(db::Query<db::ProfilesTable>().where(db::ProfilesTable::id.equals(id)));
+    if (stored && stored->displayName == displayName && (nickname.empty() || stored->nickname == nickname) &&
+        stored->createdAt == createdAt && stored->updatedAt == updatedAt) {
+        return;
+    }
+    db::ProfilesCompanion row{.id = id, .displayName = displayName, .createdAt = createdAt, .updatedAt = updatedAt};
     if (!nickname.empty()) {
         row.nickname = std::optional(nickname);  // a blank one keeps what is stored
     }
@@ -124,8 +143,12 @@ void storeMember(DatabaseSession& s, const OrderedJson& member, Timestamp now) {
                                                .createdAt = timeOf(member, "created_at", now),
                                                .updatedAt = timeOf(member, "updated_at", now)});
     } else {
-        s.update(db::WorkspaceMembersCompanion{.role = role, .status = status, .updatedAt = timeOf(member, "updated_at", now)},
-                 WorkspaceMembersTable::id.equals(local.front().id));
+        const db::WorkspaceMember& row = local.front();
+        const Timestamp updatedAt = timeOf(member, "updated_at", now);
+        if (row.role != role || row.status != status || row.updatedAt != updatedAt) {
+            s.update(db::WorkspaceMembersCompanion{.role = role, .status = status, .updatedAt = updatedAt},
+                     WorkspaceMembersTable::id.equals(row.id));
+        }
     }
 }
 

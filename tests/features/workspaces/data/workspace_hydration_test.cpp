@@ -216,5 +216,28 @@ TEST_F(WorkspaceHydrationTest, AFailedOrMalformedAnswerEndsTheRunKeepingWhatWasS
     EXPECT_FALSE(workspace("w-kept"));
 }
 
+TEST_F(WorkspaceHydrationTest, ARepeatWithNothingNewWakesNoStream) {
+    OrderedJson member = memberJson("w-a", "u-2", "editor");
+    member["profiles"] = {{"id", "u-2"}, {"display_name", "Ann"}, {"nickname", "ann_1"},
+                          {"created_at", "2025-02-19T21:20:00Z"}, {"updated_at", "2025-02-19T21:20:00Z"}};
+    const OrderedJson memberships = OrderedJson::array({membershipJson("w-a", "owner")});
+    const OrderedJson people = OrderedJson::array({memberJson("w-a", "u-1", "owner"), member});
+    backend->answer(backend->memberships, memberships);
+    backend->answer(backend->members, people);
+    await(repository().pullRemote());
+    auto listed = testing::record(repository().watchMemberships());
+    auto crew = testing::record(repository().watchPeople("w-a"));
+    ASSERT_TRUE(testing::waitUntil([&] { return listed->values.size() == 1 && crew->values.size() == 1; }));
+    EXPECT_EQ(crew->values.back().size(), 2u);
+
+    clock->advance(std::chrono::minutes(5));
+    backend->answer(backend->memberships, memberships);
+    backend->answer(backend->members, people);
+    await(repository().pullRemote());
+    testing::drainEvents();
+    EXPECT_EQ(listed->values.size(), 1u);
+    EXPECT_EQ(crew->values.size(), 1u);
+}
+
 }  // namespace hydration_test
 }  // namespace corvane
