@@ -107,15 +107,22 @@ std::string BackendClient::filterQuery(const std::vector<BackendFilter>& filters
         std::string value;
         if (filter.op == "in") {
             value = "(";
+            // Appended piece by piece: GCC 12 warns falsely about `"text" + std::string` at -O3.
             for (std::size_t i = 0; i < filter.values.size(); ++i) {
-                value += (i == 0 ? "" : ",") + quotedListValue(filter.values[i]);
+                if (i != 0) {
+                    value.append(",");
+                }
+                value.append(quotedListValue(filter.values[i]));
             }
-            value += ")";
+            value.append(")");
         } else {
             value = filter.values.empty() ? std::string() : filter.values.front();
         }
-        query += (query.empty() ? "" : "&") + percentEncoded(filter.column) + "=" +
-                 percentEncoded(filter.op) + "." + percentEncoded(value);
+        if (!query.empty()) {
+            query.append("&");
+        }
+        query.append(percentEncoded(filter.column)).append("=").append(percentEncoded(filter.op)).append(".");
+        query.append(percentEncoded(value));
     }
     return query;
 }
