@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "core/coroutines/future_task.h"
@@ -57,6 +58,9 @@ Timestamp timeOf(const OrderedJson& object, const char* key, Timestamp now) {
     return time::parseIso8601(found->get<std::string>()).value_or(now);
 }
 
+/// The database keeps whole seconds: a remote time with microseconds equals what is stored of it.
+bool sameStoredTime(Timestamp a, Timestamp b) { return time::toDatabaseSeconds(a) == time::toDatabaseSeconds(b); }
+
 const OrderedJson* embedded(const OrderedJson& member, const char* key) {
     const auto found = member.find(key);
     return found != member.end() && found->is_object() ? &*found : nullptr;
@@ -88,7 +92,8 @@ void storeWorkspace(DatabaseSession& s, const OrderedJson& workspace, Timestamp 
     // An unchanged row is not written, so that a pull with nothing new wakes no stream.
     const auto stored = s.selectOptional(db::Query<db::WorkspacesTable>().where(db::WorkspacesTable::id.equals(id)));
     if (stored && stored->name == name && stored->createdBy == createdBy && stored->sportId == sportId &&
-        stored->version == version && stored->createdAt == createdAt && stored->updatedAt == updatedAt &&
+        stored->version == version && sameStoredTime(stored->createdAt, createdAt) &&
+        sameStoredTime(stored->updatedAt, updatedAt) &&
         !stored->isRevokedLocally) {
         return;
     }
@@ -112,7 +117,7 @@ void storeProfile(DatabaseSession& s, const OrderedJson& profile, const std::str
     const Timestamp updatedAt = timeOf(profile, "updated_at", now);
     const auto stored = s.selectOptional(db::Query<db::ProfilesTable>().where(db::ProfilesTable::id.equals(id)));
     if (stored && stored->displayName == displayName && (nickname.empty() || stored->nickname == nickname) &&
-        stored->createdAt == createdAt && stored->updatedAt == updatedAt) {
+        sameStoredTime(stored->createdAt, createdAt) && sameStoredTime(stored->updatedAt, updatedAt)) {
         return;
     }
     db::ProfilesCompanion row{.id = id, .displayName = displayName, .createdAt = createdAt, .updatedAt = updatedAt};
@@ -124,11 +129,17 @@ void storeProfile(DatabaseSession& s, const OrderedJson& profile, const std::str
 
 /// The member row, matched by workspace and user: a known row keeps its local id, `created_at` and
 /// `revoked_at`.
-void storeMember(DatabaseSession& s, const OrderedJson& member, Timestamp now) {
+/// `profilesStored` holds the profiles this answer stored already: a person in 20 workspaces
+/// comes 20 times with the same profile.
+void storeMember(DatabaseSession& s, const OrderedJson& member, Timestamp now,
+                 std::set<std::string>* profilesStored = nullptr) {
     const std::string workspaceId = requiredTextOf(member, "workspace_id");
     const std::string userId = requiredTextOf(member, "user_id");
     if (const OrderedJson* profile = embedded(member, "profiles")) {
-        storeProfile(s, *profile, userId, now);
+        const std::string profileId = textOf(*profile, "id").value_or(userId);
+        if (profilesStored == nullptr || profilesStored->insert(profileId).second) {
+            storeProfile(s, *profile, userId, now);
+        }
     }
     const std::string role = textOf(member, "role").value_or("");
     const std::string status = textOf(member, "status").value_or(kActiveStatus);
@@ -145,7 +156,7 @@ void storeMember(DatabaseSession& s, const OrderedJson& member, Timestamp now) {
     } else {
         const db::WorkspaceMember& row = local.front();
         const Timestamp updatedAt = timeOf(member, "updated_at", now);
-        if (row.role != role || row.status != status || row.updatedAt != updatedAt) {
+        if (row.role != role || row.status != status || !sameStoredTime(row.updatedAt, updatedAt)) {
             s.update(db::WorkspaceMembersCompanion{.role = role, .status = status, .updatedAt = updatedAt},
                      WorkspaceMembersTable::id.equals(row.id));
         }
@@ -164,11 +175,12 @@ QFuture<void> pullPeople(std::shared_ptr<WorkspaceRepository::Shared> sharedPara
     const std::shared_ptr<const Clock> clock = shared->clock;
     QFuture<void> stored = shared->database->transaction([reply, workspaceIds, clock](DatabaseSession& s) {
         std::map<std::string, std::vector<std::string>> present;
+        std::set<std::string> profilesStored;
         for (const OrderedJson& member : arrayOf(reply)) {
             if (!member.is_object() || !isActive(member)) {
                 continue;
             }
-            storeMember(s, member, clock->now());
+            storeMember(s, member, clock->now(), &profilesStored);
             const auto workspaceId = textOf(member, "workspace_id");
             const auto userId = textOf(member, "user_id");
             if (workspaceId && userId) {

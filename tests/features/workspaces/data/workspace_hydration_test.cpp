@@ -217,9 +217,11 @@ TEST_F(WorkspaceHydrationTest, AFailedOrMalformedAnswerEndsTheRunKeepingWhatWasS
 }
 
 TEST_F(WorkspaceHydrationTest, ARepeatWithNothingNewWakesNoStream) {
+    // Times as the backend writes them, with microseconds the device does not keep.
     OrderedJson member = memberJson("w-a", "u-2", "editor");
+    member["updated_at"] = "2025-02-19T21:20:00.123456+00:00";
     member["profiles"] = {{"id", "u-2"}, {"display_name", "Ann"}, {"nickname", "ann_1"},
-                          {"created_at", "2025-02-19T21:20:00Z"}, {"updated_at", "2025-02-19T21:20:00Z"}};
+                          {"created_at", "2025-02-19T21:20:00.5Z"}, {"updated_at", "2025-02-19T21:20:00.654321Z"}};
     const OrderedJson memberships = OrderedJson::array({membershipJson("w-a", "owner")});
     const OrderedJson people = OrderedJson::array({memberJson("w-a", "u-1", "owner"), member});
     backend->answer(backend->memberships, memberships);
