@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
+import Corvane.UiKit
 import Corvane.Authentication
 
 // The phone card: labelled fields, the password's eye button (usable while busy), the primary
@@ -90,23 +91,36 @@ Rectangle {
                 onClicked: card.model.forgotPassword()
             }
         }
-        TextField {
-            id: password
-            objectName: "auth-password"
+        // The eye sits beside the field rather than in it: it stays usable while the field is
+        // disabled.
+        Item {
             width: parent.width
-            rightPadding: eye.width + 8
-            echoMode: card.model.passwordObscured ? TextInput.Password : TextInput.Normal
-            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            enabled: !card.model.busy
-            text: card.model.password
-            onTextEdited: card.model.password = text
-            onAccepted: card.model.submit()
+            height: password.implicitHeight
+            TextField {
+                id: password
+                objectName: "auth-password"
+                anchors.fill: parent
+                rightPadding: eye.width + 8
+                echoMode: card.model.passwordObscured ? TextInput.Password : TextInput.Normal
+                inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                enabled: !card.model.busy
+                text: card.model.password
+                onTextEdited: card.model.password = text
+                onAccepted: card.model.submit()
+            }
             ToolButton {
                 id: eye
                 objectName: "auth-password-eye"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.model.passwordObscured ? "\u{1F441}" : "\u{2298}"
+                contentItem: KitIcon {
+                    width: 20
+                    height: 20
+                    size: 20
+                    // An open eye while the password is hidden, a crossed-out one while it shows.
+                    name: card.model.passwordObscured ? "visibility" : "visibility-off"
+                    color: Theme.onSurfaceVariant
+                }
                 ToolTip.text: Catalog.strings.commonPassword
                 ToolTip.visible: hovered
                 onClicked: card.model.togglePasswordObscured()
