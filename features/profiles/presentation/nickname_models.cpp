@@ -1,6 +1,7 @@
 #include "features/profiles/presentation/nickname_models.h"
 
 #include <QFutureWatcher>
+#include <QQmlEngine>
 
 #include "core/errors/app_exception.h"
 #include "features/profiles/domain/user_nickname.h"
@@ -97,6 +98,48 @@ void NicknameSetter::set(const QString& nickname) {
         }
     });
     watcher->setFuture(running);
+}
+
+NicknameTileModel::NicknameTileModel(Sources sources, const LocalizationScope& texts, QObject* textSource,
+                                     QObject* parent)
+    : QObject(parent), _sources(std::move(sources)), _localization(texts), _setter(_sources.set, texts, this) {
+    connect(&_setter, &NicknameSetter::toast, this, &NicknameTileModel::toast);
+    connect(&_setter, &NicknameSetter::snackbar, this, &NicknameTileModel::snackbar);
+    if (textSource != nullptr && textSource->metaObject()->indexOfSignal("stringsChanged()") >= 0) {
+        connect(textSource, SIGNAL(stringsChanged()), this, SLOT(refresh()));
+    }
+    refresh();
+}
+
+void NicknameTileModel::refresh() {
+    // Each refresh subscribes afresh: the facts' sources may have been rebuilt meanwhile.
+    std::vector<Subscription> next;
+    const auto again = [this] { QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection); };
+    const bool available = _sources.available ? _sources.available(next, again) : false;
+    const std::optional<std::string> nickname = _sources.nickname ? _sources.nickname(next, again) : std::nullopt;
+    _subscriptions = std::move(next);
+    const AppLocalizations* l = _localization.localizations();
+    if (l == nullptr) {
+        return;
+    }
+    NicknameTileTexts texts = nicknameTileTexts(*l, available, nickname);
+    if (texts == _texts) {
+        return;
+    }
+    _texts = std::move(texts);
+    Q_EMIT changed();
+}
+
+void NicknameTileModel::tap() {
+    if (_texts.enabled) {
+        Q_EMIT dialogRequested();
+    }
+}
+
+SetNicknameDialogModel* NicknameTileModel::dialog() {
+    auto* model = new SetNicknameDialogModel(_localization);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
 }
 
 }  // namespace corvane

@@ -11,9 +11,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/async/stream.h"
 #include "l10n/catalog/localizations_base.h"
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace corvane {
 
@@ -89,6 +93,79 @@ Q_SIGNALS:
 private:
     Set _set;
     const LocalizationScope& _texts;
+};
+
+/// The tile over the container: its texts follow the cloud-feature condition and the own profile;
+/// a tap while it is enabled asks the view for the dialog (`dialogRequested`), whose result goes to
+/// `set`.
+class NicknameTileModel : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
+
+public:
+    struct Sources {
+        /// The condition now, with `rebuild` run on every change of its facts while subscribed.
+        std::function<bool(std::vector<Subscription>& subscriptions, std::function<void()> rebuild)> available;
+        /// The own profile's nickname now, with `rebuild` run on every change.
+        std::function<std::optional<std::string>(std::vector<Subscription>& subscriptions, std::function<void()> rebuild)>
+            nickname;
+        NicknameSetter::Set set;
+    };
+
+    NicknameTileModel(Sources sources, const LocalizationScope& texts, QObject* textSource = nullptr,
+                      QObject* parent = nullptr);
+
+    QString title() const { return QString::fromStdString(_texts.title); }
+    QString subtitle() const { return QString::fromStdString(_texts.subtitle); }
+    bool enabled() const { return _texts.enabled; }
+
+    Q_INVOKABLE void tap();
+    /// A fresh dialog model, owned by the QML that asked for it.
+    Q_INVOKABLE corvane::SetNicknameDialogModel* dialog();
+    /// The dialog's result; an empty one (cancelled) does nothing.
+    Q_INVOKABLE void set(const QString& nickname) { _setter.set(nickname); }
+
+Q_SIGNALS:
+    void changed();
+    void dialogRequested();
+    void toast(const QString& message);
+    void snackbar(const QString& message);
+
+private Q_SLOTS:
+    void refresh();
+
+private:
+    Sources _sources;
+    const LocalizationScope& _localization;
+    NicknameSetter _setter;
+    std::vector<Subscription> _subscriptions;
+    NicknameTileTexts _texts;
+};
+
+/// The QML singleton `ProfileScreens` of "Corvane.Profiles".
+class ProfileScreens : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ProfileScreens)
+    QML_SINGLETON
+
+public:
+    static constexpr const char* kNicknameTile = "qrc:/corvane/qml/Corvane/Profiles/NicknameSettingsTile.qml";
+
+    ProfileScreens(NicknameTileModel::Sources sources, const LocalizationScope& texts, QObject* textSource,
+                   QObject* parent = nullptr)
+        : QObject(parent), _sources(std::move(sources)), _texts(texts), _textSource(textSource) {}
+    static ProfileScreens* create(QQmlEngine* engine, QJSEngine*);
+
+    /// A fresh tile model, owned by the QML that asked for it.
+    Q_INVOKABLE corvane::NicknameTileModel* nicknameTile();
+
+private:
+    NicknameTileModel::Sources _sources;
+    const LocalizationScope& _texts;
+    QObject* _textSource;
 };
 
 }  // namespace corvane
