@@ -84,6 +84,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item {}
         Button {
             objectName: "set-nickname-cancel"
             text: Catalog.strings.commonCancel
@@ -132,6 +133,7 @@ Dialog {
             color: Theme.onSurface
         }
         footer: DialogButtonBox {
+            background: Item {}
             Button {
                 objectName: "nickname-lock-cancel"
                 text: Catalog.strings.commonCancel
