@@ -15,8 +15,6 @@
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/kept_session.h"
 #include "features/authentication/data/session_provider.h"
-#include "features/authentication/presentation/provider_bridge.h"
-#include "shared/startup/startup_ports.h"
 #include "features/profiles/data/profile_repository.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "tests/core/database/database_test_support.h"
@@ -58,10 +56,6 @@ public:
         overrides.push_back(secureStorageProvider.overrideWith([storage](ProviderRef&) { return storage; }));
         overrides.push_back(connectivityServiceProvider.overrideWithValue(
             std::shared_ptr<ConnectivityService>(std::make_shared<OnlineConnectivity>())));
-        // The start-up's connectivity seam belongs to the sync wiring; here it follows the device.
-        overrides.push_back(startupConnectivityProvider.overrideWith([](ProviderRef& ref) {
-            return followProvider<std::optional<bool>>(ref, isOnlineProvider, [](const std::optional<bool>& online) { return online; });
-        }));
         overrides.push_back(browserOpenerProvider.overrideWithValue(BrowserOpener([opened](const std::string& url) {
             if (opened != nullptr) {
                 opened->push_back(url);
