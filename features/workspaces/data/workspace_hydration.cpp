@@ -129,10 +129,24 @@ void storeProfile(DatabaseSession& s, const OrderedJson& profile, const std::str
 
 /// The member row, matched by workspace and user: a known row keeps its local id, `created_at` and
 /// `revoked_at`.
+/// The local member rows of a pull, by workspace and user, read once rather than row by row.
+using LocalMembers = std::map<std::pair<std::string, std::string>, db::WorkspaceMember>;
+
+LocalMembers localMembersOf(DatabaseSession& s, const std::vector<std::string>& workspaceIds) {
+    LocalMembers rows;
+    for (db::WorkspaceMember& row :
+         s.select(db::Query<WorkspaceMembersTable>().where(WorkspaceMembersTable::workspaceId.isIn(workspaceIds)))) {
+        std::pair<std::string, std::string> key{row.workspaceId, row.userId};
+        rows.emplace(std::move(key), std::move(row));
+    }
+    return rows;
+}
+
 /// `profilesStored` holds the profiles this answer stored already: a person in 20 workspaces
-/// comes 20 times with the same profile.
+/// comes 20 times with the same profile. `known`, when given, holds the local rows of the
+/// member's workspace.
 void storeMember(DatabaseSession& s, const OrderedJson& member, Timestamp now,
-                 std::set<std::string>* profilesStored = nullptr) {
+                 std::set<std::string>* profilesStored = nullptr, LocalMembers* known = nullptr) {
     const std::string workspaceId = requiredTextOf(member, "workspace_id");
     const std::string userId = requiredTextOf(member, "user_id");
     if (const OrderedJson* profile = embedded(member, "profiles")) {
@@ -143,16 +157,30 @@ void storeMember(DatabaseSession& s, const OrderedJson& member, Timestamp now,
     }
     const std::string role = textOf(member, "role").value_or("");
     const std::string status = textOf(member, "status").value_or(kActiveStatus);
-    auto local = s.select(db::Query<WorkspaceMembersTable>().where(
-        WorkspaceMembersTable::workspaceId.equals(workspaceId) && WorkspaceMembersTable::userId.equals(userId)));
+    std::vector<db::WorkspaceMember> local;
+    if (known != nullptr) {
+        if (const auto found = known->find({workspaceId, userId}); found != known->end()) {
+            local.push_back(found->second);
+        }
+    } else {
+        local = s.select(db::Query<WorkspaceMembersTable>().where(
+            WorkspaceMembersTable::workspaceId.equals(workspaceId) && WorkspaceMembersTable::userId.equals(userId)));
+    }
     if (local.empty()) {
-        s.insert(db::WorkspaceMembersCompanion{.id = requiredTextOf(member, "id"),
-                                               .workspaceId = workspaceId,
-                                               .userId = userId,
-                                               .role = role,
-                                               .status = status,
-                                               .createdAt = timeOf(member, "created_at", now),
-                                               .updatedAt = timeOf(member, "updated_at", now)});
+        const db::WorkspaceMembersCompanion inserted{.id = requiredTextOf(member, "id"),
+                                                     .workspaceId = workspaceId,
+                                                     .userId = userId,
+                                                     .role = role,
+                                                     .status = status,
+                                                     .createdAt = timeOf(member, "created_at", now),
+                                                     .updatedAt = timeOf(member, "updated_at", now)};
+        s.insert(inserted);
+        if (known != nullptr) {
+            // A second row of the same person in one answer then updates this one.
+            (*known)[{workspaceId, userId}] =
+                db::WorkspaceMember{requiredTextOf(member, "id"), workspaceId, userId, role, status, std::nullopt,
+                                    timeOf(member, "created_at", now), timeOf(member, "updated_at", now)};
+        }
     } else {
         const db::WorkspaceMember& row = local.front();
         const Timestamp updatedAt = timeOf(member, "updated_at", now);
@@ -176,11 +204,15 @@ QFuture<void> pullPeople(std::shared_ptr<WorkspaceRepository::Shared> sharedPara
     QFuture<void> stored = shared->database->transaction([reply, workspaceIds, clock](DatabaseSession& s) {
         std::map<std::string, std::vector<std::string>> present;
         std::set<std::string> profilesStored;
+        LocalMembers known = localMembersOf(s, workspaceIds);
         for (const OrderedJson& member : arrayOf(reply)) {
             if (!member.is_object() || !isActive(member)) {
                 continue;
             }
-            storeMember(s, member, clock->now(), &profilesStored);
+            const auto workspaceOf = textOf(member, "workspace_id");
+            const bool asked = workspaceOf && std::find(workspaceIds.begin(), workspaceIds.end(), *workspaceOf) != workspaceIds.end();
+            // A member of a workspace not asked for (the backend would not send one) is looked up alone.
+            storeMember(s, member, clock->now(), &profilesStored, asked ? &known : nullptr);
             const auto workspaceId = textOf(member, "workspace_id");
             const auto userId = textOf(member, "user_id");
             if (workspaceId && userId) {

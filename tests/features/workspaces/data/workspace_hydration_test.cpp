@@ -216,6 +216,18 @@ TEST_F(WorkspaceHydrationTest, AFailedOrMalformedAnswerEndsTheRunKeepingWhatWasS
     EXPECT_FALSE(workspace("w-kept"));
 }
 
+TEST_F(WorkspaceHydrationTest, APersonListedTwiceInOneAnswerKeepsOneRow) {
+    storeLocal("w-a");
+    OrderedJson later = memberJson("w-a", "bob", "owner");
+    later["updated_at"] = "2025-02-20T08:00:00Z";
+    backend->answer(backend->members, OrderedJson::array({memberJson("w-a", "u-1", "owner"),
+                                                          memberJson("w-a", "bob", "viewer"), later}));
+    await(repository().refreshPeople("w-a"));
+    const auto rows = membersOf("w-a");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].role, "owner");
+}
+
 TEST_F(WorkspaceHydrationTest, ARepeatWithNothingNewWakesNoStream) {
     // Times as the backend writes them, with microseconds the device does not keep.
     OrderedJson member = memberJson("w-a", "u-2", "editor");
