@@ -10,6 +10,7 @@
 #include "app/shell/shell_model.h"
 #include "app/startup/session_bootstrap.h"
 #include "core/orientation/phone_orientation_lock.h"
+#include "features/authentication/presentation/auth_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
@@ -57,6 +58,8 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::onboardingSport,
                                   QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     installWorkspaceScreens(engine, _container, *_catalog, _catalog.get());
+    AppRouter::setScreenComponent(RouteId::auth, QUrl(QString::fromLatin1(AuthScreens::kSignInScreen)));
+    installAuthScreens(engine, _container, *_catalog);
 }
 
 bool CorvaneApp::start(QQuickView& view, QString* error) {

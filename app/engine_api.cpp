@@ -7,9 +7,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/view_controller.h"
 #include "core/errors/error_text.h"
+#include "features/authentication/data/auth_link_channel.h"
 
 struct CorvanePluginRegistrar {
     std::string name;
@@ -23,7 +25,8 @@ struct CorvaneViewController {
 namespace {
 
 CorvaneViewController* createViewController(const CorvaneEngineProject* project, int width, int height) {
-    // The data folder's contents are linked in; of the arguments only the kit's gallery switch is read.
+    // The data folder's contents are linked in; of the arguments only the kit's gallery switch and a
+    // sign-in callback link are read.
     try {
         if (!corvane::ensureGuiApplication()) {
             return nullptr;
@@ -34,6 +37,13 @@ CorvaneViewController* createViewController(const CorvaneEngineProject* project,
                 options.gallery = true;
             }
         }
+        std::vector<std::string> arguments;
+        for (int i = 0; project != nullptr && i < project->argument_count; ++i) {
+            if (project->arguments[i] != nullptr) {
+                arguments.emplace_back(project->arguments[i]);
+            }
+        }
+        options.authLink = corvane::AuthLinkChannel::linkArgument(arguments);
         auto* handle = new CorvaneViewController();
         handle->controller = std::make_unique<corvane::ViewController>(width, height, std::move(options));
         return handle;

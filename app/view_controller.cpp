@@ -12,6 +12,9 @@
 #include "app/corvane_app.h"
 #include "app/qml_modules.h"
 #include "core/errors/error_text.h"
+#include "features/authentication/data/auth_link_channel.h"
+#include "features/authentication/data/auth_repository.h"
+#include "features/authentication/data/kept_session.h"
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 
@@ -58,12 +61,17 @@ ViewController::ViewController(int width, int height, ViewControllerOptions opti
     _view->setColor(QColor("#0f1a14"));
     // Every view of the window, the error view too, uses the application's controls style.
     installAppStyle(*_view->engine());
+    if (_options.authLink && AuthLinkChannel::handOver(*_options.authLink)) {
+        _handedOver = true;
+        return;
+    }
     // The entry runs once the event loop does, after the runner has registered its callbacks.
     QTimer::singleShot(0, this, [this] { runEntry(); });
 }
 
 ViewController::~ViewController() {
     // The view's QML refers to the root view and the container: release them in that order.
+    _links.reset();
     _view.reset();
     _root.reset();
     _container.reset();
@@ -87,11 +95,17 @@ void ViewController::onBootstrapFailed(std::function<void(const QString&)> callb
 }
 
 void ViewController::show() {
+    if (_handedOver) {
+        return;
+    }
     armSelfTest();
     _view->show();
 }
 
 int ViewController::run() {
+    if (_handedOver) {
+        return 0;
+    }
     QGuiApplication::exec();
     return _exitCode;
 }
@@ -102,6 +116,17 @@ void ViewController::runEntry() {
         _container = std::make_unique<ProviderContainer>(outcome.overrides());
         _container->setScheduler(
             [this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); });
+    } catch (...) {
+        fail(QString::fromStdString(describeError(std::current_exception())));
+        return;
+    }
+    // The kept session first, so that the router never shows the sign-in page to a signed-in user.
+    QFuture<void> restored = _options.gallery ? QtFuture::makeReadyFuture() : restoreKeptSession(*_container);
+    restored.then(this, [this] { startRoot(); });
+}
+
+void ViewController::startRoot() {
+    try {
         _root = std::make_unique<CorvaneApp>(*_container);
         QString error;
         if (_options.gallery) {
@@ -115,6 +140,14 @@ void ViewController::runEntry() {
     } catch (...) {
         fail(QString::fromStdString(describeError(std::current_exception())));
         return;
+    }
+    if (!_options.gallery && *_container->read(supabaseClientProvider)) {
+        ProviderContainer* container = _container.get();
+        _links = std::make_unique<AuthLinkChannel>();
+        _links->listen([container](std::string link) { deliverCallbackLink(*container, std::move(link)); });
+        if (_options.authLink) {
+            deliverCallbackLink(*container, *_options.authLink);
+        }
     }
     frameReady();
 }

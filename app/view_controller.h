@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,7 @@ class QQuickView;
 
 namespace corvane {
 
+class AuthLinkChannel;
 class CorvaneApp;
 
 /// What the minimal error view shows when the start-up failed.
@@ -50,6 +53,8 @@ struct ViewControllerOptions {
     QString screenshotPath;
     /// Show the UI kit's gallery instead of the application's frame (the switch "--gallery").
     bool gallery = false;
+    /// A callback link of the browser sign-in, passed as an argument.
+    std::optional<std::string> authLink;
 
     /// The platform defaults, with the self-test switches of the environment
     /// (CORVANE_SELF_TEST, CORVANE_SELF_TEST_SCREENSHOT).
@@ -82,6 +87,7 @@ public:
 
 private:
     void runEntry();
+    void startRoot();
     void fail(const QString& message);
     void frameReady();
     void armSelfTest();
@@ -90,10 +96,13 @@ private:
     std::unique_ptr<QQuickView> _view;
     std::unique_ptr<ProviderContainer> _container;
     std::unique_ptr<CorvaneApp> _root;
+    std::unique_ptr<AuthLinkChannel> _links;
     std::unique_ptr<BootstrapErrorModel> _errorModel;
     std::vector<std::function<void()>> _nextFrame;
     std::vector<std::function<void(const QString&)>> _failureListeners;
     bool _framed = false;
+    /// The link went to the process that runs already: this one shows nothing and ends with 0.
+    bool _handedOver = false;
     bool _failed = false;
     int _exitCode = 0;
 };

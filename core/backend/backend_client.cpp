@@ -106,6 +106,23 @@ std::string storageObjectRoute(const std::string& bucket, const std::string& obj
     throw StorageError(code, message);
 }
 
+/// The session of a grant or sign-up reply; none when the reply holds no access token.
+std::optional<BackendSession> sessionOfReply(const OrderedJson& reply, Timestamp now) {
+    const auto access = reply.is_object() ? json::textMember(reply, "access_token") : std::nullopt;
+    const OrderedJson* user = reply.is_object() ? json::member(reply, "user") : nullptr;
+    const auto userId = user != nullptr && user->is_object() ? json::textMember(*user, "id") : std::nullopt;
+    if (!access || !userId) {
+        return std::nullopt;
+    }
+    const std::int64_t expiresIn = json::integerMember(reply, "expires_in").value_or(3600);
+    BackendSession session{*access, json::textMember(reply, "refresh_token").value_or(""), *userId,
+                           json::textMember(*user, "email"), now + std::chrono::seconds(expiresIn)};
+    if (const OrderedJson* metadata = json::member(*user, "user_metadata"); metadata && metadata->is_object()) {
+        session.userMetadata = *metadata;
+    }
+    return session;
+}
+
 }  // namespace
 
 BackendClient::BackendClient(Options options)
@@ -123,21 +140,35 @@ std::string BackendClient::filterQuery(const std::vector<BackendFilter>& filters
         std::string value;
         if (filter.op == "in") {
             value = "(";
+            // Appended piece by piece: GCC 12 warns falsely about `"text" + std::string` at -O3.
             for (std::size_t i = 0; i < filter.values.size(); ++i) {
-                value += (i == 0 ? "" : ",") + quotedListValue(filter.values[i]);
+                if (i != 0) {
+                    value.append(",");
+                }
+                value.append(quotedListValue(filter.values[i]));
             }
-            value += ")";
+            value.append(")");
         } else {
             value = filter.values.empty() ? std::string() : filter.values.front();
         }
-        query += (query.empty() ? "" : "&") + percentEncoded(filter.column) + "=" +
-                 percentEncoded(filter.op) + "." + percentEncoded(value);
+        if (!query.empty()) {
+            query.append("&");
+        }
+        query.append(percentEncoded(filter.column)).append("=").append(percentEncoded(filter.op)).append(".");
+        query.append(percentEncoded(value));
     }
     return query;
 }
 
 void BackendClient::setSession(std::optional<BackendSession> session) {
     _session = std::move(session);
+    if (_options.sessionStore) {
+        if (_session) {
+            _options.sessionStore->keep(*_session);
+        } else {
+            _options.sessionStore->forget();
+        }
+    }
     if (_sessionListener) {
         _sessionListener();
     }
@@ -273,27 +304,93 @@ QFuture<QByteArray> BackendClient::downloadObject(std::string bucketParameter,
 
 QFuture<void> BackendClient::grant(std::string grantTypeParameter, OrderedJson bodyParameter) {
     const std::string path = "/auth/v1/token?grant_type=" + percentEncoded(grantTypeParameter);
-    const std::string body = bodyParameter.dump();
     const std::weak_ptr<int> alive = _token;
-    const Response response = co_await awaitFuture(send(Method::post, path, body, _options.transferTimeout));
-    if (response.status >= 400) {
-        throwAuthError(response.status, response.body);
-    }
-    const OrderedJson reply = parsedBody(response.body);
-    const auto access = reply.is_object() ? json::textMember(reply, "access_token") : std::nullopt;
-    const auto refresh = reply.is_object() ? json::textMember(reply, "refresh_token") : std::nullopt;
-    const OrderedJson* user = reply.is_object() ? json::member(reply, "user") : nullptr;
-    const auto userId = user != nullptr && user->is_object() ? json::textMember(*user, "id") : std::nullopt;
-    if (!access || !userId) {
+    const OrderedJson reply = co_await awaitFuture(authRequest(Method::post, path, std::move(bodyParameter)));
+    std::optional<BackendSession> session = sessionOfReply(reply, _options.clock->now());
+    if (!session) {
         throw BackendFormatError("The sign-in reply carries no session.");
     }
-    const std::int64_t expiresIn =
-        reply.is_object() ? json::integerMember(reply, "expires_in").value_or(3600) : 3600;
     if (alive.expired()) {
         co_return;
     }
-    setSession(BackendSession{*access, refresh.value_or(""), *userId, json::textMember(*user, "email"),
-                              _options.clock->now() + std::chrono::seconds(expiresIn)});
+    setSession(std::move(session));
+}
+
+QFuture<OrderedJson> BackendClient::authRequest(Method method, std::string pathAndQuery, OrderedJson bodyParameter) {
+    const std::string path = pathAndQuery;
+    const std::string body = method == Method::get ? std::string() : bodyParameter.dump();
+    const Response response = co_await awaitFuture(send(method, path, body, _options.transferTimeout));
+    if (response.status >= 400) {
+        throwAuthError(response.status, response.body);
+    }
+    co_return parsedBody(response.body);
+}
+
+QFuture<bool> BackendClient::signUp(std::string email, std::string password) {
+    const std::weak_ptr<int> alive = _token;
+    OrderedJson body = OrderedJson::object();
+    body["email"] = email;
+    body["password"] = password;
+    QFuture<OrderedJson> request = authRequest(Method::post, "/auth/v1/signup", std::move(body));
+    const OrderedJson reply = co_await awaitFuture(std::move(request));
+    std::optional<BackendSession> session = sessionOfReply(reply, _options.clock->now());
+    if (!session || alive.expired()) {
+        co_return false;
+    }
+    setSession(std::move(session));
+    co_return true;
+}
+
+QFuture<void> BackendClient::resetPasswordForEmail(std::string email, std::string redirectTo) {
+    const std::string path = "/auth/v1/recover?redirect_to=" + percentEncoded(redirectTo);
+    OrderedJson body = OrderedJson::object();
+    body["email"] = email;
+    QFuture<OrderedJson> request = authRequest(Method::post, path, std::move(body));
+    co_await awaitFuture(std::move(request));
+}
+
+std::string BackendClient::authorizeUrl(const std::string& provider, const std::string& redirectTo,
+                                        const std::string& codeChallenge) const {
+    return _options.config.backendUrl + "/auth/v1/authorize?provider=" + percentEncoded(provider) +
+           "&redirect_to=" + percentEncoded(redirectTo) + "&code_challenge=" + percentEncoded(codeChallenge) +
+           "&code_challenge_method=s256";
+}
+
+QFuture<void> BackendClient::exchangeCodeForSession(std::string authCode, std::string codeVerifier) {
+    return grant("pkce", OrderedJson{{"auth_code", std::move(authCode)}, {"code_verifier", std::move(codeVerifier)}});
+}
+
+QFuture<OrderedJson> BackendClient::fetchUser() {
+    const Response response =
+        co_await awaitFuture(authorized(Method::get, "/auth/v1/user", "", _options.transferTimeout));
+    if (response.status >= 400) {
+        throwAuthError(response.status, response.body);
+    }
+    co_return parsedBody(response.body);
+}
+
+QFuture<void> BackendClient::logout(std::chrono::milliseconds timeout) {
+    const std::weak_ptr<int> alive = _token;
+    if (!_session) {
+        co_return;
+    }
+    const std::string token = _session->accessToken;
+    const Response response = co_await awaitFuture(send(Method::post, "/auth/v1/logout", "{}", timeout));
+    const bool gone = response.status == 401 || response.status == 403 || response.status == 404;
+    if (response.status >= 400 && !gone) {
+        throwAuthError(response.status, response.body);
+    }
+    // Only the session that was signed out: a sign-in meanwhile stays.
+    if (!alive.expired() && _session && _session->accessToken == token) {
+        setSession(std::nullopt);
+    }
+}
+
+void BackendClient::restoreSession(BackendSession session) {
+    _session = std::move(session);
+    if (_sessionListener) {
+        _sessionListener();
+    }
 }
 
 QFuture<void> BackendClient::signInWithPassword(std::string email, std::string password) {
@@ -308,13 +405,42 @@ QFuture<void> BackendClient::refreshSession() {
         return QtFuture::makeExceptionalFuture(
             std::make_exception_ptr(BackendAuthError("There is no session to refresh.")));
     }
-    _refreshing = grant("refresh_token", OrderedJson{{"refresh_token", _session->refreshToken}});
+    _refreshing = refreshOnce(_session->refreshToken);
     return *_refreshing;
+}
+
+QFuture<void> BackendClient::refreshOnce(std::string refreshTokenParameter) {
+    const std::string refreshToken = refreshTokenParameter;
+    const std::weak_ptr<int> alive = _token;
+    OrderedJson body = OrderedJson::object();
+    body["refresh_token"] = refreshToken;
+    QFuture<void> granted = grant("refresh_token", std::move(body));
+    std::exception_ptr failure;
+    bool refused = false;
+    try {
+        co_await awaitFuture(std::move(granted));
+    } catch (const BackendAuthError& error) {
+        // The backend refused the token (revoked, used, unknown): the session cannot go on. A
+        // server failure (5xx) is no refusal and keeps it.
+        refused = error.httpStatus() >= 400 && error.httpStatus() < 500;
+        failure = std::current_exception();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (refused && !alive.expired() && _session && _session->refreshToken == refreshToken) {
+        setSession(std::nullopt);
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
 }
 
 void BackendClient::signOut() {
     setSession(std::nullopt);
 }
+
+const Provider<std::shared_ptr<BackendSessionStore>> backendSessionStoreProvider(
+    "backendSessionStoreProvider", [](ProviderRef&) { return std::shared_ptr<BackendSessionStore>(); });
 
 const Provider<std::shared_ptr<BackendClient>> supabaseClientProvider(
     "supabaseClientProvider", [](ProviderRef& ref) -> std::shared_ptr<BackendClient> {
@@ -322,7 +448,9 @@ const Provider<std::shared_ptr<BackendClient>> supabaseClientProvider(
         if (!config.hasSupabase()) {
             return nullptr;
         }
-        return std::make_shared<BackendClient>(BackendClient::Options{config});
+        BackendClient::Options options{config};
+        options.sessionStore = *ref.watch(backendSessionStoreProvider);
+        return std::make_shared<BackendClient>(std::move(options));
     });
 
 }  // namespace corvane

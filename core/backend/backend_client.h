@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/backend/backend_session.h"
 #include "core/config/app_config.h"
 #include "core/json/json.h"
 #include "core/providers/provider_container.h"
@@ -23,16 +24,6 @@
 class QNetworkAccessManager;
 
 namespace corvane {
-
-struct BackendSession {
-    std::string accessToken;
-    std::string refreshToken;
-    std::string userId;
-    std::optional<std::string> email;
-    Timestamp expiresAt{};
-
-    bool operator==(const BackendSession&) const = default;
-};
 
 /// One REST filter: `column=op.value`; `in` takes a list, quoted and encoded.
 struct BackendFilter {
@@ -59,6 +50,8 @@ public:
         /// A session this close to its expiry is refreshed before the next request.
         std::chrono::seconds refreshMargin = std::chrono::seconds(60);
         std::shared_ptr<const Clock> clock = SystemClock::shared();
+        /// Keeps the session between runs; none keeps it in memory only.
+        std::shared_ptr<BackendSessionStore> sessionStore{};
     };
 
     explicit BackendClient(Options options);
@@ -84,9 +77,31 @@ public:
     QFuture<QByteArray> downloadObject(std::string bucket, std::string objectPath);
 
     QFuture<void> signInWithPassword(std::string email, std::string password);
-    /// The refresh-token grant; one refresh at a time, callers during one share it.
+    /// The refresh-token grant; one refresh at a time, callers during one share it. A refusal by
+    /// the backend ends the session; a network failure keeps it for a later try.
     QFuture<void> refreshSession();
+    /// Drops the session on this device only.
     void signOut();
+
+    /// `POST /auth/v1/signup`: true when the reply carried a session (held at once), false when the
+    /// backend first wants the address confirmed.
+    QFuture<bool> signUp(std::string email, std::string password);
+    /// `POST /auth/v1/recover`: the password-reset mail, whose link returns to `redirectTo`.
+    QFuture<void> resetPasswordForEmail(std::string email, std::string redirectTo);
+    /// The address of the browser sign-in page (`/auth/v1/authorize`) for `provider`, with the S256
+    /// challenge of the flow's verifier, returning to `redirectTo`.
+    std::string authorizeUrl(const std::string& provider, const std::string& redirectTo,
+                             const std::string& codeChallenge) const;
+    /// The PKCE grant: the code that the callback link brought, redeemed with the flow's verifier.
+    QFuture<void> exchangeCodeForSession(std::string authCode, std::string codeVerifier);
+    /// `GET /auth/v1/user`: the session's user as the backend has it now.
+    QFuture<OrderedJson> fetchUser();
+    /// `POST /auth/v1/logout`, then the session is dropped. A 401, 403 or 404 means the backend no
+    /// longer knows the session, which counts as done; any other failure keeps the session.
+    QFuture<void> logout(std::chrono::milliseconds timeout);
+    /// Holds a session kept by an earlier run, without the network; an expired one is refreshed
+    /// before the next request.
+    void restoreSession(BackendSession session);
 
     const std::optional<BackendSession>& currentSession() const { return _session; }
     /// Called after every change of the session (sign-in, refresh, sign-out).
@@ -103,6 +118,8 @@ private:
     enum class Method { get, post };
     /// Headers beyond the key, the bearer and JSON (a later Content-Type replaces JSON's).
     using ExtraHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
+    QFuture<OrderedJson> authRequest(Method method, std::string pathAndQuery, OrderedJson body);
+    QFuture<void> refreshOnce(std::string refreshToken);
 
     QFuture<Response> send(Method method, std::string pathAndQuery, std::string body,
                            std::chrono::milliseconds timeout, ExtraHeaders headers = {});
@@ -120,7 +137,11 @@ private:
     std::shared_ptr<int> _token = std::make_shared<int>(0);
 };
 
-/// The backend client over `appConfigProvider`; none (a null pointer) in local mode.
+/// Where the client keeps its session between runs; none (the default) keeps it in memory only.
+extern const Provider<std::shared_ptr<BackendSessionStore>> backendSessionStoreProvider;
+
+/// The backend client over `appConfigProvider` and `backendSessionStoreProvider`; none (a null
+/// pointer) in local mode.
 extern const Provider<std::shared_ptr<BackendClient>> supabaseClientProvider;
 
 }  // namespace corvane

@@ -152,6 +152,16 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(eye);
              d.fill(circle(12, 12, 3));
          }},
+        {"visibility-off",
+         [](Pen& d) {
+             QPainterPath eye;
+             eye.moveTo(2.5, 12);
+             eye.quadTo(12, 2.5, 21.5, 12);
+             eye.quadTo(12, 21.5, 2.5, 12);
+             d.stroke(eye);
+             d.fill(circle(12, 12, 3));
+             d.stroke(line(4, 20, 20, 4), 2.2);
+         }},
         {"delete-outline",
          [](Pen& d) {
              d.stroke(polygon({{6.5, 8}, {7.5, 20}, {16.5, 20}, {17.5, 8}}));

@@ -1,5 +1,8 @@
 #include "core/database/tables/sharing_models.h"
 
+#include <vector>
+
+#include "core/text/letter_case.h"
 #include "core/text/utf16.h"
 
 namespace corvane::sharing {
@@ -32,6 +35,37 @@ bool unreserved(unsigned char c) {
 
 PublicProfile PublicProfile::fromRow(const db::Profile& row) {
     return {row.id, row.nickname.value_or(""), row.displayName};
+}
+
+std::string PublicProfile::label() const {
+    const std::string name = displayName ? text::trim(*displayName) : std::string();
+    return name.empty() ? "@" + nickname : name;
+}
+
+std::string PublicProfile::initials() const {
+    std::string source = displayName ? text::trim(*displayName) : std::string();
+    if (source.empty()) {
+        source = text::trim(nickname);
+    }
+    std::vector<std::string_view> words;
+    std::size_t start = std::string::npos;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    for (std::size_t i = 0; i <= source.size(); ++i) {
+        const bool boundary = i == source.size() || isSpace(source[i]);
+        if (!boundary && start == std::string::npos) {
+            start = i;
+        } else if (boundary && start != std::string::npos) {
+            words.push_back(std::string_view(source).substr(start, i - start));
+            start = std::string::npos;
+        }
+    }
+    if (words.empty()) {
+        return "?";
+    }
+    if (words.size() == 1) {
+        return text::upperFirstCharacter(words.front());
+    }
+    return text::upperFirstCharacter(words.front()) + text::upperFirstCharacter(words.back());
 }
 
 ContentComment ContentComment::fromRow(const db::ContentComment& row, const std::optional<db::Profile>& author) {

@@ -26,6 +26,12 @@ struct PublicProfile {
     std::optional<std::string> displayName;
 
     static PublicProfile fromRow(const db::Profile& row);
+    /// The display name trimmed, or "@" and the nickname when the name is blank.
+    std::string label() const;
+    /// Of the display name, or the nickname when the name is blank: one word gives its first
+    /// character, more give the first characters of the first and the last word, upper-cased; "?"
+    /// when there is no word.
+    std::string initials() const;
     bool operator==(const PublicProfile&) const = default;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the session state reads of authentication: the backend client's current session and a
-// stream that delivers on every authentication event (the session itself is read at that moment). The sign-in subsystem provides the real one
-// over its repository; without a backend client there is no session and no event.
+// stream that delivers on every authentication event (the session itself is read at that moment).
+// With a backend client it follows the client's session; without one there is no session and one
+// event.
 #include <memory>
 #include <optional>
 
@@ -24,7 +25,8 @@ public:
     virtual Stream<AuthStateEvent> authEvents() = 0;
 };
 
-/// The authentication state; by default a build without backend client: no session, and one event.
+/// The authentication state of `supabaseClientProvider`'s client (`ClientSessionSource`); without a
+/// client no session, and one event.
 extern const Provider<std::shared_ptr<AuthSessionSource>> authSessionSourceProvider;
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "features/authentication/data/auth_session_source.h"
+#include "features/authentication/data/client_session_source.h"
 
 namespace corvane {
 
@@ -16,8 +17,13 @@ public:
 }  // namespace
 
 const Provider<std::shared_ptr<AuthSessionSource>> authSessionSourceProvider(
-    "authSessionSourceProvider",
-    [](ProviderRef&) { return std::shared_ptr<AuthSessionSource>(std::make_shared<NoBackendSession>()); });
+    "authSessionSourceProvider", [](ProviderRef& ref) -> std::shared_ptr<AuthSessionSource> {
+        const std::shared_ptr<BackendClient> client = *ref.watch(supabaseClientProvider);
+        if (!client) {
+            return std::make_shared<NoBackendSession>();
+        }
+        return std::make_shared<ClientSessionSource>(client, *ref.watch(backendAuthEventsProvider));
+    });
 
 const Provider<SessionNotifier> sessionProvider("sessionProvider", [](ProviderRef& ref) {
     const AppConfig config = *ref.watch(appConfigProvider);

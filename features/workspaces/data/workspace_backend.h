@@ -1,10 +1,14 @@
 #pragma once
 
-// What the workspace repository asks of the backend. The sync subsystem provides it over the
-// backend client; in local mode there is none.
+// What the workspace repository asks of the backend: one call per request of the hydration and the
+// personal workspace. `ClientWorkspaceBackend` speaks them over the backend client; in local mode
+// there is none.
 #include <QFuture>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/json/json.h"
 
 namespace corvane {
 
@@ -16,9 +20,12 @@ public:
     /// The remote procedure `ensure_personal_workspace`, with `p_sport_id` when a sport is given;
     /// its result is ignored.
     virtual QFuture<void> ensurePersonalWorkspace(std::optional<std::string> sportId) = 0;
-    /// The pull of the user's workspaces, members and profiles into the local tables: accepts the
-    /// pending invitations, stores the active memberships and evicts the workspaces the user lost.
-    virtual QFuture<void> pullRemote(std::string userId) = 0;
+    /// The remote procedure `accept_pending_invites`; its result is ignored.
+    virtual QFuture<void> acceptPendingInvites() = 0;
+    /// The user's member rows, each with its workspace embedded as `workspaces`.
+    virtual QFuture<OrderedJson> fetchMemberships(std::string userId) = 0;
+    /// The member rows of the workspaces, each with its profile embedded as `profiles`.
+    virtual QFuture<OrderedJson> fetchMembers(std::vector<std::string> workspaceIds) = 0;
 };
 
 }  // namespace corvane

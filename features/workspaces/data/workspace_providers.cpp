@@ -3,10 +3,12 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include "core/backend/backend_client.h"
 #include "core/database/app_database.h"
 #include "core/errors/error_text.h"
 #include "core/sync/sync_revision.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/workspaces/data/client_workspace_backend.h"
 
 namespace corvane {
 
@@ -53,13 +55,20 @@ void logFailure(QFuture<void> future, const char* what) {
 }  // namespace
 
 const Provider<std::shared_ptr<WorkspaceBackend>> workspaceBackendProvider(
-    "workspaceBackendProvider", [](ProviderRef&) { return std::shared_ptr<WorkspaceBackend>(); });
+    "workspaceBackendProvider", [](ProviderRef& ref) -> std::shared_ptr<WorkspaceBackend> {
+        const std::shared_ptr<BackendClient> client = *ref.watch(supabaseClientProvider);
+        if (!client) {
+            return nullptr;
+        }
+        return std::make_shared<ClientWorkspaceBackend>(client);
+    });
 
 const Provider<WorkspaceRepository> workspaceRepositoryProvider("workspaceRepositoryProvider", [](ProviderRef& ref) {
     const std::shared_ptr<AppDatabase> database = ref.watch(appDatabaseProvider);
     const std::shared_ptr<WorkspaceBackend> client = *ref.watch(workspaceBackendProvider);
     const std::shared_ptr<SessionNotifier> session = ref.watch(sessionProvider);
     const std::shared_ptr<SyncRevision> revision = ref.watch(syncRevisionProvider);
+    const std::shared_ptr<WorkspacePullQueue> pullQueue = ref.watch(workspacePullQueueProvider);
     const std::optional<std::string> userId = session->state().userId();
 
     auto held = holdUntilDisposed(ref);
@@ -81,7 +90,8 @@ const Provider<WorkspaceRepository> workspaceRepositoryProvider("workspaceReposi
         }
     }));
     held->subscriptions.push_back(revision->listen([rebuild](const std::int64_t&) { rebuild(); }));
-    return std::make_shared<WorkspaceRepository>(WorkspaceRepository::Options{database, client, userId});
+    return std::make_shared<WorkspaceRepository>(
+        WorkspaceRepository::Options{database, client, userId, SystemClock::shared(), pullQueue});
 });
 
 const Provider<MembershipsNotifier> workspaceMembershipsProvider("workspaceMembershipsProvider", [](ProviderRef& ref) {

@@ -14,7 +14,7 @@
 
 namespace corvane {
 
-/// The backend side of the repository; none in local mode and until the sync subsystem provides it.
+/// The backend side of the repository over `supabaseClientProvider`; none in local mode.
 extern const Provider<std::shared_ptr<WorkspaceBackend>> workspaceBackendProvider;
 
 /// The repository over the database, the backend and the session's user; rebuilt when the user

@@ -1,5 +1,7 @@
 #include "features/workspaces/data/workspace_repository.h"
 
+#include "features/workspaces/data/workspace_repository_state.h"
+
 #include <QtGlobal>
 
 #include "core/coroutines/future_task.h"
@@ -19,17 +21,6 @@ using db::WorkspaceMembersCompanion;
 using db::WorkspaceMembersTable;
 using db::WorkspacesCompanion;
 using db::WorkspacesTable;
-
-/// What the runs of a repository share; a run keeps it alive after the repository is replaced.
-struct WorkspaceRepository::Shared {
-    std::shared_ptr<AppDatabase> database;
-    std::shared_ptr<WorkspaceBackend> client;
-    std::optional<std::string> userId;
-    std::shared_ptr<const Clock> clock;
-    /// The running personal-workspace task of this instance.
-    std::optional<QFuture<void>> personalInFlight;
-    std::uint64_t personalRun = 0;
-};
 
 namespace {
 
@@ -209,6 +200,7 @@ WorkspaceRepository::WorkspaceRepository(Options options) : _shared(std::make_sh
     _shared->client = std::move(options.client);
     _shared->userId = std::move(options.userId);
     _shared->clock = options.clock ? std::move(options.clock) : SystemClock::shared();
+    _shared->pullQueue = options.pullQueue ? std::move(options.pullQueue) : std::make_shared<WorkspacePullQueue>();
 }
 
 const std::shared_ptr<AppDatabase>& WorkspaceRepository::database() const { return _shared->database; }
@@ -299,13 +291,6 @@ Stream<std::vector<WorkspacePerson>> WorkspaceRepository::watchPeople(std::strin
 QFuture<void> WorkspaceRepository::ensurePersonal(std::optional<std::string> displayName, std::string userId,
                                                   std::optional<std::string> sportId) {
     return ensurePersonalOnce(_shared, std::move(displayName), std::move(userId), std::move(sportId));
-}
-
-QFuture<void> WorkspaceRepository::pullRemote() const {
-    if (!_shared->client || !_shared->userId) {
-        return QtFuture::makeReadyFuture();
-    }
-    return _shared->client->pullRemote(*_shared->userId);
 }
 
 QFuture<void> WorkspaceRepository::hydrateSignedInUser(std::optional<std::string> displayName, std::string userId) {

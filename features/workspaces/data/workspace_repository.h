@@ -14,6 +14,7 @@
 #include "core/database/app_database.h"
 #include "core/time/clock.h"
 #include "features/workspaces/data/workspace_backend.h"
+#include "features/workspaces/data/workspace_pull_queue.h"
 #include "features/workspaces/domain/workspace_access.h"
 
 namespace corvane {
@@ -27,6 +28,8 @@ public:
         /// None when nobody is signed in.
         std::optional<std::string> userId{};
         std::shared_ptr<const Clock> clock = SystemClock::shared();
+        /// Serialises the backend pulls of every instance; none gives the instance a queue of its own.
+        std::shared_ptr<WorkspacePullQueue> pullQueue{};
     };
 
     explicit WorkspaceRepository(Options options);
@@ -65,8 +68,17 @@ public:
     QFuture<void> ensurePersonal(std::optional<std::string> displayName, std::string userId,
                                  std::optional<std::string> sportId = std::nullopt);
 
-    /// The backend pull of the user's workspaces; returns at once without a client or a user.
+    /// The backend pull of the user's workspaces: accepts the pending invitations, stores the active
+    /// memberships with their workspaces, pulls the people of those and of the personal workspace,
+    /// and purges every other workspace the user no longer holds. Returns at once without a client
+    /// or a user. Runs one at a time in the process: a call during a run starts after it.
     QFuture<void> pullRemote() const;
+    /// The people of one workspace from the backend: active members stored with their profiles,
+    /// missing ones marked "revoked". Nothing without a client holding a session.
+    QFuture<void> refreshPeople(std::string workspaceId) const;
+    /// Removes a workspace from the device; the personal workspace never. When it was active, the
+    /// personal workspace becomes active.
+    QFuture<void> purgeLocal(std::string workspaceId) const;
     /// `pullRemote`, ignoring its failure, then `ensurePersonal` without a sport.
     QFuture<void> hydrateSignedInUser(std::optional<std::string> displayName, std::string userId);
 

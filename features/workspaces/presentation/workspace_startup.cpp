@@ -30,14 +30,25 @@ public:
         return repository()->listMemberships().then(QtFuture::Launch::Sync, &idsOf);
     }
     QFuture<void> ensurePersonal(std::string displayName, std::string userId) override {
-        return repository()->ensurePersonal(nameOf(displayName), std::move(userId));
+        return repositoryOf(userId)->ensurePersonal(nameOf(displayName), userId);
     }
     QFuture<void> hydrateSignedInUser(std::string displayName, std::string userId) override {
-        return repository()->hydrateSignedInUser(nameOf(displayName), std::move(userId));
+        return repositoryOf(userId)->hydrateSignedInUser(nameOf(displayName), userId);
     }
 
 private:
     std::shared_ptr<WorkspaceRepository> repository() { return _container.read(workspaceRepositoryProvider); }
+    /// The container rebuilds its repository a turn after the user changed, while the start-up acts
+    /// at once: for another user than the current repository's, one of that user.
+    std::shared_ptr<WorkspaceRepository> repositoryOf(const std::string& userId) {
+        std::shared_ptr<WorkspaceRepository> current = repository();
+        if (current->userId() == userId) {
+            return current;
+        }
+        return std::make_shared<WorkspaceRepository>(WorkspaceRepository::Options{
+            current->database(), current->client(), userId, SystemClock::shared(),
+            _container.read(workspacePullQueueProvider)});
+    }
     /// The start-up passes an empty text for a missing name.
     static std::optional<std::string> nameOf(const std::string& displayName) {
         return displayName.empty() ? std::nullopt : std::optional(displayName);

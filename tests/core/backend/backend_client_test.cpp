@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/backend/backend_errors.h"
+#include "core/backend/pkce.h"
 #include "core/sync/sync_error_classifier.h"
 #include "core/sync/sync_transport.h"
 #include "core/sync/synced_image_io.h"
@@ -240,6 +241,125 @@ TEST_F(BackendClientTest, ARefusedSignInIsAnAuthenticationError) {
     EXPECT_EQ(failure.code, "auth");
     EXPECT_EQ(failure.message, "Invalid login credentials");
     EXPECT_FALSE(c->currentSession());
+}
+
+/// Records what the client asks its store to keep.
+class RecordingSessionStore : public BackendSessionStore {
+public:
+    void keep(const BackendSession& session) override { kept.push_back(session.toKeptText()); }
+    void forget() override { kept.push_back("<forgotten>"); }
+    std::vector<std::string> kept;
+};
+
+TEST_F(BackendClientTest, TheKeptSessionFollowsSignInRefreshAndARefusedRefreshEndsIt) {
+    auto store = std::make_shared<RecordingSessionStore>();
+    BackendClient::Options options{AppConfig::fromValues(server.url(), kKey)};
+    options.clock = clock;
+    options.sessionStore = store;
+    BackendClient c(options);
+    server.script("/auth/v1/token", {200, kSession});
+    await(c.signInWithPassword("c@x.org", "secret"));
+    ASSERT_EQ(store->kept.size(), 1u);
+    const auto kept = BackendSession::fromKeptText(store->kept[0]);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, *c.currentSession());
+
+    // A server failure is no refusal: the session stays for a later try.
+    server.script("/auth/v1/token", {503, R"({"msg":"unavailable"})"});
+    EXPECT_THROW(await(c.refreshSession()), BackendAuthError);
+    EXPECT_TRUE(c.currentSession());
+
+    server.script("/auth/v1/token",
+                  {400, R"({"error_code":"refresh_token_not_found","msg":"Invalid Refresh Token"})"});
+    EXPECT_THROW(await(c.refreshSession()), BackendAuthError);
+    EXPECT_FALSE(c.currentSession());
+    EXPECT_EQ(store->kept.back(), "<forgotten>");
+    for (const std::string& text : store->kept) {
+        EXPECT_EQ(text.find(kKey), std::string::npos);
+    }
+}
+
+TEST_F(BackendClientTest, AKeptSessionIsRestoredWithoutTheNetworkAndDamagedOnesAreRefused) {
+    BackendSession session{"access-1", "refresh-1", "user-1", "c@x.org", Timestamp{std::chrono::seconds(1'740'003'600)}};
+    session.userMetadata = OrderedJson{{"full_name", "Ann Lee"}};
+    EXPECT_EQ(BackendSession::fromKeptText(session.toKeptText()), session);
+    for (const char* damaged : {"", "not json", "[]", R"({"access_token":"a","user_id":"u"})",
+                                R"({"access_token":"","user_id":"u","expires_at":1})",
+                                R"({"access_token":"a","user_id":7,"expires_at":1})"}) {
+        SCOPED_TRACE(damaged);
+        EXPECT_FALSE(BackendSession::fromKeptText(damaged));
+    }
+    auto c = client();
+    int changes = 0;
+    c->setSessionListener([&] { ++changes; });
+    c->restoreSession(session);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(c->currentSession()->userMetadata.at("full_name"), "Ann Lee");
+}
+
+TEST_F(BackendClientTest, SignUpRecoverAuthorizeAndThePkceGrantSpeakTheAuthProtocol) {
+    auto c = client();
+    // A registration waiting for confirmation answers with the user alone.
+    server.script("/auth/v1/signup", {200, R"({"id":"user-9","email":"n@x.org"})"});
+    EXPECT_FALSE(await(c->signUp("n@x.org", "pw")));
+    EXPECT_FALSE(c->currentSession());
+    server.script("/auth/v1/signup", {200, kSession});
+    EXPECT_TRUE(await(c->signUp("c@x.org", "pw")));
+    EXPECT_EQ(c->currentSession()->accessToken, "access-1");
+
+    server.script("/auth/v1/recover", {200, "{}"});
+    await(c->resetPasswordForEmail("c@x.org", "https://corvanes.app/login-callback"));
+    EXPECT_EQ(server.requests().at(2).target,
+              "/auth/v1/recover?redirect_to=https%3A%2F%2Fcorvanes.app%2Flogin-callback");
+    EXPECT_EQ(server.requests().at(2).body, R"({"email":"c@x.org"})");
+
+    EXPECT_EQ(c->authorizeUrl("google", "https://corvanes.app/login-callback", "abc-_"),
+              server.url() +
+                  "/auth/v1/authorize?provider=google&redirect_to=https%3A%2F%2Fcorvanes.app%2Flogin-callback"
+                  "&code_challenge=abc-_&code_challenge_method=s256");
+
+    server.script("/auth/v1/token", {200, kSession});
+    await(c->exchangeCodeForSession("code-1", "verifier-1"));
+    EXPECT_EQ(server.requests().at(3).target, "/auth/v1/token?grant_type=pkce");
+    EXPECT_EQ(server.requests().at(3).body, R"({"auth_code":"code-1","code_verifier":"verifier-1"})");
+
+    server.script("/auth/v1/user", {200, R"({"id":"user-1"})"});
+    EXPECT_EQ(await(c->fetchUser()).at("id"), "user-1");
+    EXPECT_EQ(server.requests().at(4).headers.at("authorization"), "Bearer access-1");
+}
+
+TEST_F(BackendClientTest, LogoutDropsTheSessionUnlessTheBackendFailed) {
+    struct Case {
+        int status;
+        int delayMs;
+        bool signedOut;
+    };
+    // The last case answers after the time-out.
+    for (const Case& test : {Case{204, 0, true}, Case{401, 0, true}, Case{404, 0, true}, Case{500, 0, false},
+                             Case{204, 1500, false}}) {
+        SCOPED_TRACE(test.status);
+        auto c = signedIn();
+        server.script("/auth/v1/logout", {test.status, "", test.delayMs});
+        try {
+            await(c->logout(500ms));
+        } catch (...) {
+            EXPECT_FALSE(test.signedOut);
+        }
+        EXPECT_EQ(!c->currentSession(), test.signedOut);
+        EXPECT_EQ(server.requests().back().headers.at("authorization"), "Bearer access-1");
+    }
+}
+
+TEST(PkceTest, VerifiersAreFreshAndTheChallengeIsTheUnpaddedBase64UrlDigest) {
+    const std::string first = pkce::newVerifier();
+    EXPECT_EQ(first.size(), 43u);
+    EXPECT_NE(first, pkce::newVerifier());
+    EXPECT_EQ(first.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+              std::string::npos);
+    // The example of RFC 7636, appendix B.
+    EXPECT_EQ(pkce::challengeOf("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
+              "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
 }
 
 }  // namespace

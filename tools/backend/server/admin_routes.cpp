@@ -119,7 +119,12 @@ HttpReply Gateway::handleAdmin(const HttpRequest& request, const std::string& ro
     }
     if (route == "oauth" && request.method == "POST") {
         std::lock_guard lock(_mutex);
-        _oauthEmail = text(body, "email");
+        const std::string provider = text(body, "provider");
+        if (provider.empty()) {
+            _oauthEmail = text(body, "email");
+        } else {
+            _oauthEmailByProvider[provider] = text(body, "email");
+        }
         return HttpReply::json(200, "{}");
     }
     if (route == "faults" && request.method == "POST") {

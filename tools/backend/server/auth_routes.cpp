@@ -27,6 +27,21 @@ std::optional<nlohmann::json> jsonBody(const HttpRequest& request) {
     return body;
 }
 
+/// Where browser sign-in may return: an app's link ("<scheme>://login-callback"), the callback
+/// page of a secure web site, or a loopback address; never an arbitrary site, which would receive
+/// the user's code.
+bool redirectAllowed(const QUrl& target) {
+    const QString scheme = target.scheme().toLower();
+    if (scheme != "http" && scheme != "https") {
+        return target.host() == "login-callback";
+    }
+    const QString host = target.host().toLower();
+    if (host == "127.0.0.1" || host == "localhost" || host == "::1") {
+        return true;
+    }
+    return scheme == "https" && target.path() == "/login-callback";
+}
+
 std::string textMember(const nlohmann::json& body, const char* key) {
     auto found = body.find(key);
     return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
@@ -147,6 +162,9 @@ HttpReply Gateway::handleAuth(const HttpRequest& request, const Caller& caller, 
         if (redirect.empty() || !target.isValid() || target.scheme().isEmpty()) {
             return authError(400, "validation_failed", "redirect_to must be an absolute address");
         }
+        if (!redirectAllowed(target)) {
+            return authError(400, "validation_failed", "redirect_to is not an allowed address");
+        }
         // Only S256: a plain challenge would let anyone who saw the code redeem it.
         if (challenge.empty() || method != "s256") {
             return authError(400, "validation_failed", "PKCE with code_challenge_method s256 is required");
@@ -154,7 +172,8 @@ HttpReply Gateway::handleAuth(const HttpRequest& request, const Caller& caller, 
         std::string email;
         {
             std::lock_guard lock(_mutex);
-            email = _oauthEmail;
+            const auto byProvider = _oauthEmailByProvider.find(request.queryValue("provider"));
+            email = byProvider != _oauthEmailByProvider.end() ? byProvider->second : _oauthEmail;
         }
         if (email.empty()) {
             return authError(400, "provider_disabled", "No browser sign-in user is configured");

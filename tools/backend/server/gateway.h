@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -84,6 +85,8 @@ private:
     RequestLog _log;
     mutable std::mutex _mutex;  // guards the configured browser sign-in user and the public URL
     std::string _oauthEmail;
+    /// The user that browser sign-in approves for one provider, before the default above.
+    std::map<std::string, std::string> _oauthEmailByProvider;
     std::function<bool(const nlohmann::json&)> _realtimeSwitch;
 };
 

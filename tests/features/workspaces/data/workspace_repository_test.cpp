@@ -28,9 +28,13 @@ public:
         }
         return QtFuture::makeReadyFuture();
     }
-    QFuture<void> pullRemote(std::string userId) override {
+    QFuture<void> acceptPendingInvites() override { return QtFuture::makeReadyFuture(); }
+    QFuture<OrderedJson> fetchMemberships(std::string userId) override {
         pulled.push_back(userId);
-        return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("pull failed")));
+        return QtFuture::makeExceptionalFuture<OrderedJson>(std::make_exception_ptr(std::runtime_error("pull failed")));
+    }
+    QFuture<OrderedJson> fetchMembers(std::vector<std::string>) override {
+        return QtFuture::makeReadyFuture(OrderedJson::array());
     }
 
     bool session = true;

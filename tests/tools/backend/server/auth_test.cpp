@@ -106,6 +106,37 @@ TEST(StandInAuth, BrowserSignInApprovesTheConfiguredUserWithAnS256CodeUsedOnce) 
               400);
 }
 
+TEST(StandInAuth, BrowserSignInReturnsOnlyToAllowedAddressesAndApprovesTheProvidersUser) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser user = standIn.createUser("apple");
+    standIn.admin("POST", "oauth", {{"provider", "apple"}, {"email", user.email}});
+    const auto authorize = [&](const std::string& redirect) {
+        QUrlQuery query;
+        query.addQueryItem("provider", "apple");
+        query.addQueryItem("redirect_to", QString::fromStdString(redirect));
+        query.addQueryItem("code_challenge", "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
+        query.addQueryItem("code_challenge_method", "S256");
+        return standIn.send("GET", "/auth/v1/authorize?" + query.toString(QUrl::FullyEncoded).toStdString(), {},
+                            {{"apikey", standIn.publishableKey()}});
+    };
+    for (const char* refused : {"https://evil.example/steal", "http://evil.example/login-callback",
+                                "corvanes://elsewhere?x=1"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(authorize(refused).status, 400);
+    }
+    const StandInReply approved = authorize("https://corvanes.app/login-callback");
+    ASSERT_EQ(approved.status, 302) << approved.body.toStdString();
+    const std::string code =
+        QUrlQuery(QUrl(QString::fromStdString(approved.header("location")))).queryItemValue("code").toStdString();
+    const StandInReply exchanged = standIn.send(
+        "POST", "/auth/v1/token?grant_type=pkce",
+        QByteArray::fromStdString(
+            nlohmann::json{{"auth_code", code}, {"code_verifier", "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"}}.dump()),
+        {{"apikey", standIn.publishableKey()}, {"content-type", "application/json"}});
+    ASSERT_EQ(exchanged.status, 200) << exchanged.body.toStdString();
+    EXPECT_EQ(exchanged.json()["user"]["id"], user.id);
+}
+
 TEST(StandInAuth, RecoveryAnswersAlikeForKnownAndUnknownAddresses) {
     const StandInUser user = StandInClient::shared().createUser();
     const StandInReply known = authPost("recover", {{"email", user.email}});

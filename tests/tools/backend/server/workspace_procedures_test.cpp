@@ -28,6 +28,7 @@ TEST(StandInWorkspaces, APersonalWorkspaceIsEnsuredOnceAndNeverDeletedOrLeft) {
     const StandInReply first = standIn.rpc(user, "ensure_personal_workspace", {{"p_sport_id", "futsal"}});
     ASSERT_EQ(first.status, 200) << first.body.toStdString();
     const std::string personal = first.json();
+    EXPECT_EQ(personal, user.id);
     EXPECT_EQ(standIn.rpc(user, "ensure_personal_workspace", nlohmann::json::object()).json(), personal);
     expectRefused(standIn.rpc(user, "delete_workspace", {{"p_workspace_id", personal}}), 403, "42501",
                   "personal");

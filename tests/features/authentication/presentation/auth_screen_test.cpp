@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPromise>
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+#include "app/bootstrap.h"
+#include "core/database/app_database.h"
+#include "core/layout/app_ui_adapter.h"
+#include "core/storage/shared_preferences.h"
+#include "features/authentication/presentation/auth_screen_model.h"
+#include "features/authentication/presentation/auth_screens.h"
+#include "features/authentication/presentation/google_mark_item.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "shared/theme/ui_adapter_object.h"
+#include "shared/widgets/ui_kit.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+#include "tests/support/scripted_http_server.h"
+
+namespace corvane {
+namespace {
+
+using testing::waitUntil;
+
+/// Actions that wait until the test answers them, recording their arguments.
+struct HeldActions {
+    AuthScreenModel::Ports ports() {
+        const auto held = [this](std::string call) {
+            calls.push_back(std::move(call));
+            pending = std::make_shared<QPromise<void>>();
+            pending->start();
+            return pending->future();
+        };
+        return {
+            .signIn = [held](std::string email, std::string password) { return held("in:" + email + "|" + password); },
+            .signUp = [held](std::string email, std::string password) { return held("up:" + email + "|" + password); },
+            .resetPassword = [held](std::string email) { return held("reset:" + email); },
+            .google = [held] { return held("google"); },
+            .apple = [held] { return held("apple"); },
+            .errorText = [](const std::exception_ptr& error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    return std::string("failed: ") + e.what();
+                }
+            },
+        };
+    }
+    void succeed() {
+        pending->finish();
+        QCoreApplication::processEvents();
+    }
+    void fail(const char* why) {
+        pending->setException(std::make_exception_ptr(std::runtime_error(why)));
+        pending->finish();
+        QCoreApplication::processEvents();
+    }
+
+    std::vector<std::string> calls;
+    std::shared_ptr<QPromise<void>> pending;
+};
+
+TEST(AuthScreenModelTest, ActionsRunOneAtATimeWithTheTrimmedEmailAndShowTheirFailure) {
+    HeldActions actions;
+    auto session = std::make_shared<Observable<SessionState>>(SessionState::signedOut());
+    AuthScreenModel model(actions.ports(), session);
+    model.setEmail("  coach@x.org ");
+    model.setPassword(" secret ");
+    model.submit();
+    EXPECT_TRUE(model.busy());
+    model.continueWithGoogle();  // ignored while busy
+    EXPECT_EQ(actions.calls, std::vector<std::string>{"in:coach@x.org| secret "});
+    actions.fail("Invalid login credentials");
+    ASSERT_TRUE(waitUntil([&] { return !model.busy(); }));
+    EXPECT_EQ(model.errorText(), "failed: Invalid login credentials");
+
+    // Switching the mode keeps the texts and the error; the next action clears the error.
+    model.toggleMode();
+    EXPECT_TRUE(model.signUpMode());
+    EXPECT_EQ(model.email(), "  coach@x.org ");
+    EXPECT_EQ(model.errorText(), "failed: Invalid login credentials");
+    model.submit();
+    EXPECT_EQ(model.errorText(), "");
+    EXPECT_EQ(actions.calls.back(), "up:coach@x.org| secret ");
+    actions.succeed();
+    ASSERT_TRUE(waitUntil([&] { return !model.busy(); }));
+
+    // A reset request that succeeds leaves the form as it was, without a message.
+    model.setEmail("");
+    model.forgotPassword();
+    EXPECT_EQ(actions.calls.back(), "reset:");
+    actions.succeed();
+    ASSERT_TRUE(waitUntil([&] { return !model.busy(); }));
+    EXPECT_EQ(model.errorText(), "");
+    EXPECT_EQ(model.password(), " secret ");
+
+    // Signed in to the backend: the holding page; the local user never holds.
+    session->set(SessionState::derive(AuthSessionUser{"u-1", std::nullopt, Json::object()}, "https://b", "k"));
+    EXPECT_TRUE(model.holding());
+    session->set(SessionState::localUser());
+    EXPECT_FALSE(model.holding());
+}
+
+TEST(AuthScreenModelTest, AResultArrivingAfterTheScreenWasLeftChangesNothing) {
+    HeldActions actions;
+    auto session = std::make_shared<Observable<SessionState>>(SessionState::signedOut());
+    auto model = std::make_unique<AuthScreenModel>(actions.ports(), session);
+    model->continueWithApple();
+    model.reset();
+    actions.fail("late");  // nothing left to write to
+    testing::drainEvents();
+    EXPECT_EQ(actions.calls, std::vector<std::string>{"apple"});
+}
+
+TEST(GoogleMarkTest, PaintsItsFourColoursAndTheBarInsideTheSquare) {
+    QImage image(72, 72, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paintGoogleMark(painter, 72);
+    }
+    // A point on the circle (radius 36 % of the width) in each arc, and one on the bar.
+    const auto at = [&](double radians) {
+        const double r = 72 * 0.36;
+        return image.pixelColor(static_cast<int>(36 + r * std::cos(radians)), static_cast<int>(36 + r * std::sin(radians)));
+    };
+    EXPECT_EQ(at(0.5).rgb(), QColor(0x42, 0x85, 0xF4).rgb());
+    EXPECT_EQ(at(1.85).rgb(), QColor(0x34, 0xA8, 0x53).rgb());
+    EXPECT_EQ(at(3.05).rgb(), QColor(0xFB, 0xBC, 0x05).rgb());
+    EXPECT_EQ(at(4.3).rgb(), QColor(0xEA, 0x43, 0x35).rgb());
+    EXPECT_EQ(image.pixelColor(56, 36).rgb(), QColor(0x42, 0x85, 0xF4).rgb());
+    EXPECT_EQ(image.pixelColor(36, 36).alpha(), 255);  // the bar starts at the centre
+    EXPECT_EQ(image.pixelColor(2, 2).alpha(), 0);
+}
+
+/// The screen offscreen over a container whose backend refuses every password.
+struct LoadedAuthScreen {
+    explicit LoadedAuthScreen(QSize size) {
+        server.script("/auth/v1/token", {400, R"({"error_code":"invalid_credentials","msg":"Invalid login credentials"})"});
+        BootstrapOutcome outcome{AppConfig::fromValues(server.url(), "key"), SharedPreferences::inMemory()};
+        std::vector<ProviderOverride> overrides = outcome.overrides();
+        overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
+                                               [] { return Locale("en"); });
+        ThemeObject::of(&qml.engine());
+        installAppStyle(qml.engine());
+        AppCatalog::provideTo(qml.engine(), catalog.get());
+        installAuthScreens(qml.engine(), *container, *catalog);
+        qml.window().resize(size);
+        // The root view tells the layout adapter its window; here the test does.
+        if (auto* adapter = qml.engine().singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))) {
+            adapter->setWindow(&qml.window());
+        }
+        root = qml.load(QUrl(AuthScreens::kSignInScreen));
+        qml.window().show();
+    }
+    ~LoadedAuthScreen() { testing::drainEvents(); }
+    QQuickItem* item(const char* name) { return testing::findItem(root, QString::fromLatin1(name), true); }
+    void click(const char* name) {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    void type(const char* name, const QString& text) {
+        QQuickItem* field = item(name);
+        ASSERT_NE(field, nullptr) << name;
+        field->forceActiveFocus();
+        for (const QChar c : text) {
+            QTest::keyClick(&qml.window(), c.toLatin1());
+        }
+    }
+
+    testing::ScriptedHttpServer server;
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database = file.open();
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog;
+    testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+};
+
+TEST(AuthScreenTest, TheDesktopFormShowsTheBackendsRefusalAndKeepsItAcrossTheModeSwitch) {
+    LoadedAuthScreen screen({1280, 800});
+    ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+    EXPECT_NE(screen.item("auth-brand-panel"), nullptr);
+    EXPECT_EQ(screen.item("auth-phone-card"), nullptr);
+    EXPECT_EQ(screen.item("auth-apple"), nullptr);  // not on this platform
+    screen.type("auth-email", "coach@x.org");
+    screen.type("auth-password", "wrong");
+    screen.click("auth-submit");
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* error = screen.item("auth-error");
+        return error != nullptr && error->property("text").toString() == "Invalid login credentials";
+    }));
+    EXPECT_EQ(screen.server.requests().at(0).body, R"({"email":"coach@x.org","password":"wrong"})");
+    EXPECT_TRUE(screen.item("auth-submit")->isEnabled());
+    screen.click("auth-switch-mode");
+    EXPECT_EQ(screen.item("auth-title")->property("text").toString(), "Create your workspace");
+    EXPECT_NE(screen.item("auth-error"), nullptr);
+    EXPECT_NE(screen.item("auth-forgot-password"), nullptr);  // the desktop form keeps it in both modes
+}
+
+TEST(AuthScreenTest, ThePhoneCardHidesTheForgotLinkWhenRegisteringAndTogglesThePassword) {
+    setTargetPlatformOverride(TargetPlatform::android);
+    {
+        LoadedAuthScreen screen({390, 844});
+        ASSERT_NE(screen.root, nullptr) << screen.qml.error();
+        ASSERT_NE(screen.item("auth-phone-card"), nullptr);
+        EXPECT_EQ(screen.item("auth-brand-panel"), nullptr);
+        QQuickItem* password = screen.item("auth-password");
+        EXPECT_EQ(password->property("echoMode").toInt(), 2);  // TextInput.Password
+        screen.click("auth-password-eye");
+        EXPECT_EQ(password->property("echoMode").toInt(), 0);
+        EXPECT_NE(screen.item("auth-forgot-password"), nullptr);
+        screen.click("auth-switch-mode");
+        EXPECT_EQ(screen.item("auth-forgot-password"), nullptr);
+    }
+    setTargetPlatformOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvane

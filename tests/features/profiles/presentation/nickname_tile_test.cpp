@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+#include <QTimer>
+
+#include "app/bootstrap.h"
+#include "core/backend/backend_client.h"
+#include "core/database/app_database.h"
+#include "features/authentication/data/connectivity.h"
+#include "features/profiles/presentation/nickname_models.h"
+#include "features/profiles/presentation/profile_screens.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "shared/widgets/ui_kit.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+#include "tests/support/scripted_http_server.h"
+
+namespace corvane {
+namespace {
+
+using testing::waitUntil;
+
+class ReportedConnectivity : public ConnectivityService {
+public:
+    explicit ReportedConnectivity(std::string kind) : _kind(std::move(kind)) {}
+    QFuture<std::vector<std::string>> checkConnectivity() override {
+        return QtFuture::makeReadyFuture(std::vector<std::string>{_kind});
+    }
+    Stream<std::vector<std::string>> onConnectivityChanged() override { return {}; }
+
+private:
+    std::string _kind;
+};
+
+/// The tile in a page with a snackbar host, over a signed-in client of a scripted backend.
+struct LoadedTile {
+    explicit LoadedTile(std::string connection = "wifi") {
+        BootstrapOutcome outcome{AppConfig::fromValues(server.url(), "key"), SharedPreferences::inMemory()};
+        std::vector<ProviderOverride> overrides = outcome.overrides();
+        overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
+        overrides.push_back(connectivityServiceProvider.overrideWithValue(
+            std::shared_ptr<ConnectivityService>(std::make_shared<ReportedConnectivity>(connection))));
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        (*container->read(supabaseClientProvider))
+            ->restoreSession(BackendSession{"access", "refresh", "u-1", std::nullopt,
+                                            Timestamp{std::chrono::seconds(4'000'000'000)}});
+        (void)container->read(isOnlineProvider);
+        testing::drainEvents();
+        ThemeObject::of(&qml.engine());
+        installAppStyle(qml.engine());
+        widgets::registerUiKitQmlTypes();
+        AppCatalog::provideTo(qml.engine(), catalog.get());
+        installProfileScreens(qml.engine(), *container, *catalog, catalog.get());
+        qml.window().resize(480, 640);
+        root = qml.load(QUrl("qrc:/nickname-tile-test.qml"), R"(
+import QtQuick
+import Corvane.UiKit
+import Corvane.Profiles
+Item {
+    NicknameSettingsTile {
+        onSnackbarRequested: (message) => host.show(message)
+    }
+    KitSnackbarHost { id: host }
+}
+)");
+        qml.window().show();
+    }
+    ~LoadedTile() { testing::drainEvents(); }
+    QQuickItem* item(const char* name) {
+        QQuickItem* found = testing::findItem(root, QString::fromLatin1(name), true);
+        return found != nullptr ? found : testing::findItem(qml.window().contentItem(), QString::fromLatin1(name), true);
+    }
+    void click(const char* name) {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    QString text(const char* name) {
+        QQuickItem* found = item(name);
+        return found != nullptr ? found->property("text").toString() : QString();
+    }
+
+    testing::ScriptedHttpServer server;
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database = file.open();
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog = std::make_unique<AppCatalog>(
+        std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
+    testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+};
+
+TEST(NicknameTileScreenTest, ATakenNicknameEndsInASnackbarAfterBothDialogs) {
+    LoadedTile tile;
+    ASSERT_NE(tile.root, nullptr) << tile.qml.error();
+    EXPECT_EQ(tile.text("nickname-settings-subtitle"), "Not set — others will use this to find you");
+    tile.click("nickname-settings");
+    ASSERT_TRUE(waitUntil([&] { return tile.item("set-nickname-field") != nullptr; }));
+    tile.click("set-nickname-continue");
+    EXPECT_EQ(tile.text("set-nickname-error"), "Choose a nickname.");
+    tile.item("set-nickname-field")->forceActiveFocus();
+    for (const char c : std::string("Coach_1")) {
+        QTest::keyClick(&tile.qml.window(), c);
+    }
+    EXPECT_EQ(tile.item("set-nickname-error"), nullptr);
+    tile.click("set-nickname-continue");
+    ASSERT_TRUE(waitUntil([&] { return tile.item("nickname-lock-confirm") != nullptr; }));
+    tile.server.script("/rest/v1/rpc/set_my_nickname", {409, R"({"code":"23505","message":"duplicate key"})"});
+    tile.click("nickname-lock-confirm");
+    ASSERT_TRUE(waitUntil([&] { return tile.text("kit-snackbar-message") == "That nickname is taken."; }));
+    EXPECT_EQ(tile.server.requests().back().body, R"({"p_nickname":"coach_1"})");
+    EXPECT_TRUE(tile.item("nickname-settings")->isEnabled());  // another try stays possible
+}
+
+TEST(NicknameTileScreenTest, OfflineTheTileExplainsAndCannotBeTapped) {
+    LoadedTile tile("none");
+    ASSERT_NE(tile.root, nullptr) << tile.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return tile.text("nickname-settings-subtitle") == "Connect to the internet to use this."; }));
+    EXPECT_FALSE(tile.item("nickname-settings")->isEnabled());
+}
+
+}  // namespace
+}  // namespace corvane
