@@ -128,4 +128,20 @@ OrderedJson SyncedImage::playerUploadPayload(std::string_view localPath, std::in
     return payload;
 }
 
+std::string SyncedImage::teamObjectPath(std::string_view extension, std::string_view teamId,
+                                        std::int64_t version, std::string_view workspaceId) {
+    return versionedObjectPath({workspaceId, teamId}, "logo", version, extension);
+}
+
+OrderedJson SyncedImage::teamUploadPayload(std::string_view localPath, std::int64_t logoVersion,
+                                           std::string_view teamId, std::string_view workspaceId) {
+    OrderedJson payload = OrderedJson::object();
+    payload["id"] = std::string(teamId);
+    payload["workspace_id"] = std::string(workspaceId);
+    payload["local_path"] = std::string(localPath);
+    payload["object_path"] = teamObjectPath(extensionFor(localPath), teamId, logoVersion, workspaceId);
+    payload["logo_version"] = logoVersion;
+    return payload;
+}
+
 }  // namespace corvane

@@ -66,6 +66,15 @@ OrderedJson playerUploadPayload(std::string_view localPath, std::int64_t photoVe
                                 std::string_view playerId, std::string_view teamId,
                                 std::string_view workspaceId);
 
+/// workspace id + "/" + team id + "/logo_v" + version + extension.
+std::string teamObjectPath(std::string_view extension, std::string_view teamId, std::int64_t version,
+                           std::string_view workspaceId);
+
+/// The payload of a team's logo upload row, keys in order: "id", "workspace_id", "local_path",
+/// "object_path" (from the local path's extension) and "logo_version".
+OrderedJson teamUploadPayload(std::string_view localPath, std::int64_t logoVersion, std::string_view teamId,
+                              std::string_view workspaceId);
+
 }  // namespace SyncedImage
 
 }  // namespace corvane
