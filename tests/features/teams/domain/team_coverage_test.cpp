@@ -5,6 +5,7 @@
 
 #include "core/sports/sport_registry.h"
 #include "features/teams/domain/team_library.h"
+#include "features/teams/domain/team_preview_plan.h"
 #include "tests/features/teams/domain/team_rows.h"
 
 namespace corvane::teams {
@@ -192,6 +193,39 @@ TEST(TeamCoverage, AnEmptyRosterHasNothing) {
         }
         EXPECT_EQ(TeamLibrary::gapsFor({}, sport).size(), TeamLibrary::coverageNeedsFor(sport).size());
     }
+}
+
+}  // namespace
+}  // namespace corvane::teams
+
+namespace corvane::teams {
+namespace {
+
+TEST(TeamPreviewPlan, TokensForVisibleSlotsKeepTheirMarkerIndex) {
+    std::vector<TeamLibraryMarker> markers = TeamLibrary::markersFor("4-3-3", 11, {}, "football");
+    // A slot far off the pitch: projected outside the view and its margin.
+    markers.insert(markers.begin() + 1,
+                   TeamLibraryMarker{nullptr, {4.0, -3.0}, sports::FootballLine::defence});
+    std::vector<TeamPreviewSlot> slots = teamPreviewSlotsOf(markers);
+    slots[0].placed = true;
+
+    const TeamPreviewPlan plan = planTeamPreview("football", slots, 236, 136);
+    ASSERT_EQ(plan.tokens.size(), 11U);
+    EXPECT_EQ(plan.tokens[0].markerIndex, 0);
+    EXPECT_EQ(plan.tokens[1].markerIndex, 2);
+    EXPECT_TRUE(plan.tokens[0].placed);
+    EXPECT_FALSE(plan.tokens[1].placed);
+    // Cover fit: the 16:9 rectangle fills the box's height and overflows its width evenly.
+    EXPECT_DOUBLE_EQ(plan.pitchRect.width, 241.77777777777777);
+    for (const TeamPreviewToken& token : plan.tokens) {
+        SCOPED_TRACE(token.markerIndex);
+        EXPECT_GE(token.side, kTeamPreviewMinTokenSide);
+        EXPECT_GT(token.centreX, -0.04 * plan.pitchRect.width);
+        EXPECT_LT(token.centreY, plan.pitchRect.top + 1.04 * plan.pitchRect.height);
+        EXPECT_EQ(token.line, slots[static_cast<std::size_t>(token.markerIndex)].line);
+    }
+    EXPECT_EQ(teamPreviewLineColor(sports::FootballLine::goalkeeper), 0xFFF5B942u);
+    EXPECT_EQ(teamPreviewLineColor(sports::FootballLine::attack), 0xFFFF5263u);
 }
 
 }  // namespace
