@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "bench/support/bench_render.h"
 #include "bench/support/bench_values.h"
 #include "core/database/tables/all_tables.h"
 #include "features/teams/data/team_repository.h"
@@ -102,15 +103,7 @@ QImage& previewImage() {
 
 template <typename Paint>
 void renderPreview(benchmark::State& state, const Paint& paint) {
-    QImage& image = previewImage();
-    for (auto _ : state) {
-        image.fill(Qt::transparent);
-        QPainter canvas(&image);
-        canvas.setRenderHint(QPainter::Antialiasing, true);
-        paint(canvas);
-        canvas.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    bench::renderEachIteration(state, previewImage(), paint);
 }
 
 std::vector<TeamPreviewSlot> elevenSlots() {
