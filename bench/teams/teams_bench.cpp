@@ -69,8 +69,11 @@ std::vector<db::Player> benchPlayers() {
     return players;
 }
 
-const TeamLibraryQuery kBenchQuery{
-    .search = "ro", .squadSize = TeamLibrarySquadSize::standard, .coverage = TeamLibraryCoverageFilter::gaps};
+// Thirty players a team make deep squads; a third of the teams are named Rovers, the others are
+// searched through their players too.
+const TeamLibraryQuery kBenchQuery{.search = "ro",
+                                   .squadSize = TeamLibrarySquadSize::deep,
+                                   .onboarding = TeamLibraryOnboardingFilter::incomplete};
 
 void TeamLibraryBuildOf200TeamsAnd6000Players(benchmark::State& state) {
     const std::vector<db::Team> teams = benchTeams();
@@ -83,6 +86,8 @@ void TeamLibraryBuildOf200TeamsAnd6000Players(benchmark::State& state) {
         benchmark::DoNotOptimize(snapshot.stats.players);
     }
     state.counters["listed"] = static_cast<double>(listed);
+    state.counters["teams"] = static_cast<double>(teams.size());
+    state.counters["players"] = static_cast<double>(players.size());
 }
 
 void ThePlayersGroupedByTeamInOnePass(benchmark::State& state) {
@@ -115,13 +120,19 @@ std::vector<TeamPreviewSlot> elevenSlots() {
     return teamPreviewSlotsOf(TeamLibrary::markersFor("4-3-3", 11, roster, "football"));
 }
 
+// The painters are made once, as the baseline's is; their plan is measured on its own below.
 void TeamLibraryPreviewOf11Slots(benchmark::State& state) {
+    const TeamLibraryPreviewPainter preview("football", elevenSlots(), QSizeF(236, 136));
+    renderPreview(state, [&](QPainter& canvas) { preview.paint(canvas); });
+    state.counters["tokens"] = static_cast<double>(preview.plan().tokens.size());
+}
+
+// The preview's share that is not painting: the camera, the projection and the jersey sizes.
+void TheTeamPreviewPlanOf11Slots(benchmark::State& state) {
     const std::vector<TeamPreviewSlot> slots = elevenSlots();
-    const QSizeF size(236, 136);
-    renderPreview(
-        state, [&](QPainter& canvas) { TeamLibraryPreviewPainter("football", slots, size).paint(canvas); });
-    state.counters["tokens"] =
-        static_cast<double>(TeamLibraryPreviewPainter("football", slots, size).plan().tokens.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(planTeamPreview("football", slots, 236, 136).tokens.size());
+    }
 }
 
 void TheBareWireframePitchOfThePreview(benchmark::State& state) {
@@ -249,6 +260,7 @@ void TheSameSelectThroughRawSqlite3ThenTheBuild(benchmark::State& state) {
 BENCHMARK(TeamLibraryBuildOf200TeamsAnd6000Players)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThePlayersGroupedByTeamInOnePass)->Unit(benchmark::kMillisecond);
 BENCHMARK(TeamLibraryPreviewOf11Slots)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TheTeamPreviewPlanOf11Slots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TheBareWireframePitchOfThePreview)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LibraryRebuildAfterOneTeamWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(TheSameSelectThroughRawSqlite3ThenTheBuild)->Unit(benchmark::kMillisecond);

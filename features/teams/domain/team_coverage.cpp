@@ -1,13 +1,11 @@
 #include "features/teams/domain/team_coverage.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/database/tables/players_table.h"
 #include "core/sports/football_positions.h"
 #include "core/sports/sport_registry.h"
 #include "core/text/utf16.h"
-#include "features/roster/domain/roster_summary.h"
 #include "features/teams/domain/team_library.h"
 
 namespace corvane::teams {
@@ -45,62 +43,157 @@ std::int64_t groupSize(const CompositionSpec& composition, std::string_view grou
         [groupId](const sports::SportPositionEntry& entry) { return entry.groupId == groupId; });
 }
 
-std::int64_t needCount(const TeamCoverageNeed& need, const TeamRoster& roster, std::string_view sportId) {
-    if (need.line) {
-        return std::count_if(roster.begin(), roster.end(), [&need](const db::Player* player) {
-            return sports::FootballPositions::lineFor(player->primaryPositionCode) == *need.line;
-        });
-    }
-    const sports::SportProfile* sport = sports::SportRegistry::maybe(sportId);
-    std::set<std::string, std::less<>> accepted;
-    for (const std::string& code : need.codes) {
-        accepted.insert(sport ? sport->composition().canonicalCode(code) : text::upperAscii(code));
-    }
-    return std::count_if(roster.begin(), roster.end(), [&](const db::Player* player) {
-        const std::string code = sport ? sport->composition().canonicalCode(player->primaryPositionCode)
-                                       : text::upperAscii(text::trim(player->primaryPositionCode));
-        return accepted.count(code) != 0;
-    });
-}
-
-/// A slot's pool member with the forms the four passes compare, worked out once.
-struct PoolPlayer {
+/// A player's code in the forms the rules compare, worked out once per roster.
+struct CodedPlayer {
     const db::Player* row;
-    std::string code;
-    std::optional<std::string> group;
+    /// Trimmed and upper-cased.
+    std::string upper;
+    /// The sport's canonical form (aliases resolved); `upper` when the id names no sport.
+    std::string canonical;
+    /// `FootballPositions::lineFor` of the code as stored (upper-cased, not trimmed).
     FootballLine line;
+    std::optional<std::string> group;
 };
 
-std::optional<std::size_t> slotPick(const std::vector<PoolPlayer>& pool,
+struct CodedRoster {
+    const sports::SportProfile* sport;
+    const CompositionSpec* composition;
+    std::vector<CodedPlayer> players;
+};
+
+CodedRoster codedRoster(const TeamRoster& roster, std::string_view sportId) {
+    CodedRoster coded{
+        sports::SportRegistry::maybe(sportId), &sports::SportRegistry::require(sportId).composition(), {}};
+    coded.players.reserve(roster.size());
+    for (const db::Player* player : roster) {
+        std::string upper = text::upperAscii(text::trim(player->primaryPositionCode));
+        std::string canonical =
+            coded.sport ? coded.sport->composition().canonicalCode(player->primaryPositionCode) : upper;
+        coded.players.push_back({player, std::move(upper), std::move(canonical),
+                                 sports::FootballPositions::lineFor(player->primaryPositionCode),
+                                 coded.composition->groupIdFor(player->primaryPositionCode)});
+    }
+    return coded;
+}
+
+bool listed(const std::vector<std::string>& codes, std::string_view code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::int64_t needCount(const TeamCoverageNeed& need, const CodedRoster& roster) {
+    if (need.line) {
+        return std::count_if(roster.players.begin(), roster.players.end(),
+                             [&need](const CodedPlayer& p) { return p.line == *need.line; });
+    }
+    std::vector<std::string> accepted;
+    for (const std::string& code : need.codes) {
+        accepted.push_back(roster.sport ? roster.sport->composition().canonicalCode(code)
+                                        : text::upperAscii(code));
+    }
+    return std::count_if(roster.players.begin(), roster.players.end(),
+                         [&accepted](const CodedPlayer& p) { return listed(accepted, p.canonical); });
+}
+
+std::vector<TeamCoverageNeed> gapsOf(const CodedRoster& roster, std::string_view sportId) {
+    std::vector<TeamCoverageNeed> gaps;
+    for (TeamCoverageNeed& need : TeamLibrary::coverageNeedsFor(sportId)) {
+        if (needCount(need, roster) < need.minimum) {
+            gaps.push_back(std::move(need));
+        }
+    }
+    return gaps;
+}
+
+std::vector<TeamLineCoverage> linesOf(const CodedRoster& roster, std::string_view sportId) {
+    if (isFootball(sportId)) {
+        // The roster summary's football count: a blank code counts as "?", which, like every code
+        // the lines do not know, is an attacker; so the line of the trimmed code.
+        std::int64_t counts[4] = {0, 0, 0, 0};
+        for (const CodedPlayer& player : roster.players) {
+            ++counts[static_cast<int>(sports::FootballPositions::lineFor(player.upper))];
+        }
+        return {{FootballLine::goalkeeper, "GK", counts[0], 3},
+                {FootballLine::defence, "DEF", counts[1], 8},
+                {FootballLine::midfield, "MID", counts[2], 8},
+                {FootballLine::attack, "FWD", counts[3], 5}};
+    }
+    const CompositionSpec& composition = *roster.composition;
+    std::vector<TeamLineCoverage> lines;
+    for (const sports::PositionGroup& group : composition.groups) {
+        lines.push_back({TeamLibrary::lineForGroup(group.id), group.id, 0, groupSize(composition, group.id)});
+    }
+    for (const CodedPlayer& player : roster.players) {
+        // The player's canonical code found in the catalogue: its group (a blank or unknown code
+        // counts nowhere). The catalogue's codes are upper case, so the group lookup agrees.
+        // Without a profile the composition is football's, which has no aliases: the canonical form
+        // is then the trimmed upper case the coded roster holds.
+        const std::string& code = player.canonical;
+        if (code.empty()) {
+            continue;
+        }
+        for (const sports::SportPositionEntry& entry : composition.positions) {
+            if (text::upperAscii(entry.position.code) == code) {
+                for (TeamLineCoverage& line : lines) {
+                    line.count += line.label == entry.groupId ? 1 : 0;
+                }
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+std::optional<std::size_t> slotPick(const std::vector<const CodedPlayer*>& pool,
                                     const sports::TeamFormationSlot& slot,
                                     const CompositionSpec& composition) {
-    std::set<std::string, std::less<>> codes;
-    std::set<std::string, std::less<>> groups;
+    std::vector<std::string> codes;
+    std::vector<std::string> groups;
     for (const std::string& code : slot.codes) {
-        codes.insert(text::upperAscii(code));
+        codes.push_back(text::upperAscii(code));
         if (auto group = composition.groupIdFor(code)) {
-            groups.insert(std::move(*group));
+            groups.push_back(std::move(*group));
         }
     }
     const auto first = [&pool](auto matches) -> std::optional<std::size_t> {
         for (std::size_t i = 0; i < pool.size(); ++i) {
-            if (matches(pool[i])) {
+            if (matches(*pool[i])) {
                 return i;
             }
         }
         return std::nullopt;
     };
-    if (auto exact = first([&codes](const PoolPlayer& p) { return codes.count(p.code) != 0; })) {
+    if (auto exact = first([&codes](const CodedPlayer& p) { return listed(codes, p.upper); })) {
         return exact;
     }
     if (auto grouped =
-            first([&groups](const PoolPlayer& p) { return p.group && groups.count(*p.group) != 0; })) {
+            first([&groups](const CodedPlayer& p) { return p.group && listed(groups, *p.group); })) {
         return grouped;
     }
-    if (auto lined = first([&slot](const PoolPlayer& p) { return p.line == slot.line; })) {
+    if (auto lined = first([&slot](const CodedPlayer& p) { return p.line == slot.line; })) {
         return lined;
     }
     return pool.empty() ? std::nullopt : std::optional<std::size_t>(0);
+}
+
+std::vector<TeamLibraryMarker> markersOf(const CodedRoster& roster, std::string_view formationId,
+                                         int playersPerSide) {
+    std::vector<const CodedPlayer*> pool;
+    pool.reserve(roster.players.size());
+    for (const CodedPlayer& player : roster.players) {
+        if (!player.row->isToken) {
+            pool.push_back(&player);
+        }
+    }
+    std::vector<TeamLibraryMarker> markers;
+    for (const sports::TeamFormationSlot& slot : roster.composition->slotsFor(formationId, playersPerSide)) {
+        TeamLibraryMarker marker{nullptr, slot.point, slot.line};
+        if (const auto pick = slotPick(pool, slot, *roster.composition)) {
+            marker.player = pool[*pick]->row;
+            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(*pick));
+        }
+        markers.push_back(marker);
+    }
+    return markers;
 }
 
 }  // namespace
@@ -145,58 +238,11 @@ std::vector<TeamCoverageNeed> TeamLibrary::coverageNeedsFor(std::string_view spo
 }
 
 std::vector<TeamLineCoverage> TeamLibrary::linesFor(const TeamRoster& roster, std::string_view sportId) {
-    if (isFootball(sportId)) {
-        std::vector<std::string> codes;
-        codes.reserve(roster.size());
-        for (const db::Player* player : roster) {
-            codes.push_back(player->primaryPositionCode);
-        }
-        const roster::RosterSummary summary = roster::RosterSummary::fromCodes(codes);
-        const auto countOf = [&summary](FootballLine line) -> std::int64_t {
-            const std::string_view id = sports::FootballPositions::lineGroupId(line);
-            for (const roster::PositionCount& count : summary.lines) {
-                if (count.code == id) {
-                    return count.count;
-                }
-            }
-            return 0;
-        };
-        return {{FootballLine::goalkeeper, "GK", countOf(FootballLine::goalkeeper), 3},
-                {FootballLine::defence, "DEF", countOf(FootballLine::defence), 8},
-                {FootballLine::midfield, "MID", countOf(FootballLine::midfield), 8},
-                {FootballLine::attack, "FWD", countOf(FootballLine::attack), 5}};
-    }
-    const CompositionSpec& composition = sports::SportRegistry::require(sportId).composition();
-    std::map<std::string, std::int64_t, std::less<>> counts;
-    for (const db::Player* player : roster) {
-        const std::string code = composition.canonicalCode(player->primaryPositionCode);
-        if (code.empty()) {
-            continue;
-        }
-        for (const sports::SportPositionEntry& entry : composition.positions) {
-            if (text::upperAscii(entry.position.code) == code) {
-                ++counts[entry.groupId];
-                break;
-            }
-        }
-    }
-    std::vector<TeamLineCoverage> lines;
-    for (const sports::PositionGroup& group : composition.groups) {
-        const auto found = counts.find(group.id);
-        lines.push_back({lineForGroup(group.id), group.id, found == counts.end() ? 0 : found->second,
-                         groupSize(composition, group.id)});
-    }
-    return lines;
+    return linesOf(codedRoster(roster, sportId), sportId);
 }
 
 std::vector<TeamCoverageNeed> TeamLibrary::gapsFor(const TeamRoster& roster, std::string_view sportId) {
-    std::vector<TeamCoverageNeed> gaps;
-    for (TeamCoverageNeed& need : coverageNeedsFor(sportId)) {
-        if (needCount(need, roster, sportId) < need.minimum) {
-            gaps.push_back(std::move(need));
-        }
-    }
-    return gaps;
+    return gapsOf(codedRoster(roster, sportId), sportId);
 }
 
 bool TeamLibrary::hasPhoto(const db::Player& player) {
@@ -239,27 +285,14 @@ std::string TeamLibrary::coverageHeadline(const TeamCoverageNeed& need) {
 
 std::vector<TeamLibraryMarker> TeamLibrary::markersFor(std::string_view formationId, int playersPerSide,
                                                        const TeamRoster& roster, std::string_view sportId) {
-    const CompositionSpec& composition = sports::SportRegistry::require(sportId).composition();
-    std::vector<PoolPlayer> pool;
-    pool.reserve(roster.size());
-    for (const db::Player* player : roster) {
-        if (player->isToken) {
-            continue;
-        }
-        pool.push_back({player, text::upperAscii(text::trim(player->primaryPositionCode)),
-                        composition.groupIdFor(player->primaryPositionCode),
-                        sports::FootballPositions::lineFor(player->primaryPositionCode)});
-    }
-    std::vector<TeamLibraryMarker> markers;
-    for (const sports::TeamFormationSlot& slot : composition.slotsFor(formationId, playersPerSide)) {
-        TeamLibraryMarker marker{nullptr, slot.point, slot.line};
-        if (const auto pick = slotPick(pool, slot, composition)) {
-            marker.player = pool[*pick].row;
-            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(*pick));
-        }
-        markers.push_back(marker);
-    }
-    return markers;
+    return markersOf(codedRoster(roster, sportId), formationId, playersPerSide);
+}
+
+TeamRosterJudgement TeamLibrary::judge(const TeamRoster& roster, std::string_view sportId,
+                                       std::string_view formationId, int playersPerSide) {
+    const CodedRoster coded = codedRoster(roster, sportId);
+    return TeamRosterJudgement{linesOf(coded, sportId), gapsOf(coded, sportId), completionFor(roster),
+                               markersOf(coded, formationId, playersPerSide)};
 }
 
 }  // namespace corvane::teams

@@ -59,4 +59,12 @@ struct TeamLibraryMarker {
     bool operator==(const TeamLibraryMarker&) const = default;
 };
 
+/// Everything the rules say of one roster, from one pass over its codes.
+struct TeamRosterJudgement {
+    std::vector<TeamLineCoverage> lines;
+    std::vector<TeamCoverageNeed> gaps;
+    double completion = 0;
+    std::vector<TeamLibraryMarker> markers;
+};
+
 }  // namespace corvane::teams

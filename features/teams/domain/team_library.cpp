@@ -31,8 +31,22 @@ TeamLibrarySquadSize squadBand(std::int64_t players) {
     return players <= 25 ? TeamLibrarySquadSize::standard : TeamLibrarySquadSize::deep;
 }
 
+/// Whether the lower-cased text holds the (lower-cased) needle; ASCII text is compared in place.
+bool containsFolded(std::string_view text, const std::string& needle) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        return text::lowerUnicode(text).find(needle) != std::string::npos;
+    }
+    const auto folded = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return std::search(text.begin(), text.end(), needle.begin(), needle.end(),
+                       [&folded](char a, char b) { return folded(a) == b; }) != text.end();
+}
+
 bool containsLowered(const std::optional<std::string>& text, const std::string& needle) {
-    return text && text::lowerUnicode(*text).find(needle) != std::string::npos;
+    return text && containsFolded(*text, needle);
 }
 
 bool matchesSearch(const TeamLibraryItem& item, const std::string& needle) {
@@ -46,15 +60,13 @@ bool matchesSearch(const TeamLibraryItem& item, const std::string& needle) {
     }
     // Fixed English words: a club that is not the own club is searched as an opponent.
     const std::string kindWord = item.isOwn ? "your club" : "opponent";
-    if (kindWord.find(needle) != std::string::npos ||
-        text::lowerUnicode(item.formation->name).find(needle) != std::string::npos) {
+    if (kindWord.find(needle) != std::string::npos || containsFolded(item.formation->name, needle)) {
         return true;
     }
     return std::any_of(item.players.begin(), item.players.end(), [&needle](const db::Player* player) {
         const std::string number = player->shirtNumber ? std::to_string(*player->shirtNumber) : std::string();
-        return text::lowerUnicode(player->displayName).find(needle) != std::string::npos ||
-               number.find(needle) != std::string::npos ||
-               text::lowerUnicode(player->primaryPositionCode).find(needle) != std::string::npos;
+        return containsFolded(player->displayName, needle) || number.find(needle) != std::string::npos ||
+               containsFolded(player->primaryPositionCode, needle);
     });
 }
 
@@ -94,8 +106,10 @@ TeamLibraryItem itemOf(const db::Team& team, TeamRoster players, bool isOwn,
     item.formation = &composition.resolveFormation(team.preferredFormation);
     item.players = std::move(players);
     item.isOwn = isOwn;
-    item.gaps = TeamLibrary::gapsFor(item.players, item.sportId);
-    item.lines = TeamLibrary::linesFor(item.players, item.sportId);
+    TeamRosterJudgement judged =
+        TeamLibrary::judge(item.players, item.sportId, item.formation->id, composition.playersPerSide);
+    item.gaps = std::move(judged.gaps);
+    item.lines = std::move(judged.lines);
     if (!item.gaps.empty()) {
         const std::size_t count = item.gaps.size();
         item.alerts.push_back(
@@ -105,9 +119,8 @@ TeamLibraryItem itemOf(const db::Team& team, TeamRoster players, bool isOwn,
                     [](const db::Player* player) { return !player->shirtNumber; })) {
         item.alerts.push_back({"numbers", "Missing shirt numbers"});
     }
-    item.completion = TeamLibrary::completionFor(item.players);
-    item.markers =
-        TeamLibrary::markersFor(item.formation->id, composition.playersPerSide, item.players, item.sportId);
+    item.completion = judged.completion;
+    item.markers = std::move(judged.markers);
     return item;
 }
 

@@ -158,6 +158,9 @@ public:
     /// order from the non-token players: exact code, then position group, then line, then anyone.
     static std::vector<TeamLibraryMarker> markersFor(std::string_view formationId, int playersPerSide,
                                                      const TeamRoster& roster, std::string_view sportId);
+    /// `linesFor`, `gapsFor`, `completionFor` and `markersFor` at once, each code read once.
+    static TeamRosterJudgement judge(const TeamRoster& roster, std::string_view sportId,
+                                     std::string_view formationId, int playersPerSide);
     /// The sport's needs in order: football's own table for "football", else one per position.
     static std::vector<TeamCoverageNeed> coverageNeedsFor(std::string_view sportId);
     /// The line a position group stands for (colour only).

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QQuickWindow>
 
-#include "team_library_preview_painter.h"
-
 namespace corvane::teams {
 
 namespace {
@@ -26,24 +24,31 @@ void TeamLibraryPreviewItem::setPreview(const TeamPreviewValue& preview) {
         return;
     }
     _preview = preview;
+    _painter.reset();
     Q_EMIT previewChanged();
     update();
 }
 
+const TeamLibraryPreviewPainter& TeamLibraryPreviewItem::painter() const {
+    if (!_painter) {
+        _painter = std::make_unique<TeamLibraryPreviewPainter>(_preview.sport(), _preview.slots(),
+                                                               QSizeF(width(), height()));
+    }
+    return *_painter;
+}
+
 QStringList TeamLibraryPreviewItem::markerKeys() const {
-    const TeamLibraryPreviewPainter painter(_preview.sport(), _preview.slots(), QSizeF(width(), height()));
     QStringList keys;
-    for (const TeamPreviewToken& token : painter.plan().tokens) {
+    for (const TeamPreviewToken& token : painter().plan().tokens) {
         keys.push_back(previewMarkerKey(token.markerIndex));
     }
     return keys;
 }
 
 QRectF TeamLibraryPreviewItem::markerRect(const QString& key) const {
-    const TeamLibraryPreviewPainter painter(_preview.sport(), _preview.slots(), QSizeF(width(), height()));
-    for (const TeamPreviewToken& token : painter.plan().tokens) {
+    for (const TeamPreviewToken& token : painter().plan().tokens) {
         if (previewMarkerKey(token.markerIndex) == key) {
-            return painter.tokenRect(token);
+            return painter().tokenRect(token);
         }
     }
     return {};
@@ -52,6 +57,7 @@ QRectF TeamLibraryPreviewItem::markerRect(const QString& key) const {
 void TeamLibraryPreviewItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
+        _painter.reset();
         Q_EMIT previewChanged();
     }
 }
@@ -60,12 +66,12 @@ void TeamLibraryPreviewItem::paint(QPainter* canvas) {
     if (width() <= 0 || height() <= 0) {
         return;
     }
-    const TeamLibraryPreviewPainter painter(_preview.sport(), _preview.slots(), QSizeF(width(), height()));
+    const TeamLibraryPreviewPainter& preview = painter();
     const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-    painter.paint(*canvas, [this, &painter, ratio](QPainter& target, const QRectF& rect) {
+    preview.paint(*canvas, [this, &preview, ratio](QPainter& target, const QRectF& rect) {
         target.save();
         target.translate(rect.topLeft());
-        _pitch.draw(target, QRectF(QPointF(0, 0), rect.size()), painter.pitchPainter(), ratio);
+        _pitch.draw(target, QRectF(QPointF(0, 0), rect.size()), preview.pitchPainter(), ratio);
         target.restore();
     });
 }

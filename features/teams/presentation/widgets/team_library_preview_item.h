@@ -4,8 +4,10 @@
 #include <QQuickPaintedItem>
 #include <QRectF>
 #include <QStringList>
+#include <memory>
 
 #include "shared/widgets/board/pitch_picture_cache.h"
+#include "team_library_preview_painter.h"
 #include "team_preview_value.h"
 
 namespace corvane::teams {
@@ -37,7 +39,11 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    /// The painter of the current preview and size, made when either changes.
+    const TeamLibraryPreviewPainter& painter() const;
+
     TeamPreviewValue _preview;
+    mutable std::unique_ptr<TeamLibraryPreviewPainter> _painter;
     board::PitchPictureCache _pitch;
 };
 

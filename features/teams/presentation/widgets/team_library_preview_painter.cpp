@@ -30,18 +30,24 @@ void TeamPreviewMarkerPainter::paint(QPainter& canvas, const QRectF& square) con
     canvas.restore();
 }
 
+namespace {
+
+board::PitchPainter previewPitchPainter(const TeamPreviewPlan& plan, const std::string& sportId) {
+    board::PitchPainterOptions options;
+    options.paintStyle = board::PitchPaintStyle::wireframe;
+    return board::PitchPainter(board::letterboxedPitchCamera(plan.camera, plan.pitchRect, sportId), sportId,
+                               options);
+}
+
+}  // namespace
+
 TeamLibraryPreviewPainter::TeamLibraryPreviewPainter(std::string sportId,
                                                      const std::vector<TeamPreviewSlot>& slots, QSizeF size)
     : _sportId(std::move(sportId))
     , _size(size)
-    , _plan(planTeamPreview(_sportId, slots, size.width(), size.height())) {}
-
-board::PitchPainter TeamLibraryPreviewPainter::pitchPainter() const {
-    board::PitchPainterOptions options;
-    options.paintStyle = board::PitchPaintStyle::wireframe;
-    return board::PitchPainter(board::letterboxedPitchCamera(_plan.camera, _plan.pitchRect, _sportId),
-                               _sportId, options);
-}
+    , _plan(planTeamPreview(_sportId, slots, size.width(), size.height()))
+    , _pitch(previewPitchPainter(_plan, _sportId))
+    , _border(borderImage(_sportId, size)) {}
 
 QRectF TeamLibraryPreviewPainter::pitchRect() const {
     return QRectF(_plan.pitchRect.left, _plan.pitchRect.top, _plan.pitchRect.width, _plan.pitchRect.height);
@@ -57,6 +63,31 @@ QPainterPath TeamLibraryPreviewPainter::boxPath() const {
     return path;
 }
 
+void TeamLibraryPreviewPainter::clearCorners(QPainter& canvas) const {
+    // Each corner square minus its quarter circle: four small areas rather than one path the size
+    // of the box.
+    const double r = kTeamPreviewRadius;
+    const double w = _size.width();
+    const double h = _size.height();
+    QPainterPath outside;
+    const struct {
+        QPointF corner;
+        QPointF centre;
+    } corners[] = {{{0, 0}, {r, r}}, {{w, 0}, {w - r, r}}, {{0, h}, {r, h - r}}, {{w, h}, {w - r, h - r}}};
+    for (const auto& c : corners) {
+        QPainterPath square;
+        square.addRect(QRectF(c.corner, c.centre).normalized());
+        QPainterPath round;
+        round.addEllipse(c.centre, r, r);
+        outside.addPath(square.subtracted(round));
+    }
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing);
+    canvas.setCompositionMode(QPainter::CompositionMode_Clear);
+    canvas.fillPath(outside, Qt::black);
+    canvas.restore();
+}
+
 QColor TeamLibraryPreviewPainter::backdrop() const {
     return QColor::fromRgba(board::sportPitchFill(_sportId));
 }
@@ -67,24 +98,32 @@ void TeamLibraryPreviewPainter::paintTokens(QPainter& canvas) const {
     }
 }
 
-void TeamLibraryPreviewPainter::paintBorder(QPainter& canvas) const {
-    QColor line = QColor::fromRgba(sports::SportRegistry::require(_sportId).pitch().palette.line);
+QImage TeamLibraryPreviewPainter::borderImage(const std::string& sportId, QSizeF size) {
+    QColor line = QColor::fromRgba(sports::SportRegistry::require(sportId).pitch().palette.line);
     line.setAlphaF(0.12F);
-    canvas.save();
+    const QSize pixels = size.toSize().expandedTo(QSize(1, 1));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter canvas(&image);
     canvas.setRenderHint(QPainter::Antialiasing);
     canvas.setPen(QPen(line, 1));
     canvas.setBrush(Qt::NoBrush);
-    canvas.drawRoundedRect(QRectF(QPointF(0.5, 0.5), _size - QSizeF(1, 1)), kTeamPreviewRadius,
+    canvas.drawRoundedRect(QRectF(QPointF(0.5, 0.5), size - QSizeF(1, 1)), kTeamPreviewRadius,
                            kTeamPreviewRadius);
-    canvas.restore();
+    return image;
+}
+
+void TeamLibraryPreviewPainter::paintBorder(QPainter& canvas) const {
+    // Drawn once with the painter: strokes in a translucent colour take a slow path of the raster
+    // engine that costs about as much as the whole pitch on every paint.
+    canvas.drawImage(QRectF(QPointF(0, 0), _size), _border);
 }
 
 void TeamLibraryPreviewPainter::paint(QPainter& canvas) const {
-    const board::PitchPainter pitch = pitchPainter();
-    paint(canvas, [&pitch](QPainter& target, const QRectF& rect) {
+    paint(canvas, [this](QPainter& target, const QRectF& rect) {
         target.save();
         target.translate(rect.topLeft());
-        pitch.paint(target, rect.size());
+        _pitch.paint(target, rect.size());
         target.restore();
     });
 }

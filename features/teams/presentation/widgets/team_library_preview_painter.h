@@ -2,6 +2,7 @@
 
 // The formation preview of a team card: the sport's wireframe pitch through the thumbnail camera,
 // cover-fitted into a rounded box, with one token per visible slot in its line's colour.
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -37,18 +38,22 @@ public:
 
     const TeamPreviewPlan& plan() const { return _plan; }
     /// The pitch drawing under the tokens, in the plan's rectangle and camera.
-    board::PitchPainter pitchPainter() const;
+    const board::PitchPainter& pitchPainter() const { return _pitch; }
 
-    /// Box, pitch and tokens; the pitch comes from `paintPitch` (a kept picture in the item).
+    /// Box, pitch and tokens; the pitch comes from `paintPitch` (a kept picture in the item). The
+    /// painter owns its box: the rounded corners are cleared after the content is drawn, which costs
+    /// far less than clipping every stroke of the pitch to a rounded path.
     template <typename PaintPitch>
     void paint(QPainter& canvas, PaintPitch paintPitch) const {
         canvas.save();
-        const QPainterPath box = boxPath();
-        canvas.fillPath(box, backdrop());
-        canvas.setClipPath(box);
+        canvas.setClipRect(QRectF(QPointF(0, 0), _size));
+        // A path fill: a large rectangle fill hands the work to the raster engine's threads, whose
+        // wake-ups cost more than the fill itself at this size.
+        canvas.fillPath(boxPath(), backdrop());
         paintPitch(canvas, pitchRect());
         paintTokens(canvas);
         canvas.restore();
+        clearCorners(canvas);
         paintBorder(canvas);
     }
     /// Everything, the pitch painted afresh.
@@ -59,13 +64,17 @@ public:
 
 private:
     QPainterPath boxPath() const;
+    void clearCorners(QPainter& canvas) const;
     QColor backdrop() const;
     void paintTokens(QPainter& canvas) const;
     void paintBorder(QPainter& canvas) const;
+    static QImage borderImage(const std::string& sportId, QSizeF size);
 
     std::string _sportId;
     QSizeF _size;
     TeamPreviewPlan _plan;
+    board::PitchPainter _pitch;
+    QImage _border;
 };
 
 }  // namespace corvane::teams
