@@ -11,6 +11,7 @@
 #include "app/startup/session_bootstrap.h"
 #include "core/orientation/phone_orientation_lock.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
+#include "features/teams/presentation/teams_screens.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
@@ -55,6 +56,9 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::onboardingSport,
                                   QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     installWorkspaceScreens(engine, _container, *_catalog, _catalog.get());
+    AppRouter::setScreenComponent(RouteId::teamsLibrary,
+                                  QUrl(QString::fromLatin1(teams::TeamsScreens::kLibraryScreen)));
+    teams::installTeamsScreens(engine, _container, *_catalog);
 }
 
 bool CorvaneApp::start(QQuickView& view, QString* error) {

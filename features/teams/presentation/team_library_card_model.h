@@ -2,6 +2,8 @@
 
 // The teams library's cards as a list model: one row per listed item, its texts worked out when the
 // snapshot arrives.
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,8 @@ struct TeamLibraryCardRow {
 
 class TeamLibraryCardModel : public QAbstractListModel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TeamLibraryCardModel)
+    QML_UNCREATABLE("Part of a TeamsLibraryModel")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:

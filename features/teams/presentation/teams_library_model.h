@@ -4,6 +4,8 @@
 // workspace's players and the stored home club, builds the library snapshot for the query the user
 // set and the layout the screen reports, and runs the screen's writes (delete, and the formation
 // alignment of teams of another sport).
+#include <QtQml/qqmlregistration.h>
+
 #include <QFuture>
 #include <QObject>
 #include <QString>
@@ -25,6 +27,8 @@ namespace corvane::teams {
 
 class TeamsLibraryModel : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TeamsLibraryModel)
+    QML_UNCREATABLE("Made by TeamsScreens.library()")
     Q_PROPERTY(bool hasWorkspace READ hasWorkspace NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool canWrite READ canWrite NOTIFY changed)

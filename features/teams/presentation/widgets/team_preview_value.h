@@ -1,6 +1,8 @@
 #pragma once
 
 // What a formation preview draws, as one value a card's model hands to QML.
+#include <QtQml/qqmlregistration.h>
+
 #include <QMetaType>
 #include <QString>
 #include <string>
@@ -12,6 +14,7 @@ namespace corvane::teams {
 
 class TeamPreviewValue {
     Q_GADGET
+    QML_VALUE_TYPE(teamPreviewValue)
     Q_PROPERTY(QString sportId READ sportId CONSTANT)
     Q_PROPERTY(int slotCount READ slotCount CONSTANT)
 

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "core/database/tables/all_tables.h"
+#include "core/layout/app_ui_adapter.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/teams/presentation/teams_screens.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "shared/theme/ui_adapter_object.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+
+namespace corvane::teams {
+namespace {
+
+using ::corvane::testing::await;
+using ::corvane::testing::waitUntil;
+
+const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
+
+WorkspaceAccess ownerOf(const std::string& workspaceId) {
+    db::Workspace workspace{};
+    workspace.id = workspaceId;
+    workspace.name = "Club";
+    workspace.sportId = "football";
+    return WorkspaceAccess::resolve({{workspace, WorkspaceRole::owner, "active"}}, workspaceId);
+}
+
+/// The library screen offscreen over a database with two teams, as the router shows it. The
+/// screenshot folder, when given, receives the screen as a PNG.
+struct LibraryScreen {
+    LibraryScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false) {
+        setTargetPlatformOverride(platform);
+        database = file.open();
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
+            sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
+            workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
+        ThemeObject::of(&qml.engine())->setDark(dark);
+        installAppStyle(qml.engine());
+        AppCatalog::provideTo(qml.engine(), catalog.get());
+        installTeamsScreens(qml.engine(), *container, *catalog);
+        qml.engine()
+            .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
+            ->setWindow(&qml.window());
+        qml.window().resize(size);
+    }
+    ~LibraryScreen() { setTargetPlatformOverride(std::nullopt); }
+
+    void addTeam(const std::string& id, const std::string& name, const std::string& kind,
+                 const std::vector<std::string>& codes) {
+        db::TeamsCompanion team = db::TeamsCompanion::insert(id, "football", name, kAt, kAt);
+        team.workspaceId = std::string("w1");
+        team.kind = kind;
+        await(database->insert(team));
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            db::PlayersCompanion player = db::PlayersCompanion::insert(
+                id + "-p" + std::to_string(i), id, "Player " + std::to_string(i), codes[i], kAt, kAt);
+            player.workspaceId = std::string("w1");
+            player.shirtNumber = static_cast<std::int64_t>(i + 1);
+            await(database->insert(player));
+        }
+    }
+    QQuickItem* load() {
+        root = qml.load(QUrl(QString::fromLatin1(TeamsScreens::kLibraryScreen)));
+        qml.window().show();
+        return root;
+    }
+    QQuickItem* item(const QString& name) { return testing::findItem(root, name); }
+    QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
+    void shoot(const char* name) {
+        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            QTest::qWait(100);
+            qml.window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromLatin1(name) +
+                                           ".png");
+        }
+    }
+
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
+    std::shared_ptr<WorkspaceAccessNotifier> access =
+        std::make_shared<WorkspaceAccessNotifier>(ownerOf("w1"));
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog;
+    testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+};
+
+const std::vector<std::string> kSquad = {"GK", "CB", "CB", "LB", "RB", "CM", "CM", "CAM", "LW", "RW", "ST"};
+
+TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
+    struct Case {
+        const char* name;
+        QSize size;
+        std::optional<TargetPlatform> platform;
+        bool phoneRow;
+        bool banner;
+    };
+    const Case cases[] = {
+        {"desktop", {1280, 800}, std::nullopt, false, true},
+        {"phone", {390, 844}, TargetPlatform::android, true, false},
+        {"phone-landscape", {844, 390}, TargetPlatform::android, false, false},
+    };
+    for (const bool dark : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
+            LibraryScreen screen(c.size, c.platform, dark);
+            screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+            screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST"});
+            ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(
+                waitUntil([&] { return screen.item("team-card-t1") && screen.item("team-card-t2"); }));
+            EXPECT_TRUE(screen.shown("teams-cards"));
+            EXPECT_EQ(screen.shown("teams-results-row") != nullptr, c.phoneRow);
+            EXPECT_EQ(screen.shown("teams-coverage-banner") != nullptr, c.banner);
+            EXPECT_FALSE(screen.shown("teams-empty-library"));
+            screen.shoot((std::string("teams-library-") + c.name + (dark ? "-dark" : "-light")).c_str());
+        }
+    }
+}
+
+TEST(TeamsLibraryScreen, EmptyLibraryAndEmptyFilterStates) {
+    LibraryScreen empty({1280, 800}, std::nullopt);
+    ASSERT_NE(empty.load(), nullptr) << empty.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return empty.shown("teams-empty-library") != nullptr; }));
+    empty.shoot("teams-library-empty-light");
+
+    LibraryScreen filtered({1280, 800}, std::nullopt);
+    filtered.addTeam("t1", "Rovers", "club", kSquad);
+    ASSERT_NE(filtered.load(), nullptr) << filtered.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return filtered.item("team-card-t1") != nullptr; }));
+    auto* model = filtered.root->property("model").value<TeamsLibraryModel*>();
+    ASSERT_NE(model, nullptr);
+    model->setSearch(QStringLiteral("nothing like it"));
+    ASSERT_TRUE(waitUntil([&] { return filtered.shown("teams-empty-filter") != nullptr; }));
+    EXPECT_FALSE(filtered.shown("teams-cards"));
+    model->resetQuery();
+    EXPECT_TRUE(waitUntil([&] { return filtered.shown("teams-cards") != nullptr; }));
+}
+
+}  // namespace
+}  // namespace corvane::teams
