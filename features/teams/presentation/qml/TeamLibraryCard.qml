@@ -1,3 +1,5 @@
+// The crest's placeholder is a component that reaches the card's id; the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit

@@ -168,8 +168,9 @@ TEST_F(TeamsLibraryModelTest, TeamsOfAnotherSportAreAlignedOnceWhenTheUserMayWri
     EXPECT_EQ(aligned, std::vector<std::string>{"t1"});
 
     // A viewer's screen hands nothing over.
-    addTeam("t2", "United", "opponent", 0, "rugby", "");
     access->set(ownerOf("w1", WorkspaceRole::viewer));
+    ASSERT_TRUE(waitUntil([&] { return library->showViewOnly(); }));
+    addTeam("t2", "United", "opponent", 0, "rugby", "");
     ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
     EXPECT_EQ(aligned, std::vector<std::string>{"t1"});
     EXPECT_TRUE(library->showViewOnly());
