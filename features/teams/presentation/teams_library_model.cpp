@@ -1,7 +1,11 @@
 #include "features/teams/presentation/teams_library_model.h"
 
 #include <QFutureWatcher>
+#include <algorithm>
 
+#include "core/coroutines/future_task.h"
+#include "core/text/utf16.h"
+#include "features/authentication/data/online_features.h"
 #include "features/roster/data/player_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/presentation/teams_library_layout.h"
@@ -67,6 +71,21 @@ std::string errorTextOf(const AppLocalizations& l, const QFuture<void>& future) 
     return {};
 }
 
+/// The blank create: the team, then for a club the home club (and with it the active team); both
+/// stored ids are read again.
+QFuture<db::Team> createAndSelect(ProviderContainer& container, std::string kind, std::string name) {
+    const std::shared_ptr<TeamRepository> repository = container.read(teamRepositoryProvider);
+    QFuture<db::Team> created = repository->create(kind, std::move(name));
+    const db::Team team = co_await awaitFuture(std::move(created));
+    if (kind == TeamRepository::kClubKind) {
+        QFuture<void> home = repository->setHomeClub(team.id);
+        co_await awaitFuture(std::move(home));
+        container.invalidate(homeClubIdProvider);
+    }
+    container.invalidate(activeTeamIdProvider);
+    co_return team;
+}
+
 }  // namespace
 
 TeamsLibraryModel::Ports TeamsLibraryModel::repositoryPorts(ProviderContainer& container) {
@@ -79,6 +98,9 @@ TeamsLibraryModel::Ports TeamsLibraryModel::repositoryPorts(ProviderContainer& c
             [&container](db::Team team) {
                 return container.read(teamRepositoryProvider)->alignToWorkspaceSport(std::move(team));
             },
+        .createTeam = [&container](std::string kind,
+                                   std::string name) { return createAndSelect(container, kind, name); },
+        .cloudAvailable = [&container] { return OnlineFeatures::available(container); },
     };
 }
 
@@ -307,6 +329,39 @@ void TeamsLibraryModel::deleteTeam(const QString& teamId) {
                             Q_EMIT failed(QString::fromStdString(error));
                         }
                     });
+}
+
+bool TeamsLibraryModel::hasClub() const {
+    return std::any_of(_teams.begin(), _teams.end(),
+                       [](const db::Team& team) { return team.kind == "club"; });
+}
+
+QString TeamsLibraryModel::createHint() const {
+    const AppLocalizations& l = texts();
+    if (_ports.cloudAvailable && _ports.cloudAvailable()) {
+        return QString::fromStdString(std::string(l.teamsCreateHintNoCatalog()));
+    }
+    return QString::fromStdString(l.teamsCreateHintOffline(std::string(l.onlineRequiredMessage())));
+}
+
+void TeamsLibraryModel::createTeam(const QString& kind, const QString& name) {
+    const std::string trimmed = text::trim(name.toStdString());
+    if (trimmed.empty() || !_ports.createTeam) {
+        return;
+    }
+    const std::weak_ptr<bool> alive = _alive;
+    QFuture<db::Team> created = _ports.createTeam(kind.toStdString(), trimmed);
+    watchedOn<db::Team>(this, created, [this, alive](const QFuture<db::Team>& done) {
+        if (auto still = alive.lock(); !still || !*still) {
+            return;
+        }
+        try {
+            QFuture<db::Team> copy = done;
+            Q_EMIT this->created(QString::fromStdString(copy.result().id));
+        } catch (...) {
+            Q_EMIT failed(QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception())));
+        }
+    });
 }
 
 }  // namespace corvane::teams

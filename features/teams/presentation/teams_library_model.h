@@ -56,12 +56,22 @@ class TeamsLibraryModel : public QObject {
     Q_PROPERTY(QString bannerHeadline READ bannerHeadline NOTIFY changed)
     Q_PROPERTY(QString bannerTeamId READ bannerTeamId NOTIFY changed)
     Q_PROPERTY(corvane::teams::TeamLibraryCardModel* cards READ cards CONSTANT)
+    /// The workspace has a club already: "New team" creates an opponent without asking.
+    Q_PROPERTY(bool hasClub READ hasClub NOTIFY changed)
+    /// The create dialog's hint; the catalog path is never offered here (see `catalogOffered`).
+    Q_PROPERTY(QString createHint READ createHint NOTIFY changed)
+    Q_PROPERTY(bool catalogOffered READ catalogOffered NOTIFY changed)
 
 public:
     /// What the screen does beyond reading: both return futures that fail with the write's error.
     struct Ports {
         std::function<QFuture<void>(std::string teamId)> deleteTeam;
         std::function<QFuture<bool>(db::Team team)> alignToWorkspaceSport;
+        /// `TeamRepository::create` of the kind and name, then for a club its home-club write; the
+        /// stored ids are read again afterwards.
+        std::function<QFuture<db::Team>(std::string kind, std::string name)> createTeam{};
+        /// Whether cloud features are available now.
+        std::function<bool()> cloudAvailable{};
     };
 
     TeamsLibraryModel(ProviderContainer& container, const LocalizationScope& texts, Ports ports,
@@ -120,6 +130,14 @@ public:
     /// Deletes the team (after the screen's confirmation). A refused delete keeps its card and
     /// reports the error's text through `failed`.
     Q_INVOKABLE void deleteTeam(const QString& teamId);
+    /// A blank team of the kind; a blank name creates nothing and says nothing. Failures are
+    /// reported through `failed`.
+    Q_INVOKABLE void createTeam(const QString& kind, const QString& name);
+
+    bool hasClub() const;
+    QString createHint() const;
+    /// The sports-data catalog needs the import screens, which are not part of this screen yet.
+    bool catalogOffered() const { return false; }
 
 Q_SIGNALS:
     void changed();
@@ -129,6 +147,7 @@ Q_SIGNALS:
     void failed(const QString& message);
     /// A team was deleted.
     void deleted(const QString& teamId);
+    void created(const QString& teamId);
 
 private:
     struct Follows;

@@ -46,6 +46,15 @@ Item {
             width: parent.width
             readonly property real topInset: screen.phone || screen.landscape ? 12 : 28
             height: headerColumn.implicitHeight + topInset
+            Button {
+                objectName: "teams-new"
+                anchors { right: parent.right; rightMargin: screen.sideInset }
+                y: header.topInset
+                visible: screen.model.canWrite
+                height: 44
+                text: Catalog.strings.teamsNew
+                onClicked: screen.startCreate()
+            }
             Column {
                 id: headerColumn
                 x: screen.sideInset
@@ -190,6 +199,150 @@ Item {
             height: cards.cellHeight - (cards.listLayout ? 12 : 16)
             listLayout: cards.listLayout
             compact: screen.phone
+        }
+    }
+
+    // New team: the kind first (unless the workspace has its club), then the choice and the name.
+    property string createKind: "opponent"
+    function startCreate() {
+        if (screen.model.hasClub) {
+            screen.createKind = "opponent"
+            choiceDialog.open()
+        } else {
+            kindDialog.open()
+        }
+    }
+
+    Dialog {
+        id: kindDialog
+        objectName: "teams-kind-dialog"
+        anchors.centerIn: parent
+        modal: true
+        title: Catalog.strings.teamsNew
+        Label {
+            text: Catalog.strings.teamsNewKindMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: Catalog.strings.commonCancel
+                onClicked: kindDialog.reject()
+            }
+            Button {
+                objectName: "teams-kind-opponent"
+                text: Catalog.strings.teamsKindOpponent
+                onClicked: { kindDialog.close(); screen.createKind = "opponent"; choiceDialog.open() }
+            }
+            Button {
+                objectName: "teams-kind-club"
+                text: Catalog.strings.teamsTabClubs
+                highlighted: true
+                onClicked: { kindDialog.close(); screen.createKind = "club"; choiceDialog.open() }
+            }
+        }
+    }
+
+    Dialog {
+        id: choiceDialog
+        objectName: "teams-create-choice"
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 480)
+        modal: true
+        title: Catalog.strings.teamsCreate
+        Label {
+            width: parent.width
+            text: screen.model.createHint
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: Catalog.strings.commonCancel
+                onClicked: choiceDialog.reject()
+            }
+            Button {
+                objectName: "teams-create-catalog"
+                text: Catalog.strings.rosterSearchApiSports
+                enabled: screen.model.catalogOffered
+            }
+            Button {
+                objectName: "teams-create-blank"
+                text: Catalog.strings.teamsCreateBlank
+                highlighted: true
+                onClicked: { choiceDialog.close(); nameField.text = ""; nameDialog.open() }
+            }
+        }
+    }
+
+    Dialog {
+        id: nameDialog
+        objectName: "teams-create-dialog"
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 420)
+        modal: true
+        title: Catalog.strings.teamsCreate
+        onOpened: nameField.forceActiveFocus()
+        function finish() {
+            nameDialog.close()
+            screen.model.createTeam(screen.createKind, nameField.text)
+        }
+        TextField {
+            id: nameField
+            objectName: "teams-create-name"
+            width: parent.width
+            placeholderText: Catalog.strings.teamsTeamName
+            // Enter takes the focus away (closing a keyboard), then the dialog closes shortly after.
+            onAccepted: { nameField.focus = false; enterClose.restart() }
+        }
+        Timer {
+            id: enterClose
+            interval: 50
+            onTriggered: if (nameDialog.opened) nameDialog.finish()
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: Catalog.strings.commonCancel
+                onClicked: nameDialog.reject()
+            }
+            Button {
+                objectName: "team-create-confirm"
+                text: Catalog.strings.commonCreate
+                highlighted: true
+                onClicked: nameDialog.finish()
+            }
+        }
+    }
+
+    // Failures of the screen's writes, shown for a few seconds.
+    Rectangle {
+        id: snackbar
+        objectName: "teams-error"
+        property alias message: snackbarText.text
+        z: 10
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        width: Math.min(screen.width - 32, snackbarText.implicitWidth + 32)
+        height: snackbarText.implicitHeight + 24
+        radius: 8
+        visible: false
+        color: Theme.inverseSurface
+        Text {
+            id: snackbarText
+            anchors.centerIn: parent
+            width: parent.width - 32
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            color: Theme.onInverseSurface
+            font: Theme.bodyMedium.font
+        }
+        Timer { id: snackbarTimer; interval: 4000; onTriggered: snackbar.visible = false }
+    }
+    Connections {
+        target: screen.model
+        function onFailed(message) {
+            snackbar.message = message
+            snackbar.visible = true
+            snackbarTimer.restart()
         }
     }
 

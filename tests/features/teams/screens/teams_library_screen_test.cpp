@@ -153,5 +153,53 @@ TEST(TeamsLibraryScreen, EmptyLibraryAndEmptyFilterStates) {
     EXPECT_TRUE(waitUntil([&] { return filtered.shown("teams-cards") != nullptr; }));
 }
 
+TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
+    LibraryScreen screen({1280, 800}, std::nullopt);
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-empty-library") != nullptr; }));
+    QQuickItem* overlay = screen.qml.window().contentItem();
+    const auto popupItem = [&](const char* name) {
+        return testing::findItem(overlay, QString::fromLatin1(name), true);
+    };
+    const auto click = [&](QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+
+    click(screen.shown("teams-new"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-kind-club") != nullptr; }));
+    click(popupItem("teams-kind-club"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-create-blank") != nullptr; }));
+    EXPECT_FALSE(popupItem("teams-create-catalog")->isEnabled());  // local mode: no catalog
+    click(popupItem("teams-create-blank"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-create-name") != nullptr; }));
+    popupItem("teams-create-name")->setProperty("text", QStringLiteral("  Harbour Rovers "));
+    screen.shoot("teams-create-name-dialog-desktop-light");
+    QTest::keyClick(&screen.qml.window(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-create-name") == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return await(screen.database->setting("home_club_id:w1")).has_value() && screen.shown("teams-cards");
+    }));
+    const auto teams = await(screen.database->select(db::Query<db::TeamsTable>()));
+    ASSERT_EQ(teams.size(), 1U);
+    EXPECT_EQ(teams[0].name, "Harbour Rovers");
+    EXPECT_EQ(teams[0].kind, "club");
+    EXPECT_EQ(await(screen.database->setting("active_team_id")), teams[0].id);
+
+    // The workspace has its club now: a second team is an opponent without the kind question, and
+    // a blank name creates nothing.
+    click(screen.shown("teams-new"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-create-blank") != nullptr; }));
+    EXPECT_EQ(popupItem("teams-kind-club"), nullptr);
+    click(popupItem("teams-create-blank"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("team-create-confirm") != nullptr; }));
+    click(popupItem("team-create-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("team-create-confirm") == nullptr; }));
+    testing::drainEvents();
+    EXPECT_EQ(await(screen.database->select(db::Query<db::TeamsTable>())).size(), 1U);
+    EXPECT_FALSE(screen.shown("teams-error"));
+}
+
 }  // namespace
 }  // namespace corvane::teams
