@@ -15,6 +15,12 @@ TeamsLibraryModel* TeamsScreens::library() {
     return model;
 }
 
+TeamEditorModel* TeamsScreens::editor(const QString& teamId) {
+    auto* model = new TeamEditorModel(_container, _texts, teamId);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
 void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts) {
     registerTeamsQmlTypes();
     provideEngineSingleton(engine, new TeamsScreens(container, texts, &engine));

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/providers/provider_container.h"
+#include "features/teams/presentation/team_editor_model.h"
 #include "features/teams/presentation/teams_library_model.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/qml_engine/engine_singleton.h"
@@ -32,6 +33,8 @@ public:
 
     /// A fresh library view model over the container's providers, owned by the QML that asked.
     Q_INVOKABLE corvane::teams::TeamsLibraryModel* library();
+    /// A fresh editor of the team, owned by the QML that asked.
+    Q_INVOKABLE corvane::teams::TeamEditorModel* editor(const QString& teamId);
 
 private:
     ProviderContainer& _container;

@@ -1,7 +1,9 @@
 // The crest's placeholder is a component that reaches the card's id; the linter is told instead.
 // qmllint disable unqualified
 import QtQuick
+import QtQuick.Controls
 import Corvane.Theme
+import Corvane.L10n
 import Corvane.UiKit
 import Corvane.Teams
 
@@ -12,6 +14,7 @@ Rectangle {
     objectName: cardKey
 
     required property string cardKey
+    required property string teamId
     required property string name
     required property string initials
     required property string badge
@@ -26,6 +29,9 @@ Rectangle {
     required property var preview
     property bool listLayout: false
     property bool compact: false
+    property bool canWrite: false
+
+    signal editRequested(string teamId)
 
     radius: 16
     color: Theme.surfaceContainer
@@ -70,6 +76,15 @@ Rectangle {
                 color: card.isOwn ? Theme.primary : Theme.mutedText
             }
         }
+    }
+
+    Button {
+        objectName: "team-edit-" + card.teamId
+        anchors { right: parent.right; top: parent.top; margins: 12 }
+        visible: card.canWrite
+        flat: true
+        text: Catalog.strings.teamsEditTeam
+        onClicked: card.editRequested(card.teamId)
     }
 
     TeamLibraryPreview {

@@ -199,7 +199,13 @@ Item {
             height: cards.cellHeight - (cards.listLayout ? 12 : 16)
             listLayout: cards.listLayout
             compact: screen.phone
+            canWrite: screen.model.canWrite
+            onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
         }
+    }
+
+    TeamEditorSheet {
+        id: editorSheet
     }
 
     // New team: the kind first (unless the workspace has its club), then the choice and the name.

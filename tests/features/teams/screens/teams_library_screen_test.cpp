@@ -201,5 +201,48 @@ TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
     EXPECT_FALSE(screen.shown("teams-error"));
 }
 
+TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
+    LibraryScreen screen({1280, 800}, std::nullopt);
+    screen.addTeam("t1", "Rovers", "club", kSquad);
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("team-edit-t1") != nullptr; }));
+    QQuickItem* overlay = screen.qml.window().contentItem();
+    const auto popupItem = [&](const QString& name) {
+        return testing::findItem(overlay, name, true);
+    };
+    const auto click = [&](QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+    const auto stored = [&] {
+        return await(screen.database->selectSingle(
+            db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals("t1"))));
+    };
+
+    click(screen.shown("team-edit-t1"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("save-team-edit") != nullptr; }));
+    EXPECT_EQ(popupItem("team-name-field")->property("text").toString(), QStringLiteral("Rovers"));
+    EXPECT_TRUE(popupItem("kit-editor-opposition") != nullptr);  // a club edits the other team's kit
+    screen.shoot("teams-editor-desktop-light");
+
+    // A swatch writes the outfield kit at once.
+    click(testing::findItem(popupItem("kit-editor-main"), QStringLiteral("kit-swatch-DC2626"), true));
+    ASSERT_TRUE(waitUntil([&] { return stored().kitColor == 0xFFDC2626; }));
+
+    // The abbreviation is upper-cased as typed; Save writes it and closes the sheet.
+    QQuickItem* code = popupItem("team-abbreviation-field");
+    code->forceActiveFocus();
+    for (const char c : std::string("rov")) {
+        QTest::keyClick(&screen.qml.window(), c);
+    }
+    EXPECT_EQ(code->property("text").toString(), QStringLiteral("ROV"));
+    // The button sits below the sheet's scrolled fold; pressing it is what matters here.
+    QMetaObject::invokeMethod(popupItem("save-team-edit"), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return popupItem("save-team-edit") == nullptr; }));
+    EXPECT_EQ(stored().shortCode, "ROV");
+    EXPECT_EQ(stored().kitColor, 0xFFDC2626);
+}
+
 }  // namespace
 }  // namespace corvane::teams
