@@ -32,6 +32,7 @@ Rectangle {
     property bool canWrite: false
 
     signal editRequested(string teamId)
+    signal deleteRequested(string teamId, string name)
 
     radius: 16
     color: Theme.surfaceContainer
@@ -78,13 +79,21 @@ Rectangle {
         }
     }
 
-    Button {
-        objectName: "team-edit-" + card.teamId
+    Row {
         anchors { right: parent.right; top: parent.top; margins: 12 }
         visible: card.canWrite
-        flat: true
-        text: Catalog.strings.teamsEditTeam
-        onClicked: card.editRequested(card.teamId)
+        Button {
+            objectName: "team-edit-" + card.teamId
+            flat: true
+            text: Catalog.strings.teamsEditTeam
+            onClicked: card.editRequested(card.teamId)
+        }
+        Button {
+            objectName: "team-delete-" + card.teamId
+            flat: true
+            text: Catalog.strings.commonDelete
+            onClicked: card.deleteRequested(card.teamId, card.name)
+        }
     }
 
     TeamLibraryPreview {

@@ -201,11 +201,43 @@ Item {
             compact: screen.phone
             canWrite: screen.model.canWrite
             onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
+            onDeleteRequested: (teamId, name) => {
+                deleteDialog.teamId = teamId
+                deleteDialog.teamName = name
+                deleteDialog.open()
+            }
         }
     }
 
     TeamEditorSheet {
         id: editorSheet
+    }
+
+    // Delete asks first; a refused delete keeps the card and says why in the snackbar.
+    Dialog {
+        id: deleteDialog
+        objectName: "teams-delete-dialog"
+        property string teamId
+        property string teamName
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 420)
+        modal: true
+        title: Catalog.strings.rosterDeleteTeam
+        Label {
+            width: parent.width
+            text: Catalog.strings.teamsDeleteMessage(deleteDialog.teamName)
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: deleteDialog.reject() }
+            Button {
+                objectName: "teams-delete-confirm"
+                text: Catalog.strings.commonDelete
+                highlighted: true
+                onClicked: { deleteDialog.close(); screen.model.deleteTeam(deleteDialog.teamId) }
+            }
+        }
     }
 
     // New team: the kind first (unless the workspace has its club), then the choice and the name.

@@ -244,5 +244,35 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     EXPECT_EQ(stored().kitColor, 0xFFDC2626);
 }
 
+TEST(TeamsLibraryScreen, DeleteAsksThenRemovesTheCardOrKeepsItWhenRefused) {
+    LibraryScreen screen({1280, 800}, std::nullopt);
+    screen.addTeam("t1", "Rovers", "club", {});
+    screen.addTeam("t2", "United", "opponent", {});
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("team-delete-t2") != nullptr; }));
+    QQuickItem* overlay = screen.qml.window().contentItem();
+    const auto popupItem = [&](const char* name) {
+        return testing::findItem(overlay, QString::fromLatin1(name), true);
+    };
+    const auto click = [&](QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    };
+
+    click(screen.shown("team-delete-t2"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-delete-confirm") != nullptr; }));
+    click(popupItem("teams-delete-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") == nullptr; }));
+
+    // A viewer's delete is refused by the write path: the card stays and the snackbar says why.
+    await(screen.database->setSetting("active_workspace_role", "viewer"));
+    click(screen.shown("team-delete-t1"));
+    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-delete-confirm") != nullptr; }));
+    click(popupItem("teams-delete-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-error") != nullptr; }));
+    EXPECT_NE(screen.item("team-card-t1"), nullptr);
+}
+
 }  // namespace
 }  // namespace corvane::teams
