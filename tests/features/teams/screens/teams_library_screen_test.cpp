@@ -80,6 +80,15 @@ struct LibraryScreen {
         return root;
     }
     QQuickItem* item(const QString& name) { return testing::findItem(root, name); }
+    /// A shown item anywhere in the window, the dialogs and sheets in its overlay included.
+    QQuickItem* popupItem(const QString& name) {
+        return testing::findItem(qml.window().contentItem(), name, true);
+    }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
     QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
     void shoot(const char* name) {
         const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
@@ -157,27 +166,20 @@ TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
     LibraryScreen screen({1280, 800}, std::nullopt);
     ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-empty-library") != nullptr; }));
-    QQuickItem* overlay = screen.qml.window().contentItem();
-    const auto popupItem = [&](const char* name) {
-        return testing::findItem(overlay, QString::fromLatin1(name), true);
-    };
-    const auto click = [&](QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    };
 
-    click(screen.shown("teams-new"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-kind-club") != nullptr; }));
-    click(popupItem("teams-kind-club"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-create-blank") != nullptr; }));
-    EXPECT_FALSE(popupItem("teams-create-catalog")->isEnabled());  // local mode: no catalog
-    click(popupItem("teams-create-blank"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-create-name") != nullptr; }));
-    popupItem("teams-create-name")->setProperty("text", QStringLiteral("  Harbour Rovers "));
+    screen.click(screen.shown("teams-new"));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-kind-club")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("teams-kind-club")));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-blank")) != nullptr; }));
+    EXPECT_FALSE(
+        screen.popupItem(QStringLiteral("teams-create-catalog"))->isEnabled());  // local mode: no catalog
+    screen.click(screen.popupItem(QStringLiteral("teams-create-blank")));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-name")) != nullptr; }));
+    screen.popupItem(QStringLiteral("teams-create-name"))
+        ->setProperty("text", QStringLiteral("  Harbour Rovers "));
     screen.shoot("teams-create-name-dialog-desktop-light");
     QTest::keyClick(&screen.qml.window(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-create-name") == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-name")) == nullptr; }));
     ASSERT_TRUE(waitUntil([&] {
         return await(screen.database->setting("home_club_id:w1")).has_value() && screen.shown("teams-cards");
     }));
@@ -189,13 +191,15 @@ TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
 
     // The workspace has its club now: a second team is an opponent without the kind question, and
     // a blank name creates nothing.
-    click(screen.shown("teams-new"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-create-blank") != nullptr; }));
-    EXPECT_EQ(popupItem("teams-kind-club"), nullptr);
-    click(popupItem("teams-create-blank"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("team-create-confirm") != nullptr; }));
-    click(popupItem("team-create-confirm"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("team-create-confirm") == nullptr; }));
+    screen.click(screen.shown("teams-new"));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-blank")) != nullptr; }));
+    EXPECT_EQ(screen.popupItem(QStringLiteral("teams-kind-club")), nullptr);
+    screen.click(screen.popupItem(QStringLiteral("teams-create-blank")));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("team-create-confirm")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("team-create-confirm")));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("team-create-confirm")) == nullptr; }));
     testing::drainEvents();
     EXPECT_EQ(await(screen.database->select(db::Query<db::TeamsTable>())).size(), 1U);
     EXPECT_FALSE(screen.shown("teams-error"));
@@ -206,40 +210,34 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     screen.addTeam("t1", "Rovers", "club", kSquad);
     ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screen.shown("team-edit-t1") != nullptr; }));
-    QQuickItem* overlay = screen.qml.window().contentItem();
-    const auto popupItem = [&](const QString& name) {
-        return testing::findItem(overlay, name, true);
-    };
-    const auto click = [&](QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    };
     const auto stored = [&] {
         return await(screen.database->selectSingle(
             db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals("t1"))));
     };
 
-    click(screen.shown("team-edit-t1"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("save-team-edit") != nullptr; }));
-    EXPECT_EQ(popupItem("team-name-field")->property("text").toString(), QStringLiteral("Rovers"));
-    EXPECT_TRUE(popupItem("kit-editor-opposition") != nullptr);  // a club edits the other team's kit
+    screen.click(screen.shown("team-edit-t1"));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) != nullptr; }));
+    EXPECT_EQ(screen.popupItem(QStringLiteral("team-name-field"))->property("text").toString(),
+              QStringLiteral("Rovers"));
+    EXPECT_TRUE(screen.popupItem(QStringLiteral("kit-editor-opposition")) !=
+                nullptr);  // a club edits the other team's kit
     screen.shoot("teams-editor-desktop-light");
 
     // A swatch writes the outfield kit at once.
-    click(testing::findItem(popupItem("kit-editor-main"), QStringLiteral("kit-swatch-DC2626"), true));
+    screen.click(testing::findItem(screen.popupItem(QStringLiteral("kit-editor-main")),
+                                   QStringLiteral("kit-swatch-DC2626"), true));
     ASSERT_TRUE(waitUntil([&] { return stored().kitColor == 0xFFDC2626; }));
 
     // The abbreviation is upper-cased as typed; Save writes it and closes the sheet.
-    QQuickItem* code = popupItem("team-abbreviation-field");
+    QQuickItem* code = screen.popupItem(QStringLiteral("team-abbreviation-field"));
     code->forceActiveFocus();
     for (const char c : std::string("rov")) {
         QTest::keyClick(&screen.qml.window(), c);
     }
     EXPECT_EQ(code->property("text").toString(), QStringLiteral("ROV"));
     // The button sits below the sheet's scrolled fold; pressing it is what matters here.
-    QMetaObject::invokeMethod(popupItem("save-team-edit"), "clicked");
-    ASSERT_TRUE(waitUntil([&] { return popupItem("save-team-edit") == nullptr; }));
+    QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("save-team-edit")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) == nullptr; }));
     EXPECT_EQ(stored().shortCode, "ROV");
     EXPECT_EQ(stored().kitColor, 0xFFDC2626);
 }
@@ -250,26 +248,19 @@ TEST(TeamsLibraryScreen, DeleteAsksThenRemovesTheCardOrKeepsItWhenRefused) {
     screen.addTeam("t2", "United", "opponent", {});
     ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screen.shown("team-delete-t2") != nullptr; }));
-    QQuickItem* overlay = screen.qml.window().contentItem();
-    const auto popupItem = [&](const char* name) {
-        return testing::findItem(overlay, QString::fromLatin1(name), true);
-    };
-    const auto click = [&](QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    };
 
-    click(screen.shown("team-delete-t2"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-delete-confirm") != nullptr; }));
-    click(popupItem("teams-delete-confirm"));
+    screen.click(screen.shown("team-delete-t2"));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("teams-delete-confirm")));
     ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") == nullptr; }));
 
     // A viewer's delete is refused by the write path: the card stays and the snackbar says why.
     await(screen.database->setSetting("active_workspace_role", "viewer"));
-    click(screen.shown("team-delete-t1"));
-    ASSERT_TRUE(waitUntil([&] { return popupItem("teams-delete-confirm") != nullptr; }));
-    click(popupItem("teams-delete-confirm"));
+    screen.click(screen.shown("team-delete-t1"));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("teams-delete-confirm")));
     ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-error") != nullptr; }));
     EXPECT_NE(screen.item("team-card-t1"), nullptr);
 }
