@@ -12,6 +12,7 @@
 #include "core/orientation/phone_orientation_lock.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
+#include "features/teams/presentation/teams_screens.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
@@ -60,6 +61,9 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     installWorkspaceScreens(engine, _container, *_catalog, _catalog.get());
     AppRouter::setScreenComponent(RouteId::auth, QUrl(QString::fromLatin1(AuthScreens::kSignInScreen)));
     installAuthScreens(engine, _container, *_catalog);
+    AppRouter::setScreenComponent(RouteId::teamsLibrary,
+                                  QUrl(QString::fromLatin1(teams::TeamsScreens::kLibraryScreen)));
+    teams::installTeamsScreens(engine, _container, *_catalog);
 }
 
 bool CorvaneApp::start(QQuickView& view, QString* error) {

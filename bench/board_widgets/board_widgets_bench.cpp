@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_render.h"
 #include "core/mapping/field_projection.h"
 #include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
@@ -37,15 +38,7 @@ QImage& target() {
 
 template <typename Paint>
 void render(benchmark::State& state, const Paint& paint) {
-    QImage& image = target();
-    for (auto _ : state) {
-        image.fill(Qt::transparent);
-        QPainter canvas(&image);
-        canvas.setRenderHint(QPainter::Antialiasing, true);
-        paint(canvas);
-        canvas.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    bench::renderEachIteration(state, target(), paint);
 }
 
 void pitch(benchmark::State& state, const std::string& sport, PitchPaintStyle style) {

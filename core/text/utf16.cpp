@@ -180,3 +180,29 @@ std::string lowerAscii(std::string_view text) {
 }
 
 }  // namespace corvane::text
+
+namespace corvane::text {
+
+std::vector<std::string> splitWords(std::string_view text) {
+    std::vector<std::string> words;
+    std::string current;
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded decoded = decodeAt(text, at);
+        const std::size_t length = decoded.length == 0 ? 1 : decoded.length;
+        if (decoded.length != 0 && isSpace(decoded.codePoint)) {
+            if (!current.empty()) {
+                words.push_back(std::move(current));
+                current.clear();
+            }
+        } else {
+            current.append(text.substr(at, length));
+        }
+        at += length;
+    }
+    if (!current.empty()) {
+        words.push_back(std::move(current));
+    }
+    return words;
+}
+
+}  // namespace corvane::text

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::text {
 
@@ -31,5 +32,12 @@ std::string trim(std::string_view text);
 /// The ASCII letters upper-cased (or lower-cased); every other byte kept. Codes and ids are ASCII.
 std::string upperAscii(std::string_view text);
 std::string lowerAscii(std::string_view text);
+
+}  // namespace corvane::text
+
+namespace corvane::text {
+
+/// The words of a text: the runs between white space (the spaces `trim` removes), none empty.
+std::vector<std::string> splitWords(std::string_view text);
 
 }  // namespace corvane::text

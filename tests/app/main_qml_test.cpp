@@ -169,7 +169,11 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
         w.app.router()->go(QString::fromLatin1(location));
         const RoutePage* page = w.app.router()->visiblePage();
         ASSERT_NE(page, nullptr) << location;
-        const std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
+        // Routes whose screen has arrived show it; the others their placeholder.
+        const std::string route = page->route ? routeName(*page->route) : "";
+        const std::string name = !page->route              ? "router-not-found"
+                                 : route == "teamsLibrary" ? "teams-library-screen"
+                                                           : "placeholder-" + route;
         EXPECT_TRUE(waitUntil([&] { return w.visible(name.c_str()) != nullptr; })) << location;
     }
     w.app.router()->go(QStringLiteral("/matches/m%2F1"));

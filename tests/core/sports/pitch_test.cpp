@@ -20,9 +20,10 @@ struct Call {
 
 inline Call lastCall;
 
+// The parameters in the order of the real service in core/mapping/pitch_scale.h.
 double playerJerseyExtent(corvane::geometry::Point2 point, bool damped, const FieldProjection& projection,
-                          double viewHeight, double viewWidth, double lengthM, double widthM,
-                          double playerHeight) {
+                          double viewHeight, double viewWidth, double lengthM, double playerHeight,
+                          double widthM) {
     lastCall = {point, damped, viewHeight, viewWidth, lengthM, widthM, playerHeight};
     return projection.pixelsPerMetre * playerHeight / 0.53;
 }

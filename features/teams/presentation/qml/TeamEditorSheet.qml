@@ -1,0 +1,174 @@
+// The sheet's rows reach its ids; the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.Teams
+
+// The team editor: name and abbreviation saved together, formation and kit colours written at once.
+Popup {
+    id: sheet
+    objectName: "team-editor-sheet"
+
+    property string teamId
+    property TeamEditorModel editor: null
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(640, (parent ? parent.width : 640) - 32)
+    height: Math.min(body.implicitHeight + 48, (parent ? parent.height : 800) * 0.8)
+    padding: 24
+    onAboutToShow: editor = TeamsScreens.editor(teamId)
+    onClosed: editor = null
+
+    background: Rectangle { radius: 16; color: Theme.surface }
+
+    Connections {
+        target: sheet.editor
+        function onCloseRequested() { sheet.close() }
+        function onFailed(message) { errorLine.text = message }
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        visible: !sheet.editor || !sheet.editor.found
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: body.implicitHeight
+        clip: true
+        visible: sheet.editor !== null && sheet.editor.found
+        Column {
+            id: body
+            width: parent.width
+            spacing: 12
+            Text {
+                text: Catalog.strings.teamsEditTeam
+                textFormat: Text.PlainText
+                font: Theme.titleLarge.font
+                color: Theme.onSurface
+            }
+            TextField {
+                objectName: "team-name-field"
+                width: parent.width
+                placeholderText: Catalog.strings.commonName
+                text: sheet.editor ? sheet.editor.name : ""
+                onTextEdited: sheet.editor.name = text
+            }
+            TextField {
+                id: codeField
+                objectName: "team-abbreviation-field"
+                width: parent.width
+                placeholderText: sheet.editor ? sheet.editor.suggestedCode : ""
+                text: sheet.editor ? sheet.editor.shortCode : ""
+                // Upper case as typed; a ninth character is refused and the field keeps its text.
+                onTextEdited: {
+                    if (!sheet.editor.editShortCode(text)) text = sheet.editor.shortCode
+                    else if (text !== sheet.editor.shortCode) text = sheet.editor.shortCode
+                }
+            }
+            Text {
+                text: Catalog.strings.teamsAbbreviationHint
+                textFormat: Text.PlainText
+                font: Theme.bodySmall.font
+                color: Theme.mutedText
+            }
+            Button {
+                objectName: "team-change-formation"
+                text: Catalog.strings.teamsChangeFormation + (sheet.editor ? " · " + sheet.editor.formation : "")
+                onClicked: formations.open()
+            }
+            Repeater {
+                model: [
+                    { kit: "main", title: Catalog.strings.teamsKitOutfield, shown: true },
+                    { kit: "goalkeeper", title: Catalog.strings.teamsKitGoalkeeper,
+                      shown: sheet.editor ? sheet.editor.hasGoalkeeperKit : false },
+                    { kit: "opposition", title: Catalog.strings.teamsKitOtherTeam,
+                      shown: sheet.editor ? sheet.editor.isClub : false }
+                ]
+                delegate: Column {
+                    id: kitRow
+                    required property var modelData
+                    objectName: "kit-editor-" + modelData.kit
+                    visible: modelData.shown
+                    width: body.width
+                    spacing: 8
+                    readonly property string selected: !sheet.editor ? ""
+                        : modelData.kit === "goalkeeper" ? sheet.editor.goalkeeperColor
+                        : modelData.kit === "opposition" ? sheet.editor.oppositionColor
+                        : sheet.editor.mainColor
+                    Text {
+                        text: kitRow.modelData.title
+                        textFormat: Text.PlainText
+                        font: Theme.titleSmall.font
+                        color: Theme.onSurface
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: sheet.editor ? sheet.editor.swatches : []
+                            delegate: Rectangle {
+                                id: swatch
+                                required property string modelData
+                                objectName: "kit-swatch-" + modelData.substring(1)
+                                width: 44
+                                height: 44
+                                radius: 22
+                                color: modelData
+                                border.width: kitRow.selected.toUpperCase() === modelData.toUpperCase() ? 3 : 1
+                                border.color: kitRow.selected.toUpperCase() === modelData.toUpperCase()
+                                              ? Theme.secondary : Theme.outline
+                                TapHandler { onTapped: sheet.editor.chooseKitColor(kitRow.modelData.kit, swatch.modelData) }
+                            }
+                        }
+                    }
+                }
+            }
+            Text {
+                id: errorLine
+                objectName: "team-editor-error"
+                width: parent.width
+                visible: text !== ""
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                color: Theme.error
+            }
+            Button {
+                objectName: "save-team-edit"
+                text: Catalog.strings.commonSave
+                highlighted: true
+                onClicked: { errorLine.text = ""; sheet.editor.save() }
+            }
+        }
+    }
+
+    Dialog {
+        id: formations
+        objectName: "team-formation-picker"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: sheet.editor ? Catalog.strings.teamsFormationFor(sheet.editor.name) : ""
+        width: 420
+        height: Math.min(420, (parent ? parent.height : 420) - 32)
+        ListView {
+            anchors.fill: parent
+            clip: true
+            model: sheet.editor ? sheet.editor.formationIds : []
+            delegate: ItemDelegate {
+                required property string modelData
+                objectName: "team-formation-" + modelData
+                width: ListView.view.width
+                text: modelData
+                highlighted: sheet.editor && modelData === sheet.editor.formation
+                onClicked: { sheet.editor.chooseFormation(modelData); formations.close() }
+            }
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: formations.reject() }
+        }
+    }
+}

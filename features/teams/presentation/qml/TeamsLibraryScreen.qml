@@ -1,0 +1,410 @@
+// Delegates reach this document's ids; the linter is told instead of the runtime.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Teams
+
+// The teams library: header with figures and tabs, the search and sort bar, the cards in a grid or
+// a list, the empty states and the coverage banner of the spotlight team.
+Item {
+    id: screen
+    objectName: "teams-library-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property TeamsLibraryModel model: TeamsScreens.library()
+    readonly property bool narrow: AppUi.widthClass !== "expanded"
+    readonly property bool phone: AppUi.useBottomNavigation
+    readonly property bool landscape: AppUi.usePhoneLandscapeChrome
+    readonly property real sideInset: narrow ? 24 : 36
+
+    Binding { target: screen.model; property: "narrow"; value: screen.narrow }
+    Binding { target: screen.model; property: "phone"; value: screen.phone }
+    Binding { target: screen.model; property: "landscape"; value: screen.landscape }
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    Column {
+        id: top
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        spacing: 0
+
+        ViewOnlyBanner {
+            width: parent.width
+            visible: screen.model.showViewOnly
+        }
+
+        Item {
+            id: header
+            objectName: "teams-header"
+            width: parent.width
+            readonly property real topInset: screen.phone || screen.landscape ? 12 : 28
+            height: headerColumn.implicitHeight + topInset
+            Button {
+                objectName: "teams-new"
+                anchors { right: parent.right; rightMargin: screen.sideInset }
+                y: header.topInset
+                visible: screen.model.canWrite
+                height: 44
+                text: Catalog.strings.teamsNew
+                onClicked: screen.startCreate()
+            }
+            Column {
+                id: headerColumn
+                x: screen.sideInset
+                y: header.topInset
+                width: parent.width - 2 * screen.sideInset
+                spacing: 6
+                Text {
+                    objectName: "teams-title"
+                    text: Catalog.strings.teamsTitle
+                    textFormat: Text.PlainText
+                    font: screen.phone || screen.landscape ? Theme.titleLarge.font : Theme.headlineMedium.font
+                    color: Theme.onSurface
+                }
+                Text {
+                    objectName: "teams-kind-breakdown"
+                    visible: !screen.landscape
+                    text: screen.model.kindBreakdown
+                    textFormat: Text.PlainText
+                    font: Theme.bodyMedium.font
+                    color: Theme.mutedText
+                }
+                AppSegmentedControl {
+                    id: tabs
+                    key: "teams-tabs"
+                    width: Math.min(parent.width, 480)
+                    selected: screen.model.tab
+                    segments: [
+                        { value: 0, label: Catalog.strings.teamsTabAll + " · " + screen.model.allCount },
+                        { value: 1, label: Catalog.strings.teamsTabClubs + " · " + screen.model.clubsCount },
+                        { value: 2, label: Catalog.strings.teamsTabOpponents + " · " + screen.model.opponentsCount }
+                    ]
+                    onPicked: value => screen.model.tab = value
+                }
+            }
+        }
+
+        Item {
+            id: bar
+            width: parent.width
+            height: 60
+            Row {
+                x: screen.sideInset
+                y: 8
+                width: parent.width - 2 * screen.sideInset
+                spacing: 8
+                TextField {
+                    id: search
+                    objectName: "teams-search"
+                    width: parent.width - (sortButton.visible ? sortButton.width + 8 : 0)
+                           - (layoutToggle.visible ? layoutToggle.width + 8 : 0)
+                           - (landscapeCount.visible ? landscapeCount.width + 8 : 0)
+                    height: 44
+                    placeholderText: Catalog.strings.teamsSearchTeamsOrPlayers
+                    text: screen.model.search
+                    onTextEdited: screen.model.search = text
+                }
+                Button {
+                    id: sortButton
+                    objectName: "teams-sort"
+                    height: 44
+                    visible: !screen.phone && !screen.landscape
+                    text: [Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
+                           Catalog.strings.teamsSortSquadSize][screen.model.sort]
+                    onClicked: screen.model.sort = (screen.model.sort + 1) % 3
+                }
+                LibraryLayoutToggle {
+                    id: layoutToggle
+                    grid: screen.model.layout === "grid"
+                    visible: !screen.landscape
+                    onLayoutPicked: grid => screen.model.chooseLayout(grid ? "grid" : "list")
+                }
+                // In the phone-landscape chrome the result count stands where the toggle would.
+                Text {
+                    id: landscapeCount
+                    objectName: "teams-result-count"
+                    visible: screen.landscape
+                    height: 44
+                    verticalAlignment: Text.AlignVCenter
+                    text: screen.model.resultLabel
+                    textFormat: Text.PlainText
+                    font: Theme.bodyMedium.font
+                    color: Theme.mutedText
+                }
+            }
+        }
+
+        Item {
+            objectName: "teams-results-row"
+            width: parent.width
+            height: visible ? 32 : 0
+            visible: screen.phone
+            Text {
+                x: screen.sideInset
+                anchors.verticalCenter: parent.verticalCenter
+                text: screen.model.resultLabel
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium.font
+                color: Theme.mutedText
+            }
+        }
+    }
+
+    AppEmptyState {
+        objectName: "teams-empty-library"
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: banner.top; margins: 24 }
+        visible: screen.model.emptyLibrary && !screen.model.loading
+        title: Catalog.strings.teamsEmptyTitle
+        message: Catalog.strings.teamsEmptyMessage
+        icon: "sports_soccer"
+    }
+
+    AppEmptyState {
+        objectName: "teams-empty-filter"
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: banner.top; margins: 24 }
+        visible: screen.model.emptyFilter
+        title: Catalog.strings.teamsEmptyFilteredTitle
+        message: Catalog.strings.tacticsEmptyFilteredMessage
+        actionLabel: Catalog.strings.commonClearFilters
+        actionIcon: "filter_alt_off"
+        hasAction: true
+        icon: "search_off"
+        onActionTriggered: screen.model.resetQuery()
+    }
+
+    GridView {
+        id: cards
+        objectName: "teams-cards"
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: banner.top }
+        anchors.leftMargin: screen.sideInset
+        anchors.rightMargin: screen.sideInset
+        visible: !screen.model.emptyLibrary && !screen.model.emptyFilter
+        clip: true
+        readonly property bool listLayout: screen.model.layout === "list"
+        readonly property int columns: screen.landscape ? 2
+                                       : screen.phone ? (listLayout ? 1 : 2)
+                                       : (listLayout ? 1 : screen.model.gridColumns(width))
+        cellWidth: width / Math.max(1, columns)
+        cellHeight: listLayout ? 132 : (screen.phone ? 208 : screen.landscape ? 256 : 376)
+        model: screen.model.cards
+        delegate: TeamLibraryCard {
+            width: cards.cellWidth - (cards.columns > 1 ? 8 : 0)
+            height: cards.cellHeight - (cards.listLayout ? 12 : 16)
+            listLayout: cards.listLayout
+            compact: screen.phone
+            canWrite: screen.model.canWrite
+            onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
+            onDeleteRequested: (teamId, name) => {
+                deleteDialog.teamId = teamId
+                deleteDialog.teamName = name
+                deleteDialog.open()
+            }
+        }
+    }
+
+    TeamEditorSheet {
+        id: editorSheet
+    }
+
+    // Delete asks first; a refused delete keeps the card and says why in the snackbar.
+    Dialog {
+        id: deleteDialog
+        objectName: "teams-delete-dialog"
+        property string teamId
+        property string teamName
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 420)
+        modal: true
+        title: Catalog.strings.rosterDeleteTeam
+        Label {
+            width: parent.width
+            text: Catalog.strings.teamsDeleteMessage(deleteDialog.teamName)
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: deleteDialog.reject() }
+            Button {
+                objectName: "teams-delete-confirm"
+                text: Catalog.strings.commonDelete
+                highlighted: true
+                onClicked: { deleteDialog.close(); screen.model.deleteTeam(deleteDialog.teamId) }
+            }
+        }
+    }
+
+    // New team: the kind first (unless the workspace has its club), then the choice and the name.
+    property string createKind: "opponent"
+    function startCreate() {
+        if (screen.model.hasClub) {
+            screen.createKind = "opponent"
+            choiceDialog.open()
+        } else {
+            kindDialog.open()
+        }
+    }
+
+    Dialog {
+        id: kindDialog
+        objectName: "teams-kind-dialog"
+        anchors.centerIn: parent
+        modal: true
+        title: Catalog.strings.teamsNew
+        Label {
+            text: Catalog.strings.teamsNewKindMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: Catalog.strings.commonCancel
+                onClicked: kindDialog.reject()
+            }
+            Button {
+                objectName: "teams-kind-opponent"
+                text: Catalog.strings.teamsKindOpponent
+                onClicked: { kindDialog.close(); screen.createKind = "opponent"; choiceDialog.open() }
+            }
+            Button {
+                objectName: "teams-kind-club"
+                text: Catalog.strings.teamsTabClubs
+                highlighted: true
+                onClicked: { kindDialog.close(); screen.createKind = "club"; choiceDialog.open() }
+            }
+        }
+    }
+
+    Dialog {
+        id: choiceDialog
+        objectName: "teams-create-choice"
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 480)
+        modal: true
+        title: Catalog.strings.teamsCreate
+        Label {
+            width: parent.width
+            text: screen.model.createHint
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: Catalog.strings.commonCancel
+                onClicked: choiceDialog.reject()
+            }
+            Button {
+                objectName: "teams-create-catalog"
+                text: Catalog.strings.rosterSearchApiSports
+                enabled: screen.model.catalogOffered
+            }
+            Button {
+                objectName: "teams-create-blank"
+                text: Catalog.strings.teamsCreateBlank
+                highlighted: true
+                onClicked: { choiceDialog.close(); nameField.text = ""; nameDialog.open() }
+            }
+        }
+    }
+
+    Dialog {
+        id: nameDialog
+        objectName: "teams-create-dialog"
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 420)
+        modal: true
+        title: Catalog.strings.teamsCreate
+        onOpened: nameField.forceActiveFocus()
+        function finish() {
+            nameDialog.close()
+            screen.model.createTeam(screen.createKind, nameField.text)
+        }
+        TextField {
+            id: nameField
+            objectName: "teams-create-name"
+            width: parent.width
+            placeholderText: Catalog.strings.teamsTeamName
+            // Enter takes the focus away (closing a keyboard), then the dialog closes shortly after.
+            onAccepted: { nameField.focus = false; enterClose.restart() }
+        }
+        Timer {
+            id: enterClose
+            interval: 50
+            onTriggered: if (nameDialog.opened) nameDialog.finish()
+        }
+        footer: DialogButtonBox {
+            Button {
+                text: Catalog.strings.commonCancel
+                onClicked: nameDialog.reject()
+            }
+            Button {
+                objectName: "team-create-confirm"
+                text: Catalog.strings.commonCreate
+                highlighted: true
+                onClicked: nameDialog.finish()
+            }
+        }
+    }
+
+    // Failures of the screen's writes, shown for a few seconds.
+    Rectangle {
+        id: snackbar
+        objectName: "teams-error"
+        property alias message: snackbarText.text
+        z: 10
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        width: Math.min(screen.width - 32, snackbarText.implicitWidth + 32)
+        height: snackbarText.implicitHeight + 24
+        radius: 8
+        visible: false
+        color: Theme.inverseSurface
+        Text {
+            id: snackbarText
+            anchors.centerIn: parent
+            width: parent.width - 32
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            color: Theme.onInverseSurface
+            font: Theme.bodyMedium.font
+        }
+        Timer { id: snackbarTimer; interval: 4000; onTriggered: snackbar.visible = false }
+    }
+    Connections {
+        target: screen.model
+        function onFailed(message) {
+            snackbar.message = message
+            snackbar.visible = true
+            snackbarTimer.restart()
+        }
+    }
+
+    Rectangle {
+        id: banner
+        objectName: "teams-coverage-banner"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: visible ? bannerText.implicitHeight + 40 : 0
+        visible: screen.model.bannerText !== "" && !screen.phone && !screen.landscape
+        color: Theme.surfaceContainer
+        Rectangle {
+            anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 12; bottomMargin: 16 }
+            radius: 12
+            color: Theme.withOpacity(Theme.primary, 0.12)
+            border.color: Theme.withOpacity(Theme.primary, 0.28)
+            Text {
+                id: bannerText
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
+                text: Catalog.strings.teamsSquadCoveragePrefix + screen.model.bannerText
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font: Theme.bodyMedium.font
+                color: Theme.onSurface
+            }
+        }
+    }
+}

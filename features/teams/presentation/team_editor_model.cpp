@@ -1,0 +1,175 @@
+#include "features/teams/presentation/team_editor_model.h"
+
+#include <QFutureWatcher>
+
+#include "core/sports/sport_registry.h"
+#include "features/teams/data/team_providers.h"
+#include "features/teams/domain/kit_palette.h"
+#include "features/teams/presentation/kit_color_choice.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/labels/catalog_labels.h"
+
+namespace corvane::teams {
+
+namespace {
+
+QString editorHex(KitArgb color) {
+    return QStringLiteral("#") + QString::fromStdString(KitPalette::hexRgb(color));
+}
+
+}  // namespace
+
+TeamEditorModel::TeamEditorModel(ProviderContainer& container, const LocalizationScope& texts, QString teamId,
+                                 QObject* parent)
+    : QObject(parent), _container(container), _texts(texts), _teamId(teamId.toStdString()) {
+    const auto bind = [this](std::shared_ptr<StreamValue<std::vector<db::Team>>> teams) {
+        _teams = std::move(teams);
+        _listening = _teams->listen([this](const auto&) { refresh(); });
+    };
+    _teamsProvider = container.listen<StreamValue<std::vector<db::Team>>>(
+        teamsProvider, [this, bind](const std::shared_ptr<StreamValue<std::vector<db::Team>>>& next) {
+            bind(next);
+            refresh();
+        });
+    bind(container.read(teamsProvider));
+    refresh();
+}
+
+TeamEditorModel::~TeamEditorModel() {
+    *_alive = false;
+}
+
+void TeamEditorModel::refresh() {
+    // While the list loads or failed it counts as empty; a team that left it is not found.
+    const std::vector<db::Team> teams = _teams->state().value.value_or(std::vector<db::Team>{});
+    const auto found =
+        std::find_if(teams.begin(), teams.end(), [this](const db::Team& t) { return t.id == _teamId; });
+    _team = found == teams.end() ? std::nullopt : std::optional(*found);
+    if (_team && !_draft.seeded()) {
+        _draft.seed(*_team);
+        Q_EMIT fieldsChanged();
+    }
+    Q_EMIT changed();
+}
+
+std::string TeamEditorModel::sportId() const {
+    const std::string sport = _container.read(workspaceAccessProvider)->state().sportId();
+    return sport.empty() ? std::string("football") : sport;
+}
+
+void TeamEditorModel::setName(const QString& name) {
+    if (name.toStdString() == _draft.name()) {
+        return;
+    }
+    _draft.setName(name.toStdString());
+    Q_EMIT fieldsChanged();
+}
+
+bool TeamEditorModel::editShortCode(const QString& typed) {
+    const bool kept = _draft.setShortCode(typed.toStdString());
+    Q_EMIT fieldsChanged();
+    return kept;
+}
+
+QString TeamEditorModel::suggestedCode() const {
+    return _team ? QString::fromStdString(_draft.suggestedCode(*_team)) : QString();
+}
+
+QString TeamEditorModel::formation() const {
+    if (!_team) {
+        return {};
+    }
+    const auto& composition = sports::SportRegistry::require(sportId()).composition();
+    return QString::fromStdString(composition.resolveFormation(_team->preferredFormation).id);
+}
+
+QStringList TeamEditorModel::formationIds() const {
+    QStringList ids;
+    for (const sports::TeamFormation& formation :
+         sports::SportRegistry::require(sportId()).composition().formations) {
+        ids.push_back(QString::fromStdString(formation.id));
+    }
+    return ids;
+}
+
+bool TeamEditorModel::hasGoalkeeperKit() const {
+    return sports::SportRegistry::require(sportId()).kit().hasGoalkeeperKit;
+}
+
+QString TeamEditorModel::mainColor() const {
+    return _team ? editorHex(KitLook::mainOf(*_team).primary) : QString();
+}
+
+QString TeamEditorModel::goalkeeperColor() const {
+    return _team ? editorHex(KitLook::gkOf(*_team).primary) : QString();
+}
+
+QString TeamEditorModel::oppositionColor() const {
+    return _team ? editorHex(KitLook::oppositionOf(*_team).primary) : QString();
+}
+
+QStringList TeamEditorModel::swatches() const {
+    QStringList colors;
+    for (const KitArgb color : kitSwatches()) {
+        colors.push_back(editorHex(color));
+    }
+    return colors;
+}
+
+void TeamEditorModel::report(QFuture<void> write, bool closeOnSuccess) {
+    auto* watcher = new QFutureWatcher<void>(this);
+    const std::weak_ptr<bool> alive = _alive;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, alive, closeOnSuccess] {
+        watcher->deleteLater();
+        if (auto still = alive.lock(); !still || !*still) {
+            return;
+        }
+        try {
+            watcher->future().waitForFinished();
+            if (closeOnSuccess) {
+                Q_EMIT closeRequested();
+            }
+        } catch (...) {
+            Q_EMIT failed(QString::fromStdString(
+                CatalogLabels::uiError(*_texts.localizations(), std::current_exception())));
+        }
+    });
+    watcher->setFuture(write);
+}
+
+void TeamEditorModel::save() {
+    if (!_team || _draft.saveAction(*_team) == TeamEditorDraft::SaveAction::close) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    report(
+        _container.read(teamRepositoryProvider)->updateIdentity(_team->id, _draft.name(), _draft.shortCode()),
+        true);
+}
+
+void TeamEditorModel::chooseFormation(const QString& formationId) {
+    if (_team) {
+        report(_container.read(teamRepositoryProvider)
+                   ->setPreferredFormation(formationId.toStdString(), _team->id),
+               false);
+    }
+}
+
+void TeamEditorModel::chooseKitColor(const QString& kit, const QString& color) {
+    const auto parsed = KitPalette::tryParseHex(color.toStdString());
+    if (!_team || !parsed) {
+        return;
+    }
+    const std::shared_ptr<TeamRepository> repository = _container.read(teamRepositoryProvider);
+    const KitLookChanges changes{.primary = *parsed};
+    if (kit == QLatin1String("goalkeeper")) {
+        report(repository->updateGkKit(*_team, KitLook::gkOf(*_team).copyWith(changes)), false);
+    } else if (kit == QLatin1String("opposition")) {
+        report(repository->updateOppositionKit(*_team, KitLook::oppositionOf(*_team).copyWith(changes)),
+               false);
+    } else {
+        report(repository->updateMainKit(*_team, KitLook::mainOf(*_team).copyWith(changes)), false);
+    }
+}
+
+}  // namespace corvane::teams

@@ -1,0 +1,96 @@
+#pragma once
+
+// The team editor sheet's view model: the team followed in the team list, its name and
+// abbreviation seeded once, the formation choice and the kits written at once, the identity written
+// on Save (or the sheet closed unwritten).
+#include <QtQml/qqmlregistration.h>
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "core/async/observable.h"
+#include "core/async/stream_value.h"
+#include "core/database/tables/teams_table.h"
+#include "core/providers/provider_container.h"
+#include "features/teams/domain/kit_look.h"
+#include "features/teams/presentation/team_editor_draft.h"
+#include "l10n/catalog/localizations_base.h"
+
+namespace corvane::teams {
+
+class TeamEditorModel : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TeamEditorModel)
+    QML_UNCREATABLE("Made by TeamsScreens.editor()")
+    /// The team is in the list: until then the sheet shows a progress indicator.
+    Q_PROPERTY(bool found READ found NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY fieldsChanged)
+    Q_PROPERTY(QString shortCode READ shortCode NOTIFY fieldsChanged)
+    Q_PROPERTY(QString suggestedCode READ suggestedCode NOTIFY fieldsChanged)
+    Q_PROPERTY(QString formation READ formation NOTIFY changed)
+    Q_PROPERTY(QStringList formationIds READ formationIds NOTIFY changed)
+    Q_PROPERTY(bool hasGoalkeeperKit READ hasGoalkeeperKit NOTIFY changed)
+    Q_PROPERTY(bool isClub READ isClub NOTIFY changed)
+    /// "#RRGGBB" of each kit's primary colour as stored.
+    Q_PROPERTY(QString mainColor READ mainColor NOTIFY changed)
+    Q_PROPERTY(QString goalkeeperColor READ goalkeeperColor NOTIFY changed)
+    Q_PROPERTY(QString oppositionColor READ oppositionColor NOTIFY changed)
+    /// The kit palette's swatches as "#RRGGBB".
+    Q_PROPERTY(QStringList swatches READ swatches CONSTANT)
+
+public:
+    TeamEditorModel(ProviderContainer& container, const LocalizationScope& texts, QString teamId,
+                    QObject* parent = nullptr);
+    ~TeamEditorModel() override;
+
+    bool found() const { return _team.has_value(); }
+    QString name() const { return QString::fromStdString(_draft.name()); }
+    void setName(const QString& name);
+    QString shortCode() const { return QString::fromStdString(_draft.shortCode()); }
+    /// The typed abbreviation upper-cased; false (and the field keeps its text) past eight.
+    Q_INVOKABLE bool editShortCode(const QString& typed);
+    QString suggestedCode() const;
+    QString formation() const;
+    QStringList formationIds() const;
+    bool hasGoalkeeperKit() const;
+    bool isClub() const { return _team && _team->kind == "club"; }
+    QString mainColor() const;
+    QString goalkeeperColor() const;
+    QString oppositionColor() const;
+    QStringList swatches() const;
+
+    /// Save: true when the sheet may close now (nothing to write, or written); a refused write
+    /// reports through `failed` and the sheet stays.
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void chooseFormation(const QString& formationId);
+    /// kit: "main", "goalkeeper" or "opposition"; the colour as "#RRGGBB".
+    Q_INVOKABLE void chooseKitColor(const QString& kit, const QString& color);
+
+Q_SIGNALS:
+    void changed();
+    void fieldsChanged();
+    void failed(const QString& message);
+    /// Save is done: close the sheet.
+    void closeRequested();
+
+private:
+    void refresh();
+    void report(QFuture<void> write, bool closeOnSuccess);
+    std::string sportId() const;
+
+    ProviderContainer& _container;
+    const LocalizationScope& _texts;
+    std::string _teamId;
+    TeamEditorDraft _draft;
+    std::optional<db::Team> _team;
+    ProviderSubscription _teamsProvider;
+    std::shared_ptr<StreamValue<std::vector<db::Team>>> _teams;
+    Subscription _listening;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace corvane::teams

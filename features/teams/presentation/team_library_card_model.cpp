@@ -1,0 +1,138 @@
+#include "features/teams/presentation/team_library_card_model.h"
+
+#include <QFileInfo>
+
+#include "core/database/tables/teams_table.h"
+#include "core/text/utf16.h"
+#include "features/teams/domain/kit_palette.h"
+#include "features/teams/domain/team_preview_plan.h"
+#include "shared/l10n/labels/catalog_labels.h"
+
+namespace corvane::teams {
+
+namespace {
+
+QString cardText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+/// A local logo that still exists on this device, else the stored remote path.
+QString logoSourceOf(const db::Team& team) {
+    const std::string local = text::trim(team.localLogoPath.value_or(""));
+    if (!local.empty() && QFileInfo::exists(QString::fromStdString(local))) {
+        return QString::fromStdString(local);
+    }
+    return QString::fromStdString(team.logoPath.value_or(""));
+}
+
+}  // namespace
+
+std::vector<TeamLibraryCardRow> TeamLibraryCardModel::rowsOf(const TeamLibrarySnapshot& snapshot,
+                                                             const AppLocalizations& l, Timestamp now) {
+    std::vector<TeamLibraryCardRow> rows;
+    rows.reserve(snapshot.items.size());
+    for (const TeamLibraryItem& item : snapshot.items) {
+        const db::Team& team = *item.team;
+        const bool club = team.kind == "club";
+        TeamLibraryCardRow row;
+        row.teamId = cardText(team.id);
+        row.key = QStringLiteral("team-card-") + row.teamId;
+        row.name = cardText(team.name);
+        row.initials = cardText(TeamLibrary::initials(team.name));
+        row.badge = cardText(CatalogLabels::teamBadge(l, club));
+        row.kindLabel = cardText(CatalogLabels::teamKind(l, club));
+        row.playersLabel = cardText(CatalogLabels::teamPlayerCount(l, item.playerCount()));
+        row.updatedLabel = cardText(CatalogLabels::teamUpdated(l, team.updatedAt, now));
+        row.completionLabel = cardText(CatalogLabels::teamCompletion(l, item.completion));
+        for (const TeamLibraryAlert& alert : item.alerts) {
+            row.alerts.push_back(cardText(CatalogLabels::teamAlert(
+                l, alert.kind, alert.message, static_cast<std::int64_t>(item.gaps.size()))));
+        }
+        row.formation = cardText(item.formation->name);
+        row.logoSource = logoSourceOf(team);
+        row.kitColor =
+            QStringLiteral("#") + cardText(KitPalette::hexRgb(KitPalette::fromStored(team.kitColor)));
+        row.isOwn = item.isOwn;
+        row.preview = TeamPreviewValue(item.sportId, teamPreviewSlotsOf(item.markers));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void TeamLibraryCardModel::setRows(std::vector<TeamLibraryCardRow> rows) {
+    if (rows == _rows) {
+        return;
+    }
+    const bool countChanges = rows.size() != _rows.size();
+    beginResetModel();
+    _rows = std::move(rows);
+    endResetModel();
+    if (countChanges) {
+        Q_EMIT countChanged();
+    }
+}
+
+int TeamLibraryCardModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
+}
+
+QVariant TeamLibraryCardModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) {
+        return {};
+    }
+    const TeamLibraryCardRow& row = _rows[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case teamIdRole:
+            return row.teamId;
+        case keyRole:
+            return row.key;
+        case nameRole:
+            return row.name;
+        case initialsRole:
+            return row.initials;
+        case badgeRole:
+            return row.badge;
+        case kindLabelRole:
+            return row.kindLabel;
+        case playersLabelRole:
+            return row.playersLabel;
+        case updatedLabelRole:
+            return row.updatedLabel;
+        case completionLabelRole:
+            return row.completionLabel;
+        case alertsRole:
+            return row.alerts;
+        case formationRole:
+            return row.formation;
+        case logoSourceRole:
+            return row.logoSource;
+        case kitColorRole:
+            return row.kitColor;
+        case isOwnRole:
+            return row.isOwn;
+        case previewRole:
+            return QVariant::fromValue(row.preview);
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> TeamLibraryCardModel::roleNames() const {
+    return {{teamIdRole, "teamId"},
+            {keyRole, "cardKey"},
+            {nameRole, "name"},
+            {initialsRole, "initials"},
+            {badgeRole, "badge"},
+            {kindLabelRole, "kindLabel"},
+            {playersLabelRole, "playersLabel"},
+            {updatedLabelRole, "updatedLabel"},
+            {completionLabelRole, "completionLabel"},
+            {alertsRole, "alerts"},
+            {formationRole, "formation"},
+            {logoSourceRole, "logoSource"},
+            {kitColorRole, "kitColor"},
+            {isOwnRole, "isOwn"},
+            {previewRole, "preview"}};
+}
+
+}  // namespace corvane::teams

@@ -1,0 +1,84 @@
+#pragma once
+
+// The teams library's cards as a list model: one row per listed item, its texts worked out when the
+// snapshot arrives.
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "core/time/timestamp.h"
+#include "features/teams/domain/team_library.h"
+#include "l10n/app_localizations.h"
+#include "widgets/team_preview_value.h"
+
+namespace corvane::teams {
+
+struct TeamLibraryCardRow {
+    QString teamId;
+    QString key;
+    QString name;
+    QString initials;
+    QString badge;
+    QString kindLabel;
+    QString playersLabel;
+    QString updatedLabel;
+    QString completionLabel;
+    QStringList alerts;
+    QString formation;
+    QString logoSource;
+    QString kitColor;
+    bool isOwn = false;
+    TeamPreviewValue preview;
+
+    bool operator==(const TeamLibraryCardRow&) const = default;
+};
+
+class TeamLibraryCardModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TeamLibraryCardModel)
+    QML_UNCREATABLE("Part of a TeamsLibraryModel")
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum Role {
+        teamIdRole = Qt::UserRole + 1,
+        keyRole,
+        nameRole,
+        initialsRole,
+        badgeRole,
+        kindLabelRole,
+        playersLabelRole,
+        updatedLabelRole,
+        completionLabelRole,
+        alertsRole,
+        formationRole,
+        logoSourceRole,
+        kitColorRole,
+        isOwnRole,
+        previewRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    /// The rows of the snapshot's items; `now` dates the update ages.
+    static std::vector<TeamLibraryCardRow> rowsOf(const TeamLibrarySnapshot& snapshot,
+                                                  const AppLocalizations& l, Timestamp now);
+    /// Replaces the rows; an unchanged list changes nothing.
+    void setRows(std::vector<TeamLibraryCardRow> rows);
+    const std::vector<TeamLibraryCardRow>& rows() const { return _rows; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    std::vector<TeamLibraryCardRow> _rows;
+};
+
+}  // namespace corvane::teams

@@ -1,0 +1,367 @@
+#include "features/teams/presentation/teams_library_model.h"
+
+#include <QFutureWatcher>
+#include <algorithm>
+
+#include "core/coroutines/future_task.h"
+#include "core/text/utf16.h"
+#include "features/authentication/data/online_features.h"
+#include "features/roster/data/player_providers.h"
+#include "features/teams/data/team_providers.h"
+#include "features/teams/presentation/teams_library_layout.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/labels/catalog_labels.h"
+
+namespace corvane::teams {
+
+/// A provider's observable followed across the provider's rebuilds.
+template <typename T>
+struct FollowedTeamsValue {
+    ProviderSubscription provider;
+    std::shared_ptr<T> value;
+    Subscription listening;
+
+    void follow(ProviderContainer& container, const Provider<T>& source,
+                const std::function<void()>& changed) {
+        const auto bind = [this, changed](std::shared_ptr<T> next) {
+            value = std::move(next);
+            listening = value->listen([changed](const auto&) { changed(); });
+        };
+        provider = container.listen<T>(source, [bind, changed](const std::shared_ptr<T>& next) {
+            bind(next);
+            changed();
+        });
+        bind(container.read(source));
+    }
+    void stop() {
+        listening = Subscription();
+        provider = ProviderSubscription();
+        value.reset();
+    }
+};
+
+struct TeamsLibraryModel::Follows {
+    FollowedTeamsValue<WorkspaceAccessNotifier> access;
+    FollowedTeamsValue<StreamValue<std::vector<db::Team>>> teams;
+    FollowedTeamsValue<StoredTeamId> homeClubId;
+    FollowedTeamsValue<StreamValue<std::vector<db::Player>>> players;
+    std::optional<std::string> playersOf;
+};
+
+namespace {
+
+template <typename T>
+QFuture<T> watchedOn(QObject* context, QFuture<T> future, std::function<void(const QFuture<T>&)> done) {
+    auto* watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done] {
+        done(watcher->future());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(future);
+    return future;
+}
+
+std::string errorTextOf(const AppLocalizations& l, const QFuture<void>& future) {
+    try {
+        QFuture<void> copy = future;
+        copy.waitForFinished();
+    } catch (...) {
+        return CatalogLabels::uiError(l, std::current_exception());
+    }
+    return {};
+}
+
+/// The blank create: the team, then for a club the home club (and with it the active team); both
+/// stored ids are read again.
+QFuture<db::Team> createAndSelect(ProviderContainer& container, std::string kind, std::string name) {
+    const std::shared_ptr<TeamRepository> repository = container.read(teamRepositoryProvider);
+    QFuture<db::Team> created = repository->create(kind, std::move(name));
+    const db::Team team = co_await awaitFuture(std::move(created));
+    if (kind == TeamRepository::kClubKind) {
+        QFuture<void> home = repository->setHomeClub(team.id);
+        co_await awaitFuture(std::move(home));
+        container.invalidate(homeClubIdProvider);
+    }
+    container.invalidate(activeTeamIdProvider);
+    co_return team;
+}
+
+}  // namespace
+
+TeamsLibraryModel::Ports TeamsLibraryModel::repositoryPorts(ProviderContainer& container) {
+    return Ports{
+        .deleteTeam =
+            [&container](std::string teamId) {
+                return container.read(teamRepositoryProvider)->deleteTeam(std::move(teamId));
+            },
+        .alignToWorkspaceSport =
+            [&container](db::Team team) {
+                return container.read(teamRepositoryProvider)->alignToWorkspaceSport(std::move(team));
+            },
+        .createTeam = [&container](std::string kind,
+                                   std::string name) { return createAndSelect(container, kind, name); },
+        .cloudAvailable = [&container] { return OnlineFeatures::available(container); },
+    };
+}
+
+TeamsLibraryModel::TeamsLibraryModel(ProviderContainer& container, const LocalizationScope& texts,
+                                     Ports ports, std::shared_ptr<const Clock> clock, QObject* parent)
+    : QObject(parent)
+    , _container(container)
+    , _texts(texts)
+    , _ports(std::move(ports))
+    , _clock(std::move(clock))
+    , _follows(std::make_unique<Follows>()) {
+    const auto changed = [this] {
+        rebuild();
+    };
+    _follows->access.follow(container, workspaceAccessProvider, changed);
+    _follows->teams.follow(container, teamsProvider, changed);
+    _follows->homeClubId.follow(container, homeClubIdProvider, changed);
+    rebuild();
+}
+
+TeamsLibraryModel::~TeamsLibraryModel() {
+    *_alive = false;
+}
+
+bool TeamsLibraryModel::hasWorkspace() const {
+    return _follows->access.value && _follows->access.value->state().workspace().has_value();
+}
+
+bool TeamsLibraryModel::canWrite() const {
+    return _follows->access.value && _follows->access.value->state().canWrite();
+}
+
+bool TeamsLibraryModel::showViewOnly() const {
+    return _follows->access.value && _follows->access.value->state().showViewOnlyChrome();
+}
+
+void TeamsLibraryModel::followPlayers() {
+    const std::optional<std::string> workspaceId =
+        hasWorkspace() ? std::optional(_follows->access.value->state().workspace()->id) : std::nullopt;
+    if (workspaceId == _follows->playersOf) {
+        return;
+    }
+    _follows->playersOf = workspaceId;
+    if (!workspaceId) {
+        _follows->players.stop();
+        return;
+    }
+    _follows->players.follow(_container, roster::workspaceRostersProvider(*workspaceId),
+                             [this] { rebuild(); });
+}
+
+void TeamsLibraryModel::rebuild() {
+    followPlayers();
+    const auto& teams = _follows->teams.value->state();
+    _loading = teams.isLoading() && !teams.value;
+    _teams = hasWorkspace() ? teams.value.value_or(std::vector<db::Team>{}) : std::vector<db::Team>{};
+    _players = _follows->players.value
+                   ? _follows->players.value->state().value.value_or(std::vector<db::Player>{})
+                   : std::vector<db::Player>{};
+    const std::optional<std::string> homeClubId =
+        _follows->homeClubId.value->state().value.value_or(std::nullopt);
+    const std::string sport =
+        hasWorkspace() ? _follows->access.value->state().sportId() : std::string("football");
+    TeamLibraryQuery effective = _query;
+    effective.layout =
+        TeamsLibraryLayout::effectiveLayout(_query, _layoutChosen, _phone || _landscape, _landscape);
+    _snapshot =
+        TeamLibrary::build(homeClubId, _players, effective, _teams, sport.empty() ? "football" : sport);
+    _cards.setRows(TeamLibraryCardModel::rowsOf(_snapshot, texts(), _clock->now()));
+    if (canWrite()) {
+        alignStaleFormations(_teams);
+    }
+    Q_EMIT changed();
+}
+
+void TeamsLibraryModel::alignStaleFormations(const std::vector<db::Team>& teams) {
+    for (const db::Team& team : teams) {
+        if (!_alignedTeamIds.insert(team.id).second || !_ports.alignToWorkspaceSport) {
+            continue;
+        }
+        // Each team is handed over once; a failure is not retried and not shown.
+        watchedOn<bool>(this, _ports.alignToWorkspaceSport(team), [](const QFuture<bool>&) {});
+    }
+}
+
+QString TeamsLibraryModel::layout() const {
+    const TeamLibraryLayout effective =
+        TeamsLibraryLayout::effectiveLayout(_query, _layoutChosen, _phone || _landscape, _landscape);
+    return effective == TeamLibraryLayout::grid ? QStringLiteral("grid") : QStringLiteral("list");
+}
+
+void TeamsLibraryModel::applyQuery(const TeamLibraryQuery& next) {
+    const TeamLibraryLayout effective =
+        TeamsLibraryLayout::effectiveLayout(_query, _layoutChosen, _phone || _landscape, _landscape);
+    _layoutChosen = TeamsLibraryLayout::layoutChosenAfter(_layoutChosen, effective, next);
+    if (next == _query) {
+        return;
+    }
+    _query = next;
+    Q_EMIT queryChanged();
+    rebuild();
+}
+
+void TeamsLibraryModel::setSearch(const QString& search) {
+    TeamLibraryQuery next = _query;
+    next.search = search.toStdString();
+    if (next == _query) {
+        return;
+    }
+    _query = next;
+    Q_EMIT queryChanged();
+    rebuild();
+}
+
+void TeamsLibraryModel::setTab(int tab) {
+    applyQuery(_query.copyWith({.tab = static_cast<TeamLibraryTab>(std::clamp(tab, 0, 2))}));
+}
+
+void TeamsLibraryModel::setSort(int sort) {
+    applyQuery(_query.copyWith({.sort = static_cast<TeamLibrarySort>(std::clamp(sort, 0, 2))}));
+}
+
+void TeamsLibraryModel::setOwnOnly(bool ownOnly) {
+    applyQuery(_query.copyWith({.ownOnly = ownOnly}));
+}
+
+void TeamsLibraryModel::chooseLayout(const QString& layout) {
+    applyQuery(_query.copyWith(
+        {.layout = layout == QLatin1String("list") ? TeamLibraryLayout::list : TeamLibraryLayout::grid}));
+}
+
+void TeamsLibraryModel::clearFilters() {
+    applyQuery(_query.withoutFilters());
+}
+
+void TeamsLibraryModel::resetQuery() {
+    if (_query == TeamLibraryQuery{}) {
+        return;
+    }
+    _query = TeamLibraryQuery{};
+    Q_EMIT queryChanged();
+    rebuild();
+}
+
+void TeamsLibraryModel::setNarrow(bool narrow) {
+    if (narrow == _narrow) {
+        return;
+    }
+    _narrow = narrow;
+    Q_EMIT layoutFlagsChanged();
+}
+
+void TeamsLibraryModel::setPhone(bool phone) {
+    if (phone == _phone) {
+        return;
+    }
+    _phone = phone;
+    Q_EMIT layoutFlagsChanged();
+    Q_EMIT queryChanged();
+    rebuild();
+}
+
+void TeamsLibraryModel::setLandscape(bool landscape) {
+    if (landscape == _landscape) {
+        return;
+    }
+    _landscape = landscape;
+    Q_EMIT layoutFlagsChanged();
+    Q_EMIT queryChanged();
+    rebuild();
+}
+
+int TeamsLibraryModel::gridColumns(double innerWidth) const {
+    return TeamsLibraryLayout::gridColumns(_narrow, innerWidth);
+}
+
+std::int64_t TeamsLibraryModel::resultCountOf(const TeamLibraryQuery& query) const {
+    if (!hasWorkspace()) {
+        return 0;
+    }
+    const std::optional<std::string> homeClubId =
+        _follows->homeClubId.value->state().value.value_or(std::nullopt);
+    const std::string sport = _follows->access.value->state().sportId();
+    return static_cast<std::int64_t>(
+        TeamLibrary::build(homeClubId, _players, query, _teams, sport.empty() ? "football" : sport)
+            .items.size());
+}
+
+QString TeamsLibraryModel::resultLabel() const {
+    return QString::fromStdString(texts().teamsCount(static_cast<std::int64_t>(_snapshot.items.size())));
+}
+
+int TeamsLibraryModel::tabCount(TeamLibraryTab tab) const {
+    const auto found = _snapshot.tabCounts.find(tab);
+    return found == _snapshot.tabCounts.end() ? 0 : static_cast<int>(found->second);
+}
+
+QString TeamsLibraryModel::bannerText() const {
+    return _snapshot.spotlight ? QString::fromStdString(_snapshot.spotlight->coverageBanner().value_or(""))
+                               : QString();
+}
+
+QString TeamsLibraryModel::bannerHeadline() const {
+    return _snapshot.spotlight ? QString::fromStdString(_snapshot.spotlight->coverageHeadline().value_or(""))
+                               : QString();
+}
+
+QString TeamsLibraryModel::bannerTeamId() const {
+    return _snapshot.spotlight ? QString::fromStdString(_snapshot.spotlight->team->id) : QString();
+}
+
+void TeamsLibraryModel::deleteTeam(const QString& teamId) {
+    if (!_ports.deleteTeam) {
+        return;
+    }
+    const std::weak_ptr<bool> alive = _alive;
+    watchedOn<void>(this, _ports.deleteTeam(teamId.toStdString()),
+                    [this, alive, teamId](const QFuture<void>& done) {
+                        if (auto still = alive.lock(); !still || !*still) {
+                            return;
+                        }
+                        const std::string error = errorTextOf(texts(), done);
+                        if (error.empty()) {
+                            Q_EMIT deleted(teamId);
+                        } else {
+                            Q_EMIT failed(QString::fromStdString(error));
+                        }
+                    });
+}
+
+bool TeamsLibraryModel::hasClub() const {
+    return std::any_of(_teams.begin(), _teams.end(),
+                       [](const db::Team& team) { return team.kind == "club"; });
+}
+
+QString TeamsLibraryModel::createHint() const {
+    const AppLocalizations& l = texts();
+    if (_ports.cloudAvailable && _ports.cloudAvailable()) {
+        return QString::fromStdString(std::string(l.teamsCreateHintNoCatalog()));
+    }
+    return QString::fromStdString(l.teamsCreateHintOffline(std::string(l.onlineRequiredMessage())));
+}
+
+void TeamsLibraryModel::createTeam(const QString& kind, const QString& name) {
+    const std::string trimmed = text::trim(name.toStdString());
+    if (trimmed.empty() || !_ports.createTeam) {
+        return;
+    }
+    const std::weak_ptr<bool> alive = _alive;
+    QFuture<db::Team> created = _ports.createTeam(kind.toStdString(), trimmed);
+    watchedOn<db::Team>(this, created, [this, alive](const QFuture<db::Team>& done) {
+        if (auto still = alive.lock(); !still || !*still) {
+            return;
+        }
+        try {
+            QFuture<db::Team> copy = done;
+            Q_EMIT this->created(QString::fromStdString(copy.result().id));
+        } catch (...) {
+            Q_EMIT failed(QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception())));
+        }
+    });
+}
+
+}  // namespace corvane::teams

@@ -1,0 +1,48 @@
+#pragma once
+
+// The teams screens for QML: the library as the "/teams" route's screen, and the singleton
+// `TeamsScreens` that gives each shown library a view model of its own.
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <memory>
+
+#include "core/providers/provider_container.h"
+#include "features/teams/presentation/team_editor_model.h"
+#include "features/teams/presentation/teams_library_model.h"
+#include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/engine_singleton.h"
+
+class QQmlEngine;
+
+namespace corvane::teams {
+
+/// The QML singleton `TeamsScreens` of "Corvane.Teams".
+class TeamsScreens : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TeamsScreens)
+    QML_SINGLETON
+
+public:
+    static constexpr const char* kLibraryScreen = "qrc:/corvane/qml/Corvane/Teams/TeamsLibraryScreen.qml";
+
+    TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* parent = nullptr);
+    static TeamsScreens* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<TeamsScreens>(engine);
+    }
+
+    /// A fresh library view model over the container's providers, owned by the QML that asked.
+    Q_INVOKABLE corvane::teams::TeamsLibraryModel* library();
+    /// A fresh editor of the team, owned by the QML that asked.
+    Q_INVOKABLE corvane::teams::TeamEditorModel* editor(const QString& teamId);
+
+private:
+    ProviderContainer& _container;
+    const LocalizationScope& _texts;
+};
+
+/// Registers the module and puts `TeamsScreens` into the engine; the object lives as long as the
+/// engine. The app's router shows `TeamsScreens::kLibraryScreen` at "/teams".
+void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts);
+
+}  // namespace corvane::teams

@@ -1,0 +1,180 @@
+#include "features/teams/presentation/teams_library_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "core/database/tables/all_tables.h"
+#include "core/errors/app_exception.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/teams/data/team_providers.h"
+#include "features/teams/presentation/teams_library_layout.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "tests/core/database/database_test_support.h"
+
+namespace corvane::teams {
+namespace {
+
+using ::corvane::testing::await;
+using ::corvane::testing::waitUntil;
+
+const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
+
+TEST(TeamsLibraryLayout, EffectiveLayoutGridColumnsAndRows) {
+    const TeamLibraryQuery grid;
+    const TeamLibraryQuery list = grid.copyWith({.layout = TeamLibraryLayout::list});
+    struct Case {
+        TeamLibraryQuery query;
+        bool chosen, phoneLike, landscape;
+        TeamLibraryLayout shown;
+    };
+    const Case cases[] = {
+        {grid, false, false, false, TeamLibraryLayout::grid},
+        {grid, false, true, false, TeamLibraryLayout::list},  // a phone starts in the list
+        {grid, true, true, false, TeamLibraryLayout::grid},   // until the user chose
+        {list, false, true, true, TeamLibraryLayout::grid},   // landscape always shows its rows
+        {list, false, false, false, TeamLibraryLayout::list},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TeamsLibraryLayout::effectiveLayout(c.query, c.chosen, c.phoneLike, c.landscape), c.shown);
+    }
+    EXPECT_EQ(TeamsLibraryLayout::gridColumns(false, 976), 2);
+    EXPECT_EQ(TeamsLibraryLayout::gridColumns(false, 975), 1);
+    EXPECT_EQ(TeamsLibraryLayout::gridColumns(true, 2000), 1);
+    EXPECT_EQ(TeamsLibraryLayout::landscapeRows(0), 0U);
+    EXPECT_EQ(TeamsLibraryLayout::landscapeRows(5), 3U);
+    EXPECT_TRUE(TeamsLibraryLayout::layoutChosenAfter(false, TeamLibraryLayout::list, grid));
+    EXPECT_FALSE(TeamsLibraryLayout::layoutChosenAfter(false, TeamLibraryLayout::grid, grid));
+}
+
+WorkspaceAccess ownerOf(const std::string& workspaceId, WorkspaceRole role = WorkspaceRole::owner) {
+    db::Workspace workspace{};
+    workspace.id = workspaceId;
+    workspace.name = "Club";
+    workspace.sportId = "football";
+    return WorkspaceAccess::resolve({{workspace, role, "active"}}, workspaceId);
+}
+
+struct FixedTexts : LocalizationScope {
+    std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+    const AppLocalizations* localizations() const override { return en.get(); }
+};
+
+class TeamsLibraryModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database = temp.open();
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
+            sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
+            workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+    }
+    void addTeam(const std::string& id, const std::string& name, const std::string& kind, int players,
+                 const std::string& sport = "football", const char* formation = "4-3-3") {
+        db::TeamsCompanion team = db::TeamsCompanion::insert(id, sport, name, kAt, kAt);
+        team.workspaceId = std::string("w1");
+        team.kind = kind;
+        team.preferredFormation = std::optional<std::string>(formation);
+        await(database->insert(team));
+        for (int i = 0; i < players; ++i) {
+            db::PlayersCompanion player = db::PlayersCompanion::insert(
+                id + "-p" + std::to_string(i), id, "Player " + std::to_string(i), "CM", kAt, kAt);
+            player.workspaceId = std::string("w1");
+            player.shirtNumber = std::int64_t{i + 1};
+            await(database->insert(player));
+        }
+    }
+    std::unique_ptr<TeamsLibraryModel> model(TeamsLibraryModel::Ports ports) {
+        return std::make_unique<TeamsLibraryModel>(*container, texts, std::move(ports));
+    }
+
+    ::corvane::testing::TempDatabase temp;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
+    std::shared_ptr<WorkspaceAccessNotifier> access =
+        std::make_shared<WorkspaceAccessNotifier>(ownerOf("w1"));
+    std::unique_ptr<ProviderContainer> container;
+    FixedTexts texts;
+};
+
+TEST_F(TeamsLibraryModelTest, CardsFollowTheStoredTeamsAndTheQuery) {
+    addTeam("t1", "Rovers", "club", 3);
+    addTeam("t2", "United", "opponent", 0);
+    const auto library = model(TeamsLibraryModel::repositoryPorts(*container));
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    EXPECT_EQ(library->resultLabel(), "2 teams");
+    EXPECT_EQ(library->kindBreakdown(), "Your club \u2022 1 opponent");
+    EXPECT_EQ(library->clubsCount(), 1);
+    // Every team here has gaps; the own club is the spotlight.
+    EXPECT_EQ(library->bannerTeamId(), "t1");
+    EXPECT_EQ(library->bannerText(), "Rovers needs another goalkeeper before the next match.");
+    const TeamLibraryCardRow& first = library->cards()->rows().front();
+    EXPECT_EQ(first.key.left(10), QStringLiteral("team-card-"));
+
+    library->setSearch(QStringLiteral("unit"));
+    ASSERT_EQ(library->cards()->rowCount(), 1);
+    EXPECT_EQ(library->cards()->rows().front().name, QStringLiteral("United"));
+    EXPECT_EQ(library->cards()->rows().front().playersLabel, QStringLiteral("No players yet"));
+    library->clearFilters();
+    EXPECT_EQ(library->search(), QString());
+    EXPECT_EQ(library->cards()->rowCount(), 2);
+
+    // A phone starts in the list; a choice in the bar sticks.
+    library->setPhone(true);
+    EXPECT_EQ(library->layout(), QStringLiteral("list"));
+    library->chooseLayout(QStringLiteral("grid"));
+    EXPECT_EQ(library->layout(), QStringLiteral("grid"));
+    library->setLandscape(true);
+    EXPECT_EQ(library->layout(), QStringLiteral("grid"));
+    EXPECT_EQ(library->resultCountOf({.tab = TeamLibraryTab::opponents}), 1);
+}
+
+TEST_F(TeamsLibraryModelTest, ARefusedDeleteKeepsTheCardAndReportsTheError) {
+    addTeam("t1", "Rovers", "club", 0);
+    const auto library =
+        model({.deleteTeam =
+                   [](std::string) {
+                       return QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(AppException(
+                           "You can view this workspace but cannot make changes.", "workspace_read_only")));
+                   },
+               .alignToWorkspaceSport = {}});
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 1; }));
+    QSignalSpy failed(library.get(), &TeamsLibraryModel::failed);
+    QSignalSpy deleted(library.get(), &TeamsLibraryModel::deleted);
+    library->deleteTeam(QStringLiteral("t1"));
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed.front().front().toString(),
+              QStringLiteral("You can view this workspace but cannot make changes."));
+    EXPECT_EQ(deleted.count(), 0);
+    EXPECT_EQ(library->cards()->rowCount(), 1);
+}
+
+TEST_F(TeamsLibraryModelTest, TeamsOfAnotherSportAreAlignedOnceWhenTheUserMayWrite) {
+    addTeam("t1", "Rovers", "club", 0, "handball", "");
+    std::vector<std::string> aligned;
+    const auto library =
+        model({.deleteTeam = {}, .alignToWorkspaceSport = [&](db::Team team) {
+                   aligned.push_back(team.id);
+                   return container->read(teamRepositoryProvider)->alignToWorkspaceSport(team);
+               }});
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 1; }));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& teams = container->read(teamsProvider)->state();
+        return teams.value && !teams.value->empty() && teams.value->front().sportId == "football";
+    }));
+    EXPECT_EQ(aligned, std::vector<std::string>{"t1"});
+
+    // A viewer's screen hands nothing over.
+    access->set(ownerOf("w1", WorkspaceRole::viewer));
+    ASSERT_TRUE(waitUntil([&] { return library->showViewOnly(); }));
+    addTeam("t2", "United", "opponent", 0, "rugby", "");
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    EXPECT_EQ(aligned, std::vector<std::string>{"t1"});
+    EXPECT_TRUE(library->showViewOnly());
+}
+
+}  // namespace
+}  // namespace corvane::teams

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "core/database/tables/all_tables.h"
+#include "core/layout/app_ui_adapter.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/teams/presentation/teams_screens.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "shared/theme/ui_adapter_object.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+
+namespace corvane::teams {
+namespace {
+
+using ::corvane::testing::await;
+using ::corvane::testing::waitUntil;
+
+const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
+
+WorkspaceAccess ownerOf(const std::string& workspaceId) {
+    db::Workspace workspace{};
+    workspace.id = workspaceId;
+    workspace.name = "Club";
+    workspace.sportId = "football";
+    return WorkspaceAccess::resolve({{workspace, WorkspaceRole::owner, "active"}}, workspaceId);
+}
+
+/// The library screen offscreen over a database with two teams, as the router shows it. The
+/// screenshot folder, when given, receives the screen as a PNG.
+struct LibraryScreen {
+    LibraryScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false) {
+        setTargetPlatformOverride(platform);
+        database = file.open();
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
+            sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
+            workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
+        ThemeObject::of(&qml.engine())->setDark(dark);
+        installAppStyle(qml.engine());
+        AppCatalog::provideTo(qml.engine(), catalog.get());
+        installTeamsScreens(qml.engine(), *container, *catalog);
+        qml.engine()
+            .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
+            ->setWindow(&qml.window());
+        qml.window().resize(size);
+    }
+    ~LibraryScreen() { setTargetPlatformOverride(std::nullopt); }
+
+    void addTeam(const std::string& id, const std::string& name, const std::string& kind,
+                 const std::vector<std::string>& codes) {
+        db::TeamsCompanion team = db::TeamsCompanion::insert(id, "football", name, kAt, kAt);
+        team.workspaceId = std::string("w1");
+        team.kind = kind;
+        await(database->insert(team));
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            db::PlayersCompanion player = db::PlayersCompanion::insert(
+                id + "-p" + std::to_string(i), id, "Player " + std::to_string(i), codes[i], kAt, kAt);
+            player.workspaceId = std::string("w1");
+            player.shirtNumber = static_cast<std::int64_t>(i + 1);
+            await(database->insert(player));
+        }
+    }
+    QQuickItem* load() {
+        root = qml.load(QUrl(QString::fromLatin1(TeamsScreens::kLibraryScreen)));
+        qml.window().show();
+        return root;
+    }
+    QQuickItem* item(const QString& name) { return testing::findItem(root, name); }
+    /// A shown item anywhere in the window, the dialogs and sheets in its overlay included.
+    QQuickItem* popupItem(const QString& name) {
+        return testing::findItem(qml.window().contentItem(), name, true);
+    }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
+    void shoot(const char* name) {
+        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            QTest::qWait(100);
+            qml.window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromLatin1(name) +
+                                           ".png");
+        }
+    }
+
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
+    std::shared_ptr<WorkspaceAccessNotifier> access =
+        std::make_shared<WorkspaceAccessNotifier>(ownerOf("w1"));
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog;
+    testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+};
+
+const std::vector<std::string> kSquad = {"GK", "CB", "CB", "LB", "RB", "CM", "CM", "CAM", "LW", "RW", "ST"};
+
+TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
+    struct Case {
+        const char* name;
+        QSize size;
+        std::optional<TargetPlatform> platform;
+        bool phoneRow;
+        bool banner;
+    };
+    const Case cases[] = {
+        {"desktop", {1280, 800}, std::nullopt, false, true},
+        {"phone", {390, 844}, TargetPlatform::android, true, false},
+        {"phone-landscape", {844, 390}, TargetPlatform::android, false, false},
+    };
+    for (const bool dark : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
+            LibraryScreen screen(c.size, c.platform, dark);
+            screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+            screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST"});
+            ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(
+                waitUntil([&] { return screen.item("team-card-t1") && screen.item("team-card-t2"); }));
+            EXPECT_TRUE(screen.shown("teams-cards"));
+            EXPECT_EQ(screen.shown("teams-results-row") != nullptr, c.phoneRow);
+            EXPECT_EQ(screen.shown("teams-coverage-banner") != nullptr, c.banner);
+            EXPECT_FALSE(screen.shown("teams-empty-library"));
+            screen.shoot((std::string("teams-library-") + c.name + (dark ? "-dark" : "-light")).c_str());
+        }
+    }
+}
+
+TEST(TeamsLibraryScreen, EmptyLibraryAndEmptyFilterStates) {
+    LibraryScreen empty({1280, 800}, std::nullopt);
+    ASSERT_NE(empty.load(), nullptr) << empty.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return empty.shown("teams-empty-library") != nullptr; }));
+    empty.shoot("teams-library-empty-light");
+
+    LibraryScreen filtered({1280, 800}, std::nullopt);
+    filtered.addTeam("t1", "Rovers", "club", kSquad);
+    ASSERT_NE(filtered.load(), nullptr) << filtered.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return filtered.item("team-card-t1") != nullptr; }));
+    auto* model = filtered.root->property("model").value<TeamsLibraryModel*>();
+    ASSERT_NE(model, nullptr);
+    model->setSearch(QStringLiteral("nothing like it"));
+    ASSERT_TRUE(waitUntil([&] { return filtered.shown("teams-empty-filter") != nullptr; }));
+    EXPECT_FALSE(filtered.shown("teams-cards"));
+    model->resetQuery();
+    EXPECT_TRUE(waitUntil([&] { return filtered.shown("teams-cards") != nullptr; }));
+}
+
+TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
+    LibraryScreen screen({1280, 800}, std::nullopt);
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-empty-library") != nullptr; }));
+
+    screen.click(screen.shown("teams-new"));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-kind-club")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("teams-kind-club")));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-blank")) != nullptr; }));
+    EXPECT_FALSE(
+        screen.popupItem(QStringLiteral("teams-create-catalog"))->isEnabled());  // local mode: no catalog
+    screen.click(screen.popupItem(QStringLiteral("teams-create-blank")));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-name")) != nullptr; }));
+    screen.popupItem(QStringLiteral("teams-create-name"))
+        ->setProperty("text", QStringLiteral("  Harbour Rovers "));
+    screen.shoot("teams-create-name-dialog-desktop-light");
+    QTest::keyClick(&screen.qml.window(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-name")) == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return await(screen.database->setting("home_club_id:w1")).has_value() && screen.shown("teams-cards");
+    }));
+    const auto teams = await(screen.database->select(db::Query<db::TeamsTable>()));
+    ASSERT_EQ(teams.size(), 1U);
+    EXPECT_EQ(teams[0].name, "Harbour Rovers");
+    EXPECT_EQ(teams[0].kind, "club");
+    EXPECT_EQ(await(screen.database->setting("active_team_id")), teams[0].id);
+
+    // The workspace has its club now: a second team is an opponent without the kind question, and
+    // a blank name creates nothing.
+    screen.click(screen.shown("teams-new"));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-blank")) != nullptr; }));
+    EXPECT_EQ(screen.popupItem(QStringLiteral("teams-kind-club")), nullptr);
+    screen.click(screen.popupItem(QStringLiteral("teams-create-blank")));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("team-create-confirm")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("team-create-confirm")));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("team-create-confirm")) == nullptr; }));
+    testing::drainEvents();
+    EXPECT_EQ(await(screen.database->select(db::Query<db::TeamsTable>())).size(), 1U);
+    EXPECT_FALSE(screen.shown("teams-error"));
+}
+
+TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
+    LibraryScreen screen({1280, 800}, std::nullopt);
+    screen.addTeam("t1", "Rovers", "club", kSquad);
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("team-edit-t1") != nullptr; }));
+    const auto stored = [&] {
+        return await(screen.database->selectSingle(
+            db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals("t1"))));
+    };
+
+    screen.click(screen.shown("team-edit-t1"));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) != nullptr; }));
+    EXPECT_EQ(screen.popupItem(QStringLiteral("team-name-field"))->property("text").toString(),
+              QStringLiteral("Rovers"));
+    EXPECT_TRUE(screen.popupItem(QStringLiteral("kit-editor-opposition")) !=
+                nullptr);  // a club edits the other team's kit
+    screen.shoot("teams-editor-desktop-light");
+
+    // A swatch writes the outfield kit at once.
+    screen.click(testing::findItem(screen.popupItem(QStringLiteral("kit-editor-main")),
+                                   QStringLiteral("kit-swatch-DC2626"), true));
+    ASSERT_TRUE(waitUntil([&] { return stored().kitColor == 0xFFDC2626; }));
+
+    // The abbreviation is upper-cased as typed; Save writes it and closes the sheet.
+    QQuickItem* code = screen.popupItem(QStringLiteral("team-abbreviation-field"));
+    code->forceActiveFocus();
+    for (const char c : std::string("rov")) {
+        QTest::keyClick(&screen.qml.window(), c);
+    }
+    EXPECT_EQ(code->property("text").toString(), QStringLiteral("ROV"));
+    // The button sits below the sheet's scrolled fold; pressing it is what matters here.
+    QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("save-team-edit")), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) == nullptr; }));
+    EXPECT_EQ(stored().shortCode, "ROV");
+    EXPECT_EQ(stored().kitColor, 0xFFDC2626);
+}
+
+TEST(TeamsLibraryScreen, DeleteAsksThenRemovesTheCardOrKeepsItWhenRefused) {
+    LibraryScreen screen({1280, 800}, std::nullopt);
+    screen.addTeam("t1", "Rovers", "club", {});
+    screen.addTeam("t2", "United", "opponent", {});
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("team-delete-t2") != nullptr; }));
+
+    screen.click(screen.shown("team-delete-t2"));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("teams-delete-confirm")));
+    ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") == nullptr; }));
+
+    // A viewer's delete is refused by the write path: the card stays and the snackbar says why.
+    await(screen.database->setSetting("active_workspace_role", "viewer"));
+    screen.click(screen.shown("team-delete-t1"));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("teams-delete-confirm")));
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-error") != nullptr; }));
+    EXPECT_NE(screen.item("team-card-t1"), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane::teams
