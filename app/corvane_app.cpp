@@ -10,6 +10,7 @@
 #include "app/shell/shell_model.h"
 #include "app/startup/session_bootstrap.h"
 #include "core/orientation/phone_orientation_lock.h"
+#include "core/sync/sync_revision.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
@@ -30,6 +31,8 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     widgets::PlayTypeStyle::install(std::make_shared<tactics::TacticPlayTypeStyle>());
     registerOrientationQmlTypes();
     // The order of the watches is the order in which the services are created.
+    // Installs the hook through which the engine makes every list read again after it changed data.
+    _watched.push_back(_container.listen(syncLibraryRefreshProvider));
     _watched.push_back(_container.listen(sessionBootstrapProvider));
     _watched.push_back(_container.listen(pushBootstrapProvider));
     _watched.push_back(_container.listen(appRouterProvider));
