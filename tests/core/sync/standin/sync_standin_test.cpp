@@ -382,9 +382,12 @@ public:
                    60000) &&
                _output.find("pass\n") != std::string::npos;
     }
-    void kill() {
+    /// Whether the child was still at work when it was killed.
+    bool kill() {
+        const bool running = _process.state() == QProcess::Running;
         _process.kill();
         _process.waitForFinished(10000);
+        return running;
     }
     /// The child's own time for its pass (milliseconds), once it has ended by itself.
     int finish() {
@@ -430,9 +433,11 @@ TEST_F(SyncAgainstStandIn, APushKilledAtRandomPointsLosesNoEdit) {
         ASSERT_GT(passMs, 0);
     }
     constexpr int kKills = 20;
+    int killedAtWork = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        for (int n = 0; n < 30; ++n) {
+        // About as much work as the measured pass had, so that the kills fall inside the push.
+        for (int n = 0; n < 150; ++n) {
             const std::string& id =
                 ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(random)];
             if (n % 3 == 0) {
@@ -448,8 +453,9 @@ TEST_F(SyncAgainstStandIn, APushKilledAtRandomPointsLosesNoEdit) {
         ASSERT_TRUE(child.waitForPass());
         const int delay = std::uniform_int_distribution<int>(0, passMs)(random);
         testing::waitUntil([] { return false; }, delay);
-        child.kill();
+        killedAtWork += child.kill() ? 1 : 0;
     }
+    EXPECT_GE(killedAtWork, kKills / 2);
 
     // Restarted: the pass after the kills, and the one a kept-local outcome asks for.
     for (int pass = 0; pass < 2 && !device.outbox().empty(); ++pass) {
