@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <atomic>
 
+#include "app/sync/sync_wiring.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
 #include "core/sync/remote_image_store.h"
@@ -72,8 +73,8 @@ std::vector<ProviderOverride> BootstrapOutcome::overrides() const {
     std::vector<ProviderOverride> overrides = {
         appConfigProvider.overrideWithValue(config),
         sharedPreferencesProvider.overrideWith([store](ProviderRef&) { return store; })};
-    // The start-up's seams, served by the session and workspace subsystems.
-    for (auto&& more : {sessionStartupOverrides(), workspaceStartupOverrides()}) {
+    // The start-up's seams, served by the session, workspace and sync subsystems.
+    for (auto&& more : {sessionStartupOverrides(), workspaceStartupOverrides(), syncWiringOverrides()}) {
         overrides.insert(overrides.end(), more.begin(), more.end());
     }
     return overrides;

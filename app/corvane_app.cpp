@@ -11,6 +11,7 @@
 #include "app/startup/session_bootstrap.h"
 #include "core/orientation/phone_orientation_lock.h"
 #include "features/authentication/presentation/auth_screens.h"
+#include "core/sync/sync_revision.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
 #include "features/workspaces/presentation/workspace_screens.h"
@@ -34,6 +35,8 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     widgets::RemoteImageCrestCache::install();
     registerOrientationQmlTypes();
     // The order of the watches is the order in which the services are created.
+    // Installs the hook through which the engine makes every list read again after it changed data.
+    _watched.push_back(_container.listen(syncLibraryRefreshProvider));
     _watched.push_back(_container.listen(sessionBootstrapProvider));
     _watched.push_back(_container.listen(pushBootstrapProvider));
     _watched.push_back(_container.listen(appRouterProvider));

@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "bench/support/standin_process.h"
 #include "tools/backend/server/pg_cluster.h"
 #include "tools/backend/server/pg_connection.h"
 #include "tools/backend/server/stand_in.h"
@@ -53,10 +54,9 @@ bool spinUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
 // One stand-in for the whole run, as its own process (the client's waits must not share its event
 // loop), with a user, a workspace and a second session of that user.
 struct BenchStandIn {
-    QTemporaryDir folder;
-    QProcess server;
+    bench::StandInProcess process{CORVANE_BACKEND_PROGRAM};
     QNetworkAccessManager network;
-    nlohmann::json info;
+    nlohmann::json info = process.info();
     std::string userId;
     std::string token;
     std::string peerToken;
@@ -65,22 +65,6 @@ struct BenchStandIn {
     std::unique_ptr<PgConnection> owner;
 
     BenchStandIn() {
-        // The cluster's own user (postgres, when run as root) must be able to reach its folder.
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                 QFileDevice::ExeOther);
-        const QString infoFile = folder.path() + "/info.json";
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start(CORVANE_BACKEND_PROGRAM, {"--folder", folder.path() + "/s", "--port", "0", "--fast",
-                                               "--no-demo", "--info-file", infoFile});
-        if (!spinUntil([&] { return QFile(infoFile).size() > 0 || server.state() == QProcess::NotRunning; },
-                       60000) ||
-            server.state() == QProcess::NotRunning) {
-            throw std::runtime_error("the stand-in did not start");
-        }
-        QFile file(infoFile);
-        file.open(QIODevice::ReadOnly);
-        info = nlohmann::json::parse(file.readAll().toStdString());
         const nlohmann::json user =
             admin("users", {{"email", "bench@corvane.test"}, {"password", "bench-only"}});
         userId = user["id"];
@@ -95,7 +79,7 @@ struct BenchStandIn {
                                                       QByteArray::Base64UrlEncoding)
                                    .toStdString())["sub"]},
                {"role", "editor"}});
-        owner = std::make_unique<PgConnection>("host=" + (folder.path() + "/s/cluster").toStdString() +
+        owner = std::make_unique<PgConnection>("host=" + (process.dataFolder() + "/cluster").toStdString() +
                                                " user=postgres dbname=" + PgCluster::kDatabase);
         const std::string tactic = freshBenchId();
         push(nlohmann::json::array({op(tactic)}));
@@ -110,11 +94,7 @@ struct BenchStandIn {
         }
     }
 
-    ~BenchStandIn() {
-        owner.reset();
-        server.terminate();
-        server.waitForFinished(30000);
-    }
+    ~BenchStandIn() { owner.reset(); }
 
     std::string url() const { return info["url"]; }
     std::string key() const { return info["publishable_key"]; }

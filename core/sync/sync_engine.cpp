@@ -184,6 +184,33 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The pass marked as running until it ends. The copy of the observable shares its state, so the
+/// mark is cleared even when the engine is gone by then.
+QFuture<void> trackPass(Observable<SyncActivity> activity, QFuture<void> pass) {
+    SyncActivity running = activity.state();
+    running.passRunning = true;
+    activity.set(running);
+    std::exception_ptr failure;
+    try {
+        co_await awaitFuture(pass);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    SyncActivity ended = activity.state();
+    ended.passRunning = false;
+    activity.set(ended);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void showReset(Observable<SyncActivity>& activity, SyncResetStep step, std::int64_t pulled = 0,
+               std::int64_t total = 0) {
+    SyncActivity next = activity.state();
+    next.reset = SyncResetProgress{step, pulled, total};
+    activity.set(next);
+}
+
 }  // namespace sync_engine_detail
 
 using namespace sync_engine_detail;
@@ -272,7 +299,7 @@ QFuture<void> SyncEngine::syncNow() {
     if (_inFlight && !_inFlight->isFinished()) {
         return *_inFlight;
     }
-    _inFlight = runPass(weak_from_this().lock());
+    _inFlight = trackPass(_activity, runPass(weak_from_this().lock()));
     return *_inFlight;
 }
 
@@ -840,6 +867,15 @@ QFuture<std::vector<std::string>> SyncEngine::resetAndResyncInner() {
         bool& flag;
         ~Clear() { flag = false; }
     } clear{_resetting};
+    // Every way out of the reset, failures included, shows it ended.
+    struct ShowDone {
+        Observable<SyncActivity> activity;
+        ~ShowDone() {
+            const SyncResetProgress last = activity.state().reset.value_or(SyncResetProgress{});
+            showReset(activity, SyncResetStep::done, last.pulled, last.total);
+        }
+    } showDone{_activity};
+    showReset(_activity, SyncResetStep::exporting);
 
     auto pending17 = _database->run([](db::DatabaseSession& session) {
         return session.customSelect("SELECT COUNT(*) AS queued FROM sync_outbox").front().integer("queued");
@@ -855,6 +891,7 @@ QFuture<std::vector<std::string>> SyncEngine::resetAndResyncInner() {
         // Wiping now would lose work that exists nowhere else; the reset is tried again later.
         std::rethrow_exception(exportError);
     }
+    showReset(_activity, SyncResetStep::wiping);
     co_await awaitFuture(_localReset.wipe());
     co_await awaitFuture(_database->removeSetting(setting_keys::kSyncSharedShareIds));
     _changed = true;
@@ -868,18 +905,23 @@ QFuture<std::vector<std::string>> SyncEngine::resetAndResyncInner() {
     } catch (...) {
         failures.push_back(describeError(std::current_exception()));
     }
+    const auto total = static_cast<std::int64_t>(ids.size()) + 1;
+    std::int64_t pulled = 0;
+    showReset(_activity, SyncResetStep::pulling, pulled, total);
     for (const std::string& id : ids) {
         try {
             co_await awaitFuture(pullWorkspace(id, 0));
         } catch (...) {
             failures.push_back(describeError(std::current_exception()));
         }
+        showReset(_activity, SyncResetStep::pulling, ++pulled, total);
     }
     try {
         co_await awaitFuture(pullShared(0));
     } catch (...) {
         failures.push_back(describeError(std::current_exception()));
     }
+    showReset(_activity, SyncResetStep::pulling, ++pulled, total);
     co_return failures;
 }
 

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "core/async/observable.h"
 #include "core/database/app_database.h"
 #include "core/database/tables/sync_outbox_table.h"
 #include "core/sync/local_reset.h"
+#include "core/sync/sync_activity.h"
 #include "core/sync/sync_diagnostic.h"
 #include "core/sync/sync_status_kind.h"
 #include "core/sync/sync_transport.h"
@@ -109,6 +111,9 @@ public:
     /// What the pulls and pushes noticed and worked around ("foreign_child_row"), oldest first.
     const std::vector<SyncDiagnostic>& diagnostics() const { return _diagnostics; }
     bool hasTransport() const { return _transport.has_value(); }
+    /// Whether a pass runs and how far a reset has come; shares its state with every copy, so a
+    /// holder may keep listening after the engine is gone.
+    Observable<SyncActivity>& activity() { return _activity; }
 
 private:
     /// `keepAlive` holds an engine owned by a shared pointer until its pass ends.
@@ -161,6 +166,7 @@ private:
     std::set<std::string> _skippedLiveTacticIds;
     std::optional<std::filesystem::path> _lastExportPath;
     std::vector<SyncDiagnostic> _diagnostics;
+    Observable<SyncActivity> _activity;
 };
 
 }  // namespace corvane

@@ -138,6 +138,23 @@ void applyRemote(db::DatabaseSession& session, SyncRootTable table, const std::s
     deleteOutbox(session, tableName(table), id, "upsert");
 }
 
+/// The cloud's version adopted as the base of a local change that is kept. From then on the queued
+/// change is another operation: the backend answers an operation id it has seen with that first
+/// outcome, so a row whose earlier push went through unanswered would otherwise be "applied" at the
+/// old version, marked clean and never sent on the new base.
+void adoptRemoteVersionAsNewOperation(db::DatabaseSession& session, SyncRootTable table,
+                                      const std::string& id, const std::optional<RootMeta>& meta,
+                                      const OrderedJson& row, const std::function<std::string()>& newId) {
+    adoptRemoteVersion(session, table, id, row);
+    const auto version = AggregateJson::readInt(json::member(row, "version"));
+    if (!meta || !version || *version == meta->version || !newId) {
+        return;
+    }
+    session.customStatement(
+        "UPDATE sync_outbox SET op_id = ? WHERE root_table = ? AND root_id = ? AND kind = 'upsert'",
+        {newId(), tableName(table), id}, {"sync_outbox"});
+}
+
 bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
                         const std::optional<RootMeta>& meta, const OrderedJson& row, ApplyContext& context,
                         bool allowFork) {
@@ -159,7 +176,7 @@ bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const
     }
     switch (action) {
         case SyncConflictAction::keepLocal:
-            adoptRemoteVersion(session, table, id, row);
+            adoptRemoteVersionAsNewOperation(session, table, id, meta, row, context.newId);
             return false;
         case SyncConflictAction::forkLocalThenApplyRemote:
             forkLocal(session, table, id, context.now, context.newId);
@@ -184,7 +201,7 @@ bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const Ord
     const auto meta = readRootMeta(session, table, id);
     if (meta && table == SyncRootTable::tactics && context.liveTacticIds.count(id) != 0) {
         context.skippedLiveTacticIds.push_back(id);
-        adoptRemoteVersion(session, table, id, row);
+        adoptRemoteVersionAsNewOperation(session, table, id, meta, row, context.newId);
         return false;
     }
     const std::int64_t version = AggregateJson::readInt(json::member(row, "version")).value_or(0);

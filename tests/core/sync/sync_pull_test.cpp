@@ -1,4 +1,5 @@
 #include <QFile>
+#include <map>
 
 #include "core/errors/app_exception.h"
 #include "tests/core/sync/sync_engine_fixture.h"
@@ -140,6 +141,49 @@ TEST_F(SyncPullTest, PulledRowsAreReconciledWithDirtyLocalRoots) {
     SyncEngine quiet(options());
     await(quiet.pull());
     EXPECT_EQ(team("team")->name, "Club theirs");
+}
+
+TEST_F(SyncPullTest, AKeptLocalChangeGoesOutUnderANewOperationOnTheAdoptedVersion) {
+    seed(SyncRootTable::tactics, cloudTactic("t", "Start", 1, 0));
+    rename(SyncRootTable::tactics, "t", "Mine", 30);
+    // The push went through, but its answer was lost.
+    memory.scriptError("push", std::make_exception_ptr(std::runtime_error("connection closed")));
+    await(engine().push());
+    const std::string sent = outboxOf("t")->opId.value_or("");
+    ASSERT_FALSE(sent.empty());
+    // The backend answers an operation id it has seen with that first outcome.
+    std::map<std::string, OrderedJson> outcomes{
+        {sent, OrderedJson{{"op_id", sent}, {"status", "applied"}, {"version", 2}}}};
+    memory.respondToPush([&outcomes](const OrderedJson& operations) {
+        OrderedJson results = OrderedJson::array();
+        for (const OrderedJson& operation : operations) {
+            const std::string opId = operation.at("op_id").get<std::string>();
+            if (outcomes.count(opId) == 0) {
+                outcomes[opId] =
+                    OrderedJson{{"op_id", opId},
+                                {"status", "applied"},
+                                {"version", operation.at("base_version").get<std::int64_t>() + 1}};
+            }
+            results.push_back(outcomes[opId]);
+        }
+        return QtFuture::makeReadyFuture(OrderedJson{{"results", std::move(results)}});
+    });
+
+    // Another device wrote version 3 at an older time than this edit: the local change is kept
+    // on version 3, and the next push must not meet the outcome of the first one.
+    memory.scriptReply("pull",
+                       page(OrderedJson::array({element("tactics", cloudTactic("t", "Theirs", 3, 20))}), 4));
+    await(engine().pull());
+    EXPECT_EQ(tactic("t")->version, 3);
+    ASSERT_TRUE(outboxOf("t").has_value());
+    EXPECT_NE(outboxOf("t")->opId, std::optional<std::string>(sent));
+
+    clock->advance(1h);
+    await(engine().push());
+    EXPECT_EQ(tactic("t")->version, 4);
+    EXPECT_FALSE(tactic("t")->isDirty);
+    EXPECT_FALSE(outboxOf("t").has_value());
+    EXPECT_EQ(callsOf("push").back().arguments.at("p_ops").at(0).at("base_version"), 3);
 }
 
 TEST_F(SyncPullTest, ALiveTacticAdoptsOnlyTheVersionAndIsCaughtUpOnceItsSessionEnds) {

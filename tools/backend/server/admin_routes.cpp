@@ -137,6 +137,10 @@ HttpReply Gateway::handleAdmin(const HttpRequest& request, const std::string& ro
         return HttpReply::json(201, "{}");
     }
     if (route == "faults" && request.method == "DELETE") {
+        if (body.contains("user")) {
+            _faults.clearFor(text(body, "user"));
+            return HttpReply::json(200, "{}");
+        }
         _faults.clear();
         return HttpReply::json(200, "{}");
     }

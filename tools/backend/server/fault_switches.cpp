@@ -50,6 +50,11 @@ void FaultSwitches::clear() {
     _faults.clear();
 }
 
+void FaultSwitches::clearFor(const std::string& user) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_faults, [&user](const Fault& fault) { return fault.user == user; });
+}
+
 std::optional<Fault> FaultSwitches::take(const std::string& method, const std::string& path,
                                          const std::string& user) {
     std::lock_guard lock(_mutex);

@@ -33,6 +33,8 @@ public:
 
     void add(Fault fault);
     void clear();
+    /// Only the faults kept to one user's requests, so that a test can end its own while others run.
+    void clearFor(const std::string& user);
     /// The fault the request meets, counting it against the fault's remaining requests.
     std::optional<Fault> take(const std::string& method, const std::string& path, const std::string& user);
 

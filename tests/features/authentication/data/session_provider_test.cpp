@@ -7,6 +7,7 @@
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/online_features.h"
 #include "features/authentication/data/session_provider.h"
+#include "tests/support/auth_doubles.h"
 #include "tests/support/qt_wait.h"
 
 namespace corvane {
@@ -15,29 +16,8 @@ namespace {
 using testing::drainEvents;
 using testing::waitUntil;
 
-class FakeAuth : public AuthSessionSource {
-public:
-    std::optional<AuthSessionUser> currentSession() const override { return session; }
-    Stream<AuthStateEvent> authEvents() override { return events.stream(); }
-
-    void announce(std::optional<AuthSessionUser> next) {
-        session = std::move(next);
-        events.add({});
-    }
-
-    std::optional<AuthSessionUser> session;
-    StreamController<AuthStateEvent> events;
-};
-
-class FakeConnectivity : public ConnectivityService {
-public:
-    FakeConnectivity() { check.start(); }
-    QFuture<std::vector<std::string>> checkConnectivity() override { return check.future(); }
-    Stream<std::vector<std::string>> onConnectivityChanged() override { return changes.stream(); }
-
-    QPromise<std::vector<std::string>> check;
-    StreamController<std::vector<std::string>> changes;
-};
+using FakeAuth = testing::ScriptedAuthSession;
+using FakeConnectivity = testing::ScriptedConnectivity;
 
 struct Fixture {
     explicit Fixture(AppConfig config = AppConfig::fromValues("https://backend.example", "key"))

@@ -136,6 +136,20 @@ TEST(StandInFaults, ASlowRequestDoesNotHoldUpOthers) {
     pending->deleteLater();
 }
 
+TEST(StandInFaults, ClearingOneUsersFaultsLeavesEveryoneElses) {
+    const FaultScene mine = FaultScene::make();
+    const FaultScene theirs = FaultScene::make();
+    for (const FaultScene* scene : {&mine, &theirs}) {
+        scene->switchOn(
+            {{"kind", "status"}, {"path", "/rest/v1/rpc/sync_push"}, {"status", 503}, {"count", -1}});
+    }
+    StandInClient::shared().admin("DELETE", "faults", {{"user", mine.user.id}});
+    EXPECT_EQ(mine.push(freshId()).status, 200);
+    EXPECT_EQ(theirs.push(freshId()).status, 503);
+    StandInClient::shared().admin("DELETE", "faults", {{"user", theirs.user.id}});
+    EXPECT_EQ(theirs.push(freshId()).status, 200);
+}
+
 TEST(StandInFaults, BadFaultsAreRefused) {
     StandInClient& standIn = StandInClient::shared();
     for (const nlohmann::json& fault :

@@ -221,6 +221,12 @@ TEST(StandInSharedFeed, AMatchShareCarriesItsTacticsTeamsAndPlayersUntilRevoked)
             pushOp(freshId(), "match_tactics", boards, 0, {{"workspace_id", workspace}, {"match_id", match}}),
             pushOp(freshId(), "tactics", unrelated, 0, {{"workspace_id", workspace}}),
         }));
+    // No share reaches the guest yet: nothing, and the cursor stays where it was asked from.
+    const nlohmann::json none =
+        standIn.rpc(guest, "sync_pull_shared", {{"p_since_seq", 7}, {"p_limit", 500}}).json();
+    EXPECT_TRUE(none["rows"].empty());
+    EXPECT_EQ(none["next_seq"], 7);
+    EXPECT_EQ(none["has_more"], false);
     const nlohmann::json share = standIn.admin("POST", "shares",
                                                {{"entity_type", "match"},
                                                 {"entity_id", match},

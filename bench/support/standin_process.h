@@ -1,0 +1,58 @@
+#pragma once
+
+// The backend stand-in as a process of its own, for benchmarks whose client must not share an event
+// loop with it: a free port, a fresh temporary folder, no fsync and no demo users. Stopped (with its
+// cluster) when destroyed.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace corvane::bench {
+
+class StandInProcess {
+public:
+    explicit StandInProcess(const QString& program) {
+        // The cluster's own user (postgres, when run as root) must be able to reach its folder.
+        QFile::setPermissions(_folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther);
+        const QString infoFile = _folder.path() + "/info.json";
+        _server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        _server.start(program, {"--folder", dataFolder(), "--port", "0", "--fast", "--no-demo", "--info-file",
+                                infoFile});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (QFile(infoFile).size() == 0 && _server.state() != QProcess::NotRunning &&
+               std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        if (QFile(infoFile).size() == 0 || _server.state() == QProcess::NotRunning) {
+            throw std::runtime_error("the stand-in did not start");
+        }
+        QFile file(infoFile);
+        file.open(QIODevice::ReadOnly);
+        _info = nlohmann::json::parse(file.readAll().toStdString());
+    }
+    ~StandInProcess() {
+        _server.terminate();
+        _server.waitForFinished(30000);
+    }
+    StandInProcess(const StandInProcess&) = delete;
+    StandInProcess& operator=(const StandInProcess&) = delete;
+
+    /// The info file: "url", "publishable_key", "admin_token".
+    const nlohmann::json& info() const { return _info; }
+    /// The stand-in's data folder; its cluster's socket is in "cluster" below it.
+    QString dataFolder() const { return _folder.path() + "/s"; }
+
+private:
+    QTemporaryDir _folder;
+    QProcess _server;
+    nlohmann::json _info;
+};
+
+}  // namespace corvane::bench
