@@ -69,6 +69,22 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
             return card.showsOverflow;
         case SwipesRole:
             return card.swipes;
+        case FormRole:
+            return static_cast<int>(card.form);
+        case ShowsFavoriteRole:
+            return card.showsFavorite;
+        case ShowsChevronRole:
+            return card.showsChevron;
+        case LongPressSelectsRole:
+            return card.longPressSelects;
+        case MenuIdsRole:
+        case MenuLabelsRole: {
+            QStringList texts;
+            for (const TacticLibraryMenuEntry& entry : card.menu) {
+                texts.append(qt(role == MenuIdsRole ? entry.id : entry.label));
+            }
+            return texts;
+        }
         default:
             return {};
     }
@@ -89,7 +105,26 @@ QHash<int, QByteArray> TacticLibraryCardModel::roleNames() const {
             {SelectedRole, "selected"},
             {ShowsSelectionBoxRole, "showsSelectionBox"},
             {ShowsOverflowRole, "showsOverflow"},
-            {SwipesRole, "swipes"}};
+            {SwipesRole, "swipes"},
+            {FormRole, "form"},
+            {ShowsFavoriteRole, "showsFavorite"},
+            {ShowsChevronRole, "showsChevron"},
+            {LongPressSelectsRole, "longPressSelects"},
+            {MenuIdsRole, "menuIds"},
+            {MenuLabelsRole, "menuLabels"}};
+}
+
+const TacticLibraryItem* TacticLibraryCardModel::itemAt(int row) const {
+    return row >= 0 && row < count() ? &_items[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int TacticLibraryCardModel::rowOf(const std::string& tacticId) const {
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (_items[i].tactic.id == tacticId) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context,
