@@ -1,6 +1,7 @@
 #include "features/tactics/presentation/library/tactic_library_card_model.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace corvane::tactics {
@@ -131,14 +132,24 @@ void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, Tact
                                       bool firstRail, std::unordered_set<std::string> selectedIds,
                                       Timestamp now) {
     const int before = count();
-    beginResetModel();
+    // The same cards in the same order keep their delegates: only their values change.
+    const bool sameCards = std::equal(
+        items.begin(), items.end(), _items.begin(), _items.end(),
+        [](const TacticLibraryItem& a, const TacticLibraryItem& b) { return a.tactic.id == b.tactic.id; });
+    if (!sameCards) {
+        beginResetModel();
+    }
     _items = std::move(items);
     _context = context;
     _firstRail = firstRail;
     _selectedIds = std::move(selectedIds);
     _now = now;
     _builtCells = 0;
-    endResetModel();
+    if (!sameCards) {
+        endResetModel();
+    } else if (!_items.empty()) {
+        Q_EMIT dataChanged(index(0), index(count() - 1));
+    }
     if (count() != before) {
         Q_EMIT countChanged();
     }

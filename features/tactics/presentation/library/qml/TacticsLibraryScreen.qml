@@ -272,7 +272,7 @@ Item {
             visible: !screen.content.loading && screen.content.emptyState !== 0
             title: screen.content.emptyTitle
             message: screen.content.emptyMessage
-            icon: screen.content.emptyState <= 2 ? "sports-soccer-outline" : "search-off"
+            icon: screen.content.emptyState <= 2 ? "sports" : "search-off"
             hasAction: screen.content.emptyState <= 2 ? screen.content.offersCreate : true
             actionLabel: screen.content.emptyState <= 2 ? Catalog.strings.tacticsNew : Catalog.strings.commonClearFilters
             actionIcon: screen.content.emptyState <= 2 ? "add" : "filter-off"
@@ -359,25 +359,49 @@ Item {
             anchors.fill: parent
             Repeater {
                 model: [
-                    { key: "tactics-selection-share", icon: "share-outline", label: Catalog.strings.commonShare },
+                    { key: "tactics-selection-share", icon: "share", label: Catalog.strings.commonShare },
                     { key: "tactics-selection-tag", icon: "label-outline", label: Catalog.strings.tacticsAssignTag },
                     { key: "tactics-selection-archive", icon: "archive-outline", label: Catalog.strings.rosterArchive },
                     { key: "tactics-selection-delete", icon: "delete-outline", label: Catalog.strings.commonDelete }
                 ]
-                Button {
+                Item {
+                    id: action
                     required property var modelData
                     required property int index
                     objectName: modelData.key
                     width: selectionBar.width / 4
                     height: selectionBar.height
-                    flat: true
                     enabled: screen.header.selectedCount > 0
-                    text: modelData.label
-                    onClicked: {
-                        if (index === 0) screen.model.shareSelected()
-                        else if (index === 1) screen.model.assignTagSelected()
-                        else if (index === 2) screen.model.archiveSelected()
-                        else screen.model.deleteSelected()
+                    opacity: enabled ? 1 : 0.4
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.label
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 8
+                        spacing: 4
+                        KitIcon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 24; height: 24
+                            name: action.modelData.icon
+                            color: Theme.onSurface
+                        }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: action.modelData.label
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: Theme.labelMedium.font
+                            color: Theme.onSurface
+                        }
+                    }
+                    TapHandler {
+                        onTapped: {
+                            if (action.index === 0) screen.model.shareSelected()
+                            else if (action.index === 1) screen.model.assignTagSelected()
+                            else if (action.index === 2) screen.model.archiveSelected()
+                            else screen.model.deleteSelected()
+                        }
                     }
                 }
             }

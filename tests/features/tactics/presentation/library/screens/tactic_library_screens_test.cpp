@@ -234,6 +234,8 @@ TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
         screens.click(screens.visible("tactic-select-a1"));
         ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-selection-delete")->isEnabled(); }));
         EXPECT_EQ(screens.visible("tactics-selected-count")->property("text").toString(), "1 selected");
+        EXPECT_TRUE(screens.visible("tactic-select-a1")->property("checked").toBool());
+        EXPECT_FALSE(screens.visible("tactic-select-a2")->property("checked").toBool());
         screens.shoot("library-selection");
     }
 }
