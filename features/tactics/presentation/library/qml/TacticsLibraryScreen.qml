@@ -268,7 +268,7 @@ Item {
             objectName: "tactics-empty"
             anchors.centerIn: parent
             width: Math.min(parent.width - 32, 420)
-            height: 260
+            unbounded: true
             visible: !screen.content.loading && screen.content.emptyState !== 0
             title: screen.content.emptyTitle
             message: screen.content.emptyMessage
