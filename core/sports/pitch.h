@@ -96,14 +96,14 @@ struct PitchSpec {
 
     /// The on-screen size in pixels of a player jersey standing at a canonical point: the pitch-scale
     /// service `playerJerseyExtent` (point, damping flag, projection, view height and width in
-    /// pixels, pitch length, player height and pitch width) over this pitch, times `jerseyScale`. That
+    /// pixels, pitch length and width, player height) over this pitch, times `jerseyScale`. That
     /// service belongs to field mapping, which builds on this module, so it is found beside the
     /// projection's type where this is used.
     template <typename FieldProjection>
     double jerseyExtent(geometry::Point2 canonical, bool damped, const FieldProjection& projection,
                         double viewHeightPx, double viewWidthPx, double jerseyScale = 1.0) const {
-        return playerJerseyExtent(canonical, damped, projection, viewHeightPx, viewWidthPx, lengthM,
-                                  playerHeightMeters(), widthM) *
+        return playerJerseyExtent(canonical, damped, projection, viewHeightPx, viewWidthPx, lengthM, widthM,
+                                  playerHeightMeters()) *
                jerseyScale;
     }
 };

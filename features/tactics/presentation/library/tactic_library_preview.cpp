@@ -68,8 +68,13 @@ TacticPreviewPlan plan(const TacticLibraryItem& item, const TacticPreviewKits& k
         const mapping::ViewRect& rect = result.pitchRect;
         const double x = rect.left + view->x * rect.width;
         const double y = rect.top + view->y * rect.height;
+        // The scale service directly: `PitchSpec::jerseyExtent` hands it the pitch width where the
+        // player height belongs.
+        const sports::PitchSpec& pitch = sport.pitch();
         const double size =
-            sport.pitch().jerseyExtent(canonical, true, projection, rect.height, rect.width, jerseyScale);
+            mapping::playerJerseyExtent(canonical, true, projection, rect.height, rect.width, pitch.lengthM,
+                                        pitch.playerHeightMeters(), pitch.widthM) *
+            jerseyScale;
         TacticPreviewMarker marker;
         marker.placementId = placement.id;
         marker.opposition = isOppositionSide(placement.side);

@@ -43,7 +43,19 @@ void TacticLibraryPreviewItem::setCards(QObject* cards) {
     if (cards == _cards) {
         return;
     }
+    if (_cards) {
+        disconnect(_cards, nullptr, this, nullptr);
+    }
     _cards = cards;
+    // The same row may get new rows of the tactic (a moved player, a new camera).
+    if (auto* model = qobject_cast<QAbstractItemModel*>(cards)) {
+        const auto changed = [this] {
+            Q_EMIT sourceChanged();
+            update();
+        };
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+    }
     Q_EMIT sourceChanged();
     update();
 }

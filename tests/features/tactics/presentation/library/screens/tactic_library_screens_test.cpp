@@ -184,8 +184,9 @@ TEST(TacticLibraryScreen, EverySizeShowsTheCardsAndTheWritersButtons) {
         EXPECT_EQ(screens.visible("tactics-filter-side") != nullptr, !phone && size.size.width() >= 1024);
         QQuickItem* preview = screens.item("tactic-preview-a1");
         ASSERT_NE(preview, nullptr);
+        // The placements arrive on a stream of their own.
+        EXPECT_TRUE(waitUntil([&] { return preview->property("markerKeys").toStringList().size() == 2; }));
         const QStringList markers = preview->property("markerKeys").toStringList();
-        EXPECT_EQ(markers.size(), 2);
         EXPECT_TRUE(markers.contains("tactic-preview-marker-p1"));
         screens.shoot("library-grid");
     }
