@@ -1,6 +1,7 @@
 #include "features/tactics/presentation/library/tactic_library_screen_model.h"
 
 #include <QMetaObject>
+#include <QQmlEngine>
 #include <algorithm>
 
 #include "core/async/stream_value.h"
@@ -11,7 +12,6 @@
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/domain/library/tactic_catalog.h"
 #include "features/tactics/presentation/library/assign_tactic_tag_draft.h"
-#include "features/tactics/presentation/library/tactic_library_filters.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -527,6 +527,114 @@ void TacticLibraryScreenModel::clearFilters() {
 
 void TacticLibraryScreenModel::cancelApplyView() {
     _deps.navigation.go("/tactics");
+}
+
+TacticLibraryFilterSheetModel* TacticLibraryScreenModel::openFilterSheet() {
+    auto* sheet = new TacticLibraryFilterSheetModel(this, _deps.localizations);
+    QQmlEngine::setObjectOwnership(sheet, QQmlEngine::JavaScriptOwnership);
+    return sheet;
+}
+
+std::int64_t TacticLibraryScreenModel::resultCountOf(const TacticLibraryQuery& draft) const {
+    return _state.resultCountOf(draft, input(), _layout, _deps.clock->now());
+}
+
+void TacticLibraryScreenModel::applyQuery(const TacticLibraryQuery& query) {
+    // The inbox pull the scope asks for belongs to sharing, which has not landed.
+    changeQuery([&](TacticLibraryScreenState& s) { (void)s.applyQuery(query, _view.currentType); });
+}
+
+TacticLibraryFilterSheetModel::TacticLibraryFilterSheetModel(TacticLibraryScreenModel* page,
+                                                             std::shared_ptr<const AppLocalizations> l)
+    : _page(page)
+    , _l(std::move(l))
+    , _tags(page->view().snapshot.tags)
+    , _draft(page->state().query(),
+             [guard = QPointer<TacticLibraryScreenModel>(page)](const TacticLibraryQuery& q) {
+                 return guard ? guard->resultCountOf(q) : std::int64_t{0};
+             }) {
+    refresh();
+}
+
+void TacticLibraryFilterSheetModel::refresh() {
+    using detail_library_model::qt;
+    const AppLocalizations& l = *_l;
+    const TacticLibraryQuery& q = _draft.draft();
+    TacticLibrarySheetValue next;
+    next.scope = static_cast<int>(q.scope);
+    next.sideLabel =
+        qt(q.phaseSideId ? CatalogLabels::tacticPhase(l, *q.phaseSideId) : std::string(l.commonAny()));
+    next.styleLabel = qt(q.styleId ? CatalogLabels::tacticStyle(l, *q.styleId) : std::string(l.commonAny()));
+    next.tagLabel = qt(q.tag ? TacticTags::chipLabel(*q.tag) : std::string(l.tacticsFilterAnyTags()));
+    next.usedLabel = qt(detail_library_model::usedLabel(l, q.usedIn));
+    next.updatedLabel = qt(detail_library_model::updatedLabel(l, q.updated));
+    next.sort = static_cast<int>(q.sort);
+    next.showLabel = qt(_draft.showLabel(l));
+    if (next == _sheet) {
+        return;
+    }
+    _sheet = std::move(next);
+    Q_EMIT sheetChanged();
+}
+
+void TacticLibraryFilterSheetModel::setScope(int scope) {
+    if (scope >= 0 && scope <= static_cast<int>(TacticLibraryScope::shared)) {
+        _draft.setScope(static_cast<TacticLibraryScope>(scope));
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseSide(int index) {
+    if (index >= 0 && index < static_cast<int>(detail_library_model::kSides.size())) {
+        _draft.setSide(detail_library_model::kSides[std::size_t(index)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseStyle(int index) {
+    if (index >= 0 && index < static_cast<int>(detail_library_model::kStyles.size())) {
+        _draft.setStyle(detail_library_model::kStyles[std::size_t(index)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseTag(int index) {
+    if (index >= 0 && index <= static_cast<int>(_tags.size())) {
+        _draft.setTag(index == 0 ? TacticTag{} : _tags[std::size_t(index - 1)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseUsedIn(int index) {
+    if (index >= 0 && index < static_cast<int>(detail_library_model::kUsed.size())) {
+        _draft.setUsedIn(detail_library_model::kUsed[std::size_t(index)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseUpdated(int index) {
+    if (index >= 0 && index < static_cast<int>(detail_library_model::kUpdated.size())) {
+        _draft.setUpdated(detail_library_model::kUpdated[std::size_t(index)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::setSort(int sort) {
+    if (sort >= 0 && sort < static_cast<int>(detail_library_model::kSorts.size())) {
+        _draft.setSort(detail_library_model::kSorts[std::size_t(sort)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::reset() {
+    _draft.reset();
+    refresh();
+}
+
+void TacticLibraryFilterSheetModel::apply() {
+    if (_page) {
+        _page->applyQuery(_draft.draft());
+    }
 }
 
 void TacticLibraryScreenModel::startSelection() {

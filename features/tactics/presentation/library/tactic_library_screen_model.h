@@ -4,6 +4,7 @@
 // rebuilds its state once per event-loop turn after any change (never while scrolling), and runs the
 // page's actions. Dialogs are asked through signals and answered through invokables.
 #include <QObject>
+#include <QPointer>
 #include <QPromise>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include "core/providers/provider_container.h"
 #include "core/time/clock.h"
 #include "features/tactics/presentation/library/tactic_library_actions.h"
+#include "features/tactics/presentation/library/tactic_library_filters.h"
 #include "features/tactics/presentation/library/tactic_library_rails_model.h"
 #include "features/tactics/presentation/library/tactic_library_screen.h"
 
@@ -131,6 +133,72 @@ public:
     friend bool operator==(const TacticLibraryFiltersValue&, const TacticLibraryFiltersValue&) = default;
 };
 
+/// The filter sheet's draft as it shows: each picker's current label and the show button's text.
+struct TacticLibrarySheetValue {
+    Q_GADGET
+    Q_PROPERTY(int scope MEMBER scope)
+    Q_PROPERTY(QString sideLabel MEMBER sideLabel)
+    Q_PROPERTY(QString styleLabel MEMBER styleLabel)
+    Q_PROPERTY(QString tagLabel MEMBER tagLabel)
+    Q_PROPERTY(QString usedLabel MEMBER usedLabel)
+    Q_PROPERTY(QString updatedLabel MEMBER updatedLabel)
+    Q_PROPERTY(int sort MEMBER sort)
+    Q_PROPERTY(QString showLabel MEMBER showLabel)
+
+public:
+    /// `TacticLibraryScope` and `TacticLibrarySort` as numbers.
+    int scope = 0;
+    QString sideLabel;
+    QString styleLabel;
+    QString tagLabel;
+    QString usedLabel;
+    QString updatedLabel;
+    int sort = 0;
+    QString showLabel;
+
+    friend bool operator==(const TacticLibrarySheetValue&, const TacticLibrarySheetValue&) = default;
+};
+
+class TacticLibraryScreenModel;
+
+/// The filter sheet over a draft of the page's query; only `apply` hands it to the page. Unlike
+/// the bar's menus, choosing the current side, style or tag keeps it: only "Any" clears.
+class TacticLibraryFilterSheetModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(corvane::tactics::TacticLibrarySheetValue sheet READ sheet NOTIFY sheetChanged)
+
+public:
+    TacticLibraryFilterSheetModel(TacticLibraryScreenModel* page, std::shared_ptr<const AppLocalizations> l);
+
+    const TacticLibrarySheetValue& sheet() const { return _sheet; }
+    const TacticLibraryFilterDraft& draft() const { return _draft; }
+
+    Q_INVOKABLE void setScope(int scope);
+    /// Indexes into the page's option lists (0 is "Any").
+    Q_INVOKABLE void chooseSide(int index);
+    Q_INVOKABLE void chooseStyle(int index);
+    Q_INVOKABLE void chooseTag(int index);
+    Q_INVOKABLE void chooseUsedIn(int index);
+    Q_INVOKABLE void chooseUpdated(int index);
+    Q_INVOKABLE void setSort(int sort);
+    /// "Clear all" and "Reset".
+    Q_INVOKABLE void reset();
+    /// The show button: the draft becomes the page's query.
+    Q_INVOKABLE void apply();
+
+Q_SIGNALS:
+    void sheetChanged();
+
+private:
+    void refresh();
+
+    QPointer<TacticLibraryScreenModel> _page;
+    std::shared_ptr<const AppLocalizations> _l;
+    std::vector<TacticTag> _tags;
+    TacticLibraryFilterDraft _draft;
+    TacticLibrarySheetValue _sheet;
+};
+
 class TacticLibraryScreenModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(corvane::tactics::TacticLibraryHeaderValue header READ header NOTIFY headerChanged)
@@ -188,6 +256,12 @@ public:
     Q_INVOKABLE void clearChips();
     Q_INVOKABLE void clearFilters();
     Q_INVOKABLE void cancelApplyView();
+    /// The filter sheet's model over the current query, owned by the QML that asked for it.
+    Q_INVOKABLE corvane::tactics::TacticLibraryFilterSheetModel* openFilterSheet();
+    /// The draft's count of the current tab (the sheet's show button).
+    std::int64_t resultCountOf(const TacticLibraryQuery& draft) const;
+    /// Takes a query from the filter sheet.
+    void applyQuery(const TacticLibraryQuery& query);
 
     Q_INVOKABLE void startSelection();
     Q_INVOKABLE void exitSelection();

@@ -175,6 +175,8 @@ Item {
                 visible: screen.content.hasWorkspace
                 width: parent.width - 32; x: 16
                 collapsed: screen.phone
+                opensSheet: false
+                onFiltersRequested: filterSheet.start()
                 stacked: screen.narrow && !screen.phone
                 scrolling: !screen.narrow && !screen.phone
                 leading: Component {
@@ -406,6 +408,13 @@ Item {
                 }
             }
         }
+    }
+
+    TacticLibraryFilterSheet {
+        id: filterSheet
+        page: screen.model
+        filters: screen.filters
+        landscape: screen.phoneLandscape
     }
 
     Dialog {

@@ -129,6 +129,10 @@ public:
         return ::corvane::testing::findItem(root, name, visibleOnly);
     }
     QQuickItem* visible(const QString& name) { return item(name, true); }
+    /// Items of popups live in the window's overlay, outside the screen.
+    QQuickItem* shownInWindow(const QString& name) {
+        return ::corvane::testing::findItem(qml.window().contentItem(), name, true);
+    }
     void click(QQuickItem* target) {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
@@ -238,6 +242,38 @@ TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
         EXPECT_TRUE(screens.visible("tactic-select-a1")->property("checked").toBool());
         EXPECT_FALSE(screens.visible("tactic-select-a2")->property("checked").toBool());
         screens.shoot("library-selection");
+    }
+}
+
+TEST(TacticLibraryScreen, ThePhoneFilterSheetCountsItsDraftAndAppliesItOnShow) {
+    for (const ScreenCase& size : {kSizes[2], kSizes[3]}) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        screens.addTactic("a1", "High press");
+        screens.addTactic("a2", "Overload left");
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+        EXPECT_EQ(screens.visible("tactics-filter-side"), nullptr)
+            << "phones reach the filters through the sheet";
+        QQuickItem* bar = screens.visible("tactics-filter-bar");
+        ASSERT_NE(bar, nullptr);
+        QMetaObject::invokeMethod(bar, "openFilters");
+        ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-filters-show") != nullptr; }));
+        EXPECT_NE(screens.shownInWindow(size.size.width() > size.size.height() ? "tactic-filters-landscape"
+                                                                               : "tactic-filters-column"),
+                  nullptr);
+        QQuickItem* show = screens.shownInWindow("tactic-filters-show");
+        EXPECT_EQ(show->property("text").toString(), "Show 2 tactics");
+        auto* sheet = screens.root->findChild<QObject*>("tactic-filters-sheet");
+        ASSERT_NE(sheet, nullptr);
+        auto* draft = sheet->property("draft").value<QObject*>();
+        ASSERT_NE(draft, nullptr);
+        QMetaObject::invokeMethod(draft, "chooseUsedIn", Q_ARG(int, 1));  // used in matches
+        ASSERT_TRUE(waitUntil([&] { return show->property("text").toString() == "Show 0 tactics"; }));
+        EXPECT_NE(screens.visible("tactic-card-a1"), nullptr) << "nothing applies before Show";
+        screens.shoot("filter-sheet");
+        screens.click(show);
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-empty") != nullptr; }));
     }
 }
 
