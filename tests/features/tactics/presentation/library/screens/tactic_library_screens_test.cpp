@@ -193,6 +193,15 @@ TEST(TacticLibraryScreen, EverySizeShowsTheCardsAndTheWritersButtons) {
         const QStringList markers = preview->property("markerKeys").toStringList();
         EXPECT_TRUE(markers.contains("tactic-preview-marker-p1"));
         screens.shoot("library-grid");
+
+        auto* model = screens.item("tactics-library-screen")->property("model").value<QObject*>();
+        QMetaObject::invokeMethod(model, "setListLayout", Q_ARG(bool, true));
+        const double rowHeight = phone ? 88 : 148;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* card = screens.visible("tactic-card-a1");
+            return card != nullptr && card->height() == rowHeight;
+        }));
+        screens.shoot("library-list");
     }
 }
 
@@ -242,6 +251,11 @@ TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
         EXPECT_TRUE(screens.visible("tactic-select-a1")->property("checked").toBool());
         EXPECT_FALSE(screens.visible("tactic-select-a2")->property("checked").toBool());
         screens.shoot("library-selection");
+
+        screens.click(screens.visible("tactics-selection-tag"));
+        ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactics-assign-tag-key") != nullptr; }));
+        EXPECT_FALSE(screens.shownInWindow("tactics-assign-tag-confirm")->isEnabled());
+        screens.shoot("assign-tag");
     }
 }
 
