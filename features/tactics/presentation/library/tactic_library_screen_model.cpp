@@ -712,6 +712,17 @@ void TacticLibraryScreenModel::cardAction(const QString& tacticId, const QString
     run(_actions->handleAction(item->tactic, action));
 }
 
+void TacticLibraryScreenModel::swipe(const QString& tacticId, bool archive) {
+    const TacticLibraryItem* item = _rails.find(tacticId.toStdString());
+    if (item == nullptr || !_header.canWrite || _state.selectionMode()) {
+        Q_EMIT swipeAnswered(tacticId, false);
+        return;
+    }
+    QFuture<bool> asked =
+        archive ? _actions->archiveTactic(item->tactic) : _actions->deleteTactic(item->tactic);
+    asked.then(this, [this, tacticId](bool done) { Q_EMIT swipeAnswered(tacticId, done); });
+}
+
 void TacticLibraryScreenModel::create() {
     if (!_header.canWrite || _watches->workspaceId.empty()) {
         return;

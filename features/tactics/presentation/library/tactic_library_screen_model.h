@@ -276,6 +276,9 @@ public:
     Q_INVOKABLE void toggleFavorite(const QString& tacticId);
     /// A card menu entry.
     Q_INVOKABLE void cardAction(const QString& tacticId, const QString& actionId);
+    /// A list card swiped from its start edge (delete) or end edge (archive); `swipeAnswered` says
+    /// whether the tactic went.
+    Q_INVOKABLE void swipe(const QString& tacticId, bool archive);
     Q_INVOKABLE void create();
     Q_INVOKABLE void deleteSelected();
     Q_INVOKABLE void archiveSelected();
@@ -298,6 +301,7 @@ Q_SIGNALS:
     /// The suggestions as "key · value" labels, with their keys and values.
     void tagRequested(const QStringList& labels, const QStringList& keys, const QStringList& values);
     void toastRequested(const QString& text, bool error);
+    void swipeAnswered(const QString& tacticId, bool done);
 
 private:
     class Ui;

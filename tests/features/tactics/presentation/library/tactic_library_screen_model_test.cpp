@@ -222,6 +222,31 @@ TEST_F(LibraryScreenModelTest, ChipsAndFilterMenusChangeTheQuery) {
     EXPECT_FALSE(model->content().listLayout);
 }
 
+TEST_F(LibraryScreenModelTest, ASwipeAnsweredWithCancelKeepsTheCardAndAYesRemovesIt) {
+    addTactic("a1", "Press");
+    addTactic("a2", "Overload");
+    open();
+    ASSERT_TRUE(waitForCards(2));
+    QSignalSpy confirms(model.get(), &TacticLibraryScreenModel::confirmRequested);
+    QSignalSpy answers(model.get(), &TacticLibraryScreenModel::swipeAnswered);
+    model->swipe("a1", false);
+    ASSERT_EQ(confirms.count(), 1);
+    EXPECT_EQ(confirms.at(0).at(0).toString(), "Delete tactic");
+    model->answerConfirm(false);
+    ASSERT_TRUE(waitUntil([&] { return answers.count() == 1; }));
+    EXPECT_FALSE(answers.at(0).at(1).toBool());
+    settle();
+    EXPECT_EQ(model->content().countText, "2 tactics · Showing 1–2");
+
+    model->swipe("a1", true);
+    ASSERT_EQ(confirms.count(), 2);
+    EXPECT_EQ(confirms.at(1).at(0).toString(), "Archive tactic");
+    model->answerConfirm(true);
+    ASSERT_TRUE(waitUntil([&] { return answers.count() == 2; }));
+    EXPECT_TRUE(answers.at(1).at(1).toBool());
+    ASSERT_TRUE(waitForCards(1));
+}
+
 TEST_F(LibraryScreenModelTest, AViewerCannotSelectOrDelete) {
     addTactic("a1", "Press");
     open(WorkspaceRole::viewer);
