@@ -32,6 +32,8 @@ Item {
         model.setApplyView(query && query.applyView ? query.applyView : "")
         model.setLayoutClass(phonePortrait, phoneLandscape, narrow)
     }
+    // The pending field view lives in the location: it ends when the location drops it.
+    onQueryChanged: model.setApplyView(query && query.applyView ? query.applyView : "")
     onPhonePortraitChanged: model.setLayoutClass(phonePortrait, phoneLandscape, narrow)
     onPhoneLandscapeChanged: model.setLayoutClass(phonePortrait, phoneLandscape, narrow)
     onNarrowChanged: model.setLayoutClass(phonePortrait, phoneLandscape, narrow)

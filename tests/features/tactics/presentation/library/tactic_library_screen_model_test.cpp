@@ -247,6 +247,43 @@ TEST_F(LibraryScreenModelTest, ASwipeAnsweredWithCancelKeepsTheCardAndAYesRemove
     ASSERT_TRUE(waitForCards(1));
 }
 
+TEST_F(LibraryScreenModelTest, APendingFieldViewIsAppliedByATapAndAnUnknownOneIsIgnored) {
+    addTactic("a1", "Press");
+    db::FieldView view{};
+    view.id = "v1";
+    view.workspaceId = "w1";
+    view.sportId = "football";
+    view.name = "Corner A";
+    view.isActive = true;
+    view.createdAt = kLibraryStart;
+    view.updatedAt = kLibraryStart;
+    await(database->insertRow(view));
+    open();
+    ASSERT_TRUE(waitForCards(1));
+
+    model->setApplyView("nope");
+    settle();
+    EXPECT_EQ(model->header().applyViewBanner, "");
+    model->tap("a1");
+    EXPECT_EQ(gone, std::vector<std::string>{"/tactics/a1"});
+
+    model->setApplyView("v1");
+    ASSERT_TRUE(waitUntil([&] {
+        model->flushRebuild();
+        return !model->header().applyViewBanner.isEmpty();
+    }));
+    EXPECT_EQ(model->header().applyViewBanner, "Select a tactic to apply Corner A");
+    QSignalSpy toasts(model.get(), &TacticLibraryScreenModel::toastRequested);
+    model->tap("a1");
+    ASSERT_TRUE(waitUntil([&] { return gone.size() == 2; }));
+    EXPECT_EQ(gone.back(), "/tactics/a1");
+    ASSERT_EQ(toasts.count(), 1);
+    EXPECT_EQ(toasts.at(0).at(0).toString(), "View applied to tactic");
+    const auto rows =
+        await(database->customSelect("SELECT preferred_field_view_id FROM tactics WHERE id = 'a1'"));
+    EXPECT_EQ(rows.front().text("preferred_field_view_id"), "v1");
+}
+
 TEST_F(LibraryScreenModelTest, AViewerCannotSelectOrDelete) {
     addTactic("a1", "Press");
     open(WorkspaceRole::viewer);
