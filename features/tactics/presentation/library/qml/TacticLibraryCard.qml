@@ -35,6 +35,11 @@ Item {
     /// 0 desktop grid, 1 desktop list, 2 phone grid, 3 phone list.
     required property int form
 
+    /// The part of the rail the list shows, in the rail's coordinates: previews paint only near it.
+    property real viewTop: -1e9
+    property real viewHeight: 2e9
+    readonly property bool nearView: y + height > viewTop - 400 && y < viewTop + viewHeight + 400
+
     readonly property bool listForm: form === 1 || form === 3
     readonly property bool phoneForm: form >= 2
 
@@ -78,6 +83,7 @@ Item {
                 objectName: "tactic-preview-" + card.tacticId
                 cards: card.cards
                 row: card.index
+                visible: card.nearView
                 x: card.listForm ? (card.showsSelectionBox ? 40 : 0) : 0
                 y: 0
                 width: card.listForm ? (card.phoneForm ? 88 : 168) : card.width

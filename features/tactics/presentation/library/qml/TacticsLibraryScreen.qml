@@ -335,6 +335,7 @@ Item {
                     color: Theme.onSurfaceVariant
                 }
                 Flow {
+                    id: railCards
                     x: 16
                     width: railsView.width - 32
                     spacing: 12
@@ -343,6 +344,8 @@ Item {
                         TacticLibraryCard {
                             page: screen.model
                             cards: rail.cards
+                            viewTop: railsView.contentY - rail.y - railCards.y
+                            viewHeight: railsView.height
                             width: rail.gridLayout ? rail.cellWidth : railsView.width - 32
                             height: rail.gridLayout ? rail.cellHeight : (screen.phone ? 88 : 148)
                         }
