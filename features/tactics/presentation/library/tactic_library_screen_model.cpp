@@ -338,6 +338,9 @@ void TacticLibraryScreenModel::rebuild() {
     content.sort = static_cast<int>(query.sort);
     content.sortLabel = qt(l.tacticsSortPrefix(
         CatalogLabels::tacticSort(l, toString(query.sort).substr(toString(query.sort).find('.') + 1))));
+    for (const char* sortId : {"recent", "name", "mostUsed"}) {
+        content.sortOptions.append(qt(CatalogLabels::tacticSort(l, sortId)));
+    }
 
     TacticLibraryHeaderValue header;
     header.canWrite = in.canWrite;

@@ -66,6 +66,7 @@ struct TacticLibraryContentValue {
     Q_PROPERTY(bool listLayout MEMBER listLayout)
     Q_PROPERTY(int sort MEMBER sort)
     Q_PROPERTY(QString sortLabel MEMBER sortLabel)
+    Q_PROPERTY(QStringList sortOptions MEMBER sortOptions)
 
 public:
     bool hasWorkspace = false;
@@ -83,7 +84,10 @@ public:
     bool listLayout = false;
     /// `TacticLibrarySort` as a number.
     int sort = 0;
+    /// "Sort: Recently edited", the phone results row's menu face.
     QString sortLabel;
+    /// That menu's entries: recent, name, most used.
+    QStringList sortOptions;
 
     friend bool operator==(const TacticLibraryContentValue&, const TacticLibraryContentValue&) = default;
 };

@@ -285,7 +285,7 @@ Item {
 
         ListView {
             id: railsView
-            objectName: "tactics-browse"
+            objectName: screen.phoneLandscape ? "tactics-landscape-scroll" : "tactics-browse"
             anchors.fill: parent
             visible: !screen.content.loading && screen.content.emptyState === 0
             clip: true
@@ -299,14 +299,31 @@ Item {
                     active: screen.phoneLandscape
                     sourceComponent: chromeComponent
                 }
-                Text {
-                    objectName: "tactics-result-count"
+                // The results row; the landscape arrangement puts the count on each rail instead.
+                Row {
+                    visible: !screen.phoneLandscape
                     x: 16
-                    height: 32
-                    text: screen.content.countText
-                    textFormat: Text.PlainText
-                    font: Theme.bodyMedium.font
-                    color: Theme.onSurfaceVariant
+                    width: railsView.width - 32
+                    height: 40
+                    Text {
+                        objectName: "tactics-result-count"
+                        width: parent.width - (sortButton.visible ? sortButton.width : 0)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: screen.content.countText
+                        textFormat: Text.PlainText
+                        font: Theme.bodyMedium.font
+                        color: Theme.onSurfaceVariant
+                    }
+                    AppFilterMenu {
+                        id: sortButton
+                        objectName: "tactics-results-sort"
+                        visible: screen.phonePortrait
+                        anchors.verticalCenter: parent.verticalCenter
+                        label: Catalog.strings.commonSort
+                        valueLabel: screen.content.sortLabel
+                        options: screen.content.sortOptions.map((l, i) => ({ value: i, label: l }))
+                        onSelected: v => screen.model.chooseSort(v)
+                    }
                 }
             }
             delegate: Column {
@@ -329,7 +346,8 @@ Item {
                 Text {
                     objectName: "tactic-library-rail-" + rail.railId
                     x: 16
-                    text: screen.phone ? rail.label : rail.header
+                    text: screen.phoneLandscape ? rail.label + "  " + rail.itemCount + "  ·  " + screen.content.countText
+                        : screen.phone ? rail.label + "  " + rail.itemCount : rail.header
                     textFormat: Text.PlainText
                     font: Theme.labelLarge.font
                     color: Theme.onSurfaceVariant
