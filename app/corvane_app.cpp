@@ -12,6 +12,8 @@
 #include "core/orientation/phone_orientation_lock.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "core/sync/sync_revision.h"
+#include "features/authentication/data/online_features.h"
+#include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
 #include "features/workspaces/presentation/workspace_screens.h"
@@ -67,6 +69,26 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::teamsLibrary,
                                   QUrl(QString::fromLatin1(teams::TeamsScreens::kLibraryScreen)));
     teams::installTeamsScreens(engine, _container, *_catalog);
+    installTacticScreens(engine);
+}
+
+void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::tacticsLibrary,
+                                  QUrl(QString::fromLatin1(tactics::TacticLibraryScreens::kLibraryScreen)));
+    AppRouter::setScreenComponent(RouteId::tacticDetails,
+                                  QUrl(QString::fromLatin1(tactics::TacticLibraryScreens::kDetailsScreen)));
+    AppRouter* router = _router.get();
+    tactics::TacticLibraryScreens::Navigation navigation{
+        .go = [router](const std::string& location) { router->go(location); },
+        .push = [router](const std::string& location) { router->push(location); },
+        .pop = [router] { return router->pop(); },
+    };
+    // The reason shows nowhere yet: the share dialog that needs it has not landed.
+    auto ensureOnline = [&container = _container] {
+        return OnlineFeatures::ensureAvailable(container, true, [](const std::string&) {});
+    };
+    tactics::installTacticLibraryScreens(engine, _container, *_catalog, std::move(navigation),
+                                         std::move(ensureOnline));
 }
 
 bool CorvaneApp::start(QQuickView& view, QString* error) {

@@ -47,6 +47,8 @@ public:
 
 private:
     void applyThemeMode();
+    /// The tactics library and details screens on their routes.
+    void installTacticScreens(QQmlEngine& engine);
 
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;

@@ -1,11 +1,20 @@
 // The library page's work after one edit (snapshot, rails, counts, selectable ids) over 1,000 tactics,
-// against the bare library build of the same input, and the filter sheet's count of one draft.
+// against the bare library build of the same input, and the filter sheet's count of one draft. Then
+// scrolling those cards (the cells a frame brings into view, built by index; the snapshot is never
+// rebuilt) and one card preview painted against the bare pitch of the same size.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
 #include <chrono>
 
 #include "core/sports/sport_registry.h"
+#include "features/tactics/presentation/library/tactic_library_preview.h"
+#include "features/tactics/presentation/library/tactic_library_rails_model.h"
 #include "features/tactics/presentation/library/tactic_library_screen.h"
+#include "l10n/catalog/localizations_base.h"
+#include "shared/widgets/board/pitch_painter.h"
+#include "shared/widgets/board/plan/letterboxed_pitch.h"
 
 namespace {
 
@@ -80,5 +89,108 @@ void BM_LibraryFilterSheetCountOf1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LibraryFilterSheetCountOf1000)->Unit(benchmark::kMillisecond);
+
+/// Scrolls the cards of the current tab: each frame brings `cellsPerFrame` new cards into view and
+/// their delegates read every role once. The page's snapshot is built once, before scrolling.
+void scrollCards(benchmark::State& state, const TacticLibraryLayoutClass& layout,
+                 TacticLibraryLayout arrangement, int cellsPerFrame) {
+    const TacticLibraryScreenInput input = workspaceOf1000();
+    TacticLibraryScreenState screen;
+    TacticLibraryQuery query = screen.query();
+    query.layout = arrangement;
+    screen.applyQuery(query, "attack");
+    int snapshotBuilds = 0;
+    const TacticLibraryScreenView view = screen.build(input, layout, kBenchNow);
+    ++snapshotBuilds;
+    const int buildsBeforeScrolling = snapshotBuilds;
+    std::shared_ptr<const AppLocalizations> l(lookupAppLocalizations(Locale("en")));
+    TacticLibraryRailsModel rails(l);
+    TacticLibraryCardContext context;
+    context.layout = arrangement;
+    context.phone = layout.phone();
+    context.canEdit = true;
+    rails.setRails(view.rails, context, {}, kBenchNow);
+    std::vector<std::pair<TacticLibraryCardModel*, int>> cells;
+    for (int r = 0; r < rails.count(); ++r) {
+        for (int row = 0; row < rails.cardsAt(r)->count(); ++row) {
+            cells.emplace_back(rails.cardsAt(r), row);
+        }
+    }
+    const QList<int> roles = rails.cardsAt(0)->roleNames().keys();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < cellsPerFrame; ++i) {
+            const auto& [cards, row] = cells[next++ % cells.size()];
+            const QModelIndex index = cards->index(row);
+            for (int role : roles) {
+                benchmark::DoNotOptimize(cards->data(index, role));
+            }
+        }
+    }
+    state.counters["cards"] = static_cast<double>(cells.size());
+    state.counters["snapshotRebuilds"] = snapshotBuilds - buildsBeforeScrolling;
+}
+
+void BM_LibraryScrollDesktopGridFrame(benchmark::State& state) {
+    // A row of three 420-wide cells enters the view per frame.
+    scrollCards(state, TacticLibraryLayoutClass{}, TacticLibraryLayout::grid, 3);
+}
+BENCHMARK(BM_LibraryScrollDesktopGridFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LibraryScrollPhoneListFrame(benchmark::State& state) {
+    // Fast flicks bring up to two list rows into view per frame.
+    scrollCards(state, TacticLibraryLayoutClass{.phonePortrait = true}, TacticLibraryLayout::list, 2);
+}
+BENCHMARK(BM_LibraryScrollPhoneListFrame)->Unit(benchmark::kMicrosecond);
+
+/// A desktop grid card's preview box.
+constexpr int kPreviewWidth = 408;
+constexpr int kPreviewHeight = 148;
+
+TacticLibraryItem previewOf11() {
+    TacticLibraryItem item;
+    item.tactic.id = "preview";
+    item.sportId = "football";
+    for (int p = 0; p < 11; ++p) {
+        db::TacticPlacement placement{};
+        placement.id = "p" + std::to_string(p);
+        placement.tacticId = "preview";
+        placement.side = p % 2 == 0 ? "own" : "opposition";
+        placement.roleCode = p == 0 ? std::optional<std::string>("GK") : std::nullopt;
+        placement.canonicalX = 0.15 + 0.07 * p;
+        placement.canonicalY = 0.2 + 0.06 * p;
+        item.placements.push_back(std::move(placement));
+    }
+    return item;
+}
+
+void BM_LibraryCardPreviewPaint(benchmark::State& state) {
+    const TacticLibraryItem item = previewOf11();
+    QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        TacticLibraryPreview::paint(painter, QSizeF(kPreviewWidth, kPreviewHeight),
+                                    TacticLibraryPreview::plan(item, {}, {kPreviewWidth, kPreviewHeight}));
+    }
+    state.counters["markers"] = static_cast<double>(
+        TacticLibraryPreview::plan(item, {}, {kPreviewWidth, kPreviewHeight}).markers.size());
+}
+BENCHMARK(BM_LibraryCardPreviewPaint)->Unit(benchmark::kMicrosecond);
+
+/// The baseline: the same camera's bare pitch over the same box.
+void BM_LibraryBarePitchPaint(benchmark::State& state) {
+    const TacticPreviewPlan plan =
+        TacticLibraryPreview::plan(previewOf11(), {}, {kPreviewWidth, kPreviewHeight});
+    QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(plan.pitchRect.left, plan.pitchRect.top);
+        board::PitchPainter(*plan.pitchCamera, "football")
+            .paint(painter, QSizeF(plan.pitchRect.width, plan.pitchRect.height));
+    }
+}
+BENCHMARK(BM_LibraryBarePitchPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

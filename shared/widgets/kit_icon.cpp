@@ -352,6 +352,82 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(line(18, 3, 18, 9));
              d.stroke(line(15, 6, 21, 6));
          }},
+        // The tactics library's cards, selection and empty states.
+        {"star",
+         [](Pen& d) {
+             d.fill(polygon({{12, 3},
+                             {14.6, 8.9},
+                             {21, 9.4},
+                             {16.1, 13.6},
+                             {17.6, 20},
+                             {12, 16.6},
+                             {6.4, 20},
+                             {7.9, 13.6},
+                             {3, 9.4},
+                             {9.4, 8.9}}));
+         }},
+        {"star-outline",
+         [](Pen& d) {
+             d.stroke(polygon({{12, 3.5},
+                               {14.4, 9.1},
+                               {20.5, 9.6},
+                               {15.9, 13.6},
+                               {17.3, 19.5},
+                               {12, 16.3},
+                               {6.7, 19.5},
+                               {8.1, 13.6},
+                               {3.5, 9.6},
+                               {9.6, 9.1}}),
+                      1.7);
+         }},
+        {"checklist",
+         [](Pen& d) {
+             d.stroke(polygon({{3.5, 7}, {5.5, 9}, {9, 5}}, false), 1.9);
+             d.stroke(polygon({{3.5, 15}, {5.5, 17}, {9, 13}}, false), 1.9);
+             d.stroke(line(12, 7, 20.5, 7), 1.9);
+             d.stroke(line(12, 15, 20.5, 15), 1.9);
+         }},
+        {"select-all",
+         [](Pen& d) {
+             QPainterPath box;
+             box.addRoundedRect(QRectF(4, 4, 16, 16), 2.5, 2.5);
+             d.stroke(box, 1.8);
+             d.stroke(polygon({{8, 12}, {11, 15}, {16.5, 9}}, false), 2);
+         }},
+        {"deselect",
+         [](Pen& d) {
+             QPainterPath box;
+             box.addRoundedRect(QRectF(4, 4, 16, 16), 2.5, 2.5);
+             d.stroke(box, 1.8);
+             d.stroke(line(8.5, 12, 15.5, 12), 2);
+         }},
+        {"chevron-right",
+         [](Pen& d) {
+             d.stroke(polygon({{9.5, 6.5}, {15, 12}, {9.5, 17.5}}, false), 2.2);
+         }},
+        {"archive-outline",
+         [](Pen& d) {
+             QPainterPath lid;
+             lid.addRoundedRect(QRectF(3.5, 4, 17, 4.5), 1.2, 1.2);
+             d.stroke(lid, 1.7);
+             d.stroke(polygon({{5, 8.5}, {5, 19.5}, {19, 19.5}, {19, 8.5}}, false), 1.7);
+             d.stroke(line(10, 12, 14, 12), 1.7);
+         }},
+        {"label-outline",
+         [](Pen& d) {
+             d.stroke(polygon({{3.5, 7}, {15.5, 7}, {20.5, 12}, {15.5, 17}, {3.5, 17}}), 1.7);
+         }},
+        {"search-off",
+         [](Pen& d) {
+             d.stroke(circle(10.5, 10.5, 6));
+             d.stroke(line(15, 15, 20, 20), 2.4);
+             d.stroke(line(3.5, 3.5, 20.5, 20.5), 1.8);
+         }},
+        {"filter-off",
+         [](Pen& d) {
+             d.stroke(polygon({{4, 5}, {20, 5}, {14, 12.5}, {14, 19}, {10, 17}, {10, 12.5}}), 1.7);
+             d.stroke(line(3.5, 3.5, 20.5, 20.5), 1.8);
+         }},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <map>
 
 #include "app/corvane_app.h"
 #include "app/routing/app_router.h"
@@ -169,11 +170,14 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
         w.app.router()->go(QString::fromLatin1(location));
         const RoutePage* page = w.app.router()->visiblePage();
         ASSERT_NE(page, nullptr) << location;
-        // Routes whose screen has arrived show it; the others their placeholder.
-        const std::string route = page->route ? routeName(*page->route) : "";
-        const std::string name = !page->route              ? "router-not-found"
-                                 : route == "teamsLibrary" ? "teams-library-screen"
-                                                           : "placeholder-" + route;
+        // The routes whose screens have landed show them; the others their placeholder.
+        const std::map<std::string, std::string> screens{{"tacticsLibrary", "tactics-library-screen"},
+                                                         {"tacticDetails", "tactic-details-page"},
+                                                         {"teamsLibrary", "teams-library-screen"}};
+        std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
+        if (page->route && screens.contains(routeName(*page->route))) {
+            name = screens.at(routeName(*page->route));
+        }
         EXPECT_TRUE(waitUntil([&] { return w.visible(name.c_str()) != nullptr; })) << location;
     }
     w.app.router()->go(QStringLiteral("/matches/m%2F1"));

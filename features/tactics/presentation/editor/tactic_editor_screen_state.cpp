@@ -9,6 +9,7 @@
 #include "core/coroutines/future_task.h"
 #include "core/errors/error_text.h"
 #include "core/mapping/grass_mapping.h"
+#include "core/providers/followed_value.h"
 #include "core/sports/sport_camera.h"
 #include "core/sync/sync_revision.h"
 #include "features/tactics/data/bake/qt_bake_service.h"
@@ -28,33 +29,6 @@
 namespace corvane::tactics {
 
 namespace {
-
-/// A provider's observable value, followed across the provider's rebuilds; `changed` hears of
-/// every new value and every rebuild.
-template <typename T>
-class FollowedValue {
-public:
-    void follow(ProviderContainer& container, const Provider<T>& provider, std::function<void()> changed) {
-        _changed = std::move(changed);
-        _provider = container.listen<T>(provider, [this](const std::shared_ptr<T>& value) {
-            bind(value);
-            _changed();
-        });
-        bind(container.read(provider));
-    }
-    T* get() const { return _value.get(); }
-
-private:
-    void bind(std::shared_ptr<T> value) {
-        _value = std::move(value);
-        _listening = _value->listen([this](const auto&) { _changed(); });
-    }
-
-    std::function<void()> _changed;
-    ProviderSubscription _provider;
-    std::shared_ptr<T> _value;
-    Subscription _listening;
-};
 
 /// A provider of a seam, kept alive while the editor is shown.
 template <typename T>
@@ -249,26 +223,14 @@ void TacticEditorScreenState::dispose() {
 }
 
 void TacticEditorScreenState::flushRebuild() {
-    if (_rebuildPosted) {
-        _rebuildPosted = false;
-        rebuild();
-    }
+    _rebuildTask.flush();
 }
 
 void TacticEditorScreenState::scheduleRebuild() {
-    if (_inRebuild || _rebuildPosted || !mounted()) {
+    if (_inRebuild || !mounted()) {
         return;
     }
-    _rebuildPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (_rebuildPosted) {
-                _rebuildPosted = false;
-                rebuild();
-            }
-        },
-        Qt::QueuedConnection);
+    _rebuildTask.schedule();
 }
 
 std::shared_ptr<TacticRepository> TacticEditorScreenState::repository() const {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/async/posted_task.h"
 #include "core/providers/provider_container.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/arrows/player_foot_anchors.h"
@@ -456,7 +457,9 @@ private:
     std::optional<std::pair<geometry::OrbitCameraState, std::optional<mapping::FieldMapping>>> _grassMapping;
 
     TacticEditorBuild _build;
-    bool _rebuildPosted = false;
+    PostedTask _rebuildTask{this, [this] {
+                                rebuild();
+                            }};
     bool _inRebuild = false;
     std::int64_t _rebuilds = 0;
     std::int64_t _remoteOpsSeen = 0;

@@ -1,6 +1,7 @@
 #include "features/tactics/presentation/library/tactic_library_card_model.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace corvane::tactics {
@@ -69,6 +70,22 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
             return card.showsOverflow;
         case SwipesRole:
             return card.swipes;
+        case FormRole:
+            return static_cast<int>(card.form);
+        case ShowsFavoriteRole:
+            return card.showsFavorite;
+        case ShowsChevronRole:
+            return card.showsChevron;
+        case LongPressSelectsRole:
+            return card.longPressSelects;
+        case MenuIdsRole:
+        case MenuLabelsRole: {
+            QStringList texts;
+            for (const TacticLibraryMenuEntry& entry : card.menu) {
+                texts.append(qt(role == MenuIdsRole ? entry.id : entry.label));
+            }
+            return texts;
+        }
         default:
             return {};
     }
@@ -89,21 +106,50 @@ QHash<int, QByteArray> TacticLibraryCardModel::roleNames() const {
             {SelectedRole, "selected"},
             {ShowsSelectionBoxRole, "showsSelectionBox"},
             {ShowsOverflowRole, "showsOverflow"},
-            {SwipesRole, "swipes"}};
+            {SwipesRole, "swipes"},
+            {FormRole, "form"},
+            {ShowsFavoriteRole, "showsFavorite"},
+            {ShowsChevronRole, "showsChevron"},
+            {LongPressSelectsRole, "longPressSelects"},
+            {MenuIdsRole, "menuIds"},
+            {MenuLabelsRole, "menuLabels"}};
+}
+
+const TacticLibraryItem* TacticLibraryCardModel::itemAt(int row) const {
+    return row >= 0 && row < count() ? &_items[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int TacticLibraryCardModel::rowOf(const std::string& tacticId) const {
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        if (_items[i].tactic.id == tacticId) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context,
                                       bool firstRail, std::unordered_set<std::string> selectedIds,
                                       Timestamp now) {
     const int before = count();
-    beginResetModel();
+    // The same cards in the same order keep their delegates: only their values change.
+    const bool sameCards = std::equal(
+        items.begin(), items.end(), _items.begin(), _items.end(),
+        [](const TacticLibraryItem& a, const TacticLibraryItem& b) { return a.tactic.id == b.tactic.id; });
+    if (!sameCards) {
+        beginResetModel();
+    }
     _items = std::move(items);
     _context = context;
     _firstRail = firstRail;
     _selectedIds = std::move(selectedIds);
     _now = now;
     _builtCells = 0;
-    endResetModel();
+    if (!sameCards) {
+        endResetModel();
+    } else if (!_items.empty()) {
+        Q_EMIT dataChanged(index(0), index(count() - 1));
+    }
     if (count() != before) {
         Q_EMIT countChanged();
     }

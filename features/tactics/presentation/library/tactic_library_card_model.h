@@ -32,6 +32,12 @@ public:
         ShowsSelectionBoxRole,
         ShowsOverflowRole,
         SwipesRole,
+        FormRole,
+        ShowsFavoriteRole,
+        ShowsChevronRole,
+        LongPressSelectsRole,
+        MenuIdsRole,
+        MenuLabelsRole,
     };
 
     explicit TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,
@@ -46,6 +52,10 @@ public:
     /// per row from `selectedIds`.
     void setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context, bool firstRail,
                   std::unordered_set<std::string> selectedIds, Timestamp now);
+    /// The item of a row, for its preview; null out of range.
+    const TacticLibraryItem* itemAt(int row) const;
+    /// The row of a tactic id, or -1.
+    int rowOf(const std::string& tacticId) const;
     /// How many cells have been built since the last `setItems`.
     int builtCells() const { return _builtCells; }
 

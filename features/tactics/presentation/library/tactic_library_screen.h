@@ -91,6 +91,11 @@ public:
     /// True when the inbox should be pulled.
     bool setSharedScope(bool shared);
 
+    /// Selection mode on with nothing ticked.
+    void startSelection() {
+        _selectionMode = true;
+        _selectedIds.clear();
+    }
     /// Ticks or unticks `id` and turns selection mode on.
     void select(const std::string& id, bool selected);
     void exitSelection();

@@ -1,0 +1,196 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Tactics.Library
+
+// The tactic's catalogue facts: name, type, category, side, style, rating and tags, with Save and
+// Clone for a writer. The form keeps what was typed however often the page rebuilds.
+Page {
+    id: screen
+    objectName: "tactic-details-page"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property var model: TacticLibraryScreens.details(inputs && inputs.tacticId ? inputs.tacticId : "")
+    readonly property var page: model.page
+
+    Connections {
+        target: TacticLibraryScreens
+        function onDetailsError(text) { AppToast.show(screen, text, "error") }
+    }
+
+    background: Rectangle { color: Theme.background }
+
+    header: ToolBar {
+        height: 64
+        background: Rectangle { color: Theme.surface }
+        Row {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            spacing: 12
+            Label {
+                width: parent.width - (actions.visible ? actions.width + 12 : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                text: Catalog.strings.tacticsEditTitle
+                font: Theme.titleLarge.font
+                color: Theme.onSurface
+                elide: Text.ElideRight
+            }
+            Row {
+                id: actions
+                visible: screen.page.state === 2 && screen.page.editable
+                spacing: 8
+                anchors.verticalCenter: parent.verticalCenter
+                Button {
+                    objectName: "tactic-details-clone"
+                    text: Catalog.strings.tacticsClone
+                    enabled: !screen.page.busy
+                    onClicked: screen.model.clone()
+                }
+                Button {
+                    objectName: "tactic-details-save"
+                    text: Catalog.strings.commonSave
+                    highlighted: true
+                    enabled: !screen.page.busy
+                    onClicked: screen.model.save()
+                }
+            }
+        }
+    }
+
+    BusyIndicator { anchors.centerIn: parent; visible: screen.page.state === 0; running: visible }
+    Label {
+        objectName: "tactic-details-not-found"
+        anchors.centerIn: parent
+        visible: screen.page.state === 1
+        text: Catalog.strings.tacticsNotFound
+        color: Theme.onSurfaceVariant
+    }
+
+    // Made once the row is there: the drop-downs take their values when they are created.
+    Loader {
+        anchors.fill: parent
+        active: screen.page.state === 2
+        sourceComponent: Component {
+            Flickable {
+                anchors.fill: parent
+                contentHeight: form.height + 32
+                clip: true
+
+                Column {
+                    id: form
+                    x: 16; y: 16
+                    width: Math.min(parent.width - 32, 720)
+                    spacing: 14
+
+                    ViewOnlyBanner { visible: screen.page.viewOnly; width: parent.width }
+
+                    TextField {
+                        objectName: "tactic-details-name"
+                        width: parent.width
+                        enabled: screen.page.editable
+                        placeholderText: Catalog.strings.commonName
+                        text: screen.page.name
+                        onTextEdited: screen.model.setName(text)
+                    }
+                    Repeater {
+                        model: [
+                            { field: 0, label: Catalog.strings.tacticsType, key: "tactic-details-type" },
+                            { field: 1, label: Catalog.strings.tacticsCategory, key: "tactic-details-category" },
+                            { field: 2, label: Catalog.strings.tacticsSide, key: "tactic-details-side" },
+                            { field: 3, label: Catalog.strings.tacticsStyle, key: "tactic-details-style" }
+                        ]
+                        AppDropdown {
+                            required property var modelData
+                            readonly property var labels: [screen.page.typeLabels, screen.page.categoryLabels,
+                                                           screen.page.sideLabels, screen.page.styleLabels][modelData.field]
+                            readonly property int shown: [screen.page.typeIndex, screen.page.categoryIndex,
+                                                          screen.page.sideIndex, screen.page.styleIndex][modelData.field]
+                            width: form.width
+                            key: modelData.key
+                            label: modelData.label
+                            actionable: screen.page.editable
+                            items: labels.map((text, i) => ({ value: i, text: text }))
+                            value: shown
+                            onPicked: v => screen.model.pick(modelData.field, v)
+                        }
+                    }
+                    Label { text: Catalog.strings.tacticsRating; color: Theme.onSurfaceVariant }
+                    Slider {
+                        objectName: "tactic-details-rating"
+                        width: parent.width
+                        enabled: screen.page.editable
+                        from: 0; to: 5; stepSize: 1; snapMode: Slider.SnapAlways
+                        value: screen.page.rating
+                        onMoved: screen.model.setRating(value)
+                    }
+                    Label { text: Catalog.strings.tacticsTags; color: Theme.onSurfaceVariant }
+                    Flow {
+                        objectName: "tactic-details-tags"
+                        visible: screen.page.tagLabels.length > 0
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: screen.page.tagLabels
+                            AppFilterChip {
+                                required property string modelData
+                                required property int index
+                                key: "tactic-details-tag-" + index
+                                label: modelData
+                                selected: true
+                                actionable: screen.page.editable
+                                onToggled: screen.model.removeTag(screen.page.tagKeys[index])
+                            }
+                        }
+                    }
+                    Label {
+                        visible: screen.page.tagLabels.length === 0
+                        width: parent.width
+                        text: Catalog.strings.tacticsTagsHint
+                        wrapMode: Text.Wrap
+                        color: Theme.mutedText
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        TextField {
+                            objectName: "tactic-details-tag-key"
+                            width: (parent.width - addTag.width - 16) / 2
+                            enabled: screen.page.editable
+                            maximumLength: 24
+                            placeholderText: Catalog.strings.tacticsTagKey
+                            text: screen.page.tagKey
+                            onTextEdited: screen.model.setTagKey(text)
+                            onAccepted: screen.model.addTag()
+                        }
+                        TextField {
+                            objectName: "tactic-details-tag-value"
+                            width: (parent.width - addTag.width - 16) / 2
+                            enabled: screen.page.editable
+                            maximumLength: 48
+                            placeholderText: Catalog.strings.tacticsTagValue
+                            text: screen.page.tagValue
+                            onTextEdited: screen.model.setTagValue(text)
+                            onAccepted: screen.model.addTag()
+                        }
+                        ToolIconButton {
+                            id: addTag
+                            key: "tactic-details-tag-add"
+                            label: Catalog.strings.tacticsAddTag
+                            icon: "add"
+                            actionable: screen.page.editable
+                            onActivated: screen.model.addTag()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

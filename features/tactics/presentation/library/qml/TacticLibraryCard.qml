@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Tactics.Library
+
+// One tactic of the library in one of four forms; it reports every gesture to the page's model.
+Item {
+    id: card
+
+    required property var page
+    required property var cards
+    required property int index
+    required property string tacticId
+    required property string title
+    required property string editAge
+    required property string usage
+    required property bool used
+    required property var facets
+    required property string typeBadge
+    required property string categoryBadge
+    required property bool favorite
+    required property string favoriteTooltip
+    required property bool highlighted
+    required property bool selected
+    required property bool showsSelectionBox
+    required property bool showsOverflow
+    required property bool showsFavorite
+    required property bool showsChevron
+    required property bool longPressSelects
+    required property bool swipes
+    required property var menuIds
+    required property var menuLabels
+    /// 0 desktop grid, 1 desktop list, 2 phone grid, 3 phone list.
+    required property int form
+
+    /// The part of the rail the list shows, in the rail's coordinates: previews paint only near it.
+    property real viewTop: -1e9
+    property real viewHeight: 2e9
+    readonly property bool nearView: y + height > viewTop - 400 && y < viewTop + viewHeight + 400
+
+    readonly property bool listForm: form === 1 || form === 3
+    readonly property bool phoneForm: form >= 2
+
+    objectName: "tactic-card-" + tacticId
+
+    // Start edge deletes, end edge archives; the page confirms and answers.
+    Connections {
+        target: card.page
+        function onSwipeAnswered(tacticId, done) {
+            if (tacticId === card.tacticId) swipe.respond(done)
+        }
+    }
+
+    SwipeToDelete {
+        id: swipe
+        objectName: "tactic-swipe-" + card.tacticId
+        anchors.fill: parent
+        deletable: card.swipes
+        hasSecondary: card.swipes
+        secondaryIcon: "archive-outline"
+        borderRadius: 14
+        onDeleteRequested: card.page.swipe(card.tacticId, false)
+        onSecondaryRequested: card.page.swipe(card.tacticId, true)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: card.selected ? Theme.withOpacity(Theme.secondary, 0.24) : Theme.surfaceContainer
+            border.width: card.highlighted && card.form === 0 ? 2 : 1
+            border.color: card.highlighted && card.form === 0 ? Theme.primary : Theme.outline
+            clip: true
+            Behavior on color { ColorAnimation { duration: 200 } }
+
+            TapHandler {
+                onTapped: card.page.tap(card.tacticId)
+                onLongPressed: if (card.longPressSelects) card.page.longPress(card.tacticId)
+            }
+
+            TacticLibraryPreview {
+                id: preview
+                objectName: "tactic-preview-" + card.tacticId
+                cards: card.cards
+                row: card.index
+                visible: card.nearView
+                x: card.listForm ? (card.showsSelectionBox ? 40 : 0) : 0
+                y: 0
+                width: card.listForm ? (card.phoneForm ? 88 : 168) : card.width
+                height: card.listForm ? (card.phoneForm ? 72 : card.height) : (card.phoneForm ? 80 : 148)
+                anchors.verticalCenter: card.listForm ? parent.verticalCenter : undefined
+            }
+
+            CheckBox {
+                objectName: "tactic-select-" + card.tacticId
+                visible: card.showsSelectionBox
+                checked: card.selected
+                x: card.listForm ? 4 : 6
+                y: card.listForm ? (card.height - height) / 2 : 6
+                onToggled: card.page.select(card.tacticId, !card.selected)
+            }
+
+            Column {
+                id: texts
+                x: card.listForm ? preview.x + preview.width + 12 : 12
+                y: card.listForm ? (card.height - height) / 2 : preview.height + 8
+                width: card.width - x - 12 - (card.showsChevron ? 24 : 0)
+                spacing: 4
+
+                Row {
+                    width: parent.width
+                    spacing: 4
+                    MarqueeText {
+                        objectName: "tactic-title-" + card.tacticId
+                        width: parent.width - (favoriteButton.visible ? favoriteButton.width + 4 : 0)
+                               - (listMenu.visible ? listMenu.width + 4 : 0)
+                        height: 24
+                        text: card.title
+                        font: card.form === 0 ? Theme.titleMedium.font : Theme.titleSmall.font
+                    }
+                    ToolIconButton {
+                        id: favoriteButton
+                        visible: card.showsFavorite
+                        key: "tactic-favorite-" + card.tacticId
+                        label: card.favoriteTooltip
+                        icon: card.favorite ? "star" : "star-outline"
+                        iconSize: card.phoneForm ? 18 : 22
+                        width: card.phoneForm ? 28 : 32
+                        height: width
+                        onActivated: card.page.toggleFavorite(card.tacticId)
+                    }
+                    AppPopupMenuButton {
+                        id: listMenu
+                        visible: card.form === 3 && card.showsOverflow
+                        key: "tactic-menu-" + card.tacticId
+                        tooltip: Catalog.strings.commonMore
+                        iconSize: 18
+                        entries: card.menuIds.map((id, i) => ({ value: id, text: card.menuLabels[i] }))
+                        onSelected: value => card.page.cardAction(card.tacticId, value)
+                    }
+                }
+
+                Row {
+                    visible: card.phoneForm
+                    spacing: 6
+                    AppBadge { label: card.typeBadge; variant: "tonal"; color: Theme.primary }
+                    AppBadge { label: card.categoryBadge; variant: "outlined"; color: Theme.onSurfaceVariant }
+                }
+
+                Text {
+                    visible: card.form === 0
+                    width: parent.width
+                    text: card.facets.join("   ")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.bodySmall.font
+                    color: Theme.onSurfaceVariant
+                }
+
+                Text {
+                    visible: card.form === 0
+                    text: card.usage
+                    textFormat: Text.PlainText
+                    font: Theme.bodySmall.font
+                    color: card.used ? Theme.primary : Theme.mutedText
+                }
+
+                Row {
+                    width: parent.width
+                    Text {
+                        width: parent.width - (cardMenu.visible ? cardMenu.width : 0)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.editAge
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                    }
+                    AppPopupMenuButton {
+                        id: cardMenu
+                        visible: card.form !== 3 && card.showsOverflow
+                        key: "tactic-menu-" + card.tacticId
+                        tooltip: Catalog.strings.commonMore
+                        iconSize: card.phoneForm ? 18 : 22
+                        entries: card.menuIds.map((id, i) => ({ value: id, text: card.menuLabels[i] }))
+                        onSelected: value => card.page.cardAction(card.tacticId, value)
+                    }
+                }
+            }
+
+            KitIcon {
+                visible: card.showsChevron
+                name: "chevron-right"
+                width: 20
+                height: 20
+                color: Theme.onSurfaceVariant
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+        }
+    }
+}

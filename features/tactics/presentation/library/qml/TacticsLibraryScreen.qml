@@ -1,0 +1,573 @@
+// Delegates reach the page's ids; the linter is told instead of qualifying every access.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Tactics.Library
+
+// The tactics library: header or selection header, filter bar, play-type tabs and chips above the
+// rails of cards; the selection bar at the bottom in selection mode. All rules live in the model.
+Item {
+    id: screen
+    objectName: "tactics-library-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property var model: TacticLibraryScreens.library()
+    readonly property var header: model.header
+    readonly property var content: model.content
+    readonly property var filters: model.filters
+    readonly property bool phonePortrait: AppUi.useBottomNavigation
+    readonly property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    readonly property bool phone: phonePortrait || phoneLandscape
+    readonly property bool narrow: AppUi.widthClass !== "expanded"
+    readonly property real buttonSize: phone || narrow ? 44 : 52
+
+    Component.onCompleted: {
+        model.setApplyView(query && query.applyView ? query.applyView : "")
+        model.setLayoutClass(phonePortrait, phoneLandscape, narrow)
+    }
+    // The pending field view lives in the location: it ends when the location drops it.
+    onQueryChanged: model.setApplyView(query && query.applyView ? query.applyView : "")
+    onPhonePortraitChanged: model.setLayoutClass(phonePortrait, phoneLandscape, narrow)
+    onPhoneLandscapeChanged: model.setLayoutClass(phonePortrait, phoneLandscape, narrow)
+    onNarrowChanged: model.setLayoutClass(phonePortrait, phoneLandscape, narrow)
+    Keys.onBackPressed: event => { event.accepted = model.handleBack() }
+
+    Connections {
+        target: screen.model
+        function onToastRequested(text, error) { AppToast.show(screen, text, error ? "error" : "check-circle") }
+        function onConfirmRequested(title, message, confirmLabel) {
+            confirmDialog.title = title
+            confirmDialog.message = message
+            confirmDialog.confirmLabel = confirmLabel
+            confirmDialog.open()
+        }
+        function onCreateRequested() { createDialog.start() }
+        function onTagRequested(labels, keys, values) { tagDialog.start(labels, keys, values) }
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    Column {
+        id: top
+        width: parent.width
+        spacing: 8
+
+        ViewOnlyBanner { visible: screen.header.viewOnly; width: parent.width }
+
+        // The selection header in place of the page header.
+        Item {
+            visible: screen.header.selectionMode
+            width: parent.width
+            height: screen.phone ? 56 : 72
+            ToolIconButton {
+                id: cancelSelection
+                key: "tactics-select-cancel"
+                label: Catalog.strings.commonCancel
+                icon: "close"
+                width: screen.buttonSize; height: width
+                x: 16; anchors.verticalCenter: parent.verticalCenter
+                onActivated: screen.model.exitSelection()
+            }
+            Text {
+                objectName: "tactics-selected-count"
+                anchors.left: cancelSelection.right; anchors.leftMargin: 12
+                anchors.right: selectAll.left; anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: screen.header.selectedText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: screen.narrow ? Theme.titleMedium.font : Theme.titleLarge.font
+                color: Theme.onSurface
+            }
+            ToolIconButton {
+                id: selectAll
+                key: "tactics-select-all"
+                label: screen.header.allSelected ? Catalog.strings.tacticsClearPlayerSelection
+                                                 : Catalog.strings.commonSelectAll
+                icon: screen.header.allSelected ? "deselect" : "select-all"
+                width: screen.buttonSize; height: width
+                anchors.right: parent.right; anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                onActivated: screen.model.toggleSelectAll()
+            }
+        }
+
+        AppPageHeader {
+            objectName: "tactics-header"
+            visible: !screen.header.selectionMode
+            width: parent.width
+            title: Catalog.strings.navTactics
+            subtitle: Catalog.strings.tacticsSubtitle
+            compact: screen.phone
+            medium: screen.narrow
+            showSettings: screen.phone
+            actions: [
+                Component {
+                    ToolIconButton {
+                        visible: screen.header.canWrite && screen.header.canSelect
+                        key: "tactics-select"
+                        label: Catalog.strings.commonSelect
+                        icon: "checklist"
+                        width: screen.buttonSize; height: width
+                        onActivated: screen.model.startSelection()
+                    }
+                },
+                Component {
+                    AppGradientButton {
+                        visible: screen.header.canWrite
+                        key: "tactics-new"
+                        icon: "add"
+                        label: screen.phone ? Catalog.strings.tacticsNewPhone : Catalog.strings.tacticsNew
+                        minimumHeight: screen.buttonSize
+                        onActivated: screen.model.create()
+                    }
+                }
+            ]
+        }
+
+        Rectangle {
+            objectName: "tactics-apply-view-banner"
+            visible: screen.header.applyViewBanner !== ""
+            width: parent.width - 32; x: 16
+            height: 48; radius: 12
+            color: Theme.withOpacity(Theme.primary, 0.12)
+            Text {
+                x: 16; anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - cancelView.width - 40
+                text: screen.header.applyViewBanner
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.bodyMedium.font
+                color: Theme.onSurface
+            }
+            Button {
+                id: cancelView
+                objectName: "tactics-apply-view-cancel"
+                anchors.right: parent.right; anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: Catalog.strings.commonCancel
+                onClicked: screen.model.cancelApplyView()
+            }
+        }
+
+        Loader {
+            width: parent.width
+            active: !screen.phoneLandscape
+            sourceComponent: chromeComponent
+        }
+    }
+
+    // The filter bar, the tabs and the chips: above the results, or scrolling with them in phone
+    // landscape.
+    Component {
+        id: chromeComponent
+        Column {
+            width: railsView.width
+            spacing: 8
+            LibraryFilterBar {
+                objectName: "tactics-filter-bar"
+                visible: screen.content.hasWorkspace
+                width: parent.width - 32; x: 16
+                collapsed: screen.phone
+                opensSheet: false
+                onFiltersRequested: filterSheet.start()
+                stacked: screen.narrow && !screen.phone
+                scrolling: !screen.narrow && !screen.phone
+                leading: Component {
+                    TextField {
+                        objectName: "tactics-search"
+                        placeholderText: screen.phone ? Catalog.strings.tacticsSearchHint
+                                                      : Catalog.strings.matchesSearchTactics
+                        text: screen.filters.search
+                        onTextEdited: screen.model.setSearch(text)
+                    }
+                }
+                filters: screen.phone ? [] : [sideMenu, styleMenu, tagMenu, usedMenu, updatedMenu, sortMenu]
+                trailing: [Component {
+                    LibraryLayoutToggle {
+                        grid: !screen.content.listLayout
+                        onLayoutPicked: grid => screen.model.setListLayout(!grid)
+                    }
+                }]
+            }
+
+            PlayTypeTabs {
+                visible: screen.content.hasWorkspace
+                width: parent.width - 32; x: 16
+                compact: screen.phonePortrait
+                selected: screen.content.currentType
+                counts: ({ attack: screen.content.attackCount, defense: screen.content.defenseCount })
+                attackKey: "tactic-library-attack"
+                defenseKey: "tactic-library-defense"
+                onTypeSelected: type => screen.model.setPlayType(type)
+            }
+
+            Flow {
+                objectName: "tactics-chips"
+                visible: screen.filters.chipLabels.length > 0
+                width: parent.width - 32; x: 16
+                spacing: 8
+                Repeater {
+                    model: screen.filters.chipLabels
+                    AppFilterChip {
+                        required property string modelData
+                        required property int index
+                        key: "tactics-chip-" + index
+                        label: modelData
+                        selected: true
+                        onToggled: screen.model.clearChip(screen.filters.chipKinds[index])
+                    }
+                }
+                Button {
+                    objectName: "tactics-chips-clear"
+                    flat: true
+                    text: Catalog.strings.commonClearAll
+                    onClicked: screen.model.clearChips()
+                }
+            }
+        }
+    }
+
+    Component { id: sideMenu; AppFilterMenu { objectName: "tactics-filter-side"; label: screen.filters.sideLabel
+            options: screen.filters.sideLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseSide(v) } }
+    Component { id: styleMenu; AppFilterMenu { objectName: "tactics-filter-style"; label: screen.filters.styleLabel
+            options: screen.filters.styleLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseStyle(v) } }
+    Component { id: tagMenu; AppFilterMenu { objectName: "tactics-filter-tags"; label: screen.filters.tagLabel
+            options: screen.filters.tagLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseTag(v) } }
+    Component { id: usedMenu; AppFilterMenu { objectName: "tactics-filter-used"; label: screen.filters.usedLabel
+            options: screen.filters.usedLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseUsedIn(v) } }
+    Component { id: updatedMenu; AppFilterMenu { objectName: "tactics-filter-updated"; label: screen.filters.updatedLabel
+            options: screen.filters.updatedLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseUpdated(v) } }
+    Component { id: sortMenu; AppFilterMenu { objectName: "tactics-filter-sort"; label: screen.filters.sortLabel
+            options: screen.filters.sortLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseSort(v) } }
+
+    Item {
+        id: body
+        anchors.top: top.bottom; anchors.topMargin: 8
+        anchors.left: parent.left; anchors.right: parent.right
+        anchors.bottom: selectionBar.visible ? selectionBar.top : parent.bottom
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: screen.content.loading && screen.content.hasWorkspace
+            running: visible
+        }
+        Text {
+            objectName: "tactics-error"
+            anchors.centerIn: parent
+            visible: screen.content.errorText !== ""
+            text: screen.content.errorText
+            textFormat: Text.PlainText
+            color: Theme.error
+        }
+        AppEmptyState {
+            objectName: "tactics-empty"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 420)
+            unbounded: true
+            visible: !screen.content.loading && screen.content.emptyState !== 0
+            title: screen.content.emptyTitle
+            message: screen.content.emptyMessage
+            icon: screen.content.emptyState <= 2 ? "sports" : "search-off"
+            hasAction: screen.content.emptyState <= 2 ? screen.content.offersCreate : true
+            actionLabel: screen.content.emptyState <= 2 ? Catalog.strings.tacticsNew : Catalog.strings.commonClearFilters
+            actionIcon: screen.content.emptyState <= 2 ? "add" : "filter-off"
+            onActionTriggered: screen.content.emptyState <= 2 ? screen.model.create() : screen.model.clearFilters()
+        }
+
+        ListView {
+            id: railsView
+            objectName: screen.phoneLandscape ? "tactics-landscape-scroll" : "tactics-browse"
+            anchors.fill: parent
+            visible: !screen.content.loading && screen.content.emptyState === 0
+            clip: true
+            spacing: 12
+            model: screen.model.rails
+            header: Column {
+                width: railsView.width
+                spacing: 8
+                Loader {
+                    width: parent.width
+                    active: screen.phoneLandscape
+                    sourceComponent: chromeComponent
+                }
+                // The results row; the landscape arrangement puts the count on each rail instead.
+                Row {
+                    visible: !screen.phoneLandscape
+                    x: 16
+                    width: railsView.width - 32
+                    height: 40
+                    Text {
+                        objectName: "tactics-result-count"
+                        width: parent.width - (sortButton.visible ? sortButton.width : 0)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: screen.content.countText
+                        textFormat: Text.PlainText
+                        font: Theme.bodyMedium.font
+                        color: Theme.onSurfaceVariant
+                    }
+                    AppFilterMenu {
+                        id: sortButton
+                        objectName: "tactics-results-sort"
+                        visible: screen.phonePortrait
+                        anchors.verticalCenter: parent.verticalCenter
+                        label: Catalog.strings.commonSort
+                        valueLabel: screen.content.sortLabel
+                        options: screen.content.sortOptions.map((l, i) => ({ value: i, label: l }))
+                        onSelected: v => screen.model.chooseSort(v)
+                    }
+                }
+            }
+            delegate: Column {
+                id: rail
+                required property string railId
+                required property string header
+                required property string label
+                required property int itemCount
+                required property var cards
+
+                readonly property bool gridLayout: !screen.content.listLayout
+                readonly property int columns: screen.phoneLandscape ? 4
+                    : screen.phone ? 2 : Math.max(1, Math.ceil((railsView.width - 32) / 420))
+                readonly property real cellWidth: (railsView.width - 32 - (columns - 1) * 12) / columns
+                readonly property real cellHeight: screen.phone ? 188 : 312
+
+                width: railsView.width
+                spacing: 8
+
+                Text {
+                    objectName: "tactic-library-rail-" + rail.railId
+                    x: 16
+                    text: screen.phoneLandscape ? rail.label + "  " + rail.itemCount + "  ·  " + screen.content.countText
+                        : screen.phone ? rail.label + "  " + rail.itemCount : rail.header
+                    textFormat: Text.PlainText
+                    font: Theme.labelLarge.font
+                    color: Theme.onSurfaceVariant
+                }
+                Flow {
+                    id: railCards
+                    x: 16
+                    width: railsView.width - 32
+                    spacing: 12
+                    Repeater {
+                        model: rail.cards
+                        TacticLibraryCard {
+                            page: screen.model
+                            cards: rail.cards
+                            viewTop: railsView.contentY - rail.y - railCards.y
+                            viewHeight: railsView.height
+                            width: rail.gridLayout ? rail.cellWidth : railsView.width - 32
+                            height: rail.gridLayout ? rail.cellHeight : (screen.phone ? 88 : 148)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: selectionBar
+        objectName: "tactics-selection-bar"
+        visible: screen.header.selectionMode
+        anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+        height: 72
+        color: Theme.surfaceContainerHighest
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: [
+                    { key: "tactics-selection-share", icon: "share", label: Catalog.strings.commonShare },
+                    { key: "tactics-selection-tag", icon: "label-outline", label: Catalog.strings.tacticsAssignTag },
+                    { key: "tactics-selection-archive", icon: "archive-outline", label: Catalog.strings.rosterArchive },
+                    { key: "tactics-selection-delete", icon: "delete-outline", label: Catalog.strings.commonDelete }
+                ]
+                Item {
+                    id: action
+                    required property var modelData
+                    required property int index
+                    objectName: modelData.key
+                    width: selectionBar.width / 4
+                    height: selectionBar.height
+                    enabled: screen.header.selectedCount > 0
+                    opacity: enabled ? 1 : 0.4
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.label
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 8
+                        spacing: 4
+                        KitIcon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 24; height: 24
+                            name: action.modelData.icon
+                            color: Theme.onSurface
+                        }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: action.modelData.label
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: Theme.labelMedium.font
+                            color: Theme.onSurface
+                        }
+                    }
+                    TapHandler {
+                        onTapped: {
+                            if (action.index === 0) screen.model.shareSelected()
+                            else if (action.index === 1) screen.model.assignTagSelected()
+                            else if (action.index === 2) screen.model.archiveSelected()
+                            else screen.model.deleteSelected()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    TacticLibraryFilterSheet {
+        id: filterSheet
+        page: screen.model
+        filters: screen.filters
+        landscape: screen.phoneLandscape
+    }
+
+    Dialog {
+        id: confirmDialog
+        objectName: "tactics-confirm-dialog"
+        property string message
+        property string confirmLabel
+        anchors.centerIn: parent
+        modal: true
+        width: Math.min(screen.width - 32, 420)
+        Label { width: parent.width; text: confirmDialog.message; wrapMode: Text.Wrap; textFormat: Text.PlainText }
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
+            Button { objectName: "tactics-confirm-ok"; text: confirmDialog.confirmLabel; highlighted: true
+                onClicked: confirmDialog.accept() }
+            Button { objectName: "tactics-confirm-cancel"; text: Catalog.strings.commonCancel; flat: true
+                onClicked: confirmDialog.reject() }
+        }
+        onAccepted: screen.model.answerConfirm(true)
+        onRejected: screen.model.answerConfirm(false)
+    }
+
+    Dialog {
+        id: createDialog
+        objectName: "tactic-create-dialog"
+        property string playType: "attack"
+        function start() {
+            nameField.text = Catalog.strings.tacticsNew
+            playType = "attack"
+            open()
+            nameField.forceActiveFocus()
+        }
+        anchors.centerIn: parent
+        modal: true
+        width: Math.min(screen.width - 32, 440)
+        title: Catalog.strings.tacticsNew
+        Column {
+            width: parent.width
+            spacing: 12
+            TextField {
+                id: nameField
+                objectName: "tactic-create-name"
+                width: parent.width
+                placeholderText: Catalog.strings.commonName
+                onAccepted: createDialog.accept()
+            }
+            Label { text: Catalog.strings.tacticsType; color: Theme.onSurfaceVariant }
+            AppSegmentedControl {
+                width: parent.width
+                key: "tactic-create-type"
+                segments: [{ value: "attack", label: Catalog.strings.tacticTypeAttack },
+                           { value: "defense", label: Catalog.strings.tacticTypeDefense }]
+                selected: createDialog.playType
+                onPicked: value => createDialog.playType = value
+            }
+        }
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
+            Button { objectName: "tactic-create-confirm"; text: Catalog.strings.commonCreate; highlighted: true
+                onClicked: createDialog.accept() }
+            Button { objectName: "tactic-create-cancel"; text: Catalog.strings.commonCancel; flat: true
+                onClicked: createDialog.reject() }
+        }
+        onAccepted: screen.model.answerCreate(nameField.text, playType)
+        onRejected: screen.model.cancelCreate()
+    }
+
+    Dialog {
+        id: tagDialog
+        objectName: "tactics-assign-tag-dialog"
+        property var suggestionKeys: []
+        property var suggestionValues: []
+        property var suggestionLabels: []
+        function start(labels, keys, values) {
+            suggestionLabels = labels
+            suggestionKeys = keys
+            suggestionValues = values
+            keyField.text = ""
+            valueField.text = ""
+            open()
+            keyField.forceActiveFocus()
+        }
+        function submit() { if (keyField.text.trim() !== "") accept() }
+        anchors.centerIn: parent
+        modal: true
+        width: Math.min(screen.width - 32, 460)
+        title: Catalog.strings.tacticsAssignTagTitle
+        Column {
+            width: parent.width
+            spacing: 12
+            Row {
+                width: parent.width
+                spacing: 8
+                TextField { id: keyField; objectName: "tactics-assign-tag-key"; width: (parent.width - 8) / 2
+                    maximumLength: 24; placeholderText: Catalog.strings.tacticsTagKey; onAccepted: tagDialog.submit() }
+                TextField { id: valueField; objectName: "tactics-assign-tag-value"; width: (parent.width - 8) / 2
+                    maximumLength: 48; placeholderText: Catalog.strings.tacticsTagValue; onAccepted: tagDialog.submit() }
+            }
+            Flow {
+                visible: tagDialog.suggestionLabels.length > 0
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: tagDialog.suggestionLabels
+                    AppFilterChip {
+                        required property string modelData
+                        required property int index
+                        label: modelData
+                        onToggled: {
+                            keyField.text = tagDialog.suggestionKeys[index]
+                            valueField.text = tagDialog.suggestionValues[index]
+                        }
+                    }
+                }
+            }
+        }
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
+            Button { objectName: "tactics-assign-tag-confirm"; text: Catalog.strings.tacticsAssignTag; highlighted: true
+                enabled: keyField.text.trim() !== ""; onClicked: tagDialog.submit() }
+            Button { objectName: "tactics-assign-tag-cancel"; text: Catalog.strings.commonCancel; flat: true
+                onClicked: tagDialog.reject() }
+        }
+        onAccepted: screen.model.answerTag(keyField.text, valueField.text)
+        onRejected: screen.model.cancelTag()
+    }
+}

@@ -1,0 +1,100 @@
+#include "features/tactics/presentation/library/tactic_library_rails_model.h"
+
+#include "l10n/catalog/localizations_base.h"
+#include "shared/l10n/labels/label_tables.h"
+
+namespace corvane::tactics {
+
+TacticLibraryRailsModel::TacticLibraryRailsModel(std::shared_ptr<const AppLocalizations> localizations,
+                                                 QObject* parent)
+    : QAbstractListModel(parent), _localizations(std::move(localizations)) {}
+
+int TacticLibraryRailsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant TacticLibraryRailsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) {
+        return {};
+    }
+    const Row& row = _rails[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case RailIdRole:
+            return QString::fromStdString(row.id);
+        case HeaderRole:
+            return QString::fromStdString(row.header);
+        case LabelRole:
+            return QString::fromStdString(row.label);
+        case ItemCountRole:
+            return row.itemCount;
+        case CardsRole:
+            return QVariant::fromValue(static_cast<QObject*>(row.cards.get()));
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> TacticLibraryRailsModel::roleNames() const {
+    return {{RailIdRole, "railId"},
+            {HeaderRole, "header"},
+            {LabelRole, "label"},
+            {ItemCountRole, "itemCount"},
+            {CardsRole, "cards"}};
+}
+
+std::string TacticLibraryRailsModel::headerText(const AppLocalizations& l, const TacticLibraryRail& rail) {
+    return labels::upperCase(l, rail.label) + "  \u00B7  " +
+           l.tacticsCount(static_cast<std::int64_t>(rail.items.size()));
+}
+
+void TacticLibraryRailsModel::setRails(std::vector<TacticLibraryRail> rails,
+                                       const TacticLibraryCardContext& context,
+                                       const std::unordered_set<std::string>& selectedIds, Timestamp now) {
+    const int before = count();
+    bool sameRails = rails.size() == _rails.size();
+    for (std::size_t i = 0; sameRails && i < rails.size(); ++i) {
+        sameRails = rails[i].categoryId == _rails[i].id;
+    }
+    if (!sameRails) {
+        beginResetModel();
+        std::vector<Row> next;
+        for (std::size_t i = 0; i < rails.size(); ++i) {
+            Row row;
+            row.id = rails[i].categoryId;
+            row.cards = std::make_unique<TacticLibraryCardModel>(_localizations);
+            next.push_back(std::move(row));
+        }
+        _rails = std::move(next);
+    }
+    for (std::size_t i = 0; i < rails.size(); ++i) {
+        Row& row = _rails[i];
+        row.header = headerText(*_localizations, rails[i]);
+        row.label = labels::upperCase(*_localizations, rails[i].label);
+        row.itemCount = static_cast<int>(rails[i].items.size());
+        row.cards->setItems(std::move(rails[i].items), context, i == 0, selectedIds, now);
+    }
+    if (!sameRails) {
+        endResetModel();
+    } else if (!_rails.empty()) {
+        Q_EMIT dataChanged(index(0), index(count() - 1), {HeaderRole, LabelRole, ItemCountRole});
+    }
+    if (count() != before) {
+        Q_EMIT countChanged();
+    }
+}
+
+TacticLibraryCardModel* TacticLibraryRailsModel::cardsAt(int row) const {
+    return row >= 0 && row < count() ? _rails[static_cast<std::size_t>(row)].cards.get() : nullptr;
+}
+
+const TacticLibraryItem* TacticLibraryRailsModel::find(const std::string& tacticId) const {
+    for (const Row& row : _rails) {
+        const int found = row.cards->rowOf(tacticId);
+        if (found >= 0) {
+            return row.cards->itemAt(found);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,55 @@
+#pragma once
+
+// The rails of the current tab for QML: one row per category with its headers and its own card
+// model, whose cells are built by index when a delegate asks for them.
+#include <QAbstractListModel>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "features/tactics/presentation/library/tactic_library_card_model.h"
+
+namespace corvane::tactics {
+
+class TacticLibraryRailsModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { RailIdRole = Qt::UserRole + 1, HeaderRole, LabelRole, ItemCountRole, CardsRole };
+
+    explicit TacticLibraryRailsModel(std::shared_ptr<const AppLocalizations> localizations,
+                                     QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return static_cast<int>(_rails.size()); }
+
+    /// Rails keep their card models when the same categories come back, so delegates stay.
+    void setRails(std::vector<TacticLibraryRail> rails, const TacticLibraryCardContext& context,
+                  const std::unordered_set<std::string>& selectedIds, Timestamp now);
+    TacticLibraryCardModel* cardsAt(int row) const;
+    /// The item of a tactic id in any rail, or null.
+    const TacticLibraryItem* find(const std::string& tacticId) const;
+
+    /// "OPEN PLAY  ·  12 tactics".
+    static std::string headerText(const AppLocalizations& l, const TacticLibraryRail& rail);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    struct Row {
+        std::string id;
+        std::string header;
+        std::string label;
+        int itemCount = 0;
+        std::unique_ptr<TacticLibraryCardModel> cards;
+    };
+
+    std::shared_ptr<const AppLocalizations> _localizations;
+    std::vector<Row> _rails;
+};
+
+}  // namespace corvane::tactics

@@ -1,0 +1,812 @@
+#include "features/tactics/presentation/library/tactic_library_screen_model.h"
+
+#include <QMetaObject>
+#include <QQmlEngine>
+#include <algorithm>
+
+#include "core/async/stream_value.h"
+#include "core/providers/followed_value.h"
+#include "core/sports/sport_registry.h"
+#include "features/field_views/data/field_view_providers.h"
+#include "features/tactics/data/library_prefs/tactic_library_prefs.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/tactics/domain/library/tactic_catalog.h"
+#include "features/tactics/presentation/library/assign_tactic_tag_draft.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "l10n/catalog/localizations_base.h"
+#include "shared/l10n/labels/catalog_labels.h"
+
+namespace corvane::tactics {
+
+namespace detail_library_model {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+template <typename T>
+const T* loaded(const FollowedValue<StreamValue<T>>& value) {
+    const auto* holder = value.get();
+    return holder != nullptr && holder->state().value ? &*holder->state().value : nullptr;
+}
+
+const std::vector<std::string> kSides{"", "own", "opposition", "centre"};
+const std::vector<std::string> kStyles{"", "possession", "direct", "mixed"};
+const std::vector<TacticLibraryUsedFilter> kUsed{TacticLibraryUsedFilter::any, TacticLibraryUsedFilter::used,
+                                                 TacticLibraryUsedFilter::unused};
+const std::vector<TacticLibraryUpdatedFilter> kUpdated{TacticLibraryUpdatedFilter::any,
+                                                       TacticLibraryUpdatedFilter::thisWeek,
+                                                       TacticLibraryUpdatedFilter::thisMonth};
+const std::vector<TacticLibrarySort> kSorts{TacticLibrarySort::recent, TacticLibrarySort::name,
+                                            TacticLibrarySort::mostUsed};
+
+std::string usedLabel(const AppLocalizations& l, TacticLibraryUsedFilter value) {
+    switch (value) {
+        case TacticLibraryUsedFilter::used:
+            return std::string(l.tacticsFilterUsed());
+        case TacticLibraryUsedFilter::unused:
+            return std::string(l.tacticsFilterNotUsed());
+        case TacticLibraryUsedFilter::any:
+            break;
+    }
+    return std::string(l.tacticsFilterAnyUsage());
+}
+
+std::string updatedLabel(const AppLocalizations& l, TacticLibraryUpdatedFilter value) {
+    switch (value) {
+        case TacticLibraryUpdatedFilter::thisWeek:
+            return std::string(l.matchesFilterThisWeek());
+        case TacticLibraryUpdatedFilter::thisMonth:
+            return std::string(l.tacticsFilterThisMonth());
+        case TacticLibraryUpdatedFilter::any:
+            break;
+    }
+    return std::string(l.tacticsFilterAnyTime());
+}
+
+std::string sortLabel(const AppLocalizations& l, TacticLibrarySort sort) {
+    switch (sort) {
+        case TacticLibrarySort::name:
+            return std::string(l.commonName());
+        case TacticLibrarySort::mostUsed:
+            return std::string(l.tacticsFilterMostUsed());
+        case TacticLibrarySort::recent:
+            break;
+    }
+    return std::string(l.tacticsFilterRecentlyUpdated());
+}
+
+/// "TacticLibraryChipKind.phaseSide" → "phaseSide".
+std::string chipKindName(TacticLibraryChipKind kind) {
+    const std::string full = toString(kind);
+    return full.substr(full.find('.') + 1);
+}
+
+template <typename T>
+void assign(T& field, T next, TacticLibraryScreenModel* model, void (TacticLibraryScreenModel::*signal)()) {
+    if (field == next) {
+        return;
+    }
+    field = std::move(next);
+    Q_EMIT(model->*signal)();
+}
+
+}  // namespace detail_library_model
+
+/// The page's dialogs as signals; each answer completes the waiting action.
+class TacticLibraryScreenModel::Ui final : public TacticLibraryUi {
+public:
+    explicit Ui(TacticLibraryScreenModel* model) : _model(model) {}
+    void detach() { _model = nullptr; }
+
+    QFuture<std::optional<TacticCreateAnswer>> askCreate() override {
+        if (_model == nullptr) {
+            return TacticLibraryUi::askCreate();
+        }
+        return ask(_model->_createAnswer, [this] { Q_EMIT _model->createRequested(); });
+    }
+    QFuture<bool> confirm(const TacticLibraryConfirm& request) override {
+        if (_model == nullptr) {
+            return TacticLibraryUi::confirm(request);
+        }
+        return ask(_model->_confirmAnswer, [&] {
+            Q_EMIT _model->confirmRequested(detail_library_model::qt(request.title),
+                                            detail_library_model::qt(request.message),
+                                            detail_library_model::qt(request.confirmLabel));
+        });
+    }
+    QFuture<std::optional<TacticTag>> askTag(const std::vector<TacticTag>& suggestions) override {
+        if (_model == nullptr) {
+            return TacticLibraryUi::askTag(suggestions);
+        }
+        QStringList labels;
+        QStringList keys;
+        QStringList values;
+        for (const TacticTag& tag : suggestions) {
+            labels.append(detail_library_model::qt(TacticTags::chipLabel(tag)));
+            keys.append(detail_library_model::qt(tag.key));
+            values.append(detail_library_model::qt(tag.value));
+        }
+        return ask(_model->_tagAnswer, [&] { Q_EMIT _model->tagRequested(labels, keys, values); });
+    }
+    void navigate(const std::string& location) override {
+        if (_model != nullptr) {
+            _model->_deps.navigation.go(location);
+        }
+    }
+    QFuture<void> push(const std::string& location) override {
+        if (_model != nullptr) {
+            _model->_deps.navigation.push(location);
+        }
+        return QtFuture::makeReadyFuture();
+    }
+    void showToast(const std::string& text) override {
+        if (_model != nullptr) {
+            Q_EMIT _model->toastRequested(detail_library_model::qt(text), false);
+        }
+    }
+    void showError(const std::string& text) override {
+        if (_model != nullptr) {
+            Q_EMIT _model->toastRequested(detail_library_model::qt(text), true);
+        }
+    }
+    bool ensureOnline() override {
+        return _model != nullptr && _model->_deps.ensureOnline && _model->_deps.ensureOnline();
+    }
+
+private:
+    /// A new question: an unanswered earlier one counts as dismissed.
+    template <typename T>
+    static QFuture<T> ask(std::optional<QPromise<T>>& slot, const std::function<void()>& emit) {
+        if (slot) {
+            slot->addResult(T{});
+            slot->finish();
+        }
+        slot.emplace();
+        slot->start();
+        QFuture<T> future = slot->future();
+        emit();
+        return future;
+    }
+
+    TacticLibraryScreenModel* _model;
+};
+
+struct TacticLibraryScreenModel::Watches {
+    FollowedValue<WorkspaceAccessNotifier> access;
+    FollowedValue<TacticLibraryPrefsController> prefs;
+    FollowedValue<StreamValue<std::vector<db::FieldView>>> views;
+    std::string workspaceId;
+    FollowedValue<StreamValue<std::vector<db::Tactic>>> tactics;
+    FollowedValue<StreamValue<std::map<std::string, std::int64_t>>> usage;
+    FollowedValue<StreamValue<RowsByTactic<db::TacticPlacement>>> placements;
+};
+
+TacticLibraryScreenModel::TacticLibraryScreenModel(Dependencies dependencies, QObject* parent)
+    : QObject(parent)
+    , _deps(std::move(dependencies))
+    , _rails(_deps.localizations
+                 ? _deps.localizations
+                 : std::shared_ptr<const AppLocalizations>(lookupAppLocalizations(Locale("en")))) {
+    if (!_deps.localizations) {
+        _deps.localizations = std::shared_ptr<const AppLocalizations>(lookupAppLocalizations(Locale("en")));
+    }
+    _ui = std::make_shared<Ui>(this);
+    _actions = std::make_unique<TacticLibraryActions>(TacticLibraryActions::Ports{
+        .repository = [&container = _deps.container] { return container.read(tacticRepositoryProvider); },
+        .ui = _ui,
+        .localizations = _deps.localizations.get(),
+        .mounted = _alive,
+        .exitSelection = [this] { exitSelection(); },
+    });
+    start();
+}
+
+TacticLibraryScreenModel::~TacticLibraryScreenModel() {
+    *_alive = false;
+    _ui->detach();
+    // Whatever still waits for an answer is dismissed.
+    if (_createAnswer) {
+        _createAnswer->addResult(std::nullopt);
+        _createAnswer->finish();
+    }
+    if (_confirmAnswer) {
+        _confirmAnswer->addResult(false);
+        _confirmAnswer->finish();
+    }
+    if (_tagAnswer) {
+        _tagAnswer->addResult(std::nullopt);
+        _tagAnswer->finish();
+    }
+}
+
+void TacticLibraryScreenModel::start() {
+    _watches = std::make_unique<Watches>();
+    const auto changed = [this] {
+        scheduleRebuild();
+    };
+    _watches->access.follow(_deps.container, workspaceAccessProvider, changed);
+    _watches->prefs.follow(_deps.container, tacticLibraryPrefsProvider, changed);
+    _watches->views.follow(_deps.container, field_views::allFieldViewsProvider, changed);
+    scheduleRebuild();
+}
+
+void TacticLibraryScreenModel::scheduleRebuild() {
+    if (*_alive) {
+        _rebuildTask.schedule();
+    }
+}
+
+void TacticLibraryScreenModel::flushRebuild() {
+    _rebuildTask.flush();
+}
+
+TacticLibraryScreenInput TacticLibraryScreenModel::input() const {
+    using detail_library_model::loaded;
+    TacticLibraryScreenInput in;
+    const WorkspaceAccess& access = _watches->access.get()->state();
+    in.hasWorkspace = access.workspace().has_value();
+    in.canWrite = access.canWrite();
+    if (!in.hasWorkspace) {
+        return in;
+    }
+    if (const auto* tactics = loaded(_watches->tactics)) {
+        in.library.tactics = *tactics;
+    }
+    if (const auto* usage = loaded(_watches->usage)) {
+        in.library.usageCounts = {usage->begin(), usage->end()};
+    }
+    if (const auto* placements = loaded(_watches->placements)) {
+        in.library.placementsByTactic = {placements->begin(), placements->end()};
+    }
+    for (const std::string& id : _watches->prefs.get()->state().favorites) {
+        in.library.favoriteIds.insert(id);
+    }
+    if (const auto* views = loaded(_watches->views)) {
+        in.library.views = *views;
+    }
+    in.library.workspaceSportId = access.sportId();
+    in.library.taxonomy = sports::SportRegistry::require(in.library.workspaceSportId).taxonomy();
+    return in;
+}
+
+std::optional<db::FieldView> TacticLibraryScreenModel::pendingView() const {
+    if (_applyViewId.empty()) {
+        return std::nullopt;
+    }
+    if (const auto* views = detail_library_model::loaded(_watches->views)) {
+        for (const db::FieldView& view : *views) {
+            if (view.id == _applyViewId) {
+                return view;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void TacticLibraryScreenModel::rebuild() {
+    using detail_library_model::assign;
+    using detail_library_model::qt;
+    if (!*_alive || !_watches) {
+        return;
+    }
+    ++_rebuilds;
+    const AppLocalizations& l = *_deps.localizations;
+    const WorkspaceAccess& access = _watches->access.get()->state();
+    const std::string workspaceId = access.workspace() ? access.workspace()->id : std::string();
+    if (workspaceId != _watches->workspaceId) {
+        _watches->workspaceId = workspaceId;
+        const auto changed = [this] {
+            scheduleRebuild();
+        };
+        _watches->tactics = {};
+        _watches->usage = {};
+        _watches->placements = {};
+        if (!workspaceId.empty()) {
+            _watches->tactics.follow(_deps.container, tacticsProvider(workspaceId), changed);
+            _watches->usage.follow(_deps.container, tacticMatchUsageProvider(workspaceId), changed);
+            _watches->placements.follow(_deps.container, tacticLibraryPlacementsProvider(workspaceId),
+                                        changed);
+        }
+    }
+    const Timestamp now = _deps.clock->now();
+    const TacticLibraryScreenInput in = input();
+    _view = _state.build(in, _layout, now);
+
+    TacticLibraryContentValue content;
+    content.hasWorkspace = in.hasWorkspace;
+    if (const auto* tactics = _watches->tactics.get()) {
+        const auto& state = tactics->state();
+        content.loading = !state.value && state.isLoading();
+        if (!state.value && state.hasError()) {
+            content.errorText = qt(CatalogLabels::uiError(l, state.error));
+        }
+    }
+    content.emptyState = static_cast<int>(_view.emptyState);
+    const TacticLibraryEmptyTexts empty =
+        TacticLibraryScreenTexts::emptyTexts(l, _view.emptyState, _view.currentType);
+    content.emptyTitle = qt(empty.title);
+    content.emptyMessage = qt(empty.message);
+    content.offersCreate = _view.offersCreate;
+    content.countText =
+        qt(TacticLibraryScreenTexts::countText(l, _view.typeCounts.of(_view.currentType), _layout.phone()));
+    content.currentType = qt(_view.currentType);
+    content.attackCount = static_cast<int>(_view.typeCounts.attack);
+    content.defenseCount = static_cast<int>(_view.typeCounts.defense);
+    const TacticLibraryQuery& query = _state.query();
+    content.listLayout = query.layout == TacticLibraryLayout::list;
+    content.sort = static_cast<int>(query.sort);
+    content.sortLabel = qt(l.tacticsSortPrefix(
+        CatalogLabels::tacticSort(l, toString(query.sort).substr(toString(query.sort).find('.') + 1))));
+    for (const char* sortId : {"recent", "name", "mostUsed"}) {
+        content.sortOptions.append(qt(CatalogLabels::tacticSort(l, sortId)));
+    }
+
+    TacticLibraryHeaderValue header;
+    header.canWrite = in.canWrite;
+    header.viewOnly = access.showViewOnlyChrome();
+    header.canSelect = _view.canSelect;
+    header.selectionMode = _state.selectionMode();
+    const std::vector<std::string> selected = selection();
+    header.selectedCount = static_cast<int>(selected.size());
+    header.allSelected = _state.allSelected(_view.visibleWritableIds);
+    header.selectedText = qt(l.commonSelectedCount(header.selectedCount));
+    if (const std::optional<db::FieldView> view = pendingView()) {
+        header.applyViewBanner =
+            qt(l.tacticsApplyViewBanner(CatalogLabels::fieldView(l, view->id, view->name)));
+    }
+
+    TacticLibraryFiltersValue filters;
+    filters.search = qt(query.search);
+    filters.sideLabel = qt(query.phaseSideId ? CatalogLabels::tacticPhase(l, *query.phaseSideId)
+                                             : std::string(l.tacticsSide()));
+    filters.styleLabel =
+        qt(query.styleId ? CatalogLabels::tacticStyle(l, *query.styleId) : std::string(l.tacticsStyle()));
+    for (const std::string& side : detail_library_model::kSides) {
+        filters.sideValues.append(qt(side));
+        filters.sideLabels.append(
+            qt(side.empty() ? std::string(l.commonAny()) : CatalogLabels::tacticPhase(l, side)));
+    }
+    for (const std::string& style : detail_library_model::kStyles) {
+        filters.styleValues.append(qt(style));
+        filters.styleLabels.append(
+            qt(style.empty() ? std::string(l.commonAny()) : CatalogLabels::tacticStyle(l, style)));
+    }
+    filters.tagLabel = qt(query.tag ? TacticTags::chipLabel(*query.tag) : std::string(l.tacticsTags()));
+    filters.tagLabels.append(qt(std::string(l.tacticsFilterAnyTags())));
+    for (const TacticTag& tag : _view.snapshot.tags) {
+        filters.tagLabels.append(qt(TacticTags::chipLabel(tag)));
+    }
+    filters.usedLabel =
+        qt(query.usedIn == TacticLibraryUsedFilter::any ? std::string(l.tacticsFilterUsedIn())
+                                                        : detail_library_model::usedLabel(l, query.usedIn));
+    for (TacticLibraryUsedFilter used : detail_library_model::kUsed) {
+        filters.usedLabels.append(qt(detail_library_model::usedLabel(l, used)));
+    }
+    filters.updatedLabel = qt(query.updated == TacticLibraryUpdatedFilter::any
+                                  ? std::string(l.tacticsFilterUpdated())
+                                  : detail_library_model::updatedLabel(l, query.updated));
+    for (TacticLibraryUpdatedFilter updated : detail_library_model::kUpdated) {
+        filters.updatedLabels.append(qt(detail_library_model::updatedLabel(l, updated)));
+    }
+    filters.sortLabel = qt(detail_library_model::sortLabel(l, query.sort));
+    for (TacticLibrarySort sort : detail_library_model::kSorts) {
+        filters.sortLabels.append(qt(detail_library_model::sortLabel(l, sort)));
+    }
+    for (const TacticLibraryChip& chip : _view.snapshot.chips) {
+        CatalogLabels::LibraryQuery labelsQuery{
+            query.phaseSideId, query.styleId,
+            toString(query.usedIn).substr(toString(query.usedIn).find('.') + 1),
+            toString(query.updated).substr(toString(query.updated).find('.') + 1)};
+        filters.chipLabels.append(qt(CatalogLabels::tacticLibraryChip(
+            l, {detail_library_model::chipKindName(chip.kind), chip.label}, labelsQuery)));
+        filters.chipKinds.append(static_cast<int>(chip.kind));
+    }
+
+    TacticLibraryCardContext context;
+    context.layout = query.layout;
+    context.phone = _layout.phone();
+    context.canEdit = in.canWrite;
+    context.selectionMode = _state.selectionMode();
+    std::unordered_set<std::string> selectedIds(_state.selectedIds().begin(), _state.selectedIds().end());
+    _rails.setRails(_view.rails, context, selectedIds, now);
+
+    assign(_content, std::move(content), this, &TacticLibraryScreenModel::contentChanged);
+    assign(_header, std::move(header), this, &TacticLibraryScreenModel::headerChanged);
+    assign(_filters, std::move(filters), this, &TacticLibraryScreenModel::filtersChanged);
+}
+
+std::vector<std::string> TacticLibraryScreenModel::selection() const {
+    return _state.selectedVisible(_view.visibleWritableIds);
+}
+
+void TacticLibraryScreenModel::changeQuery(const std::function<void(TacticLibraryScreenState&)>& change) {
+    change(_state);
+    scheduleRebuild();
+}
+
+void TacticLibraryScreenModel::run(QFuture<void> future) {
+    // The actions catch and report their own failures; nothing else is waited for.
+    (void)future;
+}
+
+void TacticLibraryScreenModel::setApplyView(const QString& fieldViewId) {
+    _applyViewId = fieldViewId.toStdString();
+    scheduleRebuild();
+}
+
+void TacticLibraryScreenModel::setLayoutClass(bool phonePortrait, bool phoneLandscape, bool narrow) {
+    const TacticLibraryLayoutClass next{phonePortrait, phoneLandscape, narrow};
+    if (next.phonePortrait == _layout.phonePortrait && next.phoneLandscape == _layout.phoneLandscape &&
+        next.narrow == _layout.narrow) {
+        return;
+    }
+    _layout = next;
+    scheduleRebuild();
+}
+
+void TacticLibraryScreenModel::setSearch(const QString& text) {
+    changeQuery([&](TacticLibraryScreenState& s) { s.setSearch(text.toStdString()); });
+}
+
+void TacticLibraryScreenModel::setPlayType(const QString& type) {
+    changeQuery([&](TacticLibraryScreenState& s) { s.setPlayType(type.toStdString()); });
+}
+
+void TacticLibraryScreenModel::setListLayout(bool list) {
+    TacticLibraryQuery query = _state.query();
+    query.layout = list ? TacticLibraryLayout::list : TacticLibraryLayout::grid;
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+}
+
+void TacticLibraryScreenModel::chooseSide(int index) {
+    if (index < 0 || index >= static_cast<int>(detail_library_model::kSides.size())) {
+        return;
+    }
+    const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseSide(
+        _state.query(), detail_library_model::kSides[std::size_t(index)]);
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+}
+
+void TacticLibraryScreenModel::chooseStyle(int index) {
+    if (index < 0 || index >= static_cast<int>(detail_library_model::kStyles.size())) {
+        return;
+    }
+    const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseStyle(
+        _state.query(), detail_library_model::kStyles[std::size_t(index)]);
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+}
+
+void TacticLibraryScreenModel::chooseTag(int index) {
+    const auto& tags = _view.snapshot.tags;
+    if (index < 0 || index > static_cast<int>(tags.size())) {
+        return;
+    }
+    const TacticTag tag = index == 0 ? TacticTag{} : tags[std::size_t(index - 1)];
+    const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseTag(_state.query(), tag);
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+}
+
+void TacticLibraryScreenModel::chooseUsedIn(int index) {
+    if (index < 0 || index >= static_cast<int>(detail_library_model::kUsed.size())) {
+        return;
+    }
+    TacticLibraryQuery query = _state.query();
+    query.usedIn = detail_library_model::kUsed[std::size_t(index)];
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+}
+
+void TacticLibraryScreenModel::chooseUpdated(int index) {
+    if (index < 0 || index >= static_cast<int>(detail_library_model::kUpdated.size())) {
+        return;
+    }
+    TacticLibraryQuery query = _state.query();
+    query.updated = detail_library_model::kUpdated[std::size_t(index)];
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+}
+
+void TacticLibraryScreenModel::chooseSort(int index) {
+    if (index < 0 || index >= static_cast<int>(detail_library_model::kSorts.size())) {
+        return;
+    }
+    changeQuery(
+        [&](TacticLibraryScreenState& s) { s.setSort(detail_library_model::kSorts[std::size_t(index)]); });
+}
+
+void TacticLibraryScreenModel::clearChip(int kind) {
+    if (kind < 0 || kind > static_cast<int>(TacticLibraryChipKind::updated)) {
+        return;
+    }
+    changeQuery([&](TacticLibraryScreenState& s) { s.clearChip(static_cast<TacticLibraryChipKind>(kind)); });
+}
+
+void TacticLibraryScreenModel::clearChips() {
+    changeQuery([&](TacticLibraryScreenState& s) { s.clearChips(_view.currentType); });
+}
+
+void TacticLibraryScreenModel::clearFilters() {
+    changeQuery([&](TacticLibraryScreenState& s) { s.clearFilters(_view.currentType); });
+}
+
+void TacticLibraryScreenModel::cancelApplyView() {
+    _deps.navigation.go("/tactics");
+}
+
+TacticLibraryFilterSheetModel* TacticLibraryScreenModel::openFilterSheet() {
+    auto* sheet = new TacticLibraryFilterSheetModel(this, _deps.localizations);
+    QQmlEngine::setObjectOwnership(sheet, QQmlEngine::JavaScriptOwnership);
+    return sheet;
+}
+
+std::int64_t TacticLibraryScreenModel::resultCountOf(const TacticLibraryQuery& draft) const {
+    return _state.resultCountOf(draft, input(), _layout, _deps.clock->now());
+}
+
+void TacticLibraryScreenModel::applyQuery(const TacticLibraryQuery& query) {
+    // The inbox pull the scope asks for belongs to sharing, which has not landed.
+    changeQuery([&](TacticLibraryScreenState& s) { (void)s.applyQuery(query, _view.currentType); });
+}
+
+TacticLibraryFilterSheetModel::TacticLibraryFilterSheetModel(TacticLibraryScreenModel* page,
+                                                             std::shared_ptr<const AppLocalizations> l)
+    : _page(page)
+    , _l(std::move(l))
+    , _tags(page->view().snapshot.tags)
+    , _draft(page->state().query(),
+             [guard = QPointer<TacticLibraryScreenModel>(page)](const TacticLibraryQuery& q) {
+                 return guard ? guard->resultCountOf(q) : std::int64_t{0};
+             }) {
+    refresh();
+}
+
+void TacticLibraryFilterSheetModel::refresh() {
+    using detail_library_model::qt;
+    const AppLocalizations& l = *_l;
+    const TacticLibraryQuery& q = _draft.draft();
+    TacticLibrarySheetValue next;
+    next.scope = static_cast<int>(q.scope);
+    next.sideLabel =
+        qt(q.phaseSideId ? CatalogLabels::tacticPhase(l, *q.phaseSideId) : std::string(l.commonAny()));
+    next.styleLabel = qt(q.styleId ? CatalogLabels::tacticStyle(l, *q.styleId) : std::string(l.commonAny()));
+    next.tagLabel = qt(q.tag ? TacticTags::chipLabel(*q.tag) : std::string(l.tacticsFilterAnyTags()));
+    next.usedLabel = qt(detail_library_model::usedLabel(l, q.usedIn));
+    next.updatedLabel = qt(detail_library_model::updatedLabel(l, q.updated));
+    next.sort = static_cast<int>(q.sort);
+    next.showLabel = qt(_draft.showLabel(l));
+    if (next == _sheet) {
+        return;
+    }
+    _sheet = std::move(next);
+    Q_EMIT sheetChanged();
+}
+
+void TacticLibraryFilterSheetModel::setScope(int scope) {
+    if (scope >= 0 && scope <= static_cast<int>(TacticLibraryScope::shared)) {
+        _draft.setScope(static_cast<TacticLibraryScope>(scope));
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseSide(int index) {
+    if (index >= 0 && index < static_cast<int>(detail_library_model::kSides.size())) {
+        _draft.setSide(detail_library_model::kSides[std::size_t(index)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseStyle(int index) {
+    if (index >= 0 && index < static_cast<int>(detail_library_model::kStyles.size())) {
+        _draft.setStyle(detail_library_model::kStyles[std::size_t(index)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseTag(int index) {
+    if (index >= 0 && index <= static_cast<int>(_tags.size())) {
+        _draft.setTag(index == 0 ? TacticTag{} : _tags[std::size_t(index - 1)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseUsedIn(int index) {
+    if (index >= 0 && index < static_cast<int>(detail_library_model::kUsed.size())) {
+        _draft.setUsedIn(detail_library_model::kUsed[std::size_t(index)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::chooseUpdated(int index) {
+    if (index >= 0 && index < static_cast<int>(detail_library_model::kUpdated.size())) {
+        _draft.setUpdated(detail_library_model::kUpdated[std::size_t(index)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::setSort(int sort) {
+    if (sort >= 0 && sort < static_cast<int>(detail_library_model::kSorts.size())) {
+        _draft.setSort(detail_library_model::kSorts[std::size_t(sort)]);
+        refresh();
+    }
+}
+
+void TacticLibraryFilterSheetModel::reset() {
+    _draft.reset();
+    refresh();
+}
+
+void TacticLibraryFilterSheetModel::apply() {
+    if (_page) {
+        _page->applyQuery(_draft.draft());
+    }
+}
+
+void TacticLibraryScreenModel::startSelection() {
+    if (!_view.canSelect) {
+        return;
+    }
+    changeQuery([](TacticLibraryScreenState& s) { s.startSelection(); });
+}
+
+void TacticLibraryScreenModel::exitSelection() {
+    changeQuery([](TacticLibraryScreenState& s) { s.exitSelection(); });
+}
+
+void TacticLibraryScreenModel::toggleSelectAll() {
+    changeQuery([&](TacticLibraryScreenState& s) { s.toggleSelectAll(_view.visibleWritableIds); });
+}
+
+void TacticLibraryScreenModel::select(const QString& tacticId, bool selected) {
+    if (!_header.canWrite) {
+        return;
+    }
+    changeQuery([&](TacticLibraryScreenState& s) { s.select(tacticId.toStdString(), selected); });
+}
+
+bool TacticLibraryScreenModel::handleBack() {
+    if (!_state.selectionMode()) {
+        return false;
+    }
+    exitSelection();
+    return true;
+}
+
+void TacticLibraryScreenModel::tap(const QString& tacticId) {
+    const std::string id = tacticId.toStdString();
+    if (_state.selectionMode()) {
+        const auto& ids = _state.selectedIds();
+        select(tacticId, std::find(ids.begin(), ids.end(), id) == ids.end());
+        return;
+    }
+    const TacticLibraryItem* item = _rails.find(id);
+    if (item == nullptr) {
+        return;
+    }
+    if (const std::optional<db::FieldView> view = pendingView()) {
+        run(_actions->applyView(item->tactic, *view));
+        return;
+    }
+    _deps.navigation.go(TacticLibraryActions::editorLocation(id));
+}
+
+void TacticLibraryScreenModel::longPress(const QString& tacticId) {
+    if (_header.canWrite && !_state.selectionMode()) {
+        select(tacticId, true);
+    }
+}
+
+void TacticLibraryScreenModel::toggleFavorite(const QString& tacticId) {
+    (void)_watches->prefs.get()->toggleFavorite(tacticId.toStdString());
+}
+
+void TacticLibraryScreenModel::cardAction(const QString& tacticId, const QString& actionId) {
+    const TacticLibraryItem* item = _rails.find(tacticId.toStdString());
+    if (item == nullptr) {
+        return;
+    }
+    const std::string action = actionId.toStdString();
+    if (action == "archive" || action == "delete") {
+        // Only writable cards outside selection mode archive or delete.
+        if (_header.canWrite && !_state.selectionMode()) {
+            run(action == "archive" ? _actions->archiveTactic(item->tactic).then([](bool) {})
+                                    : _actions->deleteTactic(item->tactic).then([](bool) {}));
+        }
+        return;
+    }
+    run(_actions->handleAction(item->tactic, action));
+}
+
+void TacticLibraryScreenModel::swipe(const QString& tacticId, bool archive) {
+    const TacticLibraryItem* item = _rails.find(tacticId.toStdString());
+    if (item == nullptr || !_header.canWrite || _state.selectionMode()) {
+        Q_EMIT swipeAnswered(tacticId, false);
+        return;
+    }
+    QFuture<bool> asked =
+        archive ? _actions->archiveTactic(item->tactic) : _actions->deleteTactic(item->tactic);
+    asked.then(this, [this, tacticId](bool done) { Q_EMIT swipeAnswered(tacticId, done); });
+}
+
+void TacticLibraryScreenModel::create() {
+    if (!_header.canWrite || _watches->workspaceId.empty()) {
+        return;
+    }
+    run(_actions->create(_watches->workspaceId));
+}
+
+void TacticLibraryScreenModel::deleteSelected() {
+    run(_actions->deleteSelected(selection()));
+}
+
+void TacticLibraryScreenModel::archiveSelected() {
+    const std::vector<std::string> ids = selection();
+    std::string name;
+    if (ids.size() == 1) {
+        if (const TacticLibraryItem* item = _rails.find(ids.front())) {
+            name = item->tactic.name;
+        }
+    }
+    run(_actions->archiveSelected(ids, name));
+}
+
+void TacticLibraryScreenModel::assignTagSelected() {
+    run(_actions->assignTagSelected(selection(), _view.snapshot.tags));
+}
+
+void TacticLibraryScreenModel::shareSelected() {
+    _actions->shareSelected(selection());
+}
+
+void TacticLibraryScreenModel::answerCreate(const QString& name, const QString& playType) {
+    if (_createAnswer) {
+        auto promise = std::move(*_createAnswer);
+        _createAnswer.reset();
+        promise.addResult(TacticCreateAnswer{name.trimmed().toStdString(),
+                                             TacticCatalog::normalizeType(playType.toStdString())});
+        promise.finish();
+    }
+}
+
+void TacticLibraryScreenModel::cancelCreate() {
+    if (_createAnswer) {
+        auto promise = std::move(*_createAnswer);
+        _createAnswer.reset();
+        promise.addResult(std::nullopt);
+        promise.finish();
+    }
+}
+
+void TacticLibraryScreenModel::answerConfirm(bool confirmed) {
+    if (_confirmAnswer) {
+        auto promise = std::move(*_confirmAnswer);
+        _confirmAnswer.reset();
+        promise.addResult(confirmed);
+        promise.finish();
+    }
+}
+
+void TacticLibraryScreenModel::answerTag(const QString& key, const QString& value) {
+    if (_tagAnswer) {
+        AssignTacticTagDraft draft;
+        draft.setKey(key.toStdString());
+        draft.setValue(value.toStdString());
+        const std::optional<TacticTag> tag = draft.tag();
+        if (!tag) {
+            return;
+        }
+        auto promise = std::move(*_tagAnswer);
+        _tagAnswer.reset();
+        promise.addResult(tag);
+        promise.finish();
+    }
+}
+
+void TacticLibraryScreenModel::cancelTag() {
+    if (_tagAnswer) {
+        auto promise = std::move(*_tagAnswer);
+        _tagAnswer.reset();
+        promise.addResult(std::nullopt);
+        promise.finish();
+    }
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,345 @@
+#pragma once
+
+// The tactics library page for QML: it follows the workspace access and the library's streams,
+// rebuilds its state once per event-loop turn after any change (never while scrolling), and runs the
+// page's actions. Dialogs are asked through signals and answered through invokables.
+#include <QObject>
+#include <QPointer>
+#include <QPromise>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/async/posted_task.h"
+#include "core/providers/provider_container.h"
+#include "core/time/clock.h"
+#include "features/tactics/presentation/library/tactic_library_actions.h"
+#include "features/tactics/presentation/library/tactic_library_filters.h"
+#include "features/tactics/presentation/library/tactic_library_rails_model.h"
+#include "features/tactics/presentation/library/tactic_library_screen.h"
+
+namespace corvane::tactics {
+
+/// The header and selection bar.
+struct TacticLibraryHeaderValue {
+    Q_GADGET
+    Q_PROPERTY(bool canWrite MEMBER canWrite)
+    Q_PROPERTY(bool canSelect MEMBER canSelect)
+    Q_PROPERTY(bool viewOnly MEMBER viewOnly)
+    Q_PROPERTY(bool selectionMode MEMBER selectionMode)
+    Q_PROPERTY(int selectedCount MEMBER selectedCount)
+    Q_PROPERTY(bool allSelected MEMBER allSelected)
+    Q_PROPERTY(QString selectedText MEMBER selectedText)
+    Q_PROPERTY(QString applyViewBanner MEMBER applyViewBanner)
+
+public:
+    bool canWrite = false;
+    bool canSelect = false;
+    bool viewOnly = false;
+    bool selectionMode = false;
+    int selectedCount = 0;
+    bool allSelected = false;
+    QString selectedText;
+    /// Empty without a pending field view.
+    QString applyViewBanner;
+
+    friend bool operator==(const TacticLibraryHeaderValue&, const TacticLibraryHeaderValue&) = default;
+};
+
+/// What fills the column: the loading state, an error, an empty state or the results.
+struct TacticLibraryContentValue {
+    Q_GADGET
+    Q_PROPERTY(bool hasWorkspace MEMBER hasWorkspace)
+    Q_PROPERTY(bool loading MEMBER loading)
+    Q_PROPERTY(QString errorText MEMBER errorText)
+    Q_PROPERTY(int emptyState MEMBER emptyState)
+    Q_PROPERTY(QString emptyTitle MEMBER emptyTitle)
+    Q_PROPERTY(QString emptyMessage MEMBER emptyMessage)
+    Q_PROPERTY(bool offersCreate MEMBER offersCreate)
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(QString currentType MEMBER currentType)
+    Q_PROPERTY(int attackCount MEMBER attackCount)
+    Q_PROPERTY(int defenseCount MEMBER defenseCount)
+    Q_PROPERTY(bool listLayout MEMBER listLayout)
+    Q_PROPERTY(int sort MEMBER sort)
+    Q_PROPERTY(QString sortLabel MEMBER sortLabel)
+    Q_PROPERTY(QStringList sortOptions MEMBER sortOptions)
+
+public:
+    bool hasWorkspace = false;
+    bool loading = true;
+    QString errorText;
+    /// `TacticLibraryEmptyState` as a number; 0 shows the results.
+    int emptyState = 0;
+    QString emptyTitle;
+    QString emptyMessage;
+    bool offersCreate = false;
+    QString countText;
+    QString currentType = QStringLiteral("attack");
+    int attackCount = 0;
+    int defenseCount = 0;
+    bool listLayout = false;
+    /// `TacticLibrarySort` as a number.
+    int sort = 0;
+    /// "Sort: Recently edited", the phone results row's menu face.
+    QString sortLabel;
+    /// That menu's entries: recent, name, most used.
+    QStringList sortOptions;
+
+    friend bool operator==(const TacticLibraryContentValue&, const TacticLibraryContentValue&) = default;
+};
+
+/// The filter bar's menus (each a current label, option values and labels) and the chips.
+struct TacticLibraryFiltersValue {
+    Q_GADGET
+    Q_PROPERTY(QString sideLabel MEMBER sideLabel)
+    Q_PROPERTY(QStringList sideValues MEMBER sideValues)
+    Q_PROPERTY(QStringList sideLabels MEMBER sideLabels)
+    Q_PROPERTY(QString styleLabel MEMBER styleLabel)
+    Q_PROPERTY(QStringList styleValues MEMBER styleValues)
+    Q_PROPERTY(QStringList styleLabels MEMBER styleLabels)
+    Q_PROPERTY(QString tagLabel MEMBER tagLabel)
+    Q_PROPERTY(QStringList tagLabels MEMBER tagLabels)
+    Q_PROPERTY(QString usedLabel MEMBER usedLabel)
+    Q_PROPERTY(QStringList usedLabels MEMBER usedLabels)
+    Q_PROPERTY(QString updatedLabel MEMBER updatedLabel)
+    Q_PROPERTY(QStringList updatedLabels MEMBER updatedLabels)
+    Q_PROPERTY(QString sortLabel MEMBER sortLabel)
+    Q_PROPERTY(QStringList sortLabels MEMBER sortLabels)
+    Q_PROPERTY(QStringList chipLabels MEMBER chipLabels)
+    Q_PROPERTY(QList<int> chipKinds MEMBER chipKinds)
+    Q_PROPERTY(QString search MEMBER search)
+
+public:
+    QString sideLabel;
+    QStringList sideValues;
+    QStringList sideLabels;
+    QString styleLabel;
+    QStringList styleValues;
+    QStringList styleLabels;
+    QString tagLabel;
+    /// "Any tags", then every known tag.
+    QStringList tagLabels;
+    QString usedLabel;
+    QStringList usedLabels;
+    QString updatedLabel;
+    QStringList updatedLabels;
+    QString sortLabel;
+    QStringList sortLabels;
+    QStringList chipLabels;
+    /// `TacticLibraryChipKind` of each chip.
+    QList<int> chipKinds;
+    QString search;
+
+    friend bool operator==(const TacticLibraryFiltersValue&, const TacticLibraryFiltersValue&) = default;
+};
+
+/// The filter sheet's draft as it shows: each picker's current label and the show button's text.
+struct TacticLibrarySheetValue {
+    Q_GADGET
+    Q_PROPERTY(int scope MEMBER scope)
+    Q_PROPERTY(QString sideLabel MEMBER sideLabel)
+    Q_PROPERTY(QString styleLabel MEMBER styleLabel)
+    Q_PROPERTY(QString tagLabel MEMBER tagLabel)
+    Q_PROPERTY(QString usedLabel MEMBER usedLabel)
+    Q_PROPERTY(QString updatedLabel MEMBER updatedLabel)
+    Q_PROPERTY(int sort MEMBER sort)
+    Q_PROPERTY(QString showLabel MEMBER showLabel)
+
+public:
+    /// `TacticLibraryScope` and `TacticLibrarySort` as numbers.
+    int scope = 0;
+    QString sideLabel;
+    QString styleLabel;
+    QString tagLabel;
+    QString usedLabel;
+    QString updatedLabel;
+    int sort = 0;
+    QString showLabel;
+
+    friend bool operator==(const TacticLibrarySheetValue&, const TacticLibrarySheetValue&) = default;
+};
+
+class TacticLibraryScreenModel;
+
+/// The filter sheet over a draft of the page's query; only `apply` hands it to the page. Unlike
+/// the bar's menus, choosing the current side, style or tag keeps it: only "Any" clears.
+class TacticLibraryFilterSheetModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(corvane::tactics::TacticLibrarySheetValue sheet READ sheet NOTIFY sheetChanged)
+
+public:
+    TacticLibraryFilterSheetModel(TacticLibraryScreenModel* page, std::shared_ptr<const AppLocalizations> l);
+
+    const TacticLibrarySheetValue& sheet() const { return _sheet; }
+    const TacticLibraryFilterDraft& draft() const { return _draft; }
+
+    Q_INVOKABLE void setScope(int scope);
+    /// Indexes into the page's option lists (0 is "Any").
+    Q_INVOKABLE void chooseSide(int index);
+    Q_INVOKABLE void chooseStyle(int index);
+    Q_INVOKABLE void chooseTag(int index);
+    Q_INVOKABLE void chooseUsedIn(int index);
+    Q_INVOKABLE void chooseUpdated(int index);
+    Q_INVOKABLE void setSort(int sort);
+    /// "Clear all" and "Reset".
+    Q_INVOKABLE void reset();
+    /// The show button: the draft becomes the page's query.
+    Q_INVOKABLE void apply();
+
+Q_SIGNALS:
+    void sheetChanged();
+
+private:
+    void refresh();
+
+    QPointer<TacticLibraryScreenModel> _page;
+    std::shared_ptr<const AppLocalizations> _l;
+    std::vector<TacticTag> _tags;
+    TacticLibraryFilterDraft _draft;
+    TacticLibrarySheetValue _sheet;
+};
+
+class TacticLibraryScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(corvane::tactics::TacticLibraryHeaderValue header READ header NOTIFY headerChanged)
+    Q_PROPERTY(corvane::tactics::TacticLibraryContentValue content READ content NOTIFY contentChanged)
+    Q_PROPERTY(corvane::tactics::TacticLibraryFiltersValue filters READ filters NOTIFY filtersChanged)
+    Q_PROPERTY(QObject* rails READ rails CONSTANT)
+
+public:
+    /// How the page leaves itself.
+    struct Navigation {
+        std::function<void(const std::string&)> go = [](const std::string&) {
+        };
+        std::function<void(const std::string&)> push = [](const std::string&) {
+        };
+    };
+    struct Dependencies {
+        ProviderContainer& container;
+        std::shared_ptr<const AppLocalizations> localizations{};
+        std::shared_ptr<const Clock> clock = SystemClock::shared();
+        Navigation navigation{};
+        /// Whether cloud features are available (showing why not); none: never.
+        std::function<bool()> ensureOnline{};
+    };
+
+    explicit TacticLibraryScreenModel(Dependencies dependencies, QObject* parent = nullptr);
+    ~TacticLibraryScreenModel() override;
+
+    const TacticLibraryHeaderValue& header() const { return _header; }
+    const TacticLibraryContentValue& content() const { return _content; }
+    const TacticLibraryFiltersValue& filters() const { return _filters; }
+    QObject* rails() { return &_rails; }
+    TacticLibraryRailsModel& railsModel() { return _rails; }
+    const TacticLibraryScreenView& view() const { return _view; }
+    const TacticLibraryScreenState& state() const { return _state; }
+    TacticLibraryActions& actions() { return *_actions; }
+    /// How many rebuilds ran.
+    int rebuildCount() const { return _rebuilds; }
+    /// Runs a pending rebuild now (tests; the event loop runs it otherwise).
+    void flushRebuild();
+
+    /// The route's `applyView` parameter; empty for none.
+    Q_INVOKABLE void setApplyView(const QString& fieldViewId);
+    Q_INVOKABLE void setLayoutClass(bool phonePortrait, bool phoneLandscape, bool narrow);
+
+    Q_INVOKABLE void setSearch(const QString& text);
+    Q_INVOKABLE void setPlayType(const QString& type);
+    Q_INVOKABLE void setListLayout(bool list);
+    Q_INVOKABLE void chooseSide(int index);
+    Q_INVOKABLE void chooseStyle(int index);
+    Q_INVOKABLE void chooseTag(int index);
+    Q_INVOKABLE void chooseUsedIn(int index);
+    Q_INVOKABLE void chooseUpdated(int index);
+    Q_INVOKABLE void chooseSort(int index);
+    Q_INVOKABLE void clearChip(int kind);
+    Q_INVOKABLE void clearChips();
+    Q_INVOKABLE void clearFilters();
+    Q_INVOKABLE void cancelApplyView();
+    /// The filter sheet's model over the current query, owned by the QML that asked for it.
+    Q_INVOKABLE corvane::tactics::TacticLibraryFilterSheetModel* openFilterSheet();
+    /// The draft's count of the current tab (the sheet's show button).
+    std::int64_t resultCountOf(const TacticLibraryQuery& draft) const;
+    /// Takes a query from the filter sheet.
+    void applyQuery(const TacticLibraryQuery& query);
+
+    Q_INVOKABLE void startSelection();
+    Q_INVOKABLE void exitSelection();
+    Q_INVOKABLE void toggleSelectAll();
+    Q_INVOKABLE void select(const QString& tacticId, bool selected);
+    /// Back in selection mode leaves it; true when the back was taken.
+    Q_INVOKABLE bool handleBack();
+
+    /// A card tap: toggles the tick in selection mode, applies a pending view, else opens the editor.
+    Q_INVOKABLE void tap(const QString& tacticId);
+    Q_INVOKABLE void longPress(const QString& tacticId);
+    Q_INVOKABLE void toggleFavorite(const QString& tacticId);
+    /// A card menu entry.
+    Q_INVOKABLE void cardAction(const QString& tacticId, const QString& actionId);
+    /// A list card swiped from its start edge (delete) or end edge (archive); `swipeAnswered` says
+    /// whether the tactic went.
+    Q_INVOKABLE void swipe(const QString& tacticId, bool archive);
+    Q_INVOKABLE void create();
+    Q_INVOKABLE void deleteSelected();
+    Q_INVOKABLE void archiveSelected();
+    Q_INVOKABLE void assignTagSelected();
+    Q_INVOKABLE void shareSelected();
+
+    // The answers to the dialog signals.
+    Q_INVOKABLE void answerCreate(const QString& name, const QString& playType);
+    Q_INVOKABLE void cancelCreate();
+    Q_INVOKABLE void answerConfirm(bool confirmed);
+    Q_INVOKABLE void answerTag(const QString& key, const QString& value);
+    Q_INVOKABLE void cancelTag();
+
+Q_SIGNALS:
+    void headerChanged();
+    void contentChanged();
+    void filtersChanged();
+    void createRequested();
+    void confirmRequested(const QString& title, const QString& message, const QString& confirmLabel);
+    /// The suggestions as "key · value" labels, with their keys and values.
+    void tagRequested(const QStringList& labels, const QStringList& keys, const QStringList& values);
+    void toastRequested(const QString& text, bool error);
+    void swipeAnswered(const QString& tacticId, bool done);
+
+private:
+    class Ui;
+    struct Watches;
+
+    void start();
+    void scheduleRebuild();
+    void rebuild();
+    TacticLibraryScreenInput input() const;
+    void changeQuery(const std::function<void(TacticLibraryScreenState&)>& change);
+    std::vector<std::string> selection() const;
+    std::optional<db::FieldView> pendingView() const;
+    void run(QFuture<void> future);
+
+    Dependencies _deps;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::shared_ptr<Ui> _ui;
+    std::unique_ptr<TacticLibraryActions> _actions;
+    std::unique_ptr<Watches> _watches;
+    TacticLibraryScreenState _state;
+    TacticLibraryLayoutClass _layout;
+    TacticLibraryScreenView _view;
+    std::string _applyViewId;
+    TacticLibraryRailsModel _rails;
+    TacticLibraryHeaderValue _header;
+    TacticLibraryContentValue _content;
+    TacticLibraryFiltersValue _filters;
+    PostedTask _rebuildTask{this, [this] {
+                                rebuild();
+                            }};
+    int _rebuilds = 0;
+    std::optional<QPromise<std::optional<TacticCreateAnswer>>> _createAnswer;
+    std::optional<QPromise<bool>> _confirmAnswer;
+    std::optional<QPromise<std::optional<TacticTag>>> _tagAnswer;
+};
+
+}  // namespace corvane::tactics

@@ -1,0 +1,143 @@
+#include "features/tactics/presentation/library/tactic_library_screens.h"
+
+#include <QQmlEngine>
+
+#include "shared/widgets/ui_kit.h"
+
+// Written by the QML module's type registrar; the module has no plugin, so it is called here.
+void qml_register_types_Corvane_Tactics_Library();
+
+namespace corvane::tactics {
+
+namespace detail_library_screens {
+
+/// The details page's asks, answered by the router and the singleton's toast signal.
+class DetailsUi final : public TacticDetailsUi {
+public:
+    DetailsUi(TacticLibraryScreens* screens, TacticLibraryScreens::Navigation navigation)
+        : _screens(screens), _navigation(std::move(navigation)) {}
+    bool pop() override { return _navigation.pop && _navigation.pop(); }
+    void navigate(const std::string& location) override {
+        if (_navigation.go) {
+            _navigation.go(location);
+        }
+    }
+    void showError(const std::string& text) override {
+        if (_screens) {
+            Q_EMIT _screens->detailsError(QString::fromStdString(text));
+        }
+    }
+
+private:
+    QPointer<TacticLibraryScreens> _screens;
+    TacticLibraryScreens::Navigation _navigation;
+};
+
+}  // namespace detail_library_screens
+
+TacticLibraryPreviewItem::TacticLibraryPreviewItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void TacticLibraryPreviewItem::setCards(QObject* cards) {
+    if (cards == _cards) {
+        return;
+    }
+    if (_cards) {
+        disconnect(_cards, nullptr, this, nullptr);
+    }
+    _cards = cards;
+    // The same row may get new rows of the tactic (a moved player, a new camera).
+    if (auto* model = qobject_cast<QAbstractItemModel*>(cards)) {
+        const auto changed = [this] {
+            Q_EMIT sourceChanged();
+            update();
+        };
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+    }
+    Q_EMIT sourceChanged();
+    update();
+}
+
+void TacticLibraryPreviewItem::setRow(int row) {
+    if (row == _row) {
+        return;
+    }
+    _row = row;
+    Q_EMIT sourceChanged();
+    update();
+}
+
+const TacticLibraryItem* TacticLibraryPreviewItem::item() const {
+    const auto* cards = qobject_cast<const TacticLibraryCardModel*>(_cards.data());
+    return cards == nullptr ? nullptr : cards->itemAt(_row);
+}
+
+QStringList TacticLibraryPreviewItem::markerKeys() const {
+    QStringList keys;
+    if (const TacticLibraryItem* shown = item()) {
+        const TacticPreviewPlan plan = TacticLibraryPreview::plan(*shown, {}, {width(), height()});
+        for (const TacticPreviewMarker& marker : plan.markers) {
+            keys.append(QString::fromStdString(TacticLibraryPreview::markerKey(marker)));
+        }
+    }
+    return keys;
+}
+
+void TacticLibraryPreviewItem::paint(QPainter* painter) {
+    if (const TacticLibraryItem* shown = item()) {
+        TacticLibraryPreview::paint(*painter, size(),
+                                    TacticLibraryPreview::plan(*shown, {}, {width(), height()}));
+    }
+}
+
+TacticLibraryScreens::TacticLibraryScreens(ProviderContainer& container, const LocalizationScope& texts,
+                                           Navigation navigation, std::function<bool()> ensureOnline,
+                                           QObject* parent)
+    : QObject(parent)
+    , _container(container)
+    , _texts(texts)
+    , _navigation(std::move(navigation))
+    , _ensureOnline(std::move(ensureOnline)) {}
+
+std::shared_ptr<const AppLocalizations> TacticLibraryScreens::localizations() const {
+    // A catalog of its own: the scope's may be replaced while the screen is shown.
+    const AppLocalizations* current = _texts.localizations();
+    return lookupAppLocalizations(Locale::fromTag(current != nullptr ? current->localeName() : "en"));
+}
+
+TacticLibraryScreenModel* TacticLibraryScreens::library() {
+    TacticLibraryScreenModel::Dependencies deps{_container};
+    deps.localizations = localizations();
+    deps.navigation.go = _navigation.go;
+    deps.navigation.push = _navigation.push;
+    deps.ensureOnline = _ensureOnline;
+    auto* model = new TacticLibraryScreenModel(std::move(deps));
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+TacticDetailsScreenModel* TacticLibraryScreens::details(const QString& tacticId) {
+    TacticDetailsScreenModel::Dependencies deps{
+        _container, localizations(), std::make_shared<detail_library_screens::DetailsUi>(this, _navigation)};
+    auto* model = new TacticDetailsScreenModel(std::move(deps), tacticId.toStdString());
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+void installTacticLibraryScreens(QQmlEngine& engine, ProviderContainer& container,
+                                 const LocalizationScope& texts, TacticLibraryScreens::Navigation navigation,
+                                 std::function<bool()> ensureOnline) {
+    widgets::registerUiKitQmlTypes();
+    static const bool registered = [] {
+        qml_register_types_Corvane_Tactics_Library();
+        return true;
+    }();
+    (void)registered;
+    auto* screens =
+        new TacticLibraryScreens(container, texts, std::move(navigation), std::move(ensureOnline), &engine);
+    provideEngineSingleton(engine, screens);
+}
+
+}  // namespace corvane::tactics

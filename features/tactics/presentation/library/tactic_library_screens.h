@@ -1,0 +1,99 @@
+#pragma once
+
+// The tactics library screens for QML: the route screens' component paths, the painted card
+// preview, and the singleton `TacticLibraryScreens` that gives each shown screen its view model.
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QQuickPaintedItem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/providers/provider_container.h"
+#include "features/tactics/presentation/library/tactic_details_screen_model.h"
+#include "features/tactics/presentation/library/tactic_library_preview.h"
+#include "features/tactics/presentation/library/tactic_library_screen_model.h"
+#include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/engine_singleton.h"
+
+class QQmlEngine;
+
+namespace corvane::tactics {
+
+/// The preview of one card: the card model and its row.
+class TacticLibraryPreviewItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TacticLibraryPreview)
+    Q_PROPERTY(QObject* cards READ cards WRITE setCards NOTIFY sourceChanged)
+    Q_PROPERTY(int row READ row WRITE setRow NOTIFY sourceChanged)
+    /// The markers' keys, in paint order, for tests.
+    Q_PROPERTY(QStringList markerKeys READ markerKeys NOTIFY sourceChanged)
+
+public:
+    explicit TacticLibraryPreviewItem(QQuickItem* parent = nullptr);
+
+    QObject* cards() const { return _cards; }
+    void setCards(QObject* cards);
+    int row() const { return _row; }
+    void setRow(int row);
+    QStringList markerKeys() const;
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void sourceChanged();
+
+private:
+    const TacticLibraryItem* item() const;
+
+    QPointer<QObject> _cards;
+    int _row = -1;
+};
+
+/// The QML singleton `TacticLibraryScreens` of "Corvane.Tactics.Library".
+class TacticLibraryScreens : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TacticLibraryScreens)
+    QML_SINGLETON
+
+public:
+    static constexpr const char* kLibraryScreen =
+        "qrc:/corvane/qml/Corvane/Tactics/Library/TacticsLibraryScreen.qml";
+    static constexpr const char* kDetailsScreen =
+        "qrc:/corvane/qml/Corvane/Tactics/Library/TacticDetailsScreen.qml";
+
+    struct Navigation {
+        std::function<void(const std::string&)> go;
+        std::function<void(const std::string&)> push;
+        std::function<bool()> pop;
+    };
+
+    TacticLibraryScreens(ProviderContainer& container, const LocalizationScope& texts, Navigation navigation,
+                         std::function<bool()> ensureOnline, QObject* parent = nullptr);
+    static TacticLibraryScreens* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<TacticLibraryScreens>(engine);
+    }
+
+    /// A fresh view model, owned by the QML that asked for it.
+    Q_INVOKABLE corvane::tactics::TacticLibraryScreenModel* library();
+    Q_INVOKABLE corvane::tactics::TacticDetailsScreenModel* details(const QString& tacticId);
+
+Q_SIGNALS:
+    /// An error toast a details page asked for.
+    void detailsError(const QString& text);
+
+private:
+    std::shared_ptr<const AppLocalizations> localizations() const;
+
+    ProviderContainer& _container;
+    const LocalizationScope& _texts;
+    Navigation _navigation;
+    std::function<bool()> _ensureOnline;
+};
+
+/// Registers the module's types and gives the engine the singleton (living as long as the engine).
+void installTacticLibraryScreens(QQmlEngine& engine, ProviderContainer& container,
+                                 const LocalizationScope& texts, TacticLibraryScreens::Navigation navigation,
+                                 std::function<bool()> ensureOnline);
+
+}  // namespace corvane::tactics

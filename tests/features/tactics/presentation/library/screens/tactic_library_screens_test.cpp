@@ -1,0 +1,324 @@
+// The library and details screens offscreen, as the router shows them, over a real database.
+// With CORVANE_SHOTS_DIR set, each loaded screen is also saved there as a PNG (run under Xvfb on
+// the xcb platform to see the screens as a coach does).
+#include "features/tactics/presentation/library/tactic_library_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "app/bootstrap.h"
+#include "core/database/app_database.h"
+#include "core/database/tables/all_tables.h"
+#include "core/layout/app_ui_adapter.h"
+#include "core/storage/shared_preferences.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+#include "tests/support/workspace_values.h"
+
+namespace corvane::tactics {
+namespace {
+
+using ::corvane::testing::await;
+using ::corvane::testing::waitUntil;
+
+const Timestamp kScreenStart = time::fromDatabaseSeconds(1'750'000'000);
+
+struct ScreenCase {
+    const char* label;
+    QSize size;
+    TargetPlatform platform;
+};
+const std::vector<ScreenCase> kSizes{
+    {"desktop", {1280, 800}, TargetPlatform::gnuLinux},
+    {"tablet", {1024, 768}, TargetPlatform::android},
+    {"phone", {390, 844}, TargetPlatform::android},
+    {"phone-landscape", {844, 390}, TargetPlatform::android},
+};
+
+/// A container over a database file with one football workspace, the catalog in English, and the
+/// screens installed into an offscreen window that the layout adapter follows.
+class LibraryScreens {
+public:
+    LibraryScreens(WorkspaceRole role, const ScreenCase& size, bool dark = false) : _case(size) {
+        setTargetPlatformOverride(size.platform);
+        await(database->insert(
+            db::WorkspacesCompanion::insert("w1", "Club", "coach", kScreenStart, kScreenStart)));
+        BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
+        std::vector<ProviderOverride> overrides = outcome.overrides();
+        overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
+        overrides.push_back(workspaceAccessProvider.overrideWithValue(
+            WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))));
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
+        ThemeObject::of(&qml.engine())->setDark(dark);
+        installAppStyle(qml.engine());
+        AppCatalog::provideTo(qml.engine(), catalog.get());
+        TacticLibraryScreens::Navigation navigation{
+            .go = [this](const std::string& location) { gone.push_back(location); },
+            .push = [this](const std::string& location) { pushed.push_back(location); },
+            .pop =
+                [this] {
+                    ++pops;
+                    return true;
+                },
+        };
+        installTacticLibraryScreens(qml.engine(), *container, *catalog, std::move(navigation),
+                                    [] { return false; });
+        qml.window().resize(size.size);
+    }
+    ~LibraryScreens() {
+        root = nullptr;
+        setTargetPlatformOverride(std::nullopt);
+        ::corvane::testing::drainEvents();
+    }
+
+    void addTactic(const std::string& id, const std::string& name, const std::string& playType = "attack") {
+        await(database->insert(db::TacticsCompanion{.id = id,
+                                                    .workspaceId = std::string("w1"),
+                                                    .name = name,
+                                                    .playType = playType,
+                                                    .createdAt = kScreenStart,
+                                                    .updatedAt = kScreenStart}));
+    }
+    void addPlayer(const std::string& id, const std::string& tacticId, double x, double y) {
+        db::TacticPlacement row{id,  tacticId, std::nullopt, "own",       std::nullopt, x, y,
+                                0.0, 0,        kScreenStart, kScreenStart};
+        await(database->insertRow(row));
+    }
+
+    /// Loads `screen` in a wrapper that hands the adapter its window.
+    bool load(const char* screen, const QString& inputs = QStringLiteral("({})")) {
+        const QByteArray source = QStringLiteral(R"(
+            import QtQuick
+            import Corvane.Theme
+            Item {
+                readonly property var shown: Window.window
+                onShownChanged: AppUi.window = shown
+                Loader {
+                    objectName: "screen-loader"
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("%1", { inputs: %2 })
+                }
+            }
+        )")
+                                      .arg(QString::fromLatin1(screen), inputs)
+                                      .toUtf8();
+        root = qml.load(QUrl(QStringLiteral("qrc:/corvane/tests/library_screens.qml")), source);
+        if (root == nullptr) {
+            return false;
+        }
+        qml.window().show();
+        return waitUntil([&] {
+            auto* loader = item("screen-loader");
+            return loader != nullptr && loader->property("status").toInt() == 1;
+        });
+    }
+    QQuickItem* item(const QString& name, bool visibleOnly = false) {
+        return ::corvane::testing::findItem(root, name, visibleOnly);
+    }
+    QQuickItem* visible(const QString& name) { return item(name, true); }
+    /// Items of popups live in the window's overlay, outside the screen.
+    QQuickItem* shownInWindow(const QString& name) {
+        return ::corvane::testing::findItem(qml.window().contentItem(), name, true);
+    }
+    void click(QQuickItem* target) {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    /// Saves the window as `<CORVANE_SHOTS_DIR>/<name>-<size>.png` when shots are asked for.
+    void shoot(const std::string& name) {
+        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
+        if (folder.isEmpty()) {
+            return;
+        }
+        QDir().mkpath(QString::fromUtf8(folder));
+        QTest::qWait(300);
+        const QString path = QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + "-" +
+                             _case.label + (ThemeObject::of(&qml.engine())->dark() ? "-dark" : "-light") +
+                             ".png";
+        qml.window().grabWindow().save(path);
+    }
+
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database = file.open();
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog;
+    ::corvane::testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+    std::vector<std::string> gone;
+    std::vector<std::string> pushed;
+    int pops = 0;
+
+private:
+    ScreenCase _case;
+};
+
+bool dark() {
+    return qgetenv("CORVANE_SHOTS_DARK") == "1";
+}
+
+TEST(TacticLibraryScreen, EverySizeShowsTheCardsAndTheWritersButtons) {
+    for (const ScreenCase& size : kSizes) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        screens.addTactic("a1", "High press");
+        screens.addTactic("a2", "Overload left");
+        screens.addTactic("d1", "Low block", "defense");
+        screens.addPlayer("p1", "a1", 0.5, 0.5);
+        screens.addPlayer("p2", "a1", 0.3, 0.6);
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+        EXPECT_NE(screens.visible("tactic-card-a2"), nullptr);
+        EXPECT_EQ(screens.visible("tactic-card-d1"), nullptr) << "the defense tab is not shown";
+        EXPECT_NE(screens.visible("tactics-new"), nullptr);
+        EXPECT_NE(screens.visible("tactics-select"), nullptr);
+        const bool phone = size.platform == TargetPlatform::android && size.size.width() < 900;
+        EXPECT_EQ(screens.visible("tactics-filter-side") != nullptr, !phone && size.size.width() >= 1024);
+        QQuickItem* preview = screens.item("tactic-preview-a1");
+        ASSERT_NE(preview, nullptr);
+        // The placements arrive on a stream of their own.
+        EXPECT_TRUE(waitUntil([&] { return preview->property("markerKeys").toStringList().size() == 2; }));
+        const QStringList markers = preview->property("markerKeys").toStringList();
+        EXPECT_TRUE(markers.contains("tactic-preview-marker-p1"));
+        screens.shoot("library-grid");
+
+        auto* model = screens.item("tactics-library-screen")->property("model").value<QObject*>();
+        QMetaObject::invokeMethod(model, "setListLayout", Q_ARG(bool, true));
+        const double rowHeight = phone ? 88 : 148;
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* card = screens.visible("tactic-card-a1");
+            return card != nullptr && card->height() == rowHeight;
+        }));
+        screens.shoot("library-list");
+    }
+}
+
+TEST(TacticLibraryScreen, AViewerSeesNeitherSelectNorNewTactic) {
+    LibraryScreens screens(WorkspaceRole::viewer, kSizes[0], dark());
+    screens.addTactic("a1", "High press");
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+    EXPECT_EQ(screens.visible("tactics-new"), nullptr);
+    EXPECT_EQ(screens.visible("tactics-select"), nullptr);
+    EXPECT_EQ(screens.visible("tactic-menu-a1"), nullptr);
+}
+
+TEST(TacticLibraryScreen, AnEmptyWorkspaceOffersNewTacticAndATapOpensTheEditor) {
+    for (const ScreenCase& size : kSizes) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-empty") != nullptr; }));
+        EXPECT_EQ(screens.visible("tactics-select"), nullptr);
+        screens.shoot("library-empty");
+    }
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
+    screens.addTactic("a1", "High press");
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+    screens.click(screens.visible("tactic-title-a1"));
+    ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
+    EXPECT_EQ(screens.gone.front(), "/tactics/a1");
+}
+
+TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
+    for (const ScreenCase& size : {kSizes[0], kSizes[2], kSizes[3]}) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        screens.addTactic("a1", "High press");
+        screens.addTactic("a2", "Overload left");
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-select") != nullptr; }));
+        screens.click(screens.visible("tactics-select"));
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-selection-bar") != nullptr; }));
+        EXPECT_FALSE(screens.visible("tactics-selection-delete")->isEnabled());
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-select-a1") != nullptr; }));
+        screens.click(screens.visible("tactic-select-a1"));
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-selection-delete")->isEnabled(); }));
+        EXPECT_EQ(screens.visible("tactics-selected-count")->property("text").toString(), "1 selected");
+        EXPECT_TRUE(screens.visible("tactic-select-a1")->property("checked").toBool());
+        EXPECT_FALSE(screens.visible("tactic-select-a2")->property("checked").toBool());
+        screens.shoot("library-selection");
+
+        screens.click(screens.visible("tactics-selection-tag"));
+        ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactics-assign-tag-key") != nullptr; }));
+        EXPECT_FALSE(screens.shownInWindow("tactics-assign-tag-confirm")->isEnabled());
+        screens.shoot("assign-tag");
+    }
+}
+
+TEST(TacticLibraryScreen, ThePhoneFilterSheetCountsItsDraftAndAppliesItOnShow) {
+    for (const ScreenCase& size : {kSizes[2], kSizes[3]}) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        screens.addTactic("a1", "High press");
+        screens.addTactic("a2", "Overload left");
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+        EXPECT_EQ(screens.visible("tactics-filter-side"), nullptr)
+            << "phones reach the filters through the sheet";
+        QQuickItem* bar = screens.visible("tactics-filter-bar");
+        ASSERT_NE(bar, nullptr);
+        QMetaObject::invokeMethod(bar, "openFilters");
+        ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-filters-show") != nullptr; }));
+        EXPECT_NE(screens.shownInWindow(size.size.width() > size.size.height() ? "tactic-filters-landscape"
+                                                                               : "tactic-filters-column"),
+                  nullptr);
+        QQuickItem* show = screens.shownInWindow("tactic-filters-show");
+        EXPECT_EQ(show->property("text").toString(), "Show 2 tactics");
+        auto* sheet = screens.root->findChild<QObject*>("tactic-filters-sheet");
+        ASSERT_NE(sheet, nullptr);
+        auto* draft = sheet->property("draft").value<QObject*>();
+        ASSERT_NE(draft, nullptr);
+        QMetaObject::invokeMethod(draft, "chooseUsedIn", Q_ARG(int, 1));  // used in matches
+        ASSERT_TRUE(waitUntil([&] { return show->property("text").toString() == "Show 0 tactics"; }));
+        EXPECT_NE(screens.visible("tactic-card-a1"), nullptr) << "nothing applies before Show";
+        screens.shoot("filter-sheet");
+        screens.click(show);
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-empty") != nullptr; }));
+    }
+}
+
+TEST(TacticDetailsScreen, TheFormSavesTheTypedNameAndAViewerCannotEdit) {
+    for (const ScreenCase& size : kSizes) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        screens.addTactic("a1", "High press");
+        ASSERT_TRUE(
+            screens.load(TacticLibraryScreens::kDetailsScreen, QStringLiteral("({ tacticId: \"a1\" })")))
+            << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-details-save") != nullptr; }));
+        QQuickItem* name = screens.visible("tactic-details-name");
+        EXPECT_EQ(name->property("text").toString(), "High press");
+        screens.shoot("details");
+        name->forceActiveFocus();
+        QTest::keyClick(&screens.qml.window(), Qt::Key_End);
+        QTest::keyClick(&screens.qml.window(), Qt::Key_Space);
+        QTest::keyClick(&screens.qml.window(), Qt::Key_2);
+        screens.click(screens.visible("tactic-details-save"));
+        ASSERT_TRUE(waitUntil([&] { return screens.pops == 1; }));
+        const auto rows = await(screens.database->customSelect("SELECT name FROM tactics WHERE id = 'a1'"));
+        EXPECT_EQ(rows.front().text("name"), "High press 2");
+    }
+    LibraryScreens viewer(WorkspaceRole::viewer, kSizes[0]);
+    viewer.addTactic("a1", "High press");
+    ASSERT_TRUE(viewer.load(TacticLibraryScreens::kDetailsScreen, QStringLiteral("({ tacticId: \"a1\" })")));
+    ASSERT_TRUE(waitUntil([&] { return viewer.visible("tactic-details-name") != nullptr; }));
+    EXPECT_EQ(viewer.visible("tactic-details-save"), nullptr);
+    EXPECT_FALSE(viewer.visible("tactic-details-name")->isEnabled());
+}
+
+}  // namespace
+}  // namespace corvane::tactics

@@ -1,0 +1,300 @@
+#include "features/tactics/presentation/library/tactic_library_screen_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "core/config/app_config.h"
+#include "core/database/tables/all_tables.h"
+#include "core/storage/shared_preferences.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/startup/startup_ports.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/support/workspace_values.h"
+
+namespace corvane::tactics::testing {
+namespace {
+
+using ::corvane::testing::await;
+using ::corvane::testing::drainEvents;
+using ::corvane::testing::waitUntil;
+
+const Timestamp kLibraryStart = time::fromDatabaseSeconds(1'750'000'000);
+
+class LibraryScreenModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database = temp.open();
+        await(database->insert(
+            db::WorkspacesCompanion::insert("w1", "Club", "coach", kLibraryStart, kLibraryStart)));
+        await(database->setSetting("active_workspace_role", "owner"));
+    }
+    void TearDown() override {
+        model.reset();
+        container.reset();
+        drainEvents();
+    }
+
+    void addTactic(const std::string& id, const std::string& name, const std::string& playType = "attack",
+                   const std::string& category = "open_play") {
+        await(database->insert(db::TacticsCompanion{.id = id,
+                                                    .workspaceId = std::string("w1"),
+                                                    .name = name,
+                                                    .category = category,
+                                                    .playType = playType,
+                                                    .createdAt = kLibraryStart,
+                                                    .updatedAt = kLibraryStart}));
+    }
+
+    void open(WorkspaceRole role = WorkspaceRole::owner) {
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appConfigProvider.overrideWithValue(AppConfig::fromValues("", "")),
+            appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }),
+            workspaceAccessProvider.overrideWithValue(
+                WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))),
+            startupSessionProvider.overrideWithValue(
+                Observable<StartupSession>(StartupSession{"u1", "Coach", false, true, true})),
+            sharedPreferencesProvider.overrideWith(
+                [](ProviderRef&) { return SharedPreferences::inMemory(); }),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        TacticLibraryScreenModel::Dependencies deps{*container};
+        deps.navigation.go = [this](const std::string& location) {
+            gone.push_back(location);
+        };
+        deps.navigation.push = [this](const std::string& location) {
+            pushed.push_back(location);
+        };
+        model = std::make_unique<TacticLibraryScreenModel>(std::move(deps));
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 5; ++i) {
+            drainEvents();
+        }
+        model->flushRebuild();
+    }
+    /// Waits until the rails hold `count` cards in all.
+    bool waitForCards(int count) {
+        return waitUntil([&] {
+            model->flushRebuild();
+            int cards = 0;
+            for (const auto& rail : model->view().rails) {
+                cards += static_cast<int>(rail.items.size());
+            }
+            return !model->content().loading && cards == count;
+        });
+    }
+
+    ::corvane::testing::TempDatabase temp;
+    std::shared_ptr<AppDatabase> database;
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<TacticLibraryScreenModel> model;
+    std::vector<std::string> gone;
+    std::vector<std::string> pushed;
+};
+
+TEST_F(LibraryScreenModelTest, AnEmptyWorkspaceOffersCreateToAWriterOnly) {
+    for (WorkspaceRole role : {WorkspaceRole::owner, WorkspaceRole::viewer}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        open(role);
+        ASSERT_TRUE(waitForCards(0));
+        EXPECT_EQ(model->content().emptyState, static_cast<int>(TacticLibraryEmptyState::noTactics));
+        EXPECT_EQ(model->content().emptyTitle, "No tactics");
+        EXPECT_EQ(model->content().offersCreate, role == WorkspaceRole::owner);
+        EXPECT_EQ(model->header().viewOnly, role == WorkspaceRole::viewer);
+        EXPECT_FALSE(model->header().canSelect);
+    }
+}
+
+TEST_F(LibraryScreenModelTest, RailsCountsAndCardsFollowTheDatabase) {
+    addTactic("a1", "Press", "attack", "open_play");
+    addTactic("a2", "Corner near post", "attack", "corners");
+    addTactic("d1", "Low block", "defense", "open_play");
+    open();
+    ASSERT_TRUE(waitForCards(2));
+    EXPECT_EQ(model->content().attackCount, 2);
+    EXPECT_EQ(model->content().defenseCount, 1);
+    EXPECT_EQ(model->content().countText, "2 tactics · Showing 1–2");
+    auto& rails = model->railsModel();
+    ASSERT_EQ(rails.count(), 2);
+    EXPECT_EQ(rails.data(rails.index(0), TacticLibraryRailsModel::HeaderRole).toString(),
+              "OPEN PLAY  ·  1 tactic");
+    TacticLibraryCardModel* cards = rails.cardsAt(0);
+    EXPECT_EQ(cards->builtCells(), 0);
+    EXPECT_EQ(cards->data(cards->index(0), TacticLibraryCardModel::TitleRole).toString(), "Press");
+    EXPECT_TRUE(cards->data(cards->index(0), TacticLibraryCardModel::HighlightedRole).toBool());
+
+    addTactic("a3", "Overload left", "attack", "open_play");
+    ASSERT_TRUE(waitForCards(3));
+    EXPECT_EQ(model->content().countText, "3 tactics · Showing 1–3");
+
+    model->setPlayType("defense");
+    settle();
+    EXPECT_EQ(model->content().currentType, "defense");
+    EXPECT_EQ(rails.count(), 1);
+}
+
+TEST_F(LibraryScreenModelTest, ScrollingBuildsCellsWithoutRebuildingThePage) {
+    addTactic("a1", "Press");
+    addTactic("a2", "Overload");
+    open();
+    ASSERT_TRUE(waitForCards(2));
+    const int rebuilds = model->rebuildCount();
+    TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
+    for (int row = 0; row < cards->count(); ++row) {
+        (void)cards->data(cards->index(row), TacticLibraryCardModel::TitleRole);
+    }
+    settle();
+    EXPECT_EQ(model->rebuildCount(), rebuilds);
+    EXPECT_GT(cards->builtCells(), 0);
+}
+
+TEST_F(LibraryScreenModelTest, TapOpensTheEditorAndTogglesTicksInSelectionMode) {
+    addTactic("a1", "Press");
+    addTactic("a2", "Overload");
+    open();
+    ASSERT_TRUE(waitForCards(2));
+    model->tap("a1");
+    EXPECT_EQ(gone, std::vector<std::string>{"/tactics/a1"});
+
+    model->startSelection();
+    settle();
+    EXPECT_TRUE(model->header().selectionMode);
+    EXPECT_EQ(model->header().selectedText, "0 selected");
+    model->tap("a1");
+    settle();
+    EXPECT_EQ(model->header().selectedCount, 1);
+    EXPECT_EQ(gone.size(), 1u);
+    model->toggleSelectAll();
+    settle();
+    EXPECT_TRUE(model->header().allSelected);
+    model->toggleSelectAll();
+    settle();
+    EXPECT_EQ(model->header().selectedCount, 0);
+    EXPECT_TRUE(model->handleBack());
+    settle();
+    EXPECT_FALSE(model->header().selectionMode);
+    EXPECT_FALSE(model->handleBack());
+}
+
+TEST_F(LibraryScreenModelTest, BulkArchiveAsksAndTheArchivedTacticsLeaveTheLibrary) {
+    addTactic("a1", "Press");
+    addTactic("a2", "Overload");
+    addTactic("a3", "Switch");
+    open();
+    ASSERT_TRUE(waitForCards(3));
+    QSignalSpy confirms(model.get(), &TacticLibraryScreenModel::confirmRequested);
+    model->select("a1", true);
+    model->select("a3", true);
+    settle();
+    model->archiveSelected();
+    ASSERT_EQ(confirms.count(), 1);
+    EXPECT_EQ(confirms.at(0).at(0).toString(), "Archive tactics");
+    model->answerConfirm(true);
+    ASSERT_TRUE(waitForCards(1));
+    EXPECT_FALSE(model->header().selectionMode);
+}
+
+TEST_F(LibraryScreenModelTest, ChipsAndFilterMenusChangeTheQuery) {
+    addTactic("a1", "Press");
+    open();
+    ASSERT_TRUE(waitForCards(1));
+    model->chooseSide(1);  // own
+    settle();
+    EXPECT_EQ(model->filters().sideLabel, "Own");
+    ASSERT_EQ(model->filters().chipLabels.size(), 1);
+    EXPECT_EQ(model->filters().chipLabels.at(0), "Side · Own");
+    model->chooseSide(1);  // the current side again clears it
+    settle();
+    EXPECT_EQ(model->filters().sideLabel, "Side");
+    EXPECT_TRUE(model->filters().chipLabels.isEmpty());
+
+    model->setSearch("nothing like it");
+    settle();
+    EXPECT_EQ(model->content().emptyState, static_cast<int>(TacticLibraryEmptyState::noMatch));
+    model->setListLayout(true);
+    model->clearFilters();
+    settle();
+    EXPECT_EQ(model->content().emptyState, 0);
+    EXPECT_FALSE(model->content().listLayout);
+}
+
+TEST_F(LibraryScreenModelTest, ASwipeAnsweredWithCancelKeepsTheCardAndAYesRemovesIt) {
+    addTactic("a1", "Press");
+    addTactic("a2", "Overload");
+    open();
+    ASSERT_TRUE(waitForCards(2));
+    QSignalSpy confirms(model.get(), &TacticLibraryScreenModel::confirmRequested);
+    QSignalSpy answers(model.get(), &TacticLibraryScreenModel::swipeAnswered);
+    model->swipe("a1", false);
+    ASSERT_EQ(confirms.count(), 1);
+    EXPECT_EQ(confirms.at(0).at(0).toString(), "Delete tactic");
+    model->answerConfirm(false);
+    ASSERT_TRUE(waitUntil([&] { return answers.count() == 1; }));
+    EXPECT_FALSE(answers.at(0).at(1).toBool());
+    settle();
+    EXPECT_EQ(model->content().countText, "2 tactics · Showing 1–2");
+
+    model->swipe("a1", true);
+    ASSERT_EQ(confirms.count(), 2);
+    EXPECT_EQ(confirms.at(1).at(0).toString(), "Archive tactic");
+    model->answerConfirm(true);
+    ASSERT_TRUE(waitUntil([&] { return answers.count() == 2; }));
+    EXPECT_TRUE(answers.at(1).at(1).toBool());
+    ASSERT_TRUE(waitForCards(1));
+}
+
+TEST_F(LibraryScreenModelTest, APendingFieldViewIsAppliedByATapAndAnUnknownOneIsIgnored) {
+    addTactic("a1", "Press");
+    db::FieldView view{};
+    view.id = "v1";
+    view.workspaceId = "w1";
+    view.sportId = "football";
+    view.name = "Corner A";
+    view.isActive = true;
+    view.createdAt = kLibraryStart;
+    view.updatedAt = kLibraryStart;
+    await(database->insertRow(view));
+    open();
+    ASSERT_TRUE(waitForCards(1));
+
+    model->setApplyView("nope");
+    settle();
+    EXPECT_EQ(model->header().applyViewBanner, "");
+    model->tap("a1");
+    EXPECT_EQ(gone, std::vector<std::string>{"/tactics/a1"});
+
+    model->setApplyView("v1");
+    ASSERT_TRUE(waitUntil([&] {
+        model->flushRebuild();
+        return !model->header().applyViewBanner.isEmpty();
+    }));
+    EXPECT_EQ(model->header().applyViewBanner, "Select a tactic to apply Corner A");
+    QSignalSpy toasts(model.get(), &TacticLibraryScreenModel::toastRequested);
+    model->tap("a1");
+    ASSERT_TRUE(waitUntil([&] { return gone.size() == 2; }));
+    EXPECT_EQ(gone.back(), "/tactics/a1");
+    ASSERT_EQ(toasts.count(), 1);
+    EXPECT_EQ(toasts.at(0).at(0).toString(), "View applied to tactic");
+    const auto rows =
+        await(database->customSelect("SELECT preferred_field_view_id FROM tactics WHERE id = 'a1'"));
+    EXPECT_EQ(rows.front().text("preferred_field_view_id"), "v1");
+}
+
+TEST_F(LibraryScreenModelTest, AViewerCannotSelectOrDelete) {
+    addTactic("a1", "Press");
+    open(WorkspaceRole::viewer);
+    ASSERT_TRUE(waitForCards(1));
+    QSignalSpy confirms(model.get(), &TacticLibraryScreenModel::confirmRequested);
+    model->longPress("a1");
+    model->cardAction("a1", "delete");
+    settle();
+    EXPECT_FALSE(model->header().selectionMode);
+    EXPECT_EQ(confirms.count(), 0);
+}
+
+}  // namespace
+}  // namespace corvane::tactics::testing
