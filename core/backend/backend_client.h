@@ -69,8 +69,15 @@ public:
     /// `GET /rest/v1/<table>?select=<columns>&<filters>`; the rows.
     QFuture<OrderedJson> select(std::string table, std::string columns,
                                 std::vector<BackendFilter> filters = {});
-    /// `POST /functions/v1/<name>` with the session's token and the function time-out.
+    /// `POST /functions/v1/<name>` with the session's token and the function time-out; a status of
+    /// 400 or more fails with `EdgeFunctionError`.
     QFuture<OrderedJson> invokeFunction(std::string name, OrderedJson body);
+
+    /// `POST /rest/v1/<table>?on_conflict=<columns>` merging duplicates: one row inserted, or merged
+    /// into the row with the same key.
+    QFuture<void> upsert(std::string table, OrderedJson row, std::string onConflict);
+    /// `DELETE /rest/v1/<table>?<filters>`; refuses to run without a filter.
+    QFuture<void> deleteWhere(std::string table, std::vector<BackendFilter> filters);
 
     QFuture<void> signInWithPassword(std::string email, std::string password);
     /// The refresh-token grant; one refresh at a time, callers during one share it.
@@ -89,7 +96,7 @@ private:
         int status = 0;
         std::string body;
     };
-    enum class Method { get, post };
+    enum class Method { get, post, upsert, remove };
 
     QFuture<Response> send(Method method, std::string pathAndQuery, std::string body,
                            std::chrono::milliseconds timeout);
