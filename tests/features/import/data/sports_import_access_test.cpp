@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/backend/backend_client.h"
 #include "core/config/app_config.h"
 #include "core/secure_storage/secure_storage.h"
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/import/data/sports_api_key_store.h"
+#include "features/import/data/sports_proxy_provider.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/scripted_secure_store.h"
 
@@ -137,6 +139,35 @@ TEST(SportsImportAccessTest, AFailingKeyLookupReachesTheCaller) {
     GateScene scene;
     scene.failingStorage = true;
     EXPECT_THROW(scene.run(), SecureStoreError);
+}
+
+}  // namespace
+}  // namespace corvane::import
+
+namespace corvane::import {
+namespace {
+
+TEST(SportsProxyClientProviderTest, ThereIsNoClientInLocalModeOrOfflineAndItFollowsTheConnection) {
+    auto storage =
+        std::make_shared<SecureStorage>(std::make_shared<::corvane::testing::ScriptedSecureStore>(),
+                                        std::vector<std::shared_ptr<SecureStore>>{});
+    auto online = std::make_shared<OnlineNotifier>(std::nullopt);
+    const auto containerWith = [&](std::shared_ptr<BackendClient> backend) {
+        return std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            supabaseClientProvider.overrideWithValue(std::move(backend)),
+            secureStorageProvider.overrideWith([storage](ProviderRef&) { return storage; }),
+            isOnlineProvider.overrideWith([online](ProviderRef&) { return online; }),
+        });
+    };
+    EXPECT_EQ(*containerWith(nullptr)->read(sportsProxyClientProvider), nullptr);
+
+    const auto container = containerWith(std::make_shared<BackendClient>(BackendClient::Options{kBackend}));
+    const auto subscription = container->listen(sportsProxyClientProvider);
+    EXPECT_NE(*container->read(sportsProxyClientProvider), nullptr);  // unknown counts as online
+    online->report(false);
+    EXPECT_EQ(*container->read(sportsProxyClientProvider), nullptr);
+    online->report(true);
+    EXPECT_NE(*container->read(sportsProxyClientProvider), nullptr);
 }
 
 }  // namespace
