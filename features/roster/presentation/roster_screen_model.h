@@ -1,0 +1,146 @@
+#pragma once
+
+// The roster screen's view state over one team's roster stream: search, sort, filter and selection,
+// the listed players, the empty state, and the removals. A removal reports its end: the row leaves
+// only once the archive write has committed, and a refused write keeps the row and shows its error.
+#include <QAbstractListModel>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/async/stream.h"
+#include "core/database/tables/players_table.h"
+#include "features/roster/domain/roster_view.h"
+
+namespace corvane {
+class AppLocalizations;
+}
+
+namespace corvane::roster {
+
+class PlayerRepository;
+
+/// The listed players: `playerId`, `name`, `meta` ("#9 · ST"), `shirtNumber` (-1 without one),
+/// `positionLabel` and `selected` roles.
+class RosterPlayerListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        PlayerIdRole = Qt::UserRole + 1,
+        NameRole,
+        MetaRole,
+        ShirtNumberRole,
+        PositionLabelRole,
+        SelectedRole
+    };
+
+    struct Row {
+        std::string playerId;
+        std::string name;
+        std::string meta;
+        int shirtNumber = -1;
+        std::string positionLabel;
+        bool selected = false;
+        bool operator==(const Row&) const = default;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return static_cast<int>(_rows.size()); }
+    const std::vector<Row>& rows() const { return _rows; }
+
+    /// Replaces the rows; an unchanged list changes nothing.
+    void setRows(std::vector<Row> rows);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    std::vector<Row> _rows;
+};
+
+class RosterScreenModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QString sort READ sort WRITE setSort NOTIFY sortChanged)
+    Q_PROPERTY(bool selecting READ selecting NOTIFY selectingChanged)
+    /// The selected players that are listed: every selection count and action works on these.
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedCountChanged)
+    /// 0 listed, 1 build the squad, 2 the filter hides all, 3 the search hides all.
+    Q_PROPERTY(int emptyKind READ emptyKind NOTIFY emptyKindChanged)
+    Q_PROPERTY(corvane::roster::RosterPlayerListModel* players READ players CONSTANT)
+
+public:
+    struct Options {
+        std::shared_ptr<PlayerRepository> repository;
+        Stream<std::vector<db::Player>> roster;
+        std::string sportId;
+        /// Texts of errors and position labels; must outlive the model.
+        const AppLocalizations* localizations = nullptr;
+    };
+
+    explicit RosterScreenModel(Options options, QObject* parent = nullptr);
+
+    QString query() const { return QString::fromStdString(_state.query); }
+    void setQuery(const QString& query);
+    QString sort() const { return QString::fromStdString(_state.sort); }
+    void setSort(const QString& sort);
+    bool selecting() const { return _state.selecting; }
+    int selectedCount() const { return static_cast<int>(_effective.size()); }
+    int emptyKind() const { return static_cast<int>(_emptyKind); }
+    RosterPlayerListModel* players() { return &_players; }
+    const RosterViewState& state() const { return _state; }
+
+    void setFilter(RosterPositionFilter filter);
+    /// How many players a filter would list with the current search (the filter sheet's count).
+    int resultCountOf(const RosterPositionFilter& filter) const;
+
+    Q_INVOKABLE void startSelection();
+    /// A long press: selection mode with this player added (never removed).
+    Q_INVOKABLE void longPress(const QString& playerId);
+    Q_INVOKABLE void toggleSelected(const QString& playerId);
+    Q_INVOKABLE void toggleSelectAll();
+    Q_INVOKABLE void exitSelection();
+    /// A back navigation: leaves selection mode instead of the page; true when it did.
+    Q_INVOKABLE bool interceptBack();
+
+    /// Archives one player; `removalFinished` tells whether it left the roster, `errorShown` why not.
+    Q_INVOKABLE void removePlayer(const QString& playerId);
+    /// Archives the listed selection, then leaves selection mode.
+    Q_INVOKABLE void removeSelection();
+
+Q_SIGNALS:
+    void queryChanged();
+    void sortChanged();
+    void selectingChanged();
+    void selectedCountChanged();
+    void emptyKindChanged();
+    void removalFinished(const QString& playerId, bool removed);
+    /// The user text of a failed write, for the snackbar.
+    void errorShown(const QString& message);
+
+private:
+    void setState(RosterViewState state);
+    void rebuild();
+    void showError(const std::exception_ptr& error);
+
+    std::shared_ptr<PlayerRepository> _repository;
+    std::string _sportId;
+    const AppLocalizations* _localizations;
+    std::vector<db::Player> _roster;
+    RosterViewState _state;
+    std::vector<std::string> _visibleIds;
+    std::vector<std::string> _effective;
+    RosterEmptyKind _emptyKind = RosterEmptyKind::buildSquad;
+    RosterPlayerListModel _players;
+    Subscription _subscription;
+};
+
+}  // namespace corvane::roster
