@@ -97,6 +97,65 @@ void RosterScreenModel::setSort(const QString& sort) {
     setState(std::move(next));
 }
 
+void RosterScreenModel::setLinked(bool linked) {
+    if (linked != _linked) {
+        _linked = linked;
+        Q_EMIT linkedChanged();
+        rebuild();
+    }
+}
+
+void RosterScreenModel::setCanWrite(bool canWrite) {
+    if (canWrite != _canWrite) {
+        _canWrite = canWrite;
+        Q_EMIT canWriteChanged();
+        rebuild();
+    }
+}
+
+void RosterScreenModel::setOnline(bool online) {
+    if (online != _online) {
+        _online = online;
+        Q_EMIT onlineChanged();
+        rebuild();
+    }
+}
+
+RosterScreenModel::EmptyTexts RosterScreenModel::emptyTexts() const {
+    if (_localizations == nullptr || _emptyKind == RosterEmptyKind::none) {
+        return {};
+    }
+    const AppLocalizations& l = *_localizations;
+    EmptyTexts texts;
+    switch (_emptyKind) {
+        case RosterEmptyKind::buildSquad:
+            texts.title = l.rosterBuildTitle();
+            texts.message = !_linked  ? std::string(l.rosterBuildManualMessage())
+                            : _online ? std::string(l.rosterBuildImportMessage())
+                                      : l.rosterBuildOfflineMessage(l.onlineRequiredMessage());
+            if (_canWrite) {
+                const bool canImport = _linked && _online;
+                texts.action = canImport ? "import" : "add";
+                texts.actionLabel = canImport ? l.rosterImportSquad() : l.rosterAddFirstPlayer();
+            }
+            break;
+        case RosterEmptyKind::filterHidesAll:
+            texts.title = CatalogLabels::rosterEmptyTitle(l);
+            texts.message = CatalogLabels::rosterEmptyMessage(l, _state.filter.lineId(),
+                                                              _state.filter.positionCode(), _sportId);
+            texts.action = "clearFilter";
+            texts.actionLabel = l.rosterClearFilter();
+            break;
+        case RosterEmptyKind::searchHidesAll:
+            texts.title = CatalogLabels::rosterEmptyTitle(l);
+            texts.message = l.rosterNoSearchMatch();
+            break;
+        case RosterEmptyKind::none:
+            break;
+    }
+    return texts;
+}
+
 void RosterScreenModel::setFilter(RosterPositionFilter filter) {
     RosterViewState next = _state;
     next.filter = std::move(filter);
@@ -233,6 +292,21 @@ void RosterScreenModel::rebuild() {
     }
     if (emptyChanges) {
         Q_EMIT emptyKindChanged();
+    }
+    EmptyTexts texts = emptyTexts();
+    if (!(texts == _emptyTexts)) {
+        _emptyTexts = std::move(texts);
+        Q_EMIT emptyTextsChanged();
+    }
+    std::string title;
+    if (_localizations != nullptr) {
+        title = _state.selecting
+                    ? _localizations->commonSelectedCount(static_cast<std::int64_t>(_effective.size()))
+                    : std::string(_localizations->rosterSquadTitle());
+    }
+    if (title != _title) {
+        _title = std::move(title);
+        Q_EMIT titleChanged();
     }
 }
 

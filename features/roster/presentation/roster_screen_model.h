@@ -76,6 +76,17 @@ class RosterScreenModel : public QObject {
     /// 0 listed, 1 build the squad, 2 the filter hides all, 3 the search hides all.
     Q_PROPERTY(int emptyKind READ emptyKind NOTIFY emptyKindChanged)
     Q_PROPERTY(corvane::roster::RosterPlayerListModel* players READ players CONSTANT)
+    /// The host's facts about the team and the user (the team comes from the teams' providers).
+    Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
+    Q_PROPERTY(bool canWrite READ canWrite WRITE setCanWrite NOTIFY canWriteChanged)
+    Q_PROPERTY(bool online READ online WRITE setOnline NOTIFY onlineChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY emptyTextsChanged)
+    Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY emptyTextsChanged)
+    /// "import", "add", "clearFilter" or "" (none).
+    Q_PROPERTY(QString emptyAction READ emptyAction NOTIFY emptyTextsChanged)
+    Q_PROPERTY(QString emptyActionLabel READ emptyActionLabel NOTIFY emptyTextsChanged)
+    /// "Squad", or the selected count in selection mode.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
 
 public:
     struct Options {
@@ -98,7 +109,21 @@ public:
     RosterPlayerListModel* players() { return &_players; }
     const RosterViewState& state() const { return _state; }
 
+    bool linked() const { return _linked; }
+    void setLinked(bool linked);
+    bool canWrite() const { return _canWrite; }
+    void setCanWrite(bool canWrite);
+    bool online() const { return _online; }
+    void setOnline(bool online);
+    QString emptyTitle() const { return QString::fromStdString(_emptyTexts.title); }
+    QString emptyMessage() const { return QString::fromStdString(_emptyTexts.message); }
+    QString emptyAction() const { return QString::fromStdString(_emptyTexts.action); }
+    QString emptyActionLabel() const { return QString::fromStdString(_emptyTexts.actionLabel); }
+    QString title() const { return QString::fromStdString(_title); }
+
     void setFilter(RosterPositionFilter filter);
+    /// The empty state's "Clear filter": the empty filter, the search kept.
+    Q_INVOKABLE void clearFilter() { setFilter({}); }
     /// How many players a filter would list with the current search (the filter sheet's count).
     int resultCountOf(const RosterPositionFilter& filter) const;
 
@@ -122,11 +147,24 @@ Q_SIGNALS:
     void selectingChanged();
     void selectedCountChanged();
     void emptyKindChanged();
+    void linkedChanged();
+    void canWriteChanged();
+    void onlineChanged();
+    void emptyTextsChanged();
+    void titleChanged();
     void removalFinished(const QString& playerId, bool removed);
     /// The user text of a failed write, for the snackbar.
     void errorShown(const QString& message);
 
 private:
+    struct EmptyTexts {
+        std::string title;
+        std::string message;
+        std::string action;
+        std::string actionLabel;
+        bool operator==(const EmptyTexts&) const = default;
+    };
+    EmptyTexts emptyTexts() const;
     void setState(RosterViewState state);
     void rebuild();
     void showError(const std::exception_ptr& error);
@@ -139,6 +177,11 @@ private:
     std::vector<std::string> _visibleIds;
     std::vector<std::string> _effective;
     RosterEmptyKind _emptyKind = RosterEmptyKind::buildSquad;
+    bool _linked = false;
+    bool _canWrite = true;
+    bool _online = true;
+    EmptyTexts _emptyTexts;
+    std::string _title;
     RosterPlayerListModel _players;
     Subscription _subscription;
 };

@@ -89,3 +89,55 @@ TEST_F(RosterScreenModelTest, RemovingTheSelectionArchivesOnlyListedPlayersThenL
 
 }  // namespace
 }  // namespace corvane::roster::testing
+
+namespace corvane::roster::testing {
+namespace {
+
+TEST_F(RosterScreenModelTest, TheEmptyStatesSayWhatToDoNext) {
+    struct Case {
+        const char* name;
+        std::function<void(RosterScreenModel&)> arrange;
+        const char* title;
+        const char* message;
+        const char* action;
+    };
+    const std::vector<Case> cases{
+        {"filter hides all", [](RosterScreenModel& m) { m.setFilter(RosterPositionFilter::line("GK")); },
+         "No matching players", nullptr, "clearFilter"},
+        {"search hides all", [](RosterScreenModel& m) { m.setQuery("nobody"); }, "No matching players",
+         "No players match that search.", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RosterScreenModel m(
+            RosterScreenModel::Options{repository, repository->watchRoster("t1"), "football", en.get()});
+        ASSERT_TRUE(waitUntil([&] { return m.players()->count() == 3; }));
+        c.arrange(m);
+        EXPECT_EQ(m.players()->count(), 0);
+        EXPECT_EQ(m.emptyTitle().toStdString(), c.title);
+        if (c.message != nullptr) {
+            EXPECT_EQ(m.emptyMessage().toStdString(), c.message);
+        }
+        EXPECT_EQ(m.emptyAction().toStdString(), c.action);
+    }
+
+    // A team without players: the import is offered only when linked, online and writable.
+    RosterScreenModel empty(
+        RosterScreenModel::Options{repository, repository->watchRoster("t2"), "football", en.get()});
+    ::corvane::testing::drainEvents();
+    EXPECT_EQ(empty.emptyTitle(), "Build your squad");
+    EXPECT_EQ(empty.emptyAction(), "add");
+    empty.setLinked(true);
+    EXPECT_EQ(empty.emptyAction(), "import");
+    EXPECT_EQ(empty.emptyActionLabel(), "Import squad");
+    empty.setOnline(false);
+    EXPECT_EQ(empty.emptyMessage(),
+              "Connect to the internet to use this. You can still add players manually.");
+    EXPECT_EQ(empty.emptyAction(), "add");
+    empty.setCanWrite(false);
+    EXPECT_EQ(empty.emptyAction(), "");
+    EXPECT_EQ(empty.title(), "Squad");
+}
+
+}  // namespace
+}  // namespace corvane::roster::testing
