@@ -4,25 +4,11 @@
 #include <QPointer>
 #include <set>
 
-#include "core/coroutines/future_task.h"
 #include "features/roster/data/player_repository.h"
+#include "features/roster/presentation/write_outcome.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::roster {
-
-namespace {
-
-// A write's outcome as a value: none when it committed, else its failure as thrown.
-QFuture<std::exception_ptr> outcomeOfWrite(QFuture<void> write) {
-    try {
-        co_await awaitFuture(std::move(write));
-    } catch (...) {
-        co_return std::current_exception();
-    }
-    co_return std::exception_ptr();
-}
-
-}  // namespace
 
 int RosterPlayerListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();

@@ -3,10 +3,11 @@
 // The roster screen's view state over one team's roster stream: search, sort, filter and selection,
 // the listed players, the empty state, and the removals. A removal reports its end: the row leaves
 // only once the archive write has committed, and a refused write keeps the row and shows its error.
+#include <QtQml/qqmlregistration.h>
+
 #include <QAbstractListModel>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -33,7 +33,11 @@ protected:
     void SetUp() override {
         PlayerRepositoryTest::SetUp();
         const std::vector<std::pair<const char*, std::optional<std::int64_t>>> squad{
-            {"Alex Keeper", 1}, {"Ben Stone", 4}, {"Cal Swift", 8}, {"Dan Arrow", 9}, {"Eli Wall", std::nullopt}};
+            {"Alex Keeper", 1},
+            {"Ben Stone", 4},
+            {"Cal Swift", 8},
+            {"Dan Arrow", 9},
+            {"Eli Wall", std::nullopt}};
         for (const auto& [name, number] : squad) {
             PlayerRepository::NewPlayer next = newPlayer(name, number);
             await(repository->create(next));
@@ -51,9 +55,10 @@ protected:
 
     QQuickItem* load(KitFixture& f, RosterScreenModel& model, const Layout& layout) {
         f.engine().rootContext()->setContextProperty("testRosterModel", &model);
-        const QByteArray body = QByteArray("import Corvane.Roster\nRosterScreen { rosterModel: testRosterModel; phone: ") +
-                                (layout.phone ? "true" : "false") + "; landscape: " +
-                                (layout.landscape ? "true" : "false") + " }";
+        const QByteArray body =
+            QByteArray("import Corvane.Roster\nRosterScreen { rosterModel: testRosterModel; phone: ") +
+            (layout.phone ? "true" : "false") + "; landscape: " + (layout.landscape ? "true" : "false") +
+            " }";
         QQuickItem* root = f.load(body, layout.size);
         f.settle();
         return root;
