@@ -58,7 +58,8 @@ db::Player refreshedImportedPlayer(db::Player row, const SportsCatalogItem& item
 SportsImportService::SportsImportService(Options options)
     : _players(std::move(options.players))
     , _client(std::move(options.client))
-    , _ensureCached(std::move(options.ensureCached)) {}
+    , _ensureCached(std::move(options.ensureCached))
+    , _teams(std::move(options.teams)) {}
 
 QFuture<std::optional<std::string>> SportsImportService::cached(std::optional<std::string> address) {
     auto self = shared_from_this();
@@ -131,6 +132,58 @@ QFuture<db::Player> SportsImportService::persistPlayer(SportsCatalogItem item, s
     // The number is taken on this team: the player comes without one.
     player.shirtNumber = std::nullopt;
     co_return co_await awaitFuture(_players->create(std::move(player)));
+}
+
+QFuture<db::Team> SportsImportService::importTeam(SportsCatalogItem item, std::string kind) {
+    auto self = shared_from_this();
+    const std::optional<std::string> logo = text::trimmedOrNone(item.logoUrl);
+    const std::optional<std::string> cachedLogo = co_await awaitFuture(cached(logo));
+    if (!_teams.findByExternal) {
+        throw UnimplementedError("The team writes of the import are not wired.");
+    }
+    const std::optional<db::Team> found = co_await awaitFuture(_teams.findByExternal(item.externalId));
+    if (found) {
+        co_return co_await awaitFuture(refreshTeam(*found, std::move(item), logo, cachedLogo));
+    }
+    CatalogTeamValues values{item.name,      item.sportId, logo,       cachedLogo,
+                             item.shortCode, item.venue,   item.season};
+    co_return co_await awaitFuture(_teams.create(std::move(kind), std::move(values), item.externalId));
+}
+
+QFuture<db::Team> SportsImportService::linkTeam(SportsCatalogItem item, std::string teamId) {
+    auto self = shared_from_this();
+    const std::optional<std::string> logo = text::trimmedOrNone(item.logoUrl);
+    const std::optional<std::string> cachedLogo = co_await awaitFuture(cached(logo));
+    if (!_teams.findByExternal) {
+        throw UnimplementedError("The team writes of the import are not wired.");
+    }
+    const std::optional<db::Team> found = co_await awaitFuture(_teams.findByExternal(item.externalId));
+    if (found && found->id != teamId) {
+        throw ValidationException("This API-Sports club is already linked to another team.",
+                                  "catalog_already_linked");
+    }
+    if (found) {
+        co_return co_await awaitFuture(refreshTeam(*found, std::move(item), logo, cachedLogo));
+    }
+    CatalogTeamValues values{item.name,      item.sportId, logo,       cachedLogo,
+                             item.shortCode, item.venue,   item.season};
+    co_return co_await awaitFuture(_teams.linkCatalog(std::move(teamId), item.externalId, std::move(values)));
+}
+
+// The club's values over an imported team's: its own local crest, code and venue where the club has
+// none; its kind stays.
+QFuture<db::Team> SportsImportService::refreshTeam(db::Team team, SportsCatalogItem item,
+                                                   std::optional<std::string> logo,
+                                                   std::optional<std::string> cachedLogo) {
+    auto self = shared_from_this();
+    CatalogTeamValues values{item.name,
+                             item.sportId,
+                             logo,
+                             cachedLogo ? cachedLogo : team.localLogoPath,
+                             item.shortCode ? item.shortCode : team.shortCode,
+                             item.venue ? item.venue : team.venue,
+                             item.season};
+    co_return co_await awaitFuture(_teams.updateCatalog(team.id, std::move(values)));
 }
 
 QFuture<std::vector<SportsFixtureItem>> SportsImportService::upcomingFixturesFor(db::Team team) {
