@@ -134,38 +134,40 @@ QFuture<db::Player> SportsImportService::persistPlayer(SportsCatalogItem item, s
     co_return co_await awaitFuture(_players->create(std::move(player)));
 }
 
-QFuture<db::Team> SportsImportService::importTeam(SportsCatalogItem item, std::string kind) {
+QFuture<SportsImportService::ClubLookup> SportsImportService::lookUpClub(SportsCatalogItem item) {
     auto self = shared_from_this();
-    const std::optional<std::string> logo = text::trimmedOrNone(item.logoUrl);
-    const std::optional<std::string> cachedLogo = co_await awaitFuture(cached(logo));
+    ClubLookup lookup;
+    lookup.logo = text::trimmedOrNone(item.logoUrl);
+    lookup.cachedLogo = co_await awaitFuture(cached(lookup.logo));
     if (!_teams.findByExternal) {
         throw UnimplementedError("The team writes of the import are not wired.");
     }
-    const std::optional<db::Team> found = co_await awaitFuture(_teams.findByExternal(item.externalId));
-    if (found) {
-        co_return co_await awaitFuture(refreshTeam(*found, std::move(item), logo, cachedLogo));
+    lookup.found = co_await awaitFuture(_teams.findByExternal(item.externalId));
+    co_return lookup;
+}
+
+QFuture<db::Team> SportsImportService::importTeam(SportsCatalogItem item, std::string kind) {
+    auto self = shared_from_this();
+    const ClubLookup club = co_await awaitFuture(lookUpClub(item));
+    if (club.found) {
+        co_return co_await awaitFuture(refreshTeam(*club.found, std::move(item), club.logo, club.cachedLogo));
     }
-    CatalogTeamValues values{item.name,      item.sportId, logo,       cachedLogo,
+    CatalogTeamValues values{item.name,      item.sportId, club.logo,  club.cachedLogo,
                              item.shortCode, item.venue,   item.season};
     co_return co_await awaitFuture(_teams.create(std::move(kind), std::move(values), item.externalId));
 }
 
 QFuture<db::Team> SportsImportService::linkTeam(SportsCatalogItem item, std::string teamId) {
     auto self = shared_from_this();
-    const std::optional<std::string> logo = text::trimmedOrNone(item.logoUrl);
-    const std::optional<std::string> cachedLogo = co_await awaitFuture(cached(logo));
-    if (!_teams.findByExternal) {
-        throw UnimplementedError("The team writes of the import are not wired.");
-    }
-    const std::optional<db::Team> found = co_await awaitFuture(_teams.findByExternal(item.externalId));
-    if (found && found->id != teamId) {
+    const ClubLookup club = co_await awaitFuture(lookUpClub(item));
+    if (club.found && club.found->id != teamId) {
         throw ValidationException("This API-Sports club is already linked to another team.",
                                   "catalog_already_linked");
     }
-    if (found) {
-        co_return co_await awaitFuture(refreshTeam(*found, std::move(item), logo, cachedLogo));
+    if (club.found) {
+        co_return co_await awaitFuture(refreshTeam(*club.found, std::move(item), club.logo, club.cachedLogo));
     }
-    CatalogTeamValues values{item.name,      item.sportId, logo,       cachedLogo,
+    CatalogTeamValues values{item.name,      item.sportId, club.logo,  club.cachedLogo,
                              item.shortCode, item.venue,   item.season};
     co_return co_await awaitFuture(_teams.linkCatalog(std::move(teamId), item.externalId, std::move(values)));
 }

@@ -94,6 +94,13 @@ private:
     QFuture<SportsCatalogItem> enrich(SportsCatalogItem item);
     QFuture<db::Player> persistPlayer(SportsCatalogItem item, std::string teamId);
     QFuture<std::optional<std::string>> cached(std::optional<std::string> address);
+    /// The club's crest (trimmed and cached) and the team already carrying it.
+    struct ClubLookup {
+        std::optional<std::string> logo;
+        std::optional<std::string> cachedLogo;
+        std::optional<db::Team> found;
+    };
+    QFuture<ClubLookup> lookUpClub(SportsCatalogItem item);
     QFuture<db::Team> refreshTeam(db::Team team, SportsCatalogItem item, std::optional<std::string> logo,
                                   std::optional<std::string> cachedLogo);
 
