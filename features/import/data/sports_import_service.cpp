@@ -5,6 +5,7 @@
 #include "core/text/utf16.h"
 #include "features/import/data/sports_proxy_provider.h"
 #include "features/import/domain/sports_catalog.h"
+#include "features/matches/data/match_repository.h"
 #include "features/roster/data/player_providers.h"
 #include "features/roster/data/player_repository.h"
 
@@ -59,7 +60,9 @@ SportsImportService::SportsImportService(Options options)
     : _players(std::move(options.players))
     , _client(std::move(options.client))
     , _ensureCached(std::move(options.ensureCached))
-    , _teams(std::move(options.teams)) {}
+    , _teams(std::move(options.teams))
+    , _matches(std::move(options.matches))
+    , _clock(std::move(options.clock)) {}
 
 QFuture<std::optional<std::string>> SportsImportService::cached(std::optional<std::string> address) {
     auto self = shared_from_this();
@@ -186,6 +189,29 @@ QFuture<db::Team> SportsImportService::refreshTeam(db::Team team, SportsCatalogI
                              item.venue ? item.venue : team.venue,
                              item.season};
     co_return co_await awaitFuture(_teams.updateCatalog(team.id, std::move(values)));
+}
+
+QFuture<db::Matche> SportsImportService::importFixture(SportsFixtureItem fixture) {
+    auto self = shared_from_this();
+    if (!_matches) {
+        throw UnimplementedError("The match repository of the import is not wired.");
+    }
+    if (std::optional<db::Matche> earlier =
+            co_await awaitFuture(_matches->findByExternal(fixture.externalId))) {
+        co_return *earlier;
+    }
+    const db::Team home = co_await awaitFuture(importTeam(fixture.home, "opponent"));
+    const db::Team away = co_await awaitFuture(importTeam(fixture.away, "opponent"));
+    const bool played = fixture.kickoffAt && *fixture.kickoffAt < _clock->now();
+    matches::MatchRepository::NewMatch match{home.id,
+                                             away.id,
+                                             fixture.kickoffAt,
+                                             fixture.venue ? fixture.venue : home.venue,
+                                             fixture.competition,
+                                             played ? "done" : "upcoming",
+                                             std::string(matches::MatchRepository::kExternalSource),
+                                             fixture.externalId};
+    co_return co_await awaitFuture(_matches->create(std::move(match)));
 }
 
 QFuture<std::vector<SportsFixtureItem>> SportsImportService::upcomingFixturesFor(db::Team team) {

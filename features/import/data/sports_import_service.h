@@ -13,13 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "core/database/tables/matches_table.h"
 #include "core/database/tables/players_table.h"
 #include "core/database/tables/teams_table.h"
 #include "core/providers/provider_container.h"
+#include "core/time/clock.h"
 #include "features/import/domain/sports_catalog_item.h"
 
 namespace corvane::roster {
 class PlayerRepository;
+}
+namespace corvane::matches {
+class MatchRepository;
 }
 
 namespace corvane::import {
@@ -67,6 +72,9 @@ public:
         EnsureCached ensureCached{};
         /// Without them teams cannot be imported or linked.
         CatalogTeamWrites teams{};
+        /// The match repository of the active workspace.
+        std::shared_ptr<matches::MatchRepository> matches{};
+        std::shared_ptr<const Clock> clock = SystemClock::shared();
     };
 
     /// The position code of a player item without one, in every sport.
@@ -86,6 +94,10 @@ public:
     /// Links the team to the club; fails with `catalog_already_linked` when another team carries
     /// it, and refreshes the team when it already does.
     QFuture<db::Team> linkTeam(SportsCatalogItem item, std::string teamId);
+    /// The match of an earlier import of the fixture, else its two sides imported as opponents
+    /// (a side imported before keeps its kind) and a new match between them: "done" once its
+    /// kickoff has passed, else "upcoming".
+    QFuture<db::Matche> importFixture(SportsFixtureItem fixture);
     /// The next fixtures of a team linked to the service (football only); empty without a client or
     /// a link, and then nothing is asked.
     QFuture<std::vector<SportsFixtureItem>> upcomingFixturesFor(db::Team team);
@@ -108,6 +120,8 @@ private:
     std::shared_ptr<SportsProxyClient> _client;
     EnsureCached _ensureCached;
     CatalogTeamWrites _teams;
+    std::shared_ptr<matches::MatchRepository> _matches;
+    std::shared_ptr<const Clock> _clock;
 };
 
 /// The team writes of the import; none until the teams' providers fill them in.
