@@ -3,6 +3,8 @@
 // The crop dialog's state: the photo prepared and decoded on workers, the framing changed by the
 // zoom controls and by drag-and-pinch gestures within the framing's limits, and the framed square
 // rendered on a worker when saved. Results that arrive after the dialog closed are dropped.
+#include <QtQml/qqmlregistration.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
@@ -16,6 +18,7 @@ namespace corvane::roster {
 
 class PlayerPhotoCropController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
