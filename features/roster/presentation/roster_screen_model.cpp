@@ -5,6 +5,7 @@
 #include <set>
 
 #include "features/roster/data/player_repository.h"
+#include "features/roster/domain/roster_summary.h"
 #include "features/roster/presentation/write_outcome.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -105,6 +106,44 @@ void RosterScreenModel::setOnline(bool online) {
         Q_EMIT onlineChanged();
         rebuild();
     }
+}
+
+void RosterScreenModel::setTeamName(const QString& name) {
+    if (name != _teamName) {
+        _teamName = name;
+        Q_EMIT teamNameChanged();
+    }
+}
+
+void RosterScreenModel::setTeamKind(const QString& kind) {
+    if (kind != _teamKind) {
+        _teamKind = kind;
+        Q_EMIT heroChanged();
+    }
+}
+
+QString RosterScreenModel::heroBadge() const {
+    if (_localizations == nullptr) {
+        return {};
+    }
+    const std::string_view text =
+        _teamKind == "opponent" ? _localizations->rosterKindOpponent() : _localizations->commonClub();
+    return QString::fromStdString(std::string(text)).toUpper();
+}
+
+QString RosterScreenModel::squadCountLabel() const {
+    if (_localizations == nullptr) {
+        return {};
+    }
+    return QString::fromStdString(_summaryTotal == 0 ? std::string(_localizations->rosterNoPlayersYet())
+                                                     : _localizations->rosterPlayersCount(_summaryTotal));
+}
+
+QString RosterScreenModel::squadOverview() const {
+    if (_localizations == nullptr) {
+        return {};
+    }
+    return QString::fromStdString(_localizations->rosterSquadOverview(squadCountLabel().toStdString()));
 }
 
 RosterScreenModel::EmptyTexts RosterScreenModel::emptyTexts() const {
@@ -293,6 +332,32 @@ void RosterScreenModel::rebuild() {
     if (title != _title) {
         _title = std::move(title);
         Q_EMIT titleChanged();
+    }
+    std::vector<std::string> codes;
+    for (const db::Player& player : _roster) {
+        codes.push_back(player.primaryPositionCode);
+    }
+    const RosterSummary summary = RosterSummary::forSport(_sportId, codes);
+    QList<RosterLineMetricValue> metrics;
+    for (const PositionCount& line : summary.lines) {
+        metrics.push_back({QString::fromStdString(line.code), QString::fromStdString(line.label), line.count,
+                           _state.filter.isLineSelected(line.code)});
+    }
+    QList<RosterPositionChipValue> chips;
+    for (const PositionCount& position : summary.positions) {
+        const std::string abbreviation =
+            _localizations != nullptr
+                ? CatalogLabels::positionAbbreviation(*_localizations, position.code, _sportId)
+                : position.code;
+        chips.push_back({QString::fromStdString(position.code),
+                         QString::fromStdString(abbreviation + "  " + std::to_string(position.count)),
+                         _state.filter.isPositionSelected(position.code)});
+    }
+    if (summary.total != _summaryTotal || metrics != _lineMetrics || chips != _positionChips) {
+        _summaryTotal = summary.total;
+        _lineMetrics = std::move(metrics);
+        _positionChips = std::move(chips);
+        Q_EMIT heroChanged();
     }
 }
 

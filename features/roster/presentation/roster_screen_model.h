@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -69,6 +70,38 @@ private:
     std::vector<Row> _rows;
 };
 
+/// One line metric of the team hero: the line's count and label, selected when the filter names it.
+class RosterLineMetricValue {
+    Q_GADGET
+    QML_VALUE_TYPE(rosterLineMetric)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString code;
+    QString label;
+    int count = 0;
+    bool selected = false;
+    bool operator==(const RosterLineMetricValue&) const = default;
+};
+
+/// One position chip of the team hero: "CB  3".
+class RosterPositionChipValue {
+    Q_GADGET
+    QML_VALUE_TYPE(rosterPositionChip)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString code;
+    QString label;
+    bool selected = false;
+    bool operator==(const RosterPositionChipValue&) const = default;
+};
+
 class RosterScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -92,6 +125,16 @@ class RosterScreenModel : public QObject {
     Q_PROPERTY(QString emptyActionLabel READ emptyActionLabel NOTIFY emptyTextsChanged)
     /// "Squad", or the selected count in selection mode.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    /// The team hero: the team's name and kind (from the host), its badge and squad lines, and the
+    /// squad's spread over the lines and positions (every line, zeros included).
+    Q_PROPERTY(QString teamName READ teamName WRITE setTeamName NOTIFY teamNameChanged)
+    Q_PROPERTY(QString teamKind READ teamKind WRITE setTeamKind NOTIFY heroChanged)
+    Q_PROPERTY(QString heroBadge READ heroBadge NOTIFY heroChanged)
+    Q_PROPERTY(QString squadCountLabel READ squadCountLabel NOTIFY heroChanged)
+    Q_PROPERTY(QString squadOverview READ squadOverview NOTIFY heroChanged)
+    Q_PROPERTY(QList<corvane::roster::RosterLineMetricValue> lineMetrics READ lineMetrics NOTIFY heroChanged)
+    Q_PROPERTY(
+        QList<corvane::roster::RosterPositionChipValue> positionChips READ positionChips NOTIFY heroChanged)
 
 public:
     struct Options {
@@ -125,6 +168,22 @@ public:
     QString emptyAction() const { return QString::fromStdString(_emptyTexts.action); }
     QString emptyActionLabel() const { return QString::fromStdString(_emptyTexts.actionLabel); }
     QString title() const { return QString::fromStdString(_title); }
+    QString teamName() const { return _teamName; }
+    void setTeamName(const QString& name);
+    QString teamKind() const { return _teamKind; }
+    void setTeamKind(const QString& kind);
+    QString heroBadge() const;
+    QString squadCountLabel() const;
+    QString squadOverview() const;
+    QList<RosterLineMetricValue> lineMetrics() const { return _lineMetrics; }
+    QList<RosterPositionChipValue> positionChips() const { return _positionChips; }
+    /// A tap on a line metric or a position chip toggles the filter.
+    Q_INVOKABLE void tapLine(const QString& code) {
+        setFilter(_state.filter.togglingLine(code.toStdString()));
+    }
+    Q_INVOKABLE void tapPosition(const QString& code) {
+        setFilter(_state.filter.togglingPosition(code.toStdString()));
+    }
 
     void setFilter(RosterPositionFilter filter);
     /// The empty state's "Clear filter": the empty filter, the search kept.
@@ -157,6 +216,8 @@ Q_SIGNALS:
     void onlineChanged();
     void emptyTextsChanged();
     void titleChanged();
+    void teamNameChanged();
+    void heroChanged();
     void removalFinished(const QString& playerId, bool removed);
     /// The user text of a failed write, for the snackbar.
     void errorShown(const QString& message);
@@ -187,6 +248,11 @@ private:
     bool _online = true;
     EmptyTexts _emptyTexts;
     std::string _title;
+    QString _teamName;
+    QString _teamKind = QStringLiteral("club");
+    int _summaryTotal = 0;
+    QList<RosterLineMetricValue> _lineMetrics;
+    QList<RosterPositionChipValue> _positionChips;
     RosterPlayerListModel _players;
     Subscription _subscription;
 };

@@ -81,6 +81,7 @@ TEST_F(RosterScreenViewTest, EachLayoutListsTheSquadAndTheSearchNarrowsIt) {
     for (const Layout& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
         const auto model = modelOf("t1");
+        model->setTeamName("Riverside Rovers");
         KitFixture f;
         ASSERT_NE(load(f, *model, layout), nullptr) << f.error;
         EXPECT_EQ(f.find("roster-title")->property("text").toString(), "Squad");
@@ -122,6 +123,31 @@ TEST_F(RosterScreenViewTest, AnEmptySquadOffersTheFirstPlayerAndAViewerNoAdd) {
         f.settle();
         EXPECT_FALSE(f.find("roster-add-player")->isVisible());
         EXPECT_FALSE(empty->property("showAction").toBool());
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+TEST_F(RosterScreenViewTest, TheHeroCountsTheLinesAndItsMetricsToggleTheFilter) {
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        const auto model = modelOf("t1");
+        model->setTeamName("Riverside Rovers");
+        KitFixture f;
+        ASSERT_NE(load(f, *model, layout), nullptr) << f.error;
+        EXPECT_EQ(f.find("team-hero-badge")->property("text").toString(), "CLUB");
+        EXPECT_EQ(f.find("team-hero-name")->property("text").toString(), "Riverside Rovers");
+        EXPECT_EQ(
+            f.find("team-hero-squad")->property("text").toString(),
+            layout.landscape ? QString("5 players") : QString::fromUtf8("Squad overview  •  5 players"));
+        ASSERT_NE(f.find("hero-line-GK"), nullptr);  // every line, zeros included
+        EXPECT_EQ(f.find("team-hero-positions")->isVisible(), !layout.phone && !layout.landscape);
+        f.click(f.find("hero-line-MF"));
+        EXPECT_TRUE(model->state().filter.isLineSelected("MF"));
+        f.click(f.find("hero-line-MF"));  // a second tap clears it
+        EXPECT_TRUE(model->state().filter.isEmpty());
+        model->setTeamKind("opponent");
+        f.settle();
+        EXPECT_EQ(f.find("team-hero-badge")->property("text").toString(), "OPPONENT");
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
     }
 }
