@@ -49,6 +49,7 @@ protected:
     std::unique_ptr<RosterScreenModel> modelOf(const std::string& teamId) {
         auto model = std::make_unique<RosterScreenModel>(
             RosterScreenModel::Options{repository, repository->watchRoster(teamId), "football", en.get()});
+        model->setTeamName("Riverside Rovers");
         ::corvane::testing::drainEvents();
         return model;
     }
@@ -81,7 +82,6 @@ TEST_F(RosterScreenViewTest, EachLayoutListsTheSquadAndTheSearchNarrowsIt) {
     for (const Layout& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
         const auto model = modelOf("t1");
-        model->setTeamName("Riverside Rovers");
         KitFixture f;
         ASSERT_NE(load(f, *model, layout), nullptr) << f.error;
         EXPECT_EQ(f.find("roster-title")->property("text").toString(), "Squad");
@@ -131,7 +131,6 @@ TEST_F(RosterScreenViewTest, TheHeroCountsTheLinesAndItsMetricsToggleTheFilter) 
     for (const Layout& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
         const auto model = modelOf("t1");
-        model->setTeamName("Riverside Rovers");
         KitFixture f;
         ASSERT_NE(load(f, *model, layout), nullptr) << f.error;
         EXPECT_EQ(f.find("team-hero-badge")->property("text").toString(), "CLUB");
