@@ -7,6 +7,7 @@
 #include "core/sports/sport_registry.h"
 #include "core/text/utf16.h"
 #include "features/roster/data/player_repository.h"
+#include "features/roster/domain/date_of_birth_pick.h"
 #include "features/roster/presentation/write_outcome.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -46,7 +47,11 @@ PlayerEditorModel::PlayerEditorModel(Options options, QObject* parent)
     , _player(std::move(options.player))
     , _sportId(std::move(options.sportId))
     , _localizations(options.localizations)
-    , _ensureCached(std::move(options.ensureCached)) {
+    , _ensureCached(std::move(options.ensureCached))
+    , _today(options.today ? std::move(options.today) : [] {
+        return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    })
+    , _localeName(std::move(options.localeName)) {
     // Filled once: later changes of the stored row never overwrite what is typed.
     if (_player) {
         _name = QString::fromStdString(_player->displayName);
@@ -94,6 +99,68 @@ void PlayerEditorModel::setPosition(const QString& code) {
     }
 }
 
+void PlayerEditorModel::setDateOfBirth(std::optional<Timestamp> date) {
+    if (date != _dateOfBirth) {
+        _dateOfBirth = date;
+        Q_EMIT dateOfBirthChanged();
+    }
+}
+
+QList<PlayerPositionItemValue> PlayerEditorModel::positionItems() const {
+    QList<PlayerPositionItemValue> items;
+    const sports::SportProfile* profile = sports::SportRegistry::maybe(_sportId);
+    if (profile == nullptr || _localizations == nullptr) {
+        return items;
+    }
+    for (const sports::SportPosition& position : profile->composition().pickerPositions(_position)) {
+        items.push_back({QString::fromStdString(position.code),
+                         QString::fromStdString(
+                             CatalogLabels::positionAbbreviation(*_localizations, position.code, _sportId) +
+                             " · " + CatalogLabels::position(*_localizations, position.code, _sportId))});
+    }
+    return items;
+}
+
+QString PlayerEditorModel::dateOfBirthText() const {
+    return _dateOfBirth ? QString::fromStdString(DateOfBirthPick::formatted(*_dateOfBirth, _localeName))
+                        : QString();
+}
+
+QString PlayerEditorModel::ageText() const {
+    if (!_dateOfBirth || _localizations == nullptr) {
+        return {};
+    }
+    const std::optional<int> age = PlayerProfile::ageYears(_dateOfBirth, _today());
+    return age ? QString::fromStdString(_localizations->rosterAgeYears(*age)) : QString();
+}
+
+namespace {
+
+int dayKeyOf(std::chrono::year_month_day day) {
+    return static_cast<int>(day.year()) * 10000 + static_cast<int>(static_cast<unsigned>(day.month())) * 100 +
+           static_cast<int>(static_cast<unsigned>(day.day()));
+}
+
+}  // namespace
+
+int PlayerEditorModel::pickerInitialDay() const {
+    return dayKeyOf(DateOfBirthPick::initialDate(_dateOfBirth, _today()));
+}
+
+int PlayerEditorModel::todayDay() const {
+    return dayKeyOf(_today());
+}
+
+void PlayerEditorModel::pickDateOfBirth(int dayKey) {
+    const std::chrono::year_month_day day{std::chrono::year{dayKey / 10000},
+                                          std::chrono::month{static_cast<unsigned>(dayKey / 100 % 100)},
+                                          std::chrono::day{static_cast<unsigned>(dayKey % 100)}};
+    if (!day.ok()) {
+        return;
+    }
+    setDateOfBirth(PlayerProfile::normalize(Timestamp{std::chrono::sys_days{day}}));
+}
+
 void PlayerEditorModel::setPickedPhoto(std::string localPath) {
     _localPhotoPath = std::move(localPath);
     _photoPath.reset();
@@ -113,7 +180,7 @@ void PlayerEditorModel::takeProfile(const import::SportsCatalogItem& item) {
         setWeight(QString::number(*item.weightKg));
     }
     if (item.dateOfBirth) {
-        _dateOfBirth = item.dateOfBirth;
+        setDateOfBirth(item.dateOfBirth);
     }
     _externalSource = std::string(PlayerRepository::kExternalSource);
     _externalId = item.externalId;

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -26,6 +27,19 @@ namespace corvane::roster {
 
 class PlayerRepository;
 
+/// One entry of the position dropdown, in the kit dropdown's form: the code and "CB · Centre-back".
+class PlayerPositionItemValue {
+    Q_GADGET
+    QML_VALUE_TYPE(playerPositionItem)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString text MEMBER text)
+
+public:
+    QString value;
+    QString text;
+    bool operator==(const PlayerPositionItemValue&) const = default;
+};
+
 class PlayerEditorModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +55,18 @@ class PlayerEditorModel : public QObject {
     /// The position code as chosen, resolved through the sport's catalog.
     Q_PROPERTY(QString position READ position WRITE setPosition NOTIFY positionChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    /// The sport's positions for the dropdown (the current code added when the catalog lacks it);
+    /// empty for a sport without a catalog, which takes a free text.
+    Q_PROPERTY(QList<corvane::roster::PlayerPositionItemValue> positionItems READ positionItems NOTIFY
+                   positionChanged)
+    /// The date in the locale's short form, or empty.
+    Q_PROPERTY(QString dateOfBirthText READ dateOfBirthText NOTIFY dateOfBirthChanged)
+    /// "1 year", "17 years"; empty without a date.
+    Q_PROPERTY(QString ageText READ ageText NOTIFY dateOfBirthChanged)
+    /// The day the date picker opens on, as year * 10000 + month * 100 + day.
+    Q_PROPERTY(int pickerInitialDay READ pickerInitialDay NOTIFY dateOfBirthChanged)
+    /// Today, the picker's last day, in the same form.
+    Q_PROPERTY(int todayDay READ todayDay CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
@@ -54,6 +80,10 @@ public:
         const AppLocalizations* localizations = nullptr;
         /// The local copy of a remote photo; none without one (the image cache's seam).
         std::function<QFuture<std::optional<std::string>>(std::optional<std::string>)> ensureCached{};
+        /// The local calendar date; the system's by default.
+        std::function<std::chrono::year_month_day()> today{};
+        /// The locale the dates are shown in.
+        std::string localeName = "en";
     };
 
     explicit PlayerEditorModel(Options options, QObject* parent = nullptr);
@@ -76,7 +106,15 @@ public:
     bool saving() const { return _saving; }
 
     const std::optional<Timestamp>& dateOfBirth() const { return _dateOfBirth; }
-    void setDateOfBirth(std::optional<Timestamp> date) { _dateOfBirth = date; }
+    void setDateOfBirth(std::optional<Timestamp> date);
+    QList<PlayerPositionItemValue> positionItems() const;
+    QString dateOfBirthText() const;
+    QString ageText() const;
+    int pickerInitialDay() const;
+    int todayDay() const;
+    /// A day picked in the date picker (year * 10000 + month * 100 + day), stored as UTC midnight.
+    Q_INVOKABLE void pickDateOfBirth(int dayKey);
+    Q_INVOKABLE void clearDateOfBirth() { setDateOfBirth(std::nullopt); }
     void setPreferredFoot(std::optional<std::string> foot) { _preferredFoot = std::move(foot); }
     /// A photo picked and processed on this device: the remote address is dropped and the error cleared.
     void setPickedPhoto(std::string localPath);
@@ -103,6 +141,7 @@ Q_SIGNALS:
     void positionChanged();
     void errorChanged();
     void savingChanged();
+    void dateOfBirthChanged();
     void saved();
 
 private:
@@ -121,6 +160,8 @@ private:
     std::string _position;
     std::optional<std::string> _preferredFoot, _localPhotoPath, _photoPath, _externalSource, _externalId;
     std::optional<Timestamp> _dateOfBirth;
+    std::function<std::chrono::year_month_day()> _today;
+    std::string _localeName;
     bool _saving = false;
     bool _closed = false;
 };
