@@ -60,6 +60,17 @@ std::string statusText(int status) {
     throw PostgrestError(code.empty() ? statusText(status) : code, message, status);
 }
 
+/// A refused edge-function call: the body as JSON when it is JSON, else as text.
+[[noreturn]] void throwFunctionError(const std::string& name, int status, const std::string& body) {
+    OrderedJson details = nullptr;
+    if (!body.empty()) {
+        auto parsed = json::parseOrdered(body);
+        details = parsed ? std::move(parsed).value() : OrderedJson(body);
+    }
+    throw EdgeFunctionError(status, std::move(details),
+                            "The function " + name + " failed (HTTP " + statusText(status) + ").");
+}
+
 [[noreturn]] void throwAuthError(int status, const std::string& body) {
     std::string message = "The sign-in was refused (HTTP " + statusText(status) + ").";
     auto parsed = json::parseOrdered(body);
@@ -187,8 +198,22 @@ QFuture<BackendClient::Response> BackendClient::send(Method method, std::string 
         request.setRawHeader(name, value);
     }
     request.setTransferTimeout(static_cast<int>(timeout.count()));
-    QNetworkReply* reply = method == Method::get ? _network->get(request)
-                                                 : _network->post(request, QByteArray::fromStdString(body));
+    if (method == Method::upsert) {
+        request.setRawHeader("Prefer", "resolution=merge-duplicates,return=minimal");
+    }
+    QNetworkReply* reply = nullptr;
+    switch (method) {
+        case Method::get:
+            reply = _network->get(request);
+            break;
+        case Method::remove:
+            reply = _network->deleteResource(request);
+            break;
+        case Method::post:
+        case Method::upsert:
+            reply = _network->post(request, QByteArray::fromStdString(body));
+            break;
+    }
     auto promise = std::make_shared<QPromise<Response>>();
     promise->start();
     QFuture<Response> future = promise->future();
@@ -269,7 +294,7 @@ QFuture<OrderedJson> BackendClient::invokeFunction(std::string nameParameter, Or
     const Response response =
         co_await awaitFuture(authorized(Method::post, path, body, _options.functionTimeout));
     if (response.status >= 400) {
-        throwRestError(response.status, response.body);
+        throwFunctionError(nameParameter, response.status, response.body);
     }
     co_return parsedBody(response.body);
 }
@@ -300,6 +325,33 @@ QFuture<QByteArray> BackendClient::downloadObject(std::string bucketParameter,
         throwStorageError(response.status, response.body);
     }
     co_return QByteArray::fromStdString(response.body);
+}
+
+QFuture<void> BackendClient::upsert(std::string tableParameter, OrderedJson rowParameter,
+                                    std::string onConflictParameter) {
+    const std::string path =
+        "/rest/v1/" + percentEncoded(tableParameter) + "?on_conflict=" + percentEncoded(onConflictParameter);
+    const std::string body = rowParameter.dump();
+    const Response response =
+        co_await awaitFuture(authorized(Method::upsert, path, body, _options.transferTimeout));
+    if (response.status >= 400) {
+        throwRestError(response.status, response.body);
+    }
+}
+
+QFuture<void> BackendClient::deleteWhere(std::string tableParameter,
+                                         std::vector<BackendFilter> filtersParameter) {
+    const std::string filters = filterQuery(filtersParameter);
+    if (filters.empty()) {
+        // A filterless DELETE would empty every row the caller may reach.
+        throw std::invalid_argument("A delete needs at least one filter.");
+    }
+    const std::string path = "/rest/v1/" + percentEncoded(tableParameter) + "?" + filters;
+    const Response response =
+        co_await awaitFuture(authorized(Method::remove, path, "", _options.transferTimeout));
+    if (response.status >= 400) {
+        throwRestError(response.status, response.body);
+    }
 }
 
 QFuture<void> BackendClient::grant(std::string grantTypeParameter, OrderedJson bodyParameter) {

@@ -64,7 +64,8 @@ public:
     /// `GET /rest/v1/<table>?select=<columns>&<filters>`; the rows.
     QFuture<OrderedJson> select(std::string table, std::string columns,
                                 std::vector<BackendFilter> filters = {});
-    /// `POST /functions/v1/<name>` with the session's token and the function time-out.
+    /// `POST /functions/v1/<name>` with the session's token and the function time-out; a status of
+    /// 400 or more fails with `EdgeFunctionError`.
     QFuture<OrderedJson> invokeFunction(std::string name, OrderedJson body);
 
     /// `POST /storage/v1/object/<bucket>/<path>` with the bytes as the body, the content type given,
@@ -75,6 +76,11 @@ public:
     /// `GET /storage/v1/object/<bucket>/<path>`; the object's bytes. A refusal (a missing object
     /// included) fails with `StorageError`.
     QFuture<QByteArray> downloadObject(std::string bucket, std::string objectPath);
+    /// `POST /rest/v1/<table>?on_conflict=<columns>` merging duplicates: one row inserted, or merged
+    /// into the row with the same key.
+    QFuture<void> upsert(std::string table, OrderedJson row, std::string onConflict);
+    /// `DELETE /rest/v1/<table>?<filters>`; refuses to run without a filter.
+    QFuture<void> deleteWhere(std::string table, std::vector<BackendFilter> filters);
 
     QFuture<void> signInWithPassword(std::string email, std::string password);
     /// The refresh-token grant; one refresh at a time, callers during one share it. A refusal by
@@ -115,7 +121,7 @@ private:
         int status = 0;
         std::string body;
     };
-    enum class Method { get, post };
+    enum class Method { get, post, upsert, remove };
     /// Headers beyond the key, the bearer and JSON (a later Content-Type replaces JSON's).
     using ExtraHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
     QFuture<OrderedJson> authRequest(Method method, std::string pathAndQuery, OrderedJson body);

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/json/json.h"
+
 namespace corvane {
 
 /// A REST query or remote procedure refused: the body's code (or the HTTP status as text when the
@@ -66,6 +68,25 @@ private:
 class BackendFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// An edge function that answered with a status of 400 or more: the status, the reply body as JSON
+/// (its text when it is not JSON, null when empty) and a reason text naming the function.
+class EdgeFunctionError : public std::runtime_error {
+public:
+    EdgeFunctionError(int status, OrderedJson details, std::string reason)
+        : std::runtime_error(reason)
+        , _status(status)
+        , _details(std::move(details))
+        , _reason(std::move(reason)) {}
+    int status() const { return _status; }
+    const OrderedJson& details() const { return _details; }
+    const std::string& reason() const { return _reason; }
+
+private:
+    int _status;
+    OrderedJson _details;
+    std::string _reason;
 };
 
 }  // namespace corvane

@@ -179,6 +179,14 @@ std::string lowerAscii(std::string_view text) {
     return shiftedAscii(text, 'A', 'Z', 'a' - 'A');
 }
 
+std::optional<std::string> trimmedOrNone(const std::optional<std::string>& text) {
+    if (!text) {
+        return std::nullopt;
+    }
+    std::string trimmed = trim(*text);
+    return trimmed.empty() ? std::nullopt : std::optional<std::string>(std::move(trimmed));
+}
+
 }  // namespace corvane::text
 
 namespace corvane::text {

@@ -3,6 +3,7 @@
 // Where the system counts characters it counts UTF-16 code units, as the texts' limits are defined
 // that way; these helpers work on UTF-8 text and never split a surrogate pair (or a UTF-8 sequence).
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ bool lessByUtf16(std::string_view a, std::string_view b);
 
 /// Leading and trailing white space (ASCII and the Unicode spaces a text field can produce) removed.
 std::string trim(std::string_view text);
+/// The trimmed text, or none when it is missing or blank.
+std::optional<std::string> trimmedOrNone(const std::optional<std::string>& text);
 
 /// The ASCII letters upper-cased (or lower-cased); every other byte kept. Codes and ids are ASCII.
 std::string upperAscii(std::string_view text);

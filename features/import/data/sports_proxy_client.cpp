@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 
+#include "core/backend/backend_client.h"
 #include "core/coroutines/future_task.h"
 #include "core/text/utf16.h"
 #include "features/import/domain/sports_catalog.h"
@@ -62,6 +63,14 @@ QFuture<OrderedJson> callSportsProxy(EdgeFunctionCall call, int timeoutMs, std::
     co_return std::move(reply.payload);
 }
 
+// The backend answers a function call with its payload; refusals arrive as `EdgeFunctionError`.
+QFuture<EdgeFunctionReply> invokeOnBackend(std::shared_ptr<BackendClient> backend, std::string functionName,
+                                           OrderedJson body) {
+    QFuture<OrderedJson> answered = backend->invokeFunction(std::move(functionName), std::move(body));
+    OrderedJson payload = co_await awaitFuture(std::move(answered));
+    co_return EdgeFunctionReply{200, std::move(payload)};
+}
+
 // Runs the request in the season; after a plan error that is neither a sign-in nor a validation
 // failure, in each season the error names (newest first, the one tried skipped) until one answers.
 template <typename T>
@@ -116,6 +125,15 @@ SportsProxyClient::Invoke SportsProxyClient::invokeThrough(EdgeFunctionCall call
     return [call = std::move(call), timeoutMs](std::string sport, std::string path) {
         return callSportsProxy(call, timeoutMs, std::move(sport), std::move(path));
     };
+}
+
+SportsProxyClient::Invoke SportsProxyClient::invokeThrough(std::shared_ptr<BackendClient> backend,
+                                                           int timeoutMs) {
+    return invokeThrough(
+        [backend = std::move(backend)](std::string functionName, OrderedJson body) {
+            return invokeOnBackend(backend, std::move(functionName), std::move(body));
+        },
+        timeoutMs);
 }
 
 // Replies and failures.

@@ -10,14 +10,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/backend/backend_errors.h"
 #include "core/errors/app_exception.h"
 #include "core/json/json.h"
 #include "core/time/clock.h"
 #include "features/import/domain/sports_catalog_item.h"
+
+namespace corvane {
+class BackendClient;
+}
 
 namespace corvane::import {
 
@@ -27,23 +31,8 @@ struct EdgeFunctionReply {
     OrderedJson payload;
 };
 
-/// The failure a backend client reports for an unsuccessful function call.
-class EdgeFunctionFailure : public std::runtime_error {
-public:
-    EdgeFunctionFailure(int status, OrderedJson details, std::string reason)
-        : std::runtime_error(reason)
-        , _status(status)
-        , _details(std::move(details))
-        , _reason(std::move(reason)) {}
-    int status() const { return _status; }
-    const OrderedJson& details() const { return _details; }
-    const std::string& reason() const { return _reason; }
-
-private:
-    int _status;
-    OrderedJson _details;
-    std::string _reason;
-};
+/// The failure the backend client reports for an unsuccessful function call.
+using EdgeFunctionFailure = corvane::EdgeFunctionError;
 
 /// The backend client's call of one edge function by name with a JSON body.
 using EdgeFunctionCall =
@@ -75,6 +64,8 @@ public:
     /// status of 400 or more and a failed call become the error `proxyFailure` builds; every call
     /// fails with `TimeoutError` after `timeoutMs`.
     static Invoke invokeThrough(EdgeFunctionCall call, int timeoutMs = kCallTimeoutMs);
+    /// `invokeThrough` the backend client's `invokeFunction`, whose refusals are `EdgeFunctionError`s.
+    static Invoke invokeThrough(std::shared_ptr<BackendClient> backend, int timeoutMs = kCallTimeoutMs);
 
     QFuture<std::vector<OrderedJson>> countries(std::string sport);
     QFuture<std::vector<OrderedJson>> currentLeagues(std::string sport, std::string countryName);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <vector>
 
 #include "core/json/json.h"
 #include "core/sports/sport_registry.h"
@@ -89,21 +91,104 @@ const Json& objectOrRow(const Json& row, std::string_view key) {
     return inner != nullptr ? *inner : row;
 }
 
-// A decimal number written out whole ("1.85", "-2", "1e3"); none for anything else.
+bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The end of a run of digits from `at`.
+std::size_t digitsEnd(std::string_view text, std::size_t at) {
+    while (at < text.size() && isAsciiDigit(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// A decimal number written out whole ("1.85", "-2", "1e3", ".5"); none for anything else. Read by
+// hand: these run for every row of a reply.
 std::optional<double> readDecimal(const std::string& text) {
-    static const std::regex pattern(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)", std::regex::optimize);
-    if (!std::regex_match(text, pattern)) {
+    std::size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t whole = digitsEnd(text, at);
+    bool digits = whole > at;
+    at = whole;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = digitsEnd(text, at + 1);
+        digits = digits || fraction > at + 1;
+        at = fraction;
+    }
+    if (!digits) {
+        return std::nullopt;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
+            ++exponent;
+        }
+        const std::size_t end = digitsEnd(text, exponent);
+        if (end == exponent) {
+            return std::nullopt;
+        }
+        at = end;
+    }
+    if (at != text.size()) {
         return std::nullopt;
     }
     return std::strtod(text.c_str(), nullptr);
 }
 
 std::optional<std::int64_t> readWhole(const std::string& text) {
-    static const std::regex pattern(R"(^[+-]?\d{1,18}$)", std::regex::optimize);
-    if (!std::regex_match(text, pattern)) {
+    const std::size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    const std::size_t end = digitsEnd(text, start);
+    if (end == start || end != text.size() || end - start > 18) {
         return std::nullopt;
     }
     return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+bool isRegexSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isWordChar(char c) {
+    return isAsciiDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// The first number ("181", "1.85") followed by optional blanks and the unit (ignoring case), and
+// with `wordEnd` nothing of a word right after the unit; the number's text, or none. The leftmost
+// match, with a fraction preferred, as a regular expression search would find it.
+std::optional<std::string> numberBeforeUnit(std::string_view text, std::string_view unit, bool wordEnd) {
+    const auto unitAt = [&](std::size_t at) {
+        if (at + unit.size() > text.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < unit.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(text[at + i])) != unit[i]) {
+                return false;
+            }
+        }
+        const std::size_t after = at + unit.size();
+        return !wordEnd || after == text.size() || !isWordChar(text[after]);
+    };
+    for (std::size_t start = 0; start < text.size(); ++start) {
+        if (!isAsciiDigit(text[start])) {
+            continue;
+        }
+        const std::size_t whole = digitsEnd(text, start);
+        std::vector<std::size_t> ends;
+        if (whole + 1 < text.size() && text[whole] == '.' && isAsciiDigit(text[whole + 1])) {
+            ends.push_back(digitsEnd(text, whole + 1));
+        }
+        ends.push_back(whole);
+        for (const std::size_t end : ends) {
+            std::size_t at = end;
+            while (at < text.size() && isRegexSpace(text[at])) {
+                ++at;
+            }
+            if (unitAt(at)) {
+                return std::string(text.substr(start, end - start));
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // One capital letter (Latin-1 capitals too), a dot, blanks, then something: "J. Smith".
@@ -247,17 +332,13 @@ std::optional<std::int64_t> parseMetricAs(const Json* value, std::string_view un
     if (text.empty() || text == "null") {
         return std::nullopt;
     }
-    const std::regex withUnit("(\\d+(?:\\.\\d+)?)\\s*" + std::string(unit), std::regex::icase);
-    std::smatch match;
-    if (std::regex_search(text, match, withUnit)) {
-        const std::optional<double> number = readDecimal(match[1].str());
+    if (const std::optional<std::string> found = numberBeforeUnit(text, unit, false)) {
+        const std::optional<double> number = readDecimal(*found);
         return number ? metricAsInt(*number, unit, false) : std::nullopt;
     }
     if (unit == "cm") {
-        static const std::regex inMetres(R"((\d+(?:\.\d+)?)\s*m\b)",
-                                         std::regex::icase | std::regex::optimize);
-        if (std::regex_search(text, match, inMetres)) {
-            const std::optional<double> metres = readDecimal(match[1].str());
+        if (const std::optional<std::string> found = numberBeforeUnit(text, "m", true)) {
+            const std::optional<double> metres = readDecimal(*found);
             return metres ? metricAsInt(*metres * 100, unit, true) : std::nullopt;
         }
     }

@@ -364,3 +364,60 @@ TEST(PkceTest, VerifiersAreFreshAndTheChallengeIsTheUnpaddedBase64UrlDigest) {
 
 }  // namespace
 }  // namespace corvane
+
+namespace corvane {
+namespace {
+
+TEST_F(BackendClientTest, TableUpsertsMergeOnTheKeyAndDeletesNeedAFilter) {
+    auto c = signedIn();
+    server.script("/rest/v1/user_sports_credentials", {201, ""});
+    await(c->upsert("user_sports_credentials", OrderedJson{{"user_id", "user-1"}, {"api_key", "k"}},
+                    "user_id"));
+    server.script("/rest/v1/user_sports_credentials", {204, ""});
+    await(c->deleteWhere("user_sports_credentials", {BackendFilter::eq("user_id", "user-1")}));
+    const auto& requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].method, "POST");
+    EXPECT_EQ(requests[1].target, "/rest/v1/user_sports_credentials?on_conflict=user_id");
+    EXPECT_EQ(requests[1].headers.at("prefer"), "resolution=merge-duplicates,return=minimal");
+    EXPECT_EQ(requests[2].method, "DELETE");
+    EXPECT_EQ(requests[2].target, "/rest/v1/user_sports_credentials?user_id=eq.user-1");
+
+    EXPECT_THROW(await(c->deleteWhere("user_sports_credentials", {})), std::invalid_argument);
+    EXPECT_EQ(server.requests().size(), 3u);
+    server.script("/rest/v1/user_sports_credentials", {403, R"({"code":"42501","message":"denied"})"});
+    EXPECT_THROW(await(c->upsert("user_sports_credentials", OrderedJson::object(), "user_id")),
+                 PostgrestError);
+}
+
+TEST_F(BackendClientTest, ARefusedFunctionCallCarriesItsStatusAndBody) {
+    auto c = signedIn();
+    struct Case {
+        const char* name;
+        Server::Reply reply;
+        OrderedJson details;
+    };
+    const std::vector<Case> cases{
+        {"JSON body",
+         {403, R"({"error":"Plan limit","code":"plan"})"},
+         OrderedJson{{"error", "Plan limit"}, {"code", "plan"}}},
+        {"text body", {502, "Bad gateway"}, OrderedJson("Bad gateway")},
+        {"empty body", {500, ""}, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        server.script("/functions/v1/sports-proxy", k.reply);
+        try {
+            await(c->invokeFunction("sports-proxy", OrderedJson::object()));
+            ADD_FAILURE() << "the call succeeded";
+        } catch (const EdgeFunctionError& error) {
+            EXPECT_EQ(error.status(), k.reply.status);
+            EXPECT_EQ(error.details(), k.details);
+            EXPECT_EQ(error.reason(),
+                      "The function sports-proxy failed (HTTP " + std::to_string(k.reply.status) + ").");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane

@@ -4,6 +4,7 @@
 #include <QUrlQuery>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tools/backend/server/gateway.h"
 
@@ -21,6 +22,38 @@ std::string lowered(std::string text) {
     return text;
 }
 
+// The proxy's own refusals carry their code twice: as the error text and as `code`.
+HttpReply sportsProxyError(int status, const std::string& code) {
+    return HttpReply::json(status, nlohmann::json{{"error", code}, {"code", code}}.dump());
+}
+
+// The lookups the proxy forwards: the same allow-list the app checks, kept here as well so that no
+// other client reaches past it.
+bool isAllowedSportsPath(const std::string& path) {
+    static const std::vector<std::string> allowed{"countries",        "leagues",        "teams",   "players",
+                                                  "players/profiles", "players/squads", "fixtures"};
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos ||
+        path.find("://") != std::string::npos) {
+        return false;
+    }
+    const auto question = path.find('?');
+    const std::string endpoint = path.substr(0, question);
+    if (std::find(allowed.begin(), allowed.end(), endpoint) == allowed.end()) {
+        return false;
+    }
+    if (endpoint == "countries") {
+        return question == std::string::npos;
+    }
+    if (question == std::string::npos || question + 1 == path.size() ||
+        path.find('?', question + 1) != std::string::npos) {
+        return false;
+    }
+    const std::string query = path.substr(question + 1);
+    return endpoint != "fixtures" ||
+           (query.find("live=") == std::string::npos &&
+            (query.find("team=") != std::string::npos || query.find("id=") != std::string::npos));
+}
+
 nlohmann::json envelope(const std::string& endpoint, const nlohmann::json& parameters, nlohmann::json rows,
                         int page, int pages, nlohmann::json errors = nlohmann::json::array()) {
     const std::size_t results = rows.size();
@@ -32,17 +65,50 @@ nlohmann::json envelope(const std::string& endpoint, const nlohmann::json& param
             {"response", std::move(rows)}};
 }
 
-nlohmann::json teamRow(const nlohmann::json& team) {
+// Crests and photos are small PNGs served by the stand-in itself (/media/v1), so clients can cache
+// them over loopback.
+std::string mediaUrl(const std::string& media, const std::string& kind, const nlohmann::json& id) {
+    return media + "/" + kind + "-" + std::to_string(id.get<int>()) + ".png";
+}
+
+nlohmann::json teamRow(const nlohmann::json& team, const std::string& media) {
     return {{"team",
              {{"id", team["id"]},
               {"name", team["name"]},
               {"code", team["code"]},
               {"country", team["country"]},
-              {"logo", nullptr}}},
+              {"logo", mediaUrl(media, "crest", team["id"])}}},
             {"venue", {{"name", team["venue"]}}}};
 }
 
-nlohmann::json playerObject(const nlohmann::json& player) {
+// A team of the fixture with "squad_size" and no players gets that many made-up players, so that
+// clients meet long squads and many pages.
+nlohmann::json withGeneratedSquad(nlohmann::json team) {
+    if (team.contains("players") || !team.contains("squad_size")) {
+        return team;
+    }
+    static const char* const positions[] = {"Goalkeeper", "Defender", "Midfielder", "Attacker"};
+    const int size = team["squad_size"];
+    const int teamId = team["id"];
+    team["players"] = nlohmann::json::array();
+    for (int i = 1; i <= size; ++i) {
+        const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+        team["players"].push_back({{"id", teamId * 100 + i},
+                                   {"name", "V. Player" + n},
+                                   {"firstname", "Vic"},
+                                   {"lastname", "Player" + n},
+                                   {"age", 20 + i % 15},
+                                   {"number", i},
+                                   {"position", positions[i % 4]},
+                                   {"birth", "199" + std::to_string(i % 10) + "-0" +
+                                                 std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10)},
+                                   {"height", std::to_string(170 + i % 25) + " cm"},
+                                   {"weight", std::to_string(65 + i % 20) + " kg"}});
+    }
+    return team;
+}
+
+nlohmann::json playerObject(const nlohmann::json& player, const std::string& media) {
     return {{"id", player["id"]},
             {"name", player["name"]},
             {"firstname", player["firstname"]},
@@ -53,11 +119,11 @@ nlohmann::json playerObject(const nlohmann::json& player) {
             {"birth", {{"date", player["birth"]}}},
             {"height", player["height"]},
             {"weight", player["weight"]},
-            {"photo", nullptr}};
+            {"photo", mediaUrl(media, "player", player["id"])}};
 }
 
 // One API-Sports-shaped reply for a lookup, from the fixture of teams and players.
-nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& path) {
+nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& path, const std::string& media) {
     const auto question = path.find('?');
     const std::string endpoint = path.substr(0, question);
     QUrlQuery query(
@@ -69,18 +135,10 @@ nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& pat
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
         parameters[key.toStdString()] = value.toStdString();
     }
-    // Seasons outside the fixture's plan are refused the way the service words it.
-    if (const std::string season = param("season"); !season.empty()) {
-        const int year = std::atoi(season.c_str());
-        const int first = fixture["plan_seasons"][0];
-        const int last = fixture["plan_seasons"][1];
-        if (year < first || year > last) {
-            return envelope(endpoint, parameters, nlohmann::json::array(), 1, 1,
-                            {{"plan", "Free plans do not have access to this season, try from " +
-                                          std::to_string(first) + " to " + std::to_string(last) + "."}});
-        }
+    nlohmann::json teams = nlohmann::json::array();
+    for (const nlohmann::json& team : fixture["teams"]) {
+        teams.push_back(withGeneratedSquad(team));
     }
-    const nlohmann::json& teams = fixture["teams"];
     const auto findTeam = [&](const std::string& id) -> const nlohmann::json* {
         for (const nlohmann::json& team : teams) {
             if (std::to_string(team["id"].get<int>()) == id) {
@@ -89,6 +147,22 @@ nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& pat
         }
         return nullptr;
     };
+    // Seasons outside the plan (the team's own, else the fixture's) are refused the way the service
+    // words it.
+    if (const std::string season = param("season"); !season.empty()) {
+        const int year = std::atoi(season.c_str());
+        const nlohmann::json* asked = findTeam(param("team"));
+        const nlohmann::json& plan = asked != nullptr && asked->contains("plan_seasons")
+                                         ? (*asked)["plan_seasons"]
+                                         : fixture["plan_seasons"];
+        const int first = plan[0];
+        const int last = plan[1];
+        if (year < first || year > last) {
+            return envelope(endpoint, parameters, nlohmann::json::array(), 1, 1,
+                            {{"plan", "Free plans do not have access to this season, try from " +
+                                          std::to_string(first) + " to " + std::to_string(last) + "."}});
+        }
+    }
     nlohmann::json rows = nlohmann::json::array();
     if (endpoint == "countries") {
         return envelope(endpoint, parameters, fixture["countries"], 1, 1);
@@ -104,7 +178,7 @@ nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& pat
         const std::string search = lowered(param("search"));
         for (const nlohmann::json& team : teams) {
             if (search.empty() || lowered(team["name"]).find(search) != std::string::npos) {
-                rows.push_back(teamRow(team));
+                rows.push_back(teamRow(team, media));
             }
         }
         return envelope(endpoint, parameters, rows, 1, 1);
@@ -113,10 +187,13 @@ nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& pat
         if (const nlohmann::json* team = findTeam(param("team"))) {
             nlohmann::json players = nlohmann::json::array();
             for (const nlohmann::json& player : (*team)["players"]) {
-                players.push_back(playerObject(player));
+                players.push_back(playerObject(player, media));
             }
-            rows.push_back(
-                {{"team", {{"id", (*team)["id"]}, {"name", (*team)["name"]}}}, {"players", players}});
+            rows.push_back({{"team",
+                             {{"id", (*team)["id"]},
+                              {"name", (*team)["name"]},
+                              {"logo", mediaUrl(media, "crest", (*team)["id"])}}},
+                            {"players", players}});
         }
         return envelope(endpoint, parameters, rows, 1, 1);
     }
@@ -124,7 +201,7 @@ nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& pat
         for (const nlohmann::json& team : teams) {
             for (const nlohmann::json& player : team["players"]) {
                 if (std::to_string(player["id"].get<int>()) == param("player")) {
-                    rows.push_back({{"player", playerObject(player)}});
+                    rows.push_back({{"player", playerObject(player, media)}});
                 }
             }
         }
@@ -141,10 +218,16 @@ nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& pat
                 if (teamMatches &&
                     (search.empty() || lowered(player["name"]).find(search) != std::string::npos)) {
                     found.push_back(
-                        {{"player", playerObject(player)},
+                        {{"player", playerObject(player, media)},
                          {"statistics",
                           nlohmann::json::array(
                               {{{"team", {{"id", team["id"]}, {"name", team["name"]}}},
+                                {"league",
+                                 {{"id", 900},
+                                  {"name", "Stand-in League"},
+                                  {"season", param("season").empty()
+                                                 ? nlohmann::json(nullptr)
+                                                 : nlohmann::json(std::atoi(param("season").c_str()))}}},
                                 {"games",
                                  {{"position", player["position"]}, {"number", player["number"]}}}}})}});
                 }
@@ -229,6 +312,18 @@ nlohmann::json photoScene(const nlohmann::json& request) {
 
 }  // namespace
 
+HttpReply Gateway::handleMedia(const HttpRequest& request, const std::string& name) {
+    // One 2 x 2 opaque PNG stands for every crest and photo.
+    static const QByteArray png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGOQqzgBRAwQCgAjrgV5XtGN4QAAAABJRU5ErkJggg="
+        "=");
+    if (request.method != "GET" || name.size() < 5 || name.compare(name.size() - 4, 4, ".png") != 0 ||
+        name.find('/') != std::string::npos) {
+        return HttpReply::json(404, R"({"message":"no such image"})");
+    }
+    return HttpReply{200, {{"Content-Type", "image/png"}}, png.toStdString()};
+}
+
 HttpReply Gateway::handleFunction(const HttpRequest& request, const Caller& caller, const std::string& name) {
     if (request.method != "POST") {
         return functionError(405, "method_not_allowed");
@@ -253,23 +348,39 @@ HttpReply Gateway::handleFunction(const HttpRequest& request, const Caller& call
         static const std::vector<std::string> sports{"football",          "basketball", "volleyball",
                                                      "handball",          "hockey",     "baseball",
                                                      "american-football", "rugby"};
+        // The body is exactly {"sport", "path"}: a key or anything else has no place in it.
+        for (const auto& [member, value] : body.items()) {
+            if (member != "sport" && member != "path") {
+                return sportsProxyError(400, "invalid_request");
+            }
+        }
         const std::string sport = body.value("sport", std::string());
         const std::string path = body.value("path", std::string());
-        if (std::find(sports.begin(), sports.end(), sport) == sports.end() || path.empty()) {
-            return functionError(400, "sports_lookup_not_allowed");
+        if (std::find(sports.begin(), sports.end(), sport) == sports.end() || !isAllowedSportsPath(path)) {
+            return sportsProxyError(400, "sports_lookup_not_allowed");
         }
-        bool hasKey = false;
+        std::optional<std::string> key;
         asCaller(caller, [&](PgConnection& c) {
-            hasKey = c.exec(
-                          "select 1 from public.user_sports_credentials where user_id = auth.uid() and "
-                          "api_key <> ''")
-                         .scalar()
-                         .has_value();
+            key = c.exec(
+                       "select api_key from public.user_sports_credentials where user_id = auth.uid() and "
+                       "btrim(api_key) <> ''")
+                      .scalar();
         });
-        if (!hasKey) {
-            return functionError(400, "api_key_required");
+        if (!key) {
+            return sportsProxyError(400, "api_key_required");
         }
-        return HttpReply::json(200, sportsReply(_config.sportsFixture, path).dump());
+        // A key the service does not know: it answers 200 and says so in `errors`.
+        if (key->rfind("rejected", 0) == 0) {
+            return HttpReply::json(
+                200, envelope(path.substr(0, path.find('?')), nlohmann::json::object(),
+                              nlohmann::json::array(), 0, 0,
+                              {{"token",
+                                "Error/Missing application key. Go to the dashboard to get your "
+                                "API application key."}})
+                         .dump());
+        }
+        return HttpReply::json(
+            200, sportsReply(_config.sportsFixture, path, _config.publicUrl + "/media/v1").dump());
     }
     if (name == "analyze-tactic-photo") {
         if (!body.value("image", nlohmann::json()).is_string() ||

@@ -215,6 +215,9 @@ HttpReply Gateway::dispatch(const HttpRequest& request) {
         (route->rfind("object/sign/", 0) == 0 || route->rfind("object/public/", 0) == 0)) {
         return handleStorage(request, Caller{"anon", nlohmann::json::object(), {}}, *route);
     }
+    if (auto route = routeAfter("/media/v1/")) {
+        return handleMedia(request, *route);
+    }
     auto identity = identify(request);
     if (std::holds_alternative<HttpReply>(identity)) {
         return std::get<HttpReply>(identity);

@@ -76,6 +76,8 @@ private:
     HttpReply handleStorage(const HttpRequest& request, const Caller& caller, const std::string& route);
     HttpReply handleFunction(const HttpRequest& request, const Caller& caller, const std::string& name);
     HttpReply handleAdmin(const HttpRequest& request, const std::string& route);
+    /// The sports fixture's crests and photos under /media/v1, opened without a key.
+    HttpReply handleMedia(const HttpRequest& request, const std::string& name);
 
     nlohmann::json issueSession(PgConnection& owner, const std::string& userId);
 

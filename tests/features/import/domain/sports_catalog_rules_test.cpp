@@ -139,6 +139,13 @@ TEST(SportsCatalogRulesTest, MeasuresReadFromTheirManyForms) {
         {R"("4 kg")", "kg", std::nullopt},
         {"400", "kg", 400},
         {"2.5", "kg", std::nullopt},
+        // The first number that stands before its unit, wherever it is in the text.
+        {R"("height 181 cm, 5 ft 11")", "cm", 181},
+        {R"("180x 190cm")", "cm", 190},
+        {R"("1.85 m tall")", "cm", 185},
+        {R"("1.85 metres")", "cm", std::nullopt},
+        {R"("1. cm")", "cm", std::nullopt},
+        {R"("1e2")", "cm", 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " " + c.unit);

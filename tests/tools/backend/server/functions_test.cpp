@@ -50,11 +50,51 @@ TEST(StandInFunctions, SportsProxyNeedsTheCallersKeyRowAndAnswersFromItsFixture)
              EXPECT_EQ(r.status, 400);
              EXPECT_EQ(r.json()["error"], "sports_lookup_not_allowed");
          }},
+        {"path beyond the allow-list",
+         {{"sport", "football"}, {"path", "fixtures?live=all"}},
+         [](const StandInReply& r) {
+             EXPECT_EQ(r.status, 400);
+             EXPECT_EQ(r.json()["code"], "sports_lookup_not_allowed");
+         }},
+        {"a member beside sport and path",
+         {{"sport", "football"}, {"path", "countries"}, {"key", "k"}},
+         [](const StandInReply& r) {
+             EXPECT_EQ(r.status, 400);
+             EXPECT_EQ(r.json()["code"], "invalid_request");
+         }},
+        {"paging of a long squad",
+         {{"sport", "football"}, {"path", "players?team=9003&season=2023"}},
+         [](const StandInReply& r) {
+             EXPECT_EQ(r.json()["paging"]["total"], 20);
+         }},
+        {"the team's own plan",
+         {{"sport", "football"}, {"path", "players?team=9003&season=2024"}},
+         [](const StandInReply& r) {
+             EXPECT_EQ(r.json()["errors"]["plan"],
+                       "Free plans do not have access to this season, try from 2021 to 2023.");
+         }},
+        {"crests and photos on loopback",
+         {{"sport", "football"}, {"path", "players/squads?team=9001"}},
+         [](const StandInReply& r) {
+             const std::string photo = r.json()["response"][0]["players"][0]["photo"];
+             const std::string path = photo.substr(photo.find("/media/v1/"));
+             const StandInReply image = StandInClient::shared().send("GET", path);
+             EXPECT_EQ(image.status, 200);
+             EXPECT_TRUE(image.body.startsWith("\x89PNG"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.check(invoke(user, "sports-proxy", c.body));
     }
+    // A key the service does not know is refused at 200, in the reply's errors.
+    standIn.asUser(user, "POST", "/rest/v1/user_sports_credentials",
+                   {{"user_id", user.id}, {"api_key", "rejected-" + freshId()}},
+                   {{"Prefer", "resolution=merge-duplicates"}});
+    const StandInReply rejected = invoke(user, "sports-proxy", lookup);
+    EXPECT_EQ(rejected.status, 200);
+    EXPECT_NE(rejected.json()["errors"]["token"].get<std::string>().find("Missing application key"),
+              std::string::npos);
     // Another user cannot read the key row.
     const StandInUser other = standIn.createUser();
     EXPECT_EQ(standIn.asUser(other, "GET", "/rest/v1/user_sports_credentials?select=api_key").json().size(),

@@ -1,0 +1,292 @@
+#include "features/roster/presentation/player_editor_model.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <charconv>
+
+#include "core/sports/sport_registry.h"
+#include "core/text/utf16.h"
+#include "features/roster/data/player_repository.h"
+#include "features/roster/domain/date_of_birth_pick.h"
+#include "features/roster/presentation/write_outcome.h"
+#include "shared/l10n/labels/catalog_labels.h"
+
+namespace corvane::roster {
+
+namespace {
+
+// A trimmed decimal integer; none for anything else ("7a", "1.5", "").
+std::optional<std::int64_t> wholeNumberOf(const QString& text) {
+    const std::string trimmed = text::trim(text.toStdString());
+    std::int64_t value = 0;
+    const char* end = trimmed.data() + trimmed.size();
+    const auto [at, error] = std::from_chars(trimmed.data(), end, value);
+    if (trimmed.empty() || error != std::errc() || at != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QString numberText(const std::optional<std::int64_t>& value) {
+    return value ? QString::number(*value) : QString();
+}
+
+}  // namespace
+
+std::string PlayerEditorModel::resolvedPosition(std::string_view code, std::string_view sportId) {
+    if (const sports::SportProfile* profile = sports::SportRegistry::maybe(sportId)) {
+        return profile->composition().resolvePositionCode(code);
+    }
+    return text::trim(code);
+}
+
+PlayerEditorModel::PlayerEditorModel(Options options, QObject* parent)
+    : QObject(parent)
+    , _repository(std::move(options.repository))
+    , _teamId(std::move(options.teamId))
+    , _player(std::move(options.player))
+    , _sportId(std::move(options.sportId))
+    , _localizations(options.localizations)
+    , _ensureCached(std::move(options.ensureCached))
+    , _today(options.today ? std::move(options.today) : [] {
+        return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    })
+    , _localeName(std::move(options.localeName)) {
+    // Filled once: later changes of the stored row never overwrite what is typed.
+    if (_player) {
+        _name = QString::fromStdString(_player->displayName);
+        _number = numberText(_player->shirtNumber);
+        _nickname = QString::fromStdString(_player->nickname.value_or(""));
+        _height = numberText(_player->heightCm);
+        _weight = numberText(_player->weightKg);
+        _preferredFoot = _player->preferredFoot;
+        _localPhotoPath = _player->localPhotoPath;
+        _photoPath = _player->photoPath;
+        _externalSource = _player->externalSource;
+        _externalId = _player->externalId;
+        _dateOfBirth = _player->dateOfBirth;
+    }
+    _position = resolvedPosition(_player ? _player->primaryPositionCode : std::string(), _sportId);
+}
+
+QString PlayerEditorModel::title() const {
+    if (_localizations == nullptr) {
+        return {};
+    }
+    return QString::fromStdString(
+        std::string(isNew() ? _localizations->teamsAddPlayer() : _localizations->rosterEditPlayer()));
+}
+
+#define CORVANE_EDITOR_SETTER(Name, member, signal)      \
+    void PlayerEditorModel::Name(const QString& value) { \
+        if (member != value) {                           \
+            member = value;                              \
+            Q_EMIT signal();                             \
+        }                                                \
+    }
+CORVANE_EDITOR_SETTER(setName, _name, nameChanged)
+CORVANE_EDITOR_SETTER(setNumber, _number, numberChanged)
+CORVANE_EDITOR_SETTER(setNickname, _nickname, nicknameChanged)
+CORVANE_EDITOR_SETTER(setHeight, _height, heightChanged)
+CORVANE_EDITOR_SETTER(setWeight, _weight, weightChanged)
+#undef CORVANE_EDITOR_SETTER
+
+void PlayerEditorModel::setPosition(const QString& code) {
+    std::string resolved = resolvedPosition(code.toStdString(), _sportId);
+    if (resolved != _position) {
+        _position = std::move(resolved);
+        Q_EMIT positionChanged();
+    }
+}
+
+void PlayerEditorModel::setDateOfBirth(std::optional<Timestamp> date) {
+    if (date != _dateOfBirth) {
+        _dateOfBirth = date;
+        Q_EMIT dateOfBirthChanged();
+    }
+}
+
+QList<PlayerPositionItemValue> PlayerEditorModel::positionItems() const {
+    QList<PlayerPositionItemValue> items;
+    const sports::SportProfile* profile = sports::SportRegistry::maybe(_sportId);
+    if (profile == nullptr || _localizations == nullptr) {
+        return items;
+    }
+    for (const sports::SportPosition& position : profile->composition().pickerPositions(_position)) {
+        items.push_back({QString::fromStdString(position.code),
+                         QString::fromStdString(
+                             CatalogLabels::positionAbbreviation(*_localizations, position.code, _sportId) +
+                             " · " + CatalogLabels::position(*_localizations, position.code, _sportId))});
+    }
+    return items;
+}
+
+QString PlayerEditorModel::dateOfBirthText() const {
+    return _dateOfBirth ? QString::fromStdString(DateOfBirthPick::formatted(*_dateOfBirth, _localeName))
+                        : QString();
+}
+
+QString PlayerEditorModel::ageText() const {
+    if (!_dateOfBirth || _localizations == nullptr) {
+        return {};
+    }
+    const std::optional<int> age = PlayerProfile::ageYears(_dateOfBirth, _today());
+    return age ? QString::fromStdString(_localizations->rosterAgeYears(*age)) : QString();
+}
+
+namespace {
+
+int dayKeyOf(std::chrono::year_month_day day) {
+    return static_cast<int>(day.year()) * 10000 + static_cast<int>(static_cast<unsigned>(day.month())) * 100 +
+           static_cast<int>(static_cast<unsigned>(day.day()));
+}
+
+}  // namespace
+
+int PlayerEditorModel::pickerInitialDay() const {
+    return dayKeyOf(DateOfBirthPick::initialDate(_dateOfBirth, _today()));
+}
+
+int PlayerEditorModel::todayDay() const {
+    return dayKeyOf(_today());
+}
+
+void PlayerEditorModel::pickDateOfBirth(int dayKey) {
+    const std::chrono::year_month_day day{std::chrono::year{dayKey / 10000},
+                                          std::chrono::month{static_cast<unsigned>(dayKey / 100 % 100)},
+                                          std::chrono::day{static_cast<unsigned>(dayKey % 100)}};
+    if (!day.ok()) {
+        return;
+    }
+    setDateOfBirth(PlayerProfile::normalize(Timestamp{std::chrono::sys_days{day}}));
+}
+
+void PlayerEditorModel::setPickedPhoto(std::string localPath) {
+    _localPhotoPath = std::move(localPath);
+    _photoPath.reset();
+    setError({});
+}
+
+void PlayerEditorModel::takeProfile(const import::SportsCatalogItem& item) {
+    setName(QString::fromStdString(item.name));
+    if (item.shirtNumber) {
+        setNumber(QString::number(*item.shirtNumber));
+    }
+    setPosition(QString::fromStdString(item.positionCode.value_or(_position)));
+    if (item.heightCm) {
+        setHeight(QString::number(*item.heightCm));
+    }
+    if (item.weightKg) {
+        setWeight(QString::number(*item.weightKg));
+    }
+    if (item.dateOfBirth) {
+        setDateOfBirth(item.dateOfBirth);
+    }
+    _externalSource = std::string(PlayerRepository::kExternalSource);
+    _externalId = item.externalId;
+    if (std::optional<std::string> photo = text::trimmedOrNone(item.photoUrl)) {
+        _photoPath = std::move(photo);
+    }
+}
+
+void PlayerEditorModel::save() {
+    if (_saving) {
+        return;
+    }
+    if (text::trim(_name.toStdString()).empty()) {
+        setError(_localizations != nullptr
+                     ? QString::fromStdString(std::string(_localizations->rosterEnterDisplayName()))
+                     : QString());
+        return;
+    }
+    setSaving(true);
+    QPointer<PlayerEditorModel> guard(this);
+    outcomeOfWrite(write()).then(QCoreApplication::instance(), [guard](const std::exception_ptr& failure) {
+        if (!guard || guard->_closed) {
+            return;
+        }
+        guard->setSaving(false);
+        if (failure) {
+            guard->setError(QString::fromStdString(CatalogLabels::uiError(*guard->_localizations, failure)));
+        } else {
+            Q_EMIT guard->saved();
+        }
+    });
+}
+
+QFuture<void> PlayerEditorModel::write() {
+    // Everything is copied before the first wait: the editor may be gone before the write ends,
+    // and the write still completes.
+    const std::shared_ptr<PlayerRepository> repository = _repository;
+    const auto ensureCached = _ensureCached;
+    const std::optional<db::Player> stored = _player;
+    const std::string teamId = _teamId;
+    const std::string displayName = text::trim(_name.toStdString());
+    const std::optional<std::int64_t> shirtNumber = wholeNumberOf(_number);
+    const std::optional<std::string> nickname = text::trimmedOrNone(_nickname.toStdString());
+    const std::optional<std::int64_t> heightCm = wholeNumberOf(_height);
+    const std::optional<std::int64_t> weightKg = wholeNumberOf(_weight);
+    const std::string position = resolvedPosition(_position, _sportId);
+    const std::optional<Timestamp> dateOfBirth = _dateOfBirth;
+    const std::optional<std::string> preferredFoot = _preferredFoot;
+    const std::optional<std::string> photoPath = _photoPath;
+    const std::optional<std::string> externalSource = _externalSource;
+    const std::optional<std::string> externalId = _externalId;
+    std::optional<std::string> localPhoto = _localPhotoPath;
+    if (!localPhoto && ensureCached) {
+        QFuture<std::optional<std::string>> cached = ensureCached(photoPath);
+        try {
+            localPhoto = co_await awaitFuture(std::move(cached));
+        } catch (...) {
+            // A photo that does not download leaves only its address.
+        }
+    }
+    if (!stored) {
+        PlayerRepository::NewPlayer player{
+            .teamId = teamId,
+            .displayName = displayName,
+            .primaryPositionCode = position,
+            .dateOfBirth = dateOfBirth ? PlayerProfile::DateInput(*dateOfBirth) : PlayerProfile::DateInput(),
+            .heightCm = heightCm,
+            .weightKg = weightKg,
+            .localPhotoPath = localPhoto,
+            .photoPath = photoPath,
+            .externalSource = externalSource,
+            .externalId = externalId};
+        player.nickname = nickname;
+        player.preferredFoot = preferredFoot;
+        player.shirtNumber = shirtNumber;
+        co_await awaitFuture(repository->create(std::move(player)));
+        co_return;
+    }
+    db::Player row = *stored;
+    row.displayName = displayName;
+    row.nickname = nickname;
+    row.shirtNumber = shirtNumber;
+    row.primaryPositionCode = position;
+    row.heightCm = heightCm;
+    row.weightKg = weightKg;
+    row.dateOfBirth = dateOfBirth;
+    row.preferredFoot = preferredFoot;
+    row.localPhotoPath = localPhoto;
+    row.photoPath = photoPath;
+    row.externalSource = externalSource;
+    row.externalId = externalId;
+    co_await awaitFuture(repository->update(std::move(row)));
+}
+
+void PlayerEditorModel::setError(QString error) {
+    if (error != _error) {
+        _error = std::move(error);
+        Q_EMIT errorChanged();
+    }
+}
+
+void PlayerEditorModel::setSaving(bool saving) {
+    if (saving != _saving) {
+        _saving = saving;
+        Q_EMIT savingChanged();
+    }
+}
+
+}  // namespace corvane::roster

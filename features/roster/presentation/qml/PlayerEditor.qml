@@ -1,0 +1,237 @@
+// The fields' delegates reach this document's ids; the runtime of this Qt refuses bound
+// components, so the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Board
+import Corvane.Roster
+
+// The player editor in its three presentations: a page with one scrolling column ("page"), a page
+// with two panes for a phone held sideways ("landscape"), and the body of a modal sheet ("sheet").
+// Every rule of the form is the model's; Save goes to it and `closeRequested` follows a save.
+Rectangle {
+    id: editor
+
+    required property PlayerEditorModel editorModel
+    property string presentation: "page"
+    readonly property bool asSheet: presentation === "sheet"
+    readonly property bool twoPanes: presentation === "landscape"
+
+    signal closeRequested()
+
+    objectName: asSheet ? "player-editor-sheet" : (twoPanes ? "player-editor-landscape" : "player-editor-page")
+    color: asSheet ? Theme.surface : Theme.background
+
+    Connections {
+        target: editor.editorModel
+        function onSaved() { editor.closeRequested() }
+    }
+
+    Row {
+        id: topBar
+        visible: !editor.asSheet
+        x: 16
+        y: 8
+        width: editor.width - 32
+        height: visible ? 48 : 0
+        spacing: 8
+        Text {
+            width: parent.width - saveTop.width - 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: editor.editorModel.title
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.titleLarge.font
+            color: Theme.onSurface
+        }
+        Button {
+            id: saveTop
+            objectName: "player-editor-save"
+            anchors.verticalCenter: parent.verticalCenter
+            highlighted: true
+            enabled: !editor.editorModel.saving
+            text: Catalog.strings.commonSave
+            onClicked: editor.editorModel.save()
+        }
+    }
+
+    Flickable {
+        anchors.top: topBar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentWidth: width
+        contentHeight: body.implicitHeight + 32
+        clip: true
+
+        Row {
+            id: body
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 16
+
+            Column {
+                id: leftPane
+                visible: editor.twoPanes
+                width: visible ? 248 : 0
+                spacing: 12
+                PlayerMarker {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 72
+                    height: 72
+                    shape: "circle"
+                    markerSize: 64
+                    showName: false
+                    name: nameField.text !== "" ? nameField.text : Catalog.strings.settingsSyncRootPlayer
+                    shirtNumber: parseInt(numberField.text) || -1
+                }
+            }
+
+            Column {
+                id: fields
+                width: body.width - (leftPane.visible ? leftPane.width + body.spacing : 0)
+                spacing: 12
+
+                Text {
+                    visible: editor.asSheet
+                    text: editor.editorModel.title
+                    textFormat: Text.PlainText
+                    font: Theme.titleLarge.font
+                    color: Theme.onSurface
+                }
+                PlayerMarker {
+                    visible: !editor.twoPanes
+                    width: editor.asSheet ? 48 : 80
+                    height: width
+                    shape: "circle"
+                    markerSize: editor.asSheet ? 40 : 72
+                    showName: false
+                    name: nameField.text !== "" ? nameField.text : Catalog.strings.settingsSyncRootPlayer
+                    shirtNumber: parseInt(numberField.text) || -1
+                }
+                TextField {
+                    id: nameField
+                    objectName: "player-name-field"
+                    width: parent.width
+                    placeholderText: Catalog.strings.rosterDisplayName
+                    text: editor.editorModel.name
+                    onTextEdited: editor.editorModel.name = text
+                }
+                TextField {
+                    id: numberField
+                    objectName: "player-number-field"
+                    width: parent.width
+                    placeholderText: Catalog.strings.rosterShirtNumber
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    text: editor.editorModel.number
+                    onTextEdited: editor.editorModel.number = text
+                }
+                AppDropdown {
+                    objectName: "player-position-field"
+                    visible: editor.editorModel.positionItems.length > 0
+                    width: parent.width
+                    label: Catalog.strings.rosterPrimaryPosition
+                    items: editor.editorModel.positionItems
+                    value: editor.editorModel.position
+                    onPicked: (value) => editor.editorModel.position = value
+                }
+                TextField {
+                    objectName: "player-position-text"
+                    visible: editor.editorModel.positionItems.length === 0
+                    width: parent.width
+                    placeholderText: Catalog.strings.rosterPosition
+                    text: editor.editorModel.position
+                    onTextEdited: editor.editorModel.position = text
+                }
+                TextField {
+                    objectName: "player-nickname-field"
+                    width: parent.width
+                    placeholderText: Catalog.strings.rosterNickname
+                    text: editor.editorModel.nickname
+                    onTextEdited: editor.editorModel.nickname = text
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    TextField {
+                        objectName: "player-height-field"
+                        width: (parent.width - 12) / 2
+                        placeholderText: Catalog.strings.rosterHeightCm
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: editor.editorModel.height
+                        onTextEdited: editor.editorModel.height = text
+                    }
+                    TextField {
+                        objectName: "player-weight-field"
+                        width: (parent.width - 12) / 2
+                        placeholderText: Catalog.strings.rosterWeightKg
+                        inputMethodHints: Qt.ImhDigitsOnly
+                        text: editor.editorModel.weight
+                        onTextEdited: editor.editorModel.weight = text
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Button {
+                        objectName: "player-date-of-birth"
+                        width: editor.editorModel.ageText !== "" ? (parent.width - 12) * 0.6 : parent.width
+                        flat: true
+                        text: editor.editorModel.dateOfBirthText !== "" ? editor.editorModel.dateOfBirthText
+                                                                       : Catalog.strings.rosterDateOfBirth
+                        onClicked: datePicker.open()
+                    }
+                    TextField {
+                        objectName: "player-age"
+                        visible: editor.editorModel.ageText !== ""
+                        width: (parent.width - 12) * 0.4
+                        enabled: false
+                        placeholderText: Catalog.strings.rosterAge
+                        text: editor.editorModel.ageText
+                    }
+                }
+                ToolButton {
+                    objectName: "player-date-of-birth-clear"
+                    visible: editor.editorModel.dateOfBirthText !== ""
+                    text: Catalog.strings.rosterClearDateOfBirth
+                    onClicked: editor.editorModel.clearDateOfBirth()
+                }
+                Text {
+                    objectName: "player-editor-error"
+                    width: parent.width
+                    visible: editor.editorModel.error !== ""
+                    wrapMode: Text.WordWrap
+                    text: editor.editorModel.error
+                    textFormat: Text.PlainText
+                    font: Theme.bodyMedium.font
+                    color: Theme.error
+                }
+                Button {
+                    objectName: "player-editor-sheet-save"
+                    visible: editor.asSheet
+                    highlighted: true
+                    enabled: !editor.editorModel.saving
+                    text: Catalog.strings.commonSave
+                    onClicked: editor.editorModel.save()
+                }
+            }
+        }
+    }
+
+    AppDatePickerDialog {
+        id: datePicker
+        parent: Overlay.overlay
+        title: Catalog.strings.rosterDateOfBirth
+        minimumDate: new Date(1900, 0, 1)
+        maximumDate: new Date(Math.floor(editor.editorModel.todayDay / 10000),
+                              Math.floor(editor.editorModel.todayDay / 100) % 100 - 1, editor.editorModel.todayDay % 100)
+        initialDate: new Date(Math.floor(editor.editorModel.pickerInitialDay / 10000),
+                              Math.floor(editor.editorModel.pickerInitialDay / 100) % 100 - 1,
+                              editor.editorModel.pickerInitialDay % 100)
+        cancelText: Catalog.strings.commonCancel
+        onPicked: (value) => editor.editorModel.pickDateOfBirth(value.getFullYear() * 10000 + (value.getMonth() + 1) * 100 + value.getDate())
+    }
+}

@@ -1,0 +1,260 @@
+#pragma once
+
+// The roster screen's view state over one team's roster stream: search, sort, filter and selection,
+// the listed players, the empty state, and the removals. A removal reports its end: the row leaves
+// only once the archive write has committed, and a refused write keeps the row and shows its error.
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/async/stream.h"
+#include "core/database/tables/players_table.h"
+#include "features/roster/domain/roster_view.h"
+
+namespace corvane {
+class AppLocalizations;
+}
+
+namespace corvane::roster {
+
+class PlayerRepository;
+
+/// The listed players: `playerId`, `name`, `meta` ("#9 · ST"), `shirtNumber` (-1 without one),
+/// `positionLabel` and `selected` roles.
+class RosterPlayerListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        PlayerIdRole = Qt::UserRole + 1,
+        NameRole,
+        MetaRole,
+        ShirtNumberRole,
+        PositionLabelRole,
+        SelectedRole
+    };
+
+    struct Row {
+        std::string playerId;
+        std::string name;
+        std::string meta;
+        int shirtNumber = -1;
+        std::string positionLabel;
+        bool selected = false;
+        bool operator==(const Row&) const = default;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return static_cast<int>(_rows.size()); }
+    const std::vector<Row>& rows() const { return _rows; }
+
+    /// Replaces the rows; an unchanged list changes nothing.
+    void setRows(std::vector<Row> rows);
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    std::vector<Row> _rows;
+};
+
+/// One line metric of the team hero: the line's count and label, selected when the filter names it.
+class RosterLineMetricValue {
+    Q_GADGET
+    QML_VALUE_TYPE(rosterLineMetric)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString code;
+    QString label;
+    int count = 0;
+    bool selected = false;
+    bool operator==(const RosterLineMetricValue&) const = default;
+};
+
+/// One position chip of the team hero: "CB  3".
+class RosterPositionChipValue {
+    Q_GADGET
+    QML_VALUE_TYPE(rosterPositionChip)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString code;
+    QString label;
+    bool selected = false;
+    bool operator==(const RosterPositionChipValue&) const = default;
+};
+
+class RosterScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the screen's host")
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QString sort READ sort WRITE setSort NOTIFY sortChanged)
+    Q_PROPERTY(bool selecting READ selecting NOTIFY selectingChanged)
+    /// The selected players that are listed: every selection count and action works on these.
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedCountChanged)
+    /// 0 listed, 1 build the squad, 2 the filter hides all, 3 the search hides all.
+    Q_PROPERTY(int emptyKind READ emptyKind NOTIFY emptyKindChanged)
+    Q_PROPERTY(corvane::roster::RosterPlayerListModel* players READ players CONSTANT)
+    /// The host's facts about the team and the user (the team comes from the teams' providers).
+    Q_PROPERTY(bool linked READ linked WRITE setLinked NOTIFY linkedChanged)
+    Q_PROPERTY(bool canWrite READ canWrite WRITE setCanWrite NOTIFY canWriteChanged)
+    Q_PROPERTY(bool online READ online WRITE setOnline NOTIFY onlineChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY emptyTextsChanged)
+    Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY emptyTextsChanged)
+    /// "import", "add", "clearFilter" or "" (none).
+    Q_PROPERTY(QString emptyAction READ emptyAction NOTIFY emptyTextsChanged)
+    Q_PROPERTY(QString emptyActionLabel READ emptyActionLabel NOTIFY emptyTextsChanged)
+    /// "Squad", or the selected count in selection mode.
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    /// The team hero: the team's name and kind (from the host), its badge and squad lines, and the
+    /// squad's spread over the lines and positions (every line, zeros included).
+    Q_PROPERTY(QString teamName READ teamName WRITE setTeamName NOTIFY teamNameChanged)
+    Q_PROPERTY(QString teamKind READ teamKind WRITE setTeamKind NOTIFY heroChanged)
+    Q_PROPERTY(QString heroBadge READ heroBadge NOTIFY heroChanged)
+    Q_PROPERTY(QString squadCountLabel READ squadCountLabel NOTIFY heroChanged)
+    Q_PROPERTY(QString squadOverview READ squadOverview NOTIFY heroChanged)
+    Q_PROPERTY(QList<corvane::roster::RosterLineMetricValue> lineMetrics READ lineMetrics NOTIFY heroChanged)
+    Q_PROPERTY(
+        QList<corvane::roster::RosterPositionChipValue> positionChips READ positionChips NOTIFY heroChanged)
+
+public:
+    struct Options {
+        std::shared_ptr<PlayerRepository> repository;
+        Stream<std::vector<db::Player>> roster;
+        std::string sportId;
+        /// Texts of errors and position labels; must outlive the model.
+        const AppLocalizations* localizations = nullptr;
+    };
+
+    explicit RosterScreenModel(Options options, QObject* parent = nullptr);
+
+    QString query() const { return QString::fromStdString(_state.query); }
+    void setQuery(const QString& query);
+    QString sort() const { return QString::fromStdString(_state.sort); }
+    void setSort(const QString& sort);
+    bool selecting() const { return _state.selecting; }
+    int selectedCount() const { return static_cast<int>(_effective.size()); }
+    int emptyKind() const { return static_cast<int>(_emptyKind); }
+    RosterPlayerListModel* players() { return &_players; }
+    const RosterViewState& state() const { return _state; }
+
+    bool linked() const { return _linked; }
+    void setLinked(bool linked);
+    bool canWrite() const { return _canWrite; }
+    void setCanWrite(bool canWrite);
+    bool online() const { return _online; }
+    void setOnline(bool online);
+    QString emptyTitle() const { return QString::fromStdString(_emptyTexts.title); }
+    QString emptyMessage() const { return QString::fromStdString(_emptyTexts.message); }
+    QString emptyAction() const { return QString::fromStdString(_emptyTexts.action); }
+    QString emptyActionLabel() const { return QString::fromStdString(_emptyTexts.actionLabel); }
+    QString title() const { return QString::fromStdString(_title); }
+    QString teamName() const { return _teamName; }
+    void setTeamName(const QString& name);
+    QString teamKind() const { return _teamKind; }
+    void setTeamKind(const QString& kind);
+    QString heroBadge() const;
+    QString squadCountLabel() const;
+    QString squadOverview() const;
+    QList<RosterLineMetricValue> lineMetrics() const { return _lineMetrics; }
+    QList<RosterPositionChipValue> positionChips() const { return _positionChips; }
+    /// A tap on a line metric or a position chip toggles the filter.
+    Q_INVOKABLE void tapLine(const QString& code) {
+        setFilter(_state.filter.togglingLine(code.toStdString()));
+    }
+    Q_INVOKABLE void tapPosition(const QString& code) {
+        setFilter(_state.filter.togglingPosition(code.toStdString()));
+    }
+
+    void setFilter(RosterPositionFilter filter);
+    /// The empty state's "Clear filter": the empty filter, the search kept.
+    Q_INVOKABLE void clearFilter() { setFilter({}); }
+    /// How many players a filter would list with the current search (the filter sheet's count).
+    int resultCountOf(const RosterPositionFilter& filter) const;
+
+    Q_INVOKABLE void startSelection();
+    /// A long press: selection mode with this player added (never removed).
+    Q_INVOKABLE void longPress(const QString& playerId);
+    Q_INVOKABLE void toggleSelected(const QString& playerId);
+    Q_INVOKABLE void toggleSelectAll();
+    Q_INVOKABLE void exitSelection();
+    /// A back navigation: leaves selection mode instead of the page; true when it did.
+    Q_INVOKABLE bool interceptBack();
+
+    /// Archives one player; `removalFinished` tells whether it left the roster, `errorShown` why not.
+    Q_INVOKABLE void removePlayer(const QString& playerId);
+    /// Archives the listed selection, then leaves selection mode.
+    Q_INVOKABLE void removeSelection();
+
+Q_SIGNALS:
+    void queryChanged();
+    void sortChanged();
+    void selectingChanged();
+    void selectedCountChanged();
+    void emptyKindChanged();
+    void linkedChanged();
+    void canWriteChanged();
+    void onlineChanged();
+    void emptyTextsChanged();
+    void titleChanged();
+    void teamNameChanged();
+    void heroChanged();
+    void removalFinished(const QString& playerId, bool removed);
+    /// The user text of a failed write, for the snackbar.
+    void errorShown(const QString& message);
+
+private:
+    struct EmptyTexts {
+        std::string title;
+        std::string message;
+        std::string action;
+        std::string actionLabel;
+        bool operator==(const EmptyTexts&) const = default;
+    };
+    EmptyTexts emptyTexts() const;
+    void setState(RosterViewState state);
+    void rebuild();
+    void showError(const std::exception_ptr& error);
+
+    std::shared_ptr<PlayerRepository> _repository;
+    std::string _sportId;
+    const AppLocalizations* _localizations;
+    std::vector<db::Player> _roster;
+    RosterViewState _state;
+    std::vector<std::string> _visibleIds;
+    std::vector<std::string> _effective;
+    RosterEmptyKind _emptyKind = RosterEmptyKind::buildSquad;
+    bool _linked = false;
+    bool _canWrite = true;
+    bool _online = true;
+    EmptyTexts _emptyTexts;
+    std::string _title;
+    QString _teamName;
+    QString _teamKind = QStringLiteral("club");
+    int _summaryTotal = 0;
+    QList<RosterLineMetricValue> _lineMetrics;
+    QList<RosterPositionChipValue> _positionChips;
+    RosterPlayerListModel _players;
+    Subscription _subscription;
+};
+
+}  // namespace corvane::roster

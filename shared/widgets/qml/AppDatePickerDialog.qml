@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Corvane.Theme
+import Corvane.UiKit
+
+// The kit's date picker: a modal dialog on the toolkit's month grid, between `minimumDate` and
+// `maximumDate`, opening on `initialDate`. OK emits `picked` with the chosen day; Cancel, Escape or
+// a tap outside close it without a change. Which month shows and which day may be chosen is the
+// C++ `DatePickerState`'s; the grid only lays the days out.
+Popup {
+    id: dialog
+
+    property date minimumDate: new Date(1900, 0, 1)
+    property date maximumDate: new Date()
+    property date initialDate: new Date()
+    property string title: ""
+    property string cancelText: "Cancel"
+    property string okText: "OK"
+    property string previousMonthText: "Previous month"
+    property string nextMonthText: "Next month"
+    readonly property alias state: pickerState
+
+    signal picked(date value)
+
+    function dayKey(value) {
+        return value.getFullYear() * 10000 + (value.getMonth() + 1) * 100 + value.getDate()
+    }
+
+    objectName: "app-date-picker"
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 16
+    width: Math.min(360, parent ? parent.width - 32 : 360)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? Math.max(16, (parent.height - height) / 2) : 0
+    onAboutToShow: pickerState.openOn(dialog.dayKey(dialog.initialDate))
+
+    DatePickerState {
+        id: pickerState
+        minimumDay: dialog.dayKey(dialog.minimumDate)
+        maximumDay: dialog.dayKey(dialog.maximumDate)
+    }
+
+    background: Rectangle {
+        color: Theme.surface
+        radius: 20
+        border.color: Theme.outlineVariant
+    }
+
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
+        spacing: 8
+
+        Text {
+            objectName: "date-picker-title"
+            Layout.fillWidth: true
+            visible: dialog.title !== ""
+            text: dialog.title
+            textFormat: Text.PlainText
+            font: Theme.titleMedium.font
+            color: Theme.onSurface
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            ToolButton {
+                objectName: "date-picker-previous"
+                text: "\u2039"
+                enabled: pickerState.canGoPrevious
+                Accessible.name: dialog.previousMonthText
+                onClicked: pickerState.previousMonth()
+            }
+            Text {
+                objectName: "date-picker-month"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: pickerState.monthTitle
+                textFormat: Text.PlainText
+                font: Theme.labelLarge.font
+                color: Theme.onSurface
+            }
+            ToolButton {
+                objectName: "date-picker-next"
+                text: "\u203a"
+                enabled: pickerState.canGoNext
+                Accessible.name: dialog.nextMonthText
+                onClicked: pickerState.nextMonth()
+            }
+        }
+
+        DayOfWeekRow {
+            Layout.fillWidth: true
+            delegate: Text {
+                required property string shortName
+                text: shortName
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                font: Theme.bodyMedium.font
+                color: Theme.onSurfaceVariant
+            }
+        }
+
+        MonthGrid {
+            id: grid
+            objectName: "date-picker-grid"
+            Layout.fillWidth: true
+            year: pickerState.year
+            month: pickerState.month - 1
+            delegate: Rectangle {
+                id: dayCell
+                required property date date
+                required property int day
+                required property int month
+                // The delegate reads the dialog's state by id; qmllint cannot follow ids into it.
+                readonly property int key: dialog.dayKey(dayCell.date) // qmllint disable unqualified
+                readonly property bool inMonth: dayCell.month === grid.month // qmllint disable unqualified
+                readonly property bool selectable: dayCell.inMonth && pickerState.isSelectableDay(dayCell.key) // qmllint disable unqualified
+                readonly property bool chosen: dayCell.inMonth && pickerState.selectedDay === dayCell.key // qmllint disable unqualified
+                implicitHeight: 36
+                radius: height / 2
+                color: chosen ? Theme.primary : "transparent"
+                Text {
+                    anchors.centerIn: parent
+                    text: dayCell.inMonth ? dayCell.day : ""
+                    textFormat: Text.PlainText
+                    font: Theme.bodyMedium.font
+                    color: dayCell.chosen ? Theme.onPrimary : (dayCell.selectable ? Theme.onSurface : Theme.disabledText)
+                }
+            }
+            onClicked: (date) => pickerState.selectDay(dialog.dayKey(date))
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "date-picker-cancel"
+                text: dialog.cancelText
+                flat: true
+                onClicked: dialog.close()
+            }
+            Button {
+                objectName: "date-picker-ok"
+                text: dialog.okText
+                highlighted: true
+                onClicked: {
+                    const day = pickerState.selectedDay
+                    dialog.picked(new Date(Math.floor(day / 10000), Math.floor(day / 100) % 100 - 1, day % 100))
+                    dialog.close()
+                }
+            }
+        }
+    }
+}

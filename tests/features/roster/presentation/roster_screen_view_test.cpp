@@ -1,0 +1,170 @@
+#include <QDir>
+#include <QQmlContext>
+
+#include "features/roster/presentation/roster_screen_model.h"
+#include "shared/widgets/board/board_qml.h"
+#include "tests/features/roster/data/player_fixture.h"
+#include "tests/shared/widgets/kit_fixture.h"
+
+void qml_register_types_Corvane_Roster();
+
+namespace corvane::roster::testing {
+namespace {
+
+using ::corvane::testing::KitFixture;
+using ::corvane::testing::waitUntil;
+
+struct Layout {
+    const char* name;
+    QSize size;
+    bool phone;
+    bool landscape;
+};
+const std::vector<Layout> kLayouts{
+    {"desktop", {1280, 800}, false, false},
+    {"phone", {390, 844}, true, false},
+    {"phone-landscape", {844, 390}, false, true},
+};
+
+// The roster screen over a real roster in each layout; with CORVANE_SHOTS_DIR set, a screenshot of
+// each layout in both themes goes there.
+class RosterScreenViewTest : public PlayerRepositoryTest {
+protected:
+    void SetUp() override {
+        PlayerRepositoryTest::SetUp();
+        const std::vector<std::pair<const char*, std::optional<std::int64_t>>> squad{
+            {"Alex Keeper", 1},
+            {"Ben Stone", 4},
+            {"Cal Swift", 8},
+            {"Dan Arrow", 9},
+            {"Eli Wall", std::nullopt}};
+        for (const auto& [name, number] : squad) {
+            PlayerRepository::NewPlayer next = newPlayer(name, number);
+            await(repository->create(next));
+        }
+        board::registerBoardQmlTypes();
+        qml_register_types_Corvane_Roster();
+    }
+
+    std::unique_ptr<RosterScreenModel> modelOf(const std::string& teamId) {
+        auto model = std::make_unique<RosterScreenModel>(
+            RosterScreenModel::Options{repository, repository->watchRoster(teamId), "football", en.get()});
+        model->setTeamName("Riverside Rovers");
+        ::corvane::testing::drainEvents();
+        return model;
+    }
+
+    QQuickItem* load(KitFixture& f, RosterScreenModel& model, const Layout& layout) {
+        f.engine().rootContext()->setContextProperty("testRosterModel", &model);
+        const QByteArray body =
+            QByteArray("import Corvane.Roster\nRosterScreen { rosterModel: testRosterModel; phone: ") +
+            (layout.phone ? "true" : "false") + "; landscape: " + (layout.landscape ? "true" : "false") +
+            " }";
+        QQuickItem* root = f.load(body, layout.size);
+        f.settle();
+        return root;
+    }
+
+    void shoot(KitFixture& f, const std::string& name) {
+        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        if (folder.isEmpty()) {
+            return;
+        }
+        QDir().mkpath(folder);
+        f.settle();
+        f.window().grabWindow().save(folder + "/" + QString::fromStdString(name) + ".png");
+    }
+
+    std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+};
+
+TEST_F(RosterScreenViewTest, EachLayoutListsTheSquadAndTheSearchNarrowsIt) {
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        const auto model = modelOf("t1");
+        KitFixture f;
+        ASSERT_NE(load(f, *model, layout), nullptr) << f.error;
+        EXPECT_EQ(f.find("roster-title")->property("text").toString(), "Squad");
+        ASSERT_NE(f.find("player-card-p1"), nullptr);
+        EXPECT_EQ(f.find("player-card-meta-p4")->property("text").toString(), QString::fromUtf8("#9 · CM"));
+        EXPECT_EQ(f.find("roster-sort")->isVisible(), !layout.phone);
+        EXPECT_TRUE(f.find("roster-add-player")->isVisible());
+        EXPECT_FALSE(f.find("roster-search-clear")->isVisible());
+        shoot(f, std::string("roster-") + layout.name + "-light");
+        f.theme()->setDark(true);
+        shoot(f, std::string("roster-") + layout.name + "-dark");
+        f.theme()->setDark(false);
+
+        model->setQuery("nobody");
+        f.settle();
+        EXPECT_TRUE(f.find("roster-search-clear")->isVisible());
+        EXPECT_FALSE(f.find("roster-players")->isVisible());
+        EXPECT_TRUE(f.find("roster-empty")->isVisible());
+        EXPECT_EQ(f.find("roster-empty")->property("message").toString(), "No players match that search.");
+        f.click(f.find("roster-search-clear"));
+        EXPECT_EQ(model->query(), "");
+        EXPECT_TRUE(f.find("roster-players")->isVisible());
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+TEST_F(RosterScreenViewTest, AnEmptySquadOffersTheFirstPlayerAndAViewerNoAdd) {
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        const auto model = modelOf("t2");
+        KitFixture f;
+        ASSERT_NE(load(f, *model, layout), nullptr) << f.error;
+        QQuickItem* empty = f.find("roster-empty");
+        ASSERT_TRUE(empty->isVisible());
+        EXPECT_EQ(empty->property("title").toString(), "Build your squad");
+        EXPECT_EQ(empty->property("actionLabel").toString(), "Add first player");
+        shoot(f, std::string("roster-empty-") + layout.name + "-light");
+        model->setCanWrite(false);
+        f.settle();
+        EXPECT_FALSE(f.find("roster-add-player")->isVisible());
+        EXPECT_FALSE(empty->property("showAction").toBool());
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+TEST_F(RosterScreenViewTest, TheHeroCountsTheLinesAndItsMetricsToggleTheFilter) {
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        const auto model = modelOf("t1");
+        KitFixture f;
+        ASSERT_NE(load(f, *model, layout), nullptr) << f.error;
+        EXPECT_EQ(f.find("team-hero-badge")->property("text").toString(), "CLUB");
+        EXPECT_EQ(f.find("team-hero-name")->property("text").toString(), "Riverside Rovers");
+        EXPECT_EQ(
+            f.find("team-hero-squad")->property("text").toString(),
+            layout.landscape ? QString("5 players") : QString::fromUtf8("Squad overview  •  5 players"));
+        ASSERT_NE(f.find("hero-line-GK"), nullptr);  // every line, zeros included
+        EXPECT_EQ(f.find("team-hero-positions")->isVisible(), !layout.phone && !layout.landscape);
+        f.click(f.find("hero-line-MF"));
+        EXPECT_TRUE(model->state().filter.isLineSelected("MF"));
+        f.click(f.find("hero-line-MF"));  // a second tap clears it
+        EXPECT_TRUE(model->state().filter.isEmpty());
+        model->setTeamKind("opponent");
+        f.settle();
+        EXPECT_EQ(f.find("team-hero-badge")->property("text").toString(), "OPPONENT");
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+TEST_F(RosterScreenViewTest, ALongPressSelectsAndTheTitleCountsTheSelection) {
+    const auto model = modelOf("t1");
+    KitFixture f;
+    ASSERT_NE(load(f, *model, kLayouts[0]), nullptr) << f.error;
+    model->longPress("p2");
+    f.settle();
+    EXPECT_EQ(f.find("roster-title")->property("text").toString(), "1 selected");
+    EXPECT_TRUE(f.find("player-card-check-p2")->isVisible());
+    EXPECT_TRUE(f.find("player-card-check-p2")->property("checked").toBool());
+    f.click(f.find("player-card-p3"));  // a tap while selecting toggles
+    EXPECT_EQ(model->selectedCount(), 2);
+    EXPECT_FALSE(f.find("roster-add-player")->isVisible());
+    shoot(f, "roster-selecting-desktop-light");
+}
+
+}  // namespace
+}  // namespace corvane::roster::testing
