@@ -301,6 +301,11 @@ void FieldViewsLibraryController::toastError(std::exception_ptr error) {
     _ports.screen.toast({CatalogLabels::uiError(_ports.screen.texts(), error), true});
 }
 
+void FieldViewsLibraryController::viewCreated(const std::string& viewId) {
+    _ports.screen.toast({std::string(_ports.screen.texts().fieldViewsViewCreated()), false});
+    showMine(viewId);
+}
+
 void FieldViewsLibraryController::showMine(const std::string& viewId) {
     update(_query.copyWith({.tab = FieldViewsTab::mine, .selectedId = viewId}));
 }
@@ -314,8 +319,7 @@ QFuture<void> FieldViewsLibraryController::create() {
         if (!*alive) {
             co_return;
         }
-        _ports.screen.toast({std::string(_ports.screen.texts().fieldViewsViewCreated()), false});
-        showMine(created.id);
+        viewCreated(created.id);
     } catch (...) {
         if (*alive) {
             toastError(std::current_exception());
@@ -365,8 +369,7 @@ QFuture<void> FieldViewsLibraryController::duplicate(const std::string& viewId) 
         if (!*alive) {
             co_return;
         }
-        _ports.screen.toast({std::string(_ports.screen.texts().fieldViewsViewCreated()), false});
-        showMine(created.id);
+        viewCreated(created.id);
     } catch (...) {
         if (*alive) {
             toastError(std::current_exception());
@@ -441,8 +444,7 @@ QFuture<void> FieldViewsLibraryController::saveLiveAngle() {
             if (!*alive) {
                 co_return;
             }
-            _ports.screen.toast({std::string(l.fieldViewsViewCreated()), false});
-            showMine(created.id);
+            viewCreated(created.id);
             co_return;
         }
         co_await awaitFuture(_ports.updateCamera(camera, item.view.id));

@@ -183,6 +183,8 @@ private:
     void bindCamera(const std::optional<FieldViewCatalogItem>& item, bool animate);
     void animateCamera(const geometry::OrbitCameraState& from, const geometry::OrbitCameraState& to);
     void showMine(const std::string& viewId);
+    /// "View created", then the new view selected in My views.
+    void viewCreated(const std::string& viewId);
     void toastError(std::exception_ptr error);
     std::optional<FieldViewCatalogItem> itemById(const std::string& viewId) const;
     std::string sportId() const;
