@@ -10,6 +10,7 @@
 #include "app/shell/shell_model.h"
 #include "app/startup/session_bootstrap.h"
 #include "core/orientation/phone_orientation_lock.h"
+#include "features/field_views/presentation/screens/field_views_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
@@ -55,6 +56,21 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::onboardingSport,
                                   QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     installWorkspaceScreens(engine, _container, *_catalog, _catalog.get());
+    installFieldViewScreens(engine);
+}
+
+void CorvaneApp::installFieldViewScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::fieldViews,
+                                  QUrl(QString::fromLatin1(field_views::FieldViewsScreens::kLibraryScreen)));
+    AppRouter::setScreenComponent(RouteId::fieldViewEditor,
+                                  QUrl(QString::fromLatin1(field_views::FieldViewsScreens::kEditorScreen)));
+    AppRouter* router = _router.get();
+    field_views::installFieldViewsScreens(
+        engine, _container, *_catalog,
+        {[router](const std::string& location, std::any extra) { router->go(location, std::move(extra)); },
+         [router] {
+             return router->location();
+         }});
 }
 
 bool CorvaneApp::start(QQuickView& view, QString* error) {

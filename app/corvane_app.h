@@ -47,6 +47,8 @@ public:
 
 private:
     void applyThemeMode();
+    /// The field views library and editor entry as the routes' screens.
+    void installFieldViewScreens(QQmlEngine& engine);
 
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;

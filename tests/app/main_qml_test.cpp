@@ -169,7 +169,13 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
         w.app.router()->go(QString::fromLatin1(location));
         const RoutePage* page = w.app.router()->visiblePage();
         ASSERT_NE(page, nullptr) << location;
-        const std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
+        // The field views routes have their screens; the others still show their placeholder.
+        const std::map<std::string, std::string> screens = {{"fieldViews", "field-views-screen"},
+                                                            {"fieldViewEditor", "field-view-editor-screen"}};
+        const std::string route = page->route ? routeName(*page->route) : "";
+        const std::string name = !page->route                ? "router-not-found"
+                                 : screens.count(route) != 0 ? screens.at(route)
+                                                             : "placeholder-" + route;
         EXPECT_TRUE(waitUntil([&] { return w.visible(name.c_str()) != nullptr; })) << location;
     }
     w.app.router()->go(QStringLiteral("/matches/m%2F1"));
