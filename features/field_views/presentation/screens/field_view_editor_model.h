@@ -42,6 +42,8 @@ class FieldViewEditorModel : public QObject {
     /// The calibration editor's photo and lines.
     Q_PROPERTY(QString photoUrl READ photoUrl NOTIFY titleChanged)
     Q_PROPERTY(bool draft READ draft NOTIFY titleChanged)
+    /// The stored points are in: until then the calibration editor shows a progress indicator.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY calibrationChanged)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY calibrationChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY calibrationChanged)
     Q_PROPERTY(int mappedRequired READ mappedRequired NOTIFY calibrationChanged)
@@ -52,6 +54,8 @@ class FieldViewEditorModel : public QObject {
     /// The placed points: code, number, x, y (photo fractions), ring ("selected", "poorFit", "good").
     Q_PROPERTY(QVariantList markers READ markers NOTIFY calibrationChanged)
     Q_PROPERTY(QString landmarkTab READ landmarkTab NOTIFY calibrationChanged)
+    /// The photo's rectangle in the viewer, from the last layout.
+    Q_PROPERTY(QRectF photoRect READ photoRect NOTIFY calibrationChanged)
 
 public:
     struct Ports {
@@ -77,6 +81,7 @@ public:
     QString selectedPreset() const;
     QString photoUrl() const;
     bool draft() const { return _view && _view->calibrationStatus != "validated"; }
+    bool loaded() const { return _calibration && _calibration->state().loaded(); }
     QString statusLine() const;
     bool statusIsError() const { return _calibration && _calibration->state().statusIsError(); }
     int mappedRequired() const { return _calibration ? _calibration->state().mappedRequired() : 0; }
@@ -116,8 +121,7 @@ public:
     Q_INVOKABLE void cancelPlacement();
     Q_INVOKABLE void saveDraft();
     Q_INVOKABLE void validate();
-    /// The photo's rectangle in the viewer, from the last layout.
-    Q_INVOKABLE QRectF photoRect() const;
+    QRectF photoRect() const;
 
 Q_SIGNALS:
     void kindChanged();

@@ -6,6 +6,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 import Corvane.Board
 import Corvane.FieldViews
 
@@ -36,7 +37,7 @@ Item {
     BusyIndicator {
         objectName: "field-view-editor-loading"
         anchors.centerIn: parent
-        visible: screen.model.kind === "loading"
+        visible: screen.model.kind === "loading" || (screen.model.kind === "calibration" && !screen.model.loaded)
         running: visible
     }
 
@@ -90,6 +91,7 @@ Item {
                     ToolIconButton {
                         key: "undo-camera"
                         visible: screen.phone
+                        width: visible ? implicitWidth : 0
                         icon: "undo"
                         label: Catalog.strings.commonUndo
                         actionable: screen.model.canUndo
@@ -100,6 +102,7 @@ Item {
                     ToolIconButton {
                         key: "redo-camera"
                         visible: screen.phone
+                        width: visible ? implicitWidth : 0
                         icon: "redo"
                         label: Catalog.strings.commonRedo
                         actionable: screen.model.canRedo
@@ -187,7 +190,7 @@ Item {
     Item {
         id: calibration
         objectName: "calibration-desktop"
-        visible: screen.model.kind === "calibration"
+        visible: screen.model.kind === "calibration" && screen.model.loaded
         anchors.fill: parent
 
         AppToolbar {
@@ -256,9 +259,17 @@ Item {
             objectName: "calibration-viewer"
             anchors { left: parent.left; right: landmarkPanel.left; top: calibrationBar.bottom; bottom: parent.bottom; margins: 8 }
             clip: true
-            onWidthChanged: screen.model.layOutPhoto(width, height)
-            onHeightChanged: screen.model.layOutPhoto(width, height)
-            readonly property rect photoRect: screen.model.kind === "calibration" && width > 0 ? screen.model.photoRect() : Qt.rect(0, 0, 0, 0)
+            onWidthChanged: layOutTimer.restart()
+            onHeightChanged: layOutTimer.restart()
+            readonly property rect photoRect: screen.model.photoRect
+            readonly property bool shown: calibration.visible
+            // Laid out once shown, after the binding that showed it has settled.
+            onShownChanged: if (shown) layOutTimer.restart()
+            Timer {
+                id: layOutTimer
+                interval: 0
+                onTriggered: screen.model.layOutPhoto(viewer.width, viewer.height)
+            }
 
             Image {
                 objectName: "calibration-photo"

@@ -156,12 +156,21 @@ Rectangle {
                 value: panel.selection.hasCamera ? panel.model.railValue() : 0
                 onMoved: panel.model.setRailValue(value)
             }
-            ToolIconButton {
-                key: "preview-zoom-out"
-                icon: "close"
-                label: Catalog.strings.fieldViewsZoomOut
-                visualDensity: "compact"
-                onActivated: panel.model.zoomStep(1)
+            Label {
+                objectName: "preview-zoom-out"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 36
+                height: 36
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: "\u2212"
+                font.pixelSize: 24
+                color: Theme.onSurface
+                textFormat: Text.PlainText
+                ToolTip.visible: zoomOutHover.hovered
+                ToolTip.text: Catalog.strings.fieldViewsZoomOut
+                HoverHandler { id: zoomOutHover }
+                TapHandler { onTapped: panel.model.zoomStep(1) }
             }
         }
     }

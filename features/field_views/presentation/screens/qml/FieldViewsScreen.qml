@@ -6,6 +6,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 import Corvane.FieldViews
 
 // The field views library: the page header with its tabs, the browse panel with search, filters,
