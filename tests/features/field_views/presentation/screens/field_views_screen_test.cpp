@@ -56,6 +56,7 @@ public:
             }
         });
         root = _qml->load(QUrl(CorvaneApp::kRootQml));
+        root->setSize(QSizeF(size));
         if (qEnvironmentVariableIsSet("CORVANE_SHOTS_DARK")) {
             _container->read(themeModeControllerProvider)->setThemeMode(ThemeMode::dark);
         }
@@ -70,6 +71,11 @@ public:
     }
 
     AppRouter& router() { return *_app->router(); }
+    /// The window and the root view, which the fixture does not anchor to it.
+    void resize(QSize size) {
+        window().resize(size);
+        root->setSize(QSizeF(size));
+    }
     ProviderContainer& container() { return *_container; }
     QQuickWindow& window() { return _qml->window(); }
     QQuickItem* visible(const std::string& name) const {
@@ -247,7 +253,8 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     EXPECT_TRUE(app.shows("field-views-filters"));
     EXPECT_EQ(app.visible("field-views-load-more"), nullptr);
     app.shot("library-phone");
-    app.window().resize(844, 390);
+    app.resize({844, 390});
+    ASSERT_TRUE(waitUntil([&] { return app.visible("field-views-screen")->width() > 600; }));
     ASSERT_TRUE(app.shows("field-views-browse-phone"));
     app.shot("library-phone-landscape");
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
