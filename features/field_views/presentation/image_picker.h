@@ -12,6 +12,9 @@ namespace corvane::field_views {
 inline constexpr std::array<const char*, 9> kFieldViewImageTypes{"jpg", "jpeg", "png",  "bmp", "webp",
                                                                  "gif", "tif",  "tiff", "apng"};
 
+/// Whether a file name ends in one of `kFieldViewImageTypes`, in any case.
+bool isFieldViewImageName(const std::string& fileName);
+
 class ImagePicker {
 public:
     virtual ~ImagePicker() = default;

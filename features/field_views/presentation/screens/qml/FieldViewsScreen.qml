@@ -43,7 +43,7 @@ Item {
         function onToastRequested(text, error) { AppToast.show(screen, text, error ? "error" : "check-circle") }
         function onNameRequested(prefill) { nameDialog.open(prefill) }
         function onDeleteRequested(displayName) { deleteDialog.open(displayName) }
-        function onPickRequested() { screen.model.answerPick("") }
+        function onPickRequested() { imagePicker.pick() }
         function onFullscreenRequested(viewId) { fullscreenPage.visible = true }
     }
 
@@ -309,6 +309,11 @@ Item {
                 screen.model.fullscreenClosed()
             }
         }
+    }
+
+    FieldViewImagePicker {
+        id: imagePicker
+        onAnswered: path => screen.model.answerPick(path)
     }
 
     FieldViewNameDialog {
