@@ -157,6 +157,19 @@ Item {
                 camera: screen.model.camera
                 onChangeRequested: camera => screen.model.previewCamera(camera)
             }
+            CameraLookAtMarker {
+                objectName: "camera-look-at-marker"
+                visible: screen.phone
+                anchors.fill: parent
+                sportId: screen.model.sportId
+                camera: screen.model.camera
+                color: Theme.warning
+            }
+            PhoneCameraGestureHint {
+                visible: screen.phone
+                x: 8
+                y: 8
+            }
             Loader {
                 objectName: "editor-camera-controls"
                 visible: !screen.phone
