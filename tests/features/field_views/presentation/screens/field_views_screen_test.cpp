@@ -257,6 +257,17 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     ASSERT_TRUE(waitUntil([&] { return app.visible("field-views-screen")->width() > 600; }));
     ASSERT_TRUE(app.shows("field-views-browse-phone"));
     app.shot("library-phone-landscape");
+
+    // The camera view editor's phone body: presets, undo and redo, the look-at mark.
+    app.router().go(QString::fromStdString("/field-views/" + kBroadcast));
+    ASSERT_TRUE(app.shows("phone-camera-editor"));
+    ASSERT_TRUE(app.shows("camera-look-at-marker"));
+    ASSERT_TRUE(app.shows("camera-preset-broadcast"));
+    EXPECT_FALSE(app.visible("undo-camera")->property("actionable").toBool());
+    app.click(app.visible("camera-preset-top"));
+    EXPECT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
+    EXPECT_TRUE(app.visible("save-camera")->isEnabled());
+    app.shot("camera-editor-phone");
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
