@@ -32,6 +32,8 @@ class FieldViewEditorModel : public QObject {
     Q_PROPERTY(QString kind READ kind NOTIFY kindChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString sportId READ sportId NOTIFY titleChanged)
+    /// The view's stored name, which the rename dialog starts from (not its localized label).
+    Q_PROPERTY(QString storedName READ storedName NOTIFY titleChanged)
     Q_PROPERTY(corvane::board::CameraValue camera READ camera NOTIFY cameraChanged)
     /// Changed, saving, undo and redo possible, presets open: one group, told together.
     Q_PROPERTY(bool changed READ changed NOTIFY cameraChanged)
@@ -73,6 +75,7 @@ public:
     QString kind() const;
     QString title() const { return _title; }
     QString sportId() const { return QString::fromStdString(_view ? _view->sportId : "football"); }
+    QString storedName() const { return _view ? QString::fromStdString(_view->name) : QString(); }
     board::CameraValue camera() const;
     bool changed() const { return _camera && _camera->changed(); }
     bool saving() const { return _camera && _camera->saving(); }

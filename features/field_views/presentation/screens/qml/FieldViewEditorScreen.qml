@@ -508,7 +508,7 @@ Item {
         modal: true
         title: Catalog.strings.fieldViewsRenameView
         onAboutToShow: {
-            renameField.text = screen.model.title
+            renameField.text = screen.model.storedName
             renameField.forceActiveFocus()
         }
         TextField {
