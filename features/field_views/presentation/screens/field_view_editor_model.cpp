@@ -146,6 +146,22 @@ QString FieldViewEditorModel::selectedPreset() const {
     return QString::fromLatin1(names[static_cast<int>(*id)]);
 }
 
+QVariantList FieldViewEditorModel::presets() const {
+    QVariantList rows;
+    if (!_camera) {
+        return rows;
+    }
+    static const char* names[] = {"broadcast", "sideline", "endA", "endB", "top"};
+    for (const CameraEditorPreset& preset : _camera->presets()) {
+        const char* id = names[static_cast<int>(preset.id)];
+        rows.append(QVariantMap{
+            {"id", QString::fromLatin1(id)},
+            {"label", QString::fromStdString(CatalogLabels::cameraPreset(_ports.camera.screen.texts(), id))},
+            {"camera", QVariant::fromValue(board::CameraValue::of(preset.camera))}});
+    }
+    return rows;
+}
+
 QString FieldViewEditorModel::photoUrl() const {
     if (!_view) {
         return {};

@@ -41,6 +41,8 @@ class FieldViewEditorModel : public QObject {
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY cameraChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY cameraChanged)
     Q_PROPERTY(QString selectedPreset READ selectedPreset NOTIFY cameraChanged)
+    /// The sport's five presets: id, label and camera.
+    Q_PROPERTY(QVariantList presets READ presets NOTIFY titleChanged)
     /// The calibration editor's photo and lines.
     Q_PROPERTY(QString photoUrl READ photoUrl NOTIFY titleChanged)
     Q_PROPERTY(bool draft READ draft NOTIFY titleChanged)
@@ -82,6 +84,7 @@ public:
     bool canUndo() const { return _camera && _camera->canUndo(); }
     bool canRedo() const { return _camera && _camera->canRedo(); }
     QString selectedPreset() const;
+    QVariantList presets() const;
     QString photoUrl() const;
     bool draft() const { return _view && _view->calibrationStatus != "validated"; }
     bool loaded() const { return _calibration && _calibration->state().loaded(); }

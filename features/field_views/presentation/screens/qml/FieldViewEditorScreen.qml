@@ -132,7 +132,8 @@ Item {
 
         Item {
             id: boardArea
-            anchors { left: parent.left; right: parent.right; top: cameraBar.bottom; bottom: presetRail.top }
+            // On phones the preset rail lies over the board.
+            anchors { left: parent.left; right: parent.right; top: cameraBar.bottom; bottom: parent.bottom }
 
             LetterboxedPitchBoard {
                 objectName: "editor-pitch"
@@ -178,22 +179,75 @@ Item {
             }
         }
 
-        // The phone preset rail.
-        Row {
+        // The phone preset rail: a picture of each preset's angle.
+        Rectangle {
             id: presetRail
             objectName: "camera-preset-rail"
             visible: screen.phone
-            height: visible ? 44 : 0
+            height: visible ? 96 : 0
+            width: visible ? Math.min(parent.width - 24, 5 * 84 + 8) : 0
             anchors { left: parent.left; bottom: parent.bottom; margins: visible ? 12 : 0 }
-            spacing: 8
-            Repeater {
-                model: ["broadcast", "sideline", "endA", "endB", "top"]
-                delegate: Button {
-                    required property string modelData
-                    objectName: "camera-preset-" + modelData
-                    highlighted: screen.model.selectedPreset === modelData
-                    text: Catalog.strings["fieldViewsPreset" + modelData.charAt(0).toUpperCase() + modelData.slice(1)]
-                    onClicked: screen.model.choosePreset(modelData)
+            radius: 12
+            color: Theme.chromeCard
+            clip: true
+            Item {
+                anchors { fill: parent; margins: 8 }
+                Repeater {
+                    model: screen.model.presets
+                    delegate: Item {
+                        id: thumb
+                        required property var modelData
+                        required property int index
+                        x: index * 84
+                        readonly property bool selected: screen.model.selectedPreset === modelData.id
+                        objectName: "camera-preset-" + modelData.id
+                        width: 76
+                        height: parent.height
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.label
+                        Rectangle {
+                            id: frame
+                            width: parent.width
+                            height: parent.height - presetLabel.height - 2
+                            radius: 6
+                            color: "transparent"
+                            border.width: thumb.selected ? 2 : 1
+                            border.color: thumb.selected ? Theme.fieldOverlayAccent : Theme.chromeBorder
+                            clip: true
+                            LetterboxedPitchBoard {
+                                anchors { fill: parent; margins: frame.border.width }
+                                sportId: screen.model.sportId
+                                camera: thumb.modelData.camera
+                            }
+                            Rectangle {
+                                visible: thumb.selected
+                                anchors { right: parent.right; top: parent.top; margins: 3 }
+                                width: 14
+                                height: 14
+                                radius: 7
+                                color: Theme.fieldOverlayAccent
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "\u2713"
+                                    font.pixelSize: 9
+                                    color: Theme.onPrimary
+                                    textFormat: Text.PlainText
+                                }
+                            }
+                        }
+                        Label {
+                            id: presetLabel
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            text: thumb.modelData.label
+                            elide: Text.ElideRight
+                            font.pixelSize: 11
+                            font.weight: thumb.selected ? Font.DemiBold : Font.Normal
+                            color: thumb.selected ? Theme.fieldOverlayAccent : Theme.chromeForeground
+                            textFormat: Text.PlainText
+                        }
+                        TapHandler { onTapped: screen.model.choosePreset(thumb.modelData.id) }
+                    }
                 }
             }
         }

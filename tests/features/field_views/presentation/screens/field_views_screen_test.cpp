@@ -264,7 +264,10 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     ASSERT_TRUE(app.shows("camera-look-at-marker"));
     ASSERT_TRUE(app.shows("camera-preset-broadcast"));
     EXPECT_FALSE(app.visible("undo-camera")->property("actionable").toBool());
-    app.click(app.visible("camera-preset-top"));
+    QQuickItem* top = app.visible("camera-preset-top");
+    ASSERT_NE(top, nullptr);
+    app.click(top);
+    QTest::qWait(50);
     EXPECT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
     EXPECT_TRUE(app.visible("save-camera")->isEnabled());
     app.shot("camera-editor-phone");
