@@ -10,9 +10,10 @@
 #include "app/shell/shell_model.h"
 #include "app/startup/session_bootstrap.h"
 #include "core/orientation/phone_orientation_lock.h"
-#include "features/authentication/presentation/auth_screens.h"
 #include "core/sync/sync_revision.h"
 #include "features/authentication/data/online_features.h"
+#include "features/authentication/presentation/auth_screens.h"
+#include "features/field_views/presentation/screens/field_views_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
@@ -70,6 +71,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
                                   QUrl(QString::fromLatin1(teams::TeamsScreens::kLibraryScreen)));
     teams::installTeamsScreens(engine, _container, *_catalog);
     installTacticScreens(engine);
+    installFieldViewScreens(engine);
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
@@ -89,6 +91,20 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
     };
     tactics::installTacticLibraryScreens(engine, _container, *_catalog, std::move(navigation),
                                          std::move(ensureOnline));
+}
+
+void CorvaneApp::installFieldViewScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::fieldViews,
+                                  QUrl(QString::fromLatin1(field_views::FieldViewsScreens::kLibraryScreen)));
+    AppRouter::setScreenComponent(RouteId::fieldViewEditor,
+                                  QUrl(QString::fromLatin1(field_views::FieldViewsScreens::kEditorScreen)));
+    AppRouter* router = _router.get();
+    field_views::installFieldViewsScreens(
+        engine, _container, *_catalog,
+        {[router](const std::string& location, std::any extra) { router->go(location, std::move(extra)); },
+         [router] {
+             return router->location();
+         }});
 }
 
 bool CorvaneApp::start(QQuickView& view, QString* error) {

@@ -49,6 +49,8 @@ private:
     void applyThemeMode();
     /// The tactics library and details screens on their routes.
     void installTacticScreens(QQmlEngine& engine);
+    /// The field views library and editor entry as the routes' screens.
+    void installFieldViewScreens(QQmlEngine& engine);
 
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;

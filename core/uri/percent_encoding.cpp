@@ -7,9 +7,12 @@ namespace corvane {
 namespace {
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -29,6 +32,21 @@ std::string encodePathSegment(const std::string& text) {
             encoded.push_back(kHex[byte & 0x0F]);
         }
     }
+    return encoded;
+}
+
+std::string encodeQueryComponent(const std::string& text) {
+    std::string encoded;
+    encoded.reserve(text.size());
+    std::size_t start = 0;
+    // Spaces become "+"; the runs between them are encoded as path segments, which keep the same
+    // unreserved set.
+    for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', start)) {
+        encoded += encodePathSegment(text.substr(start, space - start));
+        encoded.push_back('+');
+        start = space + 1;
+    }
+    encoded += encodePathSegment(text.substr(start));
     return encoded;
 }
 

@@ -8,6 +8,9 @@ namespace corvane {
 /// "_", "~") is written as %XX of its UTF-8 bytes, so an id from outside can never add a segment or
 /// a query.
 std::string encodePathSegment(const std::string& text);
+/// `text` as a name or value of a URL query: the unreserved characters kept, a space written as
+/// "+", every other byte as %XX, so a search text can never add a parameter.
+std::string encodeQueryComponent(const std::string& text);
 /// Undoes percent-encoding (`plusIsSpace` for query components); malformed escapes stay as written.
 std::string percentDecode(const std::string& text, bool plusIsSpace = false);
 

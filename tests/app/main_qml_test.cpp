@@ -173,7 +173,9 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
         // The routes whose screens have landed show them; the others their placeholder.
         const std::map<std::string, std::string> screens{{"tacticsLibrary", "tactics-library-screen"},
                                                          {"tacticDetails", "tactic-details-page"},
-                                                         {"teamsLibrary", "teams-library-screen"}};
+                                                         {"teamsLibrary", "teams-library-screen"},
+                                                         {"fieldViews", "field-views-screen"},
+                                                         {"fieldViewEditor", "field-view-editor-screen"}};
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
         if (page->route && screens.contains(routeName(*page->route))) {
             name = screens.at(routeName(*page->route));

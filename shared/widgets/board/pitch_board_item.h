@@ -80,7 +80,9 @@ private:
 
 /// The pitch where no interactive board is: filling the item, or fitted into it as a centred 16:9
 /// rectangle with the letterbox colour around it.
-class LetterboxedPitchBoardItem : public PitchBoardItem {
+// The base is written in full so that the QML type registrar finds it (and with it the item's
+// properties) inside the namespace.
+class LetterboxedPitchBoardItem : public corvane::board::PitchBoardItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(LetterboxedPitchBoard)
     /// Painted over the whole item behind the pitch; the sport's surround when not set.

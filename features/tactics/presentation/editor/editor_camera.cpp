@@ -2,42 +2,13 @@
 #include <cmath>
 
 #include "core/coroutines/future_task.h"
+#include "core/geometry/easing.h"
 #include "core/mapping/field_view_coverage.h"
 #include "core/mapping/visible_polygon.h"
 #include "features/field_views/domain/camera_editor_preset.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
 
 namespace corvane::tactics {
-
-namespace {
-
-/// The cubic Bézier easing through (0, 0), (x1, y1), (x2, y2) and (1, 1) at progress `v`.
-double cubicBezierEase(double x1, double y1, double x2, double y2, double v) {
-    const auto at = [](double a, double b, double t) {
-        const double u = 1.0 - t;
-        return 3.0 * u * u * t * a + 3.0 * u * t * t * b + t * t * t;
-    };
-    if (v <= 0.0) {
-        return 0.0;
-    }
-    if (v >= 1.0) {
-        return 1.0;
-    }
-    double lo = 0.0;
-    double hi = 1.0;
-    double t = v;
-    for (int i = 0; i < 60; ++i) {
-        t = (lo + hi) / 2.0;
-        if (at(x1, x2, t) < v) {
-            lo = t;
-        } else {
-            hi = t;
-        }
-    }
-    return at(y1, y2, t);
-}
-
-}  // namespace
 
 void TacticEditorScreenState::selectView(const std::string& viewId, const std::vector<db::FieldView>& views) {
     markSessionDirty();
@@ -91,7 +62,7 @@ geometry::OrbitCameraState TacticEditorScreenState::lerpCamera(double t) const {
         return _snapTo ? *_snapTo : *_snapFrom;
     }
     geometry::OrbitCameraState camera =
-        OrbitCameraLerp::lerp(*_snapFrom, *_snapTo, cubicBezierEase(0.2, 0.8, 0.2, 1.0, t));
+        OrbitCameraLerp::lerp(*_snapFrom, *_snapTo, geometry::cubicBezierEase(0.2, 0.8, 0.2, 1.0, t));
     camera.fovYDeg = _snapFrom->fovYDeg;
     return camera;
 }

@@ -1,0 +1,123 @@
+#pragma once
+
+// The field views library for QML: the controller's state as value groups and a cards model, the
+// controls' calls, and the requests the screen answers with its dialogs, picker, page and toasts.
+#include <QtQml/qqmlregistration.h>
+
+#include <QFuture>
+#include <QObject>
+#include <QPromise>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+#include "features/field_views/presentation/field_views_library_controller.h"
+#include "field_view_cards_model.h"
+#include "field_views_values.h"
+
+namespace corvane::field_views {
+
+class FieldViewsLibraryModel : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(corvane::field_views::FieldViewsHeaderValue header READ header NOTIFY headerChanged)
+    Q_PROPERTY(corvane::field_views::FieldViewsBrowseValue browse READ browse NOTIFY browseChanged)
+    Q_PROPERTY(corvane::field_views::FieldViewSelectionValue selection READ selection NOTIFY selectionChanged)
+    Q_PROPERTY(QObject* cards READ cards CONSTANT)
+    /// Phone landscape chrome or the bottom-navigation layout.
+    Q_PROPERTY(bool phoneChrome READ phoneChrome WRITE setPhoneChrome NOTIFY phoneChromeChanged)
+
+public:
+    /// `ports` without its dialogs, picker, page, toasts and timers, which the model supplies.
+    FieldViewsLibraryModel(FieldViewsLibraryController::Ports ports, QObject* parent = nullptr);
+    ~FieldViewsLibraryModel() override;
+
+    /// The library's data, as the watched providers give it.
+    void setData(FieldViewsLibraryData data) { _controller->setData(std::move(data)); }
+    FieldViewsLibraryController& controller() { return *_controller; }
+
+    FieldViewsHeaderValue header() const { return _header; }
+    FieldViewsBrowseValue browse() const { return _browse; }
+    FieldViewSelectionValue selection() const { return _selection; }
+    QObject* cards() { return &_cards; }
+    bool phoneChrome() const { return _phoneChrome; }
+    void setPhoneChrome(bool phoneChrome);
+
+    /// The route's query parameters changed.
+    Q_INVOKABLE void readRoute(const QVariantMap& query);
+    Q_INVOKABLE void chooseTab(const QString& tab);
+    Q_INVOKABLE void searchChanged(const QString& text);
+    Q_INVOKABLE void chooseChip(const QString& chip);
+    Q_INVOKABLE void chooseSort(const QString& sort);
+    Q_INVOKABLE void chooseLayout(const QString& layout);
+    Q_INVOKABLE void setFavoritesOnly(bool on);
+    Q_INVOKABLE void select(const QString& viewId);
+    Q_INVOKABLE void preview(const QString& viewId);
+    Q_INVOKABLE void toggleFavorite(const QString& viewId);
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void clearFilters();
+    /// The filter sheet's pending query: favourites, chip and sort on the current query.
+    Q_INVOKABLE void applyFilters(bool favoritesOnly, const QString& chip, const QString& sort);
+    Q_INVOKABLE int resultCountFor(bool favoritesOnly, const QString& chip, const QString& sort) const;
+    Q_INVOKABLE void create();
+    Q_INVOKABLE void importPhoto();
+    Q_INVOKABLE void duplicate(const QString& viewId);
+    Q_INVOKABLE void deleteView(const QString& viewId);
+    Q_INVOKABLE void openEditor(const QString& viewId);
+    Q_INVOKABLE void use(const QString& viewId);
+    Q_INVOKABLE void fullscreen(const QString& viewId);
+    Q_INVOKABLE void fullscreenClosed();
+
+    // The preview panel.
+    Q_INVOKABLE void previewCamera(const corvane::board::CameraValue& camera);
+    Q_INVOKABLE void chooseTool(const QString& tool);
+    Q_INVOKABLE void resetPreview();
+    Q_INVOKABLE void previewInteraction();
+    Q_INVOKABLE void saveAngle();
+    /// "=" or keypad plus (-1 steps), "-" or keypad minus (+1), "0" reset; on a press only.
+    Q_INVOKABLE bool previewKey(int key, bool autoRepeat);
+    /// The zoom rail: its range, its value, and a new value.
+    Q_INVOKABLE double railRange() const;
+    Q_INVOKABLE double railValue() const;
+    Q_INVOKABLE void setRailValue(double value);
+    Q_INVOKABLE void zoomStep(int steps);
+
+    // Answers of the screen to the model's requests.
+    Q_INVOKABLE void answerName(const QString& text, bool accepted);
+    Q_INVOKABLE void answerDelete(bool confirmed);
+    Q_INVOKABLE void answerPick(const QString& path);
+
+    /// A chip's label ("all", "goalA" …).
+    Q_INVOKABLE QString chipLabel(const QString& chip) const;
+
+Q_SIGNALS:
+    void headerChanged();
+    void browseChanged();
+    void selectionChanged();
+    void phoneChromeChanged();
+    void toastRequested(const QString& text, bool error);
+    void nameRequested(const QString& prefill);
+    void deleteRequested(const QString& displayName);
+    void pickRequested();
+    void fullscreenRequested(const QString& viewId);
+
+private:
+    class Picker;
+
+    void refresh();
+    const AppLocalizations& texts() const { return _texts(); }
+
+    std::function<const AppLocalizations&()> _texts;
+    std::unique_ptr<FieldViewsLibraryController> _controller;
+    std::shared_ptr<Picker> _picker;
+    FieldViewCardsModel _cards;
+    FieldViewsHeaderValue _header;
+    FieldViewsBrowseValue _browse;
+    FieldViewSelectionValue _selection;
+    bool _phoneChrome = false;
+    QTimer _frames;
+    std::optional<QPromise<std::optional<std::string>>> _namePromise;
+    std::optional<QPromise<bool>> _deletePromise;
+};
+
+}  // namespace corvane::field_views

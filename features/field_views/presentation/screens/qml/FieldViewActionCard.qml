@@ -1,0 +1,104 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Board
+
+// The selected view's card under the preview: its thumbnail, name, source, mode and coverage, the
+// favourite heart, Edit for a writer and "Use this view" for a validated view.
+Rectangle {
+    id: card
+    objectName: "field-view-action-card"
+    required property var model
+    required property var selection
+    property bool canEdit: false
+    property bool phone: false
+
+    implicitHeight: content.implicitHeight + (phone ? 32 : 36)
+    radius: 12
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.outlineVariant
+
+    Column {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: card.phone ? 16 : 18 }
+        spacing: 16
+
+        Row {
+            width: parent.width
+            spacing: 20
+            FieldPreview {
+                width: card.phone ? 44 : 66
+                height: width
+                radius: 10
+                sportId: card.selection.sportId
+                cameraConfig: card.selection.cameraConfig
+            }
+            Column {
+                width: parent.width - (card.phone ? 44 : 66) - 20 - 44 - 20
+                spacing: 4
+                Row {
+                    width: parent.width
+                    spacing: 10
+                    MarqueeText {
+                        objectName: "field-view-action-card-name"
+                        width: Math.min(implicitWidth, parent.width - sourceBadge.width - 10)
+                        height: 32
+                        text: card.selection.name
+                        font: Theme.headlineSmall.font
+                    }
+                    Rectangle {
+                        id: sourceBadge
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: sourceLabel.implicitWidth + 16
+                        height: sourceLabel.implicitHeight + 6
+                        radius: 8
+                        color: Theme.withOpacity(Theme.accent, 0.18)
+                        Label {
+                            id: sourceLabel
+                            anchors.centerIn: parent
+                            text: card.selection.sourceLabel
+                            font: Theme.labelMedium.font
+                            color: Theme.onSurface
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+                Label {
+                    text: card.selection.modeLine
+                    font: Theme.bodyMedium.font
+                    color: Theme.mutedText
+                    textFormat: Text.PlainText
+                }
+            }
+            FieldViewHeart {
+                objectName: "field-view-action-card-favorite"
+                favorite: card.selection.favorite
+                onToggled: card.model.toggleFavorite(card.selection.viewId)
+            }
+        }
+
+        Flow {
+            width: parent.width
+            spacing: 12
+            layoutDirection: Qt.RightToLeft
+            Button {
+                objectName: "use-this-view"
+                highlighted: true
+                enabled: card.selection.canUse
+                text: card.phone ? Catalog.strings.fieldViewsUse : Catalog.strings.fieldViewsUseThisView
+                onClicked: card.model.use(card.selection.viewId)
+            }
+            Button {
+                objectName: "field-view-action-card-edit"
+                visible: card.canEdit
+                width: card.phone ? implicitWidth : 180
+                text: Catalog.strings.fieldViewsEdit
+                onClicked: card.model.openEditor(card.selection.viewId)
+            }
+        }
+    }
+}

@@ -1,0 +1,212 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Board
+
+// One library card: a thumbnail of the view's pitch, its name and metadata, the mode and draft
+// badges, the favourite heart on phones and the overflow menu. On phones a tap on the selected card
+// opens the editor for a writer.
+Rectangle {
+    id: card
+    required property string viewId
+    required property string name
+    required property string metadata
+    required property string phoneMetadata
+    required property string modeBadge
+    required property string statusBadge
+    required property string sportId
+    required property string cameraConfig
+    required property bool selected
+    required property bool favorite
+    required property bool canUse
+    required property bool canEdit
+    required property bool canDuplicate
+    required property bool canDelete
+    property var model
+    property bool listLayout: false
+    property bool phone: false
+    readonly property color ink: selected ? Theme.onPrimary : Theme.onSurface
+    readonly property color muted: selected ? Theme.withOpacity(Theme.onPrimary, 0.8) : Theme.mutedText
+
+    objectName: "field-view-card-" + viewId
+    radius: phone ? 12 : 10
+    color: selected ? Theme.primary : Theme.surfaceContainer
+    border.width: selected ? (phone ? 1.5 : 2) : 1
+    border.color: selected ? (phone ? Theme.primary : Theme.focusOutline) : Theme.outlineVariant
+    clip: true
+    Behavior on color { ColorAnimation { duration: 200 } }
+
+    TapHandler {
+        onTapped: {
+            if (card.phone && card.selected && card.canEdit) card.model.openEditor(card.viewId)
+            else card.model.select(card.viewId)
+        }
+    }
+
+    FieldPreview {
+        id: thumb
+        x: card.listLayout ? 12 : 0
+        y: card.listLayout ? (card.height - height) / 2 : 0
+        width: card.listLayout ? (card.phone ? 88 : 112) : card.width
+        height: card.listLayout ? 64 : (card.phone ? 96 : 114)
+        radius: card.listLayout ? 8 : 0
+        sportId: card.sportId
+        cameraConfig: card.cameraConfig
+
+        Row {
+            visible: !card.listLayout && !card.phone
+            anchors { left: parent.left; bottom: parent.bottom; margins: 10 }
+            spacing: 6
+            Repeater {
+                model: card.statusBadge !== "" ? [card.modeBadge, card.statusBadge] : [card.modeBadge]
+                delegate: Rectangle {
+                    required property string modelData
+                    width: badgeText.implicitWidth + 10
+                    height: badgeText.implicitHeight + 4
+                    radius: 4
+                    color: "#B3101820"
+                    border.width: 1
+                    border.color: "#33FFFFFF"
+                    Label {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        font: Theme.labelSmall.font
+                        color: "white"
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+        }
+        Rectangle {
+            visible: card.selected
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            width: 22
+            height: 22
+            radius: 11
+            color: Theme.primary
+            border.width: 1
+            border.color: Theme.onPrimary
+            Label {
+                anchors.centerIn: parent
+                text: "\u2713"
+                font.pixelSize: 14
+                color: Theme.onPrimary
+                textFormat: Text.PlainText
+            }
+        }
+    }
+
+    Item {
+        anchors.left: card.listLayout ? thumb.right : parent.left
+        anchors.leftMargin: card.listLayout ? (card.phone ? 12 : 16) : (card.phone ? 8 : 12)
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.top: card.listLayout ? parent.top : thumb.bottom
+        anchors.bottom: parent.bottom
+
+        Column {
+            anchors { left: parent.left; right: trailing.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
+            spacing: 2
+            MarqueeText {
+                width: parent.width
+                height: 22
+                text: card.name
+                font: card.phone ? Theme.titleSmall.font : Theme.titleMedium.font
+                color: card.ink
+            }
+            Rectangle {
+                visible: card.phone && card.selected
+                width: activeLabel.implicitWidth + 10
+                height: activeLabel.implicitHeight + 4
+                radius: 4
+                color: Theme.onPrimary
+                Label {
+                    id: activeLabel
+                    anchors.centerIn: parent
+                    text: Catalog.strings.fieldViewsActive.toUpperCase()
+                    font.pixelSize: 10
+                    font.bold: true
+                    color: Theme.primary
+                    textFormat: Text.PlainText
+                }
+            }
+            Label {
+                width: parent.width
+                text: card.phone ? card.phoneMetadata : card.metadata
+                font: Theme.bodySmall.font
+                color: card.muted
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+            }
+        }
+
+        Row {
+            id: trailing
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            FieldViewHeart {
+                visible: card.phone
+                width: 36
+                height: 36
+                favorite: card.favorite
+                onColor: card.selected ? Theme.onPrimary : Theme.primary
+                offColor: card.muted
+                onToggled: card.model.toggleFavorite(card.viewId)
+            }
+            ToolIconButton {
+                key: "field-view-card-menu-" + card.viewId
+                icon: "tune"
+                label: Catalog.strings.commonMore
+                color: card.ink
+                visualDensity: card.phone ? "compact" : ""
+                visible: !(card.phone && !card.listLayout && AppUi.usePhoneLandscapeChrome)
+                onActivated: menu.popup()
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        MenuItem {
+            objectName: "field-view-menu-use"
+            visible: card.canUse
+            height: visible ? implicitHeight : 0
+            text: Catalog.strings.fieldViewsUse
+            onTriggered: card.model.use(card.viewId)
+        }
+        MenuItem {
+            objectName: "field-view-menu-edit"
+            visible: card.canEdit
+            height: visible ? implicitHeight : 0
+            text: Catalog.strings.fieldViewsEdit
+            onTriggered: card.model.openEditor(card.viewId)
+        }
+        MenuItem {
+            objectName: "field-view-menu-preview"
+            text: Catalog.strings.commonPreview
+            onTriggered: card.model.preview(card.viewId)
+        }
+        MenuItem {
+            objectName: "field-view-menu-favorite"
+            text: card.favorite ? Catalog.strings.commonUnfavorite : Catalog.strings.commonFavorite
+            onTriggered: card.model.toggleFavorite(card.viewId)
+        }
+        MenuItem {
+            objectName: "field-view-menu-duplicate"
+            visible: card.canDuplicate
+            height: visible ? implicitHeight : 0
+            text: Catalog.strings.fieldViewsDuplicateToMine
+            onTriggered: card.model.duplicate(card.viewId)
+        }
+        MenuItem {
+            objectName: "field-view-menu-delete"
+            visible: card.canDelete
+            height: visible ? implicitHeight : 0
+            text: Catalog.strings.commonDelete
+            onTriggered: card.model.deleteView(card.viewId)
+        }
+    }
+}

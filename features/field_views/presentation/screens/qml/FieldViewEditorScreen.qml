@@ -1,0 +1,592 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.UiKit.Overlays
+import Corvane.Board
+import Corvane.Board.Controls
+import Corvane.FieldViews
+
+// "/field-views/:id": the calibration editor for a photo still to calibrate, the camera view
+// editor for a view with a camera, or the state that says why there is nothing to edit.
+Item {
+    id: screen
+    objectName: "field-view-editor-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property var model: FieldViewsScreens.editor(inputs.fieldViewId ? inputs.fieldViewId : "", inputs.initialCamera ? inputs.initialCamera : ({}))
+    readonly property bool phone: AppUi.formFactor === "phone"
+
+    Connections {
+        target: screen.model
+        function onToastRequested(text, error) { AppToast.show(screen, text, error ? "error" : "check-circle") }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    BusyIndicator {
+        objectName: "field-view-editor-loading"
+        anchors.centerIn: parent
+        visible: screen.model.kind === "loading" || (screen.model.kind === "calibration" && !screen.model.loaded)
+        running: visible
+    }
+
+    AppEmptyState {
+        objectName: "field-view-" + screen.model.kind
+        visible: screen.model.kind === "notFound" || screen.model.kind === "nothingToEdit" || screen.model.kind === "nothingToCalibrate"
+        anchors { fill: parent; margins: 24 }
+        title: screen.model.kind === "notFound" ? Catalog.strings.fieldViewsNotFoundTitle
+             : screen.model.kind === "nothingToEdit" ? Catalog.strings.fieldViewsNothingToEditTitle
+             : Catalog.strings.fieldViewsNothingToCalibrateTitle
+        message: screen.model.kind === "notFound" ? Catalog.strings.fieldViewsNotFoundMessage
+               : screen.model.kind === "nothingToEdit" ? Catalog.strings.fieldViewsNothingToEditMessage
+               : Catalog.strings.fieldViewsNothingToCalibrateMessage
+        icon: screen.model.kind === "notFound" ? "search" : "photo"
+        hasAction: true
+        actionLabel: Catalog.strings.fieldViewsBack
+        onActionTriggered: screen.model.backToLibrary()
+    }
+
+    // The camera view editor.
+    Item {
+        id: cameraEditor
+        objectName: screen.phone ? "phone-camera-editor" : "camera-editor-desktop"
+        visible: screen.model.kind === "camera"
+        anchors.fill: parent
+
+        AppToolbar {
+            id: cameraBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 56
+            title: screen.model.title
+            leading: Component {
+                ToolIconButton {
+                    key: "camera-editor-back"
+                    icon: "close"
+                    label: Catalog.strings.commonBack
+                    onActivated: if (screen.model.leave()) leaveDialog.open()
+                }
+            }
+            actions: [
+                Component {
+                    ToolIconButton {
+                        key: "rename-camera-view"
+                        icon: "edit"
+                        label: Catalog.strings.fieldViewsRenameView
+                        actionable: !screen.model.saving
+                        onActivated: renameDialog.open()
+                    }
+                },
+                Component {
+                    ToolIconButton {
+                        key: "undo-camera"
+                        visible: screen.phone
+                        width: visible ? implicitWidth : 0
+                        icon: "undo"
+                        label: Catalog.strings.commonUndo
+                        actionable: screen.model.canUndo
+                        onActivated: screen.model.undo()
+                    }
+                },
+                Component {
+                    ToolIconButton {
+                        key: "redo-camera"
+                        visible: screen.phone
+                        width: visible ? implicitWidth : 0
+                        icon: "redo"
+                        label: Catalog.strings.commonRedo
+                        actionable: screen.model.canRedo
+                        onActivated: screen.model.redo()
+                    }
+                },
+                Component {
+                    ToolIconButton {
+                        key: "revert-camera"
+                        icon: "restart"
+                        label: Catalog.strings.fieldViewsRevertAngle
+                        actionable: screen.model.changed
+                        onActivated: screen.model.revert()
+                    }
+                },
+                Component {
+                    Button {
+                        objectName: "save-camera"
+                        highlighted: screen.model.changed
+                        enabled: screen.model.changed && !screen.model.saving
+                        text: screen.model.changed ? Catalog.strings.commonSave : Catalog.strings.commonSaved
+                        onClicked: screen.model.save()
+                    }
+                }
+            ]
+        }
+
+        Item {
+            id: boardArea
+            // On phones the preset rail lies over the board.
+            anchors { left: parent.left; right: parent.right; top: cameraBar.bottom; bottom: parent.bottom }
+
+            LetterboxedPitchBoard {
+                objectName: "editor-pitch"
+                anchors.fill: parent
+                filled: true
+                sportId: screen.model.sportId
+                camera: screen.model.camera
+            }
+            PitchCameraGestures {
+                objectName: "camera-gesture-layer"
+                anchors.fill: parent
+                sportId: screen.model.sportId
+                camera: screen.model.camera
+                spanPx: Math.min(width, height)
+                onChangeRequested: camera => screen.model.previewCamera(camera)
+                onInteractionStarted: if (screen.phone) screen.model.beginGesture()
+                onInteractionEnded: if (screen.phone) screen.model.endGesture()
+            }
+            PitchCameraControlsModel {
+                id: controlsModel
+                sportId: screen.model.sportId
+                camera: screen.model.camera
+                onChangeRequested: camera => screen.model.previewCamera(camera)
+            }
+            CameraLookAtMarker {
+                objectName: "camera-look-at-marker"
+                visible: screen.phone
+                anchors.fill: parent
+                sportId: screen.model.sportId
+                camera: screen.model.camera
+                color: Theme.warning
+            }
+            PhoneCameraGestureHint {
+                visible: screen.phone
+                x: 8
+                y: 8
+            }
+            PitchCameraControls {
+                objectName: "editor-camera-controls"
+                visible: !screen.phone
+                anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+                model: controlsModel
+            }
+        }
+
+        // The phone preset rail: a picture of each preset's angle.
+        Rectangle {
+            id: presetRail
+            objectName: "camera-preset-rail"
+            visible: screen.phone
+            height: visible ? 96 : 0
+            width: visible ? Math.min(parent.width - 24, 5 * 84 + 8) : 0
+            anchors { left: parent.left; bottom: parent.bottom; margins: visible ? 12 : 0 }
+            radius: 12
+            color: Theme.chromeCard
+            clip: true
+            Item {
+                anchors { fill: parent; margins: 8 }
+                Repeater {
+                    model: screen.model.presets
+                    delegate: Item {
+                        id: thumb
+                        required property var modelData
+                        required property int index
+                        x: index * 84
+                        readonly property bool selected: screen.model.selectedPreset === modelData.id
+                        objectName: "camera-preset-" + modelData.id
+                        width: 76
+                        height: parent.height
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.label
+                        Rectangle {
+                            id: frame
+                            width: parent.width
+                            height: parent.height - presetLabel.height - 2
+                            radius: 6
+                            color: "transparent"
+                            border.width: thumb.selected ? 2 : 1
+                            border.color: thumb.selected ? Theme.fieldOverlayAccent : Theme.chromeBorder
+                            clip: true
+                            LetterboxedPitchBoard {
+                                anchors { fill: parent; margins: frame.border.width }
+                                sportId: screen.model.sportId
+                                camera: thumb.modelData.camera
+                            }
+                            Rectangle {
+                                visible: thumb.selected
+                                anchors { right: parent.right; top: parent.top; margins: 3 }
+                                width: 14
+                                height: 14
+                                radius: 7
+                                color: Theme.fieldOverlayAccent
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "\u2713"
+                                    font.pixelSize: 9
+                                    color: Theme.onPrimary
+                                    textFormat: Text.PlainText
+                                }
+                            }
+                        }
+                        Label {
+                            id: presetLabel
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            text: thumb.modelData.label
+                            elide: Text.ElideRight
+                            font.pixelSize: 11
+                            font.weight: thumb.selected ? Font.DemiBold : Font.Normal
+                            color: thumb.selected ? Theme.fieldOverlayAccent : Theme.chromeForeground
+                            textFormat: Text.PlainText
+                        }
+                        TapHandler { onTapped: screen.model.choosePreset(thumb.modelData.id) }
+                    }
+                }
+            }
+        }
+    }
+
+    // The calibration editor.
+    Item {
+        id: calibration
+        objectName: "calibration-desktop"
+        visible: screen.model.kind === "calibration" && screen.model.loaded
+        anchors.fill: parent
+
+        AppToolbar {
+            id: calibrationBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 56
+            titleItem: Component {
+                Row {
+                    spacing: 8
+                    Label {
+                        text: screen.model.title
+                        font: Theme.titleMedium.font
+                        color: Theme.onSurface
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                    }
+                    Rectangle {
+                        visible: screen.model.draft
+                        width: draftLabel.implicitWidth + 16
+                        height: draftLabel.implicitHeight + 6
+                        radius: 8
+                        color: Theme.surfaceContainerHighest
+                        border.width: 1
+                        border.color: Theme.outlineVariant
+                        Label {
+                            id: draftLabel
+                            anchors.centerIn: parent
+                            text: Catalog.strings.matchesStatusDraft
+                            font: Theme.labelSmall.font
+                            color: Theme.mutedText
+                            textFormat: Text.PlainText
+                        }
+                    }
+                }
+            }
+            leading: Component {
+                ToolIconButton {
+                    key: "calibration-back"
+                    icon: "close"
+                    label: Catalog.strings.commonBack
+                    onActivated: screen.model.backToLibrary()
+                }
+            }
+            actions: [
+                Component {
+                    Button {
+                        objectName: "calibration-save-draft"
+                        text: Catalog.strings.fieldViewsSaveAsDraft
+                        onClicked: screen.model.saveDraft()
+                    }
+                },
+                Component {
+                    Button {
+                        objectName: "calibration-validate"
+                        highlighted: true
+                        enabled: screen.model.canValidate
+                        text: Catalog.strings.fieldViewsValidate
+                        onClicked: screen.model.validate()
+                    }
+                }
+            ]
+        }
+
+        Item {
+            id: viewer
+            objectName: "calibration-viewer"
+            anchors { left: parent.left; right: landmarkPanel.left; top: calibrationBar.bottom; bottom: parent.bottom; margins: 8 }
+            clip: true
+            onWidthChanged: layOutTimer.restart()
+            onHeightChanged: layOutTimer.restart()
+            readonly property rect photoRect: screen.model.photoRect
+            readonly property bool shown: calibration.visible
+            // Laid out once shown, after the binding that showed it has settled.
+            onShownChanged: if (shown) layOutTimer.restart()
+            Timer {
+                id: layOutTimer
+                interval: 0
+                onTriggered: screen.model.layOutPhoto(viewer.width, viewer.height)
+            }
+
+            Image {
+                objectName: "calibration-photo"
+                x: viewer.photoRect.x
+                y: viewer.photoRect.y
+                width: viewer.photoRect.width
+                height: viewer.photoRect.height
+                source: screen.model.photoUrl
+                fillMode: Image.Stretch
+                asynchronous: true
+            }
+            Repeater {
+                model: screen.model.markers
+                delegate: Rectangle {
+                    id: marker
+                    required property var modelData
+                    objectName: "calibration-marker-" + modelData.code
+                    x: viewer.photoRect.x + modelData.x * viewer.photoRect.width - 22
+                    y: viewer.photoRect.y + modelData.y * viewer.photoRect.height - 22
+                    width: 44
+                    height: 44
+                    radius: 22
+                    color: Theme.calibrationMarker
+                    border.width: modelData.ring === "selected" ? 3 : 2
+                    border.color: modelData.ring === "selected" ? Theme.warning : modelData.ring === "poorFit" ? Theme.error : Theme.success
+                    Label {
+                        anchors.centerIn: parent
+                        text: marker.modelData.number
+                        color: Theme.onPrimary
+                        font.bold: true
+                        textFormat: Text.PlainText
+                    }
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                function markerAt(x, y) {
+                    const markers = screen.model.markers
+                    for (let i = markers.length - 1; i >= 0; --i) {
+                        const mx = viewer.photoRect.x + markers[i].x * viewer.photoRect.width
+                        const my = viewer.photoRect.y + markers[i].y * viewer.photoRect.height
+                        if (Math.abs(x - mx) <= 22 && Math.abs(y - my) <= 22) return markers[i].code
+                    }
+                    return ""
+                }
+                onPressed: mouse => screen.model.pointerDown(0, mouse.x, mouse.y, markerAt(mouse.x, mouse.y))
+                onPositionChanged: mouse => screen.model.pointerMove(0, mouse.x, mouse.y)
+                onReleased: screen.model.pointerUp(0)
+                onCanceled: screen.model.pointerUp(0)
+            }
+        }
+
+        Rectangle {
+            id: landmarkPanel
+            objectName: "calibration-landmark-panel"
+            anchors { right: parent.right; top: calibrationBar.bottom; bottom: parent.bottom }
+            width: 320
+            color: Theme.surface
+            Rectangle { width: 1; height: parent.height; color: Theme.divider }
+
+            Column {
+                id: panelTop
+                anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 24; rightMargin: 24; topMargin: 16 }
+                spacing: 12
+                Label {
+                    text: Catalog.strings.fieldViewsMapLandmarks
+                    font: Theme.titleLarge.font
+                    color: Theme.onSurface
+                    textFormat: Text.PlainText
+                }
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: Catalog.strings.fieldViewsSelectThenClick
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                    textFormat: Text.PlainText
+                }
+                Label {
+                    objectName: "calibration-required-progress"
+                    text: Catalog.strings.fieldViewsRequiredMapped(screen.model.mappedRequired, 4)
+                    font: Theme.titleMedium.font
+                    color: Theme.primary
+                    textFormat: Text.PlainText
+                }
+                Label {
+                    objectName: "calibration-status"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: screen.model.statusLine
+                    font: Theme.bodySmall.font
+                    color: screen.model.statusIsError ? Theme.error : Theme.mutedText
+                    textFormat: Text.PlainText
+                }
+                Row {
+                    spacing: 24
+                    Repeater {
+                        model: [{ tab: "required", label: Catalog.strings.fieldViewsRequired }, { tab: "optional", label: Catalog.strings.fieldViewsOptional }]
+                        delegate: Label {
+                            required property var modelData
+                            objectName: "calibration-" + modelData.tab + "-tab"
+                            text: modelData.label
+                            font: Theme.labelLarge.font
+                            color: screen.model.landmarkTab === modelData.tab ? Theme.primary : Theme.mutedText
+                            textFormat: Text.PlainText
+                            TapHandler { onTapped: screen.model.chooseLandmarkTab(parent.modelData.tab) }
+                        }
+                    }
+                }
+            }
+            ListView {
+                anchors { left: parent.left; right: parent.right; top: panelTop.bottom; bottom: parent.bottom; margins: 16 }
+                clip: true
+                spacing: 8
+                model: screen.model.landmarks
+                section.property: "group"
+                delegate: Rectangle {
+                    id: row
+                    required property var modelData
+                    objectName: "calibration-landmark-" + modelData.code
+                    width: ListView.view.width
+                    height: 52
+                    radius: 8
+                    color: modelData.selected ? Theme.withOpacity(Theme.primary, 0.08) : Theme.surface
+                    border.width: 1
+                    border.color: modelData.selected ? Theme.primary : Theme.outlineVariant
+                    Rectangle {
+                        id: disc
+                        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                        width: 24
+                        height: 24
+                        radius: 12
+                        color: row.modelData.selected || row.modelData.mapped ? Theme.primary : Theme.surfaceContainerHighest
+                        Label {
+                            anchors.centerIn: parent
+                            text: row.modelData.number
+                            font: Theme.labelSmall.font
+                            color: row.modelData.selected || row.modelData.mapped ? Theme.onPrimary : Theme.onSurface
+                            textFormat: Text.PlainText
+                        }
+                    }
+                    Column {
+                        anchors { left: disc.right; leftMargin: 12; right: removeButton.left; verticalCenter: parent.verticalCenter }
+                        Label {
+                            width: parent.width
+                            text: row.modelData.name
+                            font: Theme.bodyMedium.font
+                            color: Theme.onSurface
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                        }
+                        Label {
+                            text: row.modelData.mapped ? Catalog.strings.fieldViewsMapped : row.modelData.selected ? Catalog.strings.fieldViewsPlaceOnImage : Catalog.strings.fieldViewsNotMapped
+                            font: Theme.bodySmall.font
+                            color: row.modelData.selected && !row.modelData.mapped ? Theme.primary : Theme.mutedText
+                            textFormat: Text.PlainText
+                        }
+                    }
+                    TapHandler { onTapped: screen.model.selectLandmark(row.modelData.code) }
+                    ToolIconButton {
+                        id: removeButton
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        visible: row.modelData.mapped
+                        key: "calibration-remove-" + row.modelData.code
+                        icon: "close"
+                        iconSize: 18
+                        visualDensity: "compact"
+                        label: Catalog.strings.fieldViewsRemovePoint
+                        onActivated: screen.model.unmap(row.modelData.code)
+                    }
+                }
+                section.delegate: Label {
+                    required property string section
+                    topPadding: 8
+                    bottomPadding: 8
+                    text: section
+                    font: Theme.labelMedium.font
+                    color: Theme.mutedText
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: leaveDialog
+        objectName: "camera-editor-leave-dialog"
+        anchors.centerIn: parent
+        modal: true
+        title: Catalog.strings.fieldViewsUnsavedTitle
+        Label {
+            text: Catalog.strings.fieldViewsUnsavedMessage
+            textFormat: Text.PlainText
+        }
+        footer: Row {
+            spacing: 12
+            padding: 12
+            layoutDirection: Qt.RightToLeft
+            Button {
+                objectName: "camera-editor-leave-save"
+                highlighted: true
+                text: Catalog.strings.commonSave
+                onClicked: {
+                    leaveDialog.close()
+                    screen.model.answerLeave("save")
+                }
+            }
+            Button {
+                objectName: "camera-editor-leave-discard"
+                text: Catalog.strings.commonDiscard
+                onClicked: {
+                    leaveDialog.close()
+                    screen.model.answerLeave("discard")
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: renameDialog
+        objectName: "camera-editor-rename-dialog"
+        anchors.centerIn: parent
+        modal: true
+        title: Catalog.strings.fieldViewsRenameView
+        onAboutToShow: {
+            renameField.text = screen.model.storedName
+            renameField.forceActiveFocus()
+        }
+        TextField {
+            id: renameField
+            width: 320
+            placeholderText: Catalog.strings.fieldViewsViewName
+        }
+        footer: Row {
+            spacing: 12
+            padding: 12
+            layoutDirection: Qt.RightToLeft
+            Button {
+                text: Catalog.strings.commonRename
+                onClicked: {
+                    renameDialog.close()
+                    screen.model.rename(renameField.text)
+                }
+            }
+            Button {
+                flat: true
+                text: Catalog.strings.commonCancel
+                onClicked: renameDialog.close()
+            }
+        }
+    }
+}
