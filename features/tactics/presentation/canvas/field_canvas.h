@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFuture>
+#include <QImage>
 #include <QPointF>
 #include <QPointer>
 #include <QPromise>
@@ -9,6 +10,7 @@
 #include <QRectF>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,6 +29,7 @@
 #include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
 #include "shared/widgets/board/pitch_picture_cache.h"
+#include "shared/widgets/board/player_marker_painter.h"
 
 namespace corvane::board {
 class PitchCameraGesturesItem;
@@ -245,6 +248,8 @@ private:
     void rebuild();
     void buildScene();
     void syncCameraGestures();
+    QImage markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors, QSizeF box,
+                        bool opposition);
 
     // Reads of the current build.
     std::optional<geometry::Point2> canonicalFromLocal(geometry::Point2 local) const;
@@ -290,6 +295,10 @@ private:
     std::vector<NoteView> _noteViews;
     std::vector<CanvasSceneEntry> _scene;
     board::PitchPictureCache _pitchCache;
+    std::string _pitchStamp;
+    // Player markers painted once per look and size; a build that moves one player repaints one.
+    std::map<std::string, QImage, std::less<>> _markerSprites;
+    std::string _markerSpritesLook;
     QPointer<board::PitchCameraGesturesItem> _cameraGestures;
     int _rebuildCount = 0;
     bool _dirty = false;

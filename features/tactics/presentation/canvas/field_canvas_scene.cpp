@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/json/json.h"
 #include "core/mapping/pitch_scale.h"
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_registry.h"
@@ -75,7 +76,7 @@ struct ArrowShadow {
 
 constexpr double kShadowSigma = 2.2;
 
-// Every arrow's ground shadow on one layer, blurred once: the cost of a blur no longer grows with
+// Every arrow's ground shadow on one layer, blurred once: the cost of the blur no longer grows with
 // the number of arrows.
 void paintArrowShadows(QPainter& painter, const std::vector<ArrowShadow>& shadows) {
     if (shadows.empty()) {
@@ -86,12 +87,21 @@ void paintArrowShadows(QPainter& painter, const std::vector<ArrowShadow>& shadow
         bounds |=
             shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
     }
-    paintBlurred(painter, bounds, kShadowSigma, [&](QPainter& layer) {
+    paintBlurredShadow(painter, bounds, kShadowSigma, [&](QPainter& layer) {
         for (const ArrowShadow& shadow : shadows) {
             QPen pen(QColor::fromRgba(0x59000000), shadow.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
             layer.strokePath(shadow.path, pen);
         }
     });
+}
+
+std::string kitStamp(const std::optional<teams::KitLook>& kit) {
+    if (!kit) {
+        return "-";
+    }
+    return std::to_string(static_cast<int>(kit->style)) + ":" + std::to_string(kit->primary) + ":" +
+           std::to_string(kit->secondary) + ":" + std::to_string(kit->onShirtNumberArgb) + ":" +
+           std::to_string(kit->outsideNumberArgb);
 }
 
 }  // namespace canvasdetail
@@ -291,8 +301,18 @@ void FieldCanvas::buildScene() {
         }
         p.save();
         p.translate(pitchRect.topLeft());
-        _pitchCache.draw(p, QRectF(QPointF(0, 0), pitchRect.size()),
-                         board::PitchPainter(*_pitchCamera, _inputs.fieldViewSportId, options), 1.0);
+        board::PitchPainter painter(*_pitchCamera, _inputs.fieldViewSportId, options);
+        // A camera on the move is painted straight onto the board: keeping a picture of a frame
+        // that the next one replaces would only add its copy. Once it stops, the picture is kept.
+        const std::string stamp =
+            (_inputs.orbitCamera ? _inputs.orbitCamera->toJson().dump() : std::string("photo")) + "|" +
+            std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
+        if (stamp != _pitchStamp) {
+            _pitchStamp = stamp;
+            painter.paint(p, pitchRect.size());
+        } else {
+            _pitchCache.draw(p, QRectF(QPointF(0, 0), pitchRect.size()), std::move(painter), 1.0);
+        }
         p.restore();
     });
 
@@ -437,8 +457,8 @@ void FieldCanvas::buildScene() {
         look.showName = marker.showName;
         look.size = marker.markerSize;
         look.appearance = in.appearance;
-        const board::PlayerMarkerPainter painter(look, colors);
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
+        const QImage sprite = markerSprite(look, colors, box.size(), marker.opposition);
         const double opacity =
             _blockedDraft && _blockedDraftSourceId && *_blockedDraftSourceId != placement.id ? 0.45 : 1.0;
         std::optional<QString> reference;
@@ -447,11 +467,11 @@ void FieldCanvas::buildScene() {
         }
         addSprite(depth,
                   Sprite{placement.id, box,
-                         [painter, box, opacity, reference, opposition = marker.opposition](QPainter& p) {
+                         [sprite, box, opacity, reference, opposition = marker.opposition](QPainter& p) {
                              p.save();
                              p.setOpacity(opacity);
                              p.translate(box.topLeft());
-                             painter.paint(p, box.size());
+                             p.drawImage(QPointF((box.width() - sprite.width()) / 2.0, 0), sprite);
                              if (reference) {
                                  QFont font;
                                  font.setPixelSize(12);
@@ -841,6 +861,42 @@ void FieldCanvas::buildScene() {
             p.restore();
         });
     }
+}
+
+QImage FieldCanvas::markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
+                                 QSizeF box, bool opposition) {
+    // Every build shares the appearance, kits and theme: a change of any of them starts afresh.
+    const std::string shared = _inputs.appearance.toJson().dump() + "|" + kitStamp(_inputs.ownKit) + "|" +
+                               kitStamp(_inputs.opponentKit) + "|" +
+                               std::to_string(static_cast<int>(_inputs.brightness));
+    if (shared != _markerSpritesLook || _markerSprites.size() > 256) {
+        _markerSprites.clear();
+        _markerSpritesLook = shared;
+    }
+    // Whole pixels: a turning camera changes sizes by fractions, which keeps most sprites in use.
+    const auto whole = [](double v) {
+        return std::to_string(std::lround(v));
+    };
+    const std::string key = look.name.toStdString() + "|" + std::to_string(look.shirtNumber.value_or(-1)) +
+                            "|" + (opposition ? "o" : "s") + (look.selected ? "1" : "0") +
+                            (look.lifted ? "1" : "0") + (look.showName ? "1" : "0") + "|" +
+                            whole(look.size.value_or(40.0)) + "|" + whole(box.width()) + "|" +
+                            whole(box.height());
+    if (const auto found = _markerSprites.find(key); found != _markerSprites.end()) {
+        return found->second;
+    }
+    const QSize size(static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height())));
+    board::PlayerMarkerLook rounded = look;
+    rounded.size = std::round(look.size.value_or(40.0));
+    QImage sprite(size, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        board::PlayerMarkerPainter(rounded, colors).paint(painter, QSizeF(size));
+    }
+    _markerSprites.emplace(key, sprite);
+    return sprite;
 }
 
 void FieldCanvas::syncCameraGestures() {
