@@ -68,6 +68,15 @@ FieldCanvas::FieldCanvas(QQuickItem* parent)
             flush();
         }
     });
+    _glideTimer.setInterval(16);
+    connect(&_glideTimer, &QTimer::timeout, this, [this] {
+        const qint64 now = _nowMs();
+        std::erase_if(_glides, [&](const auto& entry) { return now - entry.second.startedMs >= kGlideMs; });
+        if (_glides.empty()) {
+            _glideTimer.stop();
+        }
+        update();
+    });
     _lineLongPressTimer.setSingleShot(true);
     _lineLongPressTimer.setInterval(BoardPointer::kLineLongPressMs);
     connect(&_lineLongPressTimer, &QTimer::timeout, this, [this] {
@@ -88,6 +97,7 @@ FieldCanvas::FieldCanvas(QQuickItem* parent)
 }
 
 FieldCanvas::~FieldCanvas() {
+    _glideTimer.stop();
     _controlsRestoreTimer.stop();
     _lineLongPressTimer.stop();
     if (_idlePromise) {

@@ -78,6 +78,9 @@ public:
     bool controlsDimmed() const { return _controlsDimmed; }
     QRectF pitchRect() const;
     int rebuildCount() const { return _rebuildCount; }
+    /// Markers move to a new place over this long, unless dragged, under an orbit camera or posed.
+    static constexpr int kGlideMs = 320;
+    bool isGliding(std::string_view placementId) const { return _glides.contains(placementId); }
     const std::vector<CanvasSceneEntry>& scene() const { return _scene; }
     std::vector<std::string> sceneKeys() const;
     const CanvasSceneEntry* sceneEntry(std::string_view key) const;
@@ -248,6 +251,8 @@ private:
     void rebuild();
     void buildScene();
     void syncCameraGestures();
+    void startGlides();
+    QPointF glideOffset(std::string_view placementId) const;
     QImage markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors, QSizeF box,
                         bool opposition);
 
@@ -296,6 +301,15 @@ private:
     std::vector<CanvasSceneEntry> _scene;
     board::PitchPictureCache _pitchCache;
     std::string _pitchStamp;
+    // Markers gliding to a new place: where each started and where it is bound, local pixels.
+    struct Glide {
+        QPointF from;
+        QPointF to;
+        qint64 startedMs = 0;
+    };
+    std::map<std::string, Glide, std::less<>> _glides;
+    std::map<std::string, QPointF, std::less<>> _markerPlaces;
+    QTimer _glideTimer;
     // Player markers painted once per look and size; a build that moves one player repaints one.
     std::map<std::string, QImage, std::less<>> _markerSprites;
     std::string _markerSpritesLook;

@@ -1,5 +1,6 @@
 // The build of the board canvas: the layout of one build (pitch rectangle, projection, markers,
 // arrows, notes) and the scene list in the order of the layer stack.
+#include <QEasingCurve>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -274,6 +275,7 @@ void FieldCanvas::rebuild() {
         });
     }
 
+    startGlides();
     buildScene();
     syncCameraGestures();
     update();
@@ -435,8 +437,9 @@ void FieldCanvas::buildScene() {
             const QRectF box(marker.grab->x - side / 2.0, marker.grab->y - side / 2.0, side, side);
             addSprite(depth,
                       Sprite{placement.id, box,
-                             [painter, box](QPainter& p) {
+                             [this, id = placement.id, painter, box](QPainter& p) {
                                  p.save();
+                                 p.translate(glideOffset(id));
                                  const double ballSide = painter.diameter();
                                  p.translate(box.center() - QPointF(ballSide / 2.0, ballSide / 2.0));
                                  painter.paint(p, QSizeF(ballSide, ballSide));
@@ -467,10 +470,11 @@ void FieldCanvas::buildScene() {
         }
         addSprite(depth,
                   Sprite{placement.id, box,
-                         [sprite, box, opacity, reference, opposition = marker.opposition](QPainter& p) {
+                         [this, id = placement.id, sprite, box, opacity, reference,
+                          opposition = marker.opposition](QPainter& p) {
                              p.save();
                              p.setOpacity(opacity);
-                             p.translate(box.topLeft());
+                             p.translate(box.topLeft() + glideOffset(id));
                              p.drawImage(QPointF((box.width() - sprite.width()) / 2.0, 0), sprite);
                              if (reference) {
                                  QFont font;
@@ -897,6 +901,50 @@ QImage FieldCanvas::markerSprite(const board::PlayerMarkerLook& look, const boar
     }
     _markerSprites.emplace(key, sprite);
     return sprite;
+}
+
+void FieldCanvas::startGlides() {
+    // Under an orbit camera every build moves every marker, and a posed board is already animated.
+    const bool glides = !_inputs.orbitCamera && !_inputs.posed;
+    const qint64 now = _nowMs();
+    std::map<std::string, QPointF, std::less<>> places;
+    for (const MarkerView& marker : _markers) {
+        const std::string& id = _inputs.placements[marker.index].id;
+        const std::optional<Point2> at =
+            marker.box ? std::optional<Point2>(Point2{marker.box->left, marker.box->top}) : marker.grab;
+        if (!at) {
+            continue;
+        }
+        const QPointF place = qt(*at);
+        places[id] = place;
+        const auto before = _markerPlaces.find(id);
+        if (!glides || isDragged(id)) {
+            _glides.erase(id);
+            continue;
+        }
+        if (before == _markerPlaces.end() || before->second == place) {
+            continue;
+        }
+        // From wherever the marker shows now, including the middle of an earlier glide.
+        const QPointF shown = before->second + glideOffset(id);
+        _glides[id] = Glide{shown, place, now};
+    }
+    _markerPlaces = std::move(places);
+    std::erase_if(_glides, [&](const auto& entry) { return !_markerPlaces.contains(entry.first); });
+    if (!_glides.empty() && !_glideTimer.isActive()) {
+        _glideTimer.start();
+    }
+}
+
+QPointF FieldCanvas::glideOffset(std::string_view placementId) const {
+    const auto glide = _glides.find(placementId);
+    if (glide == _glides.end()) {
+        return {};
+    }
+    const double t = std::clamp(static_cast<double>(_nowMs() - glide->second.startedMs) / kGlideMs, 0.0, 1.0);
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.2, 0.8), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+    return (glide->second.from - glide->second.to) * (1.0 - curve.valueForProgress(t));
 }
 
 void FieldCanvas::syncCameraGestures() {

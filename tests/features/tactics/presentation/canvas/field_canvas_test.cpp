@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <algorithm>
 
+#include "core/sports/sport_camera.h"
 #include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
 
 namespace corvane::tactics {
@@ -307,6 +308,45 @@ TEST(FieldCanvas, TheSelectedArrowsEndHandleReaimsIt) {
     EXPECT_EQ(host.calls.beforeEdit, 1);
     EXPECT_EQ(host.calls.movedArrows, std::vector<std::string>{"a1"});
     EXPECT_FALSE(host.canvas->commitPending());
+}
+
+}  // namespace
+}  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+TEST(FieldCanvas, MarkersGlideToANewPlaceExceptUnderAnOrbitCameraOrWhenPosed) {
+    CanvasHost host;
+    qint64 now = 0;
+    host.canvas->setClock([&] { return now; });
+    FieldCanvasInputs in = host.board();
+    host.canvas->setInputs(in);
+    in.placements[0].canonicalX = 0.35;
+    host.canvas->setInputs(in);
+    EXPECT_TRUE(host.canvas->isGliding("p1"));
+    EXPECT_FALSE(host.canvas->isGliding("p2"));
+
+    in.posed = true;
+    in.placements[1].canonicalX = 0.65;
+    host.canvas->setInputs(in);
+    EXPECT_FALSE(host.canvas->isGliding("p2"));
+
+    in.posed = false;
+    in.orbitCamera = sports::thumbnailCameraFor("football");
+    host.canvas->setInputs(in);
+    in.placements[1].canonicalX = 0.6;
+    host.canvas->setInputs(in);
+    EXPECT_FALSE(host.canvas->isGliding("p2"));
+
+    // A glide ends after 320 ms.
+    in.orbitCamera.reset();
+    host.canvas->setInputs(in);
+    in.placements[1].canonicalX = 0.7;
+    host.canvas->setInputs(in);
+    ASSERT_TRUE(host.canvas->isGliding("p2"));
+    now += FieldCanvas::kGlideMs;
+    EXPECT_TRUE(corvane::testing::waitUntil([&] { return !host.canvas->isGliding("p2"); }, 2000));
 }
 
 }  // namespace
