@@ -412,8 +412,16 @@ void FieldCanvas::buildScene() {
             isDragged(placement.id) ||
             (_markerDrag && isSelected(_markerDrag->placement.id) && isSelected(placement.id));
         const bool selected = isSelected(placement.id) || dragged;
-        const double depth =
-            isDragged(placement.id) ? -std::numeric_limits<double>::infinity() : marker.depth;
+        double depth = isDragged(placement.id) ? -std::numeric_limits<double>::infinity() : marker.depth;
+        if (marker.isBall && !isDragged(placement.id) && in.ballHeightM <= 0.0001) {
+            // A ball at a player's feet is drawn just in front of that player.
+            if (const auto carrier = _anchors->plantAtCanonical(marker.canonical)) {
+                if (const MarkerView* holder = markerOf(carrier->placementId);
+                    holder != nullptr && holder->drawn) {
+                    depth = std::min(depth, holder->depth - 0.000001);
+                }
+            }
+        }
         Point2 offset{};
         if (_markerDrag && dragged && !isDragged(placement.id) && marker.box) {
             offset = {};  // the group's stands already moved with the drag
@@ -691,7 +699,15 @@ void FieldCanvas::buildScene() {
                     ? _anchors->logicalScreen(_anchorDrag->startHit.point).value_or(_anchors->pitchCentre())
                     : _anchors->actionAnchorScreen(_anchorDrag->startHit.point, _anchorDrag->startHit.foot)
                           .value_or(_anchors->pitchCentre());
-            add("origin-highlight", QRectF(origin.x - 4, origin.y - 4, 8, 8), 10);
+            const QRectF dot(origin.x - 4, origin.y - 4, 8, 8);
+            QColor fill = _anchorDrag->slot == ArrowSlot::movement ? teal : green;
+            fill.setAlphaF(0.9);
+            const QColor border = QColor::fromRgba(theme.scheme.onPrimary);
+            add("origin-highlight", dot, 10, [dot, fill, border](QPainter& p) {
+                p.setPen(QPen(border, 1));
+                p.setBrush(fill);
+                p.drawEllipse(dot);
+            });
         }
     }
 
