@@ -102,8 +102,8 @@ struct PitchSpec {
     template <typename FieldProjection>
     double jerseyExtent(geometry::Point2 canonical, bool damped, const FieldProjection& projection,
                         double viewHeightPx, double viewWidthPx, double jerseyScale = 1.0) const {
-        return playerJerseyExtent(canonical, damped, projection, viewHeightPx, viewWidthPx, lengthM,
-                                  playerHeightMeters(), widthM) *
+        return playerJerseyExtent(canonical, damped, projection, viewHeightPx, viewWidthPx, lengthM, widthM,
+                                  playerHeightMeters()) *
                jerseyScale;
     }
 };
