@@ -19,6 +19,8 @@
 #include "features/tactics/domain/canvas/arrow_tool_rules.h"
 #include "features/tactics/domain/canvas/board_hit_tests.h"
 #include "features/tactics/domain/notes/board_note_style.h"
+#include "features/tactics/domain/notes/board_note_zone.h"
+#include "features/tactics/domain/painting/step_badge.h"
 #include "shared/widgets/board/camera_gestures_item.h"
 
 namespace corvane::tactics {
@@ -307,7 +309,10 @@ void FieldCanvas::pointerDown(const PointerEvent& event) {
     if (!capturesField(_inputs.tool) || _activePointer) {
         return;
     }
-    if (hitStepBadgeAt(local)) {
+    if (const auto badge = hitStepBadgeAt(local)) {
+        // The badge's own drag: the field does nothing else with this press.
+        _stepTDrag = StepTDrag{*badge, std::nullopt, arrowTrack(*badge)};
+        _stepTPointer = event.id;
         return;
     }
     _activePointer = event.id;
@@ -432,6 +437,15 @@ void FieldCanvas::pointerDown(const PointerEvent& event) {
 void FieldCanvas::pointerMove(const PointerEvent& event) {
     const Point2 local = pt(event.local);
     reportCursor(local);
+    if (_stepTDrag && _stepTPointer == event.id) {
+        std::vector<Point2> track;
+        for (const QPointF& p : _stepTDrag->track) {
+            track.push_back(pt(p));
+        }
+        _stepTDrag->t = projectOntoPolyline(track, local);
+        markDirty();
+        return flush();
+    }
     if (_activePointer != event.id) {
         return;
     }
@@ -658,6 +672,9 @@ void FieldCanvas::moveNoteDrag(Point2 local) {
 }
 
 void FieldCanvas::pointerUp(const PointerEvent& event) {
+    if (_stepTDrag && _stepTPointer == event.id) {
+        return commitStepBadge();
+    }
     if (_activePointer != event.id || !capturesField(_inputs.tool)) {
         return;
     }
@@ -774,6 +791,10 @@ void FieldCanvas::innerPointerUp() {
 }
 
 void FieldCanvas::pointerCancel() {
+    if (_stepTDrag) {
+        // A cancelled badge drag still reports where it was dragged to.
+        commitStepBadge();
+    }
     if (!_activePointer) {
         return;
     }
@@ -1127,6 +1148,19 @@ Point2 FieldCanvas::standOf(const db::TacticPlacement& placement) const {
     return stored;
 }
 
+std::optional<Point2> FieldCanvas::noteStand(const std::optional<std::string>& placementId) const {
+    if (!placementId) {
+        return std::nullopt;
+    }
+    const auto alias = _inputs.placementAliases.find(*placementId);
+    const db::TacticPlacement* placement =
+        placementById(alias != _inputs.placementAliases.end() ? alias->second : *placementId);
+    if (placement == nullptr || FieldObjects::isObjectRole(placement->roleCode)) {
+        return std::nullopt;
+    }
+    return standOf(*placement);
+}
+
 const db::TacticPlacement* FieldCanvas::placementById(std::string_view id) const {
     for (const db::TacticPlacement& placement : _inputs.placements) {
         if (placement.id == id) {
@@ -1230,11 +1264,10 @@ std::optional<db::TacticNote> FieldCanvas::hitNoteAt(Point2 local) const {
         const BoardNoteKind kind = view->style.kind;
         if (kind == BoardNoteKind::space || kind == BoardNoteKind::blocked) {
             const auto canonical = canonicalFromLocal(local);
-            const Point2 centre{view->note.canonicalX, view->note.canonicalY};
-            if (canonical &&
-                std::hypot((canonical->x - centre.x) / std::max(view->style.resolvedRadius(), 1e-6),
-                           (canonical->y - centre.y) / std::max(view->style.resolvedRadiusY(), 1e-6)) <=
-                    1.0) {
+            const Point2 anchor{view->note.canonicalX, view->note.canonicalY};
+            if (canonical && BoardNoteZone::contains(view->style, anchor, *canonical,
+                                                     noteStand(view->style.sourcePlacementId),
+                                                     noteStand(view->style.targetPlacementId))) {
                 return view->note;
             }
             continue;
@@ -1261,21 +1294,47 @@ std::optional<db::TacticNote> FieldCanvas::hitNoteAt(Point2 local) const {
     return std::nullopt;
 }
 
-bool FieldCanvas::hitStepBadgeAt(Point2 local) const {
+std::optional<std::string> FieldCanvas::hitStepBadgeAt(Point2 local) const {
     if (!_inputs.onStepTChanged || _inputs.playing) {
-        return false;
+        return std::nullopt;
     }
+    constexpr std::string_view prefix = "arrow-step-badge-";
     for (const CanvasSceneEntry& entry : _scene) {
-        if (entry.layer == 12) {
-            const double radius =
-                BoardHitTests::stepBadgeHitRadius(entry.box.width() - 12, entry.box.height() - 12);
-            const Point2 centre{entry.box.center().x(), entry.box.center().y()};
-            if (centre.distanceTo(local) <= radius) {
-                return true;
-            }
+        if (entry.layer != 12) {
+            continue;
+        }
+        const double radius =
+            BoardHitTests::stepBadgeHitRadius(entry.box.width() - 12, entry.box.height() - 12);
+        const Point2 centre{entry.box.center().x(), entry.box.center().y()};
+        if (centre.distanceTo(local) <= radius) {
+            return entry.key.substr(prefix.size());
         }
     }
-    return false;
+    return std::nullopt;
+}
+
+void FieldCanvas::commitStepBadge() {
+    const StepTDrag drag = *_stepTDrag;
+    _stepTPointer.reset();
+    const db::TacticAction* arrow = nullptr;
+    for (const db::TacticAction& candidate : _inputs.arrows) {
+        if (candidate.id == drag.arrowId) {
+            arrow = &candidate;
+        }
+    }
+    // A badge released without a move reports nothing.
+    if (!drag.t || arrow == nullptr || !_inputs.onStepTChanged) {
+        _stepTDrag.reset();
+        markDirty();
+        return flush();
+    }
+    awaitHostWrite(_inputs.onStepTChanged(*arrow, *drag.t), [this, id = drag.arrowId](bool) {
+        // A later drag of another badge is left alone.
+        if (_stepTDrag && _stepTDrag->arrowId == id && !_stepTPointer) {
+            _stepTDrag.reset();
+            markDirty();
+        }
+    });
 }
 
 std::vector<ArrowSlot> FieldCanvas::visibleSlots(std::string_view placementId) const {

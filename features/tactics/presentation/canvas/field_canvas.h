@@ -191,6 +191,13 @@ private:
         StrokePath path;
         geometry::Point2 pressPoint;
     };
+    struct StepTDrag {
+        std::string arrowId;
+        /// None until the first move.
+        std::optional<double> t;
+        /// The arrow's track in the build the drag began in.
+        std::vector<QPointF> track;
+    };
     struct AnchorDrag {
         std::string placementId;
         ArrowSlot slot = ArrowSlot::movement;
@@ -268,7 +275,9 @@ private:
     std::optional<std::size_t> hitBallAt(geometry::Point2 local) const;
     std::optional<db::TacticAction> hitArrowAt(geometry::Point2 local, double threshold) const;
     std::optional<db::TacticNote> hitNoteAt(geometry::Point2 local) const;
-    bool hitStepBadgeAt(geometry::Point2 local) const;
+    std::optional<std::string> hitStepBadgeAt(geometry::Point2 local) const;
+    void commitStepBadge();
+    std::optional<geometry::Point2> noteStand(const std::optional<std::string>& placementId) const;
     struct SourceSeat {
         ArrowSlot slot;
         PlayerFoot foot;
@@ -326,6 +335,8 @@ private:
     std::optional<HandleDrag> _handleDrag;
     std::optional<ShaftPress> _shaftPress;
     std::optional<AnchorDrag> _anchorDrag;
+    std::optional<StepTDrag> _stepTDrag;
+    std::optional<int> _stepTPointer;
     std::optional<StrokePath> _draftStroke;
     std::optional<FootHit> _draftSnap;
     std::optional<int> _activePointer;

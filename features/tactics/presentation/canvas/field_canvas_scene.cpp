@@ -18,11 +18,14 @@
 #include "features/tactics/domain/canvas/arrow_tool_rules.h"
 #include "features/tactics/domain/canvas/board_hit_tests.h"
 #include "features/tactics/domain/motion/ball_attach.h"
+#include "features/tactics/domain/notes/board_note_zone.h"
 #include "features/tactics/domain/painting/board_paint_order.h"
 #include "features/tactics/domain/painting/projected_football_ball.h"
+#include "features/tactics/domain/painting/step_badge.h"
 #include "features/tactics/domain/painting/stroke_render.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/painting/image_blur.h"
+#include "features/tactics/presentation/painting/step_badge_painter.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
 #include "shared/widgets/board/ball_painters.h"
 #include "shared/widgets/board/camera_gestures_item.h"
@@ -326,13 +329,10 @@ void FieldCanvas::buildScene() {
         }
         const Point2 centre{view.note.canonicalX, view.note.canonicalY};
         std::vector<QPointF> outline;
-        const double rx = view.style.resolvedRadius();
-        const double ry = view.style.resolvedRadiusY();
-        for (int i = 0; i < 32; ++i) {
-            const double a = i * 2.0 * M_PI / 32.0;
-            outline.push_back(
-                qt(_anchors->screenOf({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)})
-                       .value_or(_anchors->pitchCentre())));
+        for (const Point2& point :
+             BoardNoteZone::outline(view.style, centre, noteStand(view.style.sourcePlacementId),
+                                    noteStand(view.style.targetPlacementId))) {
+            outline.push_back(qt(_anchors->screenOf(point).value_or(_anchors->pitchCentre())));
         }
         zones.emplace_back(std::move(outline), QColor::fromRgba(view.style.paperColor));
     }
@@ -777,29 +777,23 @@ void FieldCanvas::buildScene() {
         handleLayer(11);
     }
 
-    // 12. Step badges.
+    // 12. Step badges, beside each arrow at its step position (the dragged one while dragged).
     if (!in.selectPlayersMode && !in.playing) {
         for (const ArrowView& view : _arrowViews) {
             if (view.lifted.size() < 2) {
                 continue;
             }
-            const double t = std::clamp(view.arrow.stepT, 0.08, 0.92);
-            const std::size_t at =
-                static_cast<std::size_t>(std::round(t * static_cast<double>(view.lifted.size() - 1)));
-            const Point2 centre = view.lifted[at] + Point2{0, -14};
-            const QRectF box(centre.x - 14, centre.y - 10, 28, 20);
-            const int number = static_cast<int>(std::max<std::int64_t>(view.arrow.displayOrder, 1));
-            add("arrow-step-badge-" + view.arrow.id, box, 12, [box, number](QPainter& p) {
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor::fromRgba(0xE60A1524));
-                p.drawRoundedRect(box.adjusted(6, 6, -6, -6), 4, 4);
-                QFont font;
-                font.setPixelSize(10);
-                font.setBold(true);
-                p.setFont(font);
-                p.setPen(Qt::white);
-                p.drawText(box, Qt::AlignCenter, QString::number(number));
-            });
+            const double t = _stepTDrag && _stepTDrag->arrowId == view.arrow.id && _stepTDrag->t
+                                 ? *_stepTDrag->t
+                                 : view.arrow.stepT;
+            const Point2 centre = offsetBesidePolyline(view.lifted, t);
+            const std::int64_t number = stepNumberOf(view.arrow.displayOrder);
+            const LineKind kind = view.style.kind;
+            const QSizeF size = stepBadgeExtent(kind, number, 1.0);
+            const QRectF box(centre.x - (size.width() + 12) / 2.0, centre.y - (size.height() + 12) / 2.0,
+                             size.width() + 12, size.height() + 12);
+            add("arrow-step-badge-" + view.arrow.id, box, 12,
+                [centre, kind, number](QPainter& p) { paintStepBadge(p, centre, kind, number, 1.0); });
         }
     }
 

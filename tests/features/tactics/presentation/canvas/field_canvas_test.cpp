@@ -351,3 +351,40 @@ TEST(FieldCanvas, MarkersGlideToANewPlaceExceptUnderAnOrbitCameraOrWhenPosed) {
 
 }  // namespace
 }  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+TEST(FieldCanvas, AStepBadgeDragsAlongItsArrowAndReportsItsPositionOnce) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.9, 0.2})};
+    std::vector<double> reported;
+    in.onStepTChanged = [&](const db::TacticAction&, double t) {
+        reported.push_back(t);
+        return QtFuture::makeReadyFuture();
+    };
+    host.canvas->setInputs(in);
+    const CanvasSceneEntry* badge = host.canvas->sceneEntry("arrow-step-badge-a1");
+    ASSERT_NE(badge, nullptr);
+    const QPoint centre = badge->box.center().toPoint();
+    EXPECT_NEAR(centre.x(), 500, 2.0) << "at the stored 0.5";
+
+    host.press(centre);
+    EXPECT_FALSE(host.canvas->controlsDimmed()) << "the field leaves the press to the badge";
+    host.move(centre + QPoint(200, 0));
+    EXPECT_NEAR(host.canvas->sceneEntry("arrow-step-badge-a1")->box.center().x(), 700, 2.0);
+    host.move(QPoint(990, centre.y()));
+    host.release(QPoint(990, centre.y()));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_DOUBLE_EQ(reported[0], 0.92);
+    EXPECT_TRUE(host.calls.selectedArrows.empty());
+
+    // A badge pressed and released without a move reports nothing.
+    host.press(centre);
+    host.release(centre);
+    EXPECT_EQ(reported.size(), 1u);
+}
+
+}  // namespace
+}  // namespace corvane::tactics
