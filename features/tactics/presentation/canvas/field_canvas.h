@@ -32,8 +32,9 @@
 #include "shared/widgets/board/player_marker_painter.h"
 
 namespace corvane::board {
+class PitchCameraControlsModel;
 class PitchCameraGesturesItem;
-}
+}  // namespace corvane::board
 
 namespace corvane::tactics {
 
@@ -258,6 +259,9 @@ private:
     void rebuild();
     void buildScene();
     void syncCameraGestures();
+    void syncCameraControls();
+    bool cameraControlsWanted() const;
+    QRectF cameraControlsBox() const;
     void startGlides();
     QPointF glideOffset(std::string_view placementId) const;
     QImage markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors, QSizeF box,
@@ -323,6 +327,8 @@ private:
     std::map<std::string, QImage, std::less<>> _markerSprites;
     std::string _markerSpritesLook;
     QPointer<board::PitchCameraGesturesItem> _cameraGestures;
+    QPointer<QQuickItem> _cameraControls;
+    board::PitchCameraControlsModel* _cameraModel = nullptr;
     int _rebuildCount = 0;
     bool _dirty = false;
 

@@ -3,6 +3,9 @@
 #include <QEasingCurve>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,6 +13,7 @@
 #include "core/json/json.h"
 #include "core/mapping/pitch_scale.h"
 #include "core/sports/built_in_field_views.h"
+#include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
 #include "features/tactics/domain/arrows/rules/linked_arrow.h"
@@ -28,6 +32,7 @@
 #include "features/tactics/presentation/painting/step_badge_painter.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
 #include "shared/widgets/board/ball_painters.h"
+#include "shared/widgets/board/camera_controls_model.h"
 #include "shared/widgets/board/camera_gestures_item.h"
 #include "shared/widgets/board/ground_shadow_painter.h"
 #include "shared/widgets/board/note_marker_painter.h"
@@ -281,6 +286,7 @@ void FieldCanvas::rebuild() {
     startGlides();
     buildScene();
     syncCameraGestures();
+    syncCameraControls();
     update();
     Q_EMIT sceneRebuilt();
 }
@@ -852,28 +858,10 @@ void FieldCanvas::buildScene() {
     if (in.orbitCamera && in.tool == FieldTool::camera && in.onCameraChanged) {
         add("camera-gesture-layer", full, 18);
     }
-    // 19. The camera controls need all three camera callbacks.
-    if (in.orbitCamera && in.showCameraControls && in.onCameraChanged && in.onCameraReset &&
-        in.onSaveCameraPreset) {
-        const double w = 180;
-        const double h = 150;
-        const double left = in.controlsOnLeft ? 12.0 : width() - 12.0 - w;
-        const QRectF box(left, height() - in.controlsBottomInset - 12.0 - h, w, h);
-        add("pitch-camera-controls", box, 19, [box, dimmed = _controlsDimmed](QPainter& p) {
-            p.save();
-            p.setOpacity(dimmed ? 0.35 : 1.0);
-            p.setPen(QPen(QColor(255, 255, 255, 60), 1));
-            p.setBrush(QColor::fromRgba(0xCC0A1524));
-            p.drawRoundedRect(box, 14, 14);
-            p.setPen(QPen(QColor(255, 255, 255, 150), 2));
-            p.setBrush(Qt::NoBrush);
-            const QPointF stick(box.left() + 48, box.top() + 56);
-            p.drawEllipse(stick, 32, 32);
-            p.drawEllipse(QPointF(box.right() - 48, box.top() + 56), 32, 32);
-            p.drawLine(QPointF(box.left() + 18, box.bottom() - 24),
-                       QPointF(box.right() - 18, box.bottom() - 24));
-            p.restore();
-        });
+    // 19. The camera controls need all three camera callbacks; the panel is the board widgets' own
+    // (a child item, made once the canvas lives in a QML engine).
+    if (cameraControlsWanted()) {
+        add("pitch-camera-controls", cameraControlsBox(), 19);
     }
 }
 
@@ -983,6 +971,74 @@ void FieldCanvas::syncCameraGestures() {
     _cameraGestures->setCamera(board::CameraValue::of(*_inputs.orbitCamera));
     _cameraGestures->setSportId(QString::fromStdString(_inputs.fieldViewSportId));
     _cameraGestures->setSpanPx(std::min(_pitchBox.width, _pitchBox.height));
+}
+
+bool FieldCanvas::cameraControlsWanted() const {
+    return _inputs.orbitCamera && _inputs.showCameraControls && _inputs.onCameraChanged &&
+           _inputs.onCameraReset && _inputs.onSaveCameraPreset;
+}
+
+QRectF FieldCanvas::cameraControlsBox() const {
+    const QSizeF size =
+        _cameraControls ? QSizeF(_cameraControls->width(), _cameraControls->height()) : QSizeF(0, 0);
+    const double left = _inputs.controlsOnLeft ? 12.0 : width() - 12.0 - size.width();
+    return {left, height() - _inputs.controlsBottomInset - 12.0 - size.height(), size.width(), size.height()};
+}
+
+void FieldCanvas::syncCameraControls() {
+    QQmlEngine* engine = qmlEngine(this);
+    if (!cameraControlsWanted() || engine == nullptr) {
+        delete _cameraControls.data();
+        return;
+    }
+    if (!_cameraModel) {
+        _cameraModel = new board::PitchCameraControlsModel(this);
+        connect(_cameraModel, &board::PitchCameraControlsModel::changeRequested, this,
+                [this](const board::CameraValue& camera) {
+                    if (_inputs.onCameraChanged) {
+                        _inputs.onCameraChanged(camera.state());
+                    }
+                });
+        connect(_cameraModel, &board::PitchCameraControlsModel::resetRequested, this, [this] {
+            if (_inputs.onCameraReset) {
+                _inputs.onCameraReset();
+            }
+        });
+        connect(_cameraModel, &board::PitchCameraControlsModel::fitViewRequested, this, [this] {
+            if (_inputs.orbitCamera && _inputs.onCameraChanged && _pitchCamera) {
+                _inputs.onCameraChanged(
+                    sports::fitCameraToSport(*_inputs.orbitCamera, _inputs.sportId, _pitchCamera->aspect()));
+            }
+        });
+        connect(_cameraModel, &board::PitchCameraControlsModel::savePresetRequested, this,
+                [this](const QString& name) {
+                    if (_inputs.onSaveCameraPreset) {
+                        awaitHostWrite(_inputs.onSaveCameraPreset(name.toStdString()), [](bool) {});
+                    }
+                });
+    }
+    _cameraModel->setSportId(QString::fromStdString(_inputs.fieldViewSportId));
+    _cameraModel->setCamera(board::CameraValue::of(*_inputs.orbitCamera));
+    _cameraModel->setDimmed(_controlsDimmed);
+    _cameraModel->setCanReset(true);
+    _cameraModel->setCanFitView(true);
+    _cameraModel->setCanSavePreset(true);
+    if (!_cameraControls) {
+        QQmlComponent component(engine);
+        component.setData("import Corvane.Board.Controls\nPitchCameraControls {}", QUrl());
+        QObject* made = component.createWithInitialProperties(
+            {{QStringLiteral("model"), QVariant::fromValue(_cameraModel)}}, qmlContext(this));
+        _cameraControls = qobject_cast<QQuickItem*>(made);
+        if (!_cameraControls) {
+            delete made;
+            return;
+        }
+        _cameraControls->setObjectName(QStringLiteral("pitch-camera-controls"));
+        _cameraControls->setParentItem(this);
+        _cameraControls->setZ(2);
+    }
+    const QRectF box = cameraControlsBox();
+    _cameraControls->setPosition(box.topLeft());
 }
 
 void FieldCanvas::paintBoard(QPainter& painter) {

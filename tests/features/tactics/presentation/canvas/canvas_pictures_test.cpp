@@ -10,7 +10,11 @@
 #include <QTest>
 
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "shared/widgets/board/board_qml.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
+#include "tests/shared/widgets/kit_fixture.h"
+
+void qml_register_types_Corvane_Canvas();
 
 namespace corvane::tactics {
 namespace {
@@ -21,6 +25,8 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
         GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
     }
     QDir().mkpath(folder);
+    board::registerBoardQmlTypes();
+    qml_register_types_Corvane_Canvas();
     struct Size {
         const char* name;
         int width;
@@ -29,10 +35,15 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
     for (const Size size :
          {Size{"desktop", 1600, 900}, Size{"phone", 390, 844}, Size{"phone-landscape", 844, 390}}) {
         for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
-            QQuickWindow window;
-            window.resize(size.width, size.height);
-            auto* canvas = new FieldCanvas(window.contentItem());
-            canvas->setSize(QSizeF(size.width, size.height));
+            // In an engine, as in the app, so that the camera panel is the board widgets' own.
+            corvane::testing::KitFixture kit;
+            ASSERT_TRUE(kit.load(
+                "import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }",
+                QSize(size.width, size.height)))
+                << kit.error;
+            QQuickWindow& window = kit.window();
+            auto* canvas = qobject_cast<FieldCanvas*>(kit.find("canvas"));
+            ASSERT_NE(canvas, nullptr);
             FieldCanvasInputs in = testing::fullFootballBoard();
             in.brightness = brightness;
             in.orbitCamera = geometry::OrbitCameraState{25.0, 38.0, 105.0, 34.0, 50.0, 40.0};
@@ -57,8 +68,7 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
                 return QtFuture::makeReadyFuture(true);
             };
             canvas->setInputs(in);
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            kit.settle();
             // Draw a run from the player's movement handle and hold it there.
             const CanvasSceneEntry* handle = canvas->sceneEntry("source-handle-movement");
             ASSERT_NE(handle, nullptr) << size.name;
