@@ -56,6 +56,9 @@ struct FieldCanvasInputs {
     /// A 3-D camera; none for a photo-calibrated view.
     std::optional<geometry::OrbitCameraState> orbitCamera{};
     Brightness brightness = Brightness::dark;
+    /// Every pixel size of an arrow (width, head, halo, shadow, badge) is multiplied by it: the host
+    /// passes 0.5 on a phone.
+    double arrowScale = 1.0;
 
     std::vector<db::Player> players{};
     std::vector<db::TacticPlacement> placements{};

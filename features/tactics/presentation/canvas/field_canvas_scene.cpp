@@ -376,7 +376,8 @@ void FieldCanvas::buildScene() {
     std::vector<ArrowShadow> shadows;
     for (const ArrowView& view : _arrowViews) {
         if (view.ground.size() >= 2 && view.style.width > 0) {
-            shadows.push_back({toQPainterPath(smoothPath(view.ground)), 4.0 + view.style.width});
+            shadows.push_back(
+                {toQPainterPath(smoothPath(view.ground)), (4.0 + view.style.width) * in.arrowScale});
         }
     }
     if (!shadows.empty()) {
@@ -509,7 +510,7 @@ void FieldCanvas::buildScene() {
                   false, false);
     }
     const Argb highlight = theme.semantic.boardHighlight;
-    const double arrowScale = 1.0;
+    const double arrowScale = in.arrowScale;
     for (const ArrowView& view : _arrowViews) {
         if (view.lifted.size() < 2) {
             continue;
@@ -757,23 +758,26 @@ void FieldCanvas::buildScene() {
             for (const Point2& p : _draftStroke->points()) {
                 screens.push_back(_anchors->screenForArrowPoint(p, false));
             }
-            draft = buildStroke(screens, std::nullopt, LineStyle::base(), boardArrowHeadLength(3.0, 1.0));
+            draft = buildStroke(screens, std::nullopt, LineStyle::base(),
+                                boardArrowHeadLength(3.0, in.arrowScale));
         }
         const QColor handleColour = QColor::fromRgba(highlight);
-        add("arrow-handle-layer", full, layer, [handles, draft, handleColour, highlight](QPainter& p) {
-            if (draft) {
-                IllustrationStroke stroke;
-                stroke.selected = true;
-                stroke.highlightColor = highlight;
-                paintIllustrationStroke(p, stroke, nullptr, *draft);
-            }
-            for (const auto& [key, box] : handles) {
-                const QRectF dot = box.adjusted(13.5, 13.5, -13.5, -13.5);
-                p.setPen(QPen(Qt::white, 2));
-                p.setBrush(handleColour);
-                p.drawEllipse(dot);
-            }
-        });
+        add("arrow-handle-layer", full, layer,
+            [handles, draft, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
+                if (draft) {
+                    IllustrationStroke stroke;
+                    stroke.selected = true;
+                    stroke.highlightColor = highlight;
+                    stroke.scale = scale;
+                    paintIllustrationStroke(p, stroke, nullptr, *draft);
+                }
+                for (const auto& [key, box] : handles) {
+                    const QRectF dot = box.adjusted(13.5, 13.5, -13.5, -13.5);
+                    p.setPen(QPen(Qt::white, 2));
+                    p.setBrush(handleColour);
+                    p.drawEllipse(dot);
+                }
+            });
         for (auto& [key, box] : handles) {
             add(key, box, layer);
         }
@@ -795,11 +799,13 @@ void FieldCanvas::buildScene() {
             const Point2 centre = offsetBesidePolyline(view.lifted, t);
             const std::int64_t number = stepNumberOf(view.arrow.displayOrder);
             const LineKind kind = view.style.kind;
-            const QSizeF size = stepBadgeExtent(kind, number, 1.0);
+            const QSizeF size = stepBadgeExtent(kind, number, in.arrowScale);
             const QRectF box(centre.x - (size.width() + 12) / 2.0, centre.y - (size.height() + 12) / 2.0,
                              size.width() + 12, size.height() + 12);
             add("arrow-step-badge-" + view.arrow.id, box, 12,
-                [centre, kind, number](QPainter& p) { paintStepBadge(p, centre, kind, number, 1.0); });
+                [centre, kind, number, scale = in.arrowScale](QPainter& p) {
+                    paintStepBadge(p, centre, kind, number, scale);
+                });
         }
     }
 

@@ -46,6 +46,7 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
             ASSERT_NE(canvas, nullptr);
             FieldCanvasInputs in = testing::fullFootballBoard();
             in.brightness = brightness;
+            in.arrowScale = size.width < 700 || size.height < 700 ? 0.5 : 1.0;
             in.orbitCamera = geometry::OrbitCameraState{25.0, 38.0, 105.0, 34.0, 50.0, 40.0};
             in.tool = FieldTool::arrows;
             in.selectedArrowId = "arrow-2";

@@ -388,3 +388,23 @@ TEST(FieldCanvas, AStepBadgeDragsAlongItsArrowAndReportsItsPositionOnce) {
 
 }  // namespace
 }  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+TEST(FieldCanvas, OnAPhoneArrowsAndTheirBadgesAreDrawnAtHalfSize) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.9, 0.2})};
+    host.canvas->setInputs(in);
+    const QRectF desktop = host.canvas->sceneEntry("arrow-step-badge-a1")->box;
+    in.arrowScale = 0.5;
+    host.canvas->setInputs(in);
+    const QRectF phone = host.canvas->sceneEntry("arrow-step-badge-a1")->box;
+    // The badge box is its label's size plus 12 px.
+    EXPECT_NEAR(phone.width() - 12, (desktop.width() - 12) / 2, 1.0);
+    EXPECT_NEAR(phone.height() - 12, (desktop.height() - 12) / 2, 1.0);
+}
+
+}  // namespace
+}  // namespace corvane::tactics
