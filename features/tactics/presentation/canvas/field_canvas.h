@@ -27,6 +27,7 @@
 #include "features/tactics/domain/arrows/rules/arrow_slot.h"
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
 #include "features/tactics/domain/notes/board_note_style.h"
+#include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
 #include "shared/widgets/board/pitch_picture_cache.h"
 #include "shared/widgets/board/player_marker_painter.h"
@@ -325,6 +326,8 @@ private:
     QTimer _glideTimer;
     // Player markers painted once per look and size; a build that moves one player repaints one.
     std::map<std::string, QImage, std::less<>> _markerSprites;
+    CanvasSpriteCache _sprites;
+    std::string _sceneCameraStamp;
     std::string _markerSpritesLook;
     QPointer<board::PitchCameraGesturesItem> _cameraGestures;
     QPointer<QQuickItem> _cameraControls;

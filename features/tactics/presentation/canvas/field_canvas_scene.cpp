@@ -27,6 +27,7 @@
 #include "features/tactics/domain/painting/projected_football_ball.h"
 #include "features/tactics/domain/painting/step_badge.h"
 #include "features/tactics/domain/painting/stroke_render.h"
+#include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/painting/image_blur.h"
 #include "features/tactics/presentation/painting/step_badge_painter.h"
@@ -300,6 +301,13 @@ void FieldCanvas::buildScene() {
     const auto add = [&](std::string key, QRectF box, int layer, std::function<void(QPainter&)> paint = {}) {
         _scene.push_back({std::move(key), box, layer, std::move(paint)});
     };
+    // While the camera moves every item moves with it: pictures kept for the next build would only
+    // add their copies, so the arrows and their shadows are painted straight onto the board.
+    const std::string cameraStamp =
+        (in.orbitCamera ? in.orbitCamera->toJson().dump() : std::string("photo")) + "|" +
+        std::to_string(width()) + "x" + std::to_string(height());
+    const bool steady = cameraStamp == _sceneCameraStamp;
+    _sceneCameraStamp = cameraStamp;
 
     // 1. The surround and 2. the pitch, kept as a picture between builds.
     const QColor surround = QColor::fromRgba(board::sportPitchFill(in.fieldViewSportId));
@@ -373,22 +381,38 @@ void FieldCanvas::buildScene() {
             board::BoardGroundShadowPainter(projection, w, l, subjects).paint(p, pitchRect.size());
             p.restore();
         });
-    std::vector<ArrowShadow> shadows;
+    // With the camera still, each arrow's shadow is blurred in its own picture, kept while its track
+    // stays put; while it moves, every shadow is blurred once on one layer.
+    std::vector<ArrowShadow> moving;
+    std::vector<std::pair<QPoint, QImage>> kept;
+    QRectF shadowBounds;
     for (const ArrowView& view : _arrowViews) {
-        if (view.ground.size() >= 2 && view.style.width > 0) {
-            shadows.push_back(
-                {toQPainterPath(smoothPath(view.ground)), (4.0 + view.style.width) * in.arrowScale});
+        if (view.ground.size() < 2 || !(view.style.width > 0)) {
+            continue;
         }
+        const ArrowShadow shadow{toQPainterPath(smoothPath(view.ground)),
+                                 (4.0 + view.style.width) * in.arrowScale};
+        const QRectF stroke =
+            shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
+        const QRect box = stroke.adjusted(-10, -10, 10, 10).toAlignedRect();
+        shadowBounds |= QRectF(box);
+        add("arrow-shadow-" + view.arrow.id, QRectF(box), 4);
+        if (!steady) {
+            moving.push_back(shadow);
+            continue;
+        }
+        std::string key = "shadow|";
+        key.append(std::to_string(shadow.width)).append("|").append(pointsKey(view.ground));
+        kept.emplace_back(box.topLeft(),
+                          _sprites.get(key, box, [&](QPainter& p) { paintArrowShadows(p, {shadow}); }));
     }
-    if (!shadows.empty()) {
-        QRectF bounds;
-        for (const ArrowShadow& s : shadows) {
-            bounds |= s.path.boundingRect();
-        }
-        for (const ArrowView& view : _arrowViews) {
-            add("arrow-shadow-" + view.arrow.id, boundsOf(view.ground, 8), 4);
-        }
-        add("arrow-shadows", bounds, 4, [shadows](QPainter& p) { paintArrowShadows(p, shadows); });
+    if (!moving.empty() || !kept.empty()) {
+        add("arrow-shadows", shadowBounds, 4, [moving, kept](QPainter& p) {
+            paintArrowShadows(p, moving);
+            for (const auto& [at, sprite] : kept) {
+                p.drawImage(at, sprite);
+            }
+        });
     }
 
     struct Sprite {
@@ -532,6 +556,27 @@ void FieldCanvas::buildScene() {
             return stroke;
         };
         const double headLength = boardArrowHeadLength(style.width, arrowScale);
+        const std::string styleKey = std::to_string(static_cast<int>(style.kind)) + "|" +
+                                     std::to_string(static_cast<int>(style.stroke)) + "|" +
+                                     std::to_string(style.width) + "|" + std::to_string(style.color) + "|" +
+                                     std::to_string(highlighted) + "|" + std::to_string(halo) + "|" +
+                                     std::to_string(arrowScale) + "|";
+        // The stroke as a kept picture: only arrows whose track changed are painted again.
+        const auto cachedStroke = [&](const std::string& key, const std::vector<Point2>& points,
+                                      const IllustrationStroke& stroke,
+                                      const StrokeRender& render) -> std::function<void(QPainter&)> {
+            if (!steady) {
+                return [stroke, render](QPainter& p) {
+                    paintIllustrationStroke(p, stroke, nullptr, render);
+                };
+            }
+            const QRect box = boundsOf(points, style.width * arrowScale + 32).toAlignedRect();
+            const QImage sprite = _sprites.get(
+                key, box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); });
+            return [sprite, at = box.topLeft()](QPainter& p) {
+                p.drawImage(at, sprite);
+            };
+        };
         if (view.lift.isFlat()) {
             const Point2 middle = view.path.curvePoint(0.5);
             const double depth =
@@ -540,9 +585,8 @@ void FieldCanvas::buildScene() {
             const StrokeRender render = buildStroke(view.lifted, std::nullopt, style, headLength);
             addSprite(depth,
                       Sprite{view.arrow.id, boundsOf(view.lifted, style.width + 32),
-                             [render, stroke = strokeOf(true, true, StrokeCap::round)](QPainter& p) {
-                                 paintIllustrationStroke(p, stroke, nullptr, render);
-                             }},
+                             cachedStroke("flat|" + styleKey + pointsKey(view.lifted), view.lifted,
+                                          strokeOf(true, true, StrokeCap::round), render)},
                       true, false);
             continue;
         }
@@ -562,15 +606,23 @@ void FieldCanvas::buildScene() {
             const bool last = s + 1 == spans.size();
             const StrokeRender render =
                 buildStroke(points, std::span<const Point2>(view.ground), style, headLength);
-            addSprite(depth,
-                      Sprite{"arrow-" + view.arrow.id + "-seg-" + std::to_string(s),
-                             boundsOf(points, style.width + 32),
-                             [render, stroke = strokeOf(last, first,
-                                                        first || last ? StrokeCap::round : StrokeCap::butt)](
-                                 QPainter& p) {
-                                 paintIllustrationStroke(p, stroke, nullptr, render);
-                             }},
-                      true, false);
+            // Appended piece by piece: GCC 12 warns falsely about `"text" + std::string` at -O3.
+            std::string key = "span|";
+            key.append(styleKey)
+                .append(first ? "1" : "0")
+                .append(last ? "1|" : "0|")
+                .append(pointsKey(points));
+            if (last) {
+                key.append("|").append(pointsKey(view.ground));
+            }
+            addSprite(
+                depth,
+                Sprite{"arrow-" + view.arrow.id + "-seg-" + std::to_string(s),
+                       boundsOf(points, style.width + 32),
+                       cachedStroke(key, points,
+                                    strokeOf(last, first, first || last ? StrokeCap::round : StrokeCap::butt),
+                                    render)},
+                true, false);
         }
     }
     const std::vector<std::size_t> ordered = paintFarToNear(sprites);
@@ -864,6 +916,8 @@ void FieldCanvas::buildScene() {
     if (in.orbitCamera && in.tool == FieldTool::camera && in.onCameraChanged) {
         add("camera-gesture-layer", full, 18);
     }
+    _sprites.endBuild();
+
     // 19. The camera controls need all three camera callbacks; the panel is the board widgets' own
     // (a child item, made once the canvas lives in a QML engine).
     if (cameraControlsWanted()) {
