@@ -18,9 +18,8 @@ std::array<int, 3> boxRadiiFor(double sigma) {
         --lower;
     }
     const int upper = lower + 2;
-    const double m =
-        std::round((12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) /
-                   (-4.0 * lower - 4.0));
+    const double m = std::round((12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) /
+                                (-4.0 * lower - 4.0));
     std::array<int, 3> radii{};
     for (int i = 0; i < passes; ++i) {
         radii[static_cast<std::size_t>(i)] = ((i < m ? lower : upper) - 1) / 2;
@@ -93,8 +92,7 @@ void gaussianBlur(QImage& image, double sigma) {
     }
 }
 
-void paintBlurred(QPainter& canvas, const QRectF& bounds, double sigma,
-                  const std::function<void(QPainter&)>& draw) {
+void paintBlurred(QPainter& canvas, const QRectF& bounds, double sigma, const std::function<void(QPainter&)>& draw) {
     const QTransform world = canvas.worldTransform();
     const double zoom = std::sqrt(std::abs(world.determinant()));
     const double deviceSigma = sigma * (zoom > 0.0 ? zoom : 1.0);
