@@ -408,3 +408,77 @@ TEST(FieldCanvas, OnAPhoneArrowsAndTheirBadgesAreDrawnAtHalfSize) {
 
 }  // namespace
 }  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+TEST(FieldCanvas, ABlockedLaneDroppedOnOnePlayerIsPlacedByTappingAnother) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    std::vector<std::tuple<std::string, std::string, Point2>> placed;
+    in.onBlockedZonePlaced = [&](const std::string& source, const std::string& target, Point2 at) {
+        placed.emplace_back(source, target, at);
+    };
+    host.canvas->setInputs(in);
+    QMimeData payload;
+    payload.setText(QStringLiteral("note:blocked"));
+    QDropEvent drop(QPointF(CanvasHost::at(0.3, 0.5)), Qt::CopyAction, &payload, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(host.canvas, &drop);
+    EXPECT_NE(host.canvas->sceneEntry("blocked-draft"), nullptr);
+    EXPECT_TRUE(host.calls.drops.empty()) << "nothing is reported yet";
+
+    host.press(CanvasHost::at(0.3, 0.5));  // the source again: nothing changes
+    host.release(CanvasHost::at(0.3, 0.5));
+    EXPECT_TRUE(placed.empty());
+    host.press(CanvasHost::at(0.6, 0.5));
+    host.release(CanvasHost::at(0.6, 0.5));
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(std::get<0>(placed[0]), "p1");
+    EXPECT_EQ(std::get<1>(placed[0]), "p2");
+    EXPECT_NEAR(std::get<2>(placed[0]).x, 0.45, 1e-9);
+    EXPECT_EQ(host.canvas->sceneEntry("blocked-draft"), nullptr);
+
+    // Dropped on empty pitch and cancelled by a tap on the grass.
+    QDropEvent empty(QPointF(500, 500), Qt::CopyAction, &payload, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(host.canvas, &empty);
+    ASSERT_NE(host.canvas->sceneEntry("blocked-draft"), nullptr);
+    host.press(QPoint(900, 500));
+    host.release(QPoint(900, 500));
+    EXPECT_EQ(host.canvas->sceneEntry("blocked-draft"), nullptr);
+    EXPECT_EQ(placed.size(), 1u);
+}
+
+TEST(FieldCanvas, ANoteDragCommitsItsFractionAndCancelPendingCreateDropsADrawing) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.notes = {testing::stickyAt("n1", 0.5, 0.1)};
+    std::vector<Point2> movedTo;
+    in.onNoteMoved = [&](const db::TacticNote&, Point2 point) {
+        movedTo.push_back(point);
+        return host.nextWrite();
+    };
+    host.canvas->setInputs(in);
+    host.dragThrough({QPoint(500, 75), QPoint(520, 75), QPoint(600, 131)});
+    ASSERT_EQ(movedTo.size(), 1u);
+    EXPECT_NEAR(movedTo[0].x, 0.6, 1e-3);
+    EXPECT_NEAR(movedTo[0].y, 0.2, 1e-3);
+    EXPECT_TRUE(host.canvas->commitPending());
+    host.settle(0);
+    EXPECT_FALSE(host.canvas->commitPending());
+
+    EXPECT_FALSE(host.canvas->cancelPendingCreate()) << "nothing being drawn";
+    in.tool = FieldTool::arrows;
+    in.selectedPlacementId = "p1";
+    host.canvas->setInputs(in);
+    const QPoint seat = host.canvas->sceneEntry("source-handle-movement")->box.center().toPoint();
+    host.press(seat);
+    host.move(seat + QPoint(40, 40));
+    EXPECT_NE(host.canvas->sceneEntry("origin-highlight"), nullptr);
+    EXPECT_TRUE(host.canvas->cancelPendingCreate());
+    EXPECT_EQ(host.canvas->sceneEntry("origin-highlight"), nullptr);
+    host.release(seat + QPoint(40, 40));
+    EXPECT_TRUE(host.calls.created.empty());
+}
+
+}  // namespace
+}  // namespace corvane::tactics
