@@ -10,38 +10,10 @@
 
 #include "core/database/tables/tactic_notes_table.h"
 #include "core/database/tables/tactic_placements_table.h"
+#include "features/tactics/domain/canvas/field_live_overlay.h"
 #include "features/tactics/domain/collaboration/live_session_state.h"
 
 namespace corvane::tactics {
-
-/// A ring around an entity that a peer holds or has selected.
-struct FieldLiveRing {
-    /// 0..7, `PeerPalette::indexFor` of the peer.
-    int colorSlot = 0;
-    std::string label;
-
-    friend bool operator==(const FieldLiveRing&, const FieldLiveRing&) = default;
-};
-
-struct FieldLiveCursor {
-    std::string userId;
-    std::string displayName;
-    int colorSlot = 0;
-    /// Canonical pitch point.
-    geometry::Point2 point;
-
-    friend bool operator==(const FieldLiveCursor&, const FieldLiveCursor&) = default;
-};
-
-struct FieldLiveOverlay {
-    std::vector<FieldLiveCursor> cursors{};
-    std::map<std::string, FieldLiveRing> rings{};
-    /// Entities that another participant holds.
-    std::set<std::string> lockedEntityIds{};
-
-    bool empty() const { return cursors.empty() && rings.empty() && lockedEntityIds.empty(); }
-    friend bool operator==(const FieldLiveOverlay&, const FieldLiveOverlay&) = default;
-};
 
 namespace TacticLivePresenter {
 

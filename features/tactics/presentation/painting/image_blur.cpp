@@ -27,38 +27,46 @@ std::array<int, 3> boxRadiiFor(double sigma) {
     return radii;
 }
 
-// One running-sum box pass over `count` lines of `length` pixels, `stride` apart within a line.
-void boxPass(QRgb* pixels, int count, int length, qsizetype lineStep, qsizetype stride, int radius,
-             std::vector<QRgb>& scratch) {
+// One running-sum box pass over `count` lines of `length` pixels of `Channels` bytes each, `stride`
+// bytes apart within a line; beyond the line's ends the pixels are transparent. Each channel is
+// averaged on its own; the window's edges are walked apart from its middle so the inner loop needs
+// no bounds checks.
+template <int Channels>
+void boxPass(uchar* pixels, int count, int length, qsizetype lineStep, qsizetype stride, int radius,
+             std::vector<uchar>& scratch) {
     if (radius <= 0 || length <= 0) {
         return;
     }
-    scratch.resize(static_cast<std::size_t>(length));
+    scratch.resize(static_cast<std::size_t>(length) * Channels);
     const int window = 2 * radius + 1;
+    const int half = window / 2;
     for (int line = 0; line < count; ++line) {
-        QRgb* start = pixels + line * lineStep;
+        uchar* start = pixels + line * lineStep;
         for (int i = 0; i < length; ++i) {
-            scratch[static_cast<std::size_t>(i)] = start[i * stride];
+            std::copy_n(start + i * stride, Channels,
+                        scratch.data() + static_cast<std::ptrdiff_t>(i) * Channels);
         }
-        std::array<int, 4> sum{};
+        const uchar* source = scratch.data();
+        std::array<int, Channels> sum{};
         const auto add = [&](int index, int sign) {
-            if (index < 0 || index >= length) {
-                return;  // transparent beyond the edge
+            for (int c = 0; c < Channels; ++c) {
+                sum[static_cast<std::size_t>(c)] += sign * source[index * Channels + c];
             }
-            const QRgb p = scratch[static_cast<std::size_t>(index)];
-            sum[0] += sign * qAlpha(p);
-            sum[1] += sign * qRed(p);
-            sum[2] += sign * qGreen(p);
-            sum[3] += sign * qBlue(p);
         };
-        for (int i = -radius; i < radius; ++i) {
+        for (int i = 0; i < std::min(radius, length); ++i) {
             add(i, 1);
         }
         for (int i = 0; i < length; ++i) {
-            add(i + radius, 1);
-            start[i * stride] = qRgba((sum[1] + window / 2) / window, (sum[2] + window / 2) / window,
-                                      (sum[3] + window / 2) / window, (sum[0] + window / 2) / window);
-            add(i - radius, -1);
+            if (i + radius < length) {
+                add(i + radius, 1);
+            }
+            uchar* out = start + i * stride;
+            for (int c = 0; c < Channels; ++c) {
+                out[c] = static_cast<uchar>((sum[static_cast<std::size_t>(c)] + half) / window);
+            }
+            if (i - radius >= 0) {
+                add(i - radius, -1);
+            }
         }
     }
 }
@@ -74,12 +82,13 @@ void gaussianBlur(QImage& image, double sigma) {
     }
     const int width = image.width();
     const int height = image.height();
-    const qsizetype rowPixels = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    std::vector<QRgb> scratch;
+    const qsizetype row = image.bytesPerLine();
+    constexpr qsizetype pixel = sizeof(QRgb);
+    uchar* pixels = image.bits();
+    std::vector<uchar> scratch;
     for (int radius : boxRadiiFor(sigma)) {
-        boxPass(pixels, height, width, rowPixels, 1, radius, scratch);
-        boxPass(pixels, width, height, 1, rowPixels, radius, scratch);
+        boxPass<4>(pixels, height, width, row, pixel, radius, scratch);
+        boxPass<4>(pixels, width, height, pixel, row, radius, scratch);
     }
 }
 
@@ -108,6 +117,50 @@ void paintBlurred(QPainter& canvas, const QRectF& bounds, double sigma, const st
     canvas.save();
     canvas.setWorldTransform(QTransform());
     canvas.drawImage(area.topLeft(), layer);
+    canvas.restore();
+}
+
+}  // namespace corvane::tactics
+
+namespace corvane::tactics {
+
+void paintBlurredShadow(QPainter& canvas, const QRectF& bounds, double sigma,
+                        const std::function<void(QPainter&)>& draw) {
+    const QTransform world = canvas.worldTransform();
+    const double zoom = std::sqrt(std::abs(world.determinant()));
+    const double deviceSigma = sigma * (zoom > 0.0 ? zoom : 1.0);
+    // A soft shadow loses nothing visible at half resolution, and costs a quarter of the pixels.
+    const double scale = deviceSigma >= 2.0 ? 0.5 : 1.0;
+    const int margin = static_cast<int>(std::ceil(3.0 * deviceSigma)) + 2;
+    QRect area = world.mapRect(bounds).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    if (const QPaintDevice* device = canvas.device()) {
+        area &= QRect(-margin, -margin, device->width() + 2 * margin, device->height() + 2 * margin);
+    }
+    if (area.isEmpty()) {
+        return;
+    }
+    const QSize size(static_cast<int>(std::ceil(area.width() * scale)),
+                     static_cast<int>(std::ceil(area.height() * scale)));
+    QImage layer(size, QImage::Format_Alpha8);
+    layer.fill(0);
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setTransform(world * QTransform::fromTranslate(-area.left(), -area.top()) *
+                             QTransform::fromScale(scale, scale));
+        draw(painter);
+    }
+    uchar* pixels = layer.bits();
+    const qsizetype row = layer.bytesPerLine();
+    std::vector<uchar> scratch;
+    for (int radius : boxRadiiFor(deviceSigma * scale)) {
+        boxPass<1>(pixels, layer.height(), layer.width(), row, 1, radius, scratch);
+        boxPass<1>(pixels, layer.width(), layer.height(), 1, row, radius, scratch);
+    }
+    canvas.save();
+    canvas.setWorldTransform(QTransform());
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    canvas.drawImage(QRectF(area.topLeft(), QSizeF(size.width() / scale, size.height() / scale)), layer);
     canvas.restore();
 }
 

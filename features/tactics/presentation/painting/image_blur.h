@@ -16,4 +16,10 @@ void gaussianBlur(QImage& image, double sigma);
 /// layer follows the canvas's world transform, so a zoomed board blurs at its own resolution.
 void paintBlurred(QPainter& canvas, const QRectF& bounds, double sigma, const std::function<void(QPainter&)>& draw);
 
+/// `paintBlurred` for a shadow drawn in black at any alpha: only the alpha is kept and blurred, at
+/// half resolution once the blur reaches 2 device pixels, so a shadow over the whole board costs
+/// about as much as a small one used to.
+void paintBlurredShadow(QPainter& canvas, const QRectF& bounds, double sigma,
+                        const std::function<void(QPainter&)>& draw);
+
 }  // namespace corvane::tactics

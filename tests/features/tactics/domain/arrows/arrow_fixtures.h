@@ -6,6 +6,7 @@
 
 #include "core/database/tables/tactic_actions_table.h"
 #include "core/database/tables/tactic_placements_table.h"
+#include "core/geometry/point2.h"
 #include "core/time/timestamp.h"
 
 namespace corvane::tactics::testing {
@@ -20,6 +21,21 @@ inline db::TacticAction arrowRow(std::string id, std::string kind = "run") {
             .startPlacementId = std::nullopt, .startAnchor = std::nullopt, .endPlacementId = std::nullopt,
             .endAnchor = std::nullopt, .showOnFirstFrame = false, .displayOrder = 1, .stepT = 0.5,
             .createdAt = at(1'000), .updatedAt = at(2'000)};
+}
+
+/// An arrow of the kind from `from` to `to`, started and ended at the given placements.
+inline db::TacticAction linkedArrowRow(std::string kind, std::optional<std::string> start,
+                                       std::optional<std::string> end, geometry::Point2 from, geometry::Point2 to,
+                                       std::optional<std::string> path = std::nullopt) {
+    db::TacticAction arrow = arrowRow("a", std::move(kind));
+    arrow.startPlacementId = std::move(start);
+    arrow.endPlacementId = std::move(end);
+    arrow.startX = from.x;
+    arrow.startY = from.y;
+    arrow.endX = to.x;
+    arrow.endY = to.y;
+    arrow.pathPoints = std::move(path);
+    return arrow;
 }
 
 inline db::TacticPlacement placementRow(std::string id, double x, double y, std::string side = "own",

@@ -26,15 +26,7 @@ std::vector<db::TacticPlacement> board() {
 
 db::TacticAction linked(std::string kind, std::optional<std::string> start, std::optional<std::string> end,
                         Point2 from, Point2 to, std::optional<std::string> path = std::nullopt) {
-    db::TacticAction arrow = arrowRow("a", std::move(kind));
-    arrow.startPlacementId = std::move(start);
-    arrow.endPlacementId = std::move(end);
-    arrow.startX = from.x;
-    arrow.startY = from.y;
-    arrow.endX = to.x;
-    arrow.endY = to.y;
-    arrow.pathPoints = std::move(path);
-    return arrow;
+    return testing::linkedArrowRow(std::move(kind), std::move(start), std::move(end), from, to, std::move(path));
 }
 
 TEST(LinkedArrow, StandsSkipFieldObjectsAndAnchorsReadTheirFoot) {

@@ -1,0 +1,191 @@
+// CPU time of the board canvas (there is no GPU here). Renders go into a 1920 × 1080 antialiased
+// image; each full-board figure is set against the bare pitch painted under the same camera in the
+// same run, and its ratio is reported as the counter `x_bare`. Targets: turning camera under 4× the
+// bare pitch and 30 ms; one player moved with the camera still under 2×; the hit tests of one pointer
+// move over 200 items under 1 ms, against a scan of 200 prepared boxes.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "bench/support/bench_values.h"
+#include "features/tactics/domain/arrows/arrow_lift.h"
+#include "features/tactics/domain/canvas/board_hit_tests.h"
+#include "features/tactics/presentation/canvas/field_canvas.h"
+#include "shared/widgets/board/pitch_painter.h"
+#include "shared/widgets/board/plan/letterboxed_pitch.h"
+#include "tests/features/tactics/presentation/canvas/board_scenarios.h"
+
+namespace {
+
+using namespace corvane;
+using namespace corvane::tactics;
+using geometry::Point2;
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+QImage& target() {
+    static QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+double cpuMs() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// The pitch alone under the camera, painted afresh: what every turn of the camera costs at least.
+void paintBarePitch(const geometry::OrbitCameraState& camera) {
+    QImage& image = target();
+    image.fill(Qt::transparent);
+    QPainter canvas(&image);
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    const mapping::ViewRect rect{0, 0, kWidth, kHeight};
+    board::PitchPainter(board::letterboxedPitchCamera(camera, rect, "football"), "football",
+                        {.paintEquipment = true})
+        .paint(canvas, QSizeF(kWidth, kHeight));
+}
+
+double barePitchMs(const geometry::OrbitCameraState& camera) {
+    constexpr int runs = 8;
+    const double start = cpuMs();
+    for (int i = 0; i < runs; ++i) {
+        paintBarePitch(camera);
+    }
+    return (cpuMs() - start) / runs;
+}
+
+void paintCanvas(FieldCanvas& canvas) {
+    QImage& image = target();
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    canvas.paintBoard(painter);
+}
+
+void BM_BarePitchTurning(benchmark::State& state) {
+    geometry::OrbitCameraState camera = sports::thumbnailCameraFor("football");
+    for (auto _ : state) {
+        camera.azimuthDeg += 0.5;
+        paintBarePitch(camera);
+        benchmark::DoNotOptimize(target().constBits());
+    }
+}
+BENCHMARK(BM_BarePitchTurning)->Unit(benchmark::kMillisecond);
+
+// The full board rendered after `change` edits it, with the bare pitch of its camera as baseline.
+template <typename Change>
+void renderFullBoard(benchmark::State& state, const Change& change) {
+    FieldCanvas canvas;
+    canvas.setSize(QSizeF(kWidth, kHeight));
+    FieldCanvasInputs board = testing::fullFootballBoard();
+    const double bare = barePitchMs(*board.orbitCamera);
+    int step = 0;
+    const double start = cpuMs();
+    for (auto _ : state) {
+        change(board, step++);
+        canvas.setInputs(board);
+        paintCanvas(canvas);
+        benchmark::DoNotOptimize(target().constBits());
+    }
+    const double perRun = (cpuMs() - start) / static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bare;
+    state.counters["x_bare"] = perRun / bare;
+}
+
+void BM_FullBoardTurning(benchmark::State& state) {
+    renderFullBoard(state, [](FieldCanvasInputs& board, int) { board.orbitCamera->azimuthDeg += 0.5; });
+}
+BENCHMARK(BM_FullBoardTurning)->Unit(benchmark::kMillisecond);
+
+void BM_FullBoardOnePlayerMoved(benchmark::State& state) {
+    renderFullBoard(state, [](FieldCanvasInputs& board, int step) {
+        db::TacticPlacement& moved = board.placements[static_cast<std::size_t>(step % 22)];
+        moved.canonicalX += (step % 2 == 0 ? 0.01 : -0.01);
+    });
+}
+BENCHMARK(BM_FullBoardOnePlayerMoved)->Unit(benchmark::kMillisecond);
+
+// 200 items as the canvas holds them after a build: 80 player boxes, the ball, 80 arrow tracks (a
+// third of them lofted, so densely sampled), 20 note cards and 19 zones tried by their boxes.
+struct HitBoard {
+    std::vector<PlacementHitBox> players;
+    std::vector<std::optional<Point2>> balls;
+    std::vector<std::vector<Point2>> arrows;
+    std::vector<ScreenBox> notes;
+};
+
+HitBoard hitBoard() {
+    HitBoard board;
+    for (int i = 0; i < 80; ++i) {
+        const double x = 40.0 + (i % 16) * 115.0;
+        const double y = 80.0 + (i / 16) * 190.0;
+        board.players.push_back({{x - 24, y - 44, 48, 70}, 30.0 + i * 0.1});
+    }
+    board.balls.emplace_back(Point2{960, 540});
+    for (int i = 0; i < 80; ++i) {
+        // Canonical samples, as the canvas takes them, put on a 1920 × 1080 screen.
+        const Point2 a{0.02 + (i % 10) * 0.094, 0.05 + (i / 10) * 0.11};
+        const StrokePath path{a, a + Point2{0.078, 0.065}};
+        const ArrowLift lift = i % 3 == 0 ? ArrowLift{0.0, 6.0, 0.0} : ArrowLift{};
+        std::vector<Point2> track;
+        for (const ElevatedPoint& p : sampleElevated(path, lift)) {
+            track.push_back({p.point.x * kWidth, p.point.y * kHeight - p.heightM * 8.0});
+        }
+        board.arrows.push_back(std::move(track));
+    }
+    for (int i = 0; i < 39; ++i) {
+        board.notes.push_back(
+            BoardHitTests::noteCardHitBox(NoteHitShape::sizedCard, {100.0 + i * 45.0, 1000.0}, 90, 30));
+    }
+    return board;
+}
+
+// Everything one press and one eraser move ask: the players, the ball, the notes, the arrows at
+// both tolerances.
+void BM_HitTestsPerPointerMove(benchmark::State& state) {
+    const HitBoard board = hitBoard();
+    int step = 0;
+    for (auto _ : state) {
+        const Point2 pointer{static_cast<double>((step * 37) % kWidth),
+                             static_cast<double>((step * 53) % kHeight)};
+        ++step;
+        benchmark::DoNotOptimize(BoardHitTests::placementAt(pointer, board.players));
+        benchmark::DoNotOptimize(
+            BoardHitTests::nearestWithin(pointer, board.balls, BoardPointer::kObjectHitPx));
+        bool onNote = false;
+        for (const ScreenBox& note : board.notes) {
+            onNote = onNote || note.contains(pointer);
+        }
+        benchmark::DoNotOptimize(onNote);
+        benchmark::DoNotOptimize(
+            BoardHitTests::topmostPolylineWithin(pointer, board.arrows, BoardPointer::kArrowHitPx));
+        benchmark::DoNotOptimize(
+            BoardHitTests::topmostPolylineWithin(pointer, board.arrows, BoardPointer::kEraserArrowHitPx));
+    }
+}
+BENCHMARK(BM_HitTestsPerPointerMove)->Unit(benchmark::kMicrosecond);
+
+void BM_ScanOf200PreparedBoxes(benchmark::State& state) {
+    std::vector<ScreenBox> boxes;
+    for (int i = 0; i < 200; ++i) {
+        boxes.push_back({(i % 20) * 96.0, (i / 20) * 108.0, 48, 70});
+    }
+    int step = 0;
+    for (auto _ : state) {
+        const Point2 pointer{static_cast<double>((step * 37) % kWidth),
+                             static_cast<double>((step * 53) % kHeight)};
+        ++step;
+        int hits = 0;
+        for (const ScreenBox& box : boxes) {
+            hits += box.contains(pointer) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_ScanOf200PreparedBoxes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
+
+#include <cmath>
+
+namespace corvane::tactics {
+
+QImage CanvasSpriteCache::get(const std::string& key, const QRect& box,
+                              const std::function<void(QPainter&)>& paint) {
+    if (const auto used = _used.find(key); used != _used.end()) {
+        return used->second;
+    }
+    if (auto live = _live.find(key); live != _live.end()) {
+        QImage kept = live->second;
+        _live.erase(live);
+        _used.emplace(key, kept);
+        return kept;
+    }
+    QImage sprite(box.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(-box.topLeft());
+        paint(painter);
+    }
+    _used.emplace(key, sprite);
+    return sprite;
+}
+
+void CanvasSpriteCache::endBuild() {
+    _live = std::move(_used);
+    _used.clear();
+}
+
+void CanvasSpriteCache::clear() {
+    _live.clear();
+    _used.clear();
+}
+
+std::string pointsKey(const std::vector<geometry::Point2>& points) {
+    std::string key;
+    key.reserve(points.size() * 12);
+    for (const geometry::Point2& p : points) {
+        key += std::to_string(std::lround(p.x * 20.0));
+        key += ',';
+        key += std::to_string(std::lround(p.y * 20.0));
+        key += ';';
+    }
+    return key;
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,375 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QImage>
+#include <QPointF>
+#include <QPointer>
+#include <QPromise>
+#include <QQuickPaintedItem>
+#include <QRectF>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/geometry/pitch_camera.h"
+#include "core/mapping/field_projection.h"
+#include "features/tactics/domain/arrows/arrow_lift.h"
+#include "features/tactics/domain/arrows/freehand_capture.h"
+#include "features/tactics/domain/arrows/line_style.h"
+#include "features/tactics/domain/arrows/rules/arrow_destination.h"
+#include "features/tactics/domain/arrows/rules/arrow_slot.h"
+#include "features/tactics/domain/canvas/board_anchor_geometry.h"
+#include "features/tactics/domain/notes/board_note_style.h"
+#include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
+#include "features/tactics/presentation/canvas/field_canvas_inputs.h"
+#include "shared/widgets/board/pitch_picture_cache.h"
+#include "shared/widgets/board/player_marker_painter.h"
+
+namespace corvane::board {
+class PitchCameraControlsModel;
+class PitchCameraGesturesItem;
+}  // namespace corvane::board
+
+namespace corvane::tactics {
+
+/// One drawn thing of the board: its key, its box in local pixels, the layer of the stack it
+/// belongs to (1 the surround … 19 the camera controls) and how it paints. The list is in paint
+/// order, bottom first.
+struct CanvasSceneEntry {
+    std::string key;
+    QRectF box;
+    int layer = 0;
+    std::function<void(QPainter&)> paint{};
+};
+
+/// The handles of a selected arrow, in grip order.
+enum class ArrowHandle { start, bend, end, vertex, midHeight, endHeight };
+
+/// The interactive board: the pitch (in its own cached picture), zones, shadows, the depth-ordered
+/// players, ball, equipment and arrows, notes, handles, badges, the marquee and the camera layers.
+/// It turns one pointer at a time into the host's callbacks and writes nothing itself; the host
+/// replaces its inputs after each change. Each event rebuilds the scene at most once.
+class FieldCanvas : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(FieldCanvas)
+    Q_PROPERTY(bool commitPending READ commitPending NOTIFY commitPendingChanged)
+    Q_PROPERTY(bool controlsDimmed READ controlsDimmed NOTIFY controlsDimmedChanged)
+
+public:
+    explicit FieldCanvas(QQuickItem* parent = nullptr);
+    ~FieldCanvas() override;
+
+    /// Replaces every input at once (one rebuild).
+    void setInputs(FieldCanvasInputs inputs);
+    const FieldCanvasInputs& inputs() const { return _inputs; }
+
+    /// Completes at once when no commit is pending, else when it finishes; every caller during one
+    /// commit gets the same future.
+    QFuture<void> waitForIdle();
+    /// Drops an arrow being drawn from an anchor; false when none is.
+    bool cancelPendingCreate();
+
+    bool commitPending() const { return _commitPending; }
+    bool controlsDimmed() const { return _controlsDimmed; }
+    QRectF pitchRect() const;
+    int rebuildCount() const { return _rebuildCount; }
+    /// Markers move to a new place over this long, unless dragged, under an orbit camera or posed.
+    static constexpr int kGlideMs = 320;
+    bool isGliding(std::string_view placementId) const { return _glides.contains(placementId); }
+    const std::vector<CanvasSceneEntry>& scene() const { return _scene; }
+    std::vector<std::string> sceneKeys() const;
+    const CanvasSceneEntry* sceneEntry(std::string_view key) const;
+    /// Where a placement is grabbed on screen (local pixels), when it shows.
+    std::optional<QPointF> placementScreen(std::string_view placementId) const;
+    /// Where a canonical point shows (local pixels).
+    std::optional<QPointF> canonicalScreen(geometry::Point2 canonical) const;
+    /// The screen track of a displayed arrow (lifted), local pixels.
+    std::vector<QPointF> arrowTrack(std::string_view arrowId) const;
+
+    /// Paints the whole board (what `paint` draws), for images and benchmarks.
+    void paintBoard(QPainter& painter);
+    void paint(QPainter* painter) override;
+
+    /// The clock of double taps, milliseconds; tests replace it.
+    void setClock(std::function<qint64()> nowMs) { _nowMs = std::move(nowMs); }
+
+Q_SIGNALS:
+    void commitPendingChanged();
+    void controlsDimmedChanged();
+    /// A host write the canvas awaited failed; the board shows what it showed before.
+    void commitFailed(QString message);
+    void sceneRebuilt();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+public:
+    // The pieces of one build, exposed for the scene builder and the tests' reading of it.
+    struct PointerEvent {
+        int id = 0;
+        QPointF local;
+        QPointF global;
+        bool secondary = false;
+        bool fine = true;
+        bool buttonDown = true;
+    };
+    struct MarkerView {
+        std::size_t index = 0;
+        geometry::Point2 canonical;
+        bool isBall = false;
+        bool drawn = false;
+        std::optional<ScreenBox> box{};
+        double markerSize = 0.0;
+        double depth = 0.0;
+        double probeDepth = 0.0;
+        std::optional<geometry::Point2> grab{};
+        std::optional<int> shirtNumber{};
+        QString displayName;
+        bool showName = false;
+        bool opposition = false;
+    };
+    struct ArrowView {
+        db::TacticAction arrow;
+        StrokePath path;
+        ArrowLift lift;
+        std::vector<ElevatedPoint> elevated;
+        std::vector<geometry::Point2> lifted;
+        std::vector<geometry::Point2> ground;
+        LineStyle style;
+    };
+    struct NoteView {
+        db::TacticNote note;
+        BoardNoteStyle style;
+        std::optional<geometry::Point2> screen{};
+        double pixelWidth = 0.0;
+        double pixelHeight = 0.0;
+    };
+
+private:
+    struct MarkerDrag {
+        db::TacticPlacement placement;
+        geometry::Point2 grabOffset;
+        geometry::Point2 point;
+    };
+    struct NoteDrag {
+        db::TacticNote note;
+        geometry::Point2 grabOffset;
+        geometry::Point2 point;
+    };
+    struct HandleDrag {
+        db::TacticAction arrow;
+        ArrowHandle handle = ArrowHandle::start;
+        std::optional<std::size_t> vertexIndex{};
+        StrokePath basePath;
+        ArrowLift baseLift;
+        geometry::Point2 grabPoint;
+        geometry::Point2 axisOrigin;
+        geometry::Point2 axisOneMetre;
+        StrokePath path;
+        ArrowLift lift;
+    };
+    struct ShaftPress {
+        db::TacticAction arrow;
+        StrokePath path;
+        geometry::Point2 pressPoint;
+    };
+    struct StepTDrag {
+        std::string arrowId;
+        /// None until the first move.
+        std::optional<double> t;
+        /// The arrow's track in the build the drag began in.
+        std::vector<QPointF> track;
+    };
+    struct AnchorDrag {
+        std::string placementId;
+        ArrowSlot slot = ArrowSlot::movement;
+        FootHit startHit;
+        geometry::Point2 pressPosition;
+        std::optional<db::TacticAction> arrow{};
+        bool dragging = false;
+        std::optional<FreehandCapture> capture{};
+        std::optional<StrokePath> path{};
+        std::optional<DestinationCandidate> candidate{};
+    };
+
+    // Events and gestures.
+    void pointerDown(const PointerEvent& event);
+    void pointerMove(const PointerEvent& event);
+    void pointerUp(const PointerEvent& event);
+    void pointerCancel();
+    void innerPointerMove(const PointerEvent& event);
+    void innerPointerUp();
+    void moveDrag(geometry::Point2 local);
+    void moveNoteDrag(geometry::Point2 local);
+    void eraseAt(geometry::Point2 local);
+    void eraseItem(std::set<std::string>& erased, const std::string& id,
+                   const std::function<QFuture<void>()>& write);
+    bool grabHandle(geometry::Point2 local);
+    bool grabShaft(geometry::Point2 local);
+    void beginHandleDrag(const db::TacticAction& arrow, ArrowHandle handle, geometry::Point2 grab,
+                         std::optional<std::size_t> vertexIndex);
+    void dragHandleTo(std::optional<geometry::Point2> canonical, geometry::Point2 pointer);
+    void beginAnchorPress(ArrowSlot slot, geometry::Point2 local, PlayerFoot foot);
+    void moveAnchorDrag(geometry::Point2 local);
+    void commitAnchorDrag();
+    void commitHandle();
+    void commitDrag();
+    void commitNoteDrag();
+    void openArrowOptions(const db::TacticAction& arrow, geometry::Point2 global);
+    void armLineLongPress(const db::TacticAction& arrow, geometry::Point2 global);
+    void cancelLongPress();
+    void dimControls();
+    void restoreControlsSoon();
+    bool refuseLockedDrag(const std::string& id);
+    void reportMove(const std::string& id, TacticGestureKind kind, geometry::Point2 point);
+    void reportCursor(std::optional<geometry::Point2> local);
+    void clearDraft();
+    void updateDropPreview(const QString& role, QPointF local);
+    void acceptDrop(const QString& role, QPointF local);
+    std::optional<geometry::Point2> dropPointFor(const std::string& role, QPointF local) const;
+
+    // Commits.
+    void awaitHostWrite(QFuture<void> write, std::function<void(bool failed)> after);
+    void setCommitPending(bool pending);
+    void finishCommit();
+    void settleIdle();
+
+    // Rebuilds.
+    void markDirty() { _dirty = true; }
+    void flush();
+    void rebuild();
+    void buildScene();
+    void syncCameraGestures();
+    void syncCameraControls();
+    bool cameraControlsWanted() const;
+    QRectF cameraControlsBox() const;
+    void startGlides();
+    QPointF glideOffset(std::string_view placementId) const;
+    QImage markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors, QSizeF box,
+                        bool opposition);
+
+    // Reads of the current build.
+    std::optional<geometry::Point2> canonicalFromLocal(geometry::Point2 local) const;
+    std::optional<geometry::Point2> pitchFromLocal(geometry::Point2 local) const;
+    geometry::Point2 standOf(const db::TacticPlacement& placement) const;
+    const db::TacticPlacement* placementById(std::string_view id) const;
+    const MarkerView* markerOf(std::string_view id) const;
+    const ArrowView* arrowViewOf(std::string_view id) const;
+    const db::TacticAction* selectedArrow() const;
+    std::optional<std::size_t> hitPlacementAt(geometry::Point2 local) const;
+    std::optional<std::size_t> hitBallAt(geometry::Point2 local) const;
+    std::optional<db::TacticAction> hitArrowAt(geometry::Point2 local, double threshold) const;
+    std::optional<db::TacticNote> hitNoteAt(geometry::Point2 local) const;
+    std::optional<std::string> hitStepBadgeAt(geometry::Point2 local) const;
+    void commitStepBadge();
+    std::optional<geometry::Point2> noteStand(const std::optional<std::string>& placementId) const;
+    struct SourceSeat {
+        ArrowSlot slot;
+        PlayerFoot foot;
+        geometry::Point2 screen;
+    };
+    std::vector<SourceSeat> sourceSeats() const;
+    std::vector<ArrowSlot> visibleSlots(std::string_view placementId) const;
+    bool isDragged(std::string_view placementId) const;
+    bool isSelected(std::string_view placementId) const;
+    bool editingLine() const;
+    std::vector<PlayerStand> endStands(std::string_view sourceId) const;
+    std::vector<ScoreTarget> scoreTargetsFor(std::string_view sourceId, std::optional<ArrowSlot> slot,
+                                             std::optional<LineKind> current) const;
+    bool allowGoalNet(std::string_view sourceId, std::optional<ArrowSlot> slot,
+                      std::optional<LineKind> current) const;
+    bool runOnly(std::string_view id) const { return _inputs.runOnlyPlacementIds.contains(std::string(id)); }
+    ArrowDestination anchorDestination(const AnchorDrag& drag) const;
+
+    FieldCanvasInputs _inputs;
+    std::function<qint64()> _nowMs;
+
+    // Layout of the current build.
+    ScreenBox _pitchBox{};
+    std::shared_ptr<const mapping::FieldProjection> _projection;
+    std::optional<geometry::PitchCamera> _pitchCamera;
+    std::optional<BoardAnchorGeometry> _anchors;
+    std::vector<MarkerView> _markers;
+    std::vector<ArrowView> _arrowViews;
+    std::vector<NoteView> _noteViews;
+    std::vector<CanvasSceneEntry> _scene;
+    board::PitchPictureCache _pitchCache;
+    std::string _pitchStamp;
+    // Markers gliding to a new place: where each started and where it is bound, local pixels.
+    struct Glide {
+        QPointF from;
+        QPointF to;
+        qint64 startedMs = 0;
+    };
+    std::map<std::string, Glide, std::less<>> _glides;
+    std::map<std::string, QPointF, std::less<>> _markerPlaces;
+    QTimer _glideTimer;
+    // Player markers painted once per look and size; a build that moves one player repaints one.
+    std::map<std::string, QImage, std::less<>> _markerSprites;
+    CanvasSpriteCache _sprites;
+    std::string _sceneCameraStamp;
+    std::string _markerSpritesLook;
+    QPointer<board::PitchCameraGesturesItem> _cameraGestures;
+    QPointer<QQuickItem> _cameraControls;
+    board::PitchCameraControlsModel* _cameraModel = nullptr;
+    int _rebuildCount = 0;
+    bool _dirty = false;
+
+    // Gesture state.
+    std::optional<MarkerDrag> _markerDrag;
+    std::optional<geometry::Point2> _marqueeStart;
+    std::optional<geometry::Point2> _marqueeEnd;
+    bool _selectionPress = false;
+    std::optional<NoteDrag> _noteDrag;
+    std::optional<HandleDrag> _handleDrag;
+    std::optional<ShaftPress> _shaftPress;
+    std::optional<AnchorDrag> _anchorDrag;
+    std::optional<StepTDrag> _stepTDrag;
+    std::optional<int> _stepTPointer;
+    std::optional<StrokePath> _draftStroke;
+    std::optional<FootHit> _draftSnap;
+    std::optional<int> _activePointer;
+    std::optional<geometry::Point2> _pressPosition;
+    std::optional<db::TacticPlacement> _pressedPlacement;
+    std::optional<db::TacticNote> _pressedNote;
+    std::optional<qint64> _lastVertexTapAt;
+    std::string _lastVertexTapArrowId;
+    std::optional<std::size_t> _lastVertexTapIndex;
+    std::set<std::string> _erasedArrowIds;
+    std::set<std::string> _erasedNoteIds;
+    bool _erasing = false;
+    bool _commitPending = false;
+    int _pendingErases = 0;
+    std::shared_ptr<QPromise<void>> _idlePromise;
+    bool _controlsDimmed = false;
+    QTimer _controlsRestoreTimer;
+    QTimer _lineLongPressTimer;
+    std::optional<db::TacticAction> _longPressArrow;
+    geometry::Point2 _longPressGlobal;
+    bool _blockedDraft = false;
+    std::optional<std::string> _blockedDraftSourceId;
+    std::optional<geometry::Point2> _dropPreviewPoint;
+    std::optional<std::string> _dropPreviewRole;
+};
+
+}  // namespace corvane::tactics

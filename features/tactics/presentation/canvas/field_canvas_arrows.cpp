@@ -1,0 +1,402 @@
+// The arrow tool on the canvas: drawing from a player's source handles, and the handles of the
+// selected arrow. The rules are the domain's; this file only feeds them the board's state.
+#include <algorithm>
+
+#include "features/tactics/domain/arrows/rules/arrow_action.h"
+#include "features/tactics/domain/arrows/tactic_arrow_line.h"
+#include "features/tactics/domain/canvas/arrow_tool_rules.h"
+#include "features/tactics/domain/canvas/board_hit_tests.h"
+#include "features/tactics/presentation/canvas/field_canvas.h"
+
+namespace corvane::tactics {
+
+using geometry::Point2;
+
+bool FieldCanvas::grabHandle(Point2 local) {
+    const db::TacticAction* arrow = selectedArrow();
+    const ArrowView* view = arrow != nullptr ? arrowViewOf(arrow->id) : nullptr;
+    if (view == nullptr) {
+        return false;
+    }
+    const StrokePath& path = view->path;
+    const ArrowLift lift = TacticArrowLine::lift(*arrow);
+    const bool hands = _anchors->liftsHandsFor(&view->arrow);
+    const auto at = [&](Point2 p, double h = 0.0) {
+        return _anchors->screenForArrowPoint(p, hands, h);
+    };
+    struct Grip {
+        ArrowHandle handle;
+        Point2 screen;
+        std::optional<std::size_t> vertex;
+    };
+    std::vector<Grip> grips{{ArrowHandle::start, at(path.first()), std::nullopt},
+                            {ArrowHandle::end, at(path.last()), std::nullopt}};
+    const bool flight = isBallFlightKind(view->style.kind);
+    if (path.size() <= 3 && !flight) {
+        grips.push_back({ArrowHandle::bend, at(path.curvePoint(0.5)),
+                         path.size() == 3 ? std::optional<std::size_t>(1) : std::nullopt});
+    }
+    for (std::size_t i = 1; path.size() >= 4 && i + 1 < path.size(); ++i) {
+        grips.push_back({ArrowHandle::vertex, at(path.points()[i]), i});
+    }
+    std::vector<std::optional<Point2>> screens;
+    for (const Grip& grip : grips) {
+        screens.push_back(grip.screen);
+    }
+    if (const auto index = BoardHitTests::nearestWithin(local, screens, BoardPointer::kGripHitPx)) {
+        beginHandleDrag(*arrow, grips[*index].handle, local, grips[*index].vertex);
+        return true;
+    }
+    if (flight) {
+        const Point2 mid = path.curvePoint(0.5);
+        const std::vector<std::optional<Point2>> knobs{
+            heightKnobScreen(at(mid, lift.midHeightM), at(mid)),
+            heightKnobScreen(at(path.last(), lift.endHeightM), at(path.last()))};
+        if (const auto index = BoardHitTests::firstWithin(local, knobs, BoardPointer::kKnobHitPx)) {
+            beginHandleDrag(*arrow, *index == 0 ? ArrowHandle::midHeight : ArrowHandle::endHeight, local,
+                            std::nullopt);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FieldCanvas::grabShaft(Point2 local) {
+    const db::TacticAction* arrow = selectedArrow();
+    const ArrowView* view = arrow != nullptr ? arrowViewOf(arrow->id) : nullptr;
+    if (view == nullptr || view->lifted.size() < 2 ||
+        polylineDistance(view->lifted, local) > BoardPointer::kArrowHitPx) {
+        return false;
+    }
+    clearDraft();
+    _shaftPress = ShaftPress{*arrow, view->path, local};
+    markDirty();
+    return true;
+}
+
+void FieldCanvas::beginHandleDrag(const db::TacticAction& arrow, ArrowHandle handle, Point2 grab,
+                                  std::optional<std::size_t> vertexIndex) {
+    if (refuseLockedDrag(arrow.id)) {
+        return;
+    }
+    if (_inputs.onBeforeEdit) {
+        _inputs.onBeforeEdit();
+    }
+    const ArrowView* view = arrowViewOf(arrow.id);
+    const StrokePath path = view != nullptr ? view->path : TacticArrowLine::line(arrow);
+    const ArrowLift lift = TacticArrowLine::lift(arrow);
+    // The height axis stands at the knob's ground point; one metre above the knob's height.
+    const StrokePath line = TacticArrowLine::line(arrow);
+    const Point2 axisPoint = handle == ArrowHandle::endHeight ? line.last() : line.curvePoint(0.5);
+    const double knobHeight = handle == ArrowHandle::midHeight   ? lift.midHeightM
+                              : handle == ArrowHandle::endHeight ? lift.endHeightM
+                                                                 : 0.0;
+    const bool hands = _anchors->liftsHandsFor(&arrow);
+    clearDraft();
+    _shaftPress.reset();
+    _handleDrag = HandleDrag{arrow,
+                             handle,
+                             vertexIndex,
+                             path,
+                             lift,
+                             grab,
+                             _anchors->screenForArrowPoint(axisPoint, hands, 0.0),
+                             _anchors->screenForArrowPoint(axisPoint, hands, knobHeight + 1.0),
+                             path,
+                             lift};
+    markDirty();
+}
+
+void FieldCanvas::dragHandleTo(std::optional<Point2> canonical, Point2 pointer) {
+    HandleDrag& drag = *_handleDrag;
+    const bool flight = isBallFlightKind(lineKindFromStored(drag.arrow.kind));
+    switch (drag.handle) {
+        case ArrowHandle::start:
+            if (canonical) {
+                drag.path = drag.basePath.reshaped(*canonical, drag.basePath.last());
+            }
+            break;
+        case ArrowHandle::end:
+            if (canonical) {
+                drag.path = drag.basePath.reshaped(drag.basePath.first(), *canonical);
+            }
+            break;
+        case ArrowHandle::bend:
+            if (canonical) {
+                drag.path = drag.basePath.bent(*canonical);
+            }
+            break;
+        case ArrowHandle::vertex:
+            if (canonical && drag.vertexIndex) {
+                drag.path =
+                    drag.basePath.movedPoint(static_cast<std::ptrdiff_t>(*drag.vertexIndex), *canonical);
+            }
+            break;
+        case ArrowHandle::midHeight:
+            if (flight) {
+                drag.lift = drag.baseLift.copyWith(
+                    {.midHeightM = liftFromAxisDrag(drag.axisOneMetre, drag.axisOrigin, pointer,
+                                                    drag.grabPoint, drag.baseLift.midHeightM)});
+            }
+            break;
+        case ArrowHandle::endHeight:
+            if (flight) {
+                drag.lift = drag.baseLift.copyWith(
+                    {.endHeightM = liftFromAxisDrag(drag.axisOneMetre, drag.axisOrigin, pointer,
+                                                    drag.grabPoint, drag.baseLift.endHeightM)});
+            }
+            break;
+    }
+    if (drag.handle == ArrowHandle::start || drag.handle == ArrowHandle::end) {
+        drag.lift = ArrowToolRules::liftForPath(drag.path, drag.lift, _inputs.sportId);
+    }
+}
+
+void FieldCanvas::commitHandle() {
+    if (_commitPending || !_handleDrag) {
+        return;
+    }
+    const HandleDrag drag = *_handleDrag;
+    const bool present =
+        std::any_of(_inputs.arrows.begin(), _inputs.arrows.end(),
+                    [&](const db::TacticAction& arrow) { return arrow.id == drag.arrow.id; });
+    const auto clear = [this] {
+        _handleDrag.reset();
+        _draftStroke.reset();
+        _draftSnap.reset();
+        markDirty();
+    };
+    if (!present || !_inputs.onMoveArrow) {
+        return clear();
+    }
+    const LineKind kind = lineKindFromStored(drag.arrow.kind);
+    const auto startHit = _anchors->anchorHitOf(drag.arrow.startPlacementId, drag.arrow.startAnchor);
+    const auto endHit = _anchors->anchorHitOf(drag.arrow.endPlacementId, drag.arrow.endAnchor);
+    StrokePath path = drag.path;
+    std::optional<FootHit> lockStart = startHit;
+    std::optional<FootHit> lockEnd = endHit;
+    ArrowLift lift = drag.lift;
+    if (drag.handle == ArrowHandle::end) {
+        const std::string owner = drag.arrow.startPlacementId.value_or("");
+        const bool runOnlyEnd = runOnly(owner) || !isBallFlightKind(kind);
+        DestinationRules rules;
+        rules.runOnly = runOnlyEnd;
+        rules.scoreTargets = scoreTargetsFor(owner, std::nullopt, kind);
+        rules.snapRadius = drag.arrow.endPlacementId ? 0.05 : 0.02;
+        const ArrowDestination destination =
+            ArrowAction::destination(allowGoalNet(owner, std::nullopt, kind), owner, endStands(owner),
+                                     path.last(), isBallFlightKind(kind), rules);
+        if (!ArrowAction::isValidEndDrop(destination, path.first(), owner, runOnlyEnd, kind)) {
+            return clear();  // refused: the stored arrow shows again
+        }
+        const LineKind final =
+            ArrowAction::kindFor(kind, destination.kind == ArrowDestKind::player, runOnlyEnd);
+        const Point2 start = startHit ? startHit->point : path.first();
+        const Point2 end = destination.hit ? destination.hit->point : destination.point.value_or(path.last());
+        path = ArrowToolRules::constrainFlight(path.reshaped(start, end), end, final);
+        lift = ArrowToolRules::liftForPath(path, drag.lift, _inputs.sportId);
+        lockEnd = destination.hit;
+    } else if (drag.handle == ArrowHandle::start) {
+        FootSearch search;
+        search.maxDistance = 0.05;
+        const auto hit = ArrowAction::footAt(path.first(), _anchors->startStands(), search);
+        if (!ArrowAction::isValidStartDrop(drag.arrow.id, _inputs.arrows, drag.arrow.endPlacementId, hit)) {
+            return clear();
+        }
+        const Point2 end = endHit ? endHit->point : path.last();
+        path = ArrowToolRules::constrainFlight(path.reshaped(hit->point, end), end, kind);
+        lift = ArrowToolRules::liftForPath(path, drag.lift, _inputs.sportId);
+        lockStart = hit;
+    }
+    setCommitPending(true);
+    QFuture<void> write = _inputs.onMoveArrow(drag.arrow, path, lift, lockStart, lockEnd).then([](bool) {});
+    awaitHostWrite(write, [this, clear](bool) {
+        finishCommit();
+        clear();
+    });
+}
+
+void FieldCanvas::beginAnchorPress(ArrowSlot slot, Point2 local, PlayerFoot foot) {
+    if (!_inputs.selectedPlacementId) {
+        return;
+    }
+    const db::TacticPlacement* source = placementById(*_inputs.selectedPlacementId);
+    if (source == nullptr) {
+        return;
+    }
+    const auto existing = PlayerArrowSlots::ofPlayer(source->id, _inputs.arrows).of(slot);
+    if (existing ? !_inputs.onMoveArrow : !_inputs.onCreateArrow) {
+        return;
+    }
+    clearDraft();
+    const Point2 stand = standOf(*source);
+    _anchorDrag =
+        AnchorDrag{source->id,
+                   slot,
+                   FootHit{source->id, slot == ArrowSlot::ballAction ? foot : PlayerFoot::plant, stand},
+                   local,
+                   existing,
+                   false};
+    markDirty();
+}
+
+void FieldCanvas::moveAnchorDrag(Point2 local) {
+    AnchorDrag& drag = *_anchorDrag;
+    if (!drag.dragging) {
+        if (local.distanceTo(drag.pressPosition) < BoardPointer::kAnchorDragStartPx) {
+            return;
+        }
+        drag.dragging = true;
+        drag.capture = FreehandCapture({drag.startHit.point});
+        if (_inputs.onBeforeEdit) {
+            _inputs.onBeforeEdit();
+        }
+    }
+    const auto pointer = canonicalFromLocal(local);
+    if (!pointer) {
+        return;
+    }
+    const bool ballAction = drag.slot == ArrowSlot::ballAction && !runOnly(drag.placementId);
+    drag.candidate.reset();
+    if (ballAction) {
+        std::vector<PlayerTargetRecord> targets;
+        for (const PlayerStand& stand : endStands(drag.placementId)) {
+            if (stand.id == drag.placementId) {
+                continue;
+            }
+            const auto plant = _anchors->logicalScreen(stand.stand);
+            auto seats = _anchors->actionSeats(stand.stand);
+            if (!plant || seats.empty()) {
+                continue;
+            }
+            const MarkerView* marker = markerOf(stand.id);
+            targets.push_back(
+                {stand.id, marker != nullptr ? marker->box : std::nullopt, *plant, std::move(seats)});
+        }
+        drag.candidate = DestinationProximity::nearestJersey(local, targets, _anchors->scoreSeats());
+    }
+    Point2 end = *pointer;
+    if (drag.candidate && (drag.candidate->strong || drag.candidate->placementId)) {
+        if (drag.candidate->scorePoint) {
+            end = *drag.candidate->scorePoint;
+        } else if (drag.candidate->placementId) {
+            const auto found = _anchors->linkedStands().find(*drag.candidate->placementId);
+            if (found != _anchors->linkedStands().end()) {
+                end = found->second;
+            }
+        }
+    }
+    // The first 22 px round the anchor, and round a strong candidate, never bend a run.
+    const Point2 startScreen =
+        drag.slot == ArrowSlot::movement
+            ? _anchors->logicalScreen(drag.startHit.point).value_or(local)
+            : _anchors->actionAnchorScreen(drag.startHit.point, drag.startHit.foot).value_or(local);
+    const bool nearCandidate = drag.candidate && drag.candidate->strong &&
+                               local.distanceTo(drag.candidate->screen) <= kProximityStrongRadiusPx;
+    if (!nearCandidate && local.distanceTo(startScreen) > kProximityStrongRadiusPx) {
+        drag.capture->add(*pointer);
+    }
+    if (!drag.arrow) {
+        drag.path = ArrowToolRules::draftPath(drag.slot == ArrowSlot::ballAction, drag.capture, end,
+                                              drag.startHit.point);
+        _draftStroke = drag.path;
+    } else {
+        const StrokePath current = LinkedArrow::path(*drag.arrow, _anchors->linkedStands());
+        drag.path = ArrowToolRules::constrainFlight(current.reshaped(drag.startHit.point, end), end,
+                                                    lineKindFromStored(drag.arrow->kind));
+        _draftStroke.reset();
+    }
+    markDirty();
+}
+
+ArrowDestination FieldCanvas::anchorDestination(const AnchorDrag& drag) const {
+    if (!drag.path) {
+        return ArrowDestination::invalid();
+    }
+    if (drag.slot == ArrowSlot::ballAction && drag.candidate) {
+        if (drag.candidate->scoreId && drag.candidate->scorePoint) {
+            return ArrowDestination::free(*drag.candidate->scorePoint);
+        }
+        if (drag.candidate->placementId) {
+            const auto found = _anchors->linkedStands().find(*drag.candidate->placementId);
+            if (found != _anchors->linkedStands().end()) {
+                return ArrowDestination::player(FootHit{
+                    *drag.candidate->placementId, _anchors->destArm(drag.candidate->foot), found->second});
+            }
+        }
+    }
+    DestinationRules rules;
+    rules.runOnly = runOnly(drag.placementId) || drag.slot == ArrowSlot::movement;
+    rules.scoreTargets = scoreTargetsFor(drag.placementId, drag.slot, std::nullopt);
+    return ArrowAction::destination(allowGoalNet(drag.placementId, drag.slot, std::nullopt), drag.placementId,
+                                    endStands(drag.placementId), drag.path->last(),
+                                    drag.slot == ArrowSlot::ballAction, rules);
+}
+
+void FieldCanvas::commitAnchorDrag() {
+    const AnchorDrag drag = *_anchorDrag;
+    const auto clear = [this] {
+        _anchorDrag.reset();
+        _draftStroke.reset();
+        markDirty();
+    };
+    if (!drag.dragging || !drag.path || !drag.path->isUsable()) {
+        return clear();
+    }
+    const ArrowDestination destination = anchorDestination(drag);
+    const bool runOnlySource = runOnly(drag.placementId);
+    const bool toPlayer = destination.kind == ArrowDestKind::player;
+    const Point2 end =
+        destination.hit ? destination.hit->point : destination.point.value_or(drag.path->last());
+    if (!drag.arrow) {
+        if (destination.kind == ArrowDestKind::invalid ||
+            !ArrowAction::isValidCreate(_inputs.arrows, destination, runOnlySource, drag.slot,
+                                        drag.startHit)) {
+            return clear();
+        }
+        const LineKind kind = ArrowAction::defaultKind(toPlayer, runOnlySource, {.slot = drag.slot});
+        StrokePath path = drag.path->size() >= 2 ? *drag.path : StrokePath{drag.startHit.point, end};
+        if (drag.capture && drag.slot == ArrowSlot::movement) {
+            if (auto finished = FreehandCapture(drag.capture->points()).finish(end)) {
+                path = *finished;
+            }
+        }
+        path = ArrowToolRules::constrainFlight(path.reshaped(drag.startHit.point, end), end, kind);
+        clear();
+        if (path.isUsable() && _inputs.onCreateArrow) {
+            const std::optional<ArrowLift> lift =
+                kind == LineKind::shoot
+                    ? std::optional<ArrowLift>(ArrowToolRules::shotLiftFor(path, _inputs.sportId))
+                    : std::nullopt;
+            // Not awaited: the host's new arrow arrives with its next inputs.
+            _inputs.onCreateArrow(path, drag.startHit, destination.hit, kind, lift);
+        }
+        return;
+    }
+    const bool runOnlyEnd = runOnlySource || drag.slot == ArrowSlot::movement;
+    if (!ArrowAction::isValidEndDrop(destination, drag.startHit.point, drag.placementId, runOnlyEnd,
+                                     std::nullopt, drag.slot)) {
+        return clear();
+    }
+    const LineKind kind =
+        ArrowAction::kindFor(lineKindFromStored(drag.arrow->kind), toPlayer, runOnlyEnd, drag.slot);
+    const StrokePath path =
+        ArrowToolRules::constrainFlight(drag.path->reshaped(drag.startHit.point, end), end, kind);
+    const bool present =
+        std::any_of(_inputs.arrows.begin(), _inputs.arrows.end(),
+                    [&](const db::TacticAction& arrow) { return arrow.id == drag.arrow->id; });
+    if (!_inputs.onMoveArrow || !present) {
+        return clear();
+    }
+    setCommitPending(true);
+    const ArrowLift lift =
+        ArrowToolRules::liftForPath(path, TacticArrowLine::lift(*drag.arrow), _inputs.sportId);
+    QFuture<void> write =
+        _inputs.onMoveArrow(*drag.arrow, path, lift, drag.startHit, destination.hit).then([](bool) {});
+    awaitHostWrite(write, [this, clear](bool) {
+        finishCommit();
+        clear();
+    });
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,133 @@
+#pragma once
+
+// What the host hands the board canvas for one build: the board's data, its selection and mode, and
+// the callbacks through which every edit leaves. An empty callback disables the gesture that would
+// call it; the asynchronous ones return a future the canvas awaits.
+#include <QFuture>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/database/tables/players_table.h"
+#include "core/database/tables/tactic_actions_table.h"
+#include "core/database/tables/tactic_notes_table.h"
+#include "core/database/tables/tactic_placements_table.h"
+#include "core/geometry/orbit_camera_state.h"
+#include "core/geometry/point2.h"
+#include "core/mapping/field_mapping.h"
+#include "core/sync_codec/board_layer_visibility.h"
+#include "features/tactics/domain/arrows/arrow_lift.h"
+#include "features/tactics/domain/arrows/line_kind.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/stroke_path.h"
+#include "features/tactics/domain/canvas/field_live_overlay.h"
+#include "features/tactics/domain/collaboration/live_session_state.h"
+#include "features/teams/domain/kit_look.h"
+#include "shared/models/marker_appearance.h"
+#include "shared/theme/app_theme.h"
+
+namespace corvane::tactics {
+
+/// The board's tools, in this order.
+enum class FieldTool { players, arrows, eraser, camera };
+
+/// Only these tools take the field's pointer events; under `camera` the camera gestures have it.
+constexpr bool capturesField(FieldTool tool) {
+    return tool != FieldTool::camera;
+}
+/// Every tool keeps markers from taking presses of their own: the field listener is the one path.
+constexpr bool blocksPlayers(FieldTool) {
+    return true;
+}
+
+struct FieldCanvasInputs {
+    /// Sport of the pitch drawing (the field view's own sport).
+    std::string fieldViewSportId = "football";
+    /// Sport of the board: pitch size, objects, interaction bounds.
+    std::string sportId = "football";
+    /// The homography used when there is no orbit camera.
+    mapping::FieldMapping mapping{mapping::Matrix3x3::identity(),
+                                  mapping::Matrix3x3::identity(),
+                                  {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                                  "goal_a_to_goal_b"};
+    /// A 3-D camera; none for a photo-calibrated view.
+    std::optional<geometry::OrbitCameraState> orbitCamera{};
+    Brightness brightness = Brightness::dark;
+    /// Every pixel size of an arrow (width, head, halo, shadow, badge) is multiplied by it: the host
+    /// passes 0.5 on a phone.
+    double arrowScale = 1.0;
+
+    std::vector<db::Player> players{};
+    std::vector<db::TacticPlacement> placements{};
+    std::map<std::string, std::string> playerReferences{};
+    std::optional<std::string> selectedPlacementId{};
+    std::set<std::string> selectedPlacementIds{};
+    bool selectPlayersMode = false;
+    std::vector<db::TacticAction> arrows{};
+    std::vector<db::TacticNote> notes{};
+    std::optional<std::string> selectedArrowId{};
+    std::optional<std::string> selectedNoteId{};
+    FieldTool tool = FieldTool::players;
+    std::set<std::string> runOnlyPlacementIds{};
+    models::MarkerAppearance appearance{};
+    std::optional<bool> showShirtNumbers{};
+    bool posed = false;
+    double ballHeightM = 0.0;
+    std::optional<std::string> ballCarrierPlacementId{};
+    bool playing = false;
+    std::optional<std::string> frameId{};
+    bool stillBoard = false;
+    bool presentation = false;
+    std::map<std::string, std::string> placementAliases{};
+    BoardLayerVisibility layers{};
+    std::optional<teams::KitLook> ownKit{};
+    std::optional<teams::KitLook> ownGoalkeeperKit{};
+    std::optional<teams::KitLook> opponentKit{};
+    std::optional<teams::KitLook> opponentGoalkeeperKit{};
+    double controlsBottomInset = 0.0;
+    bool controlsOnLeft = true;
+    bool showCameraControls = false;
+    FieldLiveOverlay liveOverlay{};
+
+    // Required.
+    std::function<void(const std::optional<db::TacticPlacement>&)> onSelectPlacement{};
+    std::function<QFuture<void>(const db::TacticPlacement&, geometry::Point2)> onPlacementMoved{};
+    std::function<void(const std::string& roleCode, geometry::Point2)> onCatalogDrop{};
+
+    // Optional.
+    std::function<void(const geometry::OrbitCameraState&)> onCameraChanged{};
+    std::function<void()> onCameraReset{};
+    std::function<QFuture<void>(const std::string&)> onSaveCameraPreset{};
+    std::function<void(const std::vector<std::string>&)> onMarqueeSelect{};
+    std::function<void()> onBeforeEdit{};
+    std::function<void(const db::TacticAction&)> onSelectArrow{};
+    std::function<void(const db::TacticNote&)> onSelectNote{};
+    std::function<void(const StrokePath&, const FootHit& startHit, const std::optional<FootHit>& endHit,
+                       LineKind, const std::optional<ArrowLift>&)>
+        onCreateArrow{};
+    std::function<QFuture<bool>(const db::TacticAction&, const StrokePath&, const ArrowLift&,
+                                const std::optional<FootHit>& lockStart,
+                                const std::optional<FootHit>& lockEnd)>
+        onMoveArrow{};
+    std::function<QFuture<void>(const db::TacticNote&, geometry::Point2)> onNoteMoved{};
+    /// The arrow and the pointer's global position.
+    std::function<void(const db::TacticAction&, geometry::Point2)> onArrowMenu{};
+    std::function<void()> onTapEmpty{};
+    std::function<void()> onEraseStart{};
+    std::function<QFuture<void>(const db::TacticAction&)> onEraseArrow{};
+    std::function<QFuture<void>(const db::TacticNote&)> onEraseNote{};
+    std::function<QFuture<void>(const db::TacticAction&, double)> onStepTChanged{};
+    std::function<void(const std::string& roleCode, geometry::Point2,
+                       const std::optional<std::string>& target)>
+        onNoteDrop{};
+    std::function<void(const std::string& source, const std::string& target, geometry::Point2)>
+        onBlockedZonePlaced{};
+    std::function<void(const std::string& entityId, TacticGestureKind, geometry::Point2)> onLiveGesture{};
+    std::function<void(const std::string& entityId)> onLockedEntity{};
+    std::function<void(const std::optional<geometry::Point2>&)> onCursor{};
+};
+
+}  // namespace corvane::tactics

@@ -1,0 +1,1117 @@
+// The build of the board canvas: the layout of one build (pitch rectangle, projection, markers,
+// arrows, notes) and the scene list in the order of the layer stack.
+#include <QEasingCurve>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/json/json.h"
+#include "core/mapping/pitch_scale.h"
+#include "core/sports/built_in_field_views.h"
+#include "core/sports/sport_camera.h"
+#include "core/sports/sport_registry.h"
+#include "features/tactics/domain/arrows/rules/arrow_action.h"
+#include "features/tactics/domain/arrows/rules/linked_arrow.h"
+#include "features/tactics/domain/arrows/tactic_arrow_line.h"
+#include "features/tactics/domain/board/field_objects.h"
+#include "features/tactics/domain/canvas/arrow_tool_rules.h"
+#include "features/tactics/domain/canvas/board_hit_tests.h"
+#include "features/tactics/domain/motion/ball_attach.h"
+#include "features/tactics/domain/notes/board_note_zone.h"
+#include "features/tactics/domain/painting/board_paint_order.h"
+#include "features/tactics/domain/painting/projected_football_ball.h"
+#include "features/tactics/domain/painting/step_badge.h"
+#include "features/tactics/domain/painting/stroke_render.h"
+#include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
+#include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/tactics/presentation/painting/image_blur.h"
+#include "features/tactics/presentation/painting/step_badge_painter.h"
+#include "features/tactics/presentation/painting/stroke_painter.h"
+#include "shared/widgets/board/ball_painters.h"
+#include "shared/widgets/board/camera_controls_model.h"
+#include "shared/widgets/board/camera_gestures_item.h"
+#include "shared/widgets/board/ground_shadow_painter.h"
+#include "shared/widgets/board/note_marker_painter.h"
+#include "shared/widgets/board/pitch_equipment_painter.h"
+#include "shared/widgets/board/plan/letterboxed_pitch.h"
+#include "shared/widgets/board/player_marker_painter.h"
+
+namespace corvane::tactics {
+
+using geometry::Point2;
+
+namespace canvasdetail {
+
+QPointF qt(Point2 p) {
+    return {p.x, p.y};
+}
+
+QRectF qt(const ScreenBox& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+QRectF boundsOf(const std::vector<Point2>& points, double grow) {
+    if (points.empty()) {
+        return {};
+    }
+    double left = points.front().x;
+    double right = left;
+    double top = points.front().y;
+    double bottom = top;
+    for (const Point2& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return QRectF(left, top, right - left, bottom - top).adjusted(-grow, -grow, grow, grow);
+}
+
+board::MarkerColors markerColorsFor(Brightness brightness) {
+    board::MarkerColors colors;
+    colors.accent = QColor::fromRgba(brightness == Brightness::dark ? 0xFFFFB547 : 0xFFD97706);
+    return colors;
+}
+
+// A ground shadow of one arrow: the smooth track and its stroke width.
+struct ArrowShadow {
+    QPainterPath path;
+    double width = 0.0;
+};
+
+constexpr double kShadowSigma = 2.2;
+
+// Every arrow's ground shadow on one layer, blurred once: the cost of the blur no longer grows with
+// the number of arrows.
+void paintArrowShadows(QPainter& painter, const std::vector<ArrowShadow>& shadows) {
+    if (shadows.empty()) {
+        return;
+    }
+    QRectF bounds;
+    for (const ArrowShadow& shadow : shadows) {
+        bounds |=
+            shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
+    }
+    paintBlurredShadow(painter, bounds, kShadowSigma, [&](QPainter& layer) {
+        for (const ArrowShadow& shadow : shadows) {
+            QPen pen(QColor::fromRgba(0x59000000), shadow.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            layer.strokePath(shadow.path, pen);
+        }
+    });
+}
+
+std::string kitStamp(const std::optional<teams::KitLook>& kit) {
+    if (!kit) {
+        return "-";
+    }
+    return std::to_string(static_cast<int>(kit->style)) + ":" + std::to_string(kit->primary) + ":" +
+           std::to_string(kit->secondary) + ":" + std::to_string(kit->onShirtNumberArgb) + ":" +
+           std::to_string(kit->outsideNumberArgb);
+}
+
+}  // namespace canvasdetail
+
+using namespace canvasdetail;
+
+void FieldCanvas::flush() {
+    if (_dirty) {
+        rebuild();
+    }
+}
+
+void FieldCanvas::rebuild() {
+    _dirty = false;
+    ++_rebuildCount;
+    const FieldCanvasInputs& in = _inputs;
+    const mapping::ViewRect rect = board::boardPitchRect({width(), height()}, in.orbitCamera.has_value());
+    _pitchBox = {rect.left, rect.top, rect.width, rect.height};
+    const std::string& viewSport = in.fieldViewSportId;
+    if (in.orbitCamera) {
+        _pitchCamera = board::letterboxedPitchCamera(*in.orbitCamera, rect, viewSport);
+        _projection = std::make_shared<mapping::CameraProjection>(*_pitchCamera, 0.04);
+    } else {
+        const auto& full = sports::BuiltInFieldViews::fullFor(viewSport);
+        _pitchCamera = board::letterboxedPitchCamera(full.camera, rect, viewSport);
+        _projection = std::make_shared<mapping::HomographyProjection>(in.mapping, 105.0);
+    }
+
+    // Stands, following a running drag; the ball settles on the nearest attach point.
+    PlacementStands linked;
+    std::vector<PlayerStand> stands;
+    for (const db::TacticPlacement& placement : in.placements) {
+        if (!FieldObjects::isObjectRole(placement.roleCode)) {
+            linked[placement.id] = standOf(placement);
+            stands.push_back({placement.id, standOf(placement)});
+        }
+    }
+    _anchors.emplace(in.sportId, _projection, _pitchBox, in.orbitCamera.has_value(),
+                     in.appearance.jerseyScale, linked, stands);
+    const sports::PitchSpec& pitch = sports::SportRegistry::require(in.sportId).pitch();
+    const geometry::CanonicalMetric metric{pitch.widthM, pitch.lengthM};
+
+    // Arrows shown, glued to their players' current stands.
+    _arrowViews.clear();
+    std::vector<StrokePath> attachPaths;
+    if (in.layers.showArrows) {
+        for (const db::TacticAction& arrow : in.arrows) {
+            if (_erasedArrowIds.contains(arrow.id)) {
+                continue;
+            }
+            ArrowView view{arrow, LinkedArrow::path(arrow, linked), TacticArrowLine::lift(arrow), {}, {},
+                           {},    TacticArrowLine::lineStyle(arrow)};
+            if (_handleDrag && _handleDrag->arrow.id == arrow.id) {
+                view.path = _handleDrag->path;
+                view.lift = isBallFlightKind(lineKindFromStored(arrow.kind)) ? _handleDrag->lift.clamped()
+                                                                             : ArrowLift{};
+            } else if (_anchorDrag && _anchorDrag->dragging && _anchorDrag->arrow &&
+                       _anchorDrag->arrow->id == arrow.id && _anchorDrag->path) {
+                view.path = *_anchorDrag->path;
+                view.lift = permittedLift(view.style.kind,
+                                          ArrowToolRules::liftForPath(view.path, view.lift, in.sportId));
+            }
+            view.arrow.startX = view.path.first().x;
+            view.arrow.startY = view.path.first().y;
+            view.arrow.endX = view.path.last().x;
+            view.arrow.endY = view.path.last().y;
+            view.arrow.pathPoints = view.path.encode();
+            view.elevated = sampleElevated(view.path, view.lift);
+            ArrowScreens screens = _anchors->arrowScreens(view.arrow, view.elevated);
+            view.lifted = std::move(screens.lifted);
+            view.ground = std::move(screens.ground);
+            attachPaths.push_back(view.path);
+            _arrowViews.push_back(std::move(view));
+        }
+    }
+
+    // Markers in placement order, with their boxes and depths.
+    _markers.clear();
+    const auto attachCandidates = BallAttach::candidates(attachPaths, stands);
+    for (std::size_t i = 0; i < in.placements.size(); ++i) {
+        const db::TacticPlacement& placement = in.placements[i];
+        MarkerView marker;
+        marker.index = i;
+        marker.isBall = FieldObjects::isObjectRole(placement.roleCode);
+        marker.canonical = standOf(placement);
+        if (marker.isBall && !in.playing && !in.posed && !isDragged(placement.id)) {
+            if (const auto attach = BallAttach::nearest(marker.canonical, attachCandidates, metric)) {
+                marker.canonical = *attach;
+            }
+        }
+        const bool visible = isDragged(placement.id) || _projection->isVisible(marker.canonical);
+        marker.drawn = visible && in.layers.showsPlacement(placement.roleCode);
+        const double heightM = marker.isBall ? in.ballHeightM : 0.0;
+        marker.probeDepth = BoardHitTests::probeDepth(*_projection, marker.canonical, heightM);
+        const auto depth = _projection->distanceToViewer(marker.canonical, marker.isBall ? heightM : 0.9);
+        marker.depth =
+            depth ? *depth
+                  : -(_anchors->elevatedToScreen(marker.canonical, heightM).value_or(Point2{0, 0}).y);
+        marker.opposition = placement.side == "opposition";
+        if (marker.isBall) {
+            marker.grab = _anchors->screenForArrowPoint(marker.canonical, _anchors->usesHands());
+            marker.markerSize = 22.0;
+        } else if (const auto screen = _anchors->screenOf(marker.canonical)) {
+            const double s = _anchors->jerseyExtentAt(marker.canonical);
+            marker.markerSize = s;
+            const db::Player* roster = nullptr;
+            for (const db::Player& player : in.players) {
+                if (placement.playerId && player.id == *placement.playerId) {
+                    roster = &player;
+                }
+            }
+            marker.showName = roster != nullptr && in.appearance.showNames;
+            marker.displayName = roster != nullptr ? QString::fromStdString(roster->displayName)
+                                                   : (marker.opposition ? QStringLiteral("Opposition")
+                                                                        : QStringLiteral("Empty slot"));
+            if (roster != nullptr && !marker.opposition && in.showShirtNumbers.value_or(true) &&
+                roster->shirtNumber) {
+                marker.shirtNumber = static_cast<int>(*roster->shirtNumber);
+            }
+            double boxWidth = std::max({std::max(s, 44.0), 48.0});
+            if (marker.showName) {
+                boxWidth = std::max(boxWidth,
+                                    board::captionWidth(in.appearance, marker.displayName, std::nullopt,
+                                                        isSelected(placement.id) || isDragged(placement.id)));
+            }
+            const double boxHeight =
+                std::max(s, 44.0) +
+                in.appearance.captionReserve(marker.shirtNumber.has_value(), false, marker.showName, s);
+            const double top = in.orbitCamera ? screen->y - s : screen->y - s / 2.0;
+            marker.box = ScreenBox{screen->x - boxWidth / 2.0, top, boxWidth, boxHeight};
+            marker.grab = _anchors->elevatedToScreen(marker.canonical, 0.0).value_or(*screen);
+        }
+        _markers.push_back(std::move(marker));
+    }
+
+    // Notes shown on this frame.
+    _noteViews.clear();
+    if (!in.playing) {
+        const double shorter = std::min(_pitchBox.width, _pitchBox.height);
+        for (const db::TacticNote& note : in.notes) {
+            if (_erasedNoteIds.contains(note.id)) {
+                continue;
+            }
+            const BoardNoteStyle style = BoardNoteStyle::fromStored(note);
+            const bool crest = style.kind == BoardNoteKind::crest;
+            if (crest ? !in.layers.showObjects : !in.layers.showNotes) {
+                continue;
+            }
+            if (note.frameId && !(note.frameId == in.frameId || (in.stillBoard && note.showOnFirstFrame))) {
+                continue;
+            }
+            NoteView view{note, style, std::nullopt, style.pixelWidth(shorter, _pitchBox.width),
+                          style.pixelHeight(_pitchBox.height, shorter)};
+            if (_noteDrag && _noteDrag->note.id == note.id) {
+                view.note.canonicalX = _noteDrag->point.x;
+                view.note.canonicalY = _noteDrag->point.y;
+            }
+            const Point2 at{view.note.canonicalX, view.note.canonicalY};
+            if (style.kind == BoardNoteKind::space || style.kind == BoardNoteKind::blocked) {
+                view.screen = _anchors->screenOf(at);
+            } else if (_pitchBox.width > 0 && _pitchBox.height > 0) {
+                view.screen =
+                    Point2{_pitchBox.left + at.x * _pitchBox.width, _pitchBox.top + at.y * _pitchBox.height};
+            }
+            _noteViews.push_back(std::move(view));
+        }
+        // The dragged note is drawn over the others.
+        std::stable_partition(_noteViews.begin(), _noteViews.end(), [&](const NoteView& view) {
+            return !_noteDrag || view.note.id != _noteDrag->note.id;
+        });
+    }
+
+    startGlides();
+    buildScene();
+    syncCameraGestures();
+    syncCameraControls();
+    update();
+    Q_EMIT sceneRebuilt();
+}
+
+void FieldCanvas::buildScene() {
+    _scene.clear();
+    const FieldCanvasInputs& in = _inputs;
+    const AppTheme& theme = in.brightness == Brightness::dark ? AppTheme::dark() : AppTheme::light();
+    const QRectF full(0, 0, width(), height());
+    const QRectF pitchRect = qt(_pitchBox);
+    const auto add = [&](std::string key, QRectF box, int layer, std::function<void(QPainter&)> paint = {}) {
+        _scene.push_back({std::move(key), box, layer, std::move(paint)});
+    };
+    // While the camera moves every item moves with it: pictures kept for the next build would only
+    // add their copies, so the arrows and their shadows are painted straight onto the board.
+    const std::string cameraStamp =
+        (in.orbitCamera ? in.orbitCamera->toJson().dump() : std::string("photo")) + "|" +
+        std::to_string(width()) + "x" + std::to_string(height());
+    const bool steady = cameraStamp == _sceneCameraStamp;
+    _sceneCameraStamp = cameraStamp;
+
+    // 1. The surround and 2. the pitch, kept as a picture between builds.
+    const QColor surround = QColor::fromRgba(board::sportPitchFill(in.fieldViewSportId));
+    add("pitch-surround", full, 1, [full, surround](QPainter& p) { p.fillRect(full, surround); });
+    board::PitchPainterOptions options;
+    options.paintEquipment = false;
+    add("pitch-board", pitchRect, 2, [this, pitchRect, options](QPainter& p) {
+        if (pitchRect.isEmpty() || !_pitchCamera) {
+            return;
+        }
+        p.save();
+        p.translate(pitchRect.topLeft());
+        board::PitchPainter painter(*_pitchCamera, _inputs.fieldViewSportId, options);
+        // A camera on the move is painted straight onto the board: keeping a picture of a frame
+        // that the next one replaces would only add its copy. Once it stops, the picture is kept.
+        const std::string stamp =
+            (_inputs.orbitCamera ? _inputs.orbitCamera->toJson().dump() : std::string("photo")) + "|" +
+            std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
+        if (stamp != _pitchStamp) {
+            _pitchStamp = stamp;
+            painter.paint(p, pitchRect.size());
+        } else {
+            _pitchCache.draw(p, QRectF(QPointF(0, 0), pitchRect.size()), std::move(painter), 1.0);
+        }
+        p.restore();
+    });
+
+    // 3. Zones.
+    std::vector<std::pair<std::vector<QPointF>, QColor>> zones;
+    for (const NoteView& view : _noteViews) {
+        if (view.style.kind != BoardNoteKind::space && view.style.kind != BoardNoteKind::blocked) {
+            continue;
+        }
+        const Point2 centre{view.note.canonicalX, view.note.canonicalY};
+        std::vector<QPointF> outline;
+        for (const Point2& point :
+             BoardNoteZone::outline(view.style, centre, noteStand(view.style.sourcePlacementId),
+                                    noteStand(view.style.targetPlacementId))) {
+            outline.push_back(qt(_anchors->screenOf(point).value_or(_anchors->pitchCentre())));
+        }
+        zones.emplace_back(std::move(outline), QColor::fromRgba(view.style.paperColor));
+    }
+    if (!zones.empty()) {
+        add("instruction-zones", full, 3, [zones](QPainter& p) {
+            for (const auto& [outline, paper] : zones) {
+                QColor fill = paper;
+                fill.setAlphaF(0.35);
+                p.setPen(QPen(paper, 1.4));
+                p.setBrush(fill);
+                p.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+            }
+        });
+    }
+
+    // 4. The depth layer: ground shadows, arrow shadows, then the sprites far to near.
+    std::vector<board::GroundSubject> subjects;
+    for (const MarkerView& marker : _markers) {
+        if (marker.drawn) {
+            const db::TacticPlacement& placement = in.placements[marker.index];
+            subjects.push_back({marker.canonical, marker.isBall ? in.ballHeightM : 0.0, marker.isBall,
+                                placement.rotationDegrees,
+                                in.appearance.showDirectionIndicator && (in.playing || in.posed),
+                                in.appearance.directionIndicatorScale});
+        }
+    }
+    const sports::PitchSpec& pitch = sports::SportRegistry::require(in.sportId).pitch();
+    add("ground-shadows", pitchRect, 4,
+        [projection = _projection, pitchRect, w = pitch.widthM, l = pitch.lengthM, subjects](QPainter& p) {
+            p.save();
+            p.translate(pitchRect.topLeft());
+            board::BoardGroundShadowPainter(projection, w, l, subjects).paint(p, pitchRect.size());
+            p.restore();
+        });
+    // With the camera still, each arrow's shadow is blurred in its own picture, kept while its track
+    // stays put; while it moves, every shadow is blurred once on one layer.
+    std::vector<ArrowShadow> moving;
+    std::vector<std::pair<QPoint, QImage>> kept;
+    QRectF shadowBounds;
+    for (const ArrowView& view : _arrowViews) {
+        if (view.ground.size() < 2 || !(view.style.width > 0)) {
+            continue;
+        }
+        const ArrowShadow shadow{toQPainterPath(smoothPath(view.ground)),
+                                 (4.0 + view.style.width) * in.arrowScale};
+        const QRectF stroke =
+            shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
+        const QRect box = stroke.adjusted(-10, -10, 10, 10).toAlignedRect();
+        shadowBounds |= QRectF(box);
+        add("arrow-shadow-" + view.arrow.id, QRectF(box), 4);
+        if (!steady) {
+            moving.push_back(shadow);
+            continue;
+        }
+        std::string key = "shadow|";
+        key.append(std::to_string(shadow.width)).append("|").append(pointsKey(view.ground));
+        kept.emplace_back(box.topLeft(),
+                          _sprites.get(key, box, [&](QPainter& p) { paintArrowShadows(p, {shadow}); }));
+    }
+    if (!moving.empty() || !kept.empty()) {
+        add("arrow-shadows", shadowBounds, 4, [moving, kept](QPainter& p) {
+            paintArrowShadows(p, moving);
+            for (const auto& [at, sprite] : kept) {
+                p.drawImage(at, sprite);
+            }
+        });
+    }
+
+    struct Sprite {
+        std::string key;
+        QRectF box;
+        std::function<void(QPainter&)> paint;
+        std::optional<board::PitchEquipmentPiece> piece{};
+    };
+    std::vector<BoardPaintSprite<std::size_t>> sprites;
+    std::vector<Sprite> items;
+    const auto addSprite = [&](double depth, Sprite sprite, bool isArrow, bool raised) {
+        sprites.push_back({depth, items.size(), isArrow, raised});
+        items.push_back(std::move(sprite));
+    };
+    if (_pitchCamera && in.orbitCamera) {
+        const board::PitchEquipmentList pieces = board::pitchEquipment(in.fieldViewSportId);
+        for (const board::PitchEquipmentPiece& piece : *pieces) {
+            addSprite(piece.depth(*_pitchCamera), Sprite{"equipment", pitchRect, {}, piece}, false, false);
+        }
+    }
+    const board::MarkerColors colors = markerColorsFor(in.brightness);
+    for (const MarkerView& marker : _markers) {
+        if (!marker.drawn) {
+            continue;
+        }
+        const db::TacticPlacement& placement = in.placements[marker.index];
+        const bool dragged =
+            isDragged(placement.id) ||
+            (_markerDrag && isSelected(_markerDrag->placement.id) && isSelected(placement.id));
+        const bool selected = isSelected(placement.id) || dragged;
+        double depth = isDragged(placement.id) ? -std::numeric_limits<double>::infinity() : marker.depth;
+        if (marker.isBall && !isDragged(placement.id) && in.ballHeightM <= 0.0001) {
+            // A ball at a player's feet is drawn just in front of that player.
+            if (const auto carrier = _anchors->plantAtCanonical(marker.canonical)) {
+                if (const MarkerView* holder = markerOf(carrier->placementId);
+                    holder != nullptr && holder->drawn) {
+                    depth = std::min(depth, holder->depth - 0.000001);
+                }
+            }
+        }
+        Point2 offset{};
+        if (_markerDrag && dragged && !isDragged(placement.id) && marker.box) {
+            offset = {};  // the group's stands already moved with the drag
+        }
+        if (marker.isBall) {
+            const auto object = FieldObjects::parse(placement.roleCode);
+            if (!object || !marker.grab) {
+                continue;
+            }
+            const auto ball =
+                projectFootballBall(in.orbitCamera ? &*_pitchCamera : nullptr, marker.canonical, in.playing,
+                                    *_projection, 0.62, in.ballHeightM, _pitchBox.height, _pitchBox.width,
+                                    pitch.lengthM, pitch.widthM, placement.rotationDegrees * M_PI / 180.0);
+            if (!ball) {
+                continue;
+            }
+            ProjectedFootballBall placed = *ball;
+            const board::BallMarkerPainter painter(*object, placed, selected, dragged,
+                                                   placement.rotationDegrees * M_PI / 180.0, colors.accent);
+            const double side = std::max(painter.diameter(), 44.0);
+            const QRectF box(marker.grab->x - side / 2.0, marker.grab->y - side / 2.0, side, side);
+            addSprite(depth,
+                      Sprite{placement.id, box,
+                             [this, id = placement.id, painter, box](QPainter& p) {
+                                 p.save();
+                                 p.translate(glideOffset(id));
+                                 const double ballSide = painter.diameter();
+                                 p.translate(box.center() - QPointF(ballSide / 2.0, ballSide / 2.0));
+                                 painter.paint(p, QSizeF(ballSide, ballSide));
+                                 p.restore();
+                             }},
+                      false, false);
+            continue;
+        }
+        if (!marker.box) {
+            continue;
+        }
+        board::PlayerMarkerLook look;
+        look.name = marker.displayName;
+        look.shirtNumber = marker.shirtNumber;
+        look.kitLook = marker.opposition ? in.opponentKit : in.ownKit;
+        look.selected = selected;
+        look.lifted = dragged;
+        look.showName = marker.showName;
+        look.size = marker.markerSize;
+        look.appearance = in.appearance;
+        const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
+        const QImage sprite = markerSprite(look, colors, box.size(), marker.opposition);
+        const double opacity =
+            _blockedDraft && _blockedDraftSourceId && *_blockedDraftSourceId != placement.id ? 0.45 : 1.0;
+        std::optional<QString> reference;
+        if (const auto found = in.playerReferences.find(placement.id); found != in.playerReferences.end()) {
+            reference = QString::fromStdString(found->second);
+        }
+        addSprite(depth,
+                  Sprite{placement.id, box,
+                         [this, id = placement.id, sprite, box, opacity, reference,
+                          opposition = marker.opposition](QPainter& p) {
+                             p.save();
+                             p.setOpacity(opacity);
+                             p.translate(box.topLeft() + glideOffset(id));
+                             p.drawImage(QPointF((box.width() - sprite.width()) / 2.0, 0), sprite);
+                             if (reference) {
+                                 QFont font;
+                                 font.setPixelSize(12);
+                                 font.setWeight(QFont::ExtraBold);
+                                 p.setFont(font);
+                                 const QRectF text = p.fontMetrics().boundingRect(*reference);
+                                 const QRectF badge(box.width() - text.width() - 10, -9 - text.height() - 4,
+                                                    text.width() + 10, text.height() + 4);
+                                 p.setPen(QPen(QColor(0, 0, 0, 222), 1));
+                                 p.setBrush(QColor::fromRgba(opposition ? 0xFFFFCC80 : 0xFF80DEEA));
+                                 p.drawRoundedRect(badge, 5, 5);
+                                 p.setPen(Qt::black);
+                                 p.drawText(badge, Qt::AlignCenter, *reference);
+                             }
+                             p.restore();
+                         }},
+                  false, false);
+    }
+    const Argb highlight = theme.semantic.boardHighlight;
+    const double arrowScale = in.arrowScale;
+    for (const ArrowView& view : _arrowViews) {
+        if (view.lifted.size() < 2) {
+            continue;
+        }
+        LineStyle style = view.style;
+        const FieldLiveRing* ring = in.liveOverlay.ringOf(view.arrow.id);
+        const bool highlighted = in.selectedArrowId == view.arrow.id || ring != nullptr;
+        const Argb halo = ring != nullptr ? theme.semantic.peerColor(ring->colorSlot) : highlight;
+        const auto strokeOf = [style, highlighted, halo, arrowScale](bool head, bool origin, StrokeCap cap) {
+            IllustrationStroke stroke;
+            stroke.cap = cap;
+            stroke.lineColor = style.color;
+            stroke.showHead = head;
+            stroke.showOrigin = origin;
+            stroke.scale = arrowScale;
+            stroke.strokeWidth = style.width;
+            stroke.selected = highlighted;
+            stroke.highlightColor = halo;
+            return stroke;
+        };
+        const double headLength = boardArrowHeadLength(style.width, arrowScale);
+        const std::string styleKey = std::to_string(static_cast<int>(style.kind)) + "|" +
+                                     std::to_string(static_cast<int>(style.stroke)) + "|" +
+                                     std::to_string(style.width) + "|" + std::to_string(style.color) + "|" +
+                                     std::to_string(highlighted) + "|" + std::to_string(halo) + "|" +
+                                     std::to_string(arrowScale) + "|";
+        // The stroke as a kept picture: only arrows whose track changed are painted again.
+        const auto cachedStroke = [&](const std::string& key, const std::vector<Point2>& points,
+                                      const IllustrationStroke& stroke,
+                                      const StrokeRender& render) -> std::function<void(QPainter&)> {
+            if (!steady) {
+                return [stroke, render](QPainter& p) {
+                    paintIllustrationStroke(p, stroke, nullptr, render);
+                };
+            }
+            const QRect box = boundsOf(points, style.width * arrowScale + 32).toAlignedRect();
+            const QImage sprite = _sprites.get(
+                key, box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); });
+            return [sprite, at = box.topLeft()](QPainter& p) {
+                p.drawImage(at, sprite);
+            };
+        };
+        if (view.lift.isFlat()) {
+            const Point2 middle = view.path.curvePoint(0.5);
+            const double depth =
+                _projection->distanceToViewer(middle, 0.0)
+                    .value_or(-(_anchors->elevatedToScreen(middle, 0.0).value_or(Point2{}).y));
+            const StrokeRender render = buildStroke(view.lifted, std::nullopt, style, headLength);
+            addSprite(depth,
+                      Sprite{view.arrow.id, boundsOf(view.lifted, style.width + 32),
+                             cachedStroke("flat|" + styleKey + pointsKey(view.lifted), view.lifted,
+                                          strokeOf(true, true, StrokeCap::round), render)},
+                      true, false);
+            continue;
+        }
+        // A lofted arrow: one sprite per span, each at the depth of its nearest point.
+        const std::vector<PaintSpan> spans = loftedPaintSpans(view.lifted.size());
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            const PaintSpan span = spans[s];
+            std::vector<Point2> points(view.lifted.begin() + static_cast<std::ptrdiff_t>(span.first),
+                                       view.lifted.begin() + static_cast<std::ptrdiff_t>(span.last) + 1);
+            double depth = std::numeric_limits<double>::infinity();
+            for (std::size_t i = span.first; i <= span.last && i < view.elevated.size(); ++i) {
+                const ElevatedPoint& e = view.elevated[i];
+                depth = std::min(
+                    depth, _projection->distanceToViewer(e.point, e.heightM).value_or(-points.front().y));
+            }
+            const bool first = s == 0;
+            const bool last = s + 1 == spans.size();
+            const StrokeRender render =
+                buildStroke(points, std::span<const Point2>(view.ground), style, headLength);
+            // Appended piece by piece: GCC 12 warns falsely about `"text" + std::string` at -O3.
+            std::string key = "span|";
+            key.append(styleKey)
+                .append(first ? "1" : "0")
+                .append(last ? "1|" : "0|")
+                .append(pointsKey(points));
+            if (last) {
+                key.append("|").append(pointsKey(view.ground));
+            }
+            addSprite(
+                depth,
+                Sprite{"arrow-" + view.arrow.id + "-seg-" + std::to_string(s),
+                       boundsOf(points, style.width + 32),
+                       cachedStroke(key, points,
+                                    strokeOf(last, first, first || last ? StrokeCap::round : StrokeCap::butt),
+                                    render)},
+                true, false);
+        }
+    }
+    const std::vector<std::size_t> ordered = paintFarToNear(sprites);
+    std::vector<board::PitchEquipmentPiece> run;
+    int runIndex = 0;
+    const auto emitRun = [&] {
+        if (run.empty()) {
+            return;
+        }
+        add("pitch-equipment-" + std::to_string(runIndex++), pitchRect, 4,
+            [camera = *_pitchCamera, pieces = std::move(run), pitchRect](QPainter& p) {
+                p.save();
+                p.translate(pitchRect.topLeft());
+                board::PitchEquipmentPainter(camera, pieces).paint(p, pitchRect.size());
+                p.restore();
+            });
+        run.clear();
+    };
+    for (std::size_t index : ordered) {
+        Sprite& sprite = items[index];
+        if (sprite.piece) {
+            run.push_back(std::move(*sprite.piece));
+            continue;
+        }
+        emitRun();
+        add(std::move(sprite.key), sprite.box, 4, std::move(sprite.paint));
+    }
+    emitRun();
+
+    // 5. Where a catalog item would land.
+    if (_dropPreviewPoint && _dropPreviewRole) {
+        if (const auto at = _anchors->screenOf(*_dropPreviewPoint)) {
+            const QRectF box(at->x - 20, at->y - 40, 40, 44);
+            add("drop-shadow", full, 5, [box](QPainter& p) {
+                p.save();
+                p.setOpacity(0.5);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(0, 0, 0, 71));
+                p.drawRoundedRect(QRectF(box.center().x() - 6, box.bottom() - 7, 12, 6), 12, 12);
+                p.setBrush(QColor(255, 255, 255, 200));
+                p.drawEllipse(box.adjusted(6, 6, -6, -10));
+                p.restore();
+            });
+        }
+    }
+
+    // 6. Callout tails and 7. the blocked-lane draft.
+    for (const NoteView& view : _noteViews) {
+        if (view.style.kind != BoardNoteKind::callout || !view.screen) {
+            continue;
+        }
+        Point2 tip{view.screen->x, view.screen->y + std::max(view.pixelHeight, 44.0) / 2.0 + 16.0};
+        if (view.style.targetPlacementId) {
+            if (const MarkerView* target = markerOf(*view.style.targetPlacementId); target && target->grab) {
+                tip = *target->grab;
+            }
+        }
+        const QPointF base = qt(*view.screen);
+        const QColor paper = QColor::fromRgba(view.style.paperColor);
+        add("callout-tail-" + view.note.id, full, 6, [base, tip = qt(tip), paper](QPainter& p) {
+            const QPointF along = tip - base;
+            const double length = std::hypot(along.x(), along.y());
+            if (length < 4) {
+                return;
+            }
+            const QPointF n(-along.y() / length * 6.5, along.x() / length * 6.5);
+            const QPointF points[] = {base + n, tip, base - n};
+            p.setBrush(paper);
+            p.setPen(QPen(QColor::fromRgba(0xFF1A1A1A), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolygon(points, 3);
+        });
+    }
+    if (_blockedDraft) {
+        add("blocked-draft", QRectF(), 7);
+    }
+
+    // 8. Note cards.
+    const double shorter = std::min(_pitchBox.width, _pitchBox.height);
+    for (const NoteView& view : _noteViews) {
+        const BoardNoteKind kind = view.style.kind;
+        if (kind == BoardNoteKind::focus || kind == BoardNoteKind::space || kind == BoardNoteKind::blocked ||
+            !view.screen) {
+            continue;
+        }
+        board::BoardNoteLook look;
+        look.style = view.style;
+        look.width = view.pixelWidth;
+        if (kind == BoardNoteKind::callout || kind == BoardNoteKind::headline) {
+            look.height = view.pixelHeight;
+        }
+        look.referenceExtent = shorter;
+        look.selected =
+            in.selectedNoteId == view.note.id || (_noteDrag && _noteDrag->note.id == view.note.id);
+        look.lifted = _noteDrag && _noteDrag->note.id == view.note.id;
+        const board::BoardNoteMarkerPainter painter(look, {});
+        const QSizeF size = painter.preferredSize();
+        const QRectF box(view.screen->x - size.width() / 2.0, view.screen->y - size.height() / 2.0,
+                         size.width(), size.height());
+        add("note-" + view.note.id, box, 8, [painter, box](QPainter& p) {
+            p.save();
+            p.translate(box.topLeft());
+            painter.paint(p, box.size());
+            p.restore();
+        });
+    }
+
+    // 9. The field listener takes the pointer under the capturing tools.
+    if (capturesField(in.tool)) {
+        add("field-listener", full, 9);
+    }
+
+    // 10. The selected player's source handles.
+    if (!in.selectPlayersMode && !in.presentation && !in.posed &&
+        (in.tool == FieldTool::players || in.tool == FieldTool::arrows)) {
+        const QColor teal = QColor::fromRgba(0xFF08C7C5);
+        const QColor green = QColor::fromRgba(in.brightness == Brightness::dark ? 0xFF19DF83 : 0xFF16794A);
+        for (const SourceSeat& seat : sourceSeats()) {
+            std::string key =
+                seat.slot == ArrowSlot::movement ? "source-handle-movement" : "source-handle-action";
+            if (seat.slot == ArrowSlot::ballAction && seat.foot != PlayerFoot::plant) {
+                key += seat.foot == PlayerFoot::left ? "-left" : "-right";
+            }
+            const QRectF box(seat.screen.x - 11, seat.screen.y - 11, 22, 22);
+            add(key, box, 10, [box, colour = seat.slot == ArrowSlot::movement ? teal : green](QPainter& p) {
+                p.setPen(QPen(colour, 1.25));
+                p.setBrush(QColor::fromRgba(0xFF071526));
+                p.drawEllipse(box);
+            });
+        }
+        if (_anchorDrag && _anchorDrag->dragging) {
+            const Point2 origin =
+                _anchorDrag->slot == ArrowSlot::movement
+                    ? _anchors->logicalScreen(_anchorDrag->startHit.point).value_or(_anchors->pitchCentre())
+                    : _anchors->actionAnchorScreen(_anchorDrag->startHit.point, _anchorDrag->startHit.foot)
+                          .value_or(_anchors->pitchCentre());
+            const QRectF dot(origin.x - 4, origin.y - 4, 8, 8);
+            QColor fill = _anchorDrag->slot == ArrowSlot::movement ? teal : green;
+            fill.setAlphaF(0.9);
+            const QColor border = QColor::fromRgba(theme.scheme.onPrimary);
+            add("origin-highlight", dot, 10, [dot, fill, border](QPainter& p) {
+                p.setPen(QPen(border, 1));
+                p.setBrush(fill);
+                p.drawEllipse(dot);
+            });
+        }
+    }
+
+    // 11 and 15. The handle layer: the selected arrow's handles and the draft.
+    const auto handleLayer = [&](int layer) {
+        std::vector<std::pair<std::string, QRectF>> handles;
+        if (const db::TacticAction* selected = selectedArrow();
+            selected != nullptr && (in.tool == FieldTool::players || in.tool == FieldTool::arrows) &&
+            !in.playing) {
+            if (const ArrowView* view = arrowViewOf(selected->id)) {
+                const bool hands = _anchors->liftsHandsFor(&view->arrow);
+                const auto at = [&](Point2 canonical, double h = 0.0) {
+                    return _anchors->screenForArrowPoint(canonical, hands, h);
+                };
+                const auto boxAt = [](Point2 p) {
+                    return QRectF(p.x - 22, p.y - 22, 44, 44);
+                };
+                const std::vector<Point2>& points = view->path.points();
+                handles.emplace_back("arrow-handle-start", boxAt(at(points.front())));
+                const bool flight = isBallFlightKind(view->style.kind);
+                if (points.size() < 4 && !flight) {
+                    handles.emplace_back("arrow-handle-bend", boxAt(at(view->path.curvePoint(0.5))));
+                }
+                for (std::size_t i = 1; points.size() >= 4 && i + 1 < points.size(); ++i) {
+                    handles.emplace_back("arrow-handle-vertex-" + std::to_string(i), boxAt(at(points[i])));
+                }
+                handles.emplace_back("arrow-handle-end", boxAt(at(points.back())));
+                if (flight) {
+                    const Point2 mid = view->path.curvePoint(0.5);
+                    handles.emplace_back("arrow-handle-mid-height",
+                                         boxAt(heightKnobScreen(at(mid, view->lift.midHeightM), at(mid))));
+                    handles.emplace_back(
+                        "arrow-handle-end-height",
+                        boxAt(heightKnobScreen(at(points.back(), view->lift.endHeightM), at(points.back()))));
+                }
+            }
+        }
+        std::optional<StrokeRender> draft;
+        if (_draftStroke && _draftStroke->size() >= 2) {
+            std::vector<Point2> screens;
+            for (const Point2& p : _draftStroke->points()) {
+                screens.push_back(_anchors->screenForArrowPoint(p, false));
+            }
+            draft = buildStroke(screens, std::nullopt, LineStyle::base(),
+                                boardArrowHeadLength(3.0, in.arrowScale));
+        }
+        const QColor handleColour = QColor::fromRgba(highlight);
+        add("arrow-handle-layer", full, layer,
+            [handles, draft, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
+                if (draft) {
+                    IllustrationStroke stroke;
+                    stroke.selected = true;
+                    stroke.highlightColor = highlight;
+                    stroke.scale = scale;
+                    paintIllustrationStroke(p, stroke, nullptr, *draft);
+                }
+                for (const auto& [key, box] : handles) {
+                    const QRectF dot = box.adjusted(13.5, 13.5, -13.5, -13.5);
+                    p.setPen(QPen(Qt::white, 2));
+                    p.setBrush(handleColour);
+                    p.drawEllipse(dot);
+                }
+            });
+        for (auto& [key, box] : handles) {
+            add(key, box, layer);
+        }
+    };
+    const bool handlesShown = !in.selectPlayersMode && !in.presentation;
+    if (handlesShown && !editingLine()) {
+        handleLayer(11);
+    }
+
+    // 12. Step badges, beside each arrow at its step position (the dragged one while dragged).
+    if (!in.selectPlayersMode && !in.playing) {
+        for (const ArrowView& view : _arrowViews) {
+            if (view.lifted.size() < 2) {
+                continue;
+            }
+            const double t = _stepTDrag && _stepTDrag->arrowId == view.arrow.id && _stepTDrag->t
+                                 ? *_stepTDrag->t
+                                 : view.arrow.stepT;
+            const Point2 centre = offsetBesidePolyline(view.lifted, t);
+            const std::int64_t number = stepNumberOf(view.arrow.displayOrder);
+            const LineKind kind = view.style.kind;
+            const QSizeF size = stepBadgeExtent(kind, number, in.arrowScale);
+            const QRectF box(centre.x - (size.width() + 12) / 2.0, centre.y - (size.height() + 12) / 2.0,
+                             size.width() + 12, size.height() + 12);
+            add("arrow-step-badge-" + view.arrow.id, box, 12,
+                [centre, kind, number, scale = in.arrowScale](QPainter& p) {
+                    paintStepBadge(p, centre, kind, number, scale);
+                });
+        }
+    }
+
+    if (handlesShown && editingLine()) {
+        handleLayer(15);
+    }
+
+    // 16. The live overlay: peer rings and cursors.
+    if (!in.liveOverlay.empty()) {
+        std::vector<std::pair<QPointF, double>> rings;
+        for (const auto& [id, ring] : in.liveOverlay.rings) {
+            const MarkerView* marker = markerOf(id);
+            if (marker == nullptr || marker->isBall || !marker->drawn) {
+                continue;
+            }
+            if (marker->box) {
+                rings.emplace_back(QPointF(marker->box->left + marker->box->width / 2.0,
+                                           marker->box->top + marker->markerSize / 2.0),
+                                   marker->markerSize / 2.0 + 6.0);
+            } else if (marker->grab) {
+                rings.emplace_back(qt(*marker->grab), 28.0);
+            }
+        }
+        std::vector<QPointF> cursors;
+        for (const FieldLiveCursor& cursor : in.liveOverlay.cursors) {
+            if (const auto at = _anchors->screenOf(cursor.point)) {
+                cursors.push_back(qt(*at));
+            }
+        }
+        add("live-overlay", full, 16, [rings, cursors](QPainter& p) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor::fromRgba(0xFF7C4DFF), 2));
+            for (const auto& [centre, radius] : rings) {
+                p.drawEllipse(centre, radius, radius);
+            }
+            for (const QPointF& cursor : cursors) {
+                p.drawEllipse(cursor, 4, 4);
+            }
+        });
+    }
+
+    // 17. The marquee.
+    if (_marqueeStart && _marqueeEnd) {
+        const QRectF box = QRectF(qt(*_marqueeStart), qt(*_marqueeEnd)).normalized();
+        const QColor primary = QColor::fromRgba(theme.scheme.primary);
+        add("player-selection-box", box, 17, [box, primary](QPainter& p) {
+            QColor fill = primary;
+            fill.setAlphaF(0.12);
+            p.setBrush(fill);
+            p.setPen(QPen(primary, 1.5));
+            p.drawRect(box);
+        });
+    }
+
+    // 18. The camera gesture layer is a child item (see syncCameraGestures).
+    if (in.orbitCamera && in.tool == FieldTool::camera && in.onCameraChanged) {
+        add("camera-gesture-layer", full, 18);
+    }
+    _sprites.endBuild();
+
+    // 19. The camera controls need all three camera callbacks; the panel is the board widgets' own
+    // (a child item, made once the canvas lives in a QML engine).
+    if (cameraControlsWanted()) {
+        add("pitch-camera-controls", cameraControlsBox(), 19);
+    }
+}
+
+QImage FieldCanvas::markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
+                                 QSizeF box, bool opposition) {
+    // Every build shares the appearance, kits and theme: a change of any of them starts afresh.
+    const std::string shared = _inputs.appearance.toJson().dump() + "|" + kitStamp(_inputs.ownKit) + "|" +
+                               kitStamp(_inputs.opponentKit) + "|" +
+                               std::to_string(static_cast<int>(_inputs.brightness));
+    if (shared != _markerSpritesLook || _markerSprites.size() > 256) {
+        _markerSprites.clear();
+        _markerSpritesLook = shared;
+    }
+    // Whole pixels: a turning camera changes sizes by fractions, which keeps most sprites in use.
+    const auto whole = [](double v) {
+        return std::to_string(std::lround(v));
+    };
+    const std::string key = look.name.toStdString() + "|" + std::to_string(look.shirtNumber.value_or(-1)) +
+                            "|" + (opposition ? "o" : "s") + (look.selected ? "1" : "0") +
+                            (look.lifted ? "1" : "0") + (look.showName ? "1" : "0") + "|" +
+                            whole(look.size.value_or(40.0)) + "|" + whole(box.width()) + "|" +
+                            whole(box.height());
+    if (const auto found = _markerSprites.find(key); found != _markerSprites.end()) {
+        return found->second;
+    }
+    const QSize size(static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height())));
+    board::PlayerMarkerLook rounded = look;
+    rounded.size = std::round(look.size.value_or(40.0));
+    QImage sprite(size, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    {
+        QPainter painter(&sprite);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        board::PlayerMarkerPainter(rounded, colors).paint(painter, QSizeF(size));
+    }
+    _markerSprites.emplace(key, sprite);
+    return sprite;
+}
+
+void FieldCanvas::startGlides() {
+    // Under an orbit camera every build moves every marker, and a posed board is already animated.
+    const bool glides = !_inputs.orbitCamera && !_inputs.posed;
+    const qint64 now = _nowMs();
+    std::map<std::string, QPointF, std::less<>> places;
+    for (const MarkerView& marker : _markers) {
+        const std::string& id = _inputs.placements[marker.index].id;
+        const std::optional<Point2> at =
+            marker.box ? std::optional<Point2>(Point2{marker.box->left, marker.box->top}) : marker.grab;
+        if (!at) {
+            continue;
+        }
+        const QPointF place = qt(*at);
+        places[id] = place;
+        const auto before = _markerPlaces.find(id);
+        if (!glides || isDragged(id)) {
+            _glides.erase(id);
+            continue;
+        }
+        if (before == _markerPlaces.end() || before->second == place) {
+            continue;
+        }
+        // From wherever the marker shows now, including the middle of an earlier glide.
+        const QPointF shown = before->second + glideOffset(id);
+        _glides[id] = Glide{shown, place, now};
+    }
+    _markerPlaces = std::move(places);
+    std::erase_if(_glides, [&](const auto& entry) { return !_markerPlaces.contains(entry.first); });
+    if (!_glides.empty() && !_glideTimer.isActive()) {
+        _glideTimer.start();
+    }
+}
+
+QPointF FieldCanvas::glideOffset(std::string_view placementId) const {
+    const auto glide = _glides.find(placementId);
+    if (glide == _glides.end()) {
+        return {};
+    }
+    const double t = std::clamp(static_cast<double>(_nowMs() - glide->second.startedMs) / kGlideMs, 0.0, 1.0);
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.2, 0.8), QPointF(0.2, 1.0), QPointF(1.0, 1.0));
+    return (glide->second.from - glide->second.to) * (1.0 - curve.valueForProgress(t));
+}
+
+void FieldCanvas::syncCameraGestures() {
+    const bool wanted = _inputs.orbitCamera && _inputs.tool == FieldTool::camera && _inputs.onCameraChanged;
+    if (!wanted) {
+        delete _cameraGestures.data();
+        return;
+    }
+    if (!_cameraGestures) {
+        _cameraGestures = new board::PitchCameraGesturesItem(this);
+        _cameraGestures->setObjectName(QStringLiteral("camera-gesture-layer"));
+        connect(_cameraGestures, &board::PitchCameraGesturesItem::changeRequested, this,
+                [this](const board::CameraValue& camera) {
+                    if (_inputs.onCameraChanged) {
+                        _inputs.onCameraChanged(camera.state());
+                    }
+                });
+        connect(_cameraGestures, &board::PitchCameraGesturesItem::interactionStarted, this, [this] {
+            dimControls();
+            flush();
+        });
+        connect(_cameraGestures, &board::PitchCameraGesturesItem::interactionEnded, this,
+                [this] { restoreControlsSoon(); });
+    }
+    _cameraGestures->setSize(size());
+    _cameraGestures->setCamera(board::CameraValue::of(*_inputs.orbitCamera));
+    _cameraGestures->setSportId(QString::fromStdString(_inputs.fieldViewSportId));
+    _cameraGestures->setSpanPx(std::min(_pitchBox.width, _pitchBox.height));
+}
+
+bool FieldCanvas::cameraControlsWanted() const {
+    return _inputs.orbitCamera && _inputs.showCameraControls && _inputs.onCameraChanged &&
+           _inputs.onCameraReset && _inputs.onSaveCameraPreset;
+}
+
+QRectF FieldCanvas::cameraControlsBox() const {
+    const QSizeF size =
+        _cameraControls ? QSizeF(_cameraControls->width(), _cameraControls->height()) : QSizeF(0, 0);
+    const double left = _inputs.controlsOnLeft ? 12.0 : width() - 12.0 - size.width();
+    return {left, height() - _inputs.controlsBottomInset - 12.0 - size.height(), size.width(), size.height()};
+}
+
+void FieldCanvas::syncCameraControls() {
+    QQmlEngine* engine = qmlEngine(this);
+    if (!cameraControlsWanted() || engine == nullptr) {
+        delete _cameraControls.data();
+        return;
+    }
+    if (!_cameraModel) {
+        _cameraModel = new board::PitchCameraControlsModel(this);
+        connect(_cameraModel, &board::PitchCameraControlsModel::changeRequested, this,
+                [this](const board::CameraValue& camera) {
+                    if (_inputs.onCameraChanged) {
+                        _inputs.onCameraChanged(camera.state());
+                    }
+                });
+        connect(_cameraModel, &board::PitchCameraControlsModel::resetRequested, this, [this] {
+            if (_inputs.onCameraReset) {
+                _inputs.onCameraReset();
+            }
+        });
+        connect(_cameraModel, &board::PitchCameraControlsModel::fitViewRequested, this, [this] {
+            if (_inputs.orbitCamera && _inputs.onCameraChanged && _pitchCamera) {
+                _inputs.onCameraChanged(
+                    sports::fitCameraToSport(*_inputs.orbitCamera, _inputs.sportId, _pitchCamera->aspect()));
+            }
+        });
+        connect(_cameraModel, &board::PitchCameraControlsModel::savePresetRequested, this,
+                [this](const QString& name) {
+                    if (_inputs.onSaveCameraPreset) {
+                        awaitHostWrite(_inputs.onSaveCameraPreset(name.toStdString()), [](bool) {});
+                    }
+                });
+    }
+    _cameraModel->setSportId(QString::fromStdString(_inputs.fieldViewSportId));
+    _cameraModel->setCamera(board::CameraValue::of(*_inputs.orbitCamera));
+    _cameraModel->setDimmed(_controlsDimmed);
+    _cameraModel->setCanReset(true);
+    _cameraModel->setCanFitView(true);
+    _cameraModel->setCanSavePreset(true);
+    if (!_cameraControls) {
+        QQmlComponent component(engine);
+        component.setData("import Corvane.Board.Controls\nPitchCameraControls {}", QUrl());
+        QObject* made = component.createWithInitialProperties(
+            {{QStringLiteral("model"), QVariant::fromValue(_cameraModel)}}, qmlContext(this));
+        _cameraControls = qobject_cast<QQuickItem*>(made);
+        if (!_cameraControls) {
+            delete made;
+            return;
+        }
+        _cameraControls->setObjectName(QStringLiteral("pitch-camera-controls"));
+        _cameraControls->setParentItem(this);
+        _cameraControls->setZ(2);
+    }
+    const QRectF box = cameraControlsBox();
+    _cameraControls->setPosition(box.topLeft());
+}
+
+void FieldCanvas::paintBoard(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const CanvasSceneEntry& entry : _scene) {
+        if (entry.paint) {
+            entry.paint(painter);
+        }
+    }
+}
+
+void FieldCanvas::paint(QPainter* painter) {
+    paintBoard(*painter);
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,94 @@
+// Pictures of the board for a look by eye: only when CORVANE_CANVAS_SHOTS names a folder (run it
+// under xvfb-run with QT_QPA_PLATFORM=xcb to see the board as a screen shows it). Each picture is a
+// full football board with a selected pass's handles, an arrow being drawn from a player, and the
+// camera controls, at desktop, phone and phone-landscape sizes in both themes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "features/tactics/presentation/canvas/field_canvas.h"
+#include "shared/widgets/board/board_qml.h"
+#include "tests/features/tactics/presentation/canvas/board_scenarios.h"
+#include "tests/shared/widgets/kit_fixture.h"
+
+void qml_register_types_Corvane_Canvas();
+
+namespace corvane::tactics {
+namespace {
+
+TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
+    const QString folder = qEnvironmentVariable("CORVANE_CANVAS_SHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
+    }
+    QDir().mkpath(folder);
+    board::registerBoardQmlTypes();
+    qml_register_types_Corvane_Canvas();
+    struct Size {
+        const char* name;
+        int width;
+        int height;
+    };
+    for (const Size size :
+         {Size{"desktop", 1600, 900}, Size{"phone", 390, 844}, Size{"phone-landscape", 844, 390}}) {
+        for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+            // In an engine, as in the app, so that the camera panel is the board widgets' own.
+            corvane::testing::KitFixture kit;
+            ASSERT_TRUE(kit.load(
+                "import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }",
+                QSize(size.width, size.height)))
+                << kit.error;
+            QQuickWindow& window = kit.window();
+            auto* canvas = qobject_cast<FieldCanvas*>(kit.find("canvas"));
+            ASSERT_NE(canvas, nullptr);
+            FieldCanvasInputs in = testing::fullFootballBoard();
+            in.brightness = brightness;
+            in.arrowScale = size.width < 700 || size.height < 700 ? 0.5 : 1.0;
+            in.orbitCamera = geometry::OrbitCameraState{25.0, 38.0, 105.0, 34.0, 50.0, 40.0};
+            in.tool = FieldTool::arrows;
+            in.selectedArrowId = "arrow-2";
+            in.selectedPlacementId = "own-6";
+            in.showCameraControls = true;
+            in.onCameraChanged = [](const geometry::OrbitCameraState&) {
+            };
+            in.onCameraReset = [] {
+            };
+            in.onSaveCameraPreset = [](const std::string&) {
+                return QtFuture::makeReadyFuture();
+            };
+            in.onBeforeEdit = [] {
+            };
+            in.onCreateArrow = [](const StrokePath&, const FootHit&, const std::optional<FootHit>&, LineKind,
+                                  const std::optional<ArrowLift>&) {
+            };
+            in.onMoveArrow = [](const db::TacticAction&, const StrokePath&, const ArrowLift&,
+                                const std::optional<FootHit>&, const std::optional<FootHit>&) {
+                return QtFuture::makeReadyFuture(true);
+            };
+            canvas->setInputs(in);
+            kit.settle();
+            // Draw a run from the player's movement handle and hold it there.
+            const CanvasSceneEntry* handle = canvas->sceneEntry("source-handle-movement");
+            ASSERT_NE(handle, nullptr) << size.name;
+            const QPoint seat = handle->box.center().toPoint();
+            QTest::mousePress(&window, Qt::LeftButton, {}, seat);
+            QTest::mouseMove(&window, seat + QPoint(size.width / 40, size.height / 30));
+            QTest::mouseMove(&window, seat + QPoint(size.width / 12, size.height / 10));
+            QTest::qWait(50);
+            const QImage shot = window.grabWindow();
+            const QString file =
+                QStringLiteral("%1/canvas-%2-%3.png")
+                    .arg(folder, QString::fromLatin1(size.name),
+                         brightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            EXPECT_TRUE(shot.save(file)) << file.toStdString();
+            QTest::mouseRelease(&window, Qt::LeftButton, {},
+                                seat + QPoint(size.width / 12, size.height / 10));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane::tactics

@@ -1,0 +1,484 @@
+#include "features/tactics/presentation/canvas/field_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+#include <QSignalSpy>
+#include <algorithm>
+
+#include "core/sports/sport_camera.h"
+#include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
+
+namespace corvane::tactics {
+namespace {
+
+using geometry::Point2;
+using testing::CanvasHost;
+
+std::ptrdiff_t positionOf(const std::vector<std::string>& keys, const std::string& key) {
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    return found == keys.end() ? -1 : found - keys.begin();
+}
+
+TEST(FieldCanvas, TheLayersStackInOrderAndAPhotoViewIsLetterboxed) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.9, 0.2})};
+    in.notes = {testing::stickyAt("n1", 0.5, 0.1)};
+    in.selectedArrowId = "a1";
+    host.canvas->setInputs(in);
+
+    EXPECT_EQ(host.canvas->pitchRect(), QRectF(0, 18.75, 1000, 562.5));
+    const auto keys = host.canvas->sceneKeys();
+    const std::vector<std::string> order{
+        "pitch-surround", "pitch-board",    "ground-shadows",      "arrow-shadow-a1",   "p1",
+        "note-n1",        "field-listener", "arrow-step-badge-a1", "arrow-handle-layer"};
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        EXPECT_GE(positionOf(keys, order[i]), 0) << order[i];
+        EXPECT_LT(positionOf(keys, order[i]), positionOf(keys, order[i + 1]))
+            << order[i] << " before " << order[i + 1];
+    }
+    int layer = 0;
+    for (const CanvasSceneEntry& entry : host.canvas->scene()) {
+        EXPECT_GE(entry.layer, layer) << entry.key;
+        layer = entry.layer;
+    }
+    // No camera callbacks, as on a match stage: neither camera layer shows.
+    EXPECT_EQ(host.canvas->sceneEntry("camera-gesture-layer"), nullptr);
+    EXPECT_EQ(host.canvas->sceneEntry("pitch-camera-controls"), nullptr);
+
+    // Select-players mode builds no handles, anchors or badges.
+    in.selectPlayersMode = true;
+    host.canvas->setInputs(in);
+    EXPECT_EQ(host.canvas->sceneEntry("arrow-handle-layer"), nullptr);
+    EXPECT_EQ(host.canvas->sceneEntry("arrow-step-badge-a1"), nullptr);
+
+    // A 3-D camera fills the canvas and, with the camera tool, takes the board by its gesture layer.
+    in.selectPlayersMode = false;
+    in.orbitCamera = geometry::OrbitCameraState{0.0, 45.0, 110.0, 0.5, 0.5, 40.0};
+    in.tool = FieldTool::camera;
+    in.onCameraChanged = [](const geometry::OrbitCameraState&) {
+    };
+    host.canvas->setInputs(in);
+    EXPECT_EQ(host.canvas->pitchRect(), QRectF(0, 0, 1000, 600));
+    EXPECT_NE(host.canvas->sceneEntry("camera-gesture-layer"), nullptr);
+    EXPECT_EQ(host.canvas->sceneEntry("field-listener"), nullptr);
+    EXPECT_NE(host.canvas->findChild<QQuickItem*>(QStringLiteral("camera-gesture-layer")), nullptr);
+}
+
+TEST(FieldCanvas, APressBecomesADragAtEightPixelsAndTheReleaseCommitsOnce) {
+    CanvasHost host;
+    host.canvas->setInputs(host.board());
+    const QPoint p1 = CanvasHost::at(0.3, 0.5);
+
+    host.dragThrough({p1, p1 + QPoint(7, 0)});
+    EXPECT_EQ(host.calls.selected, std::vector<std::string>{"p1"});
+    EXPECT_EQ(host.calls.beforeEdit, 0);
+    EXPECT_TRUE(host.calls.moved.empty());
+
+    host.press(p1);
+    const int before = host.canvas->rebuildCount();
+    host.move(p1 + QPoint(8, 0));
+    host.move(p1 + QPoint(100, 0));
+    EXPECT_EQ(host.canvas->rebuildCount() - before, 2) << "one rebuild per event";
+    host.release(p1 + QPoint(100, 0));
+    EXPECT_EQ(host.calls.beforeEdit, 1);
+    ASSERT_EQ(host.calls.moved.size(), 1u);
+    EXPECT_EQ(host.calls.moved[0].first, "p1");
+    EXPECT_NEAR(host.calls.moved[0].second.x, 0.4, 1e-3);
+    EXPECT_NEAR(host.calls.moved[0].second.y, 0.5, 1e-3);
+
+    // The marker stays where it was dropped until the host has written it.
+    EXPECT_TRUE(host.canvas->commitPending());
+    EXPECT_NEAR(host.canvas->placementScreen("p1")->x(), 400, 1.0);
+    const QFuture<void> first = host.canvas->waitForIdle();
+    const QFuture<void> second = host.canvas->waitForIdle();
+    EXPECT_FALSE(first.isFinished());
+    host.settle(0);
+    EXPECT_TRUE(first.isFinished());
+    EXPECT_TRUE(second.isFinished());
+    EXPECT_FALSE(host.canvas->commitPending());
+    EXPECT_NEAR(host.canvas->placementScreen("p1")->x(), 300, 1.0);
+    EXPECT_TRUE(host.canvas->waitForIdle().isFinished());
+}
+
+TEST(FieldCanvas, AFailedMoveReachesTheSignalAndAReleaseDuringACommitCommitsNothing) {
+    CanvasHost host;
+    host.canvas->setInputs(host.board());
+    QSignalSpy failures(host.canvas, &FieldCanvas::commitFailed);
+    const QPoint p1 = CanvasHost::at(0.3, 0.5);
+    const QPoint p2 = CanvasHost::at(0.6, 0.5);
+    host.dragThrough({p1, p1 + QPoint(0, 40)});
+    ASSERT_EQ(host.calls.moved.size(), 1u);
+
+    // A second drag released while the first is pending is not committed.
+    host.dragThrough({p2, p2 + QPoint(0, 40)});
+    EXPECT_EQ(host.calls.moved.size(), 1u);
+
+    host.fail(0);
+    EXPECT_FALSE(host.canvas->commitPending());
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures.at(0).at(0).toString(), QStringLiteral("disk full"));
+    EXPECT_NEAR(host.canvas->placementScreen("p1")->y(), CanvasHost::at(0.3, 0.5).y(), 1.0);
+}
+
+TEST(FieldCanvas, AMarqueeUnderEightPixelsSelectsNothingAndALargerOneLeavesTheBallOut) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.selectPlayersMode = true;
+    host.canvas->setInputs(in);
+    host.dragThrough({QPoint(100, 500), QPoint(107, 507)});
+    EXPECT_TRUE(host.calls.marquees.empty());
+
+    host.dragThrough({QPoint(200, 200), QPoint(450, 400), QPoint(700, 560)});
+    ASSERT_EQ(host.calls.marquees.size(), 1u);
+    EXPECT_EQ(host.calls.marquees[0], (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(host.canvas->sceneEntry("player-selection-box"), nullptr);
+}
+
+TEST(FieldCanvas, AnEraserStrokeErasesEachItemOnceAndAFailedEraseShowsTheItemAgain) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.tool = FieldTool::eraser;
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.9, 0.2}),
+                 testing::runBetween("a2", {0.1, 0.25}, {0.9, 0.25})};
+    in.notes = {testing::stickyAt("n1", 0.5, 0.1)};
+    host.canvas->setInputs(in);
+    QSignalSpy failures(host.canvas, &FieldCanvas::commitFailed);
+
+    const QPoint onA1 = CanvasHost::at(0.3, 0.2);
+    const QPoint onA2 = CanvasHost::at(0.3, 0.25);
+    host.press(onA1);
+    host.move(onA2);
+    host.move(onA1);
+    host.move(QPoint(500, 75));
+    host.release(QPoint(500, 75));
+    EXPECT_EQ(host.calls.eraseStarts, 1);
+    EXPECT_EQ(host.calls.erased, (std::vector<std::string>{"a1", "a2", "n1"}));
+    EXPECT_EQ(host.canvas->sceneEntry("a1"), nullptr) << "hidden at once";
+
+    // The host is awaited: one erase fails and its arrow returns; the others stay hidden.
+    const QFuture<void> idle = host.canvas->waitForIdle();
+    EXPECT_FALSE(idle.isFinished());
+    host.fail(1);
+    host.settle(0);
+    EXPECT_FALSE(idle.isFinished());
+    host.settle(2);
+    EXPECT_TRUE(idle.isFinished());
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_NE(host.canvas->sceneEntry("a2"), nullptr);
+    EXPECT_EQ(host.canvas->sceneEntry("a1"), nullptr);
+    EXPECT_EQ(host.canvas->sceneEntry("note-n1"), nullptr);
+    EXPECT_TRUE(host.canvas->waitForIdle().isFinished());
+
+    // Erased stays hidden while the host still lists it; once dropped, the id may show again.
+    host.canvas->setInputs(in);
+    EXPECT_EQ(host.canvas->sceneEntry("a1"), nullptr);
+    FieldCanvasInputs without = in;
+    without.arrows.erase(without.arrows.begin());
+    host.canvas->setInputs(without);
+    host.canvas->setInputs(in);
+    EXPECT_NE(host.canvas->sceneEntry("a1"), nullptr);
+
+    // A new stroke reports its start again.
+    host.press(onA1);
+    host.release(onA1);
+    host.press(onA2);
+    host.release(onA2);
+    EXPECT_EQ(host.calls.eraseStarts, 3);
+}
+
+TEST(FieldCanvas, TapsSelectArrowsOrTheEmptyPitchAndASecondaryPressOpensTheMenu) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.9, 0.2})};
+    host.canvas->setInputs(in);
+    const QPoint onArrow = CanvasHost::at(0.5, 0.2) + QPoint(0, 15);
+    host.press(onArrow);
+    host.release(onArrow);
+    EXPECT_EQ(host.calls.selectedArrows, std::vector<std::string>{"a1"});
+    host.press(QPoint(500, 300));
+    host.release(QPoint(500, 300));
+    EXPECT_EQ(host.calls.tapsEmpty, 1);
+
+    host.press(onArrow, Qt::RightButton);
+    host.release(onArrow, Qt::RightButton);
+    host.press(onArrow, Qt::LeftButton, Qt::ControlModifier);
+    host.release(onArrow);
+    EXPECT_EQ(host.calls.menus, (std::vector<std::string>{"a1", "a1"}));
+    // Control on empty pitch is an ordinary press.
+    host.press(QPoint(500, 300), Qt::LeftButton, Qt::ControlModifier);
+    host.release(QPoint(500, 300));
+    EXPECT_EQ(host.calls.tapsEmpty, 2);
+}
+
+TEST(FieldCanvas, ATouchHeldOnALineOpensItsMenuUnlessItMovesNinePixelsAndAMouseArmsNothing) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.9, 0.2})};
+    host.canvas->setInputs(in);
+    QPointingDevice* touch = QTest::createTouchDevice();
+    const QPoint onArrow = CanvasHost::at(0.5, 0.2);
+
+    QTest::touchEvent(&host.window, touch).press(0, onArrow);
+    QTest::touchEvent(&host.window, touch).move(0, onArrow + QPoint(9, 0));
+    QTest::qWait(550);
+    QTest::touchEvent(&host.window, touch).release(0, onArrow + QPoint(9, 0));
+    EXPECT_TRUE(host.calls.menus.empty());
+
+    host.press(onArrow);
+    QTest::qWait(550);
+    host.release(onArrow);
+    EXPECT_TRUE(host.calls.menus.empty());
+
+    QTest::touchEvent(&host.window, touch).press(0, onArrow);
+    ASSERT_TRUE(corvane::testing::waitUntil([&] { return !host.calls.menus.empty(); }, 2000));
+    QTest::touchEvent(&host.window, touch).release(0, onArrow);
+    EXPECT_EQ(host.calls.menus, std::vector<std::string>{"a1"});
+    // Each release was a tap at its press point, and the long press selects before the menu.
+    EXPECT_EQ(host.calls.selectedArrows, (std::vector<std::string>{"a1", "a1", "a1"}));
+}
+
+TEST(FieldCanvas, ThePressDimsTheCameraControlsUntilHalfASecondAfterTheRelease) {
+    CanvasHost host;
+    host.canvas->setInputs(host.board());
+    host.press(QPoint(500, 300));
+    EXPECT_TRUE(host.canvas->controlsDimmed());
+    host.release(QPoint(500, 300));
+    EXPECT_TRUE(host.canvas->controlsDimmed());
+    EXPECT_TRUE(corvane::testing::waitUntil([&] { return !host.canvas->controlsDimmed(); }, 2000));
+}
+
+TEST(FieldCanvas, CatalogDropsLandWhereThePointerIsAndLeavingClearsThePreview) {
+    CanvasHost host;
+    host.canvas->setInputs(host.board());
+    QMimeData payload;
+    payload.setText(QStringLiteral("slot:own"));
+    const QPointF at = CanvasHost::at(0.25, 0.75);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &payload, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(host.canvas, &enter);
+    EXPECT_NE(host.canvas->sceneEntry("drop-shadow"), nullptr);
+    const int rebuilds = host.canvas->rebuildCount();
+    QDragMoveEvent still(at.toPoint(), Qt::CopyAction, &payload, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(host.canvas, &still);
+    EXPECT_EQ(host.canvas->rebuildCount(), rebuilds) << "the same landing point does not rebuild";
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(host.canvas, &leave);
+    EXPECT_EQ(host.canvas->sceneEntry("drop-shadow"), nullptr);
+
+    QDropEvent drop(at, Qt::CopyAction, &payload, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(host.canvas, &drop);
+    ASSERT_EQ(host.calls.drops.size(), 1u);
+    EXPECT_EQ(host.calls.drops[0].first, "slot:own");
+    EXPECT_NEAR(host.calls.drops[0].second.x, 0.25, 1e-3);
+    EXPECT_NEAR(host.calls.drops[0].second.y, 0.75, 1e-3);
+}
+
+TEST(FieldCanvas, ADrawnRunNeedsSixPixelsAndIsHandedToTheHostOnRelease) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.tool = FieldTool::arrows;
+    in.selectedPlacementId = "p1";
+    host.canvas->setInputs(in);
+    const CanvasSceneEntry* handle = host.canvas->sceneEntry("source-handle-movement");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_NE(host.canvas->sceneEntry("source-handle-action"), nullptr);
+    const QPoint seat = handle->box.center().toPoint();
+
+    host.dragThrough({seat, seat + QPoint(0, 5)});
+    EXPECT_TRUE(host.calls.created.empty());
+    EXPECT_EQ(host.calls.beforeEdit, 0);
+
+    host.dragThrough({seat, seat + QPoint(0, 6), seat + QPoint(60, 80), seat + QPoint(150, 120)});
+    EXPECT_EQ(host.calls.beforeEdit, 1);
+    EXPECT_EQ(host.calls.created, std::vector<LineKind>{LineKind::run});
+    EXPECT_EQ(host.canvas->sceneEntry("origin-highlight"), nullptr) << "the draft is cleared";
+}
+
+TEST(FieldCanvas, TheSelectedArrowsEndHandleReaimsIt) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.4, 0.2})};
+    in.selectedArrowId = "a1";
+    host.canvas->setInputs(in);
+    ASSERT_NE(host.canvas->sceneEntry("arrow-handle-end"), nullptr);
+    ASSERT_NE(host.canvas->sceneEntry("arrow-handle-bend"), nullptr);
+    const QPoint end = CanvasHost::at(0.4, 0.2);
+    host.dragThrough({end, end + QPoint(0, 30), end + QPoint(0, 100)});
+    EXPECT_EQ(host.calls.beforeEdit, 1);
+    EXPECT_EQ(host.calls.movedArrows, std::vector<std::string>{"a1"});
+    EXPECT_FALSE(host.canvas->commitPending());
+}
+
+}  // namespace
+}  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+TEST(FieldCanvas, MarkersGlideToANewPlaceExceptUnderAnOrbitCameraOrWhenPosed) {
+    CanvasHost host;
+    qint64 now = 0;
+    host.canvas->setClock([&] { return now; });
+    FieldCanvasInputs in = host.board();
+    host.canvas->setInputs(in);
+    in.placements[0].canonicalX = 0.35;
+    host.canvas->setInputs(in);
+    EXPECT_TRUE(host.canvas->isGliding("p1"));
+    EXPECT_FALSE(host.canvas->isGliding("p2"));
+
+    in.posed = true;
+    in.placements[1].canonicalX = 0.65;
+    host.canvas->setInputs(in);
+    EXPECT_FALSE(host.canvas->isGliding("p2"));
+
+    in.posed = false;
+    in.orbitCamera = sports::thumbnailCameraFor("football");
+    host.canvas->setInputs(in);
+    in.placements[1].canonicalX = 0.6;
+    host.canvas->setInputs(in);
+    EXPECT_FALSE(host.canvas->isGliding("p2"));
+
+    // A glide ends after 320 ms.
+    in.orbitCamera.reset();
+    host.canvas->setInputs(in);
+    in.placements[1].canonicalX = 0.7;
+    host.canvas->setInputs(in);
+    ASSERT_TRUE(host.canvas->isGliding("p2"));
+    now += FieldCanvas::kGlideMs;
+    EXPECT_TRUE(corvane::testing::waitUntil([&] { return !host.canvas->isGliding("p2"); }, 2000));
+}
+
+}  // namespace
+}  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+TEST(FieldCanvas, AStepBadgeDragsAlongItsArrowAndReportsItsPositionOnce) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.9, 0.2})};
+    std::vector<double> reported;
+    in.onStepTChanged = [&](const db::TacticAction&, double t) {
+        reported.push_back(t);
+        return QtFuture::makeReadyFuture();
+    };
+    host.canvas->setInputs(in);
+    const CanvasSceneEntry* badge = host.canvas->sceneEntry("arrow-step-badge-a1");
+    ASSERT_NE(badge, nullptr);
+    const QPoint centre = badge->box.center().toPoint();
+    EXPECT_NEAR(centre.x(), 500, 2.0) << "at the stored 0.5";
+
+    host.press(centre);
+    EXPECT_FALSE(host.canvas->controlsDimmed()) << "the field leaves the press to the badge";
+    host.move(centre + QPoint(200, 0));
+    EXPECT_NEAR(host.canvas->sceneEntry("arrow-step-badge-a1")->box.center().x(), 700, 2.0);
+    host.move(QPoint(990, centre.y()));
+    host.release(QPoint(990, centre.y()));
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_DOUBLE_EQ(reported[0], 0.92);
+    EXPECT_TRUE(host.calls.selectedArrows.empty());
+
+    // A badge pressed and released without a move reports nothing.
+    host.press(centre);
+    host.release(centre);
+    EXPECT_EQ(reported.size(), 1u);
+}
+
+}  // namespace
+}  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+TEST(FieldCanvas, OnAPhoneArrowsAndTheirBadgesAreDrawnAtHalfSize) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.9, 0.2})};
+    host.canvas->setInputs(in);
+    const QRectF desktop = host.canvas->sceneEntry("arrow-step-badge-a1")->box;
+    in.arrowScale = 0.5;
+    host.canvas->setInputs(in);
+    const QRectF phone = host.canvas->sceneEntry("arrow-step-badge-a1")->box;
+    // The badge box is its label's size plus 12 px.
+    EXPECT_NEAR(phone.width() - 12, (desktop.width() - 12) / 2, 1.0);
+    EXPECT_NEAR(phone.height() - 12, (desktop.height() - 12) / 2, 1.0);
+}
+
+}  // namespace
+}  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+TEST(FieldCanvas, ABlockedLaneDroppedOnOnePlayerIsPlacedByTappingAnother) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    std::vector<std::tuple<std::string, std::string, Point2>> placed;
+    in.onBlockedZonePlaced = [&](const std::string& source, const std::string& target, Point2 at) {
+        placed.emplace_back(source, target, at);
+    };
+    host.canvas->setInputs(in);
+    QMimeData payload;
+    payload.setText(QStringLiteral("note:blocked"));
+    QDropEvent drop(QPointF(CanvasHost::at(0.3, 0.5)), Qt::CopyAction, &payload, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(host.canvas, &drop);
+    EXPECT_NE(host.canvas->sceneEntry("blocked-draft"), nullptr);
+    EXPECT_TRUE(host.calls.drops.empty()) << "nothing is reported yet";
+
+    host.press(CanvasHost::at(0.3, 0.5));  // the source again: nothing changes
+    host.release(CanvasHost::at(0.3, 0.5));
+    EXPECT_TRUE(placed.empty());
+    host.press(CanvasHost::at(0.6, 0.5));
+    host.release(CanvasHost::at(0.6, 0.5));
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(std::get<0>(placed[0]), "p1");
+    EXPECT_EQ(std::get<1>(placed[0]), "p2");
+    EXPECT_NEAR(std::get<2>(placed[0]).x, 0.45, 1e-9);
+    EXPECT_EQ(host.canvas->sceneEntry("blocked-draft"), nullptr);
+
+    // Dropped on empty pitch and cancelled by a tap on the grass.
+    QDropEvent empty(QPointF(500, 500), Qt::CopyAction, &payload, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(host.canvas, &empty);
+    ASSERT_NE(host.canvas->sceneEntry("blocked-draft"), nullptr);
+    host.press(QPoint(900, 500));
+    host.release(QPoint(900, 500));
+    EXPECT_EQ(host.canvas->sceneEntry("blocked-draft"), nullptr);
+    EXPECT_EQ(placed.size(), 1u);
+}
+
+TEST(FieldCanvas, ANoteDragCommitsItsFractionAndCancelPendingCreateDropsADrawing) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.notes = {testing::stickyAt("n1", 0.5, 0.1)};
+    std::vector<Point2> movedTo;
+    in.onNoteMoved = [&](const db::TacticNote&, Point2 point) {
+        movedTo.push_back(point);
+        return host.nextWrite();
+    };
+    host.canvas->setInputs(in);
+    host.dragThrough({QPoint(500, 75), QPoint(520, 75), QPoint(600, 131)});
+    ASSERT_EQ(movedTo.size(), 1u);
+    EXPECT_NEAR(movedTo[0].x, 0.6, 1e-3);
+    EXPECT_NEAR(movedTo[0].y, 0.2, 1e-3);
+    EXPECT_TRUE(host.canvas->commitPending());
+    host.settle(0);
+    EXPECT_FALSE(host.canvas->commitPending());
+
+    EXPECT_FALSE(host.canvas->cancelPendingCreate()) << "nothing being drawn";
+    in.tool = FieldTool::arrows;
+    in.selectedPlacementId = "p1";
+    host.canvas->setInputs(in);
+    const QPoint seat = host.canvas->sceneEntry("source-handle-movement")->box.center().toPoint();
+    host.press(seat);
+    host.move(seat + QPoint(40, 40));
+    EXPECT_NE(host.canvas->sceneEntry("origin-highlight"), nullptr);
+    EXPECT_TRUE(host.canvas->cancelPendingCreate());
+    EXPECT_EQ(host.canvas->sceneEntry("origin-highlight"), nullptr);
+    host.release(seat + QPoint(40, 40));
+    EXPECT_TRUE(host.calls.created.empty());
+}
+
+}  // namespace
+}  // namespace corvane::tactics
