@@ -128,7 +128,8 @@ std::optional<BackendSession> sessionOfReply(const OrderedJson& reply, Timestamp
     const std::int64_t expiresIn = json::integerMember(reply, "expires_in").value_or(3600);
     BackendSession session{*access, json::textMember(reply, "refresh_token").value_or(""), *userId,
                            json::textMember(*user, "email"), now + std::chrono::seconds(expiresIn)};
-    if (const OrderedJson* metadata = json::member(*user, "user_metadata"); metadata && metadata->is_object()) {
+    if (const OrderedJson* metadata = json::member(*user, "user_metadata");
+        metadata && metadata->is_object()) {
         session.userMetadata = *metadata;
     }
     return session;
@@ -288,15 +289,18 @@ QFuture<OrderedJson> BackendClient::select(std::string tableParameter, std::stri
     co_return parsedBody(response.body);
 }
 
-QFuture<OrderedJson> BackendClient::invokeFunction(std::string nameParameter, OrderedJson bodyParameter) {
+QFuture<OrderedJson> BackendClient::invokeFunction(
+    std::string nameParameter, OrderedJson bodyParameter,
+    std::optional<std::chrono::milliseconds> timeoutParameter,
+    std::function<OrderedJson(std::string_view)> readReplyParameter) {
     const std::string path = "/functions/v1/" + percentEncoded(nameParameter);
     const std::string body = bodyParameter.dump();
-    const Response response =
-        co_await awaitFuture(authorized(Method::post, path, body, _options.functionTimeout));
+    const Response response = co_await awaitFuture(
+        authorized(Method::post, path, body, timeoutParameter.value_or(_options.functionTimeout)));
     if (response.status >= 400) {
         throwFunctionError(nameParameter, response.status, response.body);
     }
-    co_return parsedBody(response.body);
+    co_return readReplyParameter ? readReplyParameter(response.body) : parsedBody(response.body);
 }
 
 QFuture<void> BackendClient::uploadObject(std::string bucketParameter, std::string objectPathParameter,
@@ -368,7 +372,8 @@ QFuture<void> BackendClient::grant(std::string grantTypeParameter, OrderedJson b
     setSession(std::move(session));
 }
 
-QFuture<OrderedJson> BackendClient::authRequest(Method method, std::string pathAndQuery, OrderedJson bodyParameter) {
+QFuture<OrderedJson> BackendClient::authRequest(Method method, std::string pathAndQuery,
+                                                OrderedJson bodyParameter) {
     const std::string path = pathAndQuery;
     const std::string body = method == Method::get ? std::string() : bodyParameter.dump();
     const Response response = co_await awaitFuture(send(method, path, body, _options.transferTimeout));
@@ -409,7 +414,8 @@ std::string BackendClient::authorizeUrl(const std::string& provider, const std::
 }
 
 QFuture<void> BackendClient::exchangeCodeForSession(std::string authCode, std::string codeVerifier) {
-    return grant("pkce", OrderedJson{{"auth_code", std::move(authCode)}, {"code_verifier", std::move(codeVerifier)}});
+    return grant("pkce",
+                 OrderedJson{{"auth_code", std::move(authCode)}, {"code_verifier", std::move(codeVerifier)}});
 }
 
 QFuture<OrderedJson> BackendClient::fetchUser() {

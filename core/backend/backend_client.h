@@ -66,7 +66,11 @@ public:
                                 std::vector<BackendFilter> filters = {});
     /// `POST /functions/v1/<name>` with the session's token and the function time-out; a status of
     /// 400 or more fails with `EdgeFunctionError`.
-    QFuture<OrderedJson> invokeFunction(std::string name, OrderedJson body);
+    /// `readReply`, when given, reads the reply's text in place of the plain JSON parse (a caller
+    /// with limits of its own); `timeout` replaces the function time-out.
+    QFuture<OrderedJson> invokeFunction(std::string name, OrderedJson body,
+                                        std::optional<std::chrono::milliseconds> timeout = std::nullopt,
+                                        std::function<OrderedJson(std::string_view)> readReply = {});
 
     /// `POST /storage/v1/object/<bucket>/<path>` with the bytes as the body, the content type given,
     /// `cache-control: 3600` and `x-upsert: true` (an object at that path is replaced). A refusal

@@ -1,7 +1,9 @@
 #include "features/playsage/data/playsage_client.h"
 
+#include "core/backend/backend_client.h"
 #include "core/coroutines/future_task.h"
 #include "core/errors/coded_error.h"
+#include "features/playsage/domain/playsage_reply_text.h"
 
 namespace corvane::playsage {
 
@@ -31,8 +33,8 @@ QFuture<PlaysageResult> PlaysageClient::ask(const PlaysageContext& context, std:
     OrderedJson answer;
     try {
         answer = co_await awaitFuture(withTimeout(_invoke(body), _timeoutMs));
-    } catch (const PlaysageFunctionError& error) {
-        const OrderedJson& errorBody = error.body();
+    } catch (const EdgeFunctionError& error) {
+        const OrderedJson& errorBody = error.details();
         const auto code = errorBody.is_object() ? errorBody.find("error") : errorBody.end();
         if (!errorBody.is_object() || code == errorBody.end() || code->is_null()) {
             throw CodedError("coach_unavailable");
@@ -44,5 +46,25 @@ QFuture<PlaysageResult> PlaysageClient::ask(const PlaysageContext& context, std:
     }
     co_return PlaysageResult{PlaysageProposal::parse(answer["reply"], payload, sportId)};
 }
+
+const Provider<std::shared_ptr<const PlaysageClient>> playsageClientProvider(
+    "playsageClientProvider", [](ProviderRef& ref) -> std::shared_ptr<const PlaysageClient> {
+        const std::shared_ptr<BackendClient> client = *ref.watch(supabaseClientProvider);
+        if (!client) {
+            return nullptr;
+        }
+        // The transfer may take as long as the turn; the reply is read under the coach's limits.
+        return std::make_shared<const PlaysageClient>(
+            [weak = std::weak_ptr<BackendClient>(client)](OrderedJson body) -> QFuture<OrderedJson> {
+                const auto alive = weak.lock();
+                if (!alive) {
+                    return QtFuture::makeExceptionalFuture<OrderedJson>(
+                        std::make_exception_ptr(CodedError("ai_not_configured")));
+                }
+                return alive->invokeFunction("playsage", std::move(body),
+                                             std::chrono::milliseconds(PlaysageClient::kTimeoutMs),
+                                             [](std::string_view text) { return readPlaysageReply(text); });
+            });
+    });
 
 }  // namespace corvane::playsage

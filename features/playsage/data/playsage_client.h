@@ -6,30 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "core/backend/backend_errors.h"
 #include "core/json/json.h"
+#include "core/providers/provider_container.h"
 #include "features/playsage/data/playsage_context.h"
 #include "features/playsage/domain/playsage_proposal.h"
 #include "features/playsage/domain/playsage_task.h"
 
 namespace corvane::playsage {
 
-/// A failure of the coach's backend function with its decoded error body.
-class PlaysageFunctionError : public std::runtime_error {
-public:
-    explicit PlaysageFunctionError(OrderedJson body)
-        : std::runtime_error("The coach function failed."), _body(std::move(body)) {}
-    const OrderedJson& body() const { return _body; }
-
-private:
-    OrderedJson _body;
-};
-
 struct PlaysageResult {
     PlaysageProposal reply;
 };
 
 /// One turn with the coach: the request of protocol version 2 through `invoke`, which sends the body
-/// to the backend function and answers its decoded reply (or fails with `PlaysageFunctionError`).
+/// to the backend function and answers its decoded reply (or fails with `EdgeFunctionError`).
 class PlaysageClient {
 public:
     using Invoke = std::function<QFuture<OrderedJson>(OrderedJson body)>;
@@ -55,5 +46,8 @@ private:
     Invoke _invoke;
     int _timeoutMs;
 };
+
+/// The client over the backend's "playsage" function; none without a backend client.
+extern const Provider<std::shared_ptr<const PlaysageClient>> playsageClientProvider;
 
 }  // namespace corvane::playsage

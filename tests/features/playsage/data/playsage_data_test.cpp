@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "core/backend/backend_client.h"
 #include "core/coroutines/future_task.h"
 #include "core/database/tables/all_tables.h"
 #include "core/errors/coded_error.h"
@@ -211,20 +212,20 @@ TEST_F(PlaysageCaptureTest, TheClientSendsOneRequestAndChecksTheReply) {
          "invalid_proposal"},
         {"an error code",
          [](OrderedJson) {
-             return QtFuture::makeExceptionalFuture<OrderedJson>(
-                 std::make_exception_ptr(PlaysageFunctionError(OrderedJson{{"error", "workspace_denied"}})));
+             return QtFuture::makeExceptionalFuture<OrderedJson>(std::make_exception_ptr(
+                 EdgeFunctionError(500, OrderedJson{{"error", "workspace_denied"}}, "refused")));
          },
          "workspace_denied"},
         {"an error without a code",
          [](OrderedJson) {
              return QtFuture::makeExceptionalFuture<OrderedJson>(
-                 std::make_exception_ptr(PlaysageFunctionError(OrderedJson{{"message", "x"}})));
+                 std::make_exception_ptr(EdgeFunctionError(500, OrderedJson{{"message", "x"}}, "refused")));
          },
          "coach_unavailable"},
         {"an error in text",
          [](OrderedJson) {
              return QtFuture::makeExceptionalFuture<OrderedJson>(
-                 std::make_exception_ptr(PlaysageFunctionError(OrderedJson("busy"))));
+                 std::make_exception_ptr(EdgeFunctionError(500, OrderedJson("busy"), "refused")));
          },
          "coach_unavailable"},
     };
@@ -404,6 +405,11 @@ TEST_F(PlaysageApplyTest, ABasketballShotEndsInTheBasketWithItsLift) {
     EXPECT_EQ(arrows[0].endX, 0.5);
     EXPECT_EQ(arrows[0].endY, 0.05625);
     EXPECT_GT(arrows[0].endHeight, 3.0) << "the rim's height";
+}
+
+TEST(PlaysageClientProvider, ThereIsNoClientWithoutABackend) {
+    ProviderContainer container({supabaseClientProvider.overrideWithValue(std::shared_ptr<BackendClient>())});
+    EXPECT_EQ(*container.read(playsageClientProvider), nullptr);
 }
 
 TEST(PlaysageReplyText, HostileBodiesAreRefusedBeforeParsing) {
