@@ -7,8 +7,11 @@ set_property(GLOBAL PROPERTY CORVANE_MODULES "")
 
 # -Wsubobject-linkage is off: in a unity build every source is an included file to the compiler, which
 # then takes a lambda capturing a file-local type for one declared in a header.
+# -Wrestrict is off in optimised GCC builds: GCC 12 reports it falsely for string concatenation at
+# -O3 (its bug 105329), in whichever unity batch inlines far enough.
 set(CORVANE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Wno-subobject-linkage -Werror)
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Wno-subobject-linkage -Werror
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 
 function(corvane_add_module_dirs)
   foreach(root IN LISTS ARGN)
