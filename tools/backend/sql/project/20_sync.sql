@@ -226,6 +226,12 @@ create or replace function public.sync_pull_shared(p_since_seq bigint, p_limit i
 returns jsonb language plpgsql stable security definer set search_path = public as $$
 begin
   perform public.require_user();
+  -- The feed of a caller whom no active share reaches is empty at any cursor: answer at once, since
+  -- such a caller's cursor never moves and a quiet pass would otherwise scan the whole feed.
+  if not exists (select 1 from public.content_shares s where s.to_user_id = auth.uid() and s.status = 'active') then
+    return jsonb_build_object('status', 'ok', 'rows', '[]'::jsonb,
+                              'next_seq', greatest(coalesce(p_since_seq, 0), 0), 'has_more', false);
+  end if;
   return public.sync_feed_page(null, p_since_seq, p_limit);
 end
 $$;

@@ -33,8 +33,10 @@ declare
 begin
   select id into v_id from public.workspaces where created_by = v_uid and is_personal;
   if v_id is null then
-    insert into public.workspaces (name, created_by, sport_id, is_personal)
-    values ('Personal', v_uid, coalesce(nullif(p_sport_id, ''), 'football'), true)
+    -- The user's id as its id, on the device and here alike: the workspace the app must never
+    -- evict, leave or delete. The name is the app's default for a user without a display name.
+    insert into public.workspaces (id, name, created_by, sport_id, is_personal)
+    values (v_uid::text, 'My workspace', v_uid, coalesce(nullif(p_sport_id, ''), 'football'), true)
     on conflict do nothing returning id into v_id;
     if v_id is null then
       select id into v_id from public.workspaces where created_by = v_uid and is_personal;

@@ -10,7 +10,7 @@ namespace {
 
 using mapping::FieldViewCoverage;
 
-struct ItemSpec {
+struct ItemValues {
     std::string id;
     std::string name;
     bool builtIn = false;
@@ -22,20 +22,20 @@ struct ItemSpec {
     bool photo = false;
 };
 
-FieldViewCatalogItem item(const ItemSpec& spec) {
+FieldViewCatalogItem item(const ItemValues& values) {
     FieldViewCatalogItem made{};
-    made.view.id = spec.id;
-    made.view.name = spec.name;
-    made.view.sourceType = spec.builtIn ? "built_in" : "custom";
+    made.view.id = values.id;
+    made.view.name = values.name;
+    made.view.sourceType = values.builtIn ? "built_in" : "custom";
     made.view.calibrationStatus = "validated";
-    made.view.updatedAt = Timestamp(std::chrono::seconds(spec.updatedSeconds));
-    if (spec.photo) {
-        made.view.localImagePath = "/photos/" + spec.id + ".jpg";
+    made.view.updatedAt = Timestamp(std::chrono::seconds(values.updatedSeconds));
+    if (values.photo) {
+        made.view.localImagePath = "/photos/" + values.id + ".jpg";
     }
-    made.coverage = spec.coverage;
-    made.cameraMode = spec.mode;
-    made.usageCount = spec.usage;
-    made.isFavorite = spec.favorite;
+    made.coverage = values.coverage;
+    made.cameraMode = values.mode;
+    made.usageCount = values.usage;
+    made.isFavorite = values.favorite;
     return made;
 }
 
