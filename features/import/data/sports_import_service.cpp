@@ -223,14 +223,12 @@ QFuture<std::vector<SportsFixtureItem>> SportsImportService::upcomingFixturesFor
     co_return co_await awaitFuture(_client->upcomingFixtures(team.sportId, *externalId));
 }
 
-const Provider<SportsImportService::EnsureCached> importImageCacheProvider(
-    "importImageCacheProvider", [](ProviderRef&) { return SportsImportService::EnsureCached{}; });
-
 const Provider<SportsImportService> sportsImportServiceProvider(
     "sportsImportServiceProvider", [](ProviderRef& ref) {
         return std::make_shared<SportsImportService>(SportsImportService::Options{
             ref.watch(roster::playerRepositoryProvider), *ref.watch(sportsProxyClientProvider),
-            *ref.watch(importImageCacheProvider)});
+            *ref.watch(importImageCacheProvider), *ref.watch(catalogTeamWritesProvider),
+            ref.watch(matches::matchRepositoryProvider)});
     });
 
 }  // namespace corvane::import

@@ -124,11 +124,11 @@ private:
     std::shared_ptr<const Clock> _clock;
 };
 
-/// The team writes of the import; none until the teams' providers fill them in.
+/// The team writes of the import, over the team repository of the active scope.
 extern const Provider<CatalogTeamWrites> catalogTeamWritesProvider;
 /// The service over the player repository and the proxy client, rebuilt when either changes.
 extern const Provider<SportsImportService> sportsImportServiceProvider;
-/// The image cache's download seam the import uses; yields none until the cache is wired in.
+/// The image cache's download the import uses: the process's remote image store.
 extern const Provider<SportsImportService::EnsureCached> importImageCacheProvider;
 
 }  // namespace corvane::import
