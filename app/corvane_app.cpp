@@ -14,6 +14,7 @@
 #include "features/authentication/data/online_features.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/field_views/presentation/screens/field_views_screens.h"
+#include "features/roster/presentation/roster_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
@@ -69,7 +70,10 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     installAuthScreens(engine, _container, *_catalog);
     AppRouter::setScreenComponent(RouteId::teamsLibrary,
                                   QUrl(QString::fromLatin1(teams::TeamsScreens::kLibraryScreen)));
-    teams::installTeamsScreens(engine, _container, *_catalog);
+    teams::installTeamsScreens(
+        engine, _container, *_catalog,
+        [router = _router.get()](const std::string& location) { router->go(location); });
+    installRosterScreens(engine);
     installTacticScreens(engine);
     installFieldViewScreens(engine);
 }
@@ -91,6 +95,20 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
     };
     tactics::installTacticLibraryScreens(engine, _container, *_catalog, std::move(navigation),
                                          std::move(ensureOnline));
+}
+
+void CorvaneApp::installRosterScreens(QQmlEngine& engine) {
+    const QUrl editor(QString::fromLatin1(roster::RosterScreens::kPlayerEditorScreen));
+    AppRouter::setScreenComponent(RouteId::roster,
+                                  QUrl(QString::fromLatin1(roster::RosterScreens::kRosterScreen)));
+    AppRouter::setScreenComponent(RouteId::playerEditorNew, editor);
+    AppRouter::setScreenComponent(RouteId::playerEditor, editor);
+    AppRouter* router = _router.get();
+    roster::installRosterScreens(engine, _container, *_catalog,
+                                 {[router](const std::string& location) { router->push(location); },
+                                  [router] {
+                                      return router->pop();
+                                  }});
 }
 
 void CorvaneApp::installFieldViewScreens(QQmlEngine& engine) {

@@ -50,6 +50,7 @@ private:
     /// The tactics library and details screens on their routes.
     void installTacticScreens(QQmlEngine& engine);
     /// The field views library and editor entry as the routes' screens.
+    void installRosterScreens(QQmlEngine& engine);
     void installFieldViewScreens(QQmlEngine& engine);
 
     ProviderContainer& _container;

@@ -174,6 +174,9 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
         const std::map<std::string, std::string> screens{{"tacticsLibrary", "tactics-library-screen"},
                                                          {"tacticDetails", "tactic-details-page"},
                                                          {"teamsLibrary", "teams-library-screen"},
+                                                         {"roster", "roster-route-screen"},
+                                                         {"playerEditorNew", "player-editor-route-screen"},
+                                                         {"playerEditor", "player-editor-route-screen"},
                                                          {"fieldViews", "field-views-screen"},
                                                          {"fieldViewEditor", "field-view-editor-screen"}};
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";

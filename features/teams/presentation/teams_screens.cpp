@@ -6,8 +6,9 @@
 
 namespace corvane::teams {
 
-TeamsScreens::TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* parent)
-    : QObject(parent), _container(container), _texts(texts) {}
+TeamsScreens::TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, Go go,
+                           QObject* parent)
+    : QObject(parent), _container(container), _texts(texts), _go(std::move(go)) {}
 
 TeamsLibraryModel* TeamsScreens::library() {
     auto* model = new TeamsLibraryModel(_container, _texts, TeamsLibraryModel::repositoryPorts(_container));
@@ -21,9 +22,16 @@ TeamEditorModel* TeamsScreens::editor(const QString& teamId) {
     return model;
 }
 
-void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts) {
+void TeamsScreens::openTeam(const QString& teamId) {
+    if (_go && !teamId.isEmpty()) {
+        _go("/teams/" + teamId.toStdString());
+    }
+}
+
+void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+                         TeamsScreens::Go go) {
     registerTeamsQmlTypes();
-    provideEngineSingleton(engine, new TeamsScreens(container, texts, &engine));
+    provideEngineSingleton(engine, new TeamsScreens(container, texts, std::move(go), &engine));
 }
 
 }  // namespace corvane::teams

@@ -5,7 +5,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/providers/provider_container.h"
 #include "features/teams/presentation/team_editor_model.h"
@@ -26,7 +28,11 @@ class TeamsScreens : public QObject {
 public:
     static constexpr const char* kLibraryScreen = "qrc:/corvane/qml/Corvane/Teams/TeamsLibraryScreen.qml";
 
-    TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, QObject* parent = nullptr);
+    /// Goes to a location, replacing the branch's.
+    using Go = std::function<void(const std::string&)>;
+
+    TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, Go go,
+                 QObject* parent = nullptr);
     static TeamsScreens* create(QQmlEngine* engine, QJSEngine*) {
         return engineSingleton<TeamsScreens>(engine);
     }
@@ -35,14 +41,18 @@ public:
     Q_INVOKABLE corvane::teams::TeamsLibraryModel* library();
     /// A fresh editor of the team, owned by the QML that asked.
     Q_INVOKABLE corvane::teams::TeamEditorModel* editor(const QString& teamId);
+    /// Goes to the team's roster.
+    Q_INVOKABLE void openTeam(const QString& teamId);
 
 private:
     ProviderContainer& _container;
     const LocalizationScope& _texts;
+    Go _go;
 };
 
 /// Registers the module and puts `TeamsScreens` into the engine; the object lives as long as the
 /// engine. The app's router shows `TeamsScreens::kLibraryScreen` at "/teams".
-void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts);
+void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+                         TeamsScreens::Go go = {});
 
 }  // namespace corvane::teams

@@ -33,10 +33,18 @@ Rectangle {
 
     signal editRequested(string teamId)
     signal deleteRequested(string teamId, string name)
+    /// The card pressed: the team's roster opens.
+    signal openRequested(string teamId)
 
     radius: 16
     color: Theme.surfaceContainer
     border.color: isOwn ? Theme.withOpacity(Theme.primary, 0.6) : Theme.withOpacity(Theme.outline, 0.4)
+
+    MouseArea {
+        objectName: "team-open-" + card.teamId
+        anchors.fill: parent
+        onClicked: card.openRequested(card.teamId)
+    }
 
     Row {
         id: identity

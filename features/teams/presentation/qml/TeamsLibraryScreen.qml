@@ -201,6 +201,7 @@ Item {
             compact: screen.phone
             canWrite: screen.model.canWrite
             onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
+            onOpenRequested: teamId => TeamsScreens.openTeam(teamId)
             onDeleteRequested: (teamId, name) => {
                 deleteDialog.teamId = teamId
                 deleteDialog.teamName = name

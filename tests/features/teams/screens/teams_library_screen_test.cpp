@@ -52,7 +52,8 @@ struct LibraryScreen {
         ThemeObject::of(&qml.engine())->setDark(dark);
         installAppStyle(qml.engine());
         AppCatalog::provideTo(qml.engine(), catalog.get());
-        installTeamsScreens(qml.engine(), *container, *catalog);
+        installTeamsScreens(qml.engine(), *container, *catalog,
+                            [this](const std::string& location) { wentTo.push_back(location); });
         qml.engine()
             .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
             ->setWindow(&qml.window());
@@ -106,6 +107,8 @@ struct LibraryScreen {
         std::make_shared<WorkspaceAccessNotifier>(ownerOf("w1"));
     std::unique_ptr<ProviderContainer> container;
     std::unique_ptr<AppCatalog> catalog;
+    /// Where the screen went.
+    std::vector<std::string> wentTo;
     testing::QmlFixture qml;
     QQuickItem* root = nullptr;
 };
@@ -139,6 +142,9 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
             EXPECT_EQ(screen.shown("teams-coverage-banner") != nullptr, c.banner);
             EXPECT_FALSE(screen.shown("teams-empty-library"));
             screen.shoot((std::string("teams-library-") + c.name + (dark ? "-dark" : "-light")).c_str());
+            // Pressing a card opens its roster.
+            screen.click(screen.item("team-open-t2"));
+            EXPECT_EQ(screen.wentTo, std::vector<std::string>{"/teams/t2"});
         }
     }
 }

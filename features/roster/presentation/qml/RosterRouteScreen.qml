@@ -1,0 +1,67 @@
+// The sheet's editor reaches this document's ids; the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit.Overlays
+import Corvane.Roster
+
+// The roster at "/teams/:id": on phones the player editor is a page of its own, elsewhere a
+// modal sheet above the roster.
+Item {
+    id: screen
+    objectName: "roster-route-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property string teamId: inputs && inputs.id ? inputs.id : ""
+    readonly property bool phone: AppUi.useBottomNavigation
+    readonly property RosterScreenModel model: RosterScreens.roster(teamId)
+
+    function openEditor(playerId) {
+        if (screen.phone || AppUi.usePhoneLandscapeChrome) {
+            RosterScreens.openPlayer(screen.teamId, playerId)
+            return
+        }
+        sheet.page = RosterScreens.playerEditor(screen.teamId, playerId)
+        sheet.open()
+    }
+
+    Connections {
+        target: screen.model
+        function onErrorShown(message) { AppToast.show(screen, message, "error") }
+    }
+
+    RosterScreen {
+        anchors.fill: parent
+        rosterModel: screen.model
+        phone: screen.phone
+        landscape: AppUi.usePhoneLandscapeChrome
+        onAddPlayer: screen.openEditor("")
+        onOpenPlayer: playerId => screen.openEditor(playerId)
+    }
+
+    Popup {
+        id: sheet
+        objectName: "player-editor-dialog"
+        property PlayerEditorPage page: null
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(640, screen.width - 32)
+        height: screen.height * 0.8
+        padding: 0
+        background: Rectangle { radius: 20; color: Theme.surface }
+        onClosed: page = null
+        contentItem: Loader {
+            active: sheet.page !== null && sheet.page.editorModel !== null
+            sourceComponent: PlayerEditor {
+                editorModel: sheet.page.editorModel
+                presentation: "sheet"
+                onCloseRequested: sheet.close()
+            }
+        }
+    }
+}

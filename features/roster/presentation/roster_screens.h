@@ -1,0 +1,99 @@
+#pragma once
+
+// The roster screens for QML: the route screens' component paths and the singleton
+// `RosterScreens` that gives each shown roster and player editor a view model following the
+// team's row, the workspace's write right and the connection.
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/async/stream.h"
+#include "core/providers/provider_container.h"
+#include "features/roster/presentation/player_editor_model.h"
+#include "features/roster/presentation/roster_screen_model.h"
+#include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/engine_singleton.h"
+
+class QQmlEngine;
+
+namespace corvane::roster {
+
+/// The player editor of a route: none while the player is read, none for good when it is gone.
+class PlayerEditorPage : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PlayerEditorPage)
+    QML_UNCREATABLE("Made by RosterScreens.playerEditor()")
+    Q_PROPERTY(corvane::roster::PlayerEditorModel* editorModel READ editorModel NOTIFY changed)
+    Q_PROPERTY(bool missing READ missing NOTIFY changed)
+
+public:
+    explicit PlayerEditorPage(QObject* parent = nullptr) : QObject(parent) {}
+
+    PlayerEditorModel* editorModel() const { return _model; }
+    bool missing() const { return _missing; }
+    void show(PlayerEditorModel* model);
+    void showMissing();
+
+    /// What the page keeps alive with it.
+    std::vector<Subscription> subscriptions;
+    std::shared_ptr<const AppLocalizations> localizations;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QPointer<PlayerEditorModel> _model;
+    bool _missing = false;
+};
+
+/// The QML singleton `RosterScreens` of "Corvane.Roster".
+class RosterScreens : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(RosterScreens)
+    QML_SINGLETON
+
+public:
+    static constexpr const char* kRosterScreen = "qrc:/corvane/qml/Corvane/Roster/RosterRouteScreen.qml";
+    static constexpr const char* kPlayerEditorScreen =
+        "qrc:/corvane/qml/Corvane/Roster/PlayerEditorRouteScreen.qml";
+
+    struct Navigation {
+        std::function<void(const std::string&)> push;
+        std::function<bool()> pop;
+    };
+
+    RosterScreens(ProviderContainer& container, const LocalizationScope& texts, Navigation navigation,
+                  QObject* parent = nullptr);
+    static RosterScreens* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<RosterScreens>(engine);
+    }
+
+    /// A fresh roster of the team, owned by the QML that asked for it.
+    Q_INVOKABLE corvane::roster::RosterScreenModel* roster(const QString& teamId);
+    /// The editor of the team's player, or of a new player for an empty id or "new".
+    Q_INVOKABLE corvane::roster::PlayerEditorPage* playerEditor(const QString& teamId,
+                                                                const QString& playerId);
+    /// Opens the editor of the player, or of a new one for an empty id.
+    Q_INVOKABLE void openPlayer(const QString& teamId, const QString& playerId);
+    Q_INVOKABLE bool back();
+
+private:
+    std::shared_ptr<const AppLocalizations> localizations() const;
+    std::string workspaceSportId() const;
+
+    ProviderContainer& _container;
+    const LocalizationScope& _texts;
+    Navigation _navigation;
+};
+
+/// Registers the module and puts `RosterScreens` into the engine; the object lives as long as the
+/// engine.
+void installRosterScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+                          RosterScreens::Navigation navigation);
+
+}  // namespace corvane::roster

@@ -1,0 +1,109 @@
+#include "features/roster/presentation/roster_screens.h"
+
+#include <QTimer>
+
+#include "features/authentication/data/connectivity.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "l10n/app_localizations.h"
+#include "tests/features/roster/data/player_fixture.h"
+
+namespace corvane::roster::testing {
+namespace {
+
+using ::corvane::testing::waitUntil;
+
+WorkspaceAccess accessAs(WorkspaceRole role) {
+    db::Workspace workspace{};
+    workspace.id = "w1";
+    workspace.name = "Club";
+    workspace.sportId = "football";
+    return WorkspaceAccess::resolve({{workspace, role, "active"}}, "w1");
+}
+
+class EnglishScope : public LocalizationScope {
+public:
+    const AppLocalizations* localizations() const override { return _texts.get(); }
+
+private:
+    std::unique_ptr<AppLocalizations> _texts = lookupAppLocalizations(Locale("en"));
+};
+
+// The route screens' models over the app's providers: a real database, the workspace's role and
+// the connection.
+class RosterScreensTest : public PlayerRepositoryTest {
+protected:
+    void SetUp() override {
+        PlayerRepositoryTest::SetUp();
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
+            mutationWriterProvider.overrideWith([this](ProviderRef&) { return writer; }),
+            sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
+            workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
+            isOnlineProvider.overrideWith([this](ProviderRef&) { return online; }),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        screens = std::make_unique<RosterScreens>(
+            *container, texts,
+            RosterScreens::Navigation{[this](const std::string& location) { pushed.push_back(location); },
+                                      [] {
+                                          return true;
+                                      }});
+    }
+
+    EnglishScope texts;
+    std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
+    std::shared_ptr<WorkspaceAccessNotifier> access =
+        std::make_shared<WorkspaceAccessNotifier>(accessAs(WorkspaceRole::owner));
+    std::shared_ptr<OnlineNotifier> online = std::make_shared<OnlineNotifier>(std::nullopt);
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<RosterScreens> screens;
+    std::vector<std::string> pushed;
+};
+
+TEST_F(RosterScreensTest, TheRosterFollowsTheTeamTheRoleAndTheConnection) {
+    addPlayer("a", "t1", 7);
+    std::unique_ptr<RosterScreenModel> model(screens->roster(QStringLiteral("t1")));
+    ASSERT_TRUE(waitUntil([&] { return model->teamName() == "Team t1" && model->players()->rowCount() == 1; }));
+    EXPECT_TRUE(model->canWrite());
+    EXPECT_TRUE(model->online());  // unknown counts as online
+    EXPECT_FALSE(model->linked());
+
+    db::TeamsCompanion renamed;
+    renamed.name = std::string("Harbour");
+    renamed.externalId = std::string("33");
+    await(database->update(renamed, db::TeamsTable::id.equals("t1")));
+    ASSERT_TRUE(waitUntil([&] { return model->teamName() == "Harbour"; }));
+    EXPECT_TRUE(model->linked());
+
+    access->set(accessAs(WorkspaceRole::viewer));
+    online->report(false);
+    EXPECT_FALSE(model->canWrite());
+    EXPECT_FALSE(model->online());
+}
+
+TEST_F(RosterScreensTest, ThePlayerEditorOpensTheRostersPlayerANewOneOrNone) {
+    addPlayer("a", "t1", 7);
+    struct Case {
+        const char* playerId;
+        bool made;
+        bool isNew;
+    };
+    for (const Case c : {Case{"a", true, false}, Case{"new", true, true}, Case{"", true, true},
+                         Case{"gone", false, false}}) {
+        SCOPED_TRACE(c.playerId);
+        std::unique_ptr<PlayerEditorPage> page(
+            screens->playerEditor(QStringLiteral("t1"), QString::fromLatin1(c.playerId)));
+        ASSERT_TRUE(waitUntil([&] { return page->editorModel() != nullptr || page->missing(); }));
+        ASSERT_EQ(page->editorModel() != nullptr, c.made);
+        if (c.made) {
+            EXPECT_EQ(page->editorModel()->isNew(), c.isNew);
+        }
+    }
+    screens->openPlayer(QStringLiteral("t1"), {});
+    screens->openPlayer(QStringLiteral("t1"), QStringLiteral("a"));
+    EXPECT_EQ(pushed, (std::vector<std::string>{"/teams/t1/players/new", "/teams/t1/players/a"}));
+}
+
+}  // namespace
+}  // namespace corvane::roster::testing
