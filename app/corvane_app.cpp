@@ -105,10 +105,12 @@ void CorvaneApp::installRosterScreens(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::playerEditor, editor);
     AppRouter* router = _router.get();
     roster::installRosterScreens(engine, _container, *_catalog,
-                                 {[router](const std::string& location) { router->push(location); },
-                                  [router] {
-                                      return router->pop();
-                                  }});
+                                 {.go = [router](const std::string& location) { router->go(location); },
+                                  .push = [router](const std::string& location) { router->push(location); },
+                                  .pop =
+                                      [router] {
+                                          return router->pop();
+                                      }});
 }
 
 void CorvaneApp::installFieldViewScreens(QQmlEngine& engine) {

@@ -195,6 +195,11 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(line(12, 20, 12, 5));
              d.stroke(polygon({{6, 11}, {12, 5}, {18, 11}}, false));
          }},
+        {"arrow-back",
+         [](Pen& d) {
+             d.stroke(line(20, 12, 5, 12));
+             d.stroke(polygon({{11, 6}, {5, 12}, {11, 18}}, false));
+         }},
         {"arrow-downward",
          [](Pen& d) {
              d.stroke(line(12, 4, 12, 19));

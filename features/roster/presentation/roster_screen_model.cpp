@@ -64,7 +64,9 @@ RosterScreenModel::RosterScreenModel(Options options, QObject* parent)
     : QObject(parent)
     , _repository(std::move(options.repository))
     , _sportId(std::move(options.sportId))
-    , _localizations(options.localizations) {
+    , _localizations(options.localizations)
+    , _archiveTeam(std::move(options.archiveTeam))
+    , _deleteTeam(std::move(options.deleteTeam)) {
     _subscription = options.roster.listen([this](const std::vector<db::Player>& players) {
         _roster = players;
         rebuild();
@@ -120,6 +122,54 @@ void RosterScreenModel::setTeamKind(const QString& kind) {
         _teamKind = kind;
         Q_EMIT heroChanged();
     }
+}
+
+void RosterScreenModel::setTeamFound(bool found) {
+    if (found != _teamFound) {
+        _teamFound = found;
+        Q_EMIT teamFoundChanged();
+    }
+}
+
+RosterScreenModel::SelectionTexts RosterScreenModel::selectionTexts(
+    const std::vector<db::Player>& visiblePlayers) const {
+    if (_localizations == nullptr) {
+        return {};
+    }
+    SelectionTexts texts;
+    const bool everyListedSelected = !visiblePlayers.empty() && _effective.size() == visiblePlayers.size();
+    texts.selectAll =
+        everyListedSelected ? _localizations->commonClearSelection() : _localizations->commonSelectAll();
+    // One selected player is named; several are counted.
+    std::string label = _localizations->rosterPlayersCount(static_cast<std::int64_t>(_effective.size()));
+    if (_effective.size() == 1) {
+        for (const db::Player& player : visiblePlayers) {
+            if (player.id == _effective.front()) {
+                label = player.displayName;
+            }
+        }
+    }
+    texts.removalTitle =
+        _effective.size() == 1 ? _localizations->rosterDeletePlayer() : _localizations->rosterDeletePlayers();
+    texts.removalMessage = _localizations->rosterRemoveFromSquad(label);
+    return texts;
+}
+
+void RosterScreenModel::removeTeam(const std::function<QFuture<void>()>& write) {
+    if (!write) {
+        return;
+    }
+    QPointer<RosterScreenModel> guard(this);
+    outcomeOfWrite(write()).then(QCoreApplication::instance(), [guard](const std::exception_ptr& error) {
+        if (!guard) {
+            return;
+        }
+        if (error) {
+            guard->showError(error);
+        } else {
+            Q_EMIT guard->teamRemoved();
+        }
+    });
 }
 
 QString RosterScreenModel::heroBadge() const {
@@ -329,8 +379,10 @@ void RosterScreenModel::rebuild() {
                     ? _localizations->commonSelectedCount(static_cast<std::int64_t>(_effective.size()))
                     : std::string(_localizations->rosterSquadTitle());
     }
-    if (title != _title) {
+    SelectionTexts selection = selectionTexts(shown);
+    if (title != _title || !(selection == _selectionTexts)) {
         _title = std::move(title);
+        _selectionTexts = std::move(selection);
         Q_EMIT titleChanged();
     }
     std::vector<std::string> codes;

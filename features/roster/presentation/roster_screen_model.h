@@ -6,9 +6,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +127,13 @@ class RosterScreenModel : public QObject {
     Q_PROPERTY(QString emptyActionLabel READ emptyActionLabel NOTIFY emptyTextsChanged)
     /// "Squad", or the selected count in selection mode.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    /// The select-all toggle's text: "Clear selection" while every listed player is selected.
+    Q_PROPERTY(QString selectAllLabel READ selectAllLabel NOTIFY titleChanged)
+    /// The question before the selection is removed.
+    Q_PROPERTY(QString removalTitle READ removalTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString removalMessage READ removalMessage NOTIFY titleChanged)
+    /// False while the team is loading, or archived, deleted or of another workspace.
+    Q_PROPERTY(bool teamFound READ teamFound WRITE setTeamFound NOTIFY teamFoundChanged)
     /// The team hero: the team's name and kind (from the host), its badge and squad lines, and the
     /// squad's spread over the lines and positions (every line, zeros included).
     Q_PROPERTY(QString teamName READ teamName WRITE setTeamName NOTIFY teamNameChanged)
@@ -143,6 +152,9 @@ public:
         std::string sportId;
         /// Texts of errors and position labels; must outlive the model.
         const AppLocalizations* localizations = nullptr;
+        /// The team writes of the host; without them the team cannot be archived or deleted here.
+        std::function<QFuture<void>()> archiveTeam{};
+        std::function<QFuture<void>()> deleteTeam{};
     };
 
     explicit RosterScreenModel(Options options, QObject* parent = nullptr);
@@ -168,6 +180,11 @@ public:
     QString emptyAction() const { return QString::fromStdString(_emptyTexts.action); }
     QString emptyActionLabel() const { return QString::fromStdString(_emptyTexts.actionLabel); }
     QString title() const { return QString::fromStdString(_title); }
+    QString selectAllLabel() const { return QString::fromStdString(_selectionTexts.selectAll); }
+    QString removalTitle() const { return QString::fromStdString(_selectionTexts.removalTitle); }
+    QString removalMessage() const { return QString::fromStdString(_selectionTexts.removalMessage); }
+    bool teamFound() const { return _teamFound; }
+    void setTeamFound(bool found);
     QString teamName() const { return _teamName; }
     void setTeamName(const QString& name);
     QString teamKind() const { return _teamKind; }
@@ -204,6 +221,9 @@ public:
     Q_INVOKABLE void removePlayer(const QString& playerId);
     /// Archives the listed selection, then leaves selection mode.
     Q_INVOKABLE void removeSelection();
+    /// The team archived or (softly) deleted; `teamRemoved` follows, `errorShown` on a failure.
+    Q_INVOKABLE void archiveTeam() { removeTeam(_archiveTeam); }
+    Q_INVOKABLE void deleteTeam() { removeTeam(_deleteTeam); }
 
 Q_SIGNALS:
     void queryChanged();
@@ -219,6 +239,9 @@ Q_SIGNALS:
     void teamNameChanged();
     void heroChanged();
     void removalFinished(const QString& playerId, bool removed);
+    void teamFoundChanged();
+    /// The team was archived or deleted: the screen leaves for the library.
+    void teamRemoved();
     /// The user text of a failed write, for the snackbar.
     void errorShown(const QString& message);
 
@@ -230,7 +253,15 @@ private:
         std::string actionLabel;
         bool operator==(const EmptyTexts&) const = default;
     };
+    struct SelectionTexts {
+        std::string selectAll;
+        std::string removalTitle;
+        std::string removalMessage;
+        bool operator==(const SelectionTexts&) const = default;
+    };
     EmptyTexts emptyTexts() const;
+    SelectionTexts selectionTexts(const std::vector<db::Player>& visiblePlayers) const;
+    void removeTeam(const std::function<QFuture<void>()>& write);
     void setState(RosterViewState state);
     void rebuild();
     void showError(const std::exception_ptr& error);
@@ -248,6 +279,10 @@ private:
     bool _online = true;
     EmptyTexts _emptyTexts;
     std::string _title;
+    SelectionTexts _selectionTexts;
+    bool _teamFound = false;
+    std::function<QFuture<void>()> _archiveTeam;
+    std::function<QFuture<void>()> _deleteTeam;
     QString _teamName;
     QString _teamKind = QStringLiteral("club");
     int _summaryTotal = 0;

@@ -59,24 +59,33 @@ std::string RosterScreens::workspaceSportId() const {
 RosterScreenModel* RosterScreens::roster(const QString& teamId) {
     const std::string team = teamId.toStdString();
     std::shared_ptr<PlayerRepository> players = _container.read(playerRepositoryProvider);
+    std::shared_ptr<teams::TeamRepository> teams = _container.read(teams::teamRepositoryProvider);
     auto texts = localizations();
     auto* model = new RosterScreenModel(
-        RosterScreenModel::Options{players, players->watchRoster(team), workspaceSportId(), texts.get()});
+        RosterScreenModel::Options{players, players->watchRoster(team), workspaceSportId(), texts.get(),
+                                   [teams, team] { return teams->archive(team); },
+                                   [teams, team] {
+                                       return teams->deleteTeam(team);
+                                   }});
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     auto* follows = new RosterFollows(model);
     follows->localizations = std::move(texts);
 
     QPointer<RosterScreenModel> guarded(model);
-    follows->subscriptions.push_back(_container.read(teams::teamRepositoryProvider)
-                                         ->watchById(team)
-                                         .listen([guarded](const std::optional<db::Team>& row) {
-                                             if (!guarded || !row) {
-                                                 return;
-                                             }
-                                             guarded->setTeamName(QString::fromStdString(row->name));
-                                             guarded->setTeamKind(QString::fromStdString(row->kind));
-                                             guarded->setLinked(row->externalId.has_value());
-                                         }));
+    // An archived team, or one of another workspace, is not shown.
+    follows->subscriptions.push_back(teams->watchById(team).listen(
+        [guarded, workspace = teams->workspaceId()](const std::optional<db::Team>& row) {
+            if (!guarded) {
+                return;
+            }
+            guarded->setTeamFound(row && !row->isArchived && row->workspaceId == workspace);
+            if (!row) {
+                return;
+            }
+            guarded->setTeamName(QString::fromStdString(row->name));
+            guarded->setTeamKind(QString::fromStdString(row->kind));
+            guarded->setLinked(row->externalId.has_value());
+        }));
     const auto access = _container.read(workspaceAccessProvider);
     model->setCanWrite(access->state().canWrite());
     follows->subscriptions.push_back(access->listen([guarded](const WorkspaceAccess& next) {
@@ -137,8 +146,16 @@ void RosterScreens::openPlayer(const QString& teamId, const QString& playerId) {
     }
 }
 
-bool RosterScreens::back() {
-    return _navigation.pop && _navigation.pop();
+void RosterScreens::back() {
+    if (!_navigation.pop || !_navigation.pop()) {
+        showLibrary();
+    }
+}
+
+void RosterScreens::showLibrary() {
+    if (_navigation.go) {
+        _navigation.go("/teams");
+    }
 }
 
 void installRosterScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,

@@ -63,6 +63,7 @@ public:
         "qrc:/corvane/qml/Corvane/Roster/PlayerEditorRouteScreen.qml";
 
     struct Navigation {
+        std::function<void(const std::string&)> go;
         std::function<void(const std::string&)> push;
         std::function<bool()> pop;
     };
@@ -80,7 +81,10 @@ public:
                                                                 const QString& playerId);
     /// Opens the editor of the player, or of a new one for an empty id.
     Q_INVOKABLE void openPlayer(const QString& teamId, const QString& playerId);
-    Q_INVOKABLE bool back();
+    /// Back from a roster: the page below it, else the teams library.
+    Q_INVOKABLE void back();
+    /// The teams library, in place of the roster.
+    Q_INVOKABLE void showLibrary();
 
 private:
     std::shared_ptr<const AppLocalizations> localizations() const;

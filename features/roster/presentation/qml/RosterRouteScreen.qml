@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit.Overlays
+import Corvane.Teams
 import Corvane.Roster
 
 // The roster at "/teams/:id": on phones the player editor is a page of its own, elsewhere a
@@ -33,6 +34,7 @@ Item {
     Connections {
         target: screen.model
         function onErrorShown(message) { AppToast.show(screen, message, "error") }
+        function onTeamRemoved() { RosterScreens.showLibrary() }
     }
 
     RosterScreen {
@@ -42,6 +44,12 @@ Item {
         landscape: AppUi.usePhoneLandscapeChrome
         onAddPlayer: screen.openEditor("")
         onOpenPlayer: playerId => screen.openEditor(playerId)
+        onBack: RosterScreens.back()
+        onEditTeam: { teamSheet.teamId = screen.teamId; teamSheet.open() }
+    }
+
+    TeamEditorSheet {
+        id: teamSheet
     }
 
     Popup {

@@ -22,15 +22,111 @@ Rectangle {
     signal addPlayer()
     signal importSquad()
     signal openPlayer(string playerId)
+    signal back()
+    signal editTeam()
 
     objectName: "roster-screen"
     color: Theme.background
+
+    // The app bar: back (or Cancel while selecting), the title and the team's or the selection's
+    // actions. While the team is not found it shows only "Team" above a progress indicator.
+    Item {
+        id: appBar
+        objectName: "roster-app-bar"
+        readonly property real sidePadding: screen.phone || screen.landscape ? 16 : 24
+        readonly property bool selecting: screen.rosterModel.selecting
+        readonly property bool teamActions: screen.rosterModel.teamFound && screen.rosterModel.canWrite && !selecting
+        width: parent.width
+        height: 56
+
+        Row {
+            x: 8
+            width: parent.width - 8 - appBar.sidePadding
+            height: parent.height
+            spacing: 8
+
+            ToolIconButton {
+                id: leading
+                anchors.verticalCenter: parent.verticalCenter
+                key: appBar.selecting ? "roster-cancel-selection" : "roster-back"
+                icon: appBar.selecting ? "close" : "arrow-back"
+                label: appBar.selecting ? Catalog.strings.commonCancel : Catalog.strings.commonBack
+                onActivated: appBar.selecting ? screen.rosterModel.exitSelection() : screen.back()
+            }
+            Text {
+                objectName: "roster-title"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - leading.width - actions.width - 16
+                text: screen.rosterModel.teamFound ? screen.rosterModel.title : Catalog.strings.rosterTeam
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.titleLarge.font
+                color: Theme.onSurface
+            }
+            Row {
+                id: actions
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                ToolIconButton {
+                    visible: appBar.teamActions
+                    key: "team-edit"
+                    icon: "edit"
+                    label: Catalog.strings.teamsEditTeam
+                    onActivated: screen.editTeam()
+                }
+                ToolIconButton {
+                    visible: appBar.teamActions
+                    key: "team-archive"
+                    icon: "archive-outline"
+                    label: Catalog.strings.rosterArchiveTeam
+                    onActivated: archiveDialog.open()
+                }
+                ToolIconButton {
+                    visible: appBar.teamActions
+                    key: "team-delete"
+                    icon: "delete-outline"
+                    label: Catalog.strings.rosterDeleteTeam
+                    onActivated: deleteTeamDialog.open()
+                }
+                ToolIconButton {
+                    visible: appBar.teamActions && screen.rosterModel.emptyKind === 0
+                    key: "roster-select"
+                    icon: "checklist"
+                    label: Catalog.strings.commonSelect
+                    onActivated: screen.rosterModel.startSelection()
+                }
+                ToolIconButton {
+                    visible: appBar.selecting
+                    key: "roster-select-all"
+                    icon: screen.rosterModel.selectAllLabel === Catalog.strings.commonClearSelection ? "deselect" : "select-all"
+                    label: screen.rosterModel.selectAllLabel
+                    onActivated: screen.rosterModel.toggleSelectAll()
+                }
+                ToolIconButton {
+                    visible: appBar.selecting
+                    key: "roster-delete-selection"
+                    icon: "delete-outline"
+                    label: Catalog.strings.commonDelete
+                    actionable: screen.rosterModel.selectedCount > 0
+                    onActivated: removeDialog.open()
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "roster-loading"
+        anchors.centerIn: parent
+        visible: !screen.rosterModel.teamFound
+        running: visible
+    }
 
     // One scroll for the hero, the toolbar and the players, so a phone held sideways keeps them all.
     Flickable {
         id: page
         objectName: "squad-scroll"
-        anchors.fill: parent
+        visible: screen.rosterModel.teamFound
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
         contentWidth: width
         contentHeight: top.y + top.height + 12 + (players.visible ? players.height : empty.height) + 24
         clip: true
@@ -43,16 +139,6 @@ Rectangle {
             x: (screen.width - width) / 2
             y: 16
             spacing: 12
-
-            Text {
-                objectName: "roster-title"
-                width: parent.width
-                text: screen.rosterModel.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.titleLarge.font
-                color: Theme.onSurface
-            }
 
             TeamHero {
                 width: parent.width
@@ -180,5 +266,61 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Every removal asks first; a refused write keeps the roster and says why in the snackbar.
+    component ConfirmDialog: Dialog {
+        id: confirm
+        property string message
+        property string confirmLabel
+        property string confirmKey
+        signal confirmed()
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 420)
+        modal: true
+        Label {
+            objectName: confirm.objectName + "-message"
+            width: parent.width
+            text: confirm.message
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: confirm.reject() }
+            Button {
+                objectName: confirm.confirmKey
+                text: confirm.confirmLabel
+                highlighted: true
+                onClicked: { confirm.close(); confirm.confirmed() }
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: archiveDialog
+        objectName: "team-archive-dialog"
+        title: Catalog.strings.rosterArchiveTeam
+        message: Catalog.strings.rosterArchiveMessage(screen.rosterModel.teamName)
+        confirmLabel: Catalog.strings.rosterArchive
+        confirmKey: "team-archive-confirm"
+        onConfirmed: screen.rosterModel.archiveTeam()
+    }
+    ConfirmDialog {
+        id: deleteTeamDialog
+        objectName: "team-delete-dialog"
+        title: Catalog.strings.rosterDeleteTeam
+        message: Catalog.strings.teamsDeleteMessage(screen.rosterModel.teamName)
+        confirmLabel: Catalog.strings.commonDelete
+        confirmKey: "team-delete-confirm"
+        onConfirmed: screen.rosterModel.deleteTeam()
+    }
+    ConfirmDialog {
+        id: removeDialog
+        objectName: "roster-remove-dialog"
+        title: screen.rosterModel.removalTitle
+        message: screen.rosterModel.removalMessage
+        confirmLabel: Catalog.strings.commonDelete
+        confirmKey: "roster-remove-confirm"
+        onConfirmed: screen.rosterModel.removeSelection()
     }
 }

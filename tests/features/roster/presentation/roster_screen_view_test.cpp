@@ -50,6 +50,7 @@ protected:
         auto model = std::make_unique<RosterScreenModel>(
             RosterScreenModel::Options{repository, repository->watchRoster(teamId), "football", en.get()});
         model->setTeamName("Riverside Rovers");
+        model->setTeamFound(true);
         ::corvane::testing::drainEvents();
         return model;
     }
@@ -163,7 +164,57 @@ TEST_F(RosterScreenViewTest, ALongPressSelectsAndTheTitleCountsTheSelection) {
     f.click(f.find("player-card-p3"));  // a tap while selecting toggles
     EXPECT_EQ(model->selectedCount(), 2);
     EXPECT_FALSE(f.find("roster-add-player")->isVisible());
+    EXPECT_FALSE(f.find("team-archive")->isVisible());  // the team's actions give way to the selection's
     shoot(f, "roster-selecting-desktop-light");
+
+    // Select all, then Delete asks and archives the two players still selected after a toggle.
+    EXPECT_EQ(f.find("roster-select-all")->property("label").toString(), "Select all");
+    f.click(f.find("roster-select-all"));
+    EXPECT_EQ(f.find("roster-select-all")->property("label").toString(), "Clear selection");
+    f.click(f.find("roster-select-all"));
+    EXPECT_EQ(model->selectedCount(), 0);
+    EXPECT_FALSE(f.find("roster-delete-selection")->isEnabled());
+    model->toggleSelected("p2");
+    f.settle();
+    f.click(f.find("roster-delete-selection"));
+    ASSERT_NE(f.anywhere("roster-remove-confirm"), nullptr);
+    EXPECT_EQ(f.anywhere("roster-remove-dialog-message")->property("text").toString(),
+              "Remove Ben Stone from this squad?");
+    f.click(f.anywhere("roster-remove-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return !model->selecting(); }));
+    EXPECT_TRUE(player("p2").isArchived);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST_F(RosterScreenViewTest, TheAppBarArchivesTheTeamAfterAskingAndWaitsForAMissingTeam) {
+    int archived = 0;
+    auto model = std::make_unique<RosterScreenModel>(
+        RosterScreenModel::Options{repository, repository->watchRoster("t1"), "football", en.get(), [&] {
+                                       ++archived;
+                                       return QtFuture::makeReadyFuture();
+                                   }});
+    model->setTeamName("Riverside Rovers");
+    KitFixture f;
+    ASSERT_NE(load(f, *model, kLayouts[0]), nullptr) << f.error;
+    // Until the team is found only "Team" and the progress show.
+    EXPECT_EQ(f.find("roster-title")->property("text").toString(), "Team");
+    EXPECT_TRUE(f.find("roster-loading")->isVisible());
+    EXPECT_FALSE(f.find("squad-scroll")->isVisible());
+    EXPECT_FALSE(f.find("team-archive")->isVisible());
+
+    model->setTeamFound(true);
+    f.settle();
+    EXPECT_FALSE(f.find("roster-loading")->isVisible());
+    bool removed = false;
+    QObject::connect(model.get(), &RosterScreenModel::teamRemoved, [&] { removed = true; });
+    f.click(f.find("team-archive"));
+    EXPECT_EQ(f.anywhere("team-archive-dialog-message")->property("text").toString(),
+              "Archive Riverside Rovers and remove it from this library?");
+    shoot(f, "roster-archive-dialog-desktop-light");
+    f.click(f.anywhere("team-archive-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return removed; }));
+    EXPECT_EQ(archived, 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ protected:
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         screens = std::make_unique<RosterScreens>(
             *container, texts,
-            RosterScreens::Navigation{[this](const std::string& location) { pushed.push_back(location); },
+            RosterScreens::Navigation{[](const std::string&) {},
+                                      [this](const std::string& location) { pushed.push_back(location); },
                                       [] {
                                           return true;
                                       }});
@@ -64,7 +65,9 @@ protected:
 TEST_F(RosterScreensTest, TheRosterFollowsTheTeamTheRoleAndTheConnection) {
     addPlayer("a", "t1", 7);
     std::unique_ptr<RosterScreenModel> model(screens->roster(QStringLiteral("t1")));
-    ASSERT_TRUE(waitUntil([&] { return model->teamName() == "Team t1" && model->players()->rowCount() == 1; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return model->teamName() == "Team t1" && model->players()->rowCount() == 1; }));
+    EXPECT_TRUE(model->teamFound());
     EXPECT_TRUE(model->canWrite());
     EXPECT_TRUE(model->online());  // unknown counts as online
     EXPECT_FALSE(model->linked());
@@ -80,6 +83,23 @@ TEST_F(RosterScreensTest, TheRosterFollowsTheTeamTheRoleAndTheConnection) {
     online->report(false);
     EXPECT_FALSE(model->canWrite());
     EXPECT_FALSE(model->online());
+}
+
+TEST_F(RosterScreensTest, ArchivingTheTeamLeavesTheRosterAndATeamElsewhereIsNotShown) {
+    std::unique_ptr<RosterScreenModel> model(screens->roster(QStringLiteral("t1")));
+    ASSERT_TRUE(waitUntil([&] { return model->teamFound(); }));
+    bool removed = false;
+    QObject::connect(model.get(), &RosterScreenModel::teamRemoved, [&] { removed = true; });
+    model->archiveTeam();
+    ASSERT_TRUE(waitUntil([&] { return removed && !model->teamFound(); }));
+    EXPECT_TRUE(
+        await(database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals("t1"))))
+            .isArchived);
+
+    addTeam("x1", "w2");
+    std::unique_ptr<RosterScreenModel> elsewhere(screens->roster(QStringLiteral("x1")));
+    ASSERT_TRUE(waitUntil([&] { return elsewhere->teamName() == "Team x1"; }));
+    EXPECT_FALSE(elsewhere->teamFound());
 }
 
 TEST_F(RosterScreensTest, ThePlayerEditorOpensTheRostersPlayerANewOneOrNone) {
