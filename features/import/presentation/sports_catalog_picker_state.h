@@ -48,6 +48,7 @@ public:
     const std::string& query() const { return _query; }
     bool loading() const { return _loading; }
     bool squadLoaded() const { return _squadLoaded; }
+    bool squadEmpty() const { return _squad.empty(); }
     const std::optional<std::string>& error() const { return _error; }
     const std::optional<std::string>& country() const { return _country; }
     const std::vector<OrderedJson>& countries() const { return _countries; }

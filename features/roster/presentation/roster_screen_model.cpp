@@ -124,6 +124,13 @@ void RosterScreenModel::setTeamKind(const QString& kind) {
     }
 }
 
+void RosterScreenModel::setImporting(bool importing) {
+    if (importing != _importing) {
+        _importing = importing;
+        Q_EMIT importingChanged();
+    }
+}
+
 void RosterScreenModel::setTeamFound(bool found) {
     if (found != _teamFound) {
         _teamFound = found;

@@ -132,6 +132,8 @@ class RosterScreenModel : public QObject {
     /// The question before the selection is removed.
     Q_PROPERTY(QString removalTitle READ removalTitle NOTIFY titleChanged)
     Q_PROPERTY(QString removalMessage READ removalMessage NOTIFY titleChanged)
+    /// An import into the team runs.
+    Q_PROPERTY(bool importing READ importing WRITE setImporting NOTIFY importingChanged)
     /// False while the team is loading, or archived, deleted or of another workspace.
     Q_PROPERTY(bool teamFound READ teamFound WRITE setTeamFound NOTIFY teamFoundChanged)
     /// The team hero: the team's name and kind (from the host), its badge and squad lines, and the
@@ -184,6 +186,10 @@ public:
     QString removalTitle() const { return QString::fromStdString(_selectionTexts.removalTitle); }
     QString removalMessage() const { return QString::fromStdString(_selectionTexts.removalMessage); }
     bool teamFound() const { return _teamFound; }
+    bool importing() const { return _importing; }
+    void setImporting(bool importing);
+    /// The user text of the error, for the snackbar.
+    void showError(const std::exception_ptr& error);
     void setTeamFound(bool found);
     QString teamName() const { return _teamName; }
     void setTeamName(const QString& name);
@@ -240,6 +246,7 @@ Q_SIGNALS:
     void heroChanged();
     void removalFinished(const QString& playerId, bool removed);
     void teamFoundChanged();
+    void importingChanged();
     /// The team was archived or deleted: the screen leaves for the library.
     void teamRemoved();
     /// The user text of a failed write, for the snackbar.
@@ -264,7 +271,6 @@ private:
     void removeTeam(const std::function<QFuture<void>()>& write);
     void setState(RosterViewState state);
     void rebuild();
-    void showError(const std::exception_ptr& error);
 
     std::shared_ptr<PlayerRepository> _repository;
     std::string _sportId;
@@ -281,6 +287,7 @@ private:
     std::string _title;
     SelectionTexts _selectionTexts;
     bool _teamFound = false;
+    bool _importing = false;
     std::function<QFuture<void>()> _archiveTeam;
     std::function<QFuture<void>()> _deleteTeam;
     QString _teamName;

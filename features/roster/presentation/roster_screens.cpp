@@ -1,9 +1,15 @@
 #include "features/roster/presentation/roster_screens.h"
 
+#include <QDate>
+#include <QPromise>
 #include <QQmlEngine>
 
+#include "core/coroutines/future_task.h"
 #include "core/sync/remote_image_store.h"
 #include "features/authentication/data/connectivity.h"
+#include "features/import/data/sports_import_access.h"
+#include "features/import/data/sports_import_service.h"
+#include "features/import/data/sports_proxy_provider.h"
 #include "features/roster/data/player_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/data/team_repository.h"
@@ -12,18 +18,11 @@
 
 // Written by the module's type registrar; the module has no plugin.
 void qml_register_types_Corvane_Roster();
+void qml_register_types_Corvane_Import();
 
 namespace corvane::roster {
 
 namespace {
-
-// What a shown roster keeps alive: its catalog and its listenings.
-class RosterFollows : public QObject {
-public:
-    using QObject::QObject;
-    std::shared_ptr<const AppLocalizations> localizations;
-    std::vector<Subscription> subscriptions;
-};
 
 QFuture<std::optional<std::string>> cachedPhotoOf(std::optional<std::string> path) {
     return RemoteImageStore::instance().ensureCached(std::move(path));
@@ -68,16 +67,17 @@ RosterScreenModel* RosterScreens::roster(const QString& teamId) {
                                        return teams->deleteTeam(team);
                                    }});
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
-    auto* follows = new RosterFollows(model);
+    auto* follows = new RosterRoute(model);
     follows->localizations = std::move(texts);
 
     QPointer<RosterScreenModel> guarded(model);
     // An archived team, or one of another workspace, is not shown.
     follows->subscriptions.push_back(teams->watchById(team).listen(
-        [guarded, workspace = teams->workspaceId()](const std::optional<db::Team>& row) {
+        [guarded, follows, workspace = teams->workspaceId()](const std::optional<db::Team>& row) {
             if (!guarded) {
                 return;
             }
+            follows->team = row;
             guarded->setTeamFound(row && !row->isArchived && row->workspaceId == workspace);
             if (!row) {
                 return;
@@ -146,6 +146,91 @@ void RosterScreens::openPlayer(const QString& teamId, const QString& playerId) {
     }
 }
 
+void RosterScreens::importSquad(RosterScreenModel* roster) {
+    auto* route = roster != nullptr ? roster->findChild<RosterRoute*>() : nullptr;
+    if (route == nullptr || !route->team || roster->importing()) {
+        return;
+    }
+    (void)runImport(QPointer<RosterScreenModel>(roster), *route->team);
+}
+
+QFuture<void> RosterScreens::runImport(QPointer<RosterScreenModel> roster, db::Team team) {
+    QPointer<RosterScreens> self(this);
+    import::ImportGateView gate{.mounted = [roster] { return !roster.isNull();
+}
+,
+    .showSnackbar =
+        [self](const std::string& text) {
+            if (self) {
+                Q_EMIT self->notice(QString::fromStdString(text));
+            }
+        },
+    .showCatalogSnackbar =
+        [self](const std::string& key) {
+            if (self) {
+                Q_EMIT self->catalogNotice(QString::fromStdString(key));
+            }
+        },
+    .replaceLocation = [self](const std::string& location) {
+        if (self && self->_navigation.go) {
+            self->_navigation.go(location);
+        }
+    }
+};  // namespace corvane::roster
+std::shared_ptr<const AppLocalizations> texts = localizations();
+try {
+    const bool ready = co_await awaitFuture(import::SportsImportAccess::ensureReady(_container, gate));
+    if (!ready || !roster || !self) {
+        co_return;
+    }
+    auto picked = std::make_shared<QPromise<std::optional<std::vector<import::SportsCatalogItem>>>>();
+    picked->start();
+    import::SportsCatalogPickerState::Options options;
+    options.level = import::SportsCatalogLevel::player;
+    options.sportId = team.sportId;
+    options.teamExternalId = team.externalId;
+    if (team.externalSeason) {
+        options.teamExternalSeason = static_cast<int>(*team.externalSeason);
+    }
+    options.teamName = team.name;
+    options.allowMultiple = true;
+    options.client = [container = &_container] {
+        return *container->read(import::sportsProxyClientProvider);
+    };
+    options.localizations = texts.get();
+    options.currentYear = [] {
+        return QDate::currentDate().year();
+    };
+    auto* picker = new import::SportsCatalogPickerModel(
+        std::move(options), [picked](std::optional<std::vector<import::SportsCatalogItem>> items) {
+            picked->addResult(std::move(items));
+            picked->finish();
+        });
+    QQmlEngine::setObjectOwnership(picker, QQmlEngine::JavaScriptOwnership);
+    Q_EMIT pickerRequested(picker);
+    const std::optional<std::vector<import::SportsCatalogItem>> items =
+        co_await awaitFuture(picked->future());
+    if (!items || items->empty() || !roster || !self) {
+        co_return;
+    }
+    roster->setImporting(true);
+    const std::shared_ptr<import::SportsImportService> service =
+        _container.read(import::sportsImportServiceProvider);
+    const std::vector<db::Player> players = co_await awaitFuture(service->importPlayers(*items, team.id));
+    if (roster) {
+        roster->setImporting(false);
+        Q_EMIT self->notice(QString::fromStdString(
+            players.size() == 1 ? texts->teamsAddedPlayer(players.front().displayName)
+                                : texts->teamsAddedPlayers(static_cast<std::int64_t>(players.size()))));
+    }
+} catch (...) {
+    if (roster) {
+        roster->setImporting(false);
+        roster->showError(std::current_exception());
+    }
+}
+}
+
 void RosterScreens::back() {
     if (!_navigation.pop || !_navigation.pop()) {
         showLibrary();
@@ -162,6 +247,7 @@ void installRosterScreens(QQmlEngine& engine, ProviderContainer& container, cons
                           RosterScreens::Navigation navigation) {
     static const bool registered = [] {
         board::registerBoardQmlTypes();
+        qml_register_types_Corvane_Import();
         qml_register_types_Corvane_Roster();
         return true;
     }();

@@ -5,15 +5,19 @@
 // team's row, the workspace's write right and the connection.
 #include <QtQml/qqmlregistration.h>
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/async/stream.h"
+#include "core/database/tables/teams_table.h"
 #include "core/providers/provider_container.h"
+#include "features/import/presentation/sports_catalog_picker_model.h"
 #include "features/roster/presentation/player_editor_model.h"
 #include "features/roster/presentation/roster_screen_model.h"
 #include "l10n/catalog/localizations_base.h"
@@ -22,6 +26,17 @@
 class QQmlEngine;
 
 namespace corvane::roster {
+
+/// What a shown roster keeps alive with it: its catalog, its listenings and the team's latest row.
+class RosterRoute : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    std::shared_ptr<const AppLocalizations> localizations;
+    std::vector<Subscription> subscriptions;
+    std::optional<db::Team> team;
+};
 
 /// The player editor of a route: none while the player is read, none for good when it is gone.
 class PlayerEditorPage : public QObject {
@@ -81,12 +96,23 @@ public:
                                                                 const QString& playerId);
     /// Opens the editor of the player, or of a new one for an empty id.
     Q_INVOKABLE void openPlayer(const QString& teamId, const QString& playerId);
+    /// Imports players of the roster's team from the sports-data service: the import gate, then the
+    /// picker (`pickerRequested`), then the import with its progress on the roster and a notice.
+    Q_INVOKABLE void importSquad(corvane::roster::RosterScreenModel* roster);
     /// Back from a roster: the page below it, else the teams library.
     Q_INVOKABLE void back();
     /// The teams library, in place of the roster.
     Q_INVOKABLE void showLibrary();
 
+Q_SIGNALS:
+    /// The sheet to show; the sheet's model tells when it is done.
+    void pickerRequested(corvane::import::SportsCatalogPickerModel* picker);
+    /// A plain notice, or one by its catalog key.
+    void notice(const QString& text);
+    void catalogNotice(const QString& key);
+
 private:
+    QFuture<void> runImport(QPointer<RosterScreenModel> roster, db::Team team);
     std::shared_ptr<const AppLocalizations> localizations() const;
     std::string workspaceSportId() const;
 

@@ -5,6 +5,8 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit.Overlays
 import Corvane.Teams
+import Corvane.Import
+import Corvane.L10n
 import Corvane.Roster
 
 // The roster at "/teams/:id": on phones the player editor is a page of its own, elsewhere a
@@ -32,6 +34,16 @@ Item {
     }
 
     Connections {
+        target: RosterScreens
+        function onPickerRequested(picker) {
+            catalogSheet.picker = picker
+            catalogSheet.open()
+        }
+        function onNotice(text) { AppToast.show(screen, text, "check-circle") }
+        function onCatalogNotice(key) { AppToast.show(screen, Catalog.strings[key], "error") }
+    }
+
+    Connections {
         target: screen.model
         function onErrorShown(message) { AppToast.show(screen, message, "error") }
         function onTeamRemoved() { RosterScreens.showLibrary() }
@@ -44,6 +56,7 @@ Item {
         landscape: AppUi.usePhoneLandscapeChrome
         onAddPlayer: screen.openEditor("")
         onOpenPlayer: playerId => screen.openEditor(playerId)
+        onImportSquad: RosterScreens.importSquad(screen.model)
         onBack: RosterScreens.back()
         onEditTeam: { teamSheet.teamId = screen.teamId; teamSheet.open() }
     }
@@ -69,6 +82,35 @@ Item {
                 editorModel: sheet.page.editorModel
                 presentation: "sheet"
                 onCloseRequested: sheet.close()
+            }
+        }
+    }
+
+    // The catalog picker as a bottom sheet, 80 % of the screen high at most; a dismissal closes it
+    // without items.
+    Popup {
+        id: catalogSheet
+        objectName: "sports-catalog-sheet"
+        property SportsCatalogPickerModel picker: null
+        modal: true
+        padding: 0
+        width: Math.min(640, screen.width)
+        height: screen.height * 0.8
+        x: (screen.width - width) / 2
+        y: screen.height - height
+        background: Rectangle { radius: 20; color: Theme.surface }
+        onClosed: {
+            if (picker !== null) picker.dismiss()
+            picker = null
+        }
+        contentItem: Loader {
+            active: catalogSheet.picker !== null
+            sourceComponent: SportsCatalogPicker {
+                pickerModel: catalogSheet.picker
+                Connections {
+                    target: catalogSheet.picker
+                    function onFinished() { catalogSheet.close() }
+                }
             }
         }
     }

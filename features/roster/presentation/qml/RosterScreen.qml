@@ -165,7 +165,8 @@ Rectangle {
                     TextField {
                         id: search
                         objectName: "roster-search"
-                        width: parent.width - (sort.visible ? sort.width + 8 : 0) - (add.visible ? add.width + 8 : 0)
+                        width: parent.width - (sort.visible ? sort.width + 8 : 0) - (importButton.visible ? importButton.width + 8 : 0)
+                               - (add.visible ? add.width + 8 : 0)
                         placeholderText: Catalog.strings.rosterSearchHint
                         text: screen.rosterModel.query
                         onTextEdited: screen.rosterModel.query = text
@@ -192,6 +193,17 @@ Rectangle {
                         onPicked: (value) => screen.rosterModel.sort = value
                     }
                     Button {
+                        id: importButton
+                        objectName: "roster-import"
+                        visible: screen.rosterModel.canWrite && screen.rosterModel.linked && !screen.rosterModel.selecting
+                        enabled: screen.rosterModel.online && !screen.rosterModel.importing
+                        text: screen.phone ? "\u2193" : Catalog.strings.rosterImportSquad
+                        Accessible.name: Catalog.strings.rosterImportSquad
+                        ToolTip.visible: hovered
+                        ToolTip.text: enabled ? Catalog.strings.rosterImportFromApi : Catalog.strings.onlineRequiredMessage
+                        onClicked: screen.importSquad()
+                    }
+                    Button {
                         id: add
                         objectName: "roster-add-player"
                         visible: screen.rosterModel.canWrite && !screen.rosterModel.selecting
@@ -202,6 +214,13 @@ Rectangle {
                         onClicked: screen.addPlayer()
                     }
                 }
+            }
+
+            ProgressBar {
+                objectName: "roster-import-progress"
+                visible: screen.rosterModel.importing
+                width: parent.width
+                indeterminate: true
             }
         }
 

@@ -4,8 +4,8 @@
 
 #include <QPromise>
 
-#include "features/import/data/sports_proxy_client.h"
 #include "l10n/app_localizations.h"
+#include "tests/features/import/presentation/scripted_proxy.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/test_values.h"
 
@@ -15,28 +15,9 @@ namespace {
 using ::corvane::testing::await;
 using ::corvane::testing::j;
 
-// A proxy answering from a table of paths (a path it does not know fails), recording every path.
-struct PickerScene {
-    std::map<std::string, std::string> replies;
-    std::vector<std::string> paths;
+// The picker over a scripted proxy.
+struct PickerScene : testing::ScriptedProxy {
     std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
-    std::shared_ptr<SportsProxyClient> client = std::make_shared<SportsProxyClient>(
-        SportsProxyClient::Options{[this](std::string, std::string path) -> QFuture<OrderedJson> {
-                                       paths.push_back(path);
-                                       QPromise<OrderedJson> promise;
-                                       promise.start();
-                                       if (const auto found = replies.find(path); found != replies.end()) {
-                                           promise.addResult(j(found->second.c_str()));
-                                       } else {
-                                           promise.setException(std::make_exception_ptr(AppException(
-                                               "Sports search failed.", "sports_search_failed")));
-                                       }
-                                       promise.finish();
-                                       return promise.future();
-                                   },
-                                   [] {
-                                       return QtFuture::makeReadyFuture(true);
-                                   }});
 
     std::shared_ptr<SportsCatalogPickerState> picker(SportsCatalogLevel level,
                                                      std::optional<std::string> teamId = std::nullopt,

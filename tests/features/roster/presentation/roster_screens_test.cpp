@@ -102,6 +102,24 @@ TEST_F(RosterScreensTest, ArchivingTheTeamLeavesTheRosterAndATeamElsewhereIsNotS
     EXPECT_FALSE(elsewhere->teamFound());
 }
 
+TEST_F(RosterScreensTest, ASquadImportInLocalModeStopsAtTheGateWithItsReason) {
+    db::TeamsCompanion linked;
+    linked.externalId = std::string("9001");
+    await(database->update(linked, db::TeamsTable::id.equals("t1")));
+    std::unique_ptr<RosterScreenModel> model(screens->roster(QStringLiteral("t1")));
+    ASSERT_TRUE(waitUntil([&] { return model->linked(); }));
+    std::vector<QString> keys;
+    bool picker = false;
+    QObject::connect(screens.get(), &RosterScreens::catalogNotice,
+                     [&](const QString& key) { keys.push_back(key); });
+    QObject::connect(screens.get(), &RosterScreens::pickerRequested, [&] { picker = true; });
+    screens->importSquad(model.get());
+    ASSERT_TRUE(waitUntil([&] { return !keys.empty(); }));
+    EXPECT_EQ(keys, std::vector<QString>{"onlineSignInCloud"});
+    EXPECT_FALSE(picker);
+    EXPECT_FALSE(model->importing());
+}
+
 TEST_F(RosterScreensTest, ThePlayerEditorOpensTheRostersPlayerANewOneOrNone) {
     addPlayer("a", "t1", 7);
     struct Case {

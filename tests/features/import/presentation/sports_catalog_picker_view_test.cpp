@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlContext>
+
+#include "features/import/presentation/sports_catalog_picker_model.h"
+#include "l10n/app_localizations.h"
+#include "tests/features/import/presentation/scripted_proxy.h"
+#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/test_values.h"
+
+void qml_register_types_Corvane_Import();
+
+namespace corvane::import {
+namespace {
+
+using ::corvane::testing::KitFixture;
+using ::corvane::testing::waitUntil;
+
+constexpr const char* kSquadWithNumbers =
+    R"({"response": [{"team": {"id": 9001, "name": "Rovers"}, "players": [
+    {"id": 1, "name": "Alex Keeper", "number": 1, "position": "Goalkeeper"},
+    {"id": 2, "name": "Ben Stone", "number": 4, "position": "Defender"},
+    {"id": 3, "name": "Ben Wall", "position": "Defender"}]}]})";
+
+// The sheet's body over a proxy that answers a squad; what it closes with is kept.
+struct PickerSheet : testing::ScriptedProxy {
+    explicit PickerSheet(std::optional<std::string> teamId, bool squad = true) {
+        qml_register_types_Corvane_Import();
+        if (squad) {
+            replies["players/squads?team=9001"] = kSquadWithNumbers;
+        }
+        SportsCatalogPickerState::Options options{SportsCatalogLevel::player,
+                                                  "football",
+                                                  std::move(teamId),
+                                                  2024,
+                                                  std::string("Rovers"),
+                                                  true,
+                                                  [this] { return client; },
+                                                  en.get(),
+                                                  [] {
+                                                      return 2026;
+                                                  }};
+        model = std::make_unique<SportsCatalogPickerModel>(
+            std::move(options), [this](std::optional<std::vector<SportsCatalogItem>> items) {
+                closedWith = std::move(items);
+                closed = true;
+            });
+        f.engine().rootContext()->setContextProperty("testPicker", model.get());
+    }
+    QQuickItem* load(QSize size) {
+        QQuickItem* root =
+            f.load("import Corvane.Import\nSportsCatalogPicker { pickerModel: testPicker }", size);
+        return root;
+    }
+    QString text(const char* name) { return f.find(name)->property("text").toString(); }
+    void shoot(const std::string& name) {
+        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            f.settle();
+            f.window().grabWindow().save(folder + "/" + QString::fromStdString(name) + ".png");
+        }
+    }
+
+    std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+    std::optional<std::vector<SportsCatalogItem>> closedWith;
+    bool closed = false;
+    std::unique_ptr<SportsCatalogPickerModel> model;
+    // Last, so that the view goes before the model it shows.
+    KitFixture f;
+};
+
+TEST(SportsCatalogPickerView, ATeamsSquadListsFiltersAndClosesWithTheSelection) {
+    for (const bool dark : {false, true}) {
+        PickerSheet sheet(std::string("9001"));
+        sheet.f.theme()->setDark(dark);
+        ASSERT_NE(sheet.load({640, 680}), nullptr) << sheet.f.error;
+        ASSERT_TRUE(waitUntil([&] { return sheet.f.find("catalog-result-2") != nullptr; }));
+        EXPECT_EQ(sheet.text("catalog-title"), "Squad players");
+        EXPECT_EQ(sheet.text("catalog-team-name"), "Rovers");
+        EXPECT_EQ(sheet.text("catalog-add-listed"), "Add all (3)");
+        EXPECT_FALSE(sheet.f.find("catalog-add-selected")->isEnabled());
+        sheet.shoot(std::string("catalog-picker-squad-") + (dark ? "dark" : "light"));
+
+        sheet.model->setQuery(QStringLiteral("ben"));
+        sheet.f.settle();
+        EXPECT_EQ(sheet.f.find("catalog-result-1"), nullptr);
+        EXPECT_EQ(sheet.text("catalog-add-listed"), "Add visible (2)");
+        sheet.f.click(sheet.f.find("catalog-select-all"));
+        EXPECT_EQ(sheet.text("catalog-selected-count"), "2 selected");
+        EXPECT_EQ(sheet.text("catalog-select-all"), "Clear visible");
+        sheet.f.click(sheet.f.find("catalog-check-3"));
+        EXPECT_EQ(sheet.text("catalog-add-selected"), "Add selected (1)");
+        sheet.shoot(std::string("catalog-picker-selected-") + (dark ? "dark" : "light"));
+        sheet.f.click(sheet.f.find("catalog-add-selected"));
+        ASSERT_TRUE(sheet.closed);
+        ASSERT_TRUE(sheet.closedWith.has_value());
+        ASSERT_EQ(sheet.closedWith->size(), 1U);
+        EXPECT_EQ(sheet.closedWith->front().name, "Ben Stone");
+        EXPECT_TRUE(sheet.f.warnings.empty()) << sheet.f.firstWarning();
+    }
+}
+
+TEST(SportsCatalogPickerView, ADroppedPickerClosesWithNothingOnce) {
+    int calls = 0;
+    std::optional<std::vector<SportsCatalogItem>> items{std::vector<SportsCatalogItem>{}};
+    SportsCatalogPickerState::Options options;
+    options.sportId = "football";
+    auto model = std::make_unique<SportsCatalogPickerModel>(
+        std::move(options), [&](std::optional<std::vector<SportsCatalogItem>> given) {
+            ++calls;
+            items = std::move(given);
+        });
+    model.reset();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(items.has_value());
+}
+
+TEST(SportsCatalogPickerView, TheBodySaysWhatIsMissing) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> teamId;
+        bool squad;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"no squad found", std::string("9001"), false, "No squad found for this team."},
+        {"no team", std::nullopt, false, "Search by name. At least three letters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sheet = std::make_unique<PickerSheet>(c.teamId, c.squad);
+        ASSERT_NE(sheet->load({390, 600}), nullptr) << sheet->f.error;
+        ASSERT_TRUE(waitUntil([&] { return sheet->text("catalog-prompt") == c.prompt; }));
+        EXPECT_TRUE(sheet->f.find("catalog-prompt")->isVisible());
+        EXPECT_TRUE(sheet->f.warnings.empty()) << sheet->f.firstWarning();
+    }
+}
+
+}  // namespace
+}  // namespace corvane::import
