@@ -6,6 +6,7 @@ import QtQuick.Window
 import Corvane.Theme
 import Corvane.Orientation
 import Corvane.Routing
+import Corvane.Import
 
 // The application frame: the router's root navigator, one page above the other; only the top page
 // shows, the ones below keep their state.
@@ -80,4 +81,7 @@ Rectangle {
             }
         }
     }
+
+    // The catalog picker of every import flow, above whichever page asked for it.
+    SportsCatalogSheet {}
 }

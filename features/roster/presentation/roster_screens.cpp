@@ -1,7 +1,6 @@
 #include "features/roster/presentation/roster_screens.h"
 
 #include <QDate>
-#include <QPromise>
 #include <QQmlEngine>
 
 #include "core/coroutines/future_task.h"
@@ -18,7 +17,6 @@
 
 // Written by the module's type registrar; the module has no plugin.
 void qml_register_types_Corvane_Roster();
-void qml_register_types_Corvane_Import();
 
 namespace corvane::roster {
 
@@ -42,8 +40,12 @@ void PlayerEditorPage::showMissing() {
 }
 
 RosterScreens::RosterScreens(ProviderContainer& container, const LocalizationScope& texts,
-                             Navigation navigation, QObject* parent)
-    : QObject(parent), _container(container), _texts(texts), _navigation(std::move(navigation)) {}
+                             Navigation navigation, import::SportsCatalogSheets& sheets, QObject* parent)
+    : QObject(parent)
+    , _container(container)
+    , _texts(texts)
+    , _navigation(std::move(navigation))
+    , _sheets(sheets) {}
 
 std::shared_ptr<const AppLocalizations> RosterScreens::localizations() const {
     // A catalog of its own: the scope's may be replaced while the screen is shown.
@@ -156,79 +158,68 @@ void RosterScreens::importSquad(RosterScreenModel* roster) {
 
 QFuture<void> RosterScreens::runImport(QPointer<RosterScreenModel> roster, db::Team team) {
     QPointer<RosterScreens> self(this);
-    import::ImportGateView gate{.mounted = [roster] { return !roster.isNull();
-}
-,
-    .showSnackbar =
-        [self](const std::string& text) {
-            if (self) {
-                Q_EMIT self->notice(QString::fromStdString(text));
-            }
-        },
-    .showCatalogSnackbar =
-        [self](const std::string& key) {
-            if (self) {
-                Q_EMIT self->catalogNotice(QString::fromStdString(key));
-            }
-        },
-    .replaceLocation = [self](const std::string& location) {
+    import::ImportGateView gate;
+    gate.mounted = [roster] {
+        return !roster.isNull();
+    };
+    gate.showSnackbar = [self](const std::string& text) {
+        if (self) {
+            Q_EMIT self->notice(QString::fromStdString(text));
+        }
+    };
+    gate.showCatalogSnackbar = [self](const std::string& key) {
+        if (self) {
+            Q_EMIT self->catalogNotice(QString::fromStdString(key));
+        }
+    };
+    gate.replaceLocation = [self](const std::string& location) {
         if (self && self->_navigation.go) {
             self->_navigation.go(location);
         }
-    }
-};  // namespace corvane::roster
-std::shared_ptr<const AppLocalizations> texts = localizations();
-try {
-    const bool ready = co_await awaitFuture(import::SportsImportAccess::ensureReady(_container, gate));
-    if (!ready || !roster || !self) {
-        co_return;
-    }
-    auto picked = std::make_shared<QPromise<std::optional<std::vector<import::SportsCatalogItem>>>>();
-    picked->start();
-    import::SportsCatalogPickerState::Options options;
-    options.level = import::SportsCatalogLevel::player;
-    options.sportId = team.sportId;
-    options.teamExternalId = team.externalId;
-    if (team.externalSeason) {
-        options.teamExternalSeason = static_cast<int>(*team.externalSeason);
-    }
-    options.teamName = team.name;
-    options.allowMultiple = true;
-    options.client = [container = &_container] {
-        return *container->read(import::sportsProxyClientProvider);
     };
-    options.localizations = texts.get();
-    options.currentYear = [] {
-        return QDate::currentDate().year();
-    };
-    auto* picker = new import::SportsCatalogPickerModel(
-        std::move(options), [picked](std::optional<std::vector<import::SportsCatalogItem>> items) {
-            picked->addResult(std::move(items));
-            picked->finish();
-        });
-    QQmlEngine::setObjectOwnership(picker, QQmlEngine::JavaScriptOwnership);
-    Q_EMIT pickerRequested(picker);
-    const std::optional<std::vector<import::SportsCatalogItem>> items =
-        co_await awaitFuture(picked->future());
-    if (!items || items->empty() || !roster || !self) {
-        co_return;
+    std::shared_ptr<const AppLocalizations> texts = localizations();
+    try {
+        const bool ready = co_await awaitFuture(import::SportsImportAccess::ensureReady(_container, gate));
+        if (!ready || !roster || !self) {
+            co_return;
+        }
+        import::SportsCatalogPickerState::Options options;
+        options.level = import::SportsCatalogLevel::player;
+        options.sportId = team.sportId;
+        options.teamExternalId = team.externalId;
+        if (team.externalSeason) {
+            options.teamExternalSeason = static_cast<int>(*team.externalSeason);
+        }
+        options.teamName = team.name;
+        options.allowMultiple = true;
+        options.client = [container = &_container] {
+            return *container->read(import::sportsProxyClientProvider);
+        };
+        options.localizations = texts.get();
+        options.currentYear = [] {
+            return QDate::currentDate().year();
+        };
+        const std::optional<std::vector<import::SportsCatalogItem>> items =
+            co_await awaitFuture(_sheets.pick(std::move(options)));
+        if (!items || items->empty() || !roster || !self) {
+            co_return;
+        }
+        roster->setImporting(true);
+        const std::shared_ptr<import::SportsImportService> service =
+            _container.read(import::sportsImportServiceProvider);
+        const std::vector<db::Player> players = co_await awaitFuture(service->importPlayers(*items, team.id));
+        if (roster) {
+            roster->setImporting(false);
+            Q_EMIT self->notice(QString::fromStdString(
+                players.size() == 1 ? texts->teamsAddedPlayer(players.front().displayName)
+                                    : texts->teamsAddedPlayers(static_cast<std::int64_t>(players.size()))));
+        }
+    } catch (...) {
+        if (roster) {
+            roster->setImporting(false);
+            roster->showError(std::current_exception());
+        }
     }
-    roster->setImporting(true);
-    const std::shared_ptr<import::SportsImportService> service =
-        _container.read(import::sportsImportServiceProvider);
-    const std::vector<db::Player> players = co_await awaitFuture(service->importPlayers(*items, team.id));
-    if (roster) {
-        roster->setImporting(false);
-        Q_EMIT self->notice(QString::fromStdString(
-            players.size() == 1 ? texts->teamsAddedPlayer(players.front().displayName)
-                                : texts->teamsAddedPlayers(static_cast<std::int64_t>(players.size()))));
-    }
-} catch (...) {
-    if (roster) {
-        roster->setImporting(false);
-        roster->showError(std::current_exception());
-    }
-}
 }
 
 void RosterScreens::back() {
@@ -247,12 +238,13 @@ void installRosterScreens(QQmlEngine& engine, ProviderContainer& container, cons
                           RosterScreens::Navigation navigation) {
     static const bool registered = [] {
         board::registerBoardQmlTypes();
-        qml_register_types_Corvane_Import();
         qml_register_types_Corvane_Roster();
         return true;
     }();
     (void)registered;
-    provideEngineSingleton(engine, new RosterScreens(container, texts, std::move(navigation), &engine));
+    import::SportsCatalogSheets* sheets = import::installSportsCatalogSheets(engine);
+    provideEngineSingleton(engine,
+                           new RosterScreens(container, texts, std::move(navigation), *sheets, &engine));
 }
 
 }  // namespace corvane::roster

@@ -17,7 +17,7 @@
 #include "core/async/stream.h"
 #include "core/database/tables/teams_table.h"
 #include "core/providers/provider_container.h"
-#include "features/import/presentation/sports_catalog_picker_model.h"
+#include "features/import/presentation/sports_catalog_sheets.h"
 #include "features/roster/presentation/player_editor_model.h"
 #include "features/roster/presentation/roster_screen_model.h"
 #include "l10n/catalog/localizations_base.h"
@@ -84,7 +84,7 @@ public:
     };
 
     RosterScreens(ProviderContainer& container, const LocalizationScope& texts, Navigation navigation,
-                  QObject* parent = nullptr);
+                  import::SportsCatalogSheets& sheets, QObject* parent = nullptr);
     static RosterScreens* create(QQmlEngine* engine, QJSEngine*) {
         return engineSingleton<RosterScreens>(engine);
     }
@@ -97,7 +97,7 @@ public:
     /// Opens the editor of the player, or of a new one for an empty id.
     Q_INVOKABLE void openPlayer(const QString& teamId, const QString& playerId);
     /// Imports players of the roster's team from the sports-data service: the import gate, then the
-    /// picker (`pickerRequested`), then the import with its progress on the roster and a notice.
+    /// picker sheet, then the import with its progress on the roster and a notice.
     Q_INVOKABLE void importSquad(corvane::roster::RosterScreenModel* roster);
     /// Back from a roster: the page below it, else the teams library.
     Q_INVOKABLE void back();
@@ -105,8 +105,6 @@ public:
     Q_INVOKABLE void showLibrary();
 
 Q_SIGNALS:
-    /// The sheet to show; the sheet's model tells when it is done.
-    void pickerRequested(corvane::import::SportsCatalogPickerModel* picker);
     /// A plain notice, or one by its catalog key.
     void notice(const QString& text);
     void catalogNotice(const QString& key);
@@ -119,6 +117,7 @@ private:
     ProviderContainer& _container;
     const LocalizationScope& _texts;
     Navigation _navigation;
+    import::SportsCatalogSheets& _sheets;
 };
 
 /// Registers the module and puts `RosterScreens` into the engine; the object lives as long as the

@@ -5,7 +5,6 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit.Overlays
 import Corvane.Teams
-import Corvane.Import
 import Corvane.L10n
 import Corvane.Roster
 
@@ -35,10 +34,6 @@ Item {
 
     Connections {
         target: RosterScreens
-        function onPickerRequested(picker) {
-            catalogSheet.picker = picker
-            catalogSheet.open()
-        }
         function onNotice(text) { AppToast.show(screen, text, "check-circle") }
         function onCatalogNotice(key) { AppToast.show(screen, Catalog.strings[key], "error") }
     }
@@ -82,35 +77,6 @@ Item {
                 editorModel: sheet.page.editorModel
                 presentation: "sheet"
                 onCloseRequested: sheet.close()
-            }
-        }
-    }
-
-    // The catalog picker as a bottom sheet, 80 % of the screen high at most; a dismissal closes it
-    // without items.
-    Popup {
-        id: catalogSheet
-        objectName: "sports-catalog-sheet"
-        property SportsCatalogPickerModel picker: null
-        modal: true
-        padding: 0
-        width: Math.min(640, screen.width)
-        height: screen.height * 0.8
-        x: (screen.width - width) / 2
-        y: screen.height - height
-        background: Rectangle { radius: 20; color: Theme.surface }
-        onClosed: {
-            if (picker !== null) picker.dismiss()
-            picker = null
-        }
-        contentItem: Loader {
-            active: catalogSheet.picker !== null
-            sourceComponent: SportsCatalogPicker {
-                pickerModel: catalogSheet.picker
-                Connections {
-                    target: catalogSheet.picker
-                    function onFinished() { catalogSheet.close() }
-                }
             }
         }
     }

@@ -49,7 +49,8 @@ protected:
                                       [this](const std::string& location) { pushed.push_back(location); },
                                       [] {
                                           return true;
-                                      }});
+                                      }},
+            sheets);
     }
 
     EnglishScope texts;
@@ -58,6 +59,7 @@ protected:
         std::make_shared<WorkspaceAccessNotifier>(accessAs(WorkspaceRole::owner));
     std::shared_ptr<OnlineNotifier> online = std::make_shared<OnlineNotifier>(std::nullopt);
     std::unique_ptr<ProviderContainer> container;
+    import::SportsCatalogSheets sheets;
     std::unique_ptr<RosterScreens> screens;
     std::vector<std::string> pushed;
 };
@@ -109,10 +111,10 @@ TEST_F(RosterScreensTest, ASquadImportInLocalModeStopsAtTheGateWithItsReason) {
     std::unique_ptr<RosterScreenModel> model(screens->roster(QStringLiteral("t1")));
     ASSERT_TRUE(waitUntil([&] { return model->linked(); }));
     std::vector<QString> keys;
-    bool picker = false;
     QObject::connect(screens.get(), &RosterScreens::catalogNotice,
                      [&](const QString& key) { keys.push_back(key); });
-    QObject::connect(screens.get(), &RosterScreens::pickerRequested, [&] { picker = true; });
+    bool picker = false;
+    QObject::connect(&sheets, &import::SportsCatalogSheets::pickerRequested, [&] { picker = true; });
     screens->importSquad(model.get());
     ASSERT_TRUE(waitUntil([&] { return !keys.empty(); }));
     EXPECT_EQ(keys, std::vector<QString>{"onlineSignInCloud"});

@@ -1,0 +1,46 @@
+// The loaded picker reaches this document's id; the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.Import
+
+// The catalog picker as a modal bottom sheet, at most 640 wide and 80 % of the window high; it
+// shows every picker a flow asks for. A dismissal closes it without items.
+Popup {
+    id: sheet
+    objectName: "sports-catalog-sheet"
+
+    property SportsCatalogPickerModel picker: null
+
+    parent: Overlay.overlay
+    modal: true
+    padding: 0
+    width: Math.min(640, parent ? parent.width : 640)
+    height: (parent ? parent.height : 0) * 0.8
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    background: Rectangle { radius: 20; color: Theme.surface }
+
+    Connections {
+        target: SportsCatalogSheets
+        function onPickerRequested(picker) {
+            sheet.picker = picker
+            sheet.open()
+        }
+    }
+    Connections {
+        target: sheet.picker
+        function onFinished() { sheet.close() }
+    }
+
+    onClosed: {
+        if (picker !== null) picker.dismiss()
+        picker = null
+    }
+
+    contentItem: Loader {
+        active: sheet.picker !== null
+        sourceComponent: SportsCatalogPicker { pickerModel: sheet.picker }
+    }
+}
