@@ -1,13 +1,35 @@
 #include "features/import/presentation/sports_catalog_sheets.h"
 
+#include <QDate>
+#include <QPointer>
 #include <QPromise>
 #include <QQmlEngine>
 #include <memory>
+
+#include "core/coroutines/future_task.h"
+#include "features/import/data/sports_proxy_provider.h"
 
 // Written by the module's type registrar; the module has no plugin.
 void qml_register_types_Corvane_Import();
 
 namespace corvane::import {
+
+SportsCatalogPickerState::Options SportsCatalogSheets::optionsFor(ProviderContainer& container,
+                                                                  const AppLocalizations* texts,
+                                                                  SportsCatalogLevel level,
+                                                                  std::string sportId) {
+    SportsCatalogPickerState::Options options;
+    options.level = level;
+    options.sportId = std::move(sportId);
+    options.client = [&container] {
+        return *container.read(sportsProxyClientProvider);
+    };
+    options.localizations = texts;
+    options.currentYear = [] {
+        return QDate::currentDate().year();
+    };
+    return options;
+}
 
 QFuture<std::optional<std::vector<SportsCatalogItem>>> SportsCatalogSheets::pick(
     SportsCatalogPickerState::Options options) {
@@ -26,6 +48,16 @@ QFuture<std::optional<std::vector<SportsCatalogItem>>> SportsCatalogSheets::pick
         delete picker;  // no sheet to show it: dismissed
     }
     return future;
+}
+
+QFuture<std::optional<std::vector<SportsCatalogItem>>> SportsCatalogSheets::show(
+    ProviderContainer& container, ImportGateView view, SportsCatalogPickerState::Options options) {
+    QPointer<SportsCatalogSheets> self(this);
+    const bool ready = co_await awaitFuture(SportsImportAccess::ensureReady(container, view));
+    if (!ready || !self || !view.mounted()) {
+        co_return std::nullopt;
+    }
+    co_return co_await awaitFuture(self->pick(std::move(options)));
 }
 
 SportsCatalogSheets* installSportsCatalogSheets(QQmlEngine& engine) {

@@ -7,8 +7,11 @@
 #include <QFuture>
 #include <QObject>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/providers/provider_container.h"
+#include "features/import/data/sports_import_access.h"
 #include "features/import/presentation/sports_catalog_picker_model.h"
 #include "shared/qml_engine/engine_singleton.h"
 
@@ -28,8 +31,17 @@ public:
         return engineSingleton<SportsCatalogSheets>(engine);
     }
 
+    /// The picker's options for a lookup of the level in the sport, through the container's proxy
+    /// client; the texts must outlive the sheet.
+    static SportsCatalogPickerState::Options optionsFor(ProviderContainer& container,
+                                                        const AppLocalizations* texts,
+                                                        SportsCatalogLevel level, std::string sportId);
     /// Opens the picker; the sheet's model is the sheet's own (owned by the QML).
     QFuture<std::optional<std::vector<SportsCatalogItem>>> pick(SportsCatalogPickerState::Options options);
+    /// The import gate first: none without opening anything when it fails or the view is gone.
+    QFuture<std::optional<std::vector<SportsCatalogItem>>> show(ProviderContainer& container,
+                                                                ImportGateView view,
+                                                                SportsCatalogPickerState::Options options);
 
 Q_SIGNALS:
     void pickerRequested(corvane::import::SportsCatalogPickerModel* picker);

@@ -1,14 +1,11 @@
 #include "features/roster/presentation/roster_screens.h"
 
-#include <QDate>
 #include <QQmlEngine>
 
 #include "core/coroutines/future_task.h"
 #include "core/sync/remote_image_store.h"
 #include "features/authentication/data/connectivity.h"
-#include "features/import/data/sports_import_access.h"
 #include "features/import/data/sports_import_service.h"
-#include "features/import/data/sports_proxy_provider.h"
 #include "features/roster/data/player_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/data/team_repository.h"
@@ -179,28 +176,16 @@ QFuture<void> RosterScreens::runImport(QPointer<RosterScreenModel> roster, db::T
     };
     std::shared_ptr<const AppLocalizations> texts = localizations();
     try {
-        const bool ready = co_await awaitFuture(import::SportsImportAccess::ensureReady(_container, gate));
-        if (!ready || !roster || !self) {
-            co_return;
-        }
-        import::SportsCatalogPickerState::Options options;
-        options.level = import::SportsCatalogLevel::player;
-        options.sportId = team.sportId;
+        import::SportsCatalogPickerState::Options options = import::SportsCatalogSheets::optionsFor(
+            _container, texts.get(), import::SportsCatalogLevel::player, team.sportId);
         options.teamExternalId = team.externalId;
         if (team.externalSeason) {
             options.teamExternalSeason = static_cast<int>(*team.externalSeason);
         }
         options.teamName = team.name;
         options.allowMultiple = true;
-        options.client = [container = &_container] {
-            return *container->read(import::sportsProxyClientProvider);
-        };
-        options.localizations = texts.get();
-        options.currentYear = [] {
-            return QDate::currentDate().year();
-        };
         const std::optional<std::vector<import::SportsCatalogItem>> items =
-            co_await awaitFuture(_sheets.pick(std::move(options)));
+            co_await awaitFuture(_sheets.show(_container, std::move(gate), std::move(options)));
         if (!items || items->empty() || !roster || !self) {
             co_return;
         }

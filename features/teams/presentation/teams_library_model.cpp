@@ -1,11 +1,16 @@
 #include "features/teams/presentation/teams_library_model.h"
 
 #include <QFutureWatcher>
+#include <QPointer>
 #include <algorithm>
 
 #include "core/coroutines/future_task.h"
 #include "core/text/utf16.h"
 #include "features/authentication/data/online_features.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/authentication/domain/online_features.h"
+#include "features/import/data/sports_import_service.h"
+#include "features/import/domain/sports_catalog.h"
 #include "features/roster/data/player_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/presentation/teams_library_layout.h"
@@ -86,10 +91,73 @@ QFuture<db::Team> createAndSelect(ProviderContainer& container, std::string kind
     co_return team;
 }
 
+/// A club picked at the team level in the workspace's sport (football without one), imported as a
+/// team of the kind; a club becomes the home club and the active team.
+QFuture<std::optional<db::Team>> importPickedClub(ProviderContainer& container,
+                                                  import::SportsCatalogSheets& sheets, std::string kind,
+                                                  import::ImportGateView view,
+                                                  const AppLocalizations* texts) {
+    const std::string sport = container.read(workspaceAccessProvider)->state().sportId();
+    const std::optional<std::vector<import::SportsCatalogItem>> picked = co_await awaitFuture(sheets.show(
+        container, view,
+        import::SportsCatalogSheets::optionsFor(container, texts, import::SportsCatalogLevel::team,
+                                                sport.empty() ? "football" : sport)));
+    if (!picked || picked->empty() || !view.mounted()) {
+        co_return std::nullopt;
+    }
+    const std::shared_ptr<import::SportsImportService> service =
+        container.read(import::sportsImportServiceProvider);
+    const db::Team team = co_await awaitFuture(service->importTeam(picked->front(), kind));
+    const std::shared_ptr<TeamRepository> repository = container.read(teamRepositoryProvider);
+    if (kind == TeamRepository::kClubKind) {
+        co_await awaitFuture(repository->setHomeClub(team.id));
+        container.invalidate(homeClubIdProvider);
+    }
+    container.invalidate(activeTeamIdProvider);
+    co_return team;
+}
+
+/// The team linked to a picked club when it has none, then players picked from its squad and
+/// imported into it.
+QFuture<std::optional<std::vector<db::Player>>> importPickedPlayers(ProviderContainer& container,
+                                                                    import::SportsCatalogSheets& sheets,
+                                                                    db::Team team,
+                                                                    import::ImportGateView view,
+                                                                    const AppLocalizations* texts) {
+    const std::shared_ptr<import::SportsImportService> service =
+        container.read(import::sportsImportServiceProvider);
+    if (!text::trimmedOrNone(team.externalId)) {
+        const std::optional<std::vector<import::SportsCatalogItem>> club = co_await awaitFuture(
+            sheets.show(container, view,
+                        import::SportsCatalogSheets::optionsFor(
+                            container, texts, import::SportsCatalogLevel::team, team.sportId)));
+        if (!club || club->empty() || !view.mounted()) {
+            co_return std::nullopt;
+        }
+        team = co_await awaitFuture(service->linkTeam(club->front(), team.id));
+    }
+    import::SportsCatalogPickerState::Options options = import::SportsCatalogSheets::optionsFor(
+        container, texts, import::SportsCatalogLevel::player, team.sportId);
+    options.teamExternalId = team.externalId;
+    if (team.externalSeason) {
+        options.teamExternalSeason = static_cast<int>(*team.externalSeason);
+    }
+    options.teamName = team.name;
+    options.allowMultiple = true;
+    const std::optional<std::vector<import::SportsCatalogItem>> players =
+        co_await awaitFuture(sheets.show(container, view, std::move(options)));
+    if (!players || players->empty() || !view.mounted()) {
+        co_return std::nullopt;
+    }
+    co_return co_await awaitFuture(service->importPlayers(*players, team.id));
+}
+
 }  // namespace
 
-TeamsLibraryModel::Ports TeamsLibraryModel::repositoryPorts(ProviderContainer& container) {
-    return Ports{
+TeamsLibraryModel::Ports TeamsLibraryModel::repositoryPorts(ProviderContainer& container,
+                                                            import::SportsCatalogSheets* sheets,
+                                                            std::function<void(const std::string&)> go) {
+    Ports ports{
         .deleteTeam =
             [&container](std::string teamId) {
                 return container.read(teamRepositoryProvider)->deleteTeam(std::move(teamId));
@@ -101,7 +169,19 @@ TeamsLibraryModel::Ports TeamsLibraryModel::repositoryPorts(ProviderContainer& c
         .createTeam = [&container](std::string kind,
                                    std::string name) { return createAndSelect(container, kind, name); },
         .cloudAvailable = [&container] { return OnlineFeatures::available(container); },
+        .go = std::move(go),
     };
+    if (sheets != nullptr) {
+        ports.importClub = [&container, sheets](std::string kind, import::ImportGateView view,
+                                                const AppLocalizations* texts) {
+            return importPickedClub(container, *sheets, std::move(kind), std::move(view), texts);
+        };
+        ports.importPlayers = [&container, sheets](db::Team team, import::ImportGateView view,
+                                                   const AppLocalizations* texts) {
+            return importPickedPlayers(container, *sheets, std::move(team), std::move(view), texts);
+        };
+    }
+    return ports;
 }
 
 TeamsLibraryModel::TeamsLibraryModel(ProviderContainer& container, const LocalizationScope& texts,
@@ -336,8 +416,17 @@ bool TeamsLibraryModel::hasClub() const {
                        [](const db::Team& team) { return team.kind == "club"; });
 }
 
+bool TeamsLibraryModel::catalogOffered() const {
+    const std::string sport = hasWorkspace() ? _follows->access.value->state().sportId() : std::string();
+    return _ports.importClub && _ports.cloudAvailable && _ports.cloudAvailable() &&
+           import::SportsCatalog::isAllowedSport(sport.empty() ? "football" : sport);
+}
+
 QString TeamsLibraryModel::createHint() const {
     const AppLocalizations& l = texts();
+    if (catalogOffered()) {
+        return QString::fromStdString(std::string(l.teamsCreateHintImport()));
+    }
     if (_ports.cloudAvailable && _ports.cloudAvailable()) {
         return QString::fromStdString(std::string(l.teamsCreateHintNoCatalog()));
     }
@@ -358,6 +447,100 @@ void TeamsLibraryModel::createTeam(const QString& kind, const QString& name) {
         try {
             QFuture<db::Team> copy = done;
             Q_EMIT this->created(QString::fromStdString(copy.result().id));
+        } catch (...) {
+            Q_EMIT failed(QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception())));
+        }
+    });
+}
+
+import::ImportGateView TeamsLibraryModel::gateView(){import::ImportGateView view;
+view.mounted = [alive = std::weak_ptr<bool>(_alive)] {
+    const auto still = alive.lock();
+    return still && *still;
+};
+QPointer<TeamsLibraryModel> self(this);
+view.showSnackbar = [self](const std::string& text) {
+    if (self) {
+        Q_EMIT self->notice(QString::fromStdString(text));
+    }
+};
+view.showCatalogSnackbar = [self](const std::string& key) {
+    if (self) {
+        Q_EMIT self->noticeKey(QString::fromStdString(key));
+    }
+};
+view.replaceLocation = _ports.go;
+return view;
+}  // namespace corvane::teams
+
+void TeamsLibraryModel::createFromCatalog(const QString& kind) {
+    if (!catalogOffered()) {
+        return;
+    }
+    const std::weak_ptr<bool> alive = _alive;
+    QFuture<std::optional<db::Team>> created = _ports.importClub(kind.toStdString(), gateView(), &texts());
+    watchedOn<std::optional<db::Team>>(
+        this, created, [this, alive](const QFuture<std::optional<db::Team>>& done) {
+            if (auto still = alive.lock(); !still || !*still) {
+                return;
+            }
+            try {
+                QFuture<std::optional<db::Team>> copy = done;
+                if (const std::optional<db::Team> team = copy.result()) {
+                    Q_EMIT this->created(QString::fromStdString(team->id));
+                }
+            } catch (...) {
+                Q_EMIT failed(
+                    QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception())));
+            }
+        });
+}
+
+void TeamsLibraryModel::importPlayers() {
+    if (!_ports.importPlayers) {
+        return;
+    }
+    if (_ports.cloudAvailable && !_ports.cloudAvailable()) {
+        const SessionState session = _container.read(sessionProvider)->state();
+        Q_EMIT noticeKey(QString::fromStdString(OnlineFeatureRules::unavailableMessageKey(session)));
+        return;
+    }
+    // The home club, else the first club, else the first team.
+    const std::optional<std::string> homeClubId =
+        _follows->homeClubId.value->state().value.value_or(std::nullopt);
+    const db::Team* chosen = nullptr;
+    for (const db::Team& team : _teams) {
+        if (homeClubId && team.id == *homeClubId) {
+            chosen = &team;
+        }
+    }
+    for (const db::Team& team : _teams) {
+        if (chosen == nullptr && team.kind == TeamRepository::kClubKind) {
+            chosen = &team;
+        }
+    }
+    if (chosen == nullptr && !_teams.empty()) {
+        chosen = &_teams.front();
+    }
+    if (chosen == nullptr) {
+        Q_EMIT notice(QString::fromStdString(std::string(texts().teamsAddBeforeImport())));
+        return;
+    }
+    const std::weak_ptr<bool> alive = _alive;
+    using Imported = std::optional<std::vector<db::Player>>;
+    QFuture<Imported> imported = _ports.importPlayers(*chosen, gateView(), &texts());
+    watchedOn<Imported>(this, imported, [this, alive](const QFuture<Imported>& done) {
+        if (auto still = alive.lock(); !still || !*still) {
+            return;
+        }
+        try {
+            QFuture<Imported> copy = done;
+            if (const Imported players = copy.result()) {
+                const AppLocalizations& l = texts();
+                Q_EMIT notice(QString::fromStdString(
+                    players->size() == 1 ? l.teamsAddedPlayer(players->front().displayName)
+                                         : l.teamsAddedPlayers(static_cast<std::int64_t>(players->size()))));
+            }
         } catch (...) {
             Q_EMIT failed(QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception())));
         }

@@ -19,6 +19,7 @@
 #include "core/database/tables/teams_table.h"
 #include "core/providers/provider_container.h"
 #include "core/time/clock.h"
+#include "features/import/presentation/sports_catalog_sheets.h"
 #include "features/teams/domain/team_library.h"
 #include "features/teams/presentation/team_library_card_model.h"
 #include "l10n/catalog/localizations_base.h"
@@ -72,14 +73,30 @@ public:
         std::function<QFuture<db::Team>(std::string kind, std::string name)> createTeam{};
         /// Whether cloud features are available now.
         std::function<bool()> cloudAvailable{};
+        /// The sports-data flows; without them the catalog is not offered. Each yields none when its
+        /// picker was dismissed or the gate stopped it.
+        /// A club picked from the catalog and imported as a team of the kind (a club then becomes
+        /// the home club).
+        std::function<QFuture<std::optional<db::Team>>(std::string kind, import::ImportGateView view,
+                                                       const AppLocalizations* texts)>
+            importClub{};
+        /// Players picked from the team's squad and imported, the team first linked to a picked club
+        /// when it has no link.
+        std::function<QFuture<std::optional<std::vector<db::Player>>>(
+            db::Team team, import::ImportGateView view, const AppLocalizations* texts)>
+            importPlayers{};
+        /// Replaces the location (the gate sends a user without a key to the settings).
+        std::function<void(const std::string&)> go{};
     };
 
     TeamsLibraryModel(ProviderContainer& container, const LocalizationScope& texts, Ports ports,
                       std::shared_ptr<const Clock> clock = SystemClock::shared(), QObject* parent = nullptr);
     ~TeamsLibraryModel() override;
 
-    /// The ports over the container's team repository, read at each use.
-    static Ports repositoryPorts(ProviderContainer& container);
+    /// The ports over the container's team repository, read at each use; with `sheets` also the
+    /// sports-data flows through the import service.
+    static Ports repositoryPorts(ProviderContainer& container, import::SportsCatalogSheets* sheets = nullptr,
+                                 std::function<void(const std::string&)> go = {});
 
     bool hasWorkspace() const;
     bool loading() const { return _loading; }
@@ -136,8 +153,12 @@ public:
 
     bool hasClub() const;
     QString createHint() const;
-    /// The sports-data catalog needs the import screens, which are not part of this screen yet.
-    bool catalogOffered() const { return false; }
+    /// Cloud features are available and the sports-data service serves the workspace sport.
+    bool catalogOffered() const;
+    /// The create dialog's "Search API-Sports": a picked club becomes a team of the kind.
+    Q_INVOKABLE void createFromCatalog(const QString& kind);
+    /// The header's "Import players": into the home club, else the first club, else the first team.
+    Q_INVOKABLE void importPlayers();
 
 Q_SIGNALS:
     void changed();
@@ -145,12 +166,17 @@ Q_SIGNALS:
     void layoutFlagsChanged();
     /// A write failed: the user text of the error.
     void failed(const QString& message);
+    /// A snackbar with a plain text, or with the text of a catalog key.
+    void notice(const QString& message);
+    void noticeKey(const QString& key);
     /// A team was deleted.
     void deleted(const QString& teamId);
     void created(const QString& teamId);
 
 private:
     struct Follows;
+
+    import::ImportGateView gateView();
 
     void rebuild();
     void followPlayers();

@@ -7,11 +7,12 @@
 namespace corvane::teams {
 
 TeamsScreens::TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, Go go,
-                           QObject* parent)
-    : QObject(parent), _container(container), _texts(texts), _go(std::move(go)) {}
+                           import::SportsCatalogSheets* sheets, QObject* parent)
+    : QObject(parent), _container(container), _texts(texts), _go(std::move(go)), _sheets(sheets) {}
 
 TeamsLibraryModel* TeamsScreens::library() {
-    auto* model = new TeamsLibraryModel(_container, _texts, TeamsLibraryModel::repositoryPorts(_container));
+    auto* model = new TeamsLibraryModel(_container, _texts,
+                                        TeamsLibraryModel::repositoryPorts(_container, _sheets, _go));
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;
 }
@@ -31,7 +32,8 @@ void TeamsScreens::openTeam(const QString& teamId) {
 void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                          TeamsScreens::Go go) {
     registerTeamsQmlTypes();
-    provideEngineSingleton(engine, new TeamsScreens(container, texts, std::move(go), &engine));
+    import::SportsCatalogSheets* sheets = import::installSportsCatalogSheets(engine);
+    provideEngineSingleton(engine, new TeamsScreens(container, texts, std::move(go), sheets, &engine));
 }
 
 }  // namespace corvane::teams

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/providers/provider_container.h"
+#include "features/import/presentation/sports_catalog_sheets.h"
 #include "features/teams/presentation/team_editor_model.h"
 #include "features/teams/presentation/teams_library_model.h"
 #include "l10n/catalog/localizations_base.h"
@@ -32,7 +33,7 @@ public:
     using Go = std::function<void(const std::string&)>;
 
     TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, Go go,
-                 QObject* parent = nullptr);
+                 import::SportsCatalogSheets* sheets = nullptr, QObject* parent = nullptr);
     static TeamsScreens* create(QQmlEngine* engine, QJSEngine*) {
         return engineSingleton<TeamsScreens>(engine);
     }
@@ -48,6 +49,7 @@ private:
     ProviderContainer& _container;
     const LocalizationScope& _texts;
     Go _go;
+    import::SportsCatalogSheets* _sheets;
 };
 
 /// Registers the module and puts `TeamsScreens` into the engine; the object lives as long as the

@@ -47,6 +47,7 @@ Item {
             readonly property real topInset: screen.phone || screen.landscape ? 12 : 28
             height: headerColumn.implicitHeight + topInset
             Button {
+                id: newTeam
                 objectName: "teams-new"
                 anchors { right: parent.right; rightMargin: screen.sideInset }
                 y: header.topInset
@@ -54,6 +55,19 @@ Item {
                 height: 44
                 text: Catalog.strings.teamsNew
                 onClicked: screen.startCreate()
+            }
+            // Unless on a phone, the import comes first.
+            Button {
+                objectName: "teams-import"
+                anchors { right: newTeam.left; rightMargin: screen.narrow ? 8 : 12 }
+                y: header.topInset
+                visible: screen.model.canWrite && !screen.phone
+                height: 44
+                text: screen.narrow ? "\u2191" : Catalog.strings.teamsImportPlayers
+                Accessible.name: Catalog.strings.teamsImportPlayers
+                ToolTip.visible: screen.narrow && hovered
+                ToolTip.text: Catalog.strings.teamsImportPlayers
+                onClicked: screen.model.importPlayers()
             }
             Column {
                 id: headerColumn
@@ -304,6 +318,7 @@ Item {
                 objectName: "teams-create-catalog"
                 text: Catalog.strings.rosterSearchApiSports
                 enabled: screen.model.catalogOffered
+                onClicked: { choiceDialog.close(); screen.model.createFromCatalog(screen.createKind) }
             }
             Button {
                 objectName: "teams-create-blank"
@@ -378,11 +393,15 @@ Item {
     }
     Connections {
         target: screen.model
-        function onFailed(message) {
-            snackbar.message = message
-            snackbar.visible = true
-            snackbarTimer.restart()
-        }
+        function onFailed(message) { screen.showSnackbar(message) }
+        function onNotice(message) { screen.showSnackbar(message) }
+        function onNoticeKey(key) { screen.showSnackbar(Catalog.strings[key]) }
+    }
+
+    function showSnackbar(message) {
+        snackbar.message = message
+        snackbar.visible = true
+        snackbarTimer.restart()
     }
 
     Rectangle {

@@ -176,5 +176,63 @@ TEST_F(TeamsLibraryModelTest, TeamsOfAnotherSportAreAlignedOnceWhenTheUserMayWri
     EXPECT_TRUE(library->showViewOnly());
 }
 
+TEST_F(TeamsLibraryModelTest, TheCatalogFlowsPickTheTeamToImportIntoAndSayWhatCameOfIt) {
+    std::vector<std::string> importedInto;
+    std::vector<std::string> clubKinds;
+    bool cloud = false;
+    TeamsLibraryModel::Ports ports{
+        .deleteTeam = {},
+        .alignToWorkspaceSport = {},
+        .cloudAvailable = [&] { return cloud; },
+        .importClub =
+            [&](std::string kind, import::ImportGateView, const AppLocalizations*) {
+                clubKinds.push_back(kind);
+                db::Team team{};
+                team.id = "new";
+                return QtFuture::makeReadyFuture(std::optional<db::Team>(team));
+            },
+        .importPlayers =
+            [&](db::Team team, import::ImportGateView view, const AppLocalizations*) {
+                EXPECT_TRUE(view.mounted());
+                importedInto.push_back(team.id);
+                db::Player player{};
+                player.displayName = "Ben Stone";
+                return QtFuture::makeReadyFuture(std::optional<std::vector<db::Player>>(std::vector{player}));
+            },
+    };
+    const auto library = model(ports);
+    QSignalSpy notices(library.get(), &TeamsLibraryModel::notice);
+    QSignalSpy keys(library.get(), &TeamsLibraryModel::noticeKey);
+    QSignalSpy created(library.get(), &TeamsLibraryModel::created);
+    ASSERT_TRUE(waitUntil([&] { return !library->loading(); }));
+
+    // Offline (here: local mode) nothing is offered and the import says why.
+    EXPECT_FALSE(library->catalogOffered());
+    library->importPlayers();
+    ASSERT_EQ(keys.count(), 1);
+    EXPECT_EQ(keys.front().front().toString(), "onlineSignInCloud");
+
+    cloud = true;
+    EXPECT_TRUE(library->catalogOffered());
+    EXPECT_EQ(library->createHint().left(24), QStringLiteral("Start from a blank team,"));
+    library->importPlayers();
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.takeFirst().front().toString(), "Add a team before importing players.");
+
+    // The first club before the first team, the home club before both.
+    addTeam("o1", "Athletic", "opponent", 0);
+    addTeam("c1", "Rovers", "club", 0);
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    library->importPlayers();
+    ASSERT_TRUE(waitUntil([&] { return notices.count() == 1; }));
+    EXPECT_EQ(notices.takeFirst().front().toString(), "Added Ben Stone");
+    EXPECT_EQ(importedInto, std::vector<std::string>{"c1"});
+
+    library->createFromCatalog(QStringLiteral("opponent"));
+    ASSERT_TRUE(waitUntil([&] { return created.count() == 1; }));
+    EXPECT_EQ(created.front().front().toString(), "new");
+    EXPECT_EQ(clubKinds, std::vector<std::string>{"opponent"});
+}
+
 }  // namespace
 }  // namespace corvane::teams
