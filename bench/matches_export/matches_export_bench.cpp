@@ -124,9 +124,7 @@ void encodeFrames(benchmark::State& state) {
         const QByteArray& frame = frames[next++ % frames.size()];
         encoder.append(reinterpret_cast<const std::uint8_t*>(frame.constData()), size_t(frame.size()), 1);
     }
-    state.PauseTiming();
     encoder.finish();
-    state.ResumeTiming();
     state.SetLabel(encoder.encoderName());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -10,6 +10,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -129,6 +130,8 @@ AVCodecContext* openCodec(const AVCodec* codec, int width, int height, int fps, 
 Mp4Encoder::Mp4Encoder(const std::string& path, int width, int height, int fps,
                        const std::vector<std::string>& encoderNames)
     : _state(std::make_unique<State>()) {
+    // Failures reach the caller as errors; libav's own progress lines have no reader.
+    av_log_set_level(AV_LOG_ERROR);
     State& s = *_state;
     if (width < 2 || height < 2 || width % 2 != 0 || height % 2 != 0 || fps < 1) {
         throw std::invalid_argument("Video size must be even and at least 2 (" + std::to_string(width) + "x" +

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Corvane.Theme
 import Corvane.Matches.Export
 
 // The desktop's share sheet: the exported files and the folder that holds them.
@@ -17,7 +18,7 @@ Window {
     minimumHeight: 200
     modality: Qt.ApplicationModal
     flags: Qt.Dialog
-    color: palette.window
+    color: Theme.surface
     visible: true
 
     onClosing: dialog.model.close()
@@ -31,6 +32,7 @@ Window {
             Layout.fillWidth: true
             text: qsTr("The exported files are in this folder:")
             wrapMode: Text.Wrap
+            color: Theme.onSurface
             textFormat: Text.PlainText
         }
         Label {
@@ -38,7 +40,7 @@ Window {
             Layout.fillWidth: true
             text: dialog.model.folder
             elide: Text.ElideMiddle
-            font.bold: true
+            color: Theme.onSurface
             textFormat: Text.PlainText
         }
         ListView {
@@ -57,6 +59,7 @@ Window {
                 verticalAlignment: Text.AlignVCenter
                 text: modelData
                 elide: Text.ElideMiddle
+                color: Theme.onSurface
                 textFormat: Text.PlainText
             }
         }

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "shared/theme/theme_object.h"
 #include "tests/support/qt_wait.h"
 
 namespace corvane::matches {
@@ -31,7 +32,7 @@ void click(QQuickWindow& window, const char* objectName) {
 
 TEST(DesktopShareSheet, ListsTheFilesInOneDialogThatCompletesTheRequestWhenClosed) {
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/corvane/qml"));
+    installAppStyle(engine);
     DesktopShareSheet sheet(engine);
     const QStringList files{"/tmp/corvanes-1/corner-kick.pdf", "/tmp/corvanes-1/corner-kick-phases.pdf",
                             "/tmp/corvanes-1/corner-kick.mp4"};
