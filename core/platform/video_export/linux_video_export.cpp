@@ -14,7 +14,6 @@ LinuxVideoExport::LinuxVideoExport(std::vector<std::string> encoderNames)
     : _encoderNames(encoderNames.empty() ? Mp4Encoder::defaultEncoderNames() : std::move(encoderNames)) {
     // One thread: calls run one after the other, in the order they came.
     _worker.setMaxThreadCount(1);
-    _worker.setExpiryTimeout(-1);
 }
 
 LinuxVideoExport::~LinuxVideoExport() { _worker.waitForDone(); }

@@ -63,10 +63,17 @@ QFuture<void> DesktopShareSheet::shareFiles(const QStringList& paths) {
         return future;
     }
     model->setParent(dialog);
-    QObject::connect(model, &ShareFilesDialogModel::closed, dialog, [promise, dialog] {
-        promise->finish();
+    // However the dialog goes, closed or destroyed with the engine, the request is over.
+    auto done = [promise] {
+        if (!promise->future().isFinished()) {
+            promise->finish();
+        }
+    };
+    QObject::connect(model, &ShareFilesDialogModel::closed, dialog, [dialog, done] {
+        done();
         dialog->deleteLater();
     });
+    QObject::connect(dialog, &QObject::destroyed, done);
     return future;
 }
 

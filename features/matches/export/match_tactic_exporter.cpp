@@ -56,6 +56,14 @@ void writeReplacing(const QString& path, const QByteArray& bytes) {
     }
 }
 
+QFuture<QString> failedWith(std::exception_ptr error) {
+    QPromise<QString> failed;
+    failed.start();
+    failed.setException(std::move(error));
+    failed.finish();
+    return failed.future();
+}
+
 // Runs `work` on a worker thread; its result or error completes the future on the caller's side.
 template <typename Work>
 QFuture<QString> onWorker(Work work) {
@@ -73,7 +81,14 @@ QFuture<QString> onWorker(Work work) {
     return future;
 }
 
-QFuture<QString> writeDocument(MatchExportDocument document, QString path) {
+// The path is settled on the caller's thread, so a refused name or folder fails the future at once.
+QFuture<QString> writeDocument(MatchExportDocument document, const QString& stem) {
+    QString path;
+    try {
+        path = checkedPath(stem, ".pdf");
+    } catch (...) {
+        return failedWith(std::current_exception());
+    }
     return onWorker([document = std::move(document), path = std::move(path)] {
         writeReplacing(path, MatchTacticExporter::serialise(document));
         return path;
@@ -177,18 +192,22 @@ QByteArray MatchTacticExporter::serialise(const MatchExportDocument& document) {
 
 QFuture<QString> MatchTacticExporter::writePdf(bool landscape, const QList<QByteArray>& images,
                                                const QString& stem) const {
-    return exporter_detail::writeDocument(buildBoardPages(landscape, images),
-                                          exporter_detail::checkedPath(stem, ".pdf"));
+    return exporter_detail::writeDocument(buildBoardPages(landscape, images), stem);
 }
 
 QFuture<QString> MatchTacticExporter::writePhaseSheets(bool landscape, const QList<PhaseSheet>& sheets,
                                                        const QString& stem) const {
-    return exporter_detail::writeDocument(buildPhaseSheets(landscape, sheets),
-                                          exporter_detail::checkedPath(stem, ".pdf"));
+    return exporter_detail::writeDocument(buildPhaseSheets(landscape, sheets), stem);
 }
 
 QFuture<QString> MatchTacticExporter::writePng(const QByteArray& bytes, const QString& stem) const {
-    return exporter_detail::onWorker([bytes, path = exporter_detail::checkedPath(stem, ".png")] {
+    QString path;
+    try {
+        path = exporter_detail::checkedPath(stem, ".png");
+    } catch (...) {
+        return exporter_detail::failedWith(std::current_exception());
+    }
+    return exporter_detail::onWorker([bytes, path = std::move(path)] {
         exporter_detail::writeReplacing(path, bytes);
         return path;
     });

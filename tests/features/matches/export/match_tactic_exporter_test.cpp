@@ -249,7 +249,8 @@ TEST_F(MatchTacticExporterTest, StemsThatAreNotPlainNamesAreRefused) {
                                 QStringLiteral("a/b"), QStringLiteral("a\\b")}) {
         SCOPED_TRACE(stem.toStdString());
         EXPECT_THROW(exporter.mp4File(stem), std::invalid_argument);
-        EXPECT_THROW((void)exporter.writePng(QByteArray("x"), stem), std::invalid_argument);
+        EXPECT_THROW(await(exporter.writePng(QByteArray("x"), stem)), std::invalid_argument);
+        EXPECT_THROW(await(exporter.writePdf(true, {}, stem)), std::invalid_argument);
     }
 }
 
