@@ -1,7 +1,7 @@
-// Wall time, since the PDF is written and the video encoded on workers (there is no GPU here). The board PDF of a match of 12 boards, one 3840 × 2160 PNG a page,
-// against decoding the same PNGs and drawing each into an A4 image at 300 dots per inch with a bare
-// QPainter (target: under 2×). The Linux video encoder's frames of 1280 × 720 against the RGBA to
-// YUV conversion alone (target: at least 30 frames a second).
+// Wall time, since the PDF is written and the video encoded on workers (there is no GPU here). The board PDF
+// of a match of 12 boards, one 3840 × 2160 PNG a page, against decoding the same PNGs and drawing each into
+// an A4 image at 300 dots per inch with a bare QPainter (target: under 2×). The Linux video encoder's frames
+// of 1280 × 720 against the RGBA to YUV conversion alone (target: at least 30 frames a second).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -89,8 +89,8 @@ void drawIntoA4Images(benchmark::State& state) {
             page.fill(Qt::white);
             QPainter canvas(&page);
             canvas.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            const matches::ExportRect box = matches::fitInside(decoded.width(), decoded.height(),
-                                                                {0, 0, double(page.width()), double(page.height())});
+            const matches::ExportRect box = matches::fitInside(
+                decoded.width(), decoded.height(), {0, 0, double(page.width()), double(page.height())});
             canvas.drawImage(QRectF(box.x, box.y, box.width, box.height), decoded);
             canvas.end();
             benchmark::DoNotOptimize(page.constBits());
@@ -106,8 +106,8 @@ const std::vector<QByteArray>& videoFrames() {
     static const std::vector<QByteArray> frames = [] {
         std::vector<QByteArray> made;
         for (int i = 0; i < 8; ++i) {
-            const QImage rgba =
-                boardImage(kVideoWidth, kVideoHeight, i).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+            const QImage rgba = boardImage(kVideoWidth, kVideoHeight, i)
+                                    .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
             made.emplace_back(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
         }
         return made;
@@ -118,7 +118,8 @@ const std::vector<QByteArray>& videoFrames() {
 void encodeFrames(benchmark::State& state) {
     QTemporaryDir tmp;
     const std::vector<QByteArray>& frames = videoFrames();
-    platform::Mp4Encoder encoder(QDir(tmp.path()).filePath("bench.mp4").toStdString(), kVideoWidth, kVideoHeight, 15);
+    platform::Mp4Encoder encoder(QDir(tmp.path()).filePath("bench.mp4").toStdString(), kVideoWidth,
+                                 kVideoHeight, 15);
     size_t next = 0;
     for (auto _ : state) {
         const QByteArray& frame = frames[next++ % frames.size()];

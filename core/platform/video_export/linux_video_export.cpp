@@ -16,7 +16,9 @@ LinuxVideoExport::LinuxVideoExport(std::vector<std::string> encoderNames)
     _worker.setMaxThreadCount(1);
 }
 
-LinuxVideoExport::~LinuxVideoExport() { _worker.waitForDone(); }
+LinuxVideoExport::~LinuxVideoExport() {
+    _worker.waitForDone();
+}
 
 QFuture<QVariant> LinuxVideoExport::handle(const std::string& method, const QVariant& argument) {
     auto promise = std::make_shared<QPromise<QVariant>>();
@@ -28,7 +30,8 @@ QFuture<QVariant> LinuxVideoExport::handle(const std::string& method, const QVar
         } catch (const PlatformException&) {
             promise->setException(std::current_exception());
         } catch (const std::exception& error) {
-            promise->setException(std::make_exception_ptr(PlatformException("video_export_failed", error.what())));
+            promise->setException(
+                std::make_exception_ptr(PlatformException("video_export_failed", error.what())));
         }
         promise->finish();
     });
@@ -42,9 +45,10 @@ QVariant LinuxVideoExport::run(const std::string& method, const QVariant& argume
         // A new start abandons an encode left open.
         _encoder.reset();
         try {
-            _encoder = std::make_unique<Mp4Encoder>(values.value(QStringLiteral("path")).toString().toStdString(),
-                                                    values.value(QStringLiteral("width")).toInt(),
-                                                    values.value(QStringLiteral("height")).toInt(), fps, _encoderNames);
+            _encoder = std::make_unique<Mp4Encoder>(
+                values.value(QStringLiteral("path")).toString().toStdString(),
+                values.value(QStringLiteral("width")).toInt(), values.value(QStringLiteral("height")).toInt(),
+                fps, _encoderNames);
         } catch (const std::exception& error) {
             throw PlatformException("start_failed", error.what());
         }

@@ -150,15 +150,17 @@ Mp4Encoder::Mp4Encoder(const std::string& path, int width, int height, int fps,
         if (codec == nullptr) {
             continue;
         }
-        s.codec = mp4_detail::openCodec(codec, width, height, fps, (s.format->oformat->flags & AVFMT_GLOBALHEADER) != 0);
+        s.codec = mp4_detail::openCodec(codec, width, height, fps,
+                                        (s.format->oformat->flags & AVFMT_GLOBALHEADER) != 0);
         if (s.codec != nullptr) {
             s.encoderName = codec->name;
             break;
         }
     }
     if (s.codec == nullptr) {
-        throw std::runtime_error("No video encoder opens for " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " (tried " + (tried.empty() ? std::string("none") : tried) + ")");
+        throw std::runtime_error("No video encoder opens for " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " (tried " +
+                                 (tried.empty() ? std::string("none") : tried) + ")");
     }
 
     s.stream = avformat_new_stream(s.format, nullptr);
@@ -167,7 +169,8 @@ Mp4Encoder::Mp4Encoder(const std::string& path, int width, int height, int fps,
     }
     s.stream->time_base = s.codec->time_base;
     s.stream->avg_frame_rate = s.codec->framerate;
-    mp4_detail::check(avcodec_parameters_from_context(s.stream->codecpar, s.codec), "The video stream could not be made");
+    mp4_detail::check(avcodec_parameters_from_context(s.stream->codecpar, s.codec),
+                      "The video stream could not be made");
 
     // A file of our own beside the target (same folder, so the final rename replaces atomically).
     std::string pattern = path + ".partial-XXXXXX";
@@ -177,7 +180,8 @@ Mp4Encoder::Mp4Encoder(const std::string& path, int width, int height, int fps,
     }
     ::close(fd);
     s.partial = pattern;
-    mp4_detail::check(avio_open(&s.format->pb, s.partial.c_str(), AVIO_FLAG_WRITE), "Could not write the video file");
+    mp4_detail::check(avio_open(&s.format->pb, s.partial.c_str(), AVIO_FLAG_WRITE),
+                      "Could not write the video file");
     mp4_detail::check(avformat_write_header(s.format, nullptr), "Could not write the video file");
     s.headerWritten = true;
 
@@ -190,8 +194,8 @@ Mp4Encoder::Mp4Encoder(const std::string& path, int width, int height, int fps,
     s.frame->width = width;
     s.frame->height = height;
     mp4_detail::check(av_frame_get_buffer(s.frame, 0), "Out of memory for a video frame");
-    s.scaler = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, s.codec->pix_fmt, SWS_BILINEAR, nullptr,
-                              nullptr, nullptr);
+    s.scaler = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, s.codec->pix_fmt, SWS_BILINEAR,
+                              nullptr, nullptr, nullptr);
     if (s.scaler == nullptr) {
         throw std::runtime_error("The colour conversion is not available");
     }
@@ -199,17 +203,23 @@ Mp4Encoder::Mp4Encoder(const std::string& path, int width, int height, int fps,
 
 Mp4Encoder::~Mp4Encoder() = default;
 
-int Mp4Encoder::width() const { return _state->width; }
-int Mp4Encoder::height() const { return _state->height; }
-const std::string& Mp4Encoder::encoderName() const { return _state->encoderName; }
+int Mp4Encoder::width() const {
+    return _state->width;
+}
+int Mp4Encoder::height() const {
+    return _state->height;
+}
+const std::string& Mp4Encoder::encoderName() const {
+    return _state->encoderName;
+}
 
 void Mp4Encoder::append(const std::uint8_t* rgba, std::size_t size, int repeat) {
     State& s = *_state;
     const std::size_t expected = static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height) * 4;
     if (size != expected || rgba == nullptr) {
         throw std::invalid_argument("A video frame must have " + std::to_string(expected) + " bytes (" +
-                                    std::to_string(s.width) + "x" + std::to_string(s.height) + " RGBA), not " +
-                                    std::to_string(size));
+                                    std::to_string(s.width) + "x" + std::to_string(s.height) +
+                                    " RGBA), not " + std::to_string(size));
     }
     // Premultiplied colour with the alpha dropped is the frame composed over black.
     mp4_detail::check(av_frame_make_writable(s.frame), "Out of memory for a video frame");
@@ -235,6 +245,8 @@ void Mp4Encoder::finish() {
     s.done = true;
 }
 
-void Mp4Encoder::cancel() { _state = std::make_unique<State>(); }
+void Mp4Encoder::cancel() {
+    _state = std::make_unique<State>();
+}
 
 }  // namespace corvane::platform

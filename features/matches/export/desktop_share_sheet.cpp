@@ -41,7 +41,9 @@ void ShareFilesDialogModel::close() {
     }
 }
 
-DesktopShareSheet::DesktopShareSheet(QQmlEngine& engine) : _engine(&engine) { registerMatchExportQmlTypes(); }
+DesktopShareSheet::DesktopShareSheet(QQmlEngine& engine) : _engine(&engine) {
+    registerMatchExportQmlTypes();
+}
 
 QFuture<void> DesktopShareSheet::shareFiles(const QStringList& paths) {
     auto promise = std::make_shared<QPromise<void>>();
@@ -54,7 +56,8 @@ QFuture<void> DesktopShareSheet::shareFiles(const QStringList& paths) {
     }
     auto* model = new ShareFilesDialogModel(paths);
     QQmlComponent component(_engine.data(), QUrl(QString::fromLatin1(kDialogQml)));
-    QObject* dialog = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}});
+    QObject* dialog =
+        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}});
     if (dialog == nullptr) {
         delete model;
         promise->setException(std::make_exception_ptr(

@@ -9,7 +9,9 @@ ExportRect a4Page(bool landscape) {
                      : ExportRect{0.0, 0.0, kA4ShortSidePt, kA4LongSidePt};
 }
 
-int phaseSheetPanelsPerPage(bool landscape) { return landscape ? 4 : 6; }
+int phaseSheetPanelsPerPage(bool landscape) {
+    return landscape ? 4 : 6;
+}
 
 int phaseSheetPageCount(int panelCount, int perPage) {
     if (panelCount <= 0 || perPage <= 0) {
@@ -48,8 +50,7 @@ PhaseSheetPageLayout layoutPhaseSheetPage(bool landscape, int panelCount, int pa
     layout.panelCount = std::clamp(panelCount - layout.firstPanel, 0, perPage);
 
     const double gridTop = headingHeight + kPhaseSheetGapPt;
-    const double rowHeight =
-        std::max(0.0, (contentHeight - gridTop - kPhaseSheetGapPt * (rows - 1)) / rows);
+    const double rowHeight = std::max(0.0, (contentHeight - gridTop - kPhaseSheetGapPt * (rows - 1)) / rows);
     const double cellWidth = (contentWidth - kPhaseSheetGapPt * (kColumns - 1)) / kColumns;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < kColumns; ++column) {

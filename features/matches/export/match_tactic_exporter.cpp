@@ -37,7 +37,9 @@ QFont exportFont(double sizePt, bool bold) {
     return font;
 }
 
-QRectF toQt(const ExportRect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+QRectF toQt(const ExportRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
 
 QString checkedPath(const QString& stem, const char* extension) {
     if (stem.isEmpty() || stem == QLatin1String(".") || stem == QLatin1String("..") ||
@@ -52,7 +54,8 @@ void writeReplacing(const QString& path, const QByteArray& bytes) {
     // so a failed write never leaves half a file under the name.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw std::runtime_error("Could not write " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw std::runtime_error("Could not write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
     }
 }
 
@@ -97,7 +100,8 @@ QFuture<QString> writeDocument(MatchExportDocument document, const QString& stem
 
 }  // namespace exporter_detail
 
-MatchExportDocument MatchTacticExporter::buildBoardPages(bool landscape, const QList<QByteArray>& images) const {
+MatchExportDocument MatchTacticExporter::buildBoardPages(bool landscape,
+                                                         const QList<QByteArray>& images) const {
     MatchExportDocument document;
     document.landscape = landscape;
     const ExportRect paper = a4Page(landscape);
@@ -109,21 +113,23 @@ MatchExportDocument MatchTacticExporter::buildBoardPages(bool landscape, const Q
     return document;
 }
 
-MatchExportDocument MatchTacticExporter::buildPhaseSheets(bool landscape, const QList<PhaseSheet>& sheets) const {
+MatchExportDocument MatchTacticExporter::buildPhaseSheets(bool landscape,
+                                                          const QList<PhaseSheet>& sheets) const {
     using exporter_detail::exportFont;
     MatchExportDocument document;
     document.landscape = landscape;
-    const double headingHeight =
-        std::max(QFontMetricsF(exportFont(kPhaseSheetTitlePt, true)).height(),
-                 QFontMetricsF(exportFont(kPhaseSheetPageLabelPt, false)).height());
+    const double headingHeight = std::max(QFontMetricsF(exportFont(kPhaseSheetTitlePt, true)).height(),
+                                          QFontMetricsF(exportFont(kPhaseSheetPageLabelPt, false)).height());
     for (const PhaseSheet& sheet : sheets) {
         const int panelCount = static_cast<int>(sheet.panels.size());
         const int pages = phaseSheetPageCount(panelCount, panelsPerPage(landscape));
         for (int pageIndex = 0; pageIndex < pages; ++pageIndex) {
-            const PhaseSheetPageLayout layout = layoutPhaseSheetPage(landscape, panelCount, pageIndex, headingHeight);
+            const PhaseSheetPageLayout layout =
+                layoutPhaseSheetPage(landscape, panelCount, pageIndex, headingHeight);
             MatchExportDocument::Page page;
             page.marginPt = kPhaseSheetMarginPt;
-            page.texts.push_back({.text = sheet.title, .box = layout.heading, .sizePt = kPhaseSheetTitlePt, .bold = true});
+            page.texts.push_back(
+                {.text = sheet.title, .box = layout.heading, .sizePt = kPhaseSheetTitlePt, .bold = true});
             if (!layout.pageLabel.empty()) {
                 page.texts.push_back({.text = QString::fromStdString(layout.pageLabel),
                                       .box = layout.heading,
@@ -131,7 +137,8 @@ MatchExportDocument MatchTacticExporter::buildPhaseSheets(bool landscape, const 
                                       .alignRight = true});
             }
             for (int i = 0; i < layout.panelCount; ++i) {
-                page.images.push_back({sheet.panels.at(layout.firstPanel + i), layout.cells.at(static_cast<size_t>(i))});
+                page.images.push_back(
+                    {sheet.panels.at(layout.firstPanel + i), layout.cells.at(static_cast<size_t>(i))});
             }
             document.pages.push_back(std::move(page));
         }
@@ -147,7 +154,8 @@ QByteArray MatchTacticExporter::serialise(const MatchExportDocument& document) {
     QPdfWriter writer(&buffer);
     writer.setResolution(kPointsPerInch);
     writer.setCreator(QStringLiteral("Corvane"));
-    const QPageLayout::Orientation orientation = document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QPageLayout::Orientation orientation =
+        document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     auto layoutOf = [&](double margin) {
         return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(margin, margin, margin, margin),
                            QPageLayout::Point);
@@ -176,7 +184,8 @@ QByteArray MatchTacticExporter::serialise(const MatchExportDocument& document) {
         }
         for (const MatchExportDocument::Text& text : page.texts) {
             painter.setFont(exportFont(text.sizePt, text.bold));
-            const Qt::Alignment alignment = Qt::AlignVCenter | (text.alignRight ? Qt::AlignRight : Qt::AlignLeft);
+            const Qt::Alignment alignment =
+                Qt::AlignVCenter | (text.alignRight ? Qt::AlignRight : Qt::AlignLeft);
             painter.drawText(toQt(text.box), static_cast<int>(alignment) | Qt::TextSingleLine, text.text);
         }
     }
@@ -213,7 +222,9 @@ QFuture<QString> MatchTacticExporter::writePng(const QByteArray& bytes, const QS
     });
 }
 
-QString MatchTacticExporter::mp4File(const QString& stem) const { return exporter_detail::checkedPath(stem, ".mp4"); }
+QString MatchTacticExporter::mp4File(const QString& stem) const {
+    return exporter_detail::checkedPath(stem, ".mp4");
+}
 
 QFuture<void> MatchTacticExporter::shareFiles(const QStringList& files) const {
     if (files.isEmpty()) {
@@ -239,7 +250,8 @@ QString MatchTacticExporter::tempDir() {
     const QString path = QDir::tempPath() + QStringLiteral("/corvanes-") + QString::number(::getuid());
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        throw std::runtime_error("Could not make the export folder " + path.toStdString() + ": " + std::strerror(errno));
+        throw std::runtime_error("Could not make the export folder " + path.toStdString() + ": " +
+                                 std::strerror(errno));
     }
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {

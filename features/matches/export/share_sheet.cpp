@@ -11,8 +11,12 @@ std::shared_ptr<ShareSheet>& installedShareSheet() {
 
 }  // namespace
 
-std::shared_ptr<ShareSheet> ShareSheet::installed() { return installedShareSheet(); }
+std::shared_ptr<ShareSheet> ShareSheet::installed() {
+    return installedShareSheet();
+}
 
-void ShareSheet::install(std::shared_ptr<ShareSheet> sheet) { installedShareSheet() = std::move(sheet); }
+void ShareSheet::install(std::shared_ptr<ShareSheet> sheet) {
+    installedShareSheet() = std::move(sheet);
+}
 
 }  // namespace corvane::matches

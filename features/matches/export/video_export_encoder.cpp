@@ -10,7 +10,9 @@ namespace corvane::matches {
 
 namespace video_encoder_detail {
 
-int evenSize(int value) { return std::max(value & ~1, 2); }
+int evenSize(int value) {
+    return std::max(value & ~1, 2);
+}
 
 QFuture<void> startOn(std::shared_ptr<bool> running, QString path, int width, int height) {
     if (*running) {
@@ -68,8 +70,12 @@ QFuture<void> VideoExportEncoder::appendRgba(const QByteArray& rgba, int repeatC
     return video_encoder_detail::appendOn(_running, rgba, repeatCount);
 }
 
-QFuture<void> VideoExportEncoder::finish() { return video_encoder_detail::endOn(_running, "finish"); }
+QFuture<void> VideoExportEncoder::finish() {
+    return video_encoder_detail::endOn(_running, "finish");
+}
 
-QFuture<void> VideoExportEncoder::cancel() { return video_encoder_detail::endOn(_running, "cancel"); }
+QFuture<void> VideoExportEncoder::cancel() {
+    return video_encoder_detail::endOn(_running, "cancel");
+}
 
 }  // namespace corvane::matches

@@ -11,8 +11,8 @@ TEST(MatchExportLayout, PagesOfASheetRoundUpAndNoPanelsTakeNoPage) {
         int perPage;
         int pages;
     };
-    for (const Case& c : {Case{0, 4, 0}, Case{1, 4, 1}, Case{4, 4, 1}, Case{5, 4, 2}, Case{6, 6, 1}, Case{7, 6, 2},
-                          Case{13, 6, 3}}) {
+    for (const Case& c : {Case{0, 4, 0}, Case{1, 4, 1}, Case{4, 4, 1}, Case{5, 4, 2}, Case{6, 6, 1},
+                          Case{7, 6, 2}, Case{13, 6, 3}}) {
         SCOPED_TRACE(::testing::Message() << c.panels << " panels, " << c.perPage << " per page");
         EXPECT_EQ(phaseSheetPageCount(c.panels, c.perPage), c.pages);
     }
@@ -22,9 +22,9 @@ TEST(MatchExportLayout, PagesOfASheetRoundUpAndNoPanelsTakeNoPage) {
 
 TEST(MatchExportLayout, FitInsideKeepsTheAspectRatioAndCentres) {
     const ExportRect box{10.0, 20.0, 200.0, 100.0};
-    EXPECT_EQ(fitInside(400.0, 100.0, box), (ExportRect{10.0, 45.0, 200.0, 50.0}));  // letterboxed
+    EXPECT_EQ(fitInside(400.0, 100.0, box), (ExportRect{10.0, 45.0, 200.0, 50.0}));   // letterboxed
     EXPECT_EQ(fitInside(100.0, 100.0, box), (ExportRect{60.0, 20.0, 100.0, 100.0}));  // pillarboxed
-    EXPECT_EQ(fitInside(20.0, 10.0, box), (ExportRect{10.0, 20.0, 200.0, 100.0}));  // scaled up
+    EXPECT_EQ(fitInside(20.0, 10.0, box), (ExportRect{10.0, 20.0, 200.0, 100.0}));    // scaled up
     EXPECT_EQ(fitInside(0.0, 10.0, box), (ExportRect{110.0, 70.0, 0.0, 0.0}));
 }
 
@@ -46,7 +46,8 @@ TEST(MatchExportLayout, LandscapeLastPageKeepsTheGridAndLabelsItsPage) {
     const double cellWidth = (contentWidth - 8.0) / 2.0;
     EXPECT_EQ(last.heading, (ExportRect{0.0, 0.0, contentWidth, heading}));
     EXPECT_EQ(last.cells[0], (ExportRect{0.0, heading + 8.0, cellWidth, rowHeight}));
-    EXPECT_EQ(last.cells[3], (ExportRect{cellWidth + 8.0, heading + 8.0 + rowHeight + 8.0, cellWidth, rowHeight}));
+    EXPECT_EQ(last.cells[3],
+              (ExportRect{cellWidth + 8.0, heading + 8.0 + rowHeight + 8.0, cellWidth, rowHeight}));
 }
 
 TEST(MatchExportLayout, PortraitHasTwoColumnsOfThreeRowsAndOnePageNeedsNoLabel) {

@@ -40,7 +40,8 @@ QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -68,8 +69,8 @@ PdfInfo pdfInfo(const QString& path) {
 /// Page `page` (from 1) at 72 dots per inch: one pixel per point.
 QImage renderedPage(const QString& path, int page) {
     const QString prefix = path + QStringLiteral("-page");
-    runTool(QStringLiteral("pdftoppm"),
-            {"-r", "72", "-png", "-singlefile", "-f", QString::number(page), "-l", QString::number(page), path, prefix});
+    runTool(QStringLiteral("pdftoppm"), {"-r", "72", "-png", "-singlefile", "-f", QString::number(page), "-l",
+                                         QString::number(page), path, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
 
@@ -101,7 +102,9 @@ protected:
         ShareSheet::install(nullptr);
     }
 
-    QString exportFolder() const { return _tmp.path() + QStringLiteral("/corvanes-") + QString::number(::getuid()); }
+    QString exportFolder() const {
+        return _tmp.path() + QStringLiteral("/corvanes-") + QString::number(::getuid());
+    }
 
     const MatchTacticExporter exporter{};
     QTemporaryDir _tmp;
@@ -171,7 +174,8 @@ TEST_F(MatchTacticExporterTest, LandscapePhaseSheetOfFivePanelsTakesTwoLabelledP
     const MatchExportDocument document = exporter.buildPhaseSheets(true, {PhaseSheet{"Corner kick", panels}});
     ASSERT_EQ(document.pages.size(), 2u);
     ASSERT_EQ(document.pages[1].images.size(), 1u);
-    const PhaseSheetPageLayout layout = layoutPhaseSheetPage(true, 5, 1, document.pages[1].texts.front().box.height);
+    const PhaseSheetPageLayout layout =
+        layoutPhaseSheetPage(true, 5, 1, document.pages[1].texts.front().box.height);
     auto centreOf = [](const ExportRect& cell) {
         return QPoint(static_cast<int>(kPhaseSheetMarginPt + cell.x + cell.width / 2),
                       static_cast<int>(kPhaseSheetMarginPt + cell.y + cell.height / 2));
@@ -245,8 +249,8 @@ TEST_F(MatchTacticExporterTest, ExportFolderIsPrivateToTheUserAndMp4FileCreatesN
 }
 
 TEST_F(MatchTacticExporterTest, StemsThatAreNotPlainNamesAreRefused) {
-    for (const QString& stem : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../escape"),
-                                QStringLiteral("a/b"), QStringLiteral("a\\b")}) {
+    for (const QString& stem : {QString(), QStringLiteral("."), QStringLiteral(".."),
+                                QStringLiteral("../escape"), QStringLiteral("a/b"), QStringLiteral("a\\b")}) {
         SCOPED_TRACE(stem.toStdString());
         EXPECT_THROW(exporter.mp4File(stem), std::invalid_argument);
         EXPECT_THROW(await(exporter.writePng(QByteArray("x"), stem)), std::invalid_argument);

@@ -23,18 +23,20 @@ struct Call {
 class RecordingVideoHandler {
 public:
     RecordingVideoHandler() {
-        MethodChannel::setHandler(VideoExportEncoder::kChannelName, [this](const std::string& method, const QVariant& argument) {
-            calls.push_back({method, argument});
-            QPromise<QVariant> reply;
-            reply.start();
-            if (std::find(failing.begin(), failing.end(), method) != failing.end()) {
-                reply.setException(std::make_exception_ptr(PlatformException("encode_failed", method + " failed")));
-            } else {
-                reply.addResult(QVariant());
-            }
-            reply.finish();
-            return reply.future();
-        });
+        MethodChannel::setHandler(
+            VideoExportEncoder::kChannelName, [this](const std::string& method, const QVariant& argument) {
+                calls.push_back({method, argument});
+                QPromise<QVariant> reply;
+                reply.start();
+                if (std::find(failing.begin(), failing.end(), method) != failing.end()) {
+                    reply.setException(
+                        std::make_exception_ptr(PlatformException("encode_failed", method + " failed")));
+                } else {
+                    reply.addResult(QVariant());
+                }
+                reply.finish();
+                return reply.future();
+            });
     }
     ~RecordingVideoHandler() { MethodChannel::setHandler(VideoExportEncoder::kChannelName, {}); }
 
@@ -77,9 +79,9 @@ TEST(VideoExportEncoder, RefusesWhatItsStateOrTheSizeDoesNotAllowWithoutSending)
         int height;
         const char* message;
     };
-    for (const Size& size : {Size{641, 360, "Video size must be even (641x360)"},
-                             Size{0, 360, "Video size must be even (0x360)"},
-                             Size{640, 1, "Video size must be even (640x1)"}}) {
+    for (const Size& size :
+         {Size{641, 360, "Video size must be even (641x360)"},
+          Size{0, 360, "Video size must be even (0x360)"}, Size{640, 1, "Video size must be even (640x1)"}}) {
         SCOPED_TRACE(size.message);
         try {
             await(encoder.start(QStringLiteral("/tmp/v.mp4"), size.width, size.height));
@@ -138,7 +140,8 @@ TEST(VideoExportEncoder, WithoutAPlatformHandlerStartFailsWithTheMissingHandlerE
         await(encoder.start(QStringLiteral("/tmp/v.mp4"), 1280, 720));
         ADD_FAILURE() << "start succeeded";
     } catch (const MissingPluginException& error) {
-        EXPECT_STREQ(error.what(), "No implementation found for method start on channel corvanes/video_export");
+        EXPECT_STREQ(error.what(),
+                     "No implementation found for method start on channel corvanes/video_export");
     }
     EXPECT_FALSE(encoder.running());
 }
