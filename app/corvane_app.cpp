@@ -10,10 +10,12 @@
 #include "app/shell/shell_model.h"
 #include "app/startup/session_bootstrap.h"
 #include "core/orientation/phone_orientation_lock.h"
+#include "core/platform/video_export/linux_video_export.h"
 #include "core/sync/sync_revision.h"
 #include "features/authentication/data/online_features.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/field_views/presentation/screens/field_views_screens.h"
+#include "features/matches/export/desktop_share_sheet.h"
 #include "features/roster/presentation/roster_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
@@ -76,6 +78,10 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     installRosterScreens(engine);
     installTacticScreens(engine);
     installFieldViewScreens(engine);
+    // Match exports: the Linux video encoder answers its channel, and the desktop's dialog stands in
+    // for the system share sheet.
+    platform::LinuxVideoExport::registerHandler();
+    matches::ShareSheet::install(std::make_shared<matches::DesktopShareSheet>(engine));
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {

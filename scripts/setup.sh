@@ -14,6 +14,8 @@ packages=(
   fonts-inter libgl1-mesa-dri xvfb xauth
   g++-mingw-w64-x86-64-posix wine wine64
   postgresql-15 libpq-dev nodejs
+  # Match exports: the Linux video encoder (libav), and poppler's tools that read the PDFs back in tests.
+  libavcodec-dev libavformat-dev libswscale-dev libavutil-dev poppler-utils
 )
 
 missing=()

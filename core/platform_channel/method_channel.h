@@ -17,6 +17,18 @@ public:
         : std::runtime_error("No implementation found for method " + method + " on channel " + channel) {}
 };
 
+/// An error reply of a channel's native side: a stable code for programs and a message for people.
+class PlatformException : public std::runtime_error {
+public:
+    PlatformException(std::string code, const std::string& message)
+        : std::runtime_error(message), _code(std::move(code)) {}
+
+    const std::string& code() const { return _code; }
+
+private:
+    std::string _code;
+};
+
 class MethodChannel {
 public:
     using Handler = std::function<QFuture<QVariant>(const std::string& method, const QVariant& argument)>;
