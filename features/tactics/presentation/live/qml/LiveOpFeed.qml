@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.Theme
 import Corvane.Tactics.Live
 
 // The recent edits of the other participants, oldest on top, each line keyed "live-op-" and its id.

@@ -1,3 +1,5 @@
+// Delegates reach this document's ids; the linter of this Qt counts that as unqualified.
+// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
