@@ -159,6 +159,16 @@ void TacticLiveSessionController::didChangeAppLifecycleState(AppLifecycleState l
     }
 }
 
+void TacticLiveSessionController::followSelf(const std::optional<TacticPeer>& self) {
+    const std::optional<TacticPeer> current =
+        _session ? std::optional<TacticPeer>(_session->self()) : std::nullopt;
+    if (current == self || _paused) {
+        return;
+    }
+    teardown();
+    build();
+}
+
 TacticSession* TacticLiveSessionController::writable() const {
     if (!_session || !_state.state().canWrite() || _session->status() != TacticSessionStatus::joined) {
         return nullptr;

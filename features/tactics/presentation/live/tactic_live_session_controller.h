@@ -72,6 +72,9 @@ public:
     void retryJoin() override;
     void leave() override;
     void didChangeAppLifecycleState(AppLifecycleState lifecycle);
+    /// A new session when the own peer now differs by value from the current session's (another
+    /// user, name or write right, or a peer where there was none).
+    void followSelf(const std::optional<TacticPeer>& self);
 
     const std::shared_ptr<TacticSession>& session() const { return _session; }
     int joinAttempts() const { return _joinAttempts; }
