@@ -128,6 +128,16 @@ QFuture<RealtimeReplyStatus> RealtimeChannel::sendBroadcast(const std::string& e
     return promise->future();
 }
 
+QFuture<void> RealtimeChannel::remove(const std::shared_ptr<RealtimeChannel>& channel) {
+    if (channel && channel->_client != nullptr) {
+        return channel->_client->removeChannel(channel);
+    }
+    QPromise<void> done;
+    done.start();
+    done.finish();
+    return done.future();
+}
+
 void RealtimeChannel::report(RealtimeSubscribeStatus status, const std::optional<std::string>& error) {
     if (status != RealtimeSubscribeStatus::subscribed) {
         _state = State::closed;
@@ -203,10 +213,16 @@ RealtimeClient::RealtimeClient(Options options, QObject* parent)
 }
 
 RealtimeClient::~RealtimeClient() {
+    // Every push in flight fails, so that no one waits for an answer that cannot come.
+    auto pending = std::exchange(_pending, {});
+    for (auto& [ref, entry] : pending) {
+        if (entry.done) {
+            entry.done(RealtimeReplyStatus::error, OrderedJson());
+        }
+    }
     for (const auto& channel : _channels) {
         channel->_client = nullptr;
     }
-    _pending.clear();
     if (_socket) {
         _socket->disconnect(this);
         _socket->abort();
@@ -243,6 +259,7 @@ QFuture<void> RealtimeClient::removeChannel(const std::shared_ptr<RealtimeChanne
         return promise->future();
     }
     _channels.erase(found);
+    channel->_client = nullptr;  // a removed channel sends nothing more
     const bool wasJoined = channel->_state == RealtimeChannel::State::joined ||
                            channel->_state == RealtimeChannel::State::joining;
     channel->_state = RealtimeChannel::State::closed;

@@ -61,6 +61,8 @@ public:
     QFuture<RealtimeReplyStatus> track(OrderedJson payload);
     /// The body's keys go into the frame's payload beside "type" and "event".
     QFuture<RealtimeReplyStatus> sendBroadcast(const std::string& event, const OrderedJson& body);
+    /// `RealtimeClient::removeChannel` while the client lives; done at once once it is gone.
+    static QFuture<void> remove(const std::shared_ptr<RealtimeChannel>& channel);
     /// By presence key in the order the keys first appeared.
     const std::vector<PresenceEntry>& presenceState() const { return _presence; }
 

@@ -15,8 +15,7 @@ struct SupabaseTacticSessionChannel::Shared {
 
 SupabaseTacticSessionChannel::SupabaseTacticSessionChannel(RealtimeClient& client, std::string presenceKey,
                                                            std::string topic)
-    : _client(&client)
-    , _channel(client.channel(topic, RealtimeChannelConfig{.broadcastAck = true,
+    : _channel(client.channel(topic, RealtimeChannelConfig{.broadcastAck = true,
                                                            .broadcastSelf = false,
                                                            .presenceKey = std::move(presenceKey),
                                                            .isPrivate = true}))
@@ -25,8 +24,8 @@ SupabaseTacticSessionChannel::SupabaseTacticSessionChannel(RealtimeClient& clien
 SupabaseTacticSessionChannel::~SupabaseTacticSessionChannel() {
     _shared->alive = false;
     if (_channel) {
-        // Not waited for: the client leaves the topic on its own.
-        _client->removeChannel(_channel);
+        // Not waited for: the client leaves the topic on its own (when it still exists).
+        RealtimeChannel::remove(_channel);
     }
 }
 
@@ -140,8 +139,7 @@ QFuture<void> SupabaseTacticSessionChannel::unsubscribe() {
         return done.future();
     }
     _channel = channel;  // kept readable (presence) until the object goes
-    auto future = _client->removeChannel(channel);
-    return future;
+    return RealtimeChannel::remove(channel);
 }
 
 }  // namespace corvane::tactics

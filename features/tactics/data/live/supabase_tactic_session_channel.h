@@ -33,7 +33,6 @@ public:
 
 private:
     struct Shared;
-    RealtimeClient* _client;
     std::shared_ptr<RealtimeChannel> _channel;
     std::shared_ptr<Shared> _shared;
 };

@@ -61,7 +61,7 @@ GlassPanel {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.weight: 700
-            color: Theme.onSurface
+            color: Theme.chromeForeground
         }
     }
 }

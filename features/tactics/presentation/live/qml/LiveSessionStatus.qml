@@ -64,7 +64,7 @@ GlassPanel {
             font.family: Theme.fontFamily
             font.pixelSize: 13
             font.weight: 600
-            color: Theme.onSurface
+            color: Theme.chromeForeground
             maximumLineCount: 1
             elide: Text.ElideRight
             Accessible.ignored: true

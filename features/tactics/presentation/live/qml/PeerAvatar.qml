@@ -24,7 +24,7 @@ Item {
         radius: width / 2
         color: Theme.peerColor(avatar.colorIndex)
         border.width: avatar.canWrite ? 2 : 1
-        border.color: Theme.onSurface
+        border.color: Theme.chromeForeground
     }
     Text {
         anchors.centerIn: parent
@@ -51,7 +51,7 @@ Item {
             height: width
             size: width
             name: "visibility"
-            color: Theme.onSurface
+            color: Theme.chromeForeground
         }
     }
     HoverHandler { id: hover }
