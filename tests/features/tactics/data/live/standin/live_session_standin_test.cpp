@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QUuid>
-
 #include "core/backend/backend_client.h"
 #include "core/backend/realtime_client.h"
 #include "features/tactics/data/live/supabase_tactic_session_channel.h"
 #include "features/tactics/data/live/tactic_session.h"
+#include "tests/support/live_room.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/standin_client.h"
 
@@ -14,10 +13,6 @@ namespace {
 
 using testing::StandInClient;
 using testing::StandInUser;
-
-std::string freshLiveId() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-}
 
 // One member on one device: a backend client signed in as the user, and its session on the tactic.
 struct Member {
@@ -64,31 +59,8 @@ std::string failureOf(QFuture<void> future) {
     return "(none)";
 }
 
-struct LiveRoom {
-    StandInUser owner;
-    StandInUser editor;
-    StandInUser viewer;
-    std::string tacticId = freshLiveId();
-
-    LiveRoom() {
-        StandInClient& standIn = StandInClient::shared();
-        owner = standIn.createUser("owner");
-        editor = standIn.createUser("editor");
-        viewer = standIn.createUser("viewer");
-        const std::string workspace =
-            standIn.createWorkspace(owner, {{&editor, "editor", "active"}, {&viewer, "viewer", "active"}});
-        const nlohmann::json op{{"op_id", freshLiveId()},
-                                {"table", "tactics"},
-                                {"id", tacticId},
-                                {"base_version", 0},
-                                {"row", {{"id", tacticId}, {"workspace_id", workspace}}}};
-        const auto reply = standIn.rpc(owner, "sync_push", {{"p_ops", nlohmann::json::array({op})}});
-        EXPECT_EQ(reply.status, 200) << reply.body.toStdString();
-    }
-};
-
 TEST(LiveSessionThroughTheStandIn, MembersSeeEachOtherAndOpsArriveInOrder) {
-    LiveRoom room;
+    testing::LiveRoom room;
     Member owner(room.owner, room.tacticId, "Olga", true);
     Member editor(room.editor, room.tacticId, "Eddie", true);
     Member viewer(room.viewer, room.tacticId, "Vic", false);
@@ -126,7 +98,7 @@ TEST(LiveSessionThroughTheStandIn, MembersSeeEachOtherAndOpsArriveInOrder) {
 }
 
 TEST(LiveSessionThroughTheStandIn, AViewersForgedChangesAreRefusedByTheService) {
-    LiveRoom room;
+    testing::LiveRoom room;
     Member owner(room.owner, room.tacticId, "Olga", true);
     // The viewer's client claims a write right it does not have.
     Member viewer(room.viewer, room.tacticId, "Vic", true);
@@ -146,7 +118,7 @@ TEST(LiveSessionThroughTheStandIn, AViewersForgedChangesAreRefusedByTheService) 
 }
 
 TEST(LiveSessionThroughTheStandIn, RefusedJoinsAndClosedSocketsFailTheSession) {
-    LiveRoom room;
+    testing::LiveRoom room;
     StandInClient::shared().admin("POST", "realtime",
                                   {{"user", room.editor.id}, {"action", "refuse_joins"}, {"count", 1}});
     Member editor(room.editor, room.tacticId, "Eddie", true);
@@ -164,7 +136,7 @@ TEST(LiveSessionThroughTheStandIn, RefusedJoinsAndClosedSocketsFailTheSession) {
 }
 
 TEST(LiveSessionThroughTheStandIn, UnacknowledgedBroadcastsTimeOut) {
-    LiveRoom room;
+    testing::LiveRoom room;
     StandInClient& standIn = StandInClient::shared();
     auto client = std::make_unique<BackendClient>(
         BackendClient::Options{AppConfig::fromValues(standIn.url(), standIn.publishableKey())});

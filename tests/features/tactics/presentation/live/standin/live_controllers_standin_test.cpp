@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QPromise>
-#include <QUuid>
 
 #include "core/backend/backend_client.h"
 #include "features/tactics/data/live/supabase_tactic_session_channel.h"
 #include "features/tactics/presentation/live/tactic_live_session_controller.h"
+#include "tests/support/live_room.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/standin_client.h"
 
@@ -14,10 +14,6 @@ namespace {
 
 using testing::StandInClient;
 using testing::StandInUser;
-
-std::string freshControllerId() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-}
 
 // One member's editor on the tactic: a backend client signed in as the user and its controller,
 // with the ops it applied recorded in order.
@@ -74,28 +70,6 @@ struct Editor {
     }
 };
 
-struct Room {
-    StandInUser owner;
-    StandInUser editor;
-    StandInUser viewer;
-    std::string tacticId = freshControllerId();
-
-    Room() {
-        StandInClient& standIn = StandInClient::shared();
-        owner = standIn.createUser("owner");
-        editor = standIn.createUser("editor");
-        viewer = standIn.createUser("viewer");
-        const std::string workspace =
-            standIn.createWorkspace(owner, {{&editor, "editor", "active"}, {&viewer, "viewer", "active"}});
-        const nlohmann::json op{{"op_id", freshControllerId()},
-                                {"table", "tactics"},
-                                {"id", tacticId},
-                                {"base_version", 0},
-                                {"row", {{"id", tacticId}, {"workspace_id", workspace}}}};
-        EXPECT_EQ(standIn.rpc(owner, "sync_push", {{"p_ops", nlohmann::json::array({op})}}).status, 200);
-    }
-};
-
 BoardDelta removalOf(const std::string& noteId) {
     BoardDelta delta;
     delta.removedNoteIds.insert(noteId);
@@ -103,7 +77,7 @@ BoardDelta removalOf(const std::string& noteId) {
 }
 
 TEST(LiveControllersThroughTheStandIn, OpsLocksAndGesturesCrossBetweenMembers) {
-    Room room;
+    testing::LiveRoom room;
     Editor owner(room.owner, "Olga", true, room.tacticId);
     Editor editor(room.editor, "Eddie", true, room.tacticId);
     Editor viewer(room.viewer, "Vic", false, room.tacticId);
@@ -143,7 +117,7 @@ TEST(LiveControllersThroughTheStandIn, OpsLocksAndGesturesCrossBetweenMembers) {
 }
 
 TEST(LiveControllersThroughTheStandIn, RefusedJoinsAndClosedSocketsAreRetriedWithBackOff) {
-    Room room;
+    testing::LiveRoom room;
     StandInClient::shared().admin("POST", "realtime",
                                   {{"user", room.editor.id}, {"action", "refuse_joins"}, {"count", 2}});
     Editor editor(room.editor, "Eddie", true, room.tacticId);
