@@ -9,6 +9,7 @@
 #include "core/errors/error_text.h"
 #include "core/sync/remote_image_store.h"
 #include "features/authentication/presentation/session_startup.h"
+#include "features/tactics/presentation/live/tactic_live_providers.h"
 #include "features/workspaces/presentation/workspace_startup.h"
 
 namespace corvane {
@@ -77,6 +78,8 @@ std::vector<ProviderOverride> BootstrapOutcome::overrides() const {
     for (auto&& more : {sessionStartupOverrides(), workspaceStartupOverrides(), syncWiringOverrides()}) {
         overrides.insert(overrides.end(), more.begin(), more.end());
     }
+    // The editor's live seam, served by the live-session controllers.
+    overrides.push_back(tactics::liveSessionsForEditors());
     return overrides;
 }
 

@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 
 namespace corvane::bench {
 
@@ -46,6 +50,24 @@ public:
 
     /// The info file: "url", "publishable_key", "admin_token".
     const nlohmann::json& info() const { return _info; }
+    /// A POST to the admin API's route with its token; the reply's JSON (discarded when none came).
+    nlohmann::json admin(QNetworkAccessManager& network, const std::string& route,
+                         const nlohmann::json& body) const {
+        QNetworkRequest request(
+            QUrl(QString::fromStdString(_info["url"].get<std::string>() + "/admin/" + route)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        request.setRawHeader("x-admin-token",
+                             QByteArray::fromStdString(_info["admin_token"].get<std::string>()));
+        QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body.dump()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!reply->isFinished() && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        const nlohmann::json out = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
+        reply->deleteLater();
+        return out;
+    }
+
     /// The stand-in's data folder; its cluster's socket is in "cluster" below it.
     QString dataFolder() const { return _folder.path() + "/s"; }
 

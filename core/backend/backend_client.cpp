@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/backend/backend_errors.h"
+#include "core/backend/realtime_client.h"
 #include "core/coroutines/future_task.h"
 #include "core/json/json_read.h"
 
@@ -146,6 +147,19 @@ BackendClient::BackendClient(Options options)
 
 BackendClient::~BackendClient() = default;
 
+RealtimeClient& BackendClient::realtime() {
+    if (!_realtime) {
+        RealtimeClient::Options options;
+        options.backendUrl = _options.config.backendUrl;
+        options.publishableKey = _options.config.publishableKey;
+        options.accessToken = [this]() -> std::optional<std::string> {
+            return _session ? std::optional<std::string>(_session->accessToken) : std::nullopt;
+        };
+        _realtime = std::make_unique<RealtimeClient>(std::move(options));
+    }
+    return *_realtime;
+}
+
 std::string BackendClient::filterQuery(const std::vector<BackendFilter>& filters) {
     std::string query;
     for (const BackendFilter& filter : filters) {
@@ -180,6 +194,9 @@ void BackendClient::setSession(std::optional<BackendSession> session) {
         } else {
             _options.sessionStore->forget();
         }
+    }
+    if (_realtime) {
+        _realtime->setAuth(_session ? std::optional<std::string>(_session->accessToken) : std::nullopt);
     }
     if (_sessionListener) {
         _sessionListener();

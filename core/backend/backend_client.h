@@ -25,6 +25,8 @@ class QNetworkAccessManager;
 
 namespace corvane {
 
+class RealtimeClient;
+
 /// One REST filter: `column=op.value`; `in` takes a list, quoted and encoded.
 struct BackendFilter {
     std::string column;
@@ -117,6 +119,10 @@ public:
     /// Called after every change of the session (sign-in, refresh, sign-out).
     void setSessionListener(std::function<void()> listener) { _sessionListener = std::move(listener); }
 
+    /// The realtime service: one socket for this client, opened with the first channel; it sends the
+    /// session's token when joining and again after every change of the session.
+    RealtimeClient& realtime();
+
     /// The query text of the filters, values encoded ("in" values quoted first).
     static std::string filterQuery(const std::vector<BackendFilter>& filters);
 
@@ -145,6 +151,7 @@ private:
     std::optional<QFuture<void>> _refreshing;
     std::function<void()> _sessionListener;
     std::shared_ptr<int> _token = std::make_shared<int>(0);
+    std::unique_ptr<RealtimeClient> _realtime;
 };
 
 /// Where the client keeps its session between runs; none (the default) keeps it in memory only.

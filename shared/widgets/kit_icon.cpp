@@ -74,6 +74,23 @@ QPainterPath cloudOutline() {
     return cloud;
 }
 
+// Two arcs either side of the centre; `both` draws the inner and the outer pair on each side.
+QPainterPath sensorWaves(bool both) {
+    QPainterPath waves;
+    const auto arc = [&waves](qreal box, qreal start) {
+        const qreal corner = 12 - box / 2;
+        waves.arcMoveTo(corner, corner, box, box, start);
+        waves.arcTo(corner, corner, box, box, start, 90);
+    };
+    arc(11, 135);
+    arc(18, -45);
+    if (both) {
+        arc(11, -45);
+        arc(18, 135);
+    }
+    return waves;
+}
+
 using Drawing = std::function<void(Pen&)>;
 
 const std::map<QString, Drawing>& drawings() {
@@ -431,6 +448,18 @@ const std::map<QString, Drawing>& drawings() {
         {"filter-off",
          [](Pen& d) {
              d.stroke(polygon({{4, 5}, {20, 5}, {14, 12.5}, {14, 19}, {10, 17}, {10, 12.5}}), 1.7);
+             d.stroke(line(3.5, 3.5, 20.5, 20.5), 1.8);
+         }},
+        // Live co-editing: a dot with waves either side, crossed out when unavailable.
+        {"sensors",
+         [](Pen& d) {
+             d.stroke(sensorWaves(true), 1.8);
+             d.fill(circle(12, 12, 2.2));
+         }},
+        {"sensors-off",
+         [](Pen& d) {
+             d.stroke(sensorWaves(false), 1.8);
+             d.fill(circle(12, 12, 2.2));
              d.stroke(line(3.5, 3.5, 20.5, 20.5), 1.8);
          }},
     };

@@ -186,6 +186,10 @@ public:
     /// One write: removals, then upserts, decided on a snapshot taken inside it. Rows of other
     /// tactics are skipped (and logged); an empty delta reads and writes nothing.
     QFuture<void> applyBoardDelta(std::string tacticId, BoardDelta delta);
+    /// A peer's op for a member who may not write: the same tactic-scoped write in the tactic's
+    /// queue, without the writability check, the dirty flag or an outbox row, so the board follows
+    /// the session without anything being pushed.
+    QFuture<void> mirrorBoardDelta(std::string tacticId, BoardDelta delta);
 
     // The tactic root.
 

@@ -434,4 +434,24 @@ QFuture<void> TacticRepository::applyBoardDelta(std::string tacticId, BoardDelta
     }
 }
 
+QFuture<void> TacticRepository::mirrorBoardDelta(std::string tacticId, BoardDelta delta) {
+    if (delta.isEmpty()) {
+        co_return;
+    }
+    auto self = shared_from_this();
+    auto skipped = std::make_shared<std::vector<std::string>>();
+    QFuture<bool> written = queued<bool>(tacticId, [self, tacticId, delta, skipped]() {
+        return self->_database
+            ->transaction([self, tacticId, delta, skipped](db::DatabaseSession& session) {
+                TacticBoardStore store(session, self->_newId, self->_clock->now());
+                *skipped = store.applyBoardDelta(tacticId, delta);
+            })
+            .then(QtFuture::Launch::Sync, [] { return true; });
+    });
+    co_await awaitFuture(std::move(written));
+    for (const auto& line : *skipped) {
+        qWarning().noquote() << QString::fromStdString(line);
+    }
+}
+
 }  // namespace corvane::tactics

@@ -23,13 +23,9 @@ bool TacticLiveSessionState::isLockedByPeer(std::string_view entityId) const {
     return holder && !(self && self->userId == *holder);
 }
 
-int PeerPalette::indexFor(std::string_view userId) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : userId) {
-        hash ^= static_cast<std::uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<int>(hash & 7u);
+std::string toString(TacticSessionStatus status) {
+    constexpr const char* kNames[] = {"idle", "joining", "joined", "failed", "left"};
+    return std::string("TacticSessionStatus.") + kNames[static_cast<int>(status)];
 }
 
 }  // namespace corvane::tactics

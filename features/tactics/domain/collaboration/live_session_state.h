@@ -9,29 +9,30 @@
 #include <vector>
 
 #include "core/geometry/point2.h"
+#include "features/tactics/domain/collaboration/tactic_live_entity.h"
+#include "features/tactics/domain/collaboration/tactic_peer.h"
+#include "features/tactics/domain/collaboration/tactic_session_message.h"
 #include "features/tactics/domain/editing/board_delta.h"
 
 namespace corvane::tactics {
 
 enum class TacticSessionStatus { idle, joining, joined, failed, left };
 
-/// What a live op did; undo and redo send `edited`.
-enum class TacticOpVerb { added, moved, removed, edited };
+/// "TacticSessionStatus." and the state's name.
+std::string toString(TacticSessionStatus status);
 
-/// What a peer drags.
-enum class TacticGestureKind { placement, arrow, note };
+/// One line of the activity feed: a peer's applied op.
+struct TacticLiveOp {
+    /// 1 for the first remote op a controller applies, then +1; keys the line.
+    std::int64_t id = 0;
+    /// Empty when the actor was not present.
+    std::string actorName;
+    /// 0..7, `PeerPalette::indexFor` of the actor.
+    int colorIndex = 0;
+    TacticOpVerb verb = TacticOpVerb::edited;
+    TacticLiveEntity entity{};
 
-/// Another participant (or this user) of a live session.
-struct TacticPeer {
-    std::string userId;
-    std::string displayName;
-    std::optional<std::string> selectedEntityId{};
-    std::optional<std::vector<std::string>> selectedEntityIds{};
-    /// Canonical pitch point.
-    std::optional<geometry::Point2> cursor{};
-    bool canWrite = false;
-
-    friend bool operator==(const TacticPeer&, const TacticPeer&) = default;
+    friend bool operator==(const TacticLiveOp&, const TacticLiveOp&) = default;
 };
 
 /// A peer's drag in flight.
@@ -56,6 +57,8 @@ struct TacticLiveSessionState {
     /// Entity id → the holder's user id.
     std::map<std::string, std::string> locks{};
     std::map<std::string, TacticLiveGesture> gestures{};
+    /// The recent remote ops, oldest first, at most five.
+    std::vector<TacticLiveOp> recentOps{};
     /// How many peers' ops were applied to the local rows, and the last of them.
     std::int64_t remoteOpCount = 0;
     std::optional<BoardDelta> lastRemoteDelta{};
@@ -69,13 +72,5 @@ struct TacticLiveSessionState {
 
     friend bool operator==(const TacticLiveSessionState&, const TacticLiveSessionState&) = default;
 };
-
-/// The colour slot of a participant.
-namespace PeerPalette {
-
-/// 0..7: the low three bits of the 32-bit FNV-1a hash of the user id's bytes.
-int indexFor(std::string_view userId);
-
-}  // namespace PeerPalette
 
 }  // namespace corvane::tactics

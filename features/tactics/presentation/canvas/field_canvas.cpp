@@ -74,7 +74,7 @@ FieldCanvas::FieldCanvas(QQuickItem* parent)
     connect(&_glideTimer, &QTimer::timeout, this, [this] {
         const qint64 now = _nowMs();
         std::erase_if(_glides, [&](const auto& entry) { return now - entry.second.startedMs >= kGlideMs; });
-        if (_glides.empty()) {
+        if (_glides.empty() && !_liveLayer.gliding(now)) {
             _glideTimer.stop();
         }
         update();

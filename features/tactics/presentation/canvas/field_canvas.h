@@ -29,6 +29,7 @@
 #include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
+#include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
 #include "shared/widgets/board/pitch_picture_cache.h"
 #include "shared/widgets/board/player_marker_painter.h"
 
@@ -324,6 +325,8 @@ private:
     std::map<std::string, Glide, std::less<>> _glides;
     std::map<std::string, QPointF, std::less<>> _markerPlaces;
     QTimer _glideTimer;
+    /// Peers' rings and cursors; cursors glide on the same timer as the markers.
+    FieldLiveOverlayLayer _liveLayer;
     // Player markers painted once per look and size; a build that moves one player repaints one.
     std::map<std::string, QImage, std::less<>> _markerSprites;
     CanvasSpriteCache _sprites;

@@ -29,6 +29,7 @@
 #include "features/tactics/domain/painting/stroke_render.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
 #include "features/tactics/presentation/painting/image_blur.h"
 #include "features/tactics/presentation/painting/step_badge_painter.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
@@ -865,38 +866,35 @@ void FieldCanvas::buildScene() {
         handleLayer(15);
     }
 
-    // 16. The live overlay: peer rings and cursors.
+    // 16. The live overlay: peer rings, then cursors gliding to their new places.
     if (!in.liveOverlay.empty()) {
-        std::vector<std::pair<QPointF, double>> rings;
+        std::vector<FieldLiveRingPlacement> rings;
         for (const auto& [id, ring] : in.liveOverlay.rings) {
             const MarkerView* marker = markerOf(id);
             if (marker == nullptr || marker->isBall || !marker->drawn) {
                 continue;
             }
             if (marker->box) {
-                rings.emplace_back(QPointF(marker->box->left + marker->box->width / 2.0,
-                                           marker->box->top + marker->markerSize / 2.0),
-                                   marker->markerSize / 2.0 + 6.0);
+                rings.push_back({QPointF(marker->box->left + marker->box->width / 2.0,
+                                         marker->box->top + marker->markerSize / 2.0),
+                                 marker->markerSize / 2.0 + 6.0, ring});
             } else if (marker->grab) {
-                rings.emplace_back(qt(*marker->grab), 28.0);
+                rings.push_back({qt(*marker->grab), 22.0 + 6.0, ring});
             }
         }
-        std::vector<QPointF> cursors;
+        std::vector<FieldLiveCursorPlacement> cursors;
         for (const FieldLiveCursor& cursor : in.liveOverlay.cursors) {
             if (const auto at = _anchors->screenOf(cursor.point)) {
-                cursors.push_back(qt(*at));
+                cursors.push_back({cursor, qt(*at)});
             }
         }
-        add("live-overlay", full, 16, [rings, cursors](QPainter& p) {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor::fromRgba(0xFF7C4DFF), 2));
-            for (const auto& [centre, radius] : rings) {
-                p.drawEllipse(centre, radius, radius);
-            }
-            for (const QPointF& cursor : cursors) {
-                p.drawEllipse(cursor, 4, 4);
-            }
-        });
+        _liveLayer.place(std::move(cursors), std::move(rings), _nowMs());
+        if (_liveLayer.gliding(_nowMs()) && !_glideTimer.isActive()) {
+            _glideTimer.start();
+        }
+        add("live-overlay", full, 16, [this, themed = &theme](QPainter& p) { _liveLayer.paint(p, *themed, _nowMs()); });
+    } else {
+        _liveLayer.place({}, {}, _nowMs());
     }
 
     // 17. The marquee.
