@@ -225,6 +225,10 @@ struct RawPeer {
         });
         socket.open(url);
         testing::waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 30000);
+        // As the app's realtime client does: no wait for the peer's delayed ACK between frames.
+        if (auto* tcp = socket.findChild<QAbstractSocket*>()) {
+            tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        }
         joinRef = std::to_string(ref + 1);
         push("phx_join", {{"config",
                            {{"broadcast", {{"ack", true}, {"self", false}}},

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <QUrlQuery>
+#include <QAbstractSocket>
 #include <QWebSocket>
 #include <algorithm>
 #include <iostream>
@@ -297,6 +298,11 @@ void RealtimeClient::ensureSocket() {
     }
     _socket = std::make_unique<QWebSocket>();
     connect(_socket.get(), &QWebSocket::connected, this, [this] {
+        // A frame goes out as header and payload: with Nagle's rule the payload waits for the
+        // peer's delayed ACK of the header, some 40 ms per message.
+        if (auto* tcp = _socket->findChild<QAbstractSocket*>()) {
+            tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        }
         _open = true;
         _heartbeatRef.reset();
         _heartbeat.start();

@@ -267,13 +267,14 @@ void StandIn::writeInfo(const QString& path) const {
 }
 
 bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // Replies and realtime frames go out whole at once; waiting to coalesce them only adds the
+    // peer's delayed ACK.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     // The server hands a websocket upgrade to the realtime service itself, after asking here: an
     // answer written now would precede its handshake on the socket.
     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
         return true;
     }
-    // Replies go out whole at once; waiting to coalesce them only adds the peer's delayed ACK.
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     HttpRequest copy = copyRequest(request);
     QPointer<QTcpSocket> guarded(socket);
     const bool admin = copy.path.rfind("/admin/", 0) == 0;
