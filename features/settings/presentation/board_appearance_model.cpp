@@ -24,6 +24,8 @@ void BoardAppearanceModel::refresh() {
     _appearance = _ports.appearance ? _ports.appearance() : models::MarkerAppearance{};
     _layers = _ports.layers ? _ports.layers() : BoardLayerVisibility{};
     _kit = _ports.kitPrimary ? _ports.kitPrimary() : std::nullopt;
+    _opposition = _ports.oppositionPrimary ? _ports.oppositionPrimary() : std::nullopt;
+    _ready = !_ports.ready || _ports.ready();
     Q_EMIT changed();
 }
 
@@ -41,6 +43,26 @@ void BoardAppearanceModel::report(const models::MarkerAppearance& next) {
         return;
     }
     _ports.setAppearance(next);
+}
+
+void BoardAppearanceModel::setOppositionColor(const QColor& color) {
+    if (_readOnly || !_opposition || !_ports.setOppositionPrimary) {
+        Q_EMIT changed();
+        return;
+    }
+    _ports.setOppositionPrimary(color.rgba());
+}
+
+QList<QColor> BoardAppearanceModel::oppositionPalette() {
+    static constexpr std::uint32_t kColors[] = {0xFFF5F5F5, 0xFF18181B, 0xFFDC2626, 0xFF991B1B, 0xFF2563EB,
+                                                0xFF172554, 0xFF38BDF8, 0xFF16A34A, 0xFF14532D, 0xFFFACC15,
+                                                0xFFF97316, 0xFF7C3AED, 0xFFEC4899, 0xFF7F1D1D, 0xFFD4A017,
+                                                0xFF9CA3AF, 0xFF0D9488, 0xFF78350F};
+    QList<QColor> colors;
+    for (const std::uint32_t argb : kColors) {
+        colors.push_back(QColor::fromRgba(argb));
+    }
+    return colors;
 }
 
 void BoardAppearanceModel::setPhotoDisplay(bool photo) {

@@ -46,6 +46,9 @@ class BoardAppearanceModel : public QObject {
     Q_PROPERTY(bool hasKit READ hasKit NOTIFY changed)
     Q_PROPERTY(QColor kitPrimary READ kitPrimary NOTIFY changed)
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    /// The values are there to show (the panel waits for its tactic's row).
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    Q_PROPERTY(QColor oppositionPrimary READ oppositionPrimary NOTIFY changed)
 
 public:
     struct Ports {
@@ -58,6 +61,11 @@ public:
         std::function<void(BoardLayerVisibility)> setLayers;
         /// Calls `changed` after any shown value changed, while the subscriptions live.
         std::function<std::vector<Subscription>(std::function<void()> changed)> watch{};
+        /// None: always ready.
+        std::function<bool()> ready{};
+        /// The active team's opposition shirt (ARGB), and its change; none without a team.
+        std::function<std::optional<std::uint32_t>()> oppositionPrimary{};
+        std::function<void(std::uint32_t)> setOppositionPrimary{};
     };
 
     explicit BoardAppearanceModel(Ports ports, QObject* parent = nullptr);
@@ -83,6 +91,8 @@ public:
     QColor kitPrimary() const { return QColor::fromRgba(_kit.value_or(0xFF2563EB)); }
     bool readOnly() const { return _readOnly; }
     void setReadOnly(bool readOnly);
+    bool ready() const { return _ready; }
+    QColor oppositionPrimary() const { return QColor::fromRgba(_opposition.value_or(0xFFF5F5F5)); }
 
     Q_INVOKABLE void setPhotoDisplay(bool photo);
     /// `field`: "jersey", "number", "name" or "direction".
@@ -94,6 +104,10 @@ public:
     /// `layer`: "arrows", "ball", "notes" or "objects"; the match-arrow overrides pass through.
     Q_INVOKABLE void setLayer(const QString& layer, bool shown);
     Q_INVOKABLE static QString percent(double value) { return boardScalePercent(value); }
+    /// The other-team shirt picker's pick; read-only or without a team nothing happens.
+    Q_INVOKABLE void setOppositionColor(const QColor& color);
+    /// The picker's palette, then its extra colours.
+    Q_INVOKABLE static QList<QColor> oppositionPalette();
 
     /// Reads the shown values again.
     void refresh();
@@ -110,6 +124,8 @@ private:
     models::MarkerAppearance _appearance;
     BoardLayerVisibility _layers;
     std::optional<std::uint32_t> _kit;
+    std::optional<std::uint32_t> _opposition;
+    bool _ready = true;
     bool _readOnly = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/coroutines/future_task.h"
 #include "features/authentication/data/auth_repository.h"
+#include "features/settings/domain/language_options.h"
 #include "features/settings/domain/settings_texts.h"
 #include "shared/l10n/labels/app_locales.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -184,6 +185,16 @@ QString SettingsScreenModel::sportsStatus() const {
 QString SettingsScreenModel::detailTitle() const {
     return q(_pane == SettingsPane::diagnostics ? texts().settingsSyncDiagnostics()
                                                 : settingsPaneTitle(texts(), _pane));
+}
+
+QList<LanguageOptionValue> SettingsScreenModel::languageOptions() const {
+    const std::optional<std::string> preferred =
+        _ports.preferredLanguage ? _ports.preferredLanguage() : std::nullopt;
+    QList<LanguageOptionValue> options;
+    for (const LanguageOption& option : settings::languageOptions(texts(), deviceLanguageText(preferred))) {
+        options.push_back({q(option.code), q(option.badge), q(option.title), q(option.subtitle)});
+    }
+    return options;
 }
 
 QString SettingsScreenModel::detailDescription() const {

@@ -56,6 +56,24 @@ public:
 /// in"; else "Not signed in". Fixed English texts.
 std::string settingsAccountLabel(const SessionState& session);
 
+/// One entry of the language list.
+class LanguageOptionValue {
+    Q_GADGET
+    QML_VALUE_TYPE(languageOption)
+    Q_PROPERTY(QString code MEMBER code)
+    Q_PROPERTY(QString badge MEMBER badge)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+
+public:
+    QString code;
+    QString badge;
+    QString title;
+    QString subtitle;
+
+    bool operator==(const LanguageOptionValue&) const = default;
+};
+
 /// The sidebar's rows: a heading (`kind` "heading") then its panes (`kind` "pane").
 class SettingsSidebarModel : public QAbstractListModel {
     Q_OBJECT
@@ -116,6 +134,8 @@ class SettingsScreenModel : public QObject {
     Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY statusChanged)
     Q_PROPERTY(bool localMode READ localMode NOTIFY statusChanged)
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
+    Q_PROPERTY(QList<corvane::settings::LanguageOptionValue> languageOptions READ languageOptions NOTIFY
+                   statusChanged)
     Q_PROPERTY(QString detailTitle READ detailTitle NOTIFY paneChanged)
     Q_PROPERTY(QString detailDescription READ detailDescription NOTIFY paneChanged)
 
@@ -132,6 +152,8 @@ public:
         /// After the finishing step's next frame: read the session afresh.
         std::function<void()> invalidateAuthState;
         std::function<void(std::string location)> go;
+        /// The platform's first preferred UI language; none when it reports none.
+        std::function<std::optional<std::string>()> preferredLanguage{};
     };
 
     SettingsScreenModel(std::shared_ptr<SettingsFacts> facts, const LocalizationScope& texts, Ports ports,
@@ -161,6 +183,7 @@ public:
     bool localMode() const { return _facts.session.localMode(); }
     bool signingOut() const { return _signingOut; }
     QString detailTitle() const;
+    QList<LanguageOptionValue> languageOptions() const;
     QString detailDescription() const;
     const SettingsPaneStatus& status() const { return _status; }
 

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QStandardPaths>
 
@@ -14,7 +15,10 @@
 #include "features/import/data/sports_api_key_store.h"
 #include "features/settings/data/board_preferences.h"
 #include "features/settings/data/pending_work_discard.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/tactics/data/repository/tactic_repository.h"
 #include "features/teams/data/team_providers.h"
+#include "features/teams/data/team_repository.h"
 #include "features/teams/domain/kit_look.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/locale_controller.h"
@@ -147,6 +151,13 @@ SettingsScreenModel::Ports containerSettingsPorts(ProviderContainer& container,
         c->invalidate(authStateProvider);
     };
     ports.go = std::move(go);
+    ports.preferredLanguage = []() -> std::optional<std::string> {
+        const QStringList languages = QLocale::system().uiLanguages();
+        if (languages.isEmpty()) {
+            return std::nullopt;
+        }
+        return languages.front().toStdString();
+    };
     return ports;
 }
 
@@ -244,6 +255,74 @@ BoardAppearanceModel* SettingsScreens::boardDefaults() {
             c->read(markerAppearanceProvider)->listen([changed](const auto&) { changed(); }));
         subscriptions.push_back(
             c->read(boardLayerVisibilityProvider)->listen([changed](const auto&) { changed(); }));
+        try {
+            subscriptions.push_back(
+                c->read(teams::activeTeamProvider)->listen([changed](const auto&) { changed(); }));
+        } catch (...) {
+        }
+        return subscriptions;
+    };
+    auto* model = new BoardAppearanceModel(std::move(ports));
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+BoardAppearanceModel* SettingsScreens::boardPanel(const QString& tacticIdText) {
+    ProviderContainer* c = &_container;
+    const std::string tacticId = tacticIdText.toStdString();
+    const auto row = [c, tacticId]() -> std::optional<db::Tactic> {
+        const AsyncValue<std::optional<db::Tactic>>& value =
+            c->read(tactics::tacticByIdProvider(tacticId))->state();
+        return value.value.value_or(std::nullopt);
+    };
+    const auto activeTeam = [c]() -> std::optional<db::Team> {
+        try {
+            return c->read(teams::activeTeamProvider)->state();
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    BoardAppearanceModel::Ports ports;
+    ports.ready = [row] {
+        return row().has_value();
+    };
+    ports.appearance = [row] {
+        const auto tactic = row();
+        return models::MarkerAppearance::decode(tactic ? tactic->markerAppearance : std::nullopt);
+    };
+    ports.layers = [row] {
+        const auto tactic = row();
+        return BoardLayerVisibility::decode(tactic ? tactic->layerVisibility : std::nullopt);
+    };
+    ports.kitPrimary = [activeTeam]() -> std::optional<std::uint32_t> {
+        const auto team = activeTeam();
+        return team ? std::optional(teams::KitLook::mainOf(*team).primary) : std::nullopt;
+    };
+    ports.oppositionPrimary = [activeTeam]() -> std::optional<std::uint32_t> {
+        const auto team = activeTeam();
+        return team ? std::optional(teams::KitLook::oppositionOf(*team).primary) : std::nullopt;
+    };
+    // The writes are started without waiting; a refused write shows as the row staying as it was.
+    ports.setAppearance = [c, tacticId](models::MarkerAppearance next) {
+        c->read(tactics::tacticRepositoryProvider)
+            ->updateBoardPrefs(tacticId, {.appearance = next})
+            .onFailed([] {});
+    };
+    ports.setLayers = [c, tacticId](BoardLayerVisibility next) {
+        c->read(tactics::tacticRepositoryProvider)->updateBoardPrefs(tacticId, {.layers = next}).onFailed([] {
+        });
+    };
+    ports.setOppositionPrimary = [c, activeTeam](std::uint32_t argb) {
+        if (const auto team = activeTeam()) {
+            teams::KitLook look = teams::KitLook::oppositionOf(*team);
+            look.primary = argb;
+            c->read(teams::teamRepositoryProvider)->updateOppositionKit(*team, look).onFailed([] {});
+        }
+    };
+    ports.watch = [c, tacticId](std::function<void()> changed) {
+        std::vector<Subscription> subscriptions;
+        subscriptions.push_back(
+            c->read(tactics::tacticByIdProvider(tacticId))->listen([changed](const auto&) { changed(); }));
         try {
             subscriptions.push_back(
                 c->read(teams::activeTeamProvider)->listen([changed](const auto&) { changed(); }));

@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE corvane::settings::SyncDiagnosticsModel* diagnostics();
     Q_INVOKABLE corvane::settings::BoardAppearanceModel* boardDefaults();
     Q_INVOKABLE corvane::settings::SportsDataCardModel* sportsCard();
+    /// The board appearance panel over one tactic's own copy, written through the tactic
+    /// repository; the active team's opposition shirt through the team repository.
+    Q_INVOKABLE corvane::settings::BoardAppearanceModel* boardPanel(const QString& tacticId);
     Q_INVOKABLE void go(const QString& location);
     Q_INVOKABLE void push(const QString& location);
     /// Back: pops when there is a page below, else goes to `fallback`.
