@@ -14,6 +14,8 @@
 #include "features/authentication/data/online_features.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/field_views/presentation/screens/field_views_screens.h"
+#include "features/profiles/presentation/profile_screens.h"
+#include "features/settings/presentation/settings_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
@@ -72,6 +74,23 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     teams::installTeamsScreens(engine, _container, *_catalog);
     installTacticScreens(engine);
     installFieldViewScreens(engine);
+    installSettingsScreens(engine);
+}
+
+void CorvaneApp::installSettingsScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::settings,
+                                  QUrl(QString::fromLatin1(settings::SettingsScreens::kSettingsScreen)));
+    AppRouter::setScreenComponent(RouteId::syncDiagnostics,
+                                  QUrl(QString::fromLatin1(settings::SettingsScreens::kDiagnosticsScreen)));
+    AppRouter* router = _router.get();
+    settings::SettingsScreens::Navigation navigation{
+        .go = [router](const std::string& location) { router->go(location); },
+        .push = [router](const std::string& location) { router->push(location); },
+        .pop = [router] { return router->pop(); },
+    };
+    // The account rows show the nickname tile.
+    installProfileScreens(engine, _container, *_catalog, _catalog.get());
+    settings::installSettingsScreens(engine, _container, *_catalog, std::move(navigation));
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {

@@ -103,11 +103,10 @@ public:
     Q_INVOKABLE void resetSizes();
     /// `layer`: "arrows", "ball", "notes" or "objects"; the match-arrow overrides pass through.
     Q_INVOKABLE void setLayer(const QString& layer, bool shown);
-    Q_INVOKABLE static QString percent(double value) { return boardScalePercent(value); }
     /// The other-team shirt picker's pick; read-only or without a team nothing happens.
     Q_INVOKABLE void setOppositionColor(const QColor& color);
     /// The picker's palette, then its extra colours.
-    Q_INVOKABLE static QList<QColor> oppositionPalette();
+    static QList<QColor> oppositionPalette();
 
     /// Reads the shown values again.
     void refresh();

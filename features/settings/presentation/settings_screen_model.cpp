@@ -214,7 +214,7 @@ void SettingsScreenModel::setLocaleCode(const QString& code) {
     }
 }
 
-double SettingsScreenModel::sidebarWidth(bool desktop, double availableWidth) {
+double settingsSidebarWidth(bool desktop, double availableWidth) {
     return desktop ? 220.0 : std::clamp(availableWidth * 0.34, 280.0, 340.0);
 }
 

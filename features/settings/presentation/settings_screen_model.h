@@ -56,6 +56,9 @@ public:
 /// in"; else "Not signed in". Fixed English texts.
 std::string settingsAccountLabel(const SessionState& session);
 
+/// The split layout's sidebar: 220 on the desktop, else 34 % of the width clamped to 280..340.
+double settingsSidebarWidth(bool desktop, double availableWidth);
+
 /// One entry of the language list.
 class LanguageOptionValue {
     Q_GADGET
@@ -120,6 +123,11 @@ class SettingsScreenModel : public QObject {
     Q_PROPERTY(bool prompted READ prompted NOTIFY needChanged)
     Q_PROPERTY(corvane::settings::SettingsSidebarModel* sidebar READ sidebar CONSTANT)
     Q_PROPERTY(QStringList openSections READ openSections NOTIFY openSectionsChanged)
+    Q_PROPERTY(bool appearanceOpen READ appearanceOpen NOTIFY openSectionsChanged)
+    Q_PROPERTY(bool boardOpen READ boardOpen NOTIFY openSectionsChanged)
+    Q_PROPERTY(bool sportsOpen READ sportsOpen NOTIFY openSectionsChanged)
+    Q_PROPERTY(bool workspaceOpen READ workspaceOpen NOTIFY openSectionsChanged)
+    Q_PROPERTY(bool accountOpen READ accountOpen NOTIFY openSectionsChanged)
     /// 0 light, 1 dark, 2 system.
     Q_PROPERTY(int themeMode READ themeMode NOTIFY statusChanged)
     Q_PROPERTY(QString themeSubtitle READ themeSubtitle NOTIFY statusChanged)
@@ -169,6 +177,11 @@ public:
     bool prompted() const { return _need == QLatin1String("sports-key"); }
     SettingsSidebarModel* sidebar() { return &_sidebar; }
     QStringList openSections() const;
+    bool appearanceOpen() const { return isOpen(QStringLiteral("appearance")); }
+    bool boardOpen() const { return isOpen(QStringLiteral("board")); }
+    bool sportsOpen() const { return isOpen(QStringLiteral("sports")); }
+    bool workspaceOpen() const { return isOpen(QStringLiteral("workspace")); }
+    bool accountOpen() const { return isOpen(QStringLiteral("account")); }
     int themeMode() const { return static_cast<int>(_facts.themeMode); }
     QString themeSubtitle() const;
     QString localeCode() const;
@@ -193,7 +206,9 @@ public:
     Q_INVOKABLE void setThemeMode(int mode);
     Q_INVOKABLE void setLocaleCode(const QString& code);
     /// The sidebar's width: 220 on the desktop, else 34 % of the width clamped to 280..340.
-    Q_INVOKABLE static double sidebarWidth(bool desktop, double availableWidth);
+    Q_INVOKABLE double sidebarWidth(bool desktop, double availableWidth) const {
+        return settingsSidebarWidth(desktop, availableWidth);
+    }
 
     /// The sign-out row: refused changes lead to `unsyncedChangesConfirmation`.
     Q_INVOKABLE void signOut();

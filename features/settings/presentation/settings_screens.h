@@ -58,6 +58,10 @@ public:
     /// The board appearance panel over one tactic's own copy, written through the tactic
     /// repository; the active team's opposition shirt through the team repository.
     Q_INVOKABLE corvane::settings::BoardAppearanceModel* boardPanel(const QString& tacticId);
+    /// A board slider's percentage ("120%").
+    Q_INVOKABLE QString percent(double value) const { return boardScalePercent(value); }
+    /// The other-team shirt picker's palette, then its extra colours.
+    Q_INVOKABLE QList<QColor> oppositionPalette() const { return BoardAppearanceModel::oppositionPalette(); }
     Q_INVOKABLE void go(const QString& location);
     Q_INVOKABLE void push(const QString& location);
     /// Back: pops when there is a page below, else goes to `fallback`.

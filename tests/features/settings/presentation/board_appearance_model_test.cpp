@@ -55,7 +55,7 @@ TEST(BoardAppearanceModelTest, EachControlReplacesOnlyItsOwnField) {
     model.setLayer(QStringLiteral("ball"), false);
     EXPECT_FALSE(stored.layers.showBall);
     EXPECT_EQ(stored.layers.hiddenMatchArrowIds, std::set<std::string>{"a1"});
-    EXPECT_EQ(model.percent(model.jerseyScale()), "180%");
+    EXPECT_EQ(boardScalePercent(model.jerseyScale()), "180%");
 }
 
 TEST(BoardAppearanceModelTest, ResetSizesRestoresTheBuiltInAppearance) {

@@ -173,10 +173,10 @@ TEST_F(SettingsScreenModelTest, SportsKeyNeedSelectsTheSportsPaneOnceAndPrompts)
 }
 
 TEST_F(SettingsScreenModelTest, SidebarWidthOnDesktopAndTablet) {
-    EXPECT_EQ(SettingsScreenModel::sidebarWidth(true, 1400), 220);
-    EXPECT_EQ(SettingsScreenModel::sidebarWidth(false, 700), 280);
-    EXPECT_DOUBLE_EQ(SettingsScreenModel::sidebarWidth(false, 900), 306);
-    EXPECT_EQ(SettingsScreenModel::sidebarWidth(false, 1200), 340);
+    EXPECT_EQ(settingsSidebarWidth(true, 1400), 220);
+    EXPECT_EQ(settingsSidebarWidth(false, 700), 280);
+    EXPECT_DOUBLE_EQ(settingsSidebarWidth(false, 900), 306);
+    EXPECT_EQ(settingsSidebarWidth(false, 1200), 340);
 }
 
 TEST_F(SettingsScreenModelTest, SignOutWithoutPendingWorkLandsOnSignIn) {
