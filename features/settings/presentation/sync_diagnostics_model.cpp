@@ -161,6 +161,20 @@ QString SyncDiagnosticsModel::bannerMessage() const {
                : diagnosticsText(texts().settingsPendingChangeHint());
 }
 
+QStringList SyncDiagnosticsModel::menuValues() const {
+    QStringList values;
+    if (menuDiscardFailed()) {
+        values.push_back(QStringLiteral("discard-failed"));
+    }
+    if (menuDiscardPending()) {
+        values.push_back(QStringLiteral("discard-pending"));
+    }
+    if (_canSync) {
+        values.push_back(QStringLiteral("reset-local"));
+    }
+    return values;
+}
+
 QString SyncDiagnosticsModel::resetBody() const {
     QString body = diagnosticsText(texts().settingsResetLocalDataBody());
     const auto queued = static_cast<std::int64_t>(_summary.rows.size());

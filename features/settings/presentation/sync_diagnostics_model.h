@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -87,6 +88,8 @@ class SyncDiagnosticsModel : public QObject {
     Q_PROPERTY(bool menuDiscardFailed READ menuDiscardFailed NOTIFY summaryChanged)
     Q_PROPERTY(bool menuDiscardPending READ menuDiscardPending NOTIFY summaryChanged)
     Q_PROPERTY(bool menuReset READ canSync NOTIFY stateChanged)
+    /// The overflow menu's items in order: "discard-failed", "discard-pending", "reset-local".
+    Q_PROPERTY(QStringList menuValues READ menuValues NOTIFY stateChanged)
     Q_PROPERTY(QString resetBody READ resetBody NOTIFY summaryChanged)
     Q_PROPERTY(int schemaVersion READ schemaVersion CONSTANT)
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
@@ -133,6 +136,7 @@ public:
     bool hasMenu() const { return menuDiscardFailed() || menuDiscardPending() || _canSync; }
     bool menuDiscardFailed() const { return !_groups.rejected.empty(); }
     bool menuDiscardPending() const { return _summary.pendingCount > 0; }
+    QStringList menuValues() const;
     /// The reset's confirmation text, with the pending sentence when the outbox holds rows.
     QString resetBody() const;
     int schemaVersion() const { return 38; }

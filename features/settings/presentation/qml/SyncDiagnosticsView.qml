@@ -16,22 +16,15 @@ Item {
     property bool standalone: false
     readonly property SyncDiagnosticsModel model: SettingsScreens.diagnostics()
     readonly property bool wide: width >= 520
-    readonly property var menuEntries: view.entriesOf(view.model.menuDiscardFailed, view.model.menuDiscardPending,
-                                                      view.model.menuReset, view.model.busy)
-
-    function entriesOf(discardFailed, discardPending, reset, busy) {
-        const entries = []
-        if (discardFailed)
-            entries.push({ value: "discard-failed", key: "discard-failed-sync", enabled: !busy,
-                           text: Catalog.strings.settingsDiscardFailedSync })
-        if (discardPending)
-            entries.push({ value: "discard-pending", key: "discard-pending-sync", enabled: !busy,
-                           text: Catalog.strings.settingsDiscardRemaining })
-        if (reset)
-            entries.push({ value: "reset-local", key: "reset-local-data", enabled: !busy,
-                           text: Catalog.strings.settingsResetLocalData })
-        return entries
-    }
+    readonly property var menuValues: view.model.menuValues
+    readonly property var menuEntries: view.menuValues.map(value => ({
+        value: value,
+        key: value === "discard-failed" ? "discard-failed-sync"
+           : value === "discard-pending" ? "discard-pending-sync" : "reset-local-data",
+        text: value === "discard-failed" ? Catalog.strings.settingsDiscardFailedSync
+            : value === "discard-pending" ? Catalog.strings.settingsDiscardRemaining : Catalog.strings.settingsResetLocalData,
+        enabled: !view.model.busy
+    }))
 
     signal snackbarRequested(string message)
 
