@@ -1,8 +1,10 @@
 // corvane_shell_shots OUT.png WIDTH HEIGHT light|dark desktop|android LOCATION [hold-launch]
 // Shows the root view of a local user who has a workspace (or, with hold-launch, a cloud user whose
-// workspace is still loading), goes to LOCATION and saves the window.
+// workspace is still loading), goes to LOCATION and saves the window. On the settings screen,
+// "pane:NAME" selects a pane and "open:SECTION" opens a phone section (in place of hold-launch).
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 #include <cstdio>
@@ -92,5 +94,17 @@ int main(int argc, char** argv) {
         root.router()->go(QString::fromUtf8(argv[6]));
     }
     wait(900);
+    const std::string settingsStep = argc > 7 ? argv[7] : "";
+    if (settingsStep.starts_with("pane:") || settingsStep.starts_with("open:")) {
+        QObject* screen = view.rootObject()->findChild<QObject*>(QStringLiteral("settings-screen"));
+        QObject* model = screen ? screen->property("model").value<QObject*>() : nullptr;
+        if (model) {
+            const QString value = QString::fromStdString(settingsStep.substr(5));
+            QMetaObject::invokeMethod(model,
+                                      settingsStep.starts_with("pane:") ? "selectPane" : "toggleSection",
+                                      Q_ARG(QString, value));
+        }
+        wait(600);
+    }
     return view.grabWindow().save(QString::fromUtf8(argv[1])) ? 0 : 1;
 }
