@@ -8,6 +8,7 @@
 #include <QQuickView>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "app/corvane_app.h"
 #include "app/routing/app_router.h"
@@ -96,9 +97,20 @@ int main(int argc, char** argv) {
     wait(900);
     const std::string settingsStep = argc > 7 ? argv[7] : "";
     if (settingsStep.starts_with("pane:") || settingsStep.starts_with("open:")) {
-        QObject* screen = view.rootObject()->findChild<QObject*>(QStringLiteral("settings-screen"));
+        QObject* screen = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("settings-screen") && item->isVisible()) {
+                screen = item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(view.rootObject());
         QObject* model = screen ? screen->property("model").value<QObject*>() : nullptr;
-        if (model) {
+        if (model == nullptr) {
+            std::fputs("no settings screen shown\n", stderr);
+        } else {
             const QString value = QString::fromStdString(settingsStep.substr(5));
             QMetaObject::invokeMethod(model,
                                       settingsStep.starts_with("pane:") ? "selectPane" : "toggleSection",

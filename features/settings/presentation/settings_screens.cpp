@@ -105,6 +105,25 @@ private:
     bool _sportsKey = false;
 };
 
+/// The active team, none without one or without a workspace to read it from.
+std::optional<db::Team> settingsActiveTeam(ProviderContainer& container) {
+    try {
+        return container.read(teams::activeTeamProvider)->state();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+void watchActiveTeam(ProviderContainer& container, std::vector<Subscription>& subscriptions,
+                     const std::function<void()>& changed) {
+    try {
+        subscriptions.push_back(
+            container.read(teams::activeTeamProvider)->listen([changed](const auto&) { changed(); }));
+    } catch (...) {
+        // Without a workspace there is no active team to follow.
+    }
+}
+
 std::filesystem::path settingsDocumentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }
@@ -234,14 +253,8 @@ BoardAppearanceModel* SettingsScreens::boardDefaults() {
         return c->read(boardLayerVisibilityProvider)->state();
     };
     ports.kitPrimary = [c]() -> std::optional<std::uint32_t> {
-        try {
-            if (const auto& team = c->read(teams::activeTeamProvider)->state()) {
-                return teams::KitLook::mainOf(*team).primary;
-            }
-        } catch (...) {
-            // Without a workspace there is no active team to read.
-        }
-        return std::nullopt;
+        const auto team = settingsActiveTeam(*c);
+        return team ? std::optional(teams::KitLook::mainOf(*team).primary) : std::nullopt;
     };
     ports.setAppearance = [c](models::MarkerAppearance next) {
         c->read(markerAppearanceProvider)->set(next);
@@ -255,11 +268,7 @@ BoardAppearanceModel* SettingsScreens::boardDefaults() {
             c->read(markerAppearanceProvider)->listen([changed](const auto&) { changed(); }));
         subscriptions.push_back(
             c->read(boardLayerVisibilityProvider)->listen([changed](const auto&) { changed(); }));
-        try {
-            subscriptions.push_back(
-                c->read(teams::activeTeamProvider)->listen([changed](const auto&) { changed(); }));
-        } catch (...) {
-        }
+        watchActiveTeam(*c, subscriptions, changed);
         return subscriptions;
     };
     auto* model = new BoardAppearanceModel(std::move(ports));
@@ -275,12 +284,8 @@ BoardAppearanceModel* SettingsScreens::boardPanel(const QString& tacticIdText) {
             c->read(tactics::tacticByIdProvider(tacticId))->state();
         return value.value.value_or(std::nullopt);
     };
-    const auto activeTeam = [c]() -> std::optional<db::Team> {
-        try {
-            return c->read(teams::activeTeamProvider)->state();
-        } catch (...) {
-            return std::nullopt;
-        }
+    const auto activeTeam = [c] {
+        return settingsActiveTeam(*c);
     };
     BoardAppearanceModel::Ports ports;
     ports.ready = [row] {
@@ -323,11 +328,7 @@ BoardAppearanceModel* SettingsScreens::boardPanel(const QString& tacticIdText) {
         std::vector<Subscription> subscriptions;
         subscriptions.push_back(
             c->read(tactics::tacticByIdProvider(tacticId))->listen([changed](const auto&) { changed(); }));
-        try {
-            subscriptions.push_back(
-                c->read(teams::activeTeamProvider)->listen([changed](const auto&) { changed(); }));
-        } catch (...) {
-        }
+        watchActiveTeam(*c, subscriptions, changed);
         return subscriptions;
     };
     auto* model = new BoardAppearanceModel(std::move(ports));

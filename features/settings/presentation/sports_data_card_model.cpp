@@ -112,53 +112,40 @@ QFuture<void> SportsDataCardModel::loadFlow() {
 }
 
 QFuture<void> SportsDataCardModel::saveFlow() {
-    const std::shared_ptr<bool> alive = _alive;
     if (!ensureAvailable()) {
-        co_return;
+        return QtFuture::makeReadyFuture();
     }
     const std::string trimmed = text::trim(_key.toStdString());
     if (QString::fromStdString(trimmed).size() < static_cast<qsizetype>(kMinimumKeyLength)) {
         setError(sportsCardText(texts().settingsKeyTooShort()));
-        co_return;
+        return QtFuture::makeReadyFuture();
     }
-    _saving = true;
-    setError({});
-    QString failure;
-    try {
-        co_await awaitFuture(_ports.write(trimmed));
-        if (_ports.invalidateKey) {
-            _ports.invalidateKey();
-        }
-        if (*alive) {
-            Q_EMIT snackbar(sportsCardText(texts().settingsApiKeySaved()));
-        }
-    } catch (...) {
-        if (*alive) {
-            failure = QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception()));
-        }
-    }
-    if (!*alive) {
-        co_return;
-    }
-    _saving = false;
-    setError(failure);
+    return storeFlow(_ports.write(trimmed),
+                     [this] { Q_EMIT snackbar(sportsCardText(texts().settingsApiKeySaved())); });
 }
 
 QFuture<void> SportsDataCardModel::clearFlow() {
-    const std::shared_ptr<bool> alive = _alive;
     if (!ensureAvailable()) {
-        co_return;
+        return QtFuture::makeReadyFuture();
     }
+    return storeFlow(_ports.clear(), [this] { setKey({}); });
+}
+
+QFuture<void> SportsDataCardModel::storeFlow(QFuture<void> writeParameter,
+                                             std::function<void()> succeededParameter) {
+    QFuture<void> write = writeParameter;
+    const std::function<void()> succeeded = succeededParameter;
+    const std::shared_ptr<bool> alive = _alive;
     _saving = true;
     setError({});
     QString failure;
     try {
-        co_await awaitFuture(_ports.clear());
+        co_await awaitFuture(std::move(write));
         if (_ports.invalidateKey) {
             _ports.invalidateKey();
         }
         if (*alive) {
-            setKey({});
+            succeeded();
         }
     } catch (...) {
         if (*alive) {

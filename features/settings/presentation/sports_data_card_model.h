@@ -79,6 +79,8 @@ Q_SIGNALS:
 
 private:
     void setError(QString error);
+    /// A save or clear: busy meanwhile, the key read again after it, its failure under the field.
+    QFuture<void> storeFlow(QFuture<void> write, std::function<void()> succeeded);
     /// False, after the reason's snackbar, when cloud features are unavailable.
     bool ensureAvailable();
     const AppLocalizations& texts() const { return *_texts.localizations(); }
