@@ -129,10 +129,11 @@ void SettingsScreenModel::setQuery(const QString& query) {
 }
 
 void SettingsScreenModel::setNeed(const QString& need) {
-    if (_routeRead) {
+    // Each new arrival counts, not only the first: the import sends a user here again while the
+    // settings branch keeps its page.
+    if (need == _need) {
         return;
     }
-    _routeRead = true;
     _need = need;
     if (prompted()) {
         setPane(SettingsPane::sports);

@@ -118,7 +118,7 @@ class SettingsScreenModel : public QObject {
     /// The selected pane's value name.
     Q_PROPERTY(QString pane READ pane NOTIFY paneChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    /// The route's `need` query value; read once, on the first value set.
+    /// The route's `need` query value; "sports-key" selects the sports pane each time it arrives.
     Q_PROPERTY(QString need READ need WRITE setNeed NOTIFY needChanged)
     Q_PROPERTY(bool prompted READ prompted NOTIFY needChanged)
     Q_PROPERTY(corvane::settings::SettingsSidebarModel* sidebar READ sidebar CONSTANT)
@@ -256,7 +256,6 @@ private:
     SettingsPane _pane = SettingsPane::appearance;
     QString _query;
     QString _need;
-    bool _routeRead = false;
     bool _signingOut = false;
     std::set<QString> _openSections{QStringLiteral("appearance")};
     SettingsSidebarModel _sidebar;
