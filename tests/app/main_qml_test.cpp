@@ -190,5 +190,32 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
+TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches) {
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/settings"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
+    const auto detailTitle = [&] { return w.visible("settings-detail-title")->property("text").toString(); };
+    EXPECT_EQ(detailTitle(), "Appearance");
+    EXPECT_NE(w.visible("settings-autosave-note"), nullptr);
+
+    w.visible("settings-search")->setProperty("text", QStringLiteral("  LANG "));
+    ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Language"; }));
+    EXPECT_NE(w.visible("language-option-pt_BR"), nullptr);
+    w.visible("settings-search")->setProperty("text", QStringLiteral("zzz"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-language") == nullptr; }));
+    EXPECT_EQ(detailTitle(), "Language");
+
+    w.visible("settings-search")->setProperty("text", QString());
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-diagnostics") != nullptr; }));
+    w.app.router()->go(QStringLiteral("/settings?need=sports-key"));
+    ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Sports data"; }));
+    EXPECT_NE(w.visible("sports-data-prompt"), nullptr);
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
 }  // namespace
 }  // namespace corvane
