@@ -16,7 +16,9 @@
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/field_views/presentation/screens/field_views_screens.h"
 #include "features/matches/export/desktop_share_sheet.h"
+#include "features/profiles/presentation/profile_screens.h"
 #include "features/roster/presentation/roster_screens.h"
+#include "features/settings/presentation/settings_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
@@ -78,10 +80,27 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     installRosterScreens(engine);
     installTacticScreens(engine);
     installFieldViewScreens(engine);
+    installSettingsScreens(engine);
     // Match exports: the Linux video encoder answers its channel, and the desktop's dialog stands in
     // for the system share sheet.
     platform::LinuxVideoExport::registerHandler();
     matches::ShareSheet::install(std::make_shared<matches::DesktopShareSheet>(engine));
+}
+
+void CorvaneApp::installSettingsScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::settings,
+                                  QUrl(QString::fromLatin1(settings::SettingsScreens::kSettingsScreen)));
+    AppRouter::setScreenComponent(RouteId::syncDiagnostics,
+                                  QUrl(QString::fromLatin1(settings::SettingsScreens::kDiagnosticsScreen)));
+    AppRouter* router = _router.get();
+    settings::SettingsScreens::Navigation navigation{
+        .go = [router](const std::string& location) { router->go(location); },
+        .push = [router](const std::string& location) { router->push(location); },
+        .pop = [router] { return router->pop(); },
+    };
+    // The account rows show the nickname tile.
+    installProfileScreens(engine, _container, *_catalog, _catalog.get());
+    settings::installSettingsScreens(engine, _container, *_catalog, std::move(navigation));
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {

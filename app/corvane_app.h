@@ -49,9 +49,11 @@ private:
     void applyThemeMode();
     /// The tactics library and details screens on their routes.
     void installTacticScreens(QQmlEngine& engine);
-    /// The field views library and editor entry as the routes' screens.
+    /// A team's roster and the player editor as the routes' screens.
     void installRosterScreens(QQmlEngine& engine);
+    /// The field views library and editor entry as the routes' screens.
     void installFieldViewScreens(QQmlEngine& engine);
+    void installSettingsScreens(QQmlEngine& engine);
 
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;

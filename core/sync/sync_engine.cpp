@@ -925,6 +925,11 @@ QFuture<std::vector<std::string>> SyncEngine::resetAndResyncInner() {
     co_return failures;
 }
 
+QFuture<std::optional<std::filesystem::path>> SyncEngine::exportPendingWork() {
+    _lastExportPath = co_await awaitFuture(_localReset.exportPendingWork());
+    co_return _lastExportPath;
+}
+
 QFuture<void> SyncEngine::resetAndResync() {
     const std::vector<std::string> failures = co_await awaitFuture(resetAndResyncInner());
     fireLibraryRefresh();

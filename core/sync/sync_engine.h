@@ -106,6 +106,10 @@ public:
     /// Requeues every rejected row, makes every pending row due now, then runs a pass.
     QFuture<void> retryNow();
 
+    /// Writes the pending work to a file as a reset does, without wiping anything; the file's path
+    /// (none when nothing waited) becomes `lastExportPath`.
+    QFuture<std::optional<std::filesystem::path>> exportPendingWork();
+
     /// The file of the last reset's export, if it wrote one.
     const std::optional<std::filesystem::path>& lastExportPath() const { return _lastExportPath; }
     /// What the pulls and pushes noticed and worked around ("foreign_child_row"), oldest first.

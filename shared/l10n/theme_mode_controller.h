@@ -9,15 +9,9 @@
 #include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 #include "core/storage/shared_preferences.h"
+#include "shared/l10n/labels/theme_mode.h"
 
 namespace corvane {
-
-enum class ThemeMode { light, dark, system };
-
-/// "light", "dark", "system".
-std::string_view themeModeName(ThemeMode mode);
-/// The mode a stored text names exactly; absent or any other text ("Dark", "auto") is system.
-ThemeMode themeModeNamed(std::optional<std::string_view> name);
 
 class ThemeModeController {
 public:

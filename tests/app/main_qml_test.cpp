@@ -178,7 +178,9 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
                                                          {"playerEditorNew", "player-editor-route-screen"},
                                                          {"playerEditor", "player-editor-route-screen"},
                                                          {"fieldViews", "field-views-screen"},
-                                                         {"fieldViewEditor", "field-view-editor-screen"}};
+                                                         {"fieldViewEditor", "field-view-editor-screen"},
+                                                         {"settings", "settings-screen"},
+                                                         {"syncDiagnostics", "sync-diagnostics-screen"}};
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
         if (page->route && screens.contains(routeName(*page->route))) {
             name = screens.at(routeName(*page->route));
@@ -188,6 +190,33 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
     w.app.router()->go(QStringLiteral("/matches/m%2F1"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("placeholder-ids") != nullptr; }));
     EXPECT_EQ(w.visible("placeholder-ids")->property("text").toString(), "m/1");
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches) {
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/settings"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
+    const auto detailTitle = [&] { return w.visible("settings-detail-title")->property("text").toString(); };
+    EXPECT_EQ(detailTitle(), "Appearance");
+    EXPECT_NE(w.visible("settings-autosave-note"), nullptr);
+
+    w.visible("settings-search")->setProperty("text", QStringLiteral("  LANG "));
+    ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Language"; }));
+    EXPECT_NE(w.visible("language-option-pt_BR"), nullptr);
+    w.visible("settings-search")->setProperty("text", QStringLiteral("zzz"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-language") == nullptr; }));
+    EXPECT_EQ(detailTitle(), "Language");
+
+    w.visible("settings-search")->setProperty("text", QString());
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-pane-diagnostics") != nullptr; }));
+    w.app.router()->go(QStringLiteral("/settings?need=sports-key"));
+    ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Sports data"; }));
+    EXPECT_NE(w.visible("sports-data-prompt"), nullptr);
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 

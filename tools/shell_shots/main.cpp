@@ -1,11 +1,14 @@
 // corvane_shell_shots OUT.png WIDTH HEIGHT light|dark desktop|android LOCATION [hold-launch]
 // Shows the root view of a local user who has a workspace (or, with hold-launch, a cloud user whose
-// workspace is still loading), goes to LOCATION and saves the window.
+// workspace is still loading), goes to LOCATION and saves the window. On the settings screen,
+// "pane:NAME" selects a pane and "open:SECTION" opens a phone section (in place of hold-launch).
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "app/corvane_app.h"
 #include "app/routing/app_router.h"
@@ -92,5 +95,28 @@ int main(int argc, char** argv) {
         root.router()->go(QString::fromUtf8(argv[6]));
     }
     wait(900);
+    const std::string settingsStep = argc > 7 ? argv[7] : "";
+    if (settingsStep.starts_with("pane:") || settingsStep.starts_with("open:")) {
+        QObject* screen = nullptr;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("settings-screen") && item->isVisible()) {
+                screen = item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                visit(child);
+            }
+        };
+        visit(view.rootObject());
+        QObject* model = screen ? screen->property("model").value<QObject*>() : nullptr;
+        if (model == nullptr) {
+            std::fputs("no settings screen shown\n", stderr);
+        } else {
+            const QString value = QString::fromStdString(settingsStep.substr(5));
+            QMetaObject::invokeMethod(model,
+                                      settingsStep.starts_with("pane:") ? "selectPane" : "toggleSection",
+                                      Q_ARG(QString, value));
+        }
+        wait(600);
+    }
     return view.grabWindow().save(QString::fromUtf8(argv[1])) ? 0 : 1;
 }

@@ -23,6 +23,10 @@ void TacticPlaybackSpeedController::cycle() {
 }
 
 void TacticPlaybackSpeedController::choose(TacticPlaybackSpeed speed) {
+    // An equal speed is neither told nor stored again.
+    if (speed == state()) {
+        return;
+    }
     set(speed);
     _preferences->setString(kSpeedKey, std::string(TacticPlaybackSpeeds::name(speed)));
 }

@@ -20,6 +20,7 @@ public:
 
     /// slower → standard → faster → slower, stored at once (kept in memory when the store fails).
     void cycle();
+    /// An equal speed changes and writes nothing.
     void choose(TacticPlaybackSpeed speed);
 
 private:

@@ -1,0 +1,478 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.UiKit.Overlays
+import Corvane.Settings
+
+// The route "/settings": on the phone one list of section cards, elsewhere the sidebar of panes
+// and the selected pane's detail, with the search box on the desktop.
+Item {
+    id: screen
+    objectName: "settings-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+    /// Filled by the workspace management at merge: the switcher and the rename, delete and leave
+    /// tiles. Shows nothing while it is empty.
+    property Component workspaceSlot: null
+
+    readonly property SettingsScreenModel model: SettingsScreens.screen()
+    readonly property string formFactor: AppUi.formFactor
+    readonly property bool phone: screen.formFactor === "phone"
+    readonly property bool desktop: screen.formFactor === "desktop"
+
+    onQueryChanged: screen.model.need = screen.query && screen.query.need ? screen.query.need : ""
+    Component.onDestruction: screen.model.close()
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    // The app bar: the title, the phone's back button, the desktop's search box.
+    Item {
+        id: bar
+        width: parent.width
+        height: 56
+        ToolButton {
+            objectName: "settings-back"
+            visible: screen.phone
+            x: 4
+            anchors.verticalCenter: parent.verticalCenter
+            ToolTip.visible: hovered
+            ToolTip.text: Catalog.strings.commonBack
+            contentItem: Text {
+                text: "\u2190"
+                font.pixelSize: 22
+                color: Theme.onSurface
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            onClicked: SettingsScreens.back("/matches")
+        }
+        Text {
+            objectName: "settings-title"
+            x: screen.phone ? 52 : 24
+            anchors.verticalCenter: parent.verticalCenter
+            text: Catalog.strings.settingsTitle
+            textFormat: Text.PlainText
+            font: Theme.titleLarge.font
+            color: Theme.onSurface
+        }
+        TextField {
+            id: search
+            objectName: "settings-search"
+            visible: screen.desktop
+            width: 220
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            placeholderText: Catalog.strings.settingsSearch
+            inputMethodHints: Qt.ImhNoPredictiveText
+            onTextChanged: screen.model.query = search.text
+        }
+    }
+
+    // Pane and section bodies, shared by both forms.
+    Component {
+        id: themeControl
+        AppSegmentedControl {
+            key: "settings-theme-control"
+            segments: [
+                { value: 2, label: Catalog.strings.settingsThemeSystem },
+                { value: 0, label: Catalog.strings.settingsThemeLight },
+                { value: 1, label: Catalog.strings.settingsThemeDark }
+            ]
+            selected: screen.model.themeMode
+            onPicked: (value) => screen.model.setThemeMode(value)
+        }
+    }
+    Component {
+        id: languageList
+        LanguageOptionsList {
+            options: screen.model.languageOptions
+            currentCode: screen.model.localeCode
+            onSelectedCode: (code) => screen.model.setLocaleCode(code)
+        }
+    }
+    Component {
+        id: boardDefaults
+        BoardDefaultsSettings { showDescription: screen.phone }
+    }
+    Component {
+        id: sportsCard
+        SportsDataCard {
+            prompted: screen.model.prompted
+            bare: screen.phone
+            onSnackbarRequested: (message) => snackbar.show(message)
+        }
+    }
+    Component {
+        id: workspacePane
+        Column {
+            objectName: "settings-workspace-slot"
+            width: parent ? parent.width : 360
+            Loader {
+                width: parent.width
+                active: screen.workspaceSlot !== null
+                sourceComponent: screen.workspaceSlot
+            }
+            Text {
+                visible: screen.workspaceSlot === null
+                width: parent.width
+                text: screen.model.workspaceName
+                textFormat: Text.PlainText
+                font: Theme.titleSmall.font
+                color: Theme.onSurface
+            }
+        }
+    }
+    Component {
+        id: peopleRow
+        ItemDelegate {
+            objectName: "settings-people-row"
+            width: parent ? parent.width : 360
+            onClicked: SettingsScreens.push("/settings/people")
+            contentItem: Column {
+                spacing: 2
+                Text {
+                    text: Catalog.strings.settingsPeople
+                    textFormat: Text.PlainText
+                    font: Theme.bodyLarge.font
+                    color: Theme.onSurface
+                }
+                Text {
+                    text: screen.model.peopleSubtitle
+                    textFormat: Text.PlainText
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                }
+            }
+        }
+    }
+    Component {
+        id: accountRows
+        SettingsAccountRows {
+            model: screen.model
+            onSnackbarRequested: (message) => snackbar.show(message)
+        }
+    }
+    Component {
+        id: diagnosticsView
+        SyncDiagnosticsView {
+            standalone: false
+            onSnackbarRequested: (message) => snackbar.show(message)
+        }
+    }
+
+    // The phone: section cards under their headings.
+    Flickable {
+        id: phoneList
+        objectName: "settings-phone-list"
+        visible: screen.phone
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        contentWidth: width
+        contentHeight: phoneColumn.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: phoneColumn
+            x: Math.max(16, (phoneList.width - 720) / 2)
+            y: 16
+            width: Math.min(720, phoneList.width - 32)
+            spacing: 8
+
+            SectionLabel { text: Catalog.strings.settingsAppPreferences }
+            SettingsSectionCard {
+                key: "settings-appearance"
+                icon: "devices"
+                title: Catalog.strings.settingsAppearance
+                subtitle: screen.model.themeSubtitle
+                expandable: true
+                expanded: screen.model.appearanceOpen
+                body: themeControl
+                onTapped: screen.model.toggleSection("appearance")
+            }
+            SettingsSectionCard {
+                key: "settings-language"
+                icon: "comment"
+                title: Catalog.strings.settingsLanguage
+                subtitle: screen.model.languageLabel
+                onTapped: screen.openLanguageSheet()
+            }
+            SectionLabel { topPadding: 16; text: Catalog.strings.settingsBoardSetup }
+            SettingsSectionCard {
+                key: "settings-board"
+                icon: "tune"
+                title: Catalog.strings.settingsBoardPreferencesTitle
+                subtitle: screen.model.boardDefaultsLabel
+                expandable: true
+                expanded: screen.model.boardOpen
+                body: boardDefaults
+                onTapped: screen.model.toggleSection("board")
+            }
+            SectionLabel { topPadding: 16; text: Catalog.strings.settingsSportsData }
+            SettingsSectionCard {
+                key: "settings-sports-data"
+                icon: "sports"
+                title: Catalog.strings.settingsSportsData
+                subtitle: screen.model.sportsStatus
+                expandable: true
+                expanded: screen.model.sportsOpen
+                body: sportsCard
+                onTapped: screen.model.toggleSection("sports")
+            }
+            SectionLabel { topPadding: 16; text: Catalog.strings.settingsWorkspace }
+            SettingsSectionCard {
+                key: "settings-workspace"
+                icon: "layers"
+                title: Catalog.strings.settingsWorkspace
+                subtitle: screen.model.workspaceName
+                expandable: true
+                expanded: screen.model.workspaceOpen
+                body: workspacePane
+                onTapped: screen.model.toggleSection("workspace")
+            }
+            SettingsSectionCard {
+                key: "settings-people"
+                icon: "person"
+                title: Catalog.strings.settingsPeople
+                subtitle: screen.model.peopleSubtitle
+                onTapped: SettingsScreens.push("/settings/people")
+            }
+            SectionLabel { topPadding: 16; text: Catalog.strings.settingsAccount }
+            SettingsSectionCard {
+                key: "settings-account"
+                icon: "person"
+                title: Catalog.strings.settingsAccount
+                subtitle: screen.model.accountLabel
+                expandable: true
+                expanded: screen.model.accountOpen
+                body: accountRows
+                onTapped: screen.model.toggleSection("account")
+            }
+            SectionLabel { topPadding: 16; text: Catalog.strings.settingsDiagnostics }
+            SettingsSectionCard {
+                key: "settings-diagnostics"
+                icon: "sync"
+                title: Catalog.strings.settingsSyncDiagnostics
+                subtitle: Catalog.strings.settingsDiagnosticsDescription
+                onTapped: SettingsScreens.push("/settings/diagnostics")
+            }
+            Item {
+                width: parent.width
+                height: 100
+                AppLogo { anchors.centerIn: parent; logoHeight: 36 }
+            }
+        }
+    }
+
+    // Tablet and desktop: the sidebar and the selected pane's detail.
+    Item {
+        id: split
+        objectName: "settings-split"
+        visible: !screen.phone
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+
+        Rectangle {
+            id: sidebar
+            width: screen.model.sidebarWidth(screen.desktop, split.width)
+            height: parent.height
+            color: Theme.surfaceContainer
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.outline }
+
+            ListView {
+                id: panes
+                objectName: "settings-sidebar"
+                anchors { fill: parent; leftMargin: 12; rightMargin: 12; topMargin: 16; bottomMargin: 24 }
+                clip: true
+                model: screen.model.sidebar
+                delegate: Item {
+                    id: tile
+                    required property string kind
+                    required property string pane
+                    required property string title
+                    required property string subtitle
+                    readonly property bool selected: tile.kind === "pane" && tile.pane === screen.model.pane
+                    readonly property bool filled: !screen.desktop
+                    objectName: tile.kind === "pane" ? "settings-pane-" + tile.pane : "settings-group"
+                    width: panes.width
+                    height: tile.kind === "heading" ? heading.implicitHeight + 8 : Math.max(44, tileTexts.implicitHeight + 16) + 4
+
+                    SectionLabel {
+                        id: heading
+                        visible: tile.kind === "heading"
+                        topPadding: 8
+                        text: tile.title
+                    }
+                    Rectangle {
+                        visible: tile.kind === "pane"
+                        width: parent.width
+                        height: parent.height - 4
+                        radius: 10
+                        color: tile.selected ? (tile.filled ? Theme.primary : Theme.withOpacity(Theme.primary, 0.16)) : "transparent"
+                        Behavior on color { ColorAnimation { duration: 200 } }
+                        Column {
+                            id: tileTexts
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 24
+                            spacing: 2
+                            Text {
+                                width: parent.width
+                                text: tile.title
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                                font.weight: tile.selected ? Font.DemiBold : Font.Normal
+                                color: tile.selected ? (tile.filled ? Theme.onPrimary : Theme.primary) : Theme.onSurface
+                            }
+                            Text {
+                                width: parent.width
+                                visible: tile.subtitle !== ""
+                                text: tile.subtitle
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font: Theme.bodySmall.font
+                                color: tile.selected ? Theme.withOpacity(tile.filled ? Theme.onPrimary : Theme.primary, tile.filled ? 0.8 : 0.72)
+                                                     : Theme.mutedText
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: screen.model.selectPane(tile.pane)
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: detail
+            objectName: "settings-detail"
+            anchors { left: sidebar.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+
+            Column {
+                id: detailHeader
+                x: 24
+                y: 24
+                width: parent.width - 48
+                spacing: 8
+                Text {
+                    objectName: "settings-detail-title"
+                    width: parent.width
+                    text: screen.model.detailTitle
+                    textFormat: Text.PlainText
+                    font: Theme.headlineSmall.font
+                    color: Theme.onSurface
+                }
+                Text {
+                    width: parent.width
+                    text: screen.model.detailDescription
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font: Theme.bodyMedium.font
+                    color: Theme.mutedText
+                }
+            }
+
+            Loader {
+                id: diagnosticsLoader
+                anchors { left: parent.left; right: parent.right; top: detailHeader.bottom; topMargin: 16; bottom: note.top }
+                active: screen.model.pane === "diagnostics" && !screen.phone
+                sourceComponent: diagnosticsView
+            }
+
+            Flickable {
+                id: paneScroller
+                visible: screen.model.pane !== "diagnostics"
+                anchors { left: parent.left; right: parent.right; top: detailHeader.bottom; topMargin: 16; bottom: note.top }
+                contentWidth: width
+                contentHeight: paneCard.height + 16
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                Rectangle {
+                    id: paneCard
+                    x: 24
+                    width: paneScroller.width - 48
+                    // The sports card frames itself.
+                    readonly property bool framed: screen.model.pane !== "sports"
+                    height: paneBody.height + (framed ? 32 : 0)
+                    radius: 16
+                    color: framed ? Theme.surfaceContainer : "transparent"
+                    border.color: framed ? Theme.outlineVariant : "transparent"
+                    Loader {
+                        id: paneBody
+                        objectName: "settings-pane-body"
+                        x: paneCard.framed ? 16 : 0
+                        y: paneCard.framed ? 16 : 0
+                        width: paneCard.width - (paneCard.framed ? 32 : 0)
+                        active: !screen.phone && screen.model.pane !== "diagnostics"
+                        sourceComponent: {
+                            switch (screen.model.pane) {
+                            case "appearance": return themeControl
+                            case "language": return languageList
+                            case "board": return boardDefaults
+                            case "sports": return sportsCard
+                            case "workspace": return workspacePane
+                            case "people": return peopleRow
+                            case "account": return accountRows
+                            }
+                            return null
+                        }
+                    }
+                }
+            }
+
+            Text {
+                id: note
+                objectName: "settings-autosave-note"
+                readonly property bool shown: screen.desktop && screen.model.pane !== "diagnostics"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: shown ? implicitHeight + 28 : 0
+                visible: shown
+                leftPadding: 24
+                topPadding: 12
+                text: Catalog.strings.settingsAutosave
+                textFormat: Text.PlainText
+                font: Theme.bodySmall.font
+                color: Theme.mutedText
+            }
+        }
+    }
+
+    function openLanguageSheet() {
+        AppSheets.showAppModalSheet(screen, languageSheet, 640).then(code => {
+            if (code !== undefined && code !== null) screen.model.setLocaleCode(code)
+        })
+    }
+
+    Component {
+        id: languageSheet
+        Column {
+            property var sheet
+            width: parent ? parent.width : 360
+            padding: 24
+            spacing: 16
+            Text {
+                text: Catalog.strings.settingsLanguage
+                textFormat: Text.PlainText
+                font: Theme.titleLarge.font
+                color: Theme.onSurface
+            }
+            LanguageOptionsList {
+                width: parent.width - 48
+                options: screen.model.languageOptions
+                currentCode: screen.model.localeCode
+                onSelectedCode: (code) => { if (parent.sheet) parent.sheet.done(code) }
+            }
+        }
+    }
+
+    KitSnackbarHost { id: snackbar }
+}

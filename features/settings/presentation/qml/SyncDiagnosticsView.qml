@@ -1,0 +1,337 @@
+// Delegates reach this document's ids; the linter is told instead of the runtime.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Settings
+
+// The sync diagnostics: the attention banner, the four stat cards, the manual sync, the change
+// cards by group, the report for the clipboard and the system card. Embedded it shows its own
+// overflow menu; the screen puts that menu into its app bar.
+Item {
+    id: view
+
+    property bool standalone: false
+    readonly property SyncDiagnosticsModel model: SettingsScreens.diagnostics()
+    readonly property bool wide: width >= 520
+    readonly property var menuValues: view.model.menuValues
+    readonly property var menuEntries: view.menuValues.map(value => ({
+        value: value,
+        key: value === "discard-failed" ? "discard-failed-sync"
+           : value === "discard-pending" ? "discard-pending-sync" : "reset-local-data",
+        text: value === "discard-failed" ? Catalog.strings.settingsDiscardFailedSync
+            : value === "discard-pending" ? Catalog.strings.settingsDiscardRemaining : Catalog.strings.settingsResetLocalData,
+        enabled: !view.model.busy
+    }))
+
+    signal snackbarRequested(string message)
+
+    function menuPicked(value) {
+        if (value === "discard-failed") {
+            confirm.action = "discard-failed"
+            confirm.ask(Catalog.strings.settingsDiscardFailedSyncTitle, Catalog.strings.settingsDiscardFailedSyncBody,
+                        Catalog.strings.settingsDiscardFailedSync)
+        } else if (value === "discard-pending") {
+            confirm.action = "discard-pending"
+            confirm.ask(Catalog.strings.settingsDiscardRemainingTitle, Catalog.strings.settingsDiscardRemainingBody,
+                        Catalog.strings.settingsDiscardRemaining)
+        } else if (value === "reset-local") {
+            confirm.action = "reset-local"
+            confirm.ask(Catalog.strings.settingsResetLocalDataTitle, view.model.resetBody,
+                        Catalog.strings.settingsResetLocalData)
+        }
+    }
+
+    objectName: "sync-diagnostics-view"
+    // The first cloud check runs after the first frame.
+    Timer { interval: 0; running: true; onTriggered: view.model.start() }
+    Component.onDestruction: view.model.close()
+
+    Connections {
+        target: view.model
+        function onSnackbar(message) { view.snackbarRequested(message) }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            x: view.standalone ? Math.max(16, (scroller.width - 720) / 2) : 24
+            y: 16
+            width: view.standalone ? Math.min(720, scroller.width - 32) : scroller.width - 48
+            spacing: 12
+
+            AppPopupMenuButton {
+                key: "sync-diagnostics-overflow"
+                visible: !view.standalone && view.model.hasMenu
+                anchors.right: parent.right
+                iconName: "more-horiz"
+                tooltip: Catalog.strings.commonMore
+                entries: view.menuEntries
+                onSelected: (value) => view.menuPicked(value)
+            }
+
+            Text {
+                visible: view.standalone
+                width: parent.width
+                text: Catalog.strings.settingsDiagnosticsDescription
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font: Theme.bodyMedium.font
+                color: Theme.mutedText
+            }
+
+            Rectangle {
+                objectName: "sync-attention-banner"
+                visible: view.model.showBanner
+                width: parent.width
+                height: banner.implicitHeight + 24
+                radius: 12
+                color: "transparent"
+                border.color: Theme.withOpacity(Theme.error, 0.7)
+                Grid {
+                    id: banner
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    columns: view.wide ? 2 : 1
+                    spacing: 12
+                    Row {
+                        width: view.wide ? banner.width - retryButton.width - 12 : banner.width
+                        spacing: 10
+                        KitIcon { width: 22; height: 22; name: "warning"; color: Theme.error }
+                        Column {
+                            width: parent.width - 32
+                            spacing: 2
+                            Text {
+                                text: Catalog.strings.settingsSyncNeedsAttention
+                                textFormat: Text.PlainText
+                                font: Theme.titleSmall.font
+                                color: Theme.onSurface
+                            }
+                            Text {
+                                objectName: "sync-attention-message"
+                                width: parent.width
+                                text: view.model.bannerMessage
+                                textFormat: Text.PlainText
+                                wrapMode: Text.WordWrap
+                                font: Theme.bodySmall.font
+                                color: Theme.onSurfaceVariant
+                            }
+                        }
+                    }
+                    Button {
+                        id: retryButton
+                        objectName: "retry-sync"
+                        width: view.wide ? implicitWidth : banner.width
+                        highlighted: true
+                        enabled: view.model.canSync && !view.model.busy
+                        text: view.model.busy ? Catalog.strings.settingsSyncing : Catalog.strings.settingsRetrySync
+                        onClicked: view.model.retrySync()
+                    }
+                }
+            }
+
+            SectionLabel { text: Catalog.strings.settingsSyncOverview }
+            Grid {
+                id: stats
+                width: parent.width
+                columns: view.wide ? 4 : 2
+                spacing: 8
+                readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
+                Repeater {
+                    model: [
+                        { key: "sync-pending", icon: "restart", color: Theme.warning,
+                          label: Catalog.strings.settingsSyncPending, value: view.model.pendingText },
+                        { key: "sync-incoming", icon: "sync", color: view.model.remoteAhead >= 1 ? Theme.warning : Theme.success,
+                          label: Catalog.strings.settingsSyncIncoming, value: view.model.incomingText },
+                        { key: "sync-failed", icon: "error", color: Theme.error,
+                          label: Catalog.strings.settingsSyncFailed, value: view.model.failedText },
+                        { key: "sync-last", icon: "check-circle", color: Theme.success,
+                          label: Catalog.strings.settingsLastSynced, value: view.model.lastSyncedText }
+                    ]
+                    delegate: Rectangle {
+                        required property var modelData
+                        objectName: modelData.key
+                        width: stats.cardWidth
+                        height: 84
+                        radius: 12
+                        color: Theme.surfaceContainer
+                        border.color: Theme.outlineVariant
+                        Column {
+                            x: 12
+                            y: 12
+                            width: parent.width - 24
+                            spacing: 4
+                            KitIcon { width: 20; height: 20; name: modelData.icon; color: modelData.color }
+                            Text {
+                                width: parent.width
+                                text: modelData.label
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font: Theme.labelSmall.font
+                                color: Theme.mutedText
+                            }
+                            Text {
+                                objectName: modelData.key + "-value"
+                                width: parent.width
+                                text: modelData.value
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font: Theme.titleSmall.font
+                                color: Theme.onSurface
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "sync-cloud-hint"
+                visible: view.model.showCloudHint
+                width: parent.width
+                text: Catalog.strings.settingsCloudUpdatesHint
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                font: Theme.bodySmall.font
+                color: Theme.mutedText
+            }
+
+            Button {
+                objectName: "manual-sync"
+                width: view.wide ? implicitWidth : parent.width
+                highlighted: !view.model.showBanner
+                flat: view.model.showBanner
+                enabled: view.model.canSync && !view.model.busy
+                text: view.model.busy ? Catalog.strings.settingsSyncing : Catalog.strings.settingsManualSync
+                onClicked: view.model.manualSync()
+            }
+
+            SectionLabel { visible: view.model.rejected.count > 0; text: Catalog.strings.settingsRejectedChanges }
+            Repeater {
+                model: view.model.rejected
+                delegate: SyncChangeCard {
+                    required property string rootTable
+                    required property string rootId
+                    required property string title
+                    required property string summary
+                    required property string error
+                    objectName: "rejected-" + rootId
+                    width: column.width
+                    markedFailed: true
+                    discardable: true
+                    canRetry: view.model.canSync
+                    busy: view.model.busy
+                    onRetry: view.model.retryItem(rootTable, rootId)
+                    onDiscard: {
+                        confirm.action = "discard-item"
+                        confirm.rootTable = rootTable
+                        confirm.rootId = rootId
+                        confirm.ask(Catalog.strings.settingsDiscardFailedSyncTitle,
+                                    Catalog.strings.settingsDiscardFailedSyncBody,
+                                    Catalog.strings.settingsDiscardLocalCopy)
+                    }
+                }
+            }
+            SectionLabel { visible: view.model.failed.count > 0; text: Catalog.strings.settingsFailedChanges }
+            Repeater {
+                model: view.model.failed
+                delegate: SyncChangeCard {
+                    required property string rootId
+                    required property string title
+                    required property string summary
+                    required property string error
+                    width: column.width
+                    markedFailed: true
+                    canRetry: view.model.canSync
+                    busy: view.model.busy
+                    onRetry: view.model.retrySync()
+                }
+            }
+            SectionLabel { visible: view.model.pending.count > 0; text: Catalog.strings.settingsPendingChanges }
+            Repeater {
+                model: view.model.pending
+                delegate: SyncChangeCard {
+                    required property string rootId
+                    required property string title
+                    required property string summary
+                    required property string error
+                    width: column.width
+                    canRetry: view.model.canSync
+                    busy: view.model.busy
+                    onRetry: view.model.retrySync()
+                }
+            }
+
+            Button {
+                objectName: "copy-diagnostics"
+                flat: true
+                text: Catalog.strings.settingsCopyDiagnostics
+                onClicked: view.model.copyReport()
+            }
+
+            SectionLabel { text: Catalog.strings.settingsSystemInformation }
+            Rectangle {
+                width: parent.width
+                height: 96
+                radius: 12
+                color: Theme.surfaceContainer
+                border.color: Theme.outlineVariant
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    Repeater {
+                        model: [
+                            { label: Catalog.strings.settingsAppVersionLabel, value: view.model.appVersion },
+                            { label: Catalog.strings.settingsDatabaseSchemaLabel, value: String(view.model.schemaVersion) }
+                        ]
+                        delegate: Item {
+                            required property var modelData
+                            required property int index
+                            width: parent.width
+                            height: 36
+                            Rectangle { visible: index > 0; width: parent.width; height: 1; color: Theme.divider }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.label
+                                textFormat: Text.PlainText
+                                font: Theme.bodyMedium.font
+                                color: Theme.onSurface
+                            }
+                            Text {
+                                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                                text: modelData.value
+                                textFormat: Text.PlainText
+                                font: Theme.bodyMedium.font
+                                color: Theme.mutedText
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    SettingsConfirmDialog {
+        id: confirm
+        property string action: ""
+        property string rootTable: ""
+        property string rootId: ""
+        parent: Overlay.overlay
+        onAnswered: (yes) => {
+            if (!yes) return
+            if (confirm.action === "discard-item") view.model.discardItem(confirm.rootTable, confirm.rootId)
+            else if (confirm.action === "discard-failed") view.model.discardRejected()
+            else if (confirm.action === "discard-pending") view.model.discardRemaining()
+            else if (confirm.action === "reset-local") view.model.resetLocal()
+        }
+    }
+}

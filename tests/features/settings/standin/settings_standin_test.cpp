@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <filesystem>
+
+#include "features/settings/data/pending_work_discard.h"
+#include "features/settings/presentation/sync_diagnostics_model.h"
+#include "tests/core/sync/standin/standin_device.h"
+#include "tests/features/settings/presentation/settings_test_support.h"
+#include "tests/support/qt_wait.h"
+#include "tests/support/standin_client.h"
+
+namespace corvane::settings {
+namespace {
+
+using corvane::testing::await;
+using corvane::testing::StandInAccount;
+using corvane::testing::StandInClient;
+using corvane::testing::StandInDevice;
+using corvane::testing::StandInUser;
+using corvane::testing::waitUntil;
+
+std::string newSettingsId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
+
+StandInAccount settingsAccount(const StandInUser& user, const std::string& workspace) {
+    const StandInClient& standIn = StandInClient::shared();
+    return {standIn.url(), standIn.publishableKey(), user.email, user.password, workspace};
+}
+
+/// The diagnostics over a device's own engine and database, online.
+SyncDiagnosticsModel::Ports devicePorts(StandInDevice& device) {
+    SyncDiagnosticsModel::Ports p;
+    p.readDiagnostics = [&device] {
+        return device.database().outboxDiagnostics();
+    };
+    p.syncNow = [&device] {
+        return device.engine().syncNow();
+    };
+    p.retryNow = [&device] {
+        return device.engine().retryNow();
+    };
+    p.retryRejected = [&device](SyncRoot root) {
+        return device.engine().retryRejected(std::move(root));
+    };
+    p.discardRejected = [&device](SyncRoot root) {
+        return device.engine().discardRejected(std::move(root));
+    };
+    p.discardAll = [&device](bool rejectedOnly) {
+        return device.engine().discardAll(rejectedOnly);
+    };
+    p.resetAndResync = [&device] {
+        return device.engine().resetAndResync();
+    };
+    p.inspectRemote = [&device] {
+        return device.engine().inspectRemote();
+    };
+    p.lastExportPath = [&device] {
+        return device.engine().lastExportPath();
+    };
+    p.cloudAvailable = [] {
+        return true;
+    };
+    return p;
+}
+
+std::size_t cloudTactics(const StandInUser& user, const std::string& workspace) {
+    const nlohmann::json reply =
+        StandInClient::shared()
+            .rpc(user, "sync_pull", {{"p_workspace_id", workspace}, {"p_since_seq", 0}, {"p_limit", 500}})
+            .json();
+    std::size_t count = 0;
+    for (const nlohmann::json& element : reply.value("rows", nlohmann::json::array())) {
+        count += element.value("table", std::string()) == "tactics" ? 1 : 0;
+    }
+    return count;
+}
+
+class SettingsAgainstStandIn : public ::testing::Test {
+protected:
+    std::string pathOf(const std::string& name) const {
+        return folder.filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    QTemporaryDir folder;
+    testing::EnglishTexts texts;
+};
+
+TEST_F(SettingsAgainstStandIn, DiscardBeforeSignOutExportsThePendingWorkAndNothingIsPushedLater) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("coach");
+    const std::string workspace = standIn.createWorkspace(coach);
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        StandInDevice device(settingsAccount(coach, workspace), pathOf(online ? "on.sqlite" : "off.sqlite"));
+        device.online = false;
+        device.createTactic(newSettingsId(), "Unsent press");
+        ASSERT_EQ(device.outbox().size(), 1u);
+        device.online = online;
+
+        PendingWorkDiscard discard;
+        discard.engine = std::shared_ptr<SyncEngine>(&device.engine(), [](SyncEngine*) {});
+        discard.database = std::shared_ptr<AppDatabase>(&device.database(), [](AppDatabase*) {});
+        discard.online = online;
+        await(discard.run(), 60000);
+
+        EXPECT_TRUE(device.outbox().empty());
+        const auto exported = device.engine().lastExportPath();
+        ASSERT_TRUE(exported.has_value());
+        QFile file(QString::fromStdString(exported->string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("Unsent press"));
+
+        // A later pass (another sign-in on this device) has nothing of it to push.
+        device.online = true;
+        await(device.pass(), 60000);
+        EXPECT_EQ(cloudTactics(coach, workspace), 0u);
+    }
+}
+
+TEST_F(SettingsAgainstStandIn, ResetWithFourQueuedRowsWritesTheirExportAndReportsTheDownload) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("coach");
+    const std::string workspace = standIn.createWorkspace(coach);
+    StandInDevice device(settingsAccount(coach, workspace), pathOf("reset.sqlite"));
+    device.online = false;
+    for (int i = 0; i < 4; ++i) {
+        device.createTactic(newSettingsId(), "Queued " + std::to_string(i));
+    }
+    device.online = true;
+    SyncDiagnosticsModel model(texts, devicePorts(device));
+    ASSERT_TRUE(waitUntil([&] { return model.summary().rows.size() == 4; }));
+    EXPECT_TRUE(model.resetBody().endsWith(
+        QStringLiteral("4 unsent changes will be saved to a file on this device first.")));
+
+    QSignalSpy snackbar(&model, &SyncDiagnosticsModel::snackbar);
+    QFuture<void> reset = model.resetFlow();
+    ASSERT_TRUE(waitUntil([&] { return reset.isFinished(); }, 60000));
+    ASSERT_EQ(snackbar.count(), 1);
+    const QString message = snackbar.front().front().toString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Local data re-downloaded. Unsent changes were saved to ")))
+        << message.toStdString();
+    ASSERT_TRUE(device.engine().lastExportPath().has_value());
+    EXPECT_TRUE(std::filesystem::exists(*device.engine().lastExportPath()));
+    EXPECT_EQ(model.summary().rows.size(), 0u);
+}
+
+TEST_F(SettingsAgainstStandIn, AFailedDownloadAfterTheResetIsReportedAsAFailure) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("coach");
+    const std::string workspace = standIn.createWorkspace(coach);
+    StandInDevice device(settingsAccount(coach, workspace), pathOf("broken.sqlite"));
+    SyncDiagnosticsModel model(texts, devicePorts(device));
+    standIn.admin("POST", "faults",
+                  {{"kind", "status"},
+                   {"path", "/rest/v1/rpc/sync_pull"},
+                   {"user", coach.id},
+                   {"status", 500},
+                   {"body", R"({"code":"XX000","message":"down"})"},
+                   {"count", 20}});
+    QSignalSpy snackbar(&model, &SyncDiagnosticsModel::snackbar);
+    QFuture<void> reset = model.resetFlow();
+    ASSERT_TRUE(waitUntil([&] { return reset.isFinished(); }, 60000));
+    standIn.admin("DELETE", "faults", {{"user", coach.id}});
+    ASSERT_EQ(snackbar.count(), 1);
+    EXPECT_FALSE(snackbar.front().front().toString().startsWith(QStringLiteral("Local data re-downloaded.")));
+}
+
+TEST_F(SettingsAgainstStandIn, AViewersPushEndsRejectedAndItsDiscardTakesTheCloudVersion) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("coach");
+    const StandInUser assistant = standIn.createUser("assistant");
+    const std::string workspace = standIn.createWorkspace(coach, {{&assistant, "editor", "active"}});
+    StandInDevice device(settingsAccount(assistant, workspace), pathOf("viewer.sqlite"));
+    const std::string tactic = newSettingsId();
+    device.createTactic(tactic, "Press");
+    await(device.pass(), 60000);
+    device.online = false;
+    device.renameTactic(tactic, "Low block");
+    standIn.admin(
+        "POST", "members",
+        {{"workspace_id", workspace}, {"user_id", assistant.id}, {"role", "viewer"}, {"status", "active"}});
+    device.online = true;
+    await(device.pass(), 60000);
+
+    SyncDiagnosticsModel model(texts, devicePorts(device));
+    ASSERT_TRUE(waitUntil([&] { return model.rejected()->count() == 1; }));
+    EXPECT_EQ(model.rejected()->rows().front().rootId.toStdString(), tactic);
+    EXPECT_EQ(model.failedCount(), 1);
+
+    QFuture<void> discard = model.itemFlow(SyncRoot{SyncRootTable::tactics, tactic}, true);
+    ASSERT_TRUE(waitUntil([&] { return discard.isFinished(); }, 60000));
+    EXPECT_EQ(model.rejected()->count(), 0);
+    ASSERT_EQ(device.tactics().size(), 1u);
+    EXPECT_EQ(device.tactics().front().name, "Press");
+}
+
+TEST_F(SettingsAgainstStandIn, AnotherDevicesPushShowsAsOneFromTheCloud) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("coach");
+    const std::string workspace = standIn.createWorkspace(coach);
+    StandInDevice phone(settingsAccount(coach, workspace), pathOf("phone.sqlite"));
+    StandInDevice laptop(settingsAccount(coach, workspace), pathOf("laptop.sqlite"));
+    await(laptop.pass(), 60000);
+    phone.createTactic(newSettingsId(), "From the phone");
+    await(phone.pass(), 60000);
+
+    SyncDiagnosticsModel model(texts, devicePorts(laptop));
+    model.start();
+    ASSERT_TRUE(waitUntil([&] { return !model.busy() && model.remoteAhead() == 1; }, 30000));
+    EXPECT_EQ(model.incomingText(), "1 changes");
+    QFuture<void> sync = model.manualSyncFlow(false);
+    ASSERT_TRUE(waitUntil([&] { return sync.isFinished(); }, 60000));
+    EXPECT_EQ(model.remoteAhead(), 0);
+    EXPECT_EQ(laptop.tactics().size(), 1u);
+}
+
+TEST_F(SettingsAgainstStandIn, AnotherUsersKeyRowCanBeNeitherReadWrittenNorDeleted) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser("keys");
+    const StandInUser stranger = standIn.createUser("keys");
+    ASSERT_LT(standIn
+                  .asUser(owner, "POST", "/rest/v1/user_sports_credentials",
+                          {{"user_id", owner.id}, {"api_key", "owners-key-123"}})
+                  .status,
+              300);
+    const std::string row = "/rest/v1/user_sports_credentials?user_id=eq." + owner.id;
+
+    const auto read = standIn.asUser(stranger, "GET", row);
+    EXPECT_EQ(read.json(), nlohmann::json::array());
+    standIn.asUser(stranger, "PATCH", row, {{"api_key", "stolen"}}, {{"Prefer", "return=representation"}});
+    standIn.asUser(stranger, "DELETE", row);
+    EXPECT_GE(standIn
+                  .asUser(stranger, "POST", "/rest/v1/user_sports_credentials",
+                          {{"user_id", owner.id}, {"api_key", "planted-key-1"}})
+                  .status,
+              400);
+
+    const nlohmann::json kept = standIn.asUser(owner, "GET", row).json();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].value("api_key", std::string()), "owners-key-123");
+}
+
+TEST_F(SettingsAgainstStandIn, AccountDeletionIsRecordedForTheCallerOnly) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser leaving = standIn.createUser("leaving");
+    const StandInUser staying = standIn.createUser("staying");
+    EXPECT_LT(standIn.rpc(leaving, "request_account_deletion", nlohmann::json::object()).status, 300);
+    const auto mine = standIn.asUser(leaving, "GET", "/auth/v1/user").json();
+    const auto theirs = standIn.asUser(staying, "GET", "/auth/v1/user").json();
+    EXPECT_TRUE(mine["user_metadata"].contains("deletion_requested_at")) << mine.dump();
+    EXPECT_FALSE(theirs["user_metadata"].contains("deletion_requested_at"));
+}
+
+}  // namespace
+}  // namespace corvane::settings
