@@ -113,15 +113,6 @@ std::int64_t countValue(const db::ResultRow& row, std::string_view column) {
     return 0;
 }
 
-// The live tactics of each live match of the workspace, and those of them with an assignment.
-constexpr const char* kPrepCountsSql =
-    "SELECT m.id AS id, "
-    "(SELECT COUNT(*) FROM match_tactics t WHERE t.match_id = m.id AND t.deleted_at IS NULL) AS "
-    "tactic_count, "
-    "(SELECT COUNT(*) FROM match_tactics t WHERE t.match_id = m.id AND t.deleted_at IS NULL AND EXISTS "
-    "(SELECT 1 FROM match_assignments a WHERE a.match_tactic_id = t.id)) AS lineup_count "
-    "FROM matches m WHERE m.workspace_id = ? AND m.deleted_at IS NULL";
-
 }  // namespace match_repository_detail
 
 using namespace match_repository_detail;

@@ -61,6 +61,15 @@ public:
     /// after this many plans.
     static constexpr int kPlanAttempts = 3;
 
+    /// The one query of `watchLibraryCounts`; its only parameter is the workspace id.
+    static constexpr const char* kPrepCountsSql =
+        "SELECT m.id AS id, "
+        "(SELECT COUNT(*) FROM match_tactics t WHERE t.match_id = m.id AND t.deleted_at IS NULL) AS "
+        "tactic_count, "
+        "(SELECT COUNT(*) FROM match_tactics t WHERE t.match_id = m.id AND t.deleted_at IS NULL AND EXISTS "
+        "(SELECT 1 FROM match_assignments a WHERE a.match_tactic_id = t.id)) AS lineup_count "
+        "FROM matches m WHERE m.workspace_id = ? AND m.deleted_at IS NULL";
+
     explicit MatchRepository(Options options);
 
     const std::optional<std::string>& activeWorkspaceId() const { return _workspaceId; }
