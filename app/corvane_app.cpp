@@ -14,6 +14,7 @@
 #include "features/authentication/data/online_features.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/field_views/presentation/screens/field_views_screens.h"
+#include "features/matches/presentation/matches_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
@@ -70,6 +71,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::teamsLibrary,
                                   QUrl(QString::fromLatin1(teams::TeamsScreens::kLibraryScreen)));
     teams::installTeamsScreens(engine, _container, *_catalog);
+    installMatchScreens(engine);
     installTacticScreens(engine);
     installFieldViewScreens(engine);
 }
@@ -91,6 +93,14 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
     };
     tactics::installTacticLibraryScreens(engine, _container, *_catalog, std::move(navigation),
                                          std::move(ensureOnline));
+}
+
+void CorvaneApp::installMatchScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::matchesLibrary,
+                                  QUrl(QString::fromLatin1(matches::MatchesScreens::kLibraryScreen)));
+    AppRouter* router = _router.get();
+    matches::installMatchesScreens(engine, _container, *_catalog,
+                                   [router](const std::string& location) { router->go(location); });
 }
 
 void CorvaneApp::installFieldViewScreens(QQmlEngine& engine) {

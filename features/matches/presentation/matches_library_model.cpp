@@ -386,6 +386,12 @@ QStringList MatchesLibraryModel::filterTeamIds() const {
     return ids;
 }
 
+QStringList MatchesLibraryModel::teamFilterOptions() const {
+    QStringList options{qt(std::string(_texts.localizations()->teamsTabAll()))};
+    options.append(filterTeamNames());
+    return options;
+}
+
 QStringList MatchesLibraryModel::teamNames() const {
     QStringList names;
     for (const db::Team& team : _teams) {

@@ -111,6 +111,8 @@ class MatchesLibraryModel : public QObject {
     /// The teams offered by the team filter, by name, and their ids in the same order.
     Q_PROPERTY(QStringList filterTeamNames READ filterTeamNames NOTIFY changed)
     Q_PROPERTY(QStringList filterTeamIds READ filterTeamIds NOTIFY changed)
+    /// The team menu's options: "All teams", then `filterTeamNames`.
+    Q_PROPERTY(QStringList teamFilterOptions READ teamFilterOptions NOTIFY changed)
     /// Every team of the workspace, for the new-match dialog.
     Q_PROPERTY(QStringList teamNames READ teamNames NOTIFY changed)
     Q_PROPERTY(QStringList teamIds READ teamIds NOTIFY changed)
@@ -164,6 +166,7 @@ public:
     QString featuredId() const { return QString::fromStdString(_snapshot.featuredId.value_or("")); }
     QStringList filterTeamNames() const;
     QStringList filterTeamIds() const;
+    QStringList teamFilterOptions() const;
     QStringList teamNames() const;
     QStringList teamIds() const;
     bool canImportFixtures() const;
@@ -199,6 +202,9 @@ public:
     Q_INVOKABLE QString defaultTeamA() const;
     Q_INVOKABLE QString defaultTeamB() const;
     Q_INVOKABLE QString venueOf(const QString& teamId) const;
+    /// The place of the team in `teamIds` and in `filterTeamIds`; -1 when absent.
+    Q_INVOKABLE int teamIndexOf(const QString& teamId) const { return teamIds().indexOf(teamId); }
+    Q_INVOKABLE int filterTeamIndexOf(const QString& teamId) const { return filterTeamIds().indexOf(teamId); }
     /// The kickoff button's label of a kickoff in epoch milliseconds (negative: none).
     Q_INVOKABLE QString kickoffLabel(qint64 kickoffMs) const;
     /// A local day and time as epoch milliseconds; 20:00 when the time was not picked (negative).
