@@ -348,6 +348,14 @@ int MatchesLibraryModel::tabCount(int tab) const {
     return _snapshot.tabCount(static_cast<MatchLibraryTab>(tab));
 }
 
+QList<int> MatchesLibraryModel::tabCounts() const {
+    QList<int> counts;
+    for (const MatchLibraryTab tab : kMatchLibraryTabs) {
+        counts.push_back(_snapshot.tabCount(tab));
+    }
+    return counts;
+}
+
 QString MatchesLibraryModel::emptyState() const {
     if (_loading || !_loadError.isEmpty()) {
         return {};

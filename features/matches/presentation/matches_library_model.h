@@ -108,6 +108,8 @@ class MatchesLibraryModel : public QObject {
     Q_PROPERTY(QString emptyState READ emptyState NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(QString featuredId READ featuredId NOTIFY changed)
+    /// The count of each tab, in `MatchLibraryTab` order.
+    Q_PROPERTY(QList<int> tabCounts READ tabCounts NOTIFY changed)
     /// The teams offered by the team filter, by name, and their ids in the same order.
     Q_PROPERTY(QStringList filterTeamNames READ filterTeamNames NOTIFY changed)
     Q_PROPERTY(QStringList filterTeamIds READ filterTeamIds NOTIFY changed)
@@ -176,6 +178,7 @@ public:
     const MatchLibraryQuery& query() const { return _query; }
 
     Q_INVOKABLE int tabCount(int tab) const;
+    QList<int> tabCounts() const;
     /// The sheet's or the bar's whole new query: a layout other than the shown one becomes the
     /// user's choice.
     void applyQuery(const MatchLibraryQuery& next);

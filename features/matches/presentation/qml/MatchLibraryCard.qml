@@ -60,7 +60,8 @@ Rectangle {
     component Badge: Rectangle {
         property alias text: badgeText.text
         height: 24
-        width: badgeText.implicitWidth + 20
+        implicitWidth: badgeText.implicitWidth + 20
+        width: implicitWidth
         radius: 12
         color: Theme.withOpacity(card.statusColor, 0.18)
         border.color: card.statusColor
@@ -153,7 +154,7 @@ Rectangle {
             width: parent.width
             visible: card.competition !== ""
             horizontalAlignment: Text.AlignHCenter
-            text: "\u{1F3C6} " + card.competition
+            text: card.competition
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.bodySmall.font
@@ -235,7 +236,7 @@ Rectangle {
         spacing: 12
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: card.compact ? 72 : 96
+            width: card.compact ? 64 : 96
             text: card.homeCode + " \u00B7 " + card.awayCode
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -244,7 +245,7 @@ Rectangle {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (card.compact ? 72 : 96) - listBadge.width - listOpen.width - listMore.width - 48
+            width: parent.width - (card.compact ? 64 : 96) - listBadge.width - listOpen.width - listMore.width - 48
             spacing: 2
             Text {
                 width: parent.width
@@ -265,16 +266,44 @@ Rectangle {
             }
             Text {
                 width: parent.width
+                visible: !card.compact
                 text: (card.competition !== "" ? card.competition + " \u00B7 " : "") + card.kickoffLabel
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Theme.bodySmall.font
                 color: Theme.mutedText
             }
+            // The phone row's kickoff status line: the kickoff, then a dot in the status colour.
+            Row {
+                visible: card.compact
+                spacing: 6
+                Text {
+                    text: card.kickoffLabel + "  \u00B7"
+                    textFormat: Text.PlainText
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: card.statusColor
+                }
+                Text {
+                    objectName: "match-status-line-" + card.matchId
+                    text: card.statusLabel
+                    textFormat: Text.PlainText
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                }
+            }
         }
         Badge {
             id: listBadge
             anchors.verticalCenter: parent.verticalCenter
+            visible: !card.compact
+            width: visible ? implicitWidth : 0
             text: card.statusLabel
         }
         Button {

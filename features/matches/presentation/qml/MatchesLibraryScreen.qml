@@ -32,6 +32,13 @@ Item {
     Rectangle { anchors.fill: parent; color: Theme.background }
 
     readonly property var tabNames: ["all", "inPreparation", "ready", "completed", "archived"]
+    // Menu options from labels: { value: the label's place, label }.
+    function optionsOf(labels) {
+        const options = []
+        for (let i = 0; i < labels.length; ++i)
+            options.push({ value: i, label: labels[i] })
+        return options
+    }
     function tabLabel(index, compact) {
         switch (index) {
         case 1: return compact ? Catalog.strings.matchesTabInPreparationCompact : Catalog.strings.matchesTabInPreparation
@@ -113,9 +120,9 @@ Item {
                                     id: tabText
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: screen.phoneLike
-                                          ? screen.tabLabel(tab.index, true) + "  " + screen.model.tabCount(tab.index)
+                                          ? screen.tabLabel(tab.index, true) + "  " + screen.model.tabCounts[tab.index]
                                           : Catalog.strings.matchesTabCount(screen.tabLabel(tab.index, false),
-                                                                            screen.model.tabCount(tab.index))
+                                                                            screen.model.tabCounts[tab.index])
                                     textFormat: Text.PlainText
                                     font: Theme.labelLarge.font
                                     color: tab.selected ? Theme.onSurface : Theme.mutedText
@@ -168,40 +175,39 @@ Item {
                     id: menus
                     visible: !screen.phoneLike
                     spacing: 8
-                    ComboBox {
+                    AppFilterMenu {
                         objectName: "matches-filter-team"
-                        width: 150
-                        height: 44
-                        model: screen.model.teamFilterOptions
-                        currentIndex: screen.model.filterTeamIndexOf(screen.model.teamId) + 1
-                        onActivated: index => screen.model.teamId = index === 0 ? "" : screen.model.filterTeamIds[index - 1]
+                        label: Catalog.strings.rosterTeam
+                        valueLabel: screen.model.filterTeamIndexOf(screen.model.teamId) >= 0
+                                    ? screen.model.filterTeamNames[screen.model.filterTeamIndexOf(screen.model.teamId)] : ""
+                        options: screen.optionsOf(screen.model.teamFilterOptions)
+                        onSelected: v => screen.model.teamId = v === 0 ? "" : screen.model.filterTeamIds[v - 1]
                     }
-                    ComboBox {
+                    AppFilterMenu {
                         objectName: "matches-filter-status"
-                        width: 150
-                        height: 44
-                        model: [Catalog.strings.matchesFilterAnyStatus, screen.tabLabel(1, false), screen.tabLabel(2, false),
-                                screen.tabLabel(3, false), screen.tabLabel(4, false)]
-                        currentIndex: screen.model.tab
-                        onActivated: index => screen.model.tab = index
+                        label: Catalog.strings.matchesFilterStatus
+                        valueLabel: screen.model.tab > 0 ? screen.tabLabel(screen.model.tab, false) : ""
+                        options: screen.optionsOf([Catalog.strings.matchesFilterAnyStatus, screen.tabLabel(1, false),
+                                                   screen.tabLabel(2, false), screen.tabLabel(3, false),
+                                                   screen.tabLabel(4, false)])
+                        onSelected: v => screen.model.tab = v
                     }
-                    ComboBox {
+                    AppFilterMenu {
                         objectName: "matches-filter-date"
-                        width: 130
-                        height: 44
-                        model: [Catalog.strings.matchesFilterAnyDate, Catalog.strings.matchesFilterUpcoming,
-                                Catalog.strings.matchesFilterThisWeek, Catalog.strings.matchesFilterPast]
-                        currentIndex: screen.model.date
-                        onActivated: index => screen.model.date = index
+                        readonly property var labels: [Catalog.strings.matchesFilterAnyDate, Catalog.strings.matchesFilterUpcoming,
+                                                       Catalog.strings.matchesFilterThisWeek, Catalog.strings.matchesFilterPast]
+                        label: Catalog.strings.matchesFilterDate
+                        valueLabel: screen.model.date > 0 ? labels[screen.model.date] : ""
+                        options: screen.optionsOf(labels)
+                        onSelected: v => screen.model.date = v
                     }
-                    ComboBox {
+                    AppFilterMenu {
                         objectName: "matches-filter-sort"
-                        width: 170
-                        height: 44
-                        model: [Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.matchesFilterKickoff,
-                                Catalog.strings.commonName]
-                        currentIndex: screen.model.sort
-                        onActivated: index => screen.model.sort = index
+                        readonly property var labels: [Catalog.strings.matchesFilterRecentlyUpdated,
+                                                       Catalog.strings.matchesFilterKickoff, Catalog.strings.commonName]
+                        label: labels[screen.model.sort]
+                        options: screen.optionsOf(labels)
+                        onSelected: v => screen.model.sort = v
                     }
                 }
                 LibraryLayoutToggle {
@@ -287,7 +293,7 @@ Item {
                                        : screen.landscape ? (listLayout ? 1 : 2)
                                        : listLayout ? 1 : Math.max(1, Math.ceil(width / 520))
         cellWidth: width / columns
-        cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 300 : 340)
+        cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 290 : 316)
         model: screen.model.cards
         delegate: MatchLibraryCard {
             width: cards.cellWidth - (cards.columns > 1 ? 12 : 0)
