@@ -87,7 +87,7 @@ TEST(RootView, LaunchScreenShowsTheCatalogCopyUntilReady) {
     shell.membershipStream->set(std::vector<std::string>{"u1"});
     shell.workspaces->finishHydration(0);
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
-    EXPECT_TRUE(waitUntil([&] { return w.visible("placeholder-matchesLibrary") != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return w.visible("matches-library-screen") != nullptr; }));
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
@@ -175,7 +175,8 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
                                                          {"tacticDetails", "tactic-details-page"},
                                                          {"teamsLibrary", "teams-library-screen"},
                                                          {"fieldViews", "field-views-screen"},
-                                                         {"fieldViewEditor", "field-view-editor-screen"}};
+                                                         {"fieldViewEditor", "field-view-editor-screen"},
+                                                         {"matchesLibrary", "matches-library-screen"}};
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
         if (page->route && screens.contains(routeName(*page->route))) {
             name = screens.at(routeName(*page->route));
