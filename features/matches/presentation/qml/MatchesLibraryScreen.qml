@@ -373,10 +373,12 @@ Item {
         }
         footer: DialogButtonBox {
             Button { text: Catalog.strings.commonCancel; onClicked: chooser.reject() }
+            // Offered once the fixture search and picker are part of this screen; until then it
+            // stays off rather than doing nothing.
             Button {
                 objectName: "matches-new-import"
                 text: Catalog.strings.matchesImportFixtures
-                enabled: screen.model.canImportFixtures
+                enabled: false
             }
             Button {
                 objectName: "matches-new-blank"
