@@ -451,7 +451,7 @@ Item {
                 Button {
                     objectName: "matches-blank-kickoff"
                     width: parent.width
-                    text: "\u23F0  " + screen.model.kickoffLabel(blank.kickoffMs)
+                    text: screen.model.kickoffLabel(blank.kickoffMs)
                     onClicked: datePicker.open()
                 }
             }
