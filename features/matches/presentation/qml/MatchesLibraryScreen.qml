@@ -263,13 +263,13 @@ Item {
             default: return Catalog.strings.matchesEmptyMessage
             }
         }
-        icon: screen.model.emptyState === "archived" ? "inventory_2"
-              : screen.model.emptyState === "filtered" ? "search_off" : "sports_soccer"
+        icon: screen.model.emptyState === "archived" ? "layers"
+              : screen.model.emptyState === "filtered" ? "search" : "sports"
         hasAction: screen.model.emptyState === "filtered"
                    || (screen.model.emptyState === "library" && screen.model.canWrite)
         actionLabel: screen.model.emptyState === "filtered" ? Catalog.strings.commonClearFilters
                                                            : Catalog.strings.matchesNew
-        actionIcon: screen.model.emptyState === "filtered" ? "filter_alt_off" : "add"
+        actionIcon: screen.model.emptyState === "filtered" ? "close" : "add"
         onActionTriggered: {
             if (screen.model.emptyState === "filtered") {
                 search.text = ""
