@@ -16,6 +16,7 @@
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/field_views/presentation/screens/field_views_screens.h"
 #include "features/matches/export/desktop_share_sheet.h"
+#include "features/matches/presentation/matches_screens.h"
 #include "features/profiles/presentation/profile_screens.h"
 #include "features/roster/presentation/roster_screens.h"
 #include "features/settings/presentation/settings_screens.h"
@@ -78,6 +79,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
         engine, _container, *_catalog,
         [router = _router.get()](const std::string& location) { router->go(location); });
     installRosterScreens(engine);
+    installMatchScreens(engine);
     installTacticScreens(engine);
     installFieldViewScreens(engine);
     installSettingsScreens(engine);
@@ -136,6 +138,14 @@ void CorvaneApp::installRosterScreens(QQmlEngine& engine) {
                                       [router] {
                                           return router->pop();
                                       }});
+}
+
+void CorvaneApp::installMatchScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::matchesLibrary,
+                                  QUrl(QString::fromLatin1(matches::MatchesScreens::kLibraryScreen)));
+    AppRouter* router = _router.get();
+    matches::installMatchesScreens(engine, _container, *_catalog,
+                                   [router](const std::string& location) { router->go(location); });
 }
 
 void CorvaneApp::installFieldViewScreens(QQmlEngine& engine) {

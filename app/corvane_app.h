@@ -54,6 +54,8 @@ private:
     /// The field views library and editor entry as the routes' screens.
     void installFieldViewScreens(QQmlEngine& engine);
     void installSettingsScreens(QQmlEngine& engine);
+    /// The matches library as the route's screen.
+    void installMatchScreens(QQmlEngine& engine);
 
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;

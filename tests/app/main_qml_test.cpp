@@ -87,7 +87,7 @@ TEST(RootView, LaunchScreenShowsTheCatalogCopyUntilReady) {
     shell.membershipStream->set(std::vector<std::string>{"u1"});
     shell.workspaces->finishHydration(0);
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
-    EXPECT_TRUE(waitUntil([&] { return w.visible("placeholder-matchesLibrary") != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return w.visible("matches-library-screen") != nullptr; }));
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
@@ -180,7 +180,8 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
                                                          {"fieldViews", "field-views-screen"},
                                                          {"fieldViewEditor", "field-view-editor-screen"},
                                                          {"settings", "settings-screen"},
-                                                         {"syncDiagnostics", "sync-diagnostics-screen"}};
+                                                         {"syncDiagnostics", "sync-diagnostics-screen"},
+                                                         {"matchesLibrary", "matches-library-screen"}};
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
         if (page->route && screens.contains(routeName(*page->route))) {
             name = screens.at(routeName(*page->route));

@@ -1,0 +1,587 @@
+#include "features/matches/presentation/matches_library_model.h"
+
+#include <QTimer>
+#include <ctime>
+
+#include "core/text/utf16.h"
+#include "features/matches/data/match_providers.h"
+#include "features/matches/presentation/match_library_card_rules.h"
+#include "features/teams/data/team_providers.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/labels/catalog_labels.h"
+
+namespace corvane::matches {
+
+namespace matches_library_detail {
+
+QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::optional<std::string> trimmedOrNone(const QString& text) {
+    std::string trimmed = text::trim(text.toStdString());
+    return trimmed.empty() ? std::nullopt : std::optional(std::move(trimmed));
+}
+
+QFuture<void> discarded(QFuture<db::Matche> future) {
+    return future.then(QtFuture::Launch::Sync, [](const db::Matche&) {});
+}
+
+}  // namespace matches_library_detail
+
+using namespace matches_library_detail;
+
+// Cards.
+
+int MatchLibraryCardList::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(_cards.size());
+}
+
+QVariant MatchLibraryCardList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) {
+        return {};
+    }
+    const Card& card = _cards[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case matchIdRole:
+            return card.matchId;
+        case titleRole:
+            return card.title;
+        case homeCodeRole:
+            return card.homeCode;
+        case awayCodeRole:
+            return card.awayCode;
+        case homeNameRole:
+            return card.homeName;
+        case awayNameRole:
+            return card.awayName;
+        case kindLabelRole:
+            return card.kindLabel;
+        case kickoffLabelRole:
+            return card.kickoffLabel;
+        case venueRole:
+            return card.venue;
+        case competitionRole:
+            return card.competition;
+        case statusKeyRole:
+            return card.statusKey;
+        case statusLabelRole:
+            return card.statusLabel;
+        case progressTextRole:
+            return card.progressText;
+        case readyFractionRole:
+            return card.readyFraction;
+        case showsProgressRole:
+            return card.showsProgress;
+        case tacticsTextRole:
+            return card.tacticsText;
+        case lineupsTextRole:
+            return card.lineupsText;
+        case notesTextRole:
+            return card.notesText;
+        case editedTextRole:
+            return card.editedText;
+        case featuredRole:
+            return card.featured;
+        case archivedRole:
+            return card.archived;
+        case menuEntriesRole:
+            return card.menuEntries;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> MatchLibraryCardList::roleNames() const {
+    return {{matchIdRole, "matchId"},
+            {titleRole, "title"},
+            {homeCodeRole, "homeCode"},
+            {awayCodeRole, "awayCode"},
+            {homeNameRole, "homeName"},
+            {awayNameRole, "awayName"},
+            {kindLabelRole, "kindLabel"},
+            {kickoffLabelRole, "kickoffLabel"},
+            {venueRole, "venue"},
+            {competitionRole, "competition"},
+            {statusKeyRole, "statusKey"},
+            {statusLabelRole, "statusLabel"},
+            {progressTextRole, "progressText"},
+            {readyFractionRole, "readyFraction"},
+            {showsProgressRole, "showsProgress"},
+            {tacticsTextRole, "tacticsText"},
+            {lineupsTextRole, "lineupsText"},
+            {notesTextRole, "notesText"},
+            {editedTextRole, "editedText"},
+            {featuredRole, "featured"},
+            {archivedRole, "archived"},
+            {menuEntriesRole, "menuEntries"}};
+}
+
+void MatchLibraryCardList::replace(std::vector<Card> cards) {
+    if (cards == _cards) {
+        return;
+    }
+    beginResetModel();
+    _cards = std::move(cards);
+    endResetModel();
+}
+
+// The model.
+
+MatchesLibraryModel::MatchesLibraryModel(ProviderContainer& container, const LocalizationScope& texts,
+                                         Ports ports, std::shared_ptr<const Clock> clock, QObject* parent)
+    : QObject(parent)
+    , _container(container)
+    , _texts(texts)
+    , _ports(std::move(ports))
+    , _clock(std::move(clock)) {
+    const auto refollow = [this, weak = std::weak_ptr<bool>(_alive)](const auto&) {
+        // A rebuilt provider is followed anew once the rebuild has finished.
+        QTimer::singleShot(0, this, [this, weak] {
+            if (auto alive = weak.lock(); alive && *alive) {
+                follow();
+            }
+        });
+    };
+    _held.push_back(_container.listen<StreamValue<std::vector<db::Matche>>>(matchesProvider, refollow));
+    _held.push_back(_container.listen<StreamValue<MatchPrepCountMap>>(matchLibraryCountsProvider, refollow));
+    _held.push_back(_container.listen<StreamValue<std::vector<db::Team>>>(teams::teamsProvider, refollow));
+    _held.push_back(_container.listen<teams::ResolvedTeam>(teams::homeClubProvider, refollow));
+    _held.push_back(_container.listen<WorkspaceAccessNotifier>(workspaceAccessProvider, refollow));
+    follow();
+}
+
+MatchesLibraryModel::~MatchesLibraryModel() {
+    *_alive = false;
+}
+
+MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContainer& container,
+                                                                std::function<void(std::string)> go) {
+    ProviderContainer* c = &container;
+    return Ports{
+        .updateStatus =
+            [c](std::string id, std::string status) {
+                return c->read(matchRepositoryProvider)->updateStatus(std::move(id), std::move(status));
+            },
+        .archive = [c](std::string id) { return c->read(matchRepositoryProvider)->archive(std::move(id)); },
+        .restore = [c](std::string id) { return c->read(matchRepositoryProvider)->restore(std::move(id)); },
+        .deleteMatch =
+            [c](std::string id) { return c->read(matchRepositoryProvider)->deleteMatch(std::move(id)); },
+        .create =
+            [c](MatchRepository::NewMatch match) {
+                return c->read(matchRepositoryProvider)->create(std::move(match));
+            },
+        .go = std::move(go),
+    };
+}
+
+void MatchesLibraryModel::follow() {
+    _listening.clear();
+    const auto update = [this](const auto&) {
+        rebuild();
+    };
+    _listening.push_back(_container.read(matchesProvider)->listen(update));
+    _listening.push_back(_container.read(matchLibraryCountsProvider)->listen(update));
+    _listening.push_back(_container.read(teams::teamsProvider)->listen(update));
+    _listening.push_back(_container.read(teams::homeClubProvider)->listen(update));
+    _listening.push_back(_container.read(workspaceAccessProvider)->listen(update));
+    rebuild();
+}
+
+bool MatchesLibraryModel::canWrite() const {
+    return _container.read(workspaceAccessProvider)->state().canWrite();
+}
+
+bool MatchesLibraryModel::showViewOnly() const {
+    return _container.read(workspaceAccessProvider)->state().showViewOnlyChrome();
+}
+
+MatchLibraryQuery MatchesLibraryModel::effectiveQuery(MatchLibraryQuery query) const {
+    query.layout =
+        MatchLibraryCardRules::effectiveLayout(query, _layoutChosen, _compactPhone, _phoneLandscape);
+    return query;
+}
+
+void MatchesLibraryModel::rebuild() {
+    const auto& matches = _container.read(matchesProvider)->state();
+    _loading = matches.isLoading();
+    _loadError.clear();
+    if (matches.hasError()) {
+        _loadError = errorText(matches.error);
+    }
+    _matches = matches.value.value_or(std::vector<db::Matche>{});
+    _counts = _container.read(matchLibraryCountsProvider)->state().value.value_or(MatchPrepCountMap{});
+    _teams = _container.read(teams::teamsProvider)->state().value.value_or(std::vector<db::Team>{});
+    _homeClub = _container.read(teams::homeClubProvider)->state();
+    // The shared matches reach this list once their providers land; until then the scope "shared"
+    // shows the empty shared state.
+    const std::vector<db::Matche> scoped =
+        (_compactPhone || _phoneLandscape) && _query.scope == MatchLibraryScope::shared
+            ? std::vector<db::Matche>{}
+            : _matches;
+    _snapshot = MatchLibrary::build(_counts, scoped, _clock->now(), effectiveQuery(_query), _teams);
+
+    const AppLocalizations& l = *_texts.localizations();
+    const Timestamp now = _clock->now();
+    const bool editable = canWrite();
+    std::vector<MatchLibraryCardList::Card> cards;
+    cards.reserve(_snapshot.items.size());
+    for (const MatchLibraryItem& item : _snapshot.items) {
+        const std::string key = MatchLibraryCardRules::statusKey(item.status);
+        QStringList menu;
+        for (const std::string& entry : MatchLibraryCardRules::menuEntries(item, editable, false, false)) {
+            menu.push_back(qt(entry));
+        }
+        cards.push_back({
+            .matchId = qt(item.match.id),
+            .title = qt(item.title()),
+            .homeCode = qt(item.homeCode()),
+            .awayCode = qt(item.awayCode()),
+            .homeName = qt(item.home ? item.home->name : std::string(l.matchesHomeFallback())),
+            .awayName = qt(item.away ? item.away->name : std::string(l.matchesAwayFallback())),
+            .kindLabel = qt(MatchLibrary::kindLabel(item.match)),
+            .kickoffLabel = qt(MatchLibrary::kickoffLabel(item.match.kickoffAt)),
+            .venue = qt(text::trim(item.match.venue.value_or(""))),
+            .competition = qt(text::trim(item.match.competition.value_or(""))),
+            .statusKey = qt(key),
+            .statusLabel = qt(CatalogLabels::matchStatus(l, key)),
+            .progressText = qt(std::to_string(item.readyTasks) + " of " + std::to_string(item.totalTasks) +
+                               " tasks ready"),
+            .readyFraction = static_cast<double>(item.readyTasks) / static_cast<double>(item.totalTasks),
+            .showsProgress =
+                item.status == MatchLibraryStatus::inPreparation || item.status == MatchLibraryStatus::ready,
+            .tacticsText = qt(l.tacticsCount(item.counts.tacticCount)),
+            .lineupsText = qt(l.matchesLineupsCount(item.counts.lineupCount)),
+            .notesText = qt(l.matchesNotesCount(item.noteCount())),
+            .editedText = qt(CatalogLabels::matchEdited(l, item.match.updatedAt, now)),
+            .featured = _snapshot.featuredId == item.match.id,
+            .archived = item.match.status == "archived",
+            .menuEntries = menu,
+        });
+    }
+    _cards.replace(std::move(cards));
+    Q_EMIT changed();
+}
+
+void MatchesLibraryModel::setSearch(const QString& search) {
+    if (search.toStdString() == _query.search) {
+        return;
+    }
+    applyQuery(_query.copyWith({.search = search.toStdString()}));
+}
+
+void MatchesLibraryModel::setTab(int tab) {
+    applyQuery(_query.copyWith({.tab = static_cast<MatchLibraryTab>(tab)}));
+}
+
+void MatchesLibraryModel::setDate(int date) {
+    applyQuery(_query.copyWith({.date = static_cast<MatchLibraryDateFilter>(date)}));
+}
+
+void MatchesLibraryModel::setSort(int sort) {
+    applyQuery(_query.copyWith({.sort = static_cast<MatchLibrarySort>(sort)}));
+}
+
+void MatchesLibraryModel::setScope(int scope) {
+    applyQuery(_query.copyWith({.scope = static_cast<MatchLibraryScope>(scope)}));
+}
+
+void MatchesLibraryModel::setTeamId(const QString& teamId) {
+    applyQuery(teamId.isEmpty() ? _query.copyWith({.clearTeam = true})
+                                : _query.copyWith({.teamId = teamId.toStdString()}));
+}
+
+QString MatchesLibraryModel::layout() const {
+    return _snapshot.query.layout == MatchLibraryLayout::list ? QStringLiteral("list")
+                                                              : QStringLiteral("grid");
+}
+
+void MatchesLibraryModel::setCompactPhone(bool compactPhone) {
+    if (compactPhone == _compactPhone) {
+        return;
+    }
+    _compactPhone = compactPhone;
+    rebuild();
+    Q_EMIT layoutFlagsChanged();
+    Q_EMIT queryChanged();
+}
+
+void MatchesLibraryModel::setPhoneLandscape(bool phoneLandscape) {
+    if (phoneLandscape == _phoneLandscape) {
+        return;
+    }
+    _phoneLandscape = phoneLandscape;
+    rebuild();
+    Q_EMIT layoutFlagsChanged();
+    Q_EMIT queryChanged();
+}
+
+void MatchesLibraryModel::applyQuery(const MatchLibraryQuery& next) {
+    // Picking the layout the query holds while another one is shown is a choice too.
+    const bool chosen = _layoutChosen || next.layout != _snapshot.query.layout;
+    if (next == _query && chosen == _layoutChosen) {
+        return;
+    }
+    _layoutChosen = chosen;
+    _query = next;
+    rebuild();
+    Q_EMIT queryChanged();
+}
+
+void MatchesLibraryModel::chooseLayout(const QString& layout) {
+    applyQuery(_query.copyWith(
+        {.layout = layout == QStringLiteral("list") ? MatchLibraryLayout::list : MatchLibraryLayout::grid}));
+}
+
+void MatchesLibraryModel::resetQuery() {
+    _query = MatchLibraryQuery{};
+    rebuild();
+    Q_EMIT queryChanged();
+}
+
+int MatchesLibraryModel::resultCountOf(const MatchLibraryQuery& query) const {
+    return static_cast<int>(
+        MatchLibrary::build(_counts, _matches, _clock->now(), query, _teams).items.size());
+}
+
+int MatchesLibraryModel::tabCount(int tab) const {
+    return _snapshot.tabCount(static_cast<MatchLibraryTab>(tab));
+}
+
+QList<int> MatchesLibraryModel::tabCounts() const {
+    QList<int> counts;
+    for (const MatchLibraryTab tab : kMatchLibraryTabs) {
+        counts.push_back(_snapshot.tabCount(tab));
+    }
+    return counts;
+}
+
+QString MatchesLibraryModel::emptyState() const {
+    if (_loading || !_loadError.isEmpty()) {
+        return {};
+    }
+    const bool archivedTab = _query.tab == MatchLibraryTab::archived;
+    if (!archivedTab && _snapshot.isEmptyLibrary()) {
+        return _query.scope == MatchLibraryScope::shared ? QStringLiteral("shared")
+                                                         : QStringLiteral("library");
+    }
+    if (archivedTab && _snapshot.items.empty()) {
+        return QStringLiteral("archived");
+    }
+    if (!archivedTab && _snapshot.isEmptyFilter()) {
+        return QStringLiteral("filtered");
+    }
+    return {};
+}
+
+QString MatchesLibraryModel::countText() const {
+    return qt(_texts.localizations()->matchesCount(static_cast<std::int64_t>(_snapshot.items.size())));
+}
+
+QStringList MatchesLibraryModel::filterTeamNames() const {
+    QStringList names;
+    for (const db::Team& team : _snapshot.teams) {
+        names.push_back(qt(team.name));
+    }
+    return names;
+}
+
+QStringList MatchesLibraryModel::filterTeamIds() const {
+    QStringList ids;
+    for (const db::Team& team : _snapshot.teams) {
+        ids.push_back(qt(team.id));
+    }
+    return ids;
+}
+
+QStringList MatchesLibraryModel::teamFilterOptions() const {
+    QStringList options{qt(std::string(_texts.localizations()->teamsTabAll()))};
+    options.append(filterTeamNames());
+    return options;
+}
+
+QStringList MatchesLibraryModel::teamNames() const {
+    QStringList names;
+    for (const db::Team& team : _teams) {
+        names.push_back(qt(team.name));
+    }
+    return names;
+}
+
+QStringList MatchesLibraryModel::teamIds() const {
+    QStringList ids;
+    for (const db::Team& team : _teams) {
+        ids.push_back(qt(team.id));
+    }
+    return ids;
+}
+
+bool MatchesLibraryModel::canImportFixtures() const {
+    return _homeClub && _homeClub->externalId && !_homeClub->externalId->empty();
+}
+
+const MatchLibraryItem* MatchesLibraryModel::itemOf(const QString& matchId) const {
+    const std::string id = matchId.toStdString();
+    for (const MatchLibraryItem& item : _snapshot.items) {
+        if (item.match.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+QString MatchesLibraryModel::errorText(const std::exception_ptr& error) const {
+    return qt(CatalogLabels::uiError(*_texts.localizations(), error));
+}
+
+void MatchesLibraryModel::runAction(const QString& matchId, QFuture<void> write, std::function<void()> after,
+                                    const std::string& successText) {
+    write.then(this, [this, matchId, after = std::move(after), successText](QFuture<void> done) {
+        try {
+            done.waitForFinished();
+        } catch (...) {
+            Q_EMIT notice(errorText(std::current_exception()));
+            Q_EMIT actionDone(matchId, false);
+            return;
+        }
+        if (after) {
+            after();
+        }
+        if (!successText.empty()) {
+            Q_EMIT notice(qt(successText));
+        }
+        Q_EMIT actionDone(matchId, true);
+    });
+}
+
+void MatchesLibraryModel::archiveMatch(const QString& matchId) {
+    runAction(
+        matchId, discarded(_ports.archive(matchId.toStdString())),
+        [this] { setTab(static_cast<int>(MatchLibraryTab::archived)); },
+        std::string(_texts.localizations()->matchesArchivedToast()));
+}
+
+void MatchesLibraryModel::restoreMatch(const QString& matchId) {
+    runAction(
+        matchId, discarded(_ports.restore(matchId.toStdString())),
+        [this] { setTab(static_cast<int>(MatchLibraryTab::all)); },
+        std::string(_texts.localizations()->matchesRestoredToast()));
+}
+
+void MatchesLibraryModel::deleteMatch(const QString& matchId) {
+    runAction(matchId, _ports.deleteMatch(matchId.toStdString()), {},
+              std::string(_texts.localizations()->matchesDeletedToast()));
+}
+
+void MatchesLibraryModel::markReady(const QString& matchId) {
+    runAction(matchId, discarded(_ports.updateStatus(matchId.toStdString(), "upcoming")), {}, {});
+}
+
+void MatchesLibraryModel::markCompleted(const QString& matchId) {
+    runAction(matchId, discarded(_ports.updateStatus(matchId.toStdString(), "done")), {}, {});
+}
+
+QString MatchesLibraryModel::archiveMessage(const QString& matchId) const {
+    const MatchLibraryItem* item = itemOf(matchId);
+    return item ? qt(_texts.localizations()->matchesArchiveMessage(item->title())) : QString();
+}
+
+QString MatchesLibraryModel::deleteMessage(const QString& matchId) const {
+    const MatchLibraryItem* item = itemOf(matchId);
+    return item ? qt(_texts.localizations()->matchesDeleteMessage(item->title())) : QString();
+}
+
+bool MatchesLibraryModel::prepareBlank() {
+    const bool hasClub =
+        std::any_of(_teams.begin(), _teams.end(), [](const db::Team& team) { return team.kind == "club"; });
+    if (!hasClub || _teams.size() < 2) {
+        Q_EMIT notice(qt(std::string(_texts.localizations()->matchesAddClubFirst())));
+        return false;
+    }
+    return true;
+}
+
+QString MatchesLibraryModel::defaultTeamA() const {
+    if (_homeClub) {
+        return qt(_homeClub->id);
+    }
+    for (const db::Team& team : _teams) {
+        if (team.kind == "club") {
+            return qt(team.id);
+        }
+    }
+    return {};
+}
+
+QString MatchesLibraryModel::defaultTeamB() const {
+    const std::string teamA = defaultTeamA().toStdString();
+    for (const db::Team& team : _teams) {
+        if (team.id != teamA) {
+            return qt(team.id);
+        }
+    }
+    return {};
+}
+
+QString MatchesLibraryModel::venueOf(const QString& teamId) const {
+    const std::string id = teamId.toStdString();
+    for (const db::Team& team : _teams) {
+        if (team.id == id) {
+            return qt(team.venue.value_or(""));
+        }
+    }
+    return {};
+}
+
+QString MatchesLibraryModel::kickoffLabel(qint64 kickoffMs) const {
+    if (kickoffMs < 0) {
+        return qt(std::string(_texts.localizations()->matchesFilterKickoff()));
+    }
+    return qt(MatchLibrary::kickoffLabel(time::fromEpochMilliseconds(kickoffMs)));
+}
+
+qint64 MatchesLibraryModel::kickoffOf(int year, int month, int day, int hour, int minute) const {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour < 0 ? 20 : hour;
+    local.tm_min = hour < 0 ? 0 : minute;
+    local.tm_isdst = -1;
+    return static_cast<qint64>(mktime(&local)) * 1000;
+}
+
+void MatchesLibraryModel::createBlank(const QString& teamA, const QString& teamB, const QString& competition,
+                                      const QString& venue, qint64 kickoffMs) {
+    MatchRepository::NewMatch match{
+        teamA.toStdString(),
+        teamB.toStdString(),
+        kickoffMs < 0 ? std::nullopt : std::optional(time::fromEpochMilliseconds(kickoffMs)),
+        trimmedOrNone(venue),
+        trimmedOrNone(competition),
+        kickoffMs < 0 ? "draft" : "upcoming",
+    };
+    QFuture<db::Matche> created;
+    try {
+        created = _ports.create(std::move(match));
+    } catch (...) {
+        Q_EMIT notice(errorText(std::current_exception()));
+        return;
+    }
+    created.then(this, [this](QFuture<db::Matche> done) {
+        try {
+            const db::Matche stored = done.result();
+            open(qt(stored.id));
+        } catch (...) {
+            Q_EMIT notice(errorText(std::current_exception()));
+        }
+    });
+}
+
+void MatchesLibraryModel::open(const QString& matchId) {
+    if (_ports.go) {
+        _ports.go("/matches/" + matchId.toStdString());
+    }
+}
+
+}  // namespace corvane::matches

@@ -1,0 +1,258 @@
+#pragma once
+
+// The matches library screen's view model: it follows the workspace access, the workspace's matches,
+// their prep counts and the teams, builds the library snapshot for the user's query and the layout
+// flags the screen reports, and runs the library's writes, reporting each outcome as a snack text.
+#include <QtQml/qqmlregistration.h>
+
+#include <QAbstractListModel>
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/async/observable.h"
+#include "core/database/tables/matches_table.h"
+#include "core/database/tables/teams_table.h"
+#include "core/providers/provider_container.h"
+#include "core/time/clock.h"
+#include "features/matches/data/match_repository.h"
+#include "features/matches/domain/match_library.h"
+#include "l10n/catalog/localizations_base.h"
+
+namespace corvane::matches {
+
+/// The visible cards, in display order, each row ready to show.
+class MatchLibraryCardList : public QAbstractListModel {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MatchLibraryCardList)
+    QML_UNCREATABLE("Part of MatchesLibraryModel")
+
+public:
+    enum Role {
+        matchIdRole = Qt::UserRole + 1,
+        titleRole,
+        homeCodeRole,
+        awayCodeRole,
+        homeNameRole,
+        awayNameRole,
+        kindLabelRole,
+        kickoffLabelRole,
+        venueRole,
+        competitionRole,
+        statusKeyRole,
+        statusLabelRole,
+        progressTextRole,
+        readyFractionRole,
+        showsProgressRole,
+        tacticsTextRole,
+        lineupsTextRole,
+        notesTextRole,
+        editedTextRole,
+        featuredRole,
+        archivedRole,
+        menuEntriesRole,
+    };
+
+    struct Card {
+        QString matchId, title, homeCode, awayCode, homeName, awayName, kindLabel, kickoffLabel, venue,
+            competition;
+        QString statusKey, statusLabel, progressText;
+        double readyFraction = 0.0;
+        bool showsProgress = false;
+        QString tacticsText, lineupsText, notesText, editedText;
+        bool featured = false;
+        bool archived = false;
+        QStringList menuEntries;
+        bool operator==(const Card&) const = default;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    /// Replaces the rows; nothing is told when they are the same.
+    void replace(std::vector<Card> cards);
+    const std::vector<Card>& cards() const { return _cards; }
+
+private:
+    std::vector<Card> _cards;
+};
+
+class MatchesLibraryModel : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MatchesLibraryModel)
+    QML_UNCREATABLE("Made by MatchesScreens.library()")
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
+    Q_PROPERTY(bool canWrite READ canWrite NOTIFY changed)
+    Q_PROPERTY(bool showViewOnly READ showViewOnly NOTIFY changed)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY queryChanged)
+    /// `MatchLibraryTab`, `MatchLibraryDateFilter`, `MatchLibrarySort` and `MatchLibraryScope` values.
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY queryChanged)
+    Q_PROPERTY(int date READ date WRITE setDate NOTIFY queryChanged)
+    Q_PROPERTY(int sort READ sort WRITE setSort NOTIFY queryChanged)
+    Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY queryChanged)
+    /// Empty for every team.
+    Q_PROPERTY(QString teamId READ teamId WRITE setTeamId NOTIFY queryChanged)
+    /// "grid" or "list", after the layout rule.
+    Q_PROPERTY(QString layout READ layout NOTIFY queryChanged)
+    Q_PROPERTY(bool compactPhone READ compactPhone WRITE setCompactPhone NOTIFY layoutFlagsChanged)
+    Q_PROPERTY(bool phoneLandscape READ phoneLandscape WRITE setPhoneLandscape NOTIFY layoutFlagsChanged)
+    /// "", "shared", "library", "archived" or "filtered": the empty state the body shows.
+    Q_PROPERTY(QString emptyState READ emptyState NOTIFY changed)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    Q_PROPERTY(QString featuredId READ featuredId NOTIFY changed)
+    /// The count of each tab, in `MatchLibraryTab` order.
+    Q_PROPERTY(QList<int> tabCounts READ tabCounts NOTIFY changed)
+    /// The teams offered by the team filter, by name, and their ids in the same order.
+    Q_PROPERTY(QStringList filterTeamNames READ filterTeamNames NOTIFY changed)
+    Q_PROPERTY(QStringList filterTeamIds READ filterTeamIds NOTIFY changed)
+    /// The team menu's options: "All teams", then `filterTeamNames`.
+    Q_PROPERTY(QStringList teamFilterOptions READ teamFilterOptions NOTIFY changed)
+    /// Every team of the workspace, for the new-match dialog.
+    Q_PROPERTY(QStringList teamNames READ teamNames NOTIFY changed)
+    Q_PROPERTY(QStringList teamIds READ teamIds NOTIFY changed)
+    /// The chooser's import button: a home club linked to the sports-data catalog.
+    Q_PROPERTY(bool canImportFixtures READ canImportFixtures NOTIFY changed)
+    Q_PROPERTY(corvane::matches::MatchLibraryCardList* cards READ cards CONSTANT)
+
+public:
+    /// What the screen does beyond reading; each future fails with the write's error.
+    struct Ports {
+        std::function<QFuture<db::Matche>(std::string matchId, std::string status)> updateStatus;
+        std::function<QFuture<db::Matche>(std::string matchId)> archive;
+        std::function<QFuture<db::Matche>(std::string matchId)> restore;
+        std::function<QFuture<void>(std::string matchId)> deleteMatch;
+        std::function<QFuture<db::Matche>(MatchRepository::NewMatch match)> create;
+        /// The router's "go".
+        std::function<void(std::string location)> go;
+    };
+
+    MatchesLibraryModel(ProviderContainer& container, const LocalizationScope& texts, Ports ports,
+                        std::shared_ptr<const Clock> clock = SystemClock::shared(),
+                        QObject* parent = nullptr);
+    ~MatchesLibraryModel() override;
+
+    /// The ports over the container's match repository (read at each use) and the router.
+    static Ports repositoryPorts(ProviderContainer& container, std::function<void(std::string)> go);
+
+    bool loading() const { return _loading; }
+    QString loadError() const { return _loadError; }
+    bool canWrite() const;
+    bool showViewOnly() const;
+    QString search() const { return QString::fromStdString(_query.search); }
+    void setSearch(const QString& search);
+    int tab() const { return static_cast<int>(_query.tab); }
+    void setTab(int tab);
+    int date() const { return static_cast<int>(_query.date); }
+    void setDate(int date);
+    int sort() const { return static_cast<int>(_query.sort); }
+    void setSort(int sort);
+    int scope() const { return static_cast<int>(_query.scope); }
+    void setScope(int scope);
+    QString teamId() const { return QString::fromStdString(_query.teamId.value_or("")); }
+    void setTeamId(const QString& teamId);
+    QString layout() const;
+    bool compactPhone() const { return _compactPhone; }
+    void setCompactPhone(bool compactPhone);
+    bool phoneLandscape() const { return _phoneLandscape; }
+    void setPhoneLandscape(bool phoneLandscape);
+    QString emptyState() const;
+    QString countText() const;
+    QString featuredId() const { return QString::fromStdString(_snapshot.featuredId.value_or("")); }
+    QStringList filterTeamNames() const;
+    QStringList filterTeamIds() const;
+    QStringList teamFilterOptions() const;
+    QStringList teamNames() const;
+    QStringList teamIds() const;
+    bool canImportFixtures() const;
+    MatchLibraryCardList* cards() { return &_cards; }
+
+    const MatchLibrarySnapshot& snapshot() const { return _snapshot; }
+    const MatchLibraryQuery& query() const { return _query; }
+
+    Q_INVOKABLE int tabCount(int tab) const;
+    QList<int> tabCounts() const;
+    /// The sheet's or the bar's whole new query: a layout other than the shown one becomes the
+    /// user's choice.
+    void applyQuery(const MatchLibraryQuery& next);
+    Q_INVOKABLE void chooseLayout(const QString& layout);
+    /// The filtered-empty state's "Clear filters": back to the starting query; the layout choice stays.
+    Q_INVOKABLE void resetQuery();
+    /// How many cards a query would show, from the current values.
+    int resultCountOf(const MatchLibraryQuery& query) const;
+
+    /// Each answers through `actionDone` (true when the change was made) and a snack text.
+    Q_INVOKABLE void archiveMatch(const QString& matchId);
+    Q_INVOKABLE void restoreMatch(const QString& matchId);
+    Q_INVOKABLE void deleteMatch(const QString& matchId);
+    /// Stored as "upcoming" or "done" whatever the match derives; a failure shows its text.
+    Q_INVOKABLE void markReady(const QString& matchId);
+    Q_INVOKABLE void markCompleted(const QString& matchId);
+    /// The confirmations' texts of a match on screen.
+    Q_INVOKABLE QString archiveMessage(const QString& matchId) const;
+    Q_INVOKABLE QString deleteMessage(const QString& matchId) const;
+
+    /// Whether the blank-match dialog may open: a club and one more team; otherwise the snack says so.
+    Q_INVOKABLE bool prepareBlank();
+    /// The dialog's starting teams: the home club (else the first club) and the first other team.
+    Q_INVOKABLE QString defaultTeamA() const;
+    Q_INVOKABLE QString defaultTeamB() const;
+    Q_INVOKABLE QString venueOf(const QString& teamId) const;
+    /// The place of the team in `teamIds` and in `filterTeamIds`; -1 when absent.
+    Q_INVOKABLE int teamIndexOf(const QString& teamId) const { return teamIds().indexOf(teamId); }
+    Q_INVOKABLE int filterTeamIndexOf(const QString& teamId) const { return filterTeamIds().indexOf(teamId); }
+    /// The kickoff button's label of a kickoff in epoch milliseconds (negative: none).
+    Q_INVOKABLE QString kickoffLabel(qint64 kickoffMs) const;
+    /// A local day and time as epoch milliseconds; 20:00 when the time was not picked (negative).
+    Q_INVOKABLE qint64 kickoffOf(int year, int month, int day, int hour, int minute) const;
+    /// Creates the match and opens it; a blank venue or competition is stored as none, and the
+    /// status is "upcoming" with a kickoff, else "draft". A failure shows its text.
+    Q_INVOKABLE void createBlank(const QString& teamA, const QString& teamB, const QString& competition,
+                                 const QString& venue, qint64 kickoffMs);
+    Q_INVOKABLE void open(const QString& matchId);
+
+Q_SIGNALS:
+    void changed();
+    void queryChanged();
+    void layoutFlagsChanged();
+    void notice(const QString& text);
+    void actionDone(const QString& matchId, bool done);
+
+private:
+    void rebuild();
+    void follow();
+    const MatchLibraryItem* itemOf(const QString& matchId) const;
+    void runAction(const QString& matchId, QFuture<void> write, std::function<void()> after,
+                   const std::string& successText);
+    QString errorText(const std::exception_ptr& error) const;
+    MatchLibraryQuery effectiveQuery(MatchLibraryQuery query) const;
+
+    ProviderContainer& _container;
+    const LocalizationScope& _texts;
+    Ports _ports;
+    std::shared_ptr<const Clock> _clock;
+    MatchLibraryQuery _query;
+    bool _layoutChosen = false;
+    bool _compactPhone = false;
+    bool _phoneLandscape = false;
+    bool _loading = true;
+    QString _loadError;
+    std::vector<db::Matche> _matches;
+    MatchPrepCountMap _counts;
+    std::vector<db::Team> _teams;
+    std::optional<db::Team> _homeClub;
+    MatchLibrarySnapshot _snapshot;
+    MatchLibraryCardList _cards;
+    std::vector<ProviderSubscription> _held;
+    std::vector<Subscription> _listening;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace corvane::matches

@@ -1,0 +1,34 @@
+#include "features/matches/presentation/matches_screens.h"
+
+#include <QQmlEngine>
+
+#include "shared/widgets/ui_kit.h"
+
+// Written by the module's type registrar; the module has no plugin.
+void qml_register_types_Corvane_Matches();
+
+namespace corvane::matches {
+
+MatchesScreens::MatchesScreens(ProviderContainer& container, const LocalizationScope& texts,
+                               std::function<void(std::string)> go, QObject* parent)
+    : QObject(parent), _container(container), _texts(texts), _go(std::move(go)) {}
+
+MatchesLibraryModel* MatchesScreens::library() {
+    auto* model =
+        new MatchesLibraryModel(_container, _texts, MatchesLibraryModel::repositoryPorts(_container, _go));
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+void installMatchesScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+                           std::function<void(std::string)> go) {
+    static const bool registered = [] {
+        widgets::registerUiKitQmlTypes();
+        qml_register_types_Corvane_Matches();
+        return true;
+    }();
+    (void)registered;
+    provideEngineSingleton(engine, new MatchesScreens(container, texts, std::move(go), &engine));
+}
+
+}  // namespace corvane::matches

@@ -1,0 +1,49 @@
+#pragma once
+
+// The matches screens for QML: the library as the "/matches" route's screen, and the singleton
+// `MatchesScreens` that gives each shown library a view model of its own.
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "core/providers/provider_container.h"
+#include "features/matches/presentation/matches_library_model.h"
+#include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/engine_singleton.h"
+
+class QQmlEngine;
+
+namespace corvane::matches {
+
+/// The QML singleton `MatchesScreens` of "Corvane.Matches".
+class MatchesScreens : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MatchesScreens)
+    QML_SINGLETON
+
+public:
+    static constexpr const char* kLibraryScreen = "qrc:/corvane/qml/Corvane/Matches/MatchesLibraryScreen.qml";
+
+    MatchesScreens(ProviderContainer& container, const LocalizationScope& texts,
+                   std::function<void(std::string)> go, QObject* parent = nullptr);
+    static MatchesScreens* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<MatchesScreens>(engine);
+    }
+
+    /// A fresh library view model over the container's providers, owned by the QML that asked.
+    Q_INVOKABLE corvane::matches::MatchesLibraryModel* library();
+
+private:
+    ProviderContainer& _container;
+    const LocalizationScope& _texts;
+    std::function<void(std::string)> _go;
+};
+
+/// Registers the module and puts `MatchesScreens` into the engine; the object lives as long as the
+/// engine. The app's router shows `MatchesScreens::kLibraryScreen` at "/matches"; `go` opens a match.
+void installMatchesScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+                           std::function<void(std::string)> go);
+
+}  // namespace corvane::matches

@@ -1,0 +1,549 @@
+// Delegates reach this document's ids; the linter is told instead of the runtime.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Matches
+
+// The matches library: header with the status tabs, the search bar with its menus, the cards in a
+// grid or a list, the empty states, and the new-match flow (chooser, blank-match dialog with its
+// date and time pickers).
+Item {
+    id: screen
+    objectName: "matches-library-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property MatchesLibraryModel model: MatchesScreens.library()
+    readonly property bool narrow: AppUi.widthClass !== "expanded"
+    readonly property bool phone: AppUi.useBottomNavigation
+    readonly property bool landscape: AppUi.usePhoneLandscapeChrome
+    readonly property bool phoneLike: phone || landscape
+    readonly property real sideInset: narrow ? 16 : 36
+
+    Binding { target: screen.model; property: "compactPhone"; value: screen.phone }
+    Binding { target: screen.model; property: "phoneLandscape"; value: screen.landscape }
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    readonly property var tabNames: ["all", "inPreparation", "ready", "completed", "archived"]
+    // Menu options from labels: { value: the label's place, label }.
+    function optionsOf(labels) {
+        const options = []
+        for (let i = 0; i < labels.length; ++i)
+            options.push({ value: i, label: labels[i] })
+        return options
+    }
+    function tabLabel(index, compact) {
+        switch (index) {
+        case 1: return compact ? Catalog.strings.matchesTabInPreparationCompact : Catalog.strings.matchesTabInPreparation
+        case 2: return Catalog.strings.matchesTabReady
+        case 3: return compact ? Catalog.strings.matchesTabCompletedCompact : Catalog.strings.matchesTabCompleted
+        case 4: return Catalog.strings.matchesTabArchived
+        default: return Catalog.strings.matchesTabAll
+        }
+    }
+
+    Column {
+        id: top
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+
+        ViewOnlyBanner {
+            width: parent.width
+            visible: screen.model.showViewOnly
+        }
+
+        Item {
+            id: header
+            objectName: "matches-header"
+            width: parent.width
+            readonly property real topInset: screen.phoneLike ? 10 : 28
+            height: headerColumn.implicitHeight + topInset + 4
+            Button {
+                objectName: "matches-new"
+                anchors { right: parent.right; rightMargin: screen.sideInset }
+                y: header.topInset
+                visible: screen.model.canWrite
+                height: screen.phoneLike || screen.narrow ? 40 : 44
+                text: screen.phoneLike ? Catalog.strings.matchesNewPhone : Catalog.strings.matchesNew
+                highlighted: true
+                onClicked: chooser.open()
+            }
+            Column {
+                id: headerColumn
+                x: screen.sideInset
+                y: header.topInset
+                width: parent.width - 2 * screen.sideInset
+                spacing: 4
+                Text {
+                    objectName: "matches-title"
+                    text: Catalog.strings.matchesTitle
+                    textFormat: Text.PlainText
+                    font: screen.phoneLike ? Theme.titleLarge.font : Theme.headlineMedium.font
+                    color: Theme.onSurface
+                }
+                Text {
+                    objectName: "matches-subtitle"
+                    visible: !screen.phoneLike
+                    width: parent.width - 200
+                    text: Catalog.strings.matchesSubtitle
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    font: Theme.bodyMedium.font
+                    color: Theme.mutedText
+                }
+                Flickable {
+                    width: parent.width
+                    height: 40
+                    contentWidth: tabRow.width
+                    clip: true
+                    flickableDirection: Flickable.HorizontalFlick
+                    Row {
+                        id: tabRow
+                        spacing: screen.phoneLike ? 14 : 22
+                        Repeater {
+                            model: 5
+                            Item {
+                                id: tab
+                                required property int index
+                                objectName: "matches-tab-" + screen.tabNames[index]
+                                readonly property bool selected: screen.model.tab === index
+                                width: tabText.implicitWidth
+                                height: 40
+                                Text {
+                                    id: tabText
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: screen.phoneLike
+                                          ? screen.tabLabel(tab.index, true) + "  " + screen.model.tabCounts[tab.index]
+                                          : Catalog.strings.matchesTabCount(screen.tabLabel(tab.index, false),
+                                                                            screen.model.tabCounts[tab.index])
+                                    textFormat: Text.PlainText
+                                    font: Theme.labelLarge.font
+                                    color: tab.selected ? Theme.onSurface : Theme.mutedText
+                                }
+                                Rectangle {
+                                    anchors.bottom: parent.bottom
+                                    width: parent.width
+                                    height: 3
+                                    radius: 1.5
+                                    visible: tab.selected
+                                    color: Theme.primary
+                                }
+                                TapHandler { onTapped: screen.model.tab = tab.index }
+                            }
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.withOpacity(Theme.outline, 0.3)
+            }
+        }
+
+        Item {
+            id: bar
+            width: parent.width
+            height: barFlow.implicitHeight + 16
+            Flow {
+                id: barFlow
+                x: screen.sideInset
+                y: 8
+                width: parent.width - 2 * screen.sideInset
+                spacing: 8
+                TextField {
+                    id: search
+                    objectName: "matches-search"
+                    width: screen.phoneLike || !screen.narrow
+                           ? barFlow.width - layoutToggle.width - 8 - (screen.phoneLike ? 0 : menus.width + 8)
+                           : barFlow.width
+                    height: 44
+                    placeholderText: screen.phone ? Catalog.strings.matchesSearchHint
+                                                  : Catalog.strings.matchesSearchHintTeams
+                    text: screen.model.search
+                    onTextEdited: screen.model.search = text
+                }
+                Row {
+                    id: menus
+                    visible: !screen.phoneLike
+                    spacing: 8
+                    AppFilterMenu {
+                        objectName: "matches-filter-team"
+                        label: Catalog.strings.rosterTeam
+                        valueLabel: screen.model.filterTeamIndexOf(screen.model.teamId) >= 0
+                                    ? screen.model.filterTeamNames[screen.model.filterTeamIndexOf(screen.model.teamId)] : ""
+                        options: screen.optionsOf(screen.model.teamFilterOptions)
+                        onSelected: v => screen.model.teamId = v === 0 ? "" : screen.model.filterTeamIds[v - 1]
+                    }
+                    AppFilterMenu {
+                        objectName: "matches-filter-status"
+                        label: Catalog.strings.matchesFilterStatus
+                        valueLabel: screen.model.tab > 0 ? screen.tabLabel(screen.model.tab, false) : ""
+                        options: screen.optionsOf([Catalog.strings.matchesFilterAnyStatus, screen.tabLabel(1, false),
+                                                   screen.tabLabel(2, false), screen.tabLabel(3, false),
+                                                   screen.tabLabel(4, false)])
+                        onSelected: v => screen.model.tab = v
+                    }
+                    AppFilterMenu {
+                        objectName: "matches-filter-date"
+                        readonly property var labels: [Catalog.strings.matchesFilterAnyDate, Catalog.strings.matchesFilterUpcoming,
+                                                       Catalog.strings.matchesFilterThisWeek, Catalog.strings.matchesFilterPast]
+                        label: Catalog.strings.matchesFilterDate
+                        valueLabel: screen.model.date > 0 ? labels[screen.model.date] : ""
+                        options: screen.optionsOf(labels)
+                        onSelected: v => screen.model.date = v
+                    }
+                    AppFilterMenu {
+                        objectName: "matches-filter-sort"
+                        readonly property var labels: [Catalog.strings.matchesFilterRecentlyUpdated,
+                                                       Catalog.strings.matchesFilterKickoff, Catalog.strings.commonName]
+                        label: labels[screen.model.sort]
+                        options: screen.optionsOf(labels)
+                        onSelected: v => screen.model.sort = v
+                    }
+                }
+                LibraryLayoutToggle {
+                    id: layoutToggle
+                    grid: screen.model.layout === "grid"
+                    onLayoutPicked: grid => screen.model.chooseLayout(grid ? "grid" : "list")
+                }
+            }
+        }
+        Text {
+            objectName: "matches-count"
+            x: screen.sideInset
+            height: visible ? 24 : 0
+            visible: screen.phoneLike
+            text: screen.model.countText
+            textFormat: Text.PlainText
+            font: Theme.bodySmall.font
+            color: Theme.mutedText
+        }
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: screen.model.loading
+        visible: running
+    }
+    Text {
+        objectName: "matches-load-error"
+        anchors.centerIn: parent
+        visible: screen.model.loadError !== ""
+        text: screen.model.loadError
+        textFormat: Text.PlainText
+        color: Theme.onSurface
+    }
+
+    AppEmptyState {
+        objectName: "matches-empty-" + screen.model.emptyState
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom; margins: 24 }
+        visible: screen.model.emptyState !== ""
+        title: {
+            switch (screen.model.emptyState) {
+            case "shared": return Catalog.strings.matchesSharedEmptyTitle
+            case "archived": return Catalog.strings.matchesEmptyArchivedTitle
+            case "filtered": return Catalog.strings.matchesEmptyFilteredTitle
+            default: return Catalog.strings.matchesEmptyTitle
+            }
+        }
+        message: {
+            switch (screen.model.emptyState) {
+            case "shared": return Catalog.strings.matchesSharedEmptyMessage
+            case "archived": return Catalog.strings.matchesEmptyArchivedMessage
+            case "filtered": return Catalog.strings.matchesEmptyFilteredMessage
+            default: return Catalog.strings.matchesEmptyMessage
+            }
+        }
+        icon: screen.model.emptyState === "archived" ? "layers"
+              : screen.model.emptyState === "filtered" ? "search" : "sports"
+        hasAction: screen.model.emptyState === "filtered"
+                   || (screen.model.emptyState === "library" && screen.model.canWrite)
+        actionLabel: screen.model.emptyState === "filtered" ? Catalog.strings.commonClearFilters
+                                                           : Catalog.strings.matchesNew
+        actionIcon: screen.model.emptyState === "filtered" ? "close" : "add"
+        onActionTriggered: {
+            if (screen.model.emptyState === "filtered") {
+                search.text = ""
+                screen.model.resetQuery()
+            } else {
+                chooser.open()
+            }
+        }
+    }
+
+    GridView {
+        id: cards
+        objectName: "matches-cards"
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom; topMargin: 8 }
+        anchors.leftMargin: screen.sideInset
+        anchors.rightMargin: screen.sideInset
+        visible: screen.model.emptyState === "" && !screen.model.loading
+        clip: true
+        readonly property bool listLayout: screen.model.layout === "list"
+        readonly property int columns: screen.phone ? 1
+                                       : screen.landscape ? (listLayout ? 1 : 2)
+                                       : listLayout ? 1 : Math.max(1, Math.ceil(width / 520))
+        cellWidth: width / columns
+        cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 290 : 316)
+        model: screen.model.cards
+        delegate: MatchLibraryCard {
+            width: cards.cellWidth - (cards.columns > 1 ? 12 : 0)
+            height: cards.cellHeight - 12
+            listLayout: cards.listLayout
+            compact: screen.phoneLike
+            onOpenRequested: matchId => screen.model.open(matchId)
+            onEntryChosen: (matchId, entry) => screen.runEntry(matchId, entry)
+        }
+    }
+
+    function runEntry(matchId, entry) {
+        if (entry === "archive") {
+            confirm.matchId = matchId
+            confirm.archiving = true
+            confirm.open()
+        } else if (entry === "delete") {
+            confirm.matchId = matchId
+            confirm.archiving = false
+            confirm.open()
+        } else if (entry === "restore") {
+            screen.model.restoreMatch(matchId)
+        } else if (entry === "ready") {
+            screen.model.markReady(matchId)
+        } else if (entry === "done") {
+            screen.model.markCompleted(matchId)
+        }
+    }
+
+    // Archive and delete ask first.
+    Dialog {
+        id: confirm
+        objectName: "matches-confirm-dialog"
+        property string matchId
+        property bool archiving: true
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 420)
+        modal: true
+        title: archiving ? Catalog.strings.matchesArchiveTitle : Catalog.strings.matchesDeleteTitle
+        Label {
+            width: parent.width
+            text: confirm.archiving ? screen.model.archiveMessage(confirm.matchId)
+                                    : screen.model.deleteMessage(confirm.matchId)
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: confirm.reject() }
+            Button {
+                objectName: "matches-confirm"
+                text: confirm.archiving ? Catalog.strings.matchesArchive : Catalog.strings.commonDelete
+                highlighted: true
+                onClicked: {
+                    confirm.close()
+                    if (confirm.archiving)
+                        screen.model.archiveMatch(confirm.matchId)
+                    else
+                        screen.model.deleteMatch(confirm.matchId)
+                }
+            }
+        }
+    }
+
+    // New match: blank or imported.
+    Dialog {
+        id: chooser
+        objectName: "matches-new-dialog"
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 460)
+        modal: true
+        title: Catalog.strings.matchesNew
+        Label {
+            width: parent.width
+            text: Catalog.strings.matchesNewDialogMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: chooser.reject() }
+            // Offered once the fixture search and picker are part of this screen; until then it
+            // stays off rather than doing nothing.
+            Button {
+                objectName: "matches-new-import"
+                text: Catalog.strings.matchesImportFixtures
+                enabled: false
+            }
+            Button {
+                objectName: "matches-new-blank"
+                text: Catalog.strings.commonCreate
+                highlighted: true
+                onClicked: {
+                    chooser.close()
+                    if (screen.model.prepareBlank())
+                        blank.start()
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: blank
+        objectName: "matches-blank-dialog"
+        property real kickoffMs: -1
+        property bool venueTouched: false
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 420)
+        height: Math.min(screen.height - 32, implicitHeight)
+        modal: true
+        title: Catalog.strings.matchesNew
+        function start() {
+            teamA.currentIndex = Math.max(0, screen.model.teamIndexOf(screen.model.defaultTeamA()))
+            teamB.currentIndex = Math.max(0, screen.model.teamIndexOf(screen.model.defaultTeamB()))
+            competition.text = ""
+            venue.text = screen.model.venueOf(screen.model.defaultTeamA())
+            kickoffMs = -1
+            open()
+        }
+        ScrollView {
+            anchors.fill: parent
+            contentWidth: availableWidth
+            Column {
+                width: parent.width
+                spacing: 10
+                Label { text: Catalog.strings.matchesTeamA }
+                ComboBox {
+                    id: teamA
+                    objectName: "matches-blank-team-a"
+                    width: parent.width
+                    model: screen.model.teamNames
+                    onActivated: index => {
+                        if (venue.text === "")
+                            venue.text = screen.model.venueOf(screen.model.teamIds[index])
+                    }
+                }
+                Label { text: Catalog.strings.matchesTeamB }
+                ComboBox {
+                    id: teamB
+                    objectName: "matches-blank-team-b"
+                    width: parent.width
+                    model: screen.model.teamNames
+                }
+                TextField {
+                    id: competition
+                    objectName: "matches-blank-competition"
+                    width: parent.width
+                    placeholderText: Catalog.strings.matchesCompetition
+                    inputMethodHints: Qt.ImhNone
+                }
+                TextField {
+                    id: venue
+                    objectName: "matches-blank-venue"
+                    width: parent.width
+                    placeholderText: Catalog.strings.matchesVenue
+                }
+                Button {
+                    objectName: "matches-blank-kickoff"
+                    width: parent.width
+                    text: screen.model.kickoffLabel(blank.kickoffMs)
+                    onClicked: datePicker.open()
+                }
+            }
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: blank.reject() }
+            Button {
+                objectName: "matches-blank-create"
+                text: Catalog.strings.commonCreate
+                highlighted: true
+                onClicked: {
+                    blank.close()
+                    screen.model.createBlank(screen.model.teamIds[teamA.currentIndex],
+                                             screen.model.teamIds[teamB.currentIndex],
+                                             competition.text, venue.text, blank.kickoffMs)
+                }
+            }
+        }
+    }
+
+    AppDatePickerDialog {
+        id: datePicker
+        objectName: "matches-kickoff-date"
+        minimumDate: new Date(2020, 0, 1)
+        maximumDate: new Date(2035, 0, 1)
+        initialDate: blank.kickoffMs >= 0 ? new Date(blank.kickoffMs) : new Date()
+        cancelText: Catalog.strings.commonCancel
+        onPicked: value => {
+            timePicker.day = value
+            const from = blank.kickoffMs >= 0 ? new Date(blank.kickoffMs) : new Date()
+            hour.value = from.getHours()
+            minute.value = from.getMinutes()
+            timePicker.open()
+        }
+    }
+
+    // The time of the picked day; dismissed, the kickoff is that day at 20:00.
+    Dialog {
+        id: timePicker
+        objectName: "matches-kickoff-time"
+        property date day
+        property bool taken: false
+        anchors.centerIn: parent
+        modal: true
+        title: Catalog.strings.matchesFilterKickoff
+        onOpened: taken = false
+        onClosed: blank.kickoffMs = screen.model.kickoffOf(day.getFullYear(), day.getMonth() + 1, day.getDate(),
+                                                           taken ? hour.value : -1, minute.value)
+        Row {
+            spacing: 8
+            SpinBox { id: hour; objectName: "matches-kickoff-hour"; from: 0; to: 23 }
+            Label { text: ":"; anchors.verticalCenter: parent.verticalCenter }
+            SpinBox { id: minute; objectName: "matches-kickoff-minute"; from: 0; to: 59 }
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: timePicker.reject() }
+            Button {
+                objectName: "matches-kickoff-time-ok"
+                text: "OK"
+                highlighted: true
+                onClicked: { timePicker.taken = true; timePicker.close() }
+            }
+        }
+    }
+
+    // Outcomes of the screen's writes, shown for a few seconds.
+    Rectangle {
+        id: snackbar
+        objectName: "matches-snackbar"
+        property alias message: snackbarText.text
+        z: 10
+        visible: hideTimer.running
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        width: Math.min(parent.width - 32, snackbarText.implicitWidth + 32)
+        height: 48
+        radius: 12
+        color: Theme.inverseSurface
+        Text {
+            id: snackbarText
+            anchors.centerIn: parent
+            width: parent.width - 32
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: Theme.onInverseSurface
+        }
+        Timer { id: hideTimer; interval: 4000 }
+    }
+    Connections {
+        target: screen.model
+        function onNotice(text) {
+            snackbar.message = text
+            hideTimer.restart()
+        }
+    }
+}

@@ -1,0 +1,266 @@
+#include "features/matches/presentation/matches_library_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "core/database/tables/all_tables.h"
+#include "core/errors/app_exception.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/matches/presentation/match_library_card_rules.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/labels/catalog_labels.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/support/manual_clock.h"
+
+namespace corvane::matches {
+namespace {
+
+using namespace std::chrono_literals;
+using ::corvane::testing::await;
+using ::corvane::testing::waitUntil;
+
+const Timestamp kLibraryNow = time::fromDatabaseSeconds(1'750'000'000);
+
+TEST(MatchLibraryCardRules, MenusAndLayouts) {
+    const auto itemWith = [](const char* stored, MatchLibraryStatus status) {
+        MatchLibraryItem item{};
+        item.match.status = stored;
+        item.status = status;
+        return item;
+    };
+    using Entries = std::vector<std::string>;
+    const MatchLibraryItem ready = itemWith("upcoming", MatchLibraryStatus::ready);
+    EXPECT_EQ(MatchLibraryCardRules::menuEntries(ready, true, false, false),
+              (Entries{"done", "archive", "delete"}));
+    EXPECT_EQ(MatchLibraryCardRules::menuEntries(itemWith("done", MatchLibraryStatus::completed), true, false,
+                                                 true),
+              (Entries{"share", "ready", "archive", "delete"}));
+    EXPECT_EQ(MatchLibraryCardRules::menuEntries(itemWith("archived", MatchLibraryStatus::archived), true,
+                                                 false, true),
+              (Entries{"share", "restore", "delete"}));
+    EXPECT_EQ(MatchLibraryCardRules::menuEntries(ready, true, true, true), (Entries{"remove_access"}));
+    EXPECT_TRUE(MatchLibraryCardRules::menuEntries(ready, false, false, false).empty());
+    EXPECT_EQ(MatchLibraryCardRules::statusKey(MatchLibraryStatus::inPreparation), "inPreparation");
+
+    const MatchLibraryQuery grid;
+    const MatchLibraryQuery list = grid.copyWith({.layout = MatchLibraryLayout::list});
+    struct Case {
+        MatchLibraryQuery query;
+        bool chosen, compactPhone, landscape;
+        MatchLibraryLayout shown;
+    };
+    const Case cases[] = {
+        {grid, false, false, false, MatchLibraryLayout::grid},
+        {grid, false, true, false, MatchLibraryLayout::list},  // an upright phone starts with the list
+        {grid, true, true, false, MatchLibraryLayout::grid},   // until the user picks a layout
+        {list, false, false, true, MatchLibraryLayout::grid},  // landscape starts with the grid
+        {list, true, false, true, MatchLibraryLayout::list},
+        {list, false, false, false, MatchLibraryLayout::list},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MatchLibraryCardRules::effectiveLayout(c.query, c.chosen, c.compactPhone, c.landscape),
+                  c.shown);
+    }
+}
+
+WorkspaceAccess accessOf(WorkspaceRole role) {
+    db::Workspace workspace{};
+    workspace.id = "w1";
+    workspace.name = "Club";
+    workspace.sportId = "football";
+    return WorkspaceAccess::resolve({{workspace, role, "active"}}, "w1");
+}
+
+struct EnglishTexts : LocalizationScope {
+    std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+    const AppLocalizations* localizations() const override { return en.get(); }
+};
+
+class MatchesLibraryModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database = temp.open();
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
+            sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
+            workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        addTeam("club", "North Shore", "club");
+        addTeam("rivals", "Rivers", "opponent");
+    }
+    void addTeam(const std::string& id, const std::string& name, const std::string& kind) {
+        db::TeamsCompanion team = db::TeamsCompanion::insert(id, "football", name, kLibraryNow, kLibraryNow);
+        team.workspaceId = std::string("w1");
+        team.kind = kind;
+        team.venue = std::optional<std::string>(name + " Park");
+        await(database->insert(team));
+    }
+    void addMatch(const std::string& id, const std::string& status,
+                  std::optional<Timestamp> kickoff = std::nullopt) {
+        db::MatchesCompanion match =
+            db::MatchesCompanion::insert(id, "club", "rivals", kLibraryNow, kLibraryNow);
+        match.workspaceId = std::string("w1");
+        match.status = status;
+        match.kickoffAt = kickoff;
+        await(database->insert(match));
+    }
+    std::unique_ptr<MatchesLibraryModel> model() {
+        auto made = std::make_unique<MatchesLibraryModel>(
+            *container, texts,
+            MatchesLibraryModel::repositoryPorts(*container,
+                                                 [this](std::string to) { opened.push_back(to); }),
+            clock);
+        EXPECT_TRUE(waitUntil([&] { return !made->loading() && made->teamIds().size() == 2; }));
+        return made;
+    }
+    std::vector<std::string> cardIds(MatchesLibraryModel& library) const {
+        std::vector<std::string> ids;
+        for (const auto& card : library.cards()->cards()) {
+            ids.push_back(card.matchId.toStdString());
+        }
+        return ids;
+    }
+    db::Matche stored(const std::string& id) {
+        return await(
+            database->selectSingle(db::Query<db::MatchesTable>().where(db::MatchesTable::id.equals(id))));
+    }
+
+    ::corvane::testing::TempDatabase temp;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
+    std::shared_ptr<WorkspaceAccessNotifier> access =
+        std::make_shared<WorkspaceAccessNotifier>(accessOf(WorkspaceRole::owner));
+    std::unique_ptr<ProviderContainer> container;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kLibraryNow);
+    EnglishTexts texts;
+    std::vector<std::string> opened;
+};
+
+TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQuery) {
+    auto library = model();
+    EXPECT_EQ(library->emptyState(), "library");
+    EXPECT_EQ(library->countText(), "0 matches");
+
+    addMatch("m1", "upcoming", kLibraryNow + 48h);
+    addMatch("m2", "archived");
+    ASSERT_TRUE(waitUntil([&] {
+        return library->cards()->rowCount() == 1 &&
+               library->tabCount(static_cast<int>(MatchLibraryTab::archived)) == 1;
+    }));
+    const MatchLibraryCardList::Card& card = library->cards()->cards().front();
+    EXPECT_EQ(card.title, "North Shore vs Rivers");
+    EXPECT_EQ(card.homeCode, "NS");
+    EXPECT_EQ(card.statusKey, "inPreparation");
+    EXPECT_EQ(card.statusLabel, "In preparation");
+    EXPECT_EQ(card.progressText, "1 of 5 tasks ready");
+    EXPECT_TRUE(card.showsProgress);
+    EXPECT_TRUE(card.featured);
+    EXPECT_EQ(card.kindLabel, "FRIENDLY MATCH");
+    EXPECT_EQ(card.menuEntries, (QStringList{"ready", "done", "archive", "delete"}));
+    EXPECT_EQ(library->tabCount(static_cast<int>(MatchLibraryTab::archived)), 1);
+    EXPECT_EQ(library->countText(), "1 match");
+    EXPECT_EQ(library->filterTeamNames(), (QStringList{"North Shore", "Rivers"}));
+
+    library->setSearch("nobody");
+    EXPECT_EQ(library->emptyState(), "filtered");
+    library->resetQuery();
+    EXPECT_EQ(library->emptyState(), "");
+    library->setTab(static_cast<int>(MatchLibraryTab::completed));
+    EXPECT_EQ(library->emptyState(), "filtered");
+    library->setTab(static_cast<int>(MatchLibraryTab::archived));
+    EXPECT_EQ(cardIds(*library), (std::vector<std::string>{"m2"}));
+    EXPECT_EQ(library->cards()->cards().front().menuEntries, (QStringList{"restore", "delete"}));
+
+    // An upright phone shows the list until a layout is picked; clearing keeps that choice.
+    library->setCompactPhone(true);
+    EXPECT_EQ(library->layout(), "list");
+    library->chooseLayout("grid");
+    EXPECT_EQ(library->layout(), "grid");
+    library->resetQuery();
+    EXPECT_EQ(library->layout(), "grid");
+}
+
+TEST_F(MatchesLibraryModelTest, ArchiveRestoreAndDeleteReportTheirOutcome) {
+    // The repository restores by the real clock: a kickoff ahead of it.
+    addMatch("m1", "draft", SystemClock::shared()->now() + 48h);
+    auto library = model();
+    QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
+    QSignalSpy done(library.get(), &MatchesLibraryModel::actionDone);
+    EXPECT_EQ(library->archiveMessage("m1"),
+              "Archive North Shore vs Rivers? You can restore it from Archived.");
+
+    library->archiveMatch("m1");
+    ASSERT_TRUE(waitUntil([&] { return done.count() == 1; }));
+    EXPECT_TRUE(done.at(0).at(1).toBool());
+    EXPECT_EQ(notices.at(0).at(0).toString(), "Match archived.");
+    EXPECT_EQ(library->tab(), static_cast<int>(MatchLibraryTab::archived));
+    EXPECT_EQ(stored("m1").status, "archived");
+
+    library->restoreMatch("m1");
+    ASSERT_TRUE(waitUntil([&] { return done.count() == 2; }));
+    EXPECT_EQ(library->tab(), static_cast<int>(MatchLibraryTab::all));
+    EXPECT_EQ(stored("m1").status, "upcoming");
+
+    // Mark as ready stores "upcoming" whatever the match derives.
+    library->markCompleted("m1");
+    ASSERT_TRUE(waitUntil([&] { return done.count() == 3; }));
+    EXPECT_EQ(stored("m1").status, "done");
+
+    // A refused write keeps the card and says why.
+    await(database->setSetting("active_workspace_role", "viewer"));
+    library->deleteMatch("m1");
+    ASSERT_TRUE(waitUntil([&] { return done.count() == 4; }));
+    EXPECT_FALSE(done.at(3).at(1).toBool());
+    EXPECT_EQ(notices.last().at(0).toString(), "You can view this workspace but cannot make changes.");
+    EXPECT_EQ(stored("m1").deletedAt, std::nullopt);
+    await(database->removeSetting("active_workspace_role"));
+    library->deleteMatch("m1");
+    ASSERT_TRUE(waitUntil([&] { return done.count() == 5; }));
+    EXPECT_EQ(notices.last().at(0).toString(), "Match deleted.");
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 0; }));
+}
+
+TEST_F(MatchesLibraryModelTest, TheBlankMatchStoresNoneForBlankTextsAndOpensTheMatch) {
+    auto library = model();
+    EXPECT_TRUE(library->prepareBlank());
+    EXPECT_EQ(library->defaultTeamA(), "club");
+    EXPECT_EQ(library->defaultTeamB(), "rivals");
+    EXPECT_EQ(library->venueOf("club"), "North Shore Park");
+    EXPECT_FALSE(library->canImportFixtures());
+
+    library->createBlank("club", "rivals", "  ", " Park ", -1);
+    ASSERT_TRUE(waitUntil([&] { return opened.size() == 1; }));
+    const db::Matche blank = stored(opened[0].substr(std::string("/matches/").size()));
+    EXPECT_EQ(blank.status, "draft");
+    EXPECT_EQ(blank.competition, std::nullopt);
+    EXPECT_EQ(blank.venue, "Park");
+
+    const qint64 kickoff = library->kickoffOf(2026, 3, 7, -1, 0);  // time picker dismissed: 20:00
+    EXPECT_EQ(library->kickoffLabel(kickoff).right(5), "20:00");
+    EXPECT_EQ(library->kickoffLabel(-1), "Kickoff");
+    library->createBlank("club", "rivals", "Cup", "", kickoff);
+    ASSERT_TRUE(waitUntil([&] { return opened.size() == 2; }));
+    EXPECT_EQ(stored(opened[1].substr(std::string("/matches/").size())).status, "upcoming");
+
+    QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
+    library->createBlank("club", "club", "", "", -1);
+    ASSERT_TRUE(waitUntil([&] { return notices.count() == 1; }));
+    EXPECT_EQ(notices.at(0).at(0).toString(), "Pick two different teams.");
+    EXPECT_EQ(opened.size(), 2U);
+}
+
+TEST_F(MatchesLibraryModelTest, ABlankMatchNeedsAClubAndAnOpponent) {
+    await(database->customStatement("DELETE FROM teams WHERE kind = 'club'"));
+    auto library = std::make_unique<MatchesLibraryModel>(
+        *container, texts, MatchesLibraryModel::repositoryPorts(*container, {}), clock);
+    ASSERT_TRUE(waitUntil([&] { return library->teamIds().size() == 1; }));
+    QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
+    EXPECT_FALSE(library->prepareBlank());
+    EXPECT_EQ(notices.at(0).at(0).toString(), "Add a club and an opponent first.");
+}
+
+}  // namespace
+}  // namespace corvane::matches

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "core/database/tables/all_tables.h"
+#include "core/layout/app_ui_adapter.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/matches/presentation/matches_screens.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "shared/theme/ui_adapter_object.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+
+namespace corvane::matches {
+namespace {
+
+using namespace std::chrono_literals;
+using ::corvane::testing::await;
+using ::corvane::testing::waitUntil;
+
+WorkspaceAccess ownerOfMatches() {
+    db::Workspace workspace{};
+    workspace.id = "w1";
+    workspace.name = "Club";
+    workspace.sportId = "football";
+    return WorkspaceAccess::resolve({{workspace, WorkspaceRole::owner, "active"}}, "w1");
+}
+
+/// The library screen offscreen over a database with a club and an opponent, as the router shows
+/// it. With CORVANE_SHOTS_DIR set, `shoot` saves the window there.
+struct MatchesScreen {
+    MatchesScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false) {
+        setTargetPlatformOverride(platform);
+        database = file.open();
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
+            sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
+            workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
+        ThemeObject::of(&qml.engine())->setDark(dark);
+        installAppStyle(qml.engine());
+        AppCatalog::provideTo(qml.engine(), catalog.get());
+        installMatchesScreens(qml.engine(), *container, *catalog,
+                              [this](const std::string& location) { opened.push_back(location); });
+        qml.engine()
+            .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
+            ->setWindow(&qml.window());
+        qml.window().resize(size);
+        addTeam("club", "North Shore Rovers", "club");
+        addTeam("rivals", "Harbour United", "opponent");
+    }
+    ~MatchesScreen() { setTargetPlatformOverride(std::nullopt); }
+
+    void addTeam(const std::string& id, const std::string& name, const std::string& kind) {
+        const Timestamp at = SystemClock::shared()->now();
+        db::TeamsCompanion team = db::TeamsCompanion::insert(id, "football", name, at, at);
+        team.workspaceId = std::string("w1");
+        team.kind = kind;
+        team.venue = std::optional<std::string>("Riverside Park");
+        await(database->insert(team));
+    }
+    void addMatch(const std::string& id, const std::string& status, std::optional<Timestamp> kickoff,
+                  std::optional<std::string> competition = std::nullopt) {
+        const Timestamp at = SystemClock::shared()->now();
+        db::MatchesCompanion match = db::MatchesCompanion::insert(id, "club", "rivals", at, at);
+        match.workspaceId = std::string("w1");
+        match.status = status;
+        match.kickoffAt = kickoff;
+        match.competition = competition;
+        match.venue = std::optional<std::string>("Riverside Park");
+        await(database->insert(match));
+    }
+    QQuickItem* load() {
+        root = qml.load(QUrl(QString::fromLatin1(MatchesScreens::kLibraryScreen)));
+        qml.window().show();
+        return root;
+    }
+    MatchesLibraryModel* model() { return root->property("model").value<MatchesLibraryModel*>(); }
+    QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
+    QQuickItem* popupItem(const QString& name) {
+        return testing::findItem(qml.window().contentItem(), name, true);
+    }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    void shoot(const std::string& name) {
+        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            QTest::qWait(150);
+            qml.window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) +
+                                           ".png");
+        }
+    }
+
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
+    std::shared_ptr<WorkspaceAccessNotifier> access =
+        std::make_shared<WorkspaceAccessNotifier>(ownerOfMatches());
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog;
+    testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST(MatchesLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
+    struct Case {
+        const char* name;
+        QSize size;
+        std::optional<TargetPlatform> platform;
+        const char* layout;
+        bool count;
+    };
+    const Case cases[] = {
+        {"desktop", {1280, 800}, std::nullopt, "grid", false},
+        {"phone", {390, 844}, TargetPlatform::android, "list", true},
+        {"phone-landscape", {844, 390}, TargetPlatform::android, "grid", true},
+    };
+    for (const bool dark : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
+            MatchesScreen screen(c.size, c.platform, dark);
+            const Timestamp now = SystemClock::shared()->now();
+            screen.addMatch("m1", "upcoming", now + 72h, std::string("County League"));
+            screen.addMatch("m2", "draft", std::nullopt);
+            screen.addMatch("m3", "done", now - 240h);
+            ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] {
+                return screen.shown("match-card-m1") && screen.shown("match-card-m2") &&
+                       screen.shown("match-card-m3");
+            }));
+            EXPECT_EQ(screen.model()->layout().toStdString(), c.layout);
+            EXPECT_EQ(screen.shown("matches-count") != nullptr, c.count);
+            EXPECT_TRUE(screen.shown("matches-new"));
+            EXPECT_TRUE(screen.shown("matches-tab-inPreparation"));
+            EXPECT_FALSE(screen.shown("matches-empty-library"));
+            screen.shoot(std::string("matches-library-") + c.name + (dark ? "-dark" : "-light"));
+            // The other layout of the same form factor.
+            screen.model()->chooseLayout(screen.model()->layout() == QStringLiteral("grid") ? "list"
+                                                                                            : "grid");
+            screen.shoot(std::string("matches-library-") + c.name + "-" +
+                         screen.model()->layout().toStdString() + (dark ? "-dark" : "-light"));
+        }
+    }
+}
+
+TEST(MatchesLibraryScreen, TabsAndEmptyStates) {
+    MatchesScreen screen({1280, 800}, std::nullopt);
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-empty-library") != nullptr; }));
+    screen.shoot("matches-library-empty-desktop-light");
+
+    screen.addMatch("m1", "archived", std::nullopt);
+    screen.addMatch("m2", "draft", std::nullopt);
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m2") != nullptr; }));
+    EXPECT_FALSE(screen.shown("match-card-m1"));
+    screen.click(screen.shown("matches-tab-archived"));
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
+    EXPECT_FALSE(screen.shown("match-card-m2"));
+    screen.click(screen.shown("matches-tab-ready"));
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-empty-filtered") != nullptr; }));
+    screen.shoot("matches-library-filtered-desktop-light");
+    screen.model()->resetQuery();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m2") != nullptr; }));
+}
+
+TEST(MatchesLibraryScreen, TheBlankMatchDialogCreatesAndOpensTheMatch) {
+    MatchesScreen screen({1280, 800}, std::nullopt);
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-empty-library") != nullptr; }));
+    screen.click(screen.shown("matches-new"));
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-new-blank")) != nullptr; }));
+    EXPECT_FALSE(screen.popupItem(QStringLiteral("matches-new-import"))->isEnabled());  // no linked home club
+    screen.shoot("matches-new-chooser-desktop-light");
+    screen.click(screen.popupItem(QStringLiteral("matches-new-blank")));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("matches-blank-create")) != nullptr; }));
+    EXPECT_EQ(screen.popupItem(QStringLiteral("matches-blank-venue"))->property("text").toString(),
+              "Riverside Park");
+    screen.popupItem(QStringLiteral("matches-blank-competition"))
+        ->setProperty("text", QStringLiteral(" Cup "));
+    screen.shoot("matches-blank-dialog-desktop-light");
+    screen.click(screen.popupItem(QStringLiteral("matches-blank-create")));
+    ASSERT_TRUE(waitUntil([&] { return screen.opened.size() == 1; }));
+    const auto matches = await(screen.database->select(db::Query<db::MatchesTable>()));
+    ASSERT_EQ(matches.size(), 1U);
+    EXPECT_EQ(screen.opened[0], "/matches/" + matches[0].id);
+    EXPECT_EQ(matches[0].homeTeamId, "club");
+    EXPECT_EQ(matches[0].awayTeamId, "rivals");
+    EXPECT_EQ(matches[0].competition, "Cup");
+    EXPECT_EQ(matches[0].status, "draft");
+}
+
+}  // namespace
+}  // namespace corvane::matches
