@@ -9,6 +9,7 @@
 #include "core/errors/error_text.h"
 #include "core/sync/remote_image_store.h"
 #include "features/authentication/presentation/session_startup.h"
+#include "features/playsage/presentation/playsage_coach.h"
 #include "features/workspaces/presentation/workspace_startup.h"
 
 namespace corvane {
@@ -77,6 +78,8 @@ std::vector<ProviderOverride> BootstrapOutcome::overrides() const {
     for (auto&& more : {sessionStartupOverrides(), workspaceStartupOverrides(), syncWiringOverrides()}) {
         overrides.insert(overrides.end(), more.begin(), more.end());
     }
+    // The editor's coach seam, served by the coach panel.
+    overrides.push_back(playsage::playsageEditorOverride());
     return overrides;
 }
 

@@ -14,6 +14,7 @@
 #include "features/authentication/data/online_features.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/field_views/presentation/screens/field_views_screens.h"
+#include "features/playsage/presentation/playsage_qml.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
@@ -72,6 +73,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     teams::installTeamsScreens(engine, _container, *_catalog);
     installTacticScreens(engine);
     installFieldViewScreens(engine);
+    playsage::installPlaysageCoach(engine, _container);
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {

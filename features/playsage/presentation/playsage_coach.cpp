@@ -50,8 +50,7 @@ tactics::EditorPlaysageProposal editorProposalOf(const PlaysageProposal& proposa
     return editor;
 }
 
-PlaysageCoach::PlaysageCoach(PlaysagePanelPorts ports, std::shared_ptr<PlaysageContextStore> store,
-                             QObject* parent)
+PlaysageCoach::PlaysageCoach(PlaysagePanelPorts ports, Store store, QObject* parent)
     : QObject(parent), _ports(std::move(ports)), _store(std::move(store)) {}
 
 PlaysageCoach::~PlaysageCoach() {
@@ -100,9 +99,9 @@ QFuture<tactics::EditorPlaysageContext> PlaysageCoach::capture(const std::string
                                                                const std::string& language,
                                                                const OrderedJson& viewContext,
                                                                const std::optional<std::string>& teamId) {
-    return _store->capture(tacticId, language, teamId, viewContext).then([](const PlaysageContext& context) {
-        return editorContextOf(context);
-    });
+    return _store()
+        ->capture(tacticId, language, teamId, viewContext)
+        .then([](const PlaysageContext& context) { return editorContextOf(context); });
 }
 
 QFuture<std::optional<tactics::BoardEdit>> PlaysageCoach::apply(
@@ -114,7 +113,8 @@ QFuture<std::optional<tactics::BoardEdit>> PlaysageCoach::apply(
         return QtFuture::makeExceptionalFuture<std::optional<tactics::BoardEdit>>(
             std::make_exception_ptr(CodedError("invalid_proposal")));
     }
-    return _store->apply(*full, *reply, viewContext.is_object() ? std::optional(viewContext) : std::nullopt);
+    return _store()->apply(*full, *reply,
+                           viewContext.is_object() ? std::optional(viewContext) : std::nullopt);
 }
 
 namespace {
@@ -170,10 +170,12 @@ const Provider<PlaysageCoach> playsageCoachProvider("playsageCoachProvider", [](
     ports.client = [container] {
         return *container->read(playsageClientProvider);
     };
-    const auto store = ref.watch(playsageContextStoreProvider);
+    const PlaysageCoach::Store store = [container] {
+        return container->read(playsageContextStoreProvider);
+    };
     ports.capture = [store](std::string tacticId, std::string language, std::optional<std::string> teamId,
                             OrderedJson view) {
-        return store->capture(std::move(tacticId), std::move(language), std::move(teamId), std::move(view));
+        return store()->capture(std::move(tacticId), std::move(language), std::move(teamId), std::move(view));
     };
     ports.activeTeamId = [container]() -> std::optional<std::string> {
         const auto& team = container->read(teams::activeTeamProvider)->state();

@@ -30,8 +30,10 @@ class PlaysageCoach : public QObject, public tactics::EditorPlaysage {
     Q_PROPERTY(corvane::playsage::PlaysagePanelModel* panel READ panel NOTIFY panelChanged)
 
 public:
-    PlaysageCoach(PlaysagePanelPorts ports, std::shared_ptr<PlaysageContextStore> store,
-                  QObject* parent = nullptr);
+    /// The store is asked for when first needed, so the database is not opened for the coach alone.
+    using Store = std::function<std::shared_ptr<PlaysageContextStore>()>;
+
+    PlaysageCoach(PlaysagePanelPorts ports, Store store, QObject* parent = nullptr);
     ~PlaysageCoach() override;
     static PlaysageCoach* create(QQmlEngine* engine, QJSEngine*) {
         return engineSingleton<PlaysageCoach>(engine);
@@ -55,7 +57,7 @@ private:
     void finishPanel();
 
     PlaysagePanelPorts _ports;
-    std::shared_ptr<PlaysageContextStore> _store;
+    Store _store;
     /// The conversation of the tactic last opened; another tactic starts a new one.
     std::string _sessionTactic;
     std::shared_ptr<PlaysageSession> _session;

@@ -1,5 +1,7 @@
 #include "features/playsage/presentation/playsage_qml.h"
 
+#include "features/playsage/presentation/playsage_coach.h"
+
 // Written by the module's type registrar; the module has no plugin.
 void qml_register_types_Corvane_Playsage();
 
@@ -11,6 +13,11 @@ void registerPlaysageQmlTypes() {
         return true;
     }();
     (void)registered;
+}
+
+void installPlaysageCoach(QQmlEngine& engine, ProviderContainer& container) {
+    registerPlaysageQmlTypes();
+    provideEngineSingleton(engine, container.read(playsageCoachProvider).get());
 }
 
 }  // namespace corvane::playsage

@@ -42,7 +42,7 @@ TEST(PlaysageFloatingFrameTest, ThePanelIsClampedInsideTheArea) {
 }
 
 TEST_F(PanelTest, DraggingMovesFromTheClampedPlaceAndClosingKeepsEverything) {
-    PlaysageCoach coach(ports(), store);
+    PlaysageCoach coach(ports(), [this] { return store; });
     int closedCount = 0;
     QFuture<void> opened = coach.openPanel("t1", [this] { return view; }, {}, {});
     opened.then([&] { ++closedCount; });
@@ -84,7 +84,7 @@ TEST_F(PanelTest, DraggingMovesFromTheClampedPlaceAndClosingKeepsEverything) {
 }
 
 TEST_F(PanelTest, TheCoachCarriesTheFullContextThroughTheEditorAndWritesThePlan) {
-    PlaysageCoach coach(ports(), store);
+    PlaysageCoach coach(ports(), [this] { return store; });
     // As the editor does: its callback asks the coach's seam to write.
     tactics::EditorPlaysage& seam = coach;
     const auto play = [&](tactics::EditorPlaysageContext context, tactics::EditorPlaysageProposal proposal) {
