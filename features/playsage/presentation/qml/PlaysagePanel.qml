@@ -17,7 +17,7 @@ Item {
 
     readonly property color surfaceColour: "#102323"
     readonly property color primaryColour: "#4ADE80"
-    readonly property color onSurfaceColour: "#E3F1EC"
+    readonly property color inkColour: "#E3F1EC"
     readonly property color mutedColour: "#9DB5AE"
     readonly property color containerColour: "#1B3A36"
     readonly property color highestColour: "#233331"
@@ -108,7 +108,7 @@ Item {
                             Text {
                                 text: "Playsage"
                                 textFormat: Text.PlainText
-                                color: area.onSurfaceColour
+                                color: area.inkColour
                                 font.pixelSize: 16
                                 font.bold: true
                             }
@@ -173,6 +173,9 @@ Item {
                 objectName: "playsage-conversation"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Only the space the input leaves, whatever the conversation's length.
+                Layout.minimumHeight: 0
+                Layout.preferredHeight: 0
                 visible: area.model !== null && !area.model.collapsed
                 contentHeight: sections.implicitHeight
                 clip: true
@@ -194,7 +197,7 @@ Item {
                             text: area.tr("intro")
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            color: area.onSurfaceColour
+                            color: area.inkColour
                             font.pixelSize: 17
                             font.bold: true
                         }
@@ -230,7 +233,7 @@ Item {
                                                       ? "defenseBuildLabel" : modelData.label)
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
-                                        color: area.onSurfaceColour
+                                        color: area.inkColour
                                         font.pixelSize: 13
                                     }
                                     Text { text: "→"; color: area.mutedColour; font.pixelSize: 14 }
@@ -242,25 +245,34 @@ Item {
                     Repeater {
                         model: area.model ? area.model.messages : null
                         delegate: Rectangle {
+                            id: bubble
                             required property int index
                             required property string role
                             required property string text
                             objectName: "playsage-message-" + index
-                            width: Math.min(sections.width * 0.88, bubbleText.implicitWidth + 24)
+                            // The unwrapped width decides the bubble's, so wrapping never feeds back.
+                            width: Math.min(sections.width * 0.88, natural.implicitWidth + 24)
                             height: bubbleText.implicitHeight + 16
                             x: role === "user" ? sections.width - width : 0
                             radius: 16
                             color: role === "user" ? area.containerColour : area.highestColour
+                            Text {
+                                id: natural
+                                visible: false
+                                text: bubble.text
+                                textFormat: Text.PlainText
+                                font: bubbleText.font
+                            }
                             TextEdit {
                                 id: bubbleText
                                 x: 12; y: 8
-                                width: Math.min(sections.width * 0.88 - 24, implicitWidth)
-                                text: parent.text
+                                width: bubble.width - 24
+                                text: bubble.text
                                 textFormat: TextEdit.PlainText
                                 readOnly: true
                                 selectByMouse: true
                                 wrapMode: TextEdit.Wrap
-                                color: area.onSurfaceColour
+                                color: area.inkColour
                                 font.pixelSize: 13
                             }
                         }
@@ -303,7 +315,7 @@ Item {
                     objectName: "playsage-prompt"
                     placeholderText: area.tr("hint")
                     placeholderTextColor: area.mutedColour
-                    color: area.onSurfaceColour
+                    color: area.inkColour
                     wrapMode: TextArea.Wrap
                     textFormat: TextEdit.PlainText
                     enabled: area.model !== null && !area.model.busy && !area.model.listening
@@ -320,11 +332,35 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
                 PanelIconButton {
+                    id: micButton
                     objectName: "playsage-mic"
-                    glyph: area.model && area.model.listening ? "■" : (area.model && area.model.voiceStarting ? "…" : "🎙")
+                    glyph: ""
                     tip: area.tr(area.model && (area.model.listening || area.model.voiceStarting) ? "stop" : "mic")
                     enabled: area.model !== null && !area.model.busy
                     onClicked: area.model.dictate()
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        width: 22; height: 22
+                        visible: area.model !== null && area.model.voiceStarting
+                        running: visible
+                    }
+                    // A stop square while listening, else a microphone.
+                    Rectangle {
+                        anchors.centerIn: parent
+                        visible: area.model !== null && area.model.listening
+                        width: 12; height: 12; radius: 2
+                        color: area.errorColour
+                    }
+                    Item {
+                        anchors.centerIn: parent
+                        width: 14; height: 20
+                        visible: area.model !== null && !area.model.listening && !area.model.voiceStarting
+                        opacity: micButton.enabled ? 1 : 0.4
+                        Rectangle { x: 3; width: 8; height: 13; radius: 4; color: area.inkColour }
+                        Rectangle { x: 0; y: 6; width: 14; height: 9; radius: 7; color: "transparent"; border.color: area.inkColour; border.width: 1.5 }
+                        Rectangle { x: 6; y: 15; width: 2; height: 4; color: area.inkColour }
+                        Rectangle { x: 3; y: 18; width: 8; height: 2; color: area.inkColour }
+                    }
                 }
                 Text {
                     objectName: "playsage-voice-status"
@@ -368,7 +404,7 @@ Item {
         implicitHeight: 36
         contentItem: Text {
             text: iconButton.glyph
-            color: iconButton.enabled ? area.onSurfaceColour : area.mutedColour
+            color: iconButton.enabled ? area.inkColour : area.mutedColour
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

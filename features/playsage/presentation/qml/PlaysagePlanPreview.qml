@@ -13,7 +13,7 @@ Column {
     property PlaysagePanelModel panel: null
     property string language: "en"
 
-    readonly property color onSurfaceColour: "#E3F1EC"
+    readonly property color inkColour: "#E3F1EC"
     readonly property color mutedColour: "#9DB5AE"
 
     function tr(key) { return panel ? panel.text(key, language) : "" }
@@ -22,7 +22,7 @@ Column {
         objectName: "playsage-preview-title"
         text: root.preview ? root.preview.title : ""
         textFormat: Text.PlainText
-        color: root.onSurfaceColour
+        color: root.inkColour
         font.pixelSize: 13
         font.bold: true
     }
@@ -58,7 +58,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.preview ? root.preview.stageLabel : ""
                 textFormat: Text.PlainText
-                color: root.onSurfaceColour
+                color: root.inkColour
                 font.pixelSize: 12
             }
             ToolButton {
@@ -92,16 +92,40 @@ Column {
         spacing: 6
         Repeater {
             model: root.preview ? root.preview.chips : null
-            delegate: Button {
+            delegate: AbstractButton {
+                id: chip
                 required property string key
                 required property string title
                 required property bool opposition
                 required property bool selected
                 objectName: "playsage-preview-chip-" + key
-                checkable: true
                 checked: selected
-                text: (opposition ? "◆ " : "● ") + title
                 onClicked: root.preview.toggle(key)
+                padding: 6
+                leftPadding: 10
+                rightPadding: 10
+                background: Rectangle {
+                    radius: height / 2
+                    color: chip.selected ? "#2B4F48" : "#182B29"
+                    border.color: chip.selected ? "#FFFFFF" : "#35504B"
+                    border.width: chip.selected ? 1.5 : 1
+                }
+                contentItem: Row {
+                    spacing: 6
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: chip.opposition ? "◆" : "●"
+                        color: chip.opposition ? "#FF917C" : "#4ADE80"
+                        font.pixelSize: 11
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: chip.title
+                        textFormat: Text.PlainText
+                        color: root.inkColour
+                        font.pixelSize: 11
+                    }
+                }
             }
         }
     }
@@ -121,7 +145,7 @@ Column {
             text: title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: root.onSurfaceColour
+            color: root.inkColour
             font.pixelSize: 11
         }
     }

@@ -12,7 +12,7 @@ Column {
     property PlaysagePanelModel panel: null
     property string language: "en"
 
-    readonly property color onSurfaceColour: "#E3F1EC"
+    readonly property color inkColour: "#E3F1EC"
     readonly property color mutedColour: "#9DB5AE"
     readonly property color primaryColour: "#4ADE80"
     readonly property color rowColour: "#1A2C2A"
@@ -42,7 +42,7 @@ Column {
         width: root.width
         spacing: 2
         visible: root.panel !== null && root.panel.assumptions.length > 0
-        Text { text: root.tr("assumptions"); textFormat: Text.PlainText; color: root.onSurfaceColour; font.bold: true; font.pixelSize: 13 }
+        Text { text: root.tr("assumptions"); textFormat: Text.PlainText; color: root.inkColour; font.bold: true; font.pixelSize: 13 }
         Repeater {
             model: root.panel ? root.panel.assumptions : []
             delegate: Text {
@@ -62,14 +62,14 @@ Column {
         width: root.width
         spacing: 4
         visible: root.panel !== null && root.panel.recommendations.count > 0
-        Text { text: root.tr("recommendations"); textFormat: Text.PlainText; color: root.onSurfaceColour; font.bold: true; font.pixelSize: 13 }
+        Text { text: root.tr("recommendations"); textFormat: Text.PlainText; color: root.inkColour; font.bold: true; font.pixelSize: 13 }
         Repeater {
             model: root.panel ? root.panel.recommendations : null
             delegate: Column {
                 required property string title
                 required property string detail
                 width: root.width
-                Text { width: parent.width; text: title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.onSurfaceColour; font.pixelSize: 12 }
+                Text { width: parent.width; text: title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.inkColour; font.pixelSize: 12 }
                 Text { width: parent.width; text: detail; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: root.mutedColour; font.pixelSize: 11 }
             }
         }
@@ -80,7 +80,7 @@ Column {
         width: root.width
         spacing: 6
         visible: root.panel !== null && root.panel.hasPlan
-        Text { text: root.tr("review"); textFormat: Text.PlainText; color: root.onSurfaceColour; font.bold: true; font.pixelSize: 14 }
+        Text { text: root.tr("review"); textFormat: Text.PlainText; color: root.inkColour; font.bold: true; font.pixelSize: 14 }
         Text { width: root.width; text: root.tr("replace"); textFormat: Text.PlainText; wrapMode: Text.Wrap; color: root.mutedColour; font.pixelSize: 11 }
 
         PlaysagePlanPreview {
@@ -116,7 +116,7 @@ Column {
         width: root.width
         spacing: 6
         visible: root.panel !== null && root.panel.hasCamera
-        Text { text: root.tr("viewChange"); textFormat: Text.PlainText; color: root.onSurfaceColour; font.bold: true; font.pixelSize: 13 }
+        Text { text: root.tr("viewChange"); textFormat: Text.PlainText; color: root.inkColour; font.bold: true; font.pixelSize: 13 }
         Text {
             objectName: "playsage-camera-line"
             text: root.panel ? root.panel.cameraLine : ""
@@ -141,10 +141,15 @@ Column {
         ItemDelegate {
             objectName: list.objectName + "-toggle"
             width: list.width
-            text: (list.expanded ? "▾ " : "▸ ") + list.title
             onClicked: list.expanded = !list.expanded
-            palette.text: root.onSurfaceColour
-            palette.windowText: root.onSurfaceColour
+            contentItem: Text {
+                text: (list.expanded ? "▾  " : "▸  ") + list.title
+                textFormat: Text.PlainText
+                color: root.inkColour
+                font.pixelSize: 12
+                font.bold: true
+            }
+            background: Rectangle { radius: 8; color: "#162826" }
         }
         Repeater {
             model: list.expanded ? list.rows : null
@@ -159,7 +164,7 @@ Column {
                     id: rowColumn
                     x: 8; y: 4
                     width: parent.width - 16
-                    Text { width: parent.width; text: title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.onSurfaceColour; font.pixelSize: 12 }
+                    Text { width: parent.width; text: title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.inkColour; font.pixelSize: 12 }
                     Text { width: parent.width; text: detail; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.mutedColour; font.pixelSize: 11 }
                 }
             }

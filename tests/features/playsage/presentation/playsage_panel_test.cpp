@@ -306,3 +306,26 @@ TEST(PlaysageErrorKeyTest, CodesMapToTheirTexts) {
 
 }  // namespace
 }  // namespace corvane::playsage::testing
+
+namespace corvane::playsage::testing {
+namespace {
+
+TEST_F(PanelTest, ANewPlayerMustStandWhereTheViewSees) {
+    const OrderedJson whole = {
+        {{"x", 0}, {"y", 0}}, {{"x", 1}, {"y", 0}}, {{"x", 1}, {"y", 1}}, {{"x", 0}, {"y", 1}}};
+    const OrderedJson farHalf = {
+        {{"x", 0}, {"y", 0.6}}, {{"x", 1}, {"y", 0.6}}, {{"x", 1}, {"y", 1}}, {{"x", 0}, {"y", 1}}};
+    for (const auto& [polygon, key] : {std::pair{whole, ""}, std::pair{farHalf, "invalid"}}) {
+        view = {{"kind", "procedural"}, {"camera", {{"azimuthDeg", 0}}}, {"visiblePolygon", polygon}};
+        auto panel = openPanel();
+        reply(coachReply("clarify", "Which side?", {{"choices", {"Left"}}}));
+        ask(*panel, "Go");
+        reply(coachProposal());
+        panel->pickChoice(0);
+        settle(*panel);
+        EXPECT_EQ(panel->errorKey(), key);
+    }
+}
+
+}  // namespace
+}  // namespace corvane::playsage::testing
