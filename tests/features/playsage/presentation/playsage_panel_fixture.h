@@ -68,16 +68,17 @@ class PanelTest : public ::testing::Test {
 public:
     void SetUp() override {
         database = temp.open(std::nullopt, clock);
-        auto workspace = db::WorkspacesCompanion::insert("w1", "Club", "coach", kPanelStart, kPanelStart);
+        auto workspace =
+            db::WorkspacesCompanion::insert(workspaceId, "Club", "coach", kPanelStart, kPanelStart);
         workspace.sportId = std::string("football");
         await(database->insert(workspace));
-        await(database->setSetting("active_workspace_id", "w1"));
+        await(database->setSetting("active_workspace_id", workspaceId));
         auto team = db::TeamsCompanion::insert("club", "football", "Club", kPanelStart, kPanelStart);
-        team.workspaceId = std::string("w1");
+        team.workspaceId = workspaceId;
         await(database->insert(team));
         for (const auto& [id, name] : {std::pair{"ada", "Ada Kane"}, std::pair{"bo", "Bo Lind"}}) {
             await(database->insert(db::PlayersCompanion{.id = id,
-                                                        .workspaceId = std::string("w1"),
+                                                        .workspaceId = workspaceId,
                                                         .teamId = std::string("club"),
                                                         .displayName = std::string(name),
                                                         .primaryPositionCode = std::string("CM"),
@@ -85,7 +86,7 @@ public:
                                                         .updatedAt = kPanelStart}));
         }
         await(database->insert(db::TacticsCompanion{.id = "t1",
-                                                    .workspaceId = std::string("w1"),
+                                                    .workspaceId = workspaceId,
                                                     .teamId = std::optional<std::string>("club"),
                                                     .name = std::string("Press"),
                                                     .createdAt = kPanelStart,
@@ -186,6 +187,8 @@ public:
     }
     std::size_t outboxRows() { return await(database->select(db::Query<db::SyncOutboxTable>())).size(); }
 
+    /// The tactic's workspace; a test against the stand-in uses one the stand-in knows.
+    std::string workspaceId = "w1";
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kPanelStart);
     ::corvane::testing::TempDatabase temp;
     std::shared_ptr<AppDatabase> database;
