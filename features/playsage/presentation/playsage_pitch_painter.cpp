@@ -154,8 +154,30 @@ void PlaysagePitchPainter::paintPitch(QPainter& painter, QSizeF size, const Play
     drawEndLabels(painter, geometry);
 }
 
+const QImage& PlaysagePitchPainter::pitchImage(QSizeF size, qreal pixelRatio,
+                                               const PlaysagePreviewValue& value) {
+    const auto orientation = PlaysagePreviewOrientation::of(value.goalReferences);
+    const std::string key = value.sportId + "|" + std::to_string(size.width()) + "x" +
+                            std::to_string(size.height()) + "@" + std::to_string(pixelRatio) +
+                            (orientation.flip ? "|flip" : "") + (orientation.xZeroAtTop ? "|top" : "") +
+                            (orientation.goalsKnown ? "|known" : "");
+    if (key != _pitchKey || _pitch.isNull()) {
+        const QSize pixels = (size * pixelRatio).toSize();
+        _pitch = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        _pitch.setDevicePixelRatio(pixelRatio);
+        _pitch.fill(Qt::transparent);
+        QPainter canvas(&_pitch);
+        paintPitch(canvas, size, value);
+        canvas.end();
+        _pitchKey = key;
+    }
+    return _pitch;
+}
+
 void PlaysagePitchPainter::paint(QPainter& painter, QSizeF size, const PlaysagePreviewValue& value) {
-    paintPitch(painter, size, value);
+    const qreal pixelRatio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawImage(QPointF(0, 0), pitchImage(size, pixelRatio, value));
+    painter.setRenderHint(QPainter::Antialiasing, true);
     if (!value.plan) {
         return;
     }
@@ -239,7 +261,13 @@ void PlaysagePitchPainter::paint(QPainter& painter, QSizeF size, const PlaysageP
             }
         }
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(centre.x() - 14, centre.y() - 8, 28, 16), Qt::AlignCenter, label);
+        auto text = _labels.find(label);
+        if (text == _labels.end()) {
+            text = _labels.emplace(label, QStaticText(label)).first;
+            text->second.prepare(QTransform(), font);
+        }
+        const QSizeF extent = text->second.size();
+        painter.drawStaticText(centre - QPointF(extent.width() / 2, extent.height() / 2), text->second);
         if (carrier == *id) {
             painter.setBrush(Qt::white);
             painter.setPen(QPen(Qt::black, 0.75));

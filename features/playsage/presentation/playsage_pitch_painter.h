@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPainter>
 #include <QSizeF>
+#include <QStaticText>
+#include <map>
 
 #include "core/surfaces/surface_scene.h"
 #include "features/playsage/presentation/playsage_plan_preview_model.h"
@@ -9,7 +12,8 @@
 namespace corvane::playsage {
 
 /// Draws one stage of a plan on a flat, top-down pitch whose length runs across the canvas, in the
-/// user's left-right and top-bottom sense of the board. The sport's scene is kept between paints.
+/// user's left-right and top-bottom sense of the board. The pitch is kept as an image between paints
+/// of the same size, sport and orientation; the plan is drawn afresh every time.
 class PlaysagePitchPainter {
 public:
     static constexpr std::uint32_t kOwnColour = 0xFF4ADE80;
@@ -24,9 +28,14 @@ public:
 
 private:
     const surfaces::SurfaceScene& sceneOf(const std::string& sportId);
+    const QImage& pitchImage(QSizeF size, qreal pixelRatio, const PlaysagePreviewValue& value);
 
     std::string _sceneSport;
     surfaces::SurfaceScene _scene;
+    QImage _pitch;
+    std::string _pitchKey;
+    /// The player labels laid out once ("P1", "A3", "7").
+    std::map<QString, QStaticText> _labels;
 };
 
 }  // namespace corvane::playsage

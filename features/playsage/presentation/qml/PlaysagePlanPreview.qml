@@ -46,8 +46,15 @@ Column {
             x: 6; y: 4
             spacing: 6
             ToolButton {
+                id: previousButton
                 objectName: "playsage-preview-previous"
-                text: "‹"
+                contentItem: Text {
+                    text: "‹"
+                    color: previousButton.enabled ? root.inkColour : root.mutedColour
+                    font.pixelSize: 18
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 enabled: root.preview !== null && root.preview.canPrevious
                 onClicked: root.preview.previous()
                 ToolTip.visible: hovered
@@ -62,8 +69,15 @@ Column {
                 font.pixelSize: 12
             }
             ToolButton {
+                id: nextButton
                 objectName: "playsage-preview-next"
-                text: "›"
+                contentItem: Text {
+                    text: "›"
+                    color: nextButton.enabled ? root.inkColour : root.mutedColour
+                    font.pixelSize: 18
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 enabled: root.preview !== null && root.preview.canNext
                 onClicked: root.preview.next()
                 ToolTip.visible: hovered

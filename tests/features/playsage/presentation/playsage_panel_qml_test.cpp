@@ -172,14 +172,20 @@ TEST_F(PanelQmlTest, ScreensOfEveryState) {
     for (const bool dark : {false, true}) {
         for (const auto& size : sizes) {
             const std::string suffix = std::string(size.name) + (dark ? "-dark" : "-light");
+            // Back to the three players the proposal is made for: the last picture applied it.
+            await(database->deleteWhere<db::TacticPlacementsTable>(
+                !db::TacticPlacementsTable::id.isIn(std::vector<std::string>{"pa", "pb", "oa"})));
             session = std::make_shared<PlaysageSession>();
-            view = {{"kind", "procedural"},
-                    {"camera", {{"azimuthDeg", 0}}},
-                    {"goalReferences",
-                     {{"basis", "source_view_left_to_right"},
-                      {"A", {{"x", 0.5}, {"y", 0}}},
-                      {"B", {{"x", 0.5}, {"y", 1}}},
-                      {"xZeroAtTop", true}}}};
+            view = {
+                {"kind", "procedural"},
+                {"camera", {{"azimuthDeg", 0}}},
+                {"goalReferences",
+                 {{"basis", "source_view_left_to_right"},
+                  {"A", {{"x", 0.5}, {"y", 0}}},
+                  {"B", {{"x", 0.5}, {"y", 1}}},
+                  {"xZeroAtTop", true}}},
+                {"visiblePolygon",
+                 {{{"x", 0}, {"y", 0}}, {{"x", 1}, {"y", 0}}, {{"x", 1}, {"y", 1}}, {{"x", 0}, {"y", 1}}}}};
             auto panel = openPanel();
             ASSERT_NE(show(*panel, size.size, dark), nullptr) << kit.error;
             shot("empty-" + suffix);
@@ -203,6 +209,7 @@ TEST_F(PanelQmlTest, ScreensOfEveryState) {
             kit.settle();
             panel->preview()->next();
             panel->preview()->next();
+            reveal(item("playsage-preview-pitch"));
             shot("review-" + suffix);
             panel->apply();
             settle(*panel);
