@@ -178,6 +178,8 @@ Item {
                 Layout.preferredHeight: 0
                 visible: area.model !== null && !area.model.collapsed
                 contentHeight: sections.implicitHeight
+                // A shorter reply after a long one must not leave the list scrolled past its end.
+                onContentHeightChanged: contentY = Math.min(contentY, Math.max(0, contentHeight - height))
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
