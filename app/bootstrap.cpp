@@ -9,6 +9,7 @@
 #include "core/errors/error_text.h"
 #include "core/sync/remote_image_store.h"
 #include "features/authentication/presentation/session_startup.h"
+#include "features/playsage/presentation/playsage_coach.h"
 #include "features/tactics/presentation/live/tactic_live_providers.h"
 #include "features/workspaces/presentation/workspace_startup.h"
 
@@ -80,6 +81,8 @@ std::vector<ProviderOverride> BootstrapOutcome::overrides() const {
     }
     // The editor's live seam, served by the live-session controllers.
     overrides.push_back(tactics::liveSessionsForEditors());
+    // The editor's coach seam, served by the coach panel.
+    overrides.push_back(playsage::playsageEditorOverride());
     return overrides;
 }
 

@@ -17,6 +17,7 @@
 #include "features/field_views/presentation/screens/field_views_screens.h"
 #include "features/matches/export/desktop_share_sheet.h"
 #include "features/matches/presentation/matches_screens.h"
+#include "features/playsage/presentation/playsage_qml.h"
 #include "features/profiles/presentation/profile_screens.h"
 #include "features/roster/presentation/roster_screens.h"
 #include "features/settings/presentation/settings_screens.h"
@@ -83,6 +84,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     installTacticScreens(engine);
     installFieldViewScreens(engine);
     installSettingsScreens(engine);
+    playsage::installPlaysageCoach(engine, _container);
     // Match exports: the Linux video encoder answers its channel, and the desktop's dialog stands in
     // for the system share sheet.
     platform::LinuxVideoExport::registerHandler();

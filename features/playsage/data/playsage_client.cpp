@@ -47,24 +47,25 @@ QFuture<PlaysageResult> PlaysageClient::ask(const PlaysageContext& context, std:
     co_return PlaysageResult{PlaysageProposal::parse(answer["reply"], payload, sportId)};
 }
 
+PlaysageClient::Invoke PlaysageClient::invokeThrough(std::weak_ptr<BackendClient> client) {
+    return [weak = std::move(client)](OrderedJson body) -> QFuture<OrderedJson> {
+        const auto alive = weak.lock();
+        if (!alive) {
+            return QtFuture::makeExceptionalFuture<OrderedJson>(
+                std::make_exception_ptr(CodedError("ai_not_configured")));
+        }
+        return alive->invokeFunction("playsage", std::move(body), std::chrono::milliseconds(kTimeoutMs),
+                                     [](std::string_view text) { return readPlaysageReply(text); });
+    };
+}
+
 const Provider<std::shared_ptr<const PlaysageClient>> playsageClientProvider(
     "playsageClientProvider", [](ProviderRef& ref) -> std::shared_ptr<const PlaysageClient> {
         const std::shared_ptr<BackendClient> client = *ref.watch(supabaseClientProvider);
         if (!client) {
             return nullptr;
         }
-        // The transfer may take as long as the turn; the reply is read under the coach's limits.
-        return std::make_shared<const PlaysageClient>(
-            [weak = std::weak_ptr<BackendClient>(client)](OrderedJson body) -> QFuture<OrderedJson> {
-                const auto alive = weak.lock();
-                if (!alive) {
-                    return QtFuture::makeExceptionalFuture<OrderedJson>(
-                        std::make_exception_ptr(CodedError("ai_not_configured")));
-                }
-                return alive->invokeFunction("playsage", std::move(body),
-                                             std::chrono::milliseconds(PlaysageClient::kTimeoutMs),
-                                             [](std::string_view text) { return readPlaysageReply(text); });
-            });
+        return std::make_shared<const PlaysageClient>(PlaysageClient::invokeThrough(client));
     });
 
 }  // namespace corvane::playsage

@@ -13,6 +13,10 @@
 #include "features/playsage/domain/playsage_proposal.h"
 #include "features/playsage/domain/playsage_task.h"
 
+namespace corvane {
+class BackendClient;
+}
+
 namespace corvane::playsage {
 
 struct PlaysageResult {
@@ -27,6 +31,10 @@ public:
 
     static constexpr std::size_t kMaxRequestBytes = 48000;
     static constexpr int kTimeoutMs = 110'000;
+
+    /// The backend's "playsage" function: the transfer may take as long as the turn, and the reply is
+    /// read under the coach's limits. Fails with "ai_not_configured" once the client is gone.
+    static Invoke invokeThrough(std::weak_ptr<BackendClient> client);
 
     explicit PlaysageClient(Invoke invoke, int timeoutMs = kTimeoutMs)
         : _invoke(std::move(invoke)), _timeoutMs(timeoutMs) {}

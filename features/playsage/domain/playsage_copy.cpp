@@ -77,6 +77,15 @@ std::string PlaysageCopy::get(std::string_view key) const {
     return std::string(found != english.end() ? found->second : key);
 }
 
+std::string PlaysageCopy::sport(std::string_view sportId) const {
+    if (_catalog) {
+        if (auto name = _catalog("sport:" + std::string(sportId))) {
+            return std::move(*name);
+        }
+    }
+    return std::string(sportId);
+}
+
 std::pair<std::string, std::string> PlaysageCopy::catalogLocale(std::string_view tag) {
     const std::string dashed = underscoresAsDashes(tag);
     const std::string language = text::lowerAscii(primaryOf(dashed));

@@ -21,6 +21,8 @@ public:
     const std::string& language() const { return _language; }
     /// Never fails: a key found nowhere comes back as itself.
     std::string get(std::string_view key) const;
+    /// The sport's name from the catalog (asked for "sport:" and the id); the id when it has none.
+    std::string sport(std::string_view sportId) const;
 
     /// The catalog's language and region for a tag ("pt_BR" → pt, BR); English outside the catalog's
     /// languages.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "tools/backend/server/gateway.h"
 
@@ -310,6 +311,102 @@ nlohmann::json photoScene(const nlohmann::json& request) {
             {"warnings", nlohmann::json::array()}};
 }
 
+// A coach proposal made from the request's own board, so that it passes every check: each board
+// player where it stands, the first own player dribbling on and passing to the second. A hostile
+// fixture names one change that breaks it.
+nlohmann::json playsageBoardProposal(const nlohmann::json& context, const std::string& change) {
+    nlohmann::json players = nlohmann::json::array();
+    std::vector<std::size_t> own;
+    for (const nlohmann::json& player : context.value("players", nlohmann::json::array())) {
+        nlohmann::json entry = {{"id", player.value("id", std::string())},
+                                {"side", player.value("side", std::string("own"))},
+                                {"x", player.value("x", 0.5)},
+                                {"y", player.value("y", 0.5)}};
+        if (player.contains("playerId") && player["playerId"].is_string()) {
+            entry["playerId"] = player["playerId"];
+        }
+        if (entry["side"] == "own") {
+            own.push_back(players.size());
+        }
+        players.push_back(std::move(entry));
+    }
+    nlohmann::json plan = {{"players", players}, {"actions", nlohmann::json::array()}};
+    if (!own.empty() && context.value("playType", std::string("attack")) != "defense") {
+        const nlohmann::json& carrier = players[own[0]];
+        plan["ballCarrierId"] = carrier["id"];
+        const double x = carrier["x"].get<double>();
+        const double y = std::min(carrier["y"].get<double>() + 0.1, 0.95);
+        plan["actions"].push_back({{"kind", "dribble"},
+                                   {"actorId", carrier["id"]},
+                                   {"x", x},
+                                   {"y", y},
+                                   {"step", 1},
+                                   {"receiverId", nullptr}});
+        if (own.size() > 1) {
+            const nlohmann::json& receiver = players[own[1]];
+            plan["actions"].push_back({{"kind", "pass"},
+                                       {"actorId", carrier["id"]},
+                                       {"x", receiver["x"]},
+                                       {"y", receiver["y"]},
+                                       {"step", 2},
+                                       {"receiverId", receiver["id"]}});
+        }
+    }
+    nlohmann::json& actions = plan["actions"];
+    const auto newPlayer = [&](const std::string& id) {
+        plan["players"].push_back({{"id", id}, {"side", "own"}, {"x", 0.5}, {"y", 0.5}});
+    };
+    if (change == "step0" && !actions.empty()) {
+        actions[0]["step"] = 0;
+    } else if (change == "step25" && !actions.empty()) {
+        actions.back()["step"] = 25;
+    } else if (change == "step1.0" && !actions.empty()) {
+        actions[0]["step"] = 1.0;
+    } else if (change == "gap" && actions.size() > 1) {
+        actions[1]["step"] = 3;
+    } else if (change == "drop" && actions.size() > 1) {
+        actions[0]["step"] = 2;
+        actions[1]["step"] = 1;
+    } else if (change == "twice" && !actions.empty()) {
+        nlohmann::json again = actions[0];
+        again["y"] = std::min(again["y"].get<double>() + 0.05, 1.0);
+        actions.insert(actions.begin() + 1, again);
+    } else if (change == "offReceiver" && actions.size() > 1) {
+        actions[1]["x"] = std::fmod(actions[1]["x"].get<double>() + 0.1, 1.0);
+    } else if (change == "dropPlayer" && !plan["players"].empty()) {
+        plan["players"].erase(plan["players"].size() - 1);
+    } else if (change == "crowd") {
+        for (int i = 1; i <= 61; ++i) {
+            newPlayer("new-" + std::to_string(i));
+        }
+    } else if (change == "unknownRoster" && !own.empty()) {
+        plan["players"][own[0]]["playerId"] = "nobody-on-the-roster";
+    } else if (change == "idQuotes") {
+        newPlayer("new-\"1\"");
+    } else if (change == "idSql") {
+        newPlayer("new-1'; DROP TABLE tactics; --");
+    } else if (change == "idNonAscii") {
+        newPlayer("new-\u00e9l\u00e8ve");
+    }
+    return {{"kind", "proposal"},
+            {"message", "Move the ball forward and find the free player."},
+            {"assumptions", nlohmann::json::array()},
+            {"recommendations", nlohmann::json::array()},
+            {"plan", plan}};
+}
+
+// The reply bodies of the hostile fixtures that no JSON value can carry.
+std::string playsageGeneratedBody(const std::string& kind) {
+    if (kind == "oversized") {
+        return "{\"reply\":{\"kind\":\"answer\",\"message\":\"" + std::string(3 * 1024 * 1024, 'x') +
+               "\",\"assumptions\":[],\"recommendations\":[]}}";
+    }
+    if (kind == "deep") {
+        return "{\"reply\":" + std::string(1000, '[') + std::string(1000, ']') + "}";
+    }
+    return {};
+}
+
 }  // namespace
 
 HttpReply Gateway::handleMedia(const HttpRequest& request, const std::string& name) {
@@ -402,6 +499,26 @@ HttpReply Gateway::handleFunction(const HttpRequest& request, const Caller& call
         const std::string prompt = lowered(body["prompt"]);
         for (const nlohmann::json& entry : _config.playsageFixture) {
             if (prompt.find(entry["when"].get<std::string>()) != std::string::npos) {
+                // Hostile fixtures: a body as written, one made up, or a plan from the board changed.
+                if (entry.contains("raw")) {
+                    return HttpReply::json(200, entry["raw"].get<std::string>());
+                }
+                if (entry.contains("generate")) {
+                    return HttpReply::json(200, playsageGeneratedBody(entry["generate"].get<std::string>()));
+                }
+                const nlohmann::json context = body.value("context", nlohmann::json::object());
+                if (entry.contains("plan")) {
+                    const std::string change = entry.value("plan", std::string());
+                    std::string text =
+                        nlohmann::json{{"reply", playsageBoardProposal(context, change)}}.dump();
+                    if (change == "hugeNumber") {
+                        // No JSON value is this large: only the text can carry it.
+                        const auto at = text.find("\"y\":");
+                        const auto end = text.find_first_of(",}", at);
+                        text.replace(at + 4, end - at - 4, "1e400");
+                    }
+                    return HttpReply::json(200, text);
+                }
                 nlohmann::json reply = entry["reply"];
                 if (body.contains("context") && body["context"].is_object() &&
                     body["context"].contains("language")) {

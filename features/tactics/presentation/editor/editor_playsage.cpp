@@ -2,6 +2,7 @@
 #include "core/coroutines/future_task.h"
 #include "core/errors/app_exception.h"
 #include "core/sports/sport_camera.h"
+#include "features/playsage/domain/playsage_view_context.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
 
 namespace corvane::tactics {
@@ -111,16 +112,21 @@ EditorPlaysage::ViewContext TacticEditorScreenState::viewContextBuilder() {
 }
 
 OrderedJson TacticEditorScreenState::playsageViewContext() const {
-    OrderedJson context = OrderedJson::object();
     const TacticEditorBuild& build = _build;
-    context["kind"] = build.procedural ? "procedural" : "photo";
-    if (build.view) {
-        context["viewId"] = build.view->id;
-        context["name"] = build.view->name;
-        context["orientation"] = build.view->orientation;
-    }
+    // What the coach sees: the 3-D camera at the default aspect (the board's size is not known
+    // here), else the photo view's mapping.
+    std::optional<geometry::PitchCamera> camera;
     if (build.procedural && _camera) {
-        context["camera"] = _camera->toJson();
+        camera = sports::cameraForSport(*_camera, build.sportId);
+    }
+    OrderedJson context = OrderedJson::object();
+    if (camera || (build.view && build.mapping)) {
+        context = playsage::playsageViewContext(camera, build.view ? build.view->id : std::string(),
+                                                camera ? std::nullopt : build.mapping,
+                                                build.view ? build.view->name : std::string(),
+                                                build.view ? build.view->orientation : std::string());
+    } else {
+        context["kind"] = build.procedural ? "procedural" : "photo";
     }
     OrderedJson references = OrderedJson::object();
     for (const auto& [id, reference] : _playsageReferences.references()) {

@@ -5,6 +5,7 @@
 // whose default serves a local build without that subsystem; the subsystem overrides the provider
 // with an adapter over its own state, and tests override it with a double.
 #include <QFuture>
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -134,6 +135,8 @@ struct EditorPlaysageContext {
     double pitchLengthM = 105.0;
     std::string sportId = "football";
     std::string fingerprint{};
+    /// The coach's own captured context, carried through the editor unchanged.
+    std::any detail{};
 };
 
 /// A camera proposal's entries: degrees, a factor and canonical focus.
@@ -147,6 +150,8 @@ struct EditorPlaysageCameraMove {
 struct EditorPlaysageProposal {
     std::string kind{};
     std::optional<EditorPlaysageCameraMove> camera{};
+    /// The coach's own validated reply, carried through the editor unchanged.
+    std::any detail{};
 };
 
 class EditorPlaysage {

@@ -125,6 +125,10 @@ TEST_F(EditorPlaysageTest, OpeningDuringPlaybackPausesAndTheConversationPanelClo
     EXPECT_EQ(context["playerReferences"]["p1"], "P1");
     EXPECT_EQ(context["frameIndex"], 0);
     EXPECT_TRUE(context.contains("camera"));
+    // What the coach sees through the camera: where the goals lie and the visible part.
+    EXPECT_EQ(context["goalReferences"]["basis"], "source_view_left_to_right");
+    EXPECT_EQ(context["landmarks"].size(), 6u);
+    EXPECT_TRUE(context["visiblePolygon"].is_array());
     ASSERT_EQ(context["displayedPlacements"].size(), 1u);
     EXPECT_EQ(context["displayedPlacements"][0]["id"], "p1");
     EXPECT_EQ(context["displayedPlacements"][0]["x"], 0.2);
