@@ -45,6 +45,7 @@ Column {
             text: Catalog.strings.peopleDeleteWorkspace
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge.size
             font.weight: Font.DemiBold
@@ -67,25 +68,30 @@ Column {
         width: tiles.width
         enabled: tiles.model.leaveEnabled
         flat: true
-        contentItem: Row {
-            spacing: 8
-            KitIcon {
-                width: 18
-                height: 18
-                size: 18
-                rotation: 90
-                anchors.verticalCenter: parent.verticalCenter
-                name: "arrow-upward"
-                color: leaveButton.enabled ? Theme.error : Theme.disabledText
-            }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Catalog.strings.peopleLeaveCollaboration
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.labelLarge.size
-                font.weight: Font.DemiBold
-                color: leaveButton.enabled ? Theme.error : Theme.disabledText
+        contentItem: Item {
+            implicitHeight: leaveRow.implicitHeight
+            Row {
+                id: leaveRow
+                anchors.centerIn: parent
+                spacing: 8
+                KitIcon {
+                    width: 18
+                    height: 18
+                    size: 18
+                    rotation: 90
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "arrow-upward"
+                    color: leaveButton.enabled ? Theme.error : Theme.disabledText
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Catalog.strings.peopleLeaveCollaboration
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.labelLarge.size
+                    font.weight: Font.DemiBold
+                    color: leaveButton.enabled ? Theme.error : Theme.disabledText
+                }
             }
         }
         background: Rectangle {
