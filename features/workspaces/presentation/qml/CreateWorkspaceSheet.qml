@@ -36,7 +36,7 @@ Popup {
 
     background: Rectangle { radius: 20; color: Theme.surface }
 
-    contentItem: Flickable {
+    contentItem: Flickable { // qmllint disable deferred-property-id
         id: scroller
         implicitHeight: body.implicitHeight
         contentHeight: body.implicitHeight

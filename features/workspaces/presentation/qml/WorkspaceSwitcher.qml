@@ -57,7 +57,7 @@ Item {
                 border.width: switcher.compact ? 0 : 1
                 border.color: Theme.outline
             }
-            contentItem: Item {
+            contentItem: Item { // qmllint disable deferred-property-id
                 SportMark {
                     id: mark
                     objectName: "workspace-switcher-sport"
@@ -172,7 +172,7 @@ Item {
             border.width: 1
             border.color: Theme.outlineVariant
         }
-        contentItem: ListView {
+        contentItem: ListView { // qmllint disable deferred-property-id
             implicitHeight: Math.min(contentHeight, 360)
             model: switcher.model.menu
             clip: true

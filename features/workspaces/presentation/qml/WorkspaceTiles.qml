@@ -68,7 +68,7 @@ Column {
         width: tiles.width
         enabled: tiles.model.leaveEnabled
         flat: true
-        contentItem: Item {
+        contentItem: Item { // qmllint disable deferred-property-id
             implicitHeight: leaveRow.implicitHeight
             Row {
                 id: leaveRow
