@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "core/orientation/phone_orientation_lock.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/widgets/ui_kit.h"
@@ -68,6 +69,7 @@ PeopleScreenModel* WorkspaceScreens::people() {
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                              QObject* textSource, std::function<void()> back) {
     widgets::registerUiKitQmlTypes();  // the brand panel shows the kit's logo
+    registerOrientationQmlTypes();     // the people screen keeps a phone upright
     static const bool registered = [] {
         qml_register_types_Corvane_Workspaces();
         return true;

@@ -6,6 +6,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
+import Corvane.Orientation
 import Corvane.Workspaces
 
 // Who works in the active workspace: its card with Rename and the delete tile, the members with
@@ -15,6 +16,9 @@ Rectangle {
     objectName: "people-settings-screen"
     readonly property var model: WorkspaceScreens.people()
     color: Theme.background
+
+    // On a phone the screen stays upright while shown.
+    PhonePortraitLock {} // qmllint disable property
 
     Rectangle {
         id: bar
