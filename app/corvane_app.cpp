@@ -71,7 +71,10 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     provideEngineSingleton(engine, _launch.get());
     AppRouter::setScreenComponent(RouteId::onboardingSport,
                                   QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
-    installWorkspaceScreens(engine, _container, *_catalog, _catalog.get());
+    AppRouter::setScreenComponent(RouteId::peopleSettings,
+                                  QUrl(QString::fromLatin1(WorkspaceScreens::kPeopleScreen)));
+    AppRouter* router = _router.get();
+    installWorkspaceScreens(engine, _container, *_catalog, _catalog.get(), [router] { router->pop(); });
     AppRouter::setScreenComponent(RouteId::auth, QUrl(QString::fromLatin1(AuthScreens::kSignInScreen)));
     installAuthScreens(engine, _container, *_catalog);
     AppRouter::setScreenComponent(RouteId::teamsLibrary,

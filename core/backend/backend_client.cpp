@@ -227,6 +227,9 @@ QFuture<BackendClient::Response> BackendClient::send(Method method, std::string 
         case Method::remove:
             reply = _network->deleteResource(request);
             break;
+        case Method::removeWithBody:
+            reply = _network->sendCustomRequest(request, "DELETE", QByteArray::fromStdString(body));
+            break;
         case Method::post:
         case Method::upsert:
             reply = _network->post(request, QByteArray::fromStdString(body));
@@ -373,6 +376,33 @@ QFuture<void> BackendClient::deleteWhere(std::string tableParameter,
     if (response.status >= 400) {
         throwRestError(response.status, response.body);
     }
+}
+
+QFuture<OrderedJson> BackendClient::listObjects(std::string bucketParameter, std::string prefixParameter,
+                                                int limit) {
+    const std::string path = "/storage/v1/object/list/" + percentEncoded(bucketParameter);
+    OrderedJson body = {{"prefix", prefixParameter},
+                        {"limit", limit},
+                        {"offset", 0},
+                        {"sortBy", {{"column", "name"}, {"order", "asc"}}}};
+    const Response response =
+        co_await awaitFuture(authorized(Method::post, path, body.dump(), _options.transferTimeout));
+    if (response.status >= 400) {
+        throwStorageError(response.status, response.body);
+    }
+    co_return parsedBody(response.body);
+}
+
+QFuture<OrderedJson> BackendClient::removeObjects(std::string bucketParameter,
+                                                  std::vector<std::string> objectPathsParameter) {
+    const std::string path = "/storage/v1/object/" + percentEncoded(bucketParameter);
+    const OrderedJson body = {{"prefixes", objectPathsParameter}};
+    const Response response =
+        co_await awaitFuture(authorized(Method::removeWithBody, path, body.dump(), _options.transferTimeout));
+    if (response.status >= 400) {
+        throwStorageError(response.status, response.body);
+    }
+    co_return parsedBody(response.body);
 }
 
 QFuture<void> BackendClient::grant(std::string grantTypeParameter, OrderedJson bodyParameter) {

@@ -88,6 +88,14 @@ public:
     /// `DELETE /rest/v1/<table>?<filters>`; refuses to run without a filter.
     QFuture<void> deleteWhere(std::string table, std::vector<BackendFilter> filters);
 
+    /// `POST /storage/v1/object/list/<bucket>`: the first page (at most `limit` entries, by name
+    /// ascending) of the folder `prefix`; an entry without an `id` is a folder. A refusal fails with
+    /// `StorageError`.
+    QFuture<OrderedJson> listObjects(std::string bucket, std::string prefix, int limit = 100);
+    /// `DELETE /storage/v1/object/<bucket>` with the paths as `prefixes`; the removed objects. A
+    /// refusal fails with `StorageError`.
+    QFuture<OrderedJson> removeObjects(std::string bucket, std::vector<std::string> objectPaths);
+
     QFuture<void> signInWithPassword(std::string email, std::string password);
     /// The refresh-token grant; one refresh at a time, callers during one share it. A refusal by
     /// the backend ends the session; a network failure keeps it for a later try.
@@ -131,7 +139,7 @@ private:
         int status = 0;
         std::string body;
     };
-    enum class Method { get, post, upsert, remove };
+    enum class Method { get, post, upsert, remove, removeWithBody };
     /// Headers beyond the key, the bearer and JSON (a later Content-Type replaces JSON's).
     using ExtraHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
     QFuture<OrderedJson> authRequest(Method method, std::string pathAndQuery, OrderedJson body);

@@ -181,7 +181,8 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
                                                          {"fieldViewEditor", "field-view-editor-screen"},
                                                          {"settings", "settings-screen"},
                                                          {"syncDiagnostics", "sync-diagnostics-screen"},
-                                                         {"matchesLibrary", "matches-library-screen"}};
+                                                         {"matchesLibrary", "matches-library-screen"},
+                                                         {"peopleSettings", "people-settings-screen"}};
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
         if (page->route && screens.contains(routeName(*page->route))) {
             name = screens.at(routeName(*page->route));

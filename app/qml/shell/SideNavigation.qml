@@ -4,6 +4,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.App
+import Corvane.Workspaces
 
 // The side rail: brand mark, the sections, and the local-mode caption.
 Rectangle {
@@ -30,6 +31,9 @@ Rectangle {
     }
 
     Column {
+        id: railColumn
+        // Read here: inside the switcher `rail` names its own form flag.
+        readonly property bool wideRail: rail.wide
         x: rail.leftInset
         width: rail.width - rail.leftInset - 1
         height: parent.height
@@ -47,7 +51,8 @@ Rectangle {
         ListView {
             id: sections
             width: parent.width
-            height: parent.height - y - (localCaption.visible ? localCaption.height + 12 : 0) - 16
+            height: parent.height - y - (localCaption.visible ? localCaption.height + 12 : 0)
+                    - (switcher.visible ? switcher.height + 12 : 0) - 16
             clip: true
             model: rail.destinations
             delegate: NavItem {
@@ -60,6 +65,15 @@ Rectangle {
                 phoneLandscape: rail.phoneLandscape
                 onTapped: rail.selected(index)
             }
+        }
+
+        // The active workspace and the way to another, at the bottom of the rail.
+        WorkspaceSwitcher {
+            id: switcher
+            x: 8
+            width: parent.width - 16
+            rail: true
+            compact: !railColumn.wideRail
         }
 
         Text {

@@ -23,6 +23,16 @@ public:
     QFuture<void> acceptPendingInvites() override;
     QFuture<OrderedJson> fetchMemberships(std::string userId) override;
     QFuture<OrderedJson> fetchMembers(std::vector<std::string> workspaceIds) override;
+    QFuture<std::string> createWorkspace(std::string name, std::string sportId) override;
+    QFuture<void> renameWorkspace(std::string workspaceId, std::string name) override;
+    QFuture<void> deleteWorkspace(std::string workspaceId) override;
+    QFuture<void> leaveWorkspace(std::string workspaceId) override;
+    QFuture<void> inviteMember(std::string workspaceId, std::string email, std::string role) override;
+    QFuture<void> revokeMember(std::string workspaceId, std::string userId) override;
+    QFuture<void> transferOwnership(std::string workspaceId, std::string userId) override;
+    QFuture<void> updateMemberRole(std::string workspaceId, std::string userId, std::string role) override;
+    QFuture<OrderedJson> listStorageFolder(std::string bucket, std::string prefix) override;
+    QFuture<void> removeStorageObjects(std::string bucket, std::vector<std::string> objectPaths) override;
 
 private:
     std::shared_ptr<BackendClient> _client;

@@ -285,7 +285,8 @@ QFuture<void> runPullRemote(std::shared_ptr<WorkspaceRepository::Shared> sharedP
         return ids;
     });
     const std::vector<std::string> local = co_await awaitFuture(std::move(held));
-    WorkspaceRepository evicting({shared->database, shared->client, userId, shared->clock, shared->pullQueue});
+    WorkspaceRepository evicting({shared->database, shared->client, userId, shared->clock, shared->pullQueue,
+                                  shared->imageFolders, shared->imageStore});
     for (const std::string& workspaceId : local) {
         if (workspaceId != userId && std::find(activeIds.begin(), activeIds.end(), workspaceId) == activeIds.end()) {
             QFuture<void> purged = evicting.purgeLocal(workspaceId);
@@ -309,25 +310,6 @@ QFuture<void> WorkspaceRepository::refreshPeople(std::string workspaceId) const 
         return QtFuture::makeReadyFuture();
     }
     return pullPeople(_shared, {std::move(workspaceId)});
-}
-
-QFuture<void> WorkspaceRepository::purgeLocal(std::string workspaceId) const {
-    const std::optional<std::string> userId = _shared->userId;
-    if (workspaceId.empty() || workspaceId == userId) {
-        return QtFuture::makeReadyFuture();
-    }
-    // The least of the purge: the workspace's invitations, members and row. The rows it holds in
-    // the other tables wait for the full purge.
-    return _shared->database->transaction([workspaceId, userId](DatabaseSession& s) {
-        s.deleteWhere<db::WorkspaceInvitesTable>(db::WorkspaceInvitesTable::workspaceId.equals(workspaceId));
-        s.deleteWhere<WorkspaceMembersTable>(WorkspaceMembersTable::workspaceId.equals(workspaceId));
-        s.deleteWhere<db::WorkspacesTable>(db::WorkspacesTable::id.equals(workspaceId));
-        if (userId && AppDatabase::setting(s, setting_keys::kActiveWorkspaceId) == workspaceId) {
-            AppDatabase::setSetting(s, setting_keys::kActiveWorkspaceId, *userId);
-            AppDatabase::setSetting(s, setting_keys::kActiveWorkspaceRole, "owner");
-            AppDatabase::setSetting(s, setting_keys::kWritesFrozen, "false");
-        }
-    });
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "core/backend/backend_client.h"
 #include "core/database/app_database.h"
 #include "core/errors/error_text.h"
+#include "core/sync/remote_image_store.h"
 #include "core/sync/sync_revision.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/workspaces/data/client_workspace_backend.h"
@@ -91,7 +92,8 @@ const Provider<WorkspaceRepository> workspaceRepositoryProvider("workspaceReposi
     }));
     held->subscriptions.push_back(revision->listen([rebuild](const std::int64_t&) { rebuild(); }));
     return std::make_shared<WorkspaceRepository>(
-        WorkspaceRepository::Options{database, client, userId, SystemClock::shared(), pullQueue});
+        WorkspaceRepository::Options{database, client, userId, SystemClock::shared(), pullQueue,
+                                     WorkspaceRepository::applicationImageFolders(), &RemoteImageStore::instance()});
 });
 
 const Provider<MembershipsNotifier> workspaceMembershipsProvider("workspaceMembershipsProvider", [](ProviderRef& ref) {

@@ -201,6 +201,8 @@ WorkspaceRepository::WorkspaceRepository(Options options) : _shared(std::make_sh
     _shared->userId = std::move(options.userId);
     _shared->clock = options.clock ? std::move(options.clock) : SystemClock::shared();
     _shared->pullQueue = options.pullQueue ? std::move(options.pullQueue) : std::make_shared<WorkspacePullQueue>();
+    _shared->imageFolders = std::move(options.imageFolders);
+    _shared->imageStore = options.imageStore;
 }
 
 const std::shared_ptr<AppDatabase>& WorkspaceRepository::database() const { return _shared->database; }

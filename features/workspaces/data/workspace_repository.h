@@ -5,6 +5,7 @@
 // a workspace and the personal workspace. Workspaces, members and profiles are not synchronised
 // roots: their tables are written here directly, never through the write path.
 #include <QFuture>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@
 
 namespace corvane {
 
+class RemoteImageStore;
+
 class WorkspaceRepository {
 public:
     struct Options {
@@ -30,7 +33,20 @@ public:
         std::shared_ptr<const Clock> clock = SystemClock::shared();
         /// Serialises the backend pulls of every instance; none gives the instance a queue of its own.
         std::shared_ptr<WorkspacePullQueue> pullQueue{};
+        /// The folders where the app itself keeps image files: a purge deletes a local image file
+        /// only when it lies inside one of them. None deletes no local file.
+        std::vector<std::filesystem::path> imageFolders{};
+        /// The cache of downloaded images whose copies a purge removes; none removes none.
+        RemoteImageStore* imageStore = nullptr;
     };
+
+    /// The buckets a workspace's images live in, in the order the storage purge visits them.
+    static const std::vector<std::string>& storageBuckets();
+    /// At most this many paths go into one storage removal.
+    static constexpr std::size_t kStorageRemovalBatch = 1000;
+    /// The app's own image folders under the application data folder (the picked images of each
+    /// bucket and the download cache).
+    static std::vector<std::filesystem::path> applicationImageFolders();
 
     explicit WorkspaceRepository(Options options);
 
@@ -76,14 +92,42 @@ public:
     /// The people of one workspace from the backend: active members stored with their profiles,
     /// missing ones marked "revoked". Nothing without a client holding a session.
     QFuture<void> refreshPeople(std::string workspaceId) const;
-    /// Removes a workspace from the device; the personal workspace never. When it was active, the
-    /// personal workspace becomes active.
+    /// Removes a workspace and everything it holds from the device in one transaction (rows, pending
+    /// outbox entries, its settings), then its image files; the personal workspace never. When it was
+    /// active, the personal workspace becomes active. A local image file is deleted only when it is a
+    /// regular file inside `Options::imageFolders` once symbolic links are resolved: the paths come
+    /// from synchronised columns that any member can set.
     QFuture<void> purgeLocal(std::string workspaceId) const;
+    /// Removes the workspace's image objects from the three buckets: the object paths its rows name
+    /// and the files of each bucket's folder named by the workspace id (its first page). A listing
+    /// failure skips that bucket; a removal failure ends the purge.
+    QFuture<void> purgeRemoteStorage(std::string workspaceId) const;
+
+    // Changes on the backend and their local consequence. Every check fails before anything is
+    // sent; a refusal of the backend propagates unchanged and leaves the local tables as they were.
+
+    /// Creates a workspace (the name trimmed, the sport id as given), pulls the memberships and
+    /// makes it active as its owner; the new id.
+    QFuture<std::string> createNamed(std::string name, std::string sportId);
+    /// On the backend when there is one, then the local row; in local mode the local row only.
+    QFuture<void> rename(std::string workspaceId, std::string name);
+    /// Storage objects first (they stay removed when a later step fails), then the workspace on the
+    /// backend, then the local purge. Never the personal workspace.
+    QFuture<void> deleteWorkspace(std::string workspaceId);
+    /// Leaves on the backend, then the local purge. Neither the owner nor the personal workspace.
+    QFuture<void> leave(std::string workspaceId);
+    /// Invites as editor or viewer (the e-mail trimmed and lower-cased); nothing changes locally.
+    QFuture<void> invite(std::string email, WorkspaceRole role, std::string workspaceId);
+    QFuture<void> revoke(std::string userId, std::string workspaceId);
+    QFuture<void> transfer(std::string userId, std::string workspaceId);
+    /// Sends the role's name unchanged, then pulls the memberships.
+    QFuture<void> updateRole(WorkspaceRole role, std::string userId, std::string workspaceId);
     /// `pullRemote`, ignoring its failure, then `ensurePersonal` without a sport.
     QFuture<void> hydrateSignedInUser(std::optional<std::string> displayName, std::string userId);
 
     /// The membership query, on the worker.
-    static std::vector<WorkspaceMembership> queryMemberships(db::DatabaseSession& session, const std::string& userId);
+    static std::vector<WorkspaceMembership> queryMemberships(db::DatabaseSession& session,
+                                                             const std::string& userId);
 
     struct Shared;
 

@@ -4,9 +4,11 @@
 // has replaced the repository.
 #include <QFuture>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/database/app_database.h"
 #include "core/time/clock.h"
@@ -26,6 +28,8 @@ struct WorkspaceRepository::Shared {
     std::uint64_t personalRun = 0;
     /// The process's queue of backend pulls, shared by every instance.
     std::shared_ptr<WorkspacePullQueue> pullQueue;
+    std::vector<std::filesystem::path> imageFolders;
+    RemoteImageStore* imageStore = nullptr;
 };
 
 }  // namespace corvane

@@ -8,6 +8,10 @@
 
 namespace corvane {
 
+std::uint32_t sportColorOf(const std::string& sportId) {
+    return sports::SportVisuals::colorFor(sportId);
+}
+
 std::vector<SportChoice> sportChoices(const AppLocalizations& l) {
     std::vector<SportChoice> choices;
     for (const sports::SportProfile* profile : sports::SportRegistry::profiles()) {

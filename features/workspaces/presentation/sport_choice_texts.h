@@ -22,6 +22,9 @@ struct SportChoice {
     std::uint32_t railColor = 0;
 };
 
+/// A sport's colour (ARGB) from the sport visuals.
+std::uint32_t sportColorOf(const std::string& sportId);
+
 /// The registry's sports in its order.
 std::vector<SportChoice> sportChoices(const AppLocalizations& l);
 

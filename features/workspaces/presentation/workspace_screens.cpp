@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "core/orientation/phone_orientation_lock.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/widgets/ui_kit.h"
@@ -35,9 +36,40 @@ FirstRunSportModel* WorkspaceScreens::firstRunSport() {
     return model;
 }
 
+namespace {
+
+template <typename T>
+T* ownedByQml(T* model) {
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+}  // namespace
+
+WorkspaceSwitcherModel* WorkspaceScreens::switcher() {
+    return ownedByQml(new WorkspaceSwitcherModel(_controls));
+}
+
+CreateWorkspaceModel* WorkspaceScreens::createSheet(const QString& initialSportId, bool lockSport) {
+    std::optional<std::string> sport;
+    if (!initialSportId.isEmpty()) {
+        sport = initialSportId.toStdString();
+    }
+    return ownedByQml(new CreateWorkspaceModel(_controls, std::move(sport), lockSport));
+}
+
+WorkspaceTilesModel* WorkspaceScreens::tiles() {
+    return ownedByQml(new WorkspaceTilesModel(_controls));
+}
+
+PeopleScreenModel* WorkspaceScreens::people() {
+    return ownedByQml(new PeopleScreenModel(_controls));
+}
+
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
-                             QObject* textSource) {
+                             QObject* textSource, std::function<void()> back) {
     widgets::registerUiKitQmlTypes();  // the brand panel shows the kit's logo
+    registerOrientationQmlTypes();     // the people screen keeps a phone upright
     static const bool registered = [] {
         qml_register_types_Corvane_Workspaces();
         return true;
@@ -54,6 +86,8 @@ void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, c
     };
     auto* screens =
         new WorkspaceScreens(container.read(sessionProvider), std::move(ports), texts, textSource, &engine);
+    screens->setControlContext({&container, &texts, textSource});
+    screens->setBack(std::move(back));
     provideEngineSingleton(engine, screens);
 }
 

@@ -5,12 +5,14 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "core/async/observable.h"
 #include "core/providers/provider_container.h"
 #include "features/authentication/domain/session_state.h"
 #include "features/workspaces/presentation/first_run_sport_model.h"
+#include "features/workspaces/presentation/workspace_control_models.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/qml_engine/engine_singleton.h"
 
@@ -30,6 +32,8 @@ class WorkspaceScreens : public QObject {
 public:
     static constexpr const char* kFirstRunScreen =
         "qrc:/corvane/qml/Corvane/Workspaces/FirstRunSportScreen.qml";
+    /// The people screen of the route "/settings/people".
+    static constexpr const char* kPeopleScreen = "qrc:/corvane/qml/Corvane/Workspaces/PeopleSettingsScreen.qml";
 
     /// `session` is the session the screens follow; `ports` is what a first-run screen does.
     WorkspaceScreens(std::shared_ptr<Observable<SessionState>> session, FirstRunSportModel::Ports ports,
@@ -41,6 +45,23 @@ public:
     bool signedIn() const { return _signedIn; }
     /// A fresh view model, owned by the QML that asked for it.
     Q_INVOKABLE corvane::FirstRunSportModel* firstRunSport();
+    // Fresh view models of the workspace controls, each owned by the QML that asked for it.
+    Q_INVOKABLE corvane::WorkspaceSwitcherModel* switcher();
+    /// An empty `initialSportId` starts on football.
+    Q_INVOKABLE corvane::CreateWorkspaceModel* createSheet(const QString& initialSportId, bool lockSport);
+    Q_INVOKABLE corvane::WorkspaceTilesModel* tiles();
+    Q_INVOKABLE corvane::PeopleScreenModel* people();
+
+    /// Leaves the shown child screen (the people screen's back control).
+    Q_INVOKABLE void back() {
+        if (_back) {
+            _back();
+        }
+    }
+
+    /// What the workspace controls follow and act through.
+    void setControlContext(WorkspaceControlContext context) { _controls = context; }
+    void setBack(std::function<void()> back) { _back = std::move(back); }
 
 Q_SIGNALS:
     void signedInChanged();
@@ -52,12 +73,15 @@ private:
     QObject* _textSource;
     bool _signedIn = false;
     Subscription _listening;
+    WorkspaceControlContext _controls;
+    std::function<void()> _back;
 };
 
 /// Puts `workspaceScreens` into the engine's root context, over the container's session and
 /// workspace repository; the object lives as long as the engine. The app's router shows
 /// `WorkspaceScreens::kFirstRunScreen` for the first-run route.
+/// `back` leaves a child screen (none: the back control does nothing).
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
-                             QObject* textSource);
+                             QObject* textSource, std::function<void()> back = {});
 
 }  // namespace corvane

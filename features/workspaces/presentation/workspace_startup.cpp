@@ -1,5 +1,6 @@
 #include "features/workspaces/presentation/workspace_startup.h"
 
+#include "core/sync/remote_image_store.h"
 #include "features/authentication/presentation/provider_bridge.h"
 #include "features/workspaces/data/workspace_providers.h"
 
@@ -47,7 +48,8 @@ private:
         }
         return std::make_shared<WorkspaceRepository>(WorkspaceRepository::Options{
             current->database(), current->client(), userId, SystemClock::shared(),
-            _container.read(workspacePullQueueProvider)});
+            _container.read(workspacePullQueueProvider), WorkspaceRepository::applicationImageFolders(),
+            &RemoteImageStore::instance()});
     }
     /// The start-up passes an empty text for a missing name.
     static std::optional<std::string> nameOf(const std::string& displayName) {

@@ -1,5 +1,5 @@
 // /admin: the loopback API through which tests make their own users, workspaces, members and
-// shares, mint tokens, switch faults, move the feeds and read the request log.
+// shares and storage objects, mint tokens, switch faults, move the feeds and read the request log.
 #include "tools/backend/server/gateway.h"
 #include "tools/backend/server/jwt.h"
 
@@ -111,6 +111,26 @@ HttpReply Gateway::handleAdmin(const HttpRequest& request, const std::string& ro
                 {text(body, "id"), text(body, "status", "revoked")});
         });
         return HttpReply::json(200, "{}");
+    }
+    // Object rows without bytes, many at once: a storage purge's tests need thousands of objects.
+    if (route == "objects" && request.method == "POST") {
+        asOwner([&](PgConnection& c) {
+            c.exec(R"(insert into storage.objects (bucket_id, name, content_type)
+                      select $1, $2 || n::text || '.png', 'image/png' from generate_series(1, $3::int) n
+                      on conflict (bucket_id, name) do nothing)",
+                   {text(body, "bucket"), text(body, "prefix"), std::to_string(body.value("count", 1))});
+        });
+        return HttpReply::json(200, "{}");
+    }
+    if (route == "object-count" && request.method == "POST") {
+        asOwner([&](PgConnection& c) {
+            out["count"] =
+                std::stoll(*c.exec("select count(*)::text from storage.objects where bucket_id = $1 and "
+                                   "left(name, length($2)) = $2",
+                                   {text(body, "bucket"), text(body, "prefix")})
+                                .scalar());
+        });
+        return HttpReply::json(200, out.dump());
     }
     if (route == "tokens" && request.method == "POST") {
         out["access_token"] =

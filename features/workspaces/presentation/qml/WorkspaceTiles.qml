@@ -1,0 +1,126 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Workspaces
+
+// The rename, delete and leave tiles of the active workspace, in that order; `show` limits them
+// (the people screen shows only the delete tile). A hidden tile takes no space. Failures come out
+// through `snackbarRequested` for the hosting screen's snackbar.
+Column {
+    id: tiles
+    property var model: WorkspaceScreens.tiles()
+    property var show: ["rename", "delete", "leave"]
+
+    signal snackbarRequested(string message)
+
+    spacing: 8
+    width: parent ? parent.width : 360
+
+    Button {
+        id: renameButton
+        objectName: "rename-workspace"
+        visible: tiles.show.indexOf("rename") >= 0 && tiles.model.renameVisible
+        width: tiles.width
+        enabled: tiles.model.renameEnabled
+        text: Catalog.strings.peopleRenameWorkspace
+        flat: true
+        background: Rectangle { radius: 12; color: "transparent"; border.width: 1; border.color: Theme.outline }
+        onClicked: tiles.model.rename()
+        ToolTip.visible: hovered
+        ToolTip.text: tiles.model.renameTooltip
+    }
+    Button {
+        id: deleteButton
+        objectName: "delete-workspace"
+        visible: tiles.show.indexOf("delete") >= 0 && tiles.model.deleteVisible
+        width: tiles.width
+        enabled: tiles.model.deleteEnabled
+        flat: true
+        contentItem: Text {
+            text: Catalog.strings.peopleDeleteWorkspace
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelLarge.size
+            font.weight: Font.DemiBold
+            color: deleteButton.enabled ? Theme.error : Theme.disabledText
+        }
+        background: Rectangle {
+            radius: 12
+            color: "transparent"
+            border.width: 1
+            border.color: deleteButton.enabled ? Theme.error : Theme.outlineVariant
+        }
+        onClicked: tiles.model.deleteWorkspace()
+        ToolTip.visible: hovered
+        ToolTip.text: tiles.model.deleteTooltip
+    }
+    Button {
+        id: leaveButton
+        objectName: "leave-workspace"
+        visible: tiles.show.indexOf("leave") >= 0 && tiles.model.leaveVisible
+        width: tiles.width
+        enabled: tiles.model.leaveEnabled
+        flat: true
+        contentItem: Item { // qmllint disable deferred-property-id
+            implicitHeight: leaveRow.implicitHeight
+            Row {
+                id: leaveRow
+                anchors.centerIn: parent
+                spacing: 8
+                KitIcon {
+                    width: 18
+                    height: 18
+                    size: 18
+                    rotation: 90
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "arrow-upward"
+                    color: leaveButton.enabled ? Theme.error : Theme.disabledText
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Catalog.strings.peopleLeaveCollaboration
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.labelLarge.size
+                    font.weight: Font.DemiBold
+                    color: leaveButton.enabled ? Theme.error : Theme.disabledText
+                }
+            }
+        }
+        background: Rectangle {
+            radius: 12
+            color: "transparent"
+            border.width: 1
+            border.color: leaveButton.enabled ? Theme.error : Theme.outlineVariant
+        }
+        onClicked: tiles.model.leave()
+        ToolTip.visible: hovered
+        ToolTip.text: tiles.model.leaveTooltip
+    }
+
+    Connections {
+        target: tiles.model
+        function onRenameRequested() {
+            renameDialog.model = tiles.model.renameDialog()
+            renameDialog.open()
+        }
+        function onConfirmRequested(action, title, body, confirm) { confirmDialog.ask(action, title, body, confirm) }
+        function onSnackbar(message) { tiles.snackbarRequested(message) }
+    }
+
+    RenameWorkspaceDialog {
+        id: renameDialog
+        onChosen: (name) => tiles.model.applyRename(name)
+    }
+    WorkspaceConfirmDialog {
+        id: confirmDialog
+        onAnswer: (action, yes) => tiles.model.answer(action, yes)
+    }
+}
