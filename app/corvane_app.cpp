@@ -95,8 +95,9 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
 }
 
 void CorvaneApp::installSettingsScreens(QQmlEngine& engine) {
+    // The app's own form of the settings screen places the workspace controls in its slot.
     AppRouter::setScreenComponent(RouteId::settings,
-                                  QUrl(QString::fromLatin1(settings::SettingsScreens::kSettingsScreen)));
+                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/SettingsRoute.qml")));
     AppRouter::setScreenComponent(RouteId::syncDiagnostics,
                                   QUrl(QString::fromLatin1(settings::SettingsScreens::kDiagnosticsScreen)));
     AppRouter* router = _router.get();

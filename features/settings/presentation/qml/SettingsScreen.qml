@@ -22,6 +22,8 @@ Item {
     /// Filled by the workspace management at merge: the switcher and the rename, delete and leave
     /// tiles. Shows nothing while it is empty.
     property Component workspaceSlot: null
+    /// A snackbar for the workspace slot's controls.
+    function showSnackbar(message) { snackbar.show(message) }
 
     readonly property SettingsScreenModel model: SettingsScreens.screen()
     readonly property string formFactor: AppUi.formFactor
