@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,7 @@ private:
     void applyThemeMode();
     /// The tactics library and details screens on their routes.
     void installTacticScreens(QQmlEngine& engine);
+    void installTacticEditorScreen(QQmlEngine& engine, std::function<bool()> ensureOnline);
     /// The field views library and editor entry as the routes' screens.
     void installFieldViewScreens(QQmlEngine& engine);
 
