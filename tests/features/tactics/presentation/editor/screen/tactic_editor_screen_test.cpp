@@ -104,6 +104,37 @@ public:
         await(database->insertRow(row));
     }
 
+    void addNote(const std::string& id, const std::string& body) {
+        await(database->insert(db::TacticNotesCompanion{.id = id,
+                                                        .tacticId = std::string("t1"),
+                                                        .body = body,
+                                                        .canonicalX = 0.5,
+                                                        .canonicalY = 0.4,
+                                                        .createdAt = kEditorStart,
+                                                        .updatedAt = kEditorStart}));
+    }
+    void addRun(const std::string& id, const std::string& from) {
+        db::TacticAction arrow{};
+        arrow.id = id;
+        arrow.tacticId = "t1";
+        arrow.kind = "run";
+        arrow.strokeStyle = "dash";
+        arrow.strokeWidth = 3.0;
+        arrow.strokeColor = 0xFFF5F8FC;
+        arrow.startX = 0.4;
+        arrow.startY = 0.6;
+        arrow.endX = 0.45;
+        arrow.endY = 0.4;
+        arrow.startPlacementId = from;
+        arrow.displayOrder = 1;
+        arrow.createdAt = kEditorStart;
+        arrow.updatedAt = kEditorStart;
+        await(database->insertRow(arrow));
+    }
+    std::vector<db::TacticNote> notes() { return await(database->select(db::Query<db::TacticNotesTable>())); }
+    std::vector<db::TacticAction> arrows() { return await(database->select(db::Query<db::TacticActionsTable>())); }
+    std::vector<db::TacticFrame> frames() { return await(database->select(db::Query<db::TacticFramesTable>())); }
+
     /// Loads the editor of `tacticId` in a wrapper that hands the adapter its window.
     bool load(const std::string& tacticId = "t1") {
         const QByteArray source = QStringLiteral(R"(
@@ -398,6 +429,172 @@ TEST(TacticEditorScreen, ADeletedTacticShowsTheUnavailablePage) {
                                   db::TacticsTable::id.equals(std::string("t1"))));
     ASSERT_TRUE(waitUntil([&] { return screen.visible("content-unavailable-page") != nullptr; }));
     EXPECT_EQ(screen.visible("editor-canvas"), nullptr);
+}
+
+TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhilePlaying) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    screen.addRun("r1", "p1");
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(waitUntil([&] { return screen.canvas().inputs().arrows.size() == 1; }));
+    const FieldCanvasInputs& still = screen.canvas().inputs();
+    EXPECT_EQ(still.tool, FieldTool::players);
+    EXPECT_TRUE(still.stillBoard);
+    EXPECT_FALSE(still.playing);
+    EXPECT_TRUE(static_cast<bool>(still.onCatalogDrop));
+    EXPECT_TRUE(static_cast<bool>(still.onCreateArrow));
+    EXPECT_TRUE(static_cast<bool>(still.onArrowMenu));
+    EXPECT_FALSE(still.controlsOnLeft) << "the desktop keeps its camera controls on the right";
+    EXPECT_EQ(still.controlsBottomInset, 0);
+
+    // Draw mode: the arrows tool, the selection bar gone.
+    ASSERT_TRUE(screen.clickKey("mode-draw"));
+    EXPECT_EQ(screen.canvas().inputs().tool, FieldTool::arrows);
+    EXPECT_EQ(model.toolbar().mode, QStringLiteral("draw"));
+    EXPECT_EQ(screen.visible("player-selection-bar"), nullptr);
+
+    // Two frames and playback: no arrows, no edit callbacks, the players tool.
+    ASSERT_TRUE(screen.clickKey("mode-animate"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-add-frame") != nullptr; }));
+    EXPECT_EQ(screen.canvas().inputs().controlsBottomInset, model.chrome().timelineInset);
+    ASSERT_TRUE(screen.clickKey("timeline-add-frame"));
+    ASSERT_TRUE(waitUntil([&] { return screen.frames().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return model.timeline().frameCount == 2 && model.timeline().hasAnimation; }));
+    model.chooseFrame(0);
+    ASSERT_TRUE(waitUntil([&] { return model.state().playback().baked() != nullptr; }));
+    ASSERT_TRUE(screen.clickKey("timeline-play"));
+    ASSERT_TRUE(waitUntil([&] { return model.timeline().playing; }));
+    const FieldCanvasInputs& playing = screen.canvas().inputs();
+    EXPECT_TRUE(playing.playing);
+    EXPECT_EQ(playing.tool, FieldTool::players);
+    EXPECT_TRUE(playing.arrows.empty());
+    EXPECT_FALSE(static_cast<bool>(playing.onCatalogDrop));
+    EXPECT_FALSE(static_cast<bool>(playing.onCreateArrow));
+    EXPECT_FALSE(static_cast<bool>(playing.onCameraChanged));
+    // The desktop keeps its chrome while playing; the frame buttons step aside.
+    EXPECT_FALSE(model.chrome().chromeHidden);
+    EXPECT_EQ(screen.visible("timeline-add-frame"), nullptr);
+    EXPECT_TRUE(screen.visible("timeline-step-prev")->property("actionable").toBool());
+}
+
+TEST(TacticEditorScreen, StartingPlaybackOnATabletHidesTheChromeUntilATap) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[1]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    model.toggleAnimate();
+    ASSERT_TRUE(screen.clickKey("timeline-add-frame"));
+    ASSERT_TRUE(waitUntil([&] { return model.timeline().frameCount == 2 && model.timeline().hasAnimation; }));
+    model.chooseFrame(0);
+    ASSERT_TRUE(screen.clickKey("timeline-play"));
+    ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
+    EXPECT_EQ(screen.visible("editor-desktop-bar"), nullptr);
+    EXPECT_EQ(screen.visible("timeline-bar"), nullptr);
+    EXPECT_EQ(model.chrome().dockInset, 0);
+    ASSERT_TRUE(screen.clickKey("reveal-controls"));
+    ASSERT_TRUE(waitUntil([&] { return !model.chrome().chromeHidden; }));
+    EXPECT_NE(screen.visible("timeline-bar"), nullptr);
+}
+
+TEST(TacticEditorScreen, TheArrowMenuChangesTheKindAndDismissingChangesNothing) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    screen.addRun("r1", "p1");
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(waitUntil([&] { return model.state().build().arrows.size() == 1; }));
+    const db::TacticAction arrow = model.state().build().arrows.front();
+    auto opened = model.state().openArrowMenu(arrow, 300, 300, model.state().build().snapshot);
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("arrow-menu") != nullptr; }));
+    EXPECT_EQ(model.arrowMenu().kinds.front(), QStringLiteral("run"));
+    EXPECT_EQ(model.arrowMenu().currentKind, QStringLiteral("run"));
+    screen.shoot("arrow-menu");
+    model.dismissArrowMenu();
+    await(opened);
+    EXPECT_EQ(screen.arrows().front().kind, "run");
+
+    // A run that may dribble offers run with ball right after it in football; choosing the
+    // checked kind still reports it.
+    opened = model.state().openArrowMenu(arrow, 300, 300, model.state().build().snapshot);
+    ASSERT_TRUE(waitUntil([&] { return model.arrowMenu().open; }));
+    const QStringList kinds = model.arrowMenu().kinds;
+    const auto dribble = kinds.indexOf(QStringLiteral("dribble"));
+    if (dribble >= 0) {
+        EXPECT_EQ(kinds.value(dribble + 1), QStringLiteral("runWithBall"));
+    }
+    QQuickItem* show = screen.visible("arrow-show-in-matches");
+    ASSERT_NE(show, nullptr);
+    screen.click(show);
+    await(opened);
+    EXPECT_FALSE(model.arrowMenu().open);
+}
+
+TEST(TacticEditorScreen, TheNotePanelEditsTheSelectedNote) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    screen.addNote("n1", "Press");
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(waitUntil([&] { return model.state().build().notes.size() == 1; }));
+    model.toggleCamera();
+    model.state().onSelectNote(model.state().build().notes.front());
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("note-style-panel") != nullptr; }));
+    EXPECT_FALSE(model.cameraPanelOpen()) << "a selected note takes the side panels' place";
+    EXPECT_EQ(screen.visible("player-selection-bar"), nullptr);
+    EXPECT_EQ(model.note().sections,
+              (QStringList{"preview", "presets", "body", "font", "size", "orientation", "paper", "ink"}));
+    EXPECT_EQ(model.note().sizePoints, 16);
+    screen.shoot("note-panel");
+
+    model.chooseNotePreset(QStringLiteral("focus"));
+    ASSERT_TRUE(waitUntil([&] { return screen.notes().front().paperColor == 0xFF071526; }));
+    EXPECT_EQ(screen.notes().front().inkColor, 0xFF08C7C5);
+    EXPECT_EQ(model.note().preset, QStringLiteral("focus"));
+    model.setNoteBody(QStringLiteral("Press high"), true);
+    ASSERT_TRUE(waitUntil([&] { return screen.notes().front().body == "Press high"; }));
+
+    // Collapsed, the panel keeps only its header.
+    ASSERT_TRUE(screen.clickKey("note-style-panel-collapse"));
+    EXPECT_NE(screen.visible("note-style-panel-expand"), nullptr);
+    EXPECT_EQ(screen.visible("note-body-field"), nullptr);
+
+    // The first system back deselects the note, the second leaves.
+    EXPECT_FALSE(model.systemBack());
+    EXPECT_FALSE(model.state().selectedNoteId());
+    EXPECT_TRUE(model.systemBack());
+    EXPECT_EQ(screen.pops, 1);
+}
+
+TEST(TacticEditorScreen, TheSelectionBarCopiesAndPastesPlayers) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    EXPECT_EQ(screen.visible("players-copy"), nullptr);
+    EXPECT_EQ(screen.visible("players-paste"), nullptr);
+    ASSERT_TRUE(screen.clickKey("players-select-mode"));
+    EXPECT_TRUE(model.selectionBar().selectMode);
+    ASSERT_TRUE(screen.clickKey("players-select-all"));
+    ASSERT_TRUE(waitUntil([&] { return model.selectionBar().selectedCount == 2; }));
+    ASSERT_TRUE(screen.clickKey("players-copy"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("players-paste") != nullptr; }));
+    ASSERT_TRUE(screen.clickKey("players-paste"));
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().canUndo; }));
+    ASSERT_TRUE(screen.clickKey("editor-undo"));
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().canRedo; }));
+    ASSERT_TRUE(screen.clickKey("editor-redo"));
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
+}
+
+TEST(TacticEditorScreen, APhoneHidesTheChromeByHandAndATapBringsItBack) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[3]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(screen.clickKey("hide-controls"));
+    ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
+    EXPECT_EQ(screen.visible("editor-phone-bar"), nullptr);
+    // The selection bar stays while the chrome waits for a tap.
+    EXPECT_NE(screen.visible("player-selection-bar"), nullptr);
+    ASSERT_TRUE(screen.clickKey("reveal-controls"));
+    EXPECT_NE(screen.visible("editor-phone-bar"), nullptr);
 }
 
 }  // namespace
