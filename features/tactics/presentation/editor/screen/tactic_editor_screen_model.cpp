@@ -386,7 +386,10 @@ void TacticEditorScreenModel::refresh() {
     selection.selectMode = _state->selectPlayersMode();
     selection.selectedCount = static_cast<int>(_state->selectedPlacementIds().size());
     selection.copyOffered = selection.duplicateOffered = !_state->pasting();
-    selection.pasteOffered = _state->canPastePlayers() && !_state->pasting();
+    // Paste is offered only while the clipboard holds players.
+    const auto& clipboard = _state->clipboard();
+    selection.pasteOffered =
+        clipboard && !clipboard->placements().empty() && _state->canPastePlayers() && !_state->pasting();
     selection.clearOffered = !_state->selectedPlacementIds().empty() || _state->selectedPlacementId();
     if (!(selection == _selectionBar)) {
         _selectionBar = selection;

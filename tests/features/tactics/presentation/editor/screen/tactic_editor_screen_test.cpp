@@ -132,8 +132,12 @@ public:
         await(database->insertRow(arrow));
     }
     std::vector<db::TacticNote> notes() { return await(database->select(db::Query<db::TacticNotesTable>())); }
-    std::vector<db::TacticAction> arrows() { return await(database->select(db::Query<db::TacticActionsTable>())); }
-    std::vector<db::TacticFrame> frames() { return await(database->select(db::Query<db::TacticFramesTable>())); }
+    std::vector<db::TacticAction> arrows() {
+        return await(database->select(db::Query<db::TacticActionsTable>()));
+    }
+    std::vector<db::TacticFrame> frames() {
+        return await(database->select(db::Query<db::TacticFramesTable>()));
+    }
 
     /// Loads the editor of `tacticId` in a wrapper that hands the adapter its window.
     bool load(const std::string& tacticId = "t1") {
@@ -181,7 +185,17 @@ public:
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     }
     void click(QQuickItem* target) { QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centreOf(target)); }
+    /// Waits for a drawn frame, so the positioners have placed what the last change showed.
+    void nextFrame() {
+        bool swapped = false;
+        auto connection =
+            QObject::connect(&qml.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        qml.window().update();
+        waitUntil([&] { return swapped; });
+        QObject::disconnect(connection);
+    }
     bool clickKey(const QString& key) {
+        nextFrame();
         QQuickItem* target = visible(key);
         if (target == nullptr) {
             return false;
@@ -479,12 +493,15 @@ TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhile
 
 TEST(TacticEditorScreen, StartingPlaybackOnATabletHidesTheChromeUntilATap) {
     EditorScreen screen(WorkspaceRole::owner, kEditorSizes[1]);
+    screen.addRun("r1", "p1");
     ASSERT_TRUE(screen.open()) << screen.qml.error();
     TacticEditorScreenModel& model = screen.model();
     model.toggleAnimate();
     ASSERT_TRUE(screen.clickKey("timeline-add-frame"));
+    ASSERT_TRUE(waitUntil([&] { return screen.frames().size() == 2; }));
     ASSERT_TRUE(waitUntil([&] { return model.timeline().frameCount == 2 && model.timeline().hasAnimation; }));
     model.chooseFrame(0);
+    ASSERT_TRUE(waitUntil([&] { return model.state().playback().baked() != nullptr; }));
     ASSERT_TRUE(screen.clickKey("timeline-play"));
     ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
     EXPECT_EQ(screen.visible("editor-desktop-bar"), nullptr);
@@ -503,7 +520,7 @@ TEST(TacticEditorScreen, TheArrowMenuChangesTheKindAndDismissingChangesNothing) 
     ASSERT_TRUE(waitUntil([&] { return model.state().build().arrows.size() == 1; }));
     const db::TacticAction arrow = model.state().build().arrows.front();
     auto opened = model.state().openArrowMenu(arrow, 300, 300, model.state().build().snapshot);
-    ASSERT_TRUE(waitUntil([&] { return screen.visible("arrow-menu") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("arrow-kind-run") != nullptr; }));
     EXPECT_EQ(model.arrowMenu().kinds.front(), QStringLiteral("run"));
     EXPECT_EQ(model.arrowMenu().currentKind, QStringLiteral("run"));
     screen.shoot("arrow-menu");
