@@ -104,7 +104,18 @@ GlassPanel {
             selected: dock.bar.orbitOn
             onActivated: dock.model.toggleOrbit()
         }
+        ChromeAction {
+            visible: dock.chrome.phone
+            key: "timeline-tool"
+            icon: "movie"
+            label: Catalog.strings.tacticsTimeline
+            compact: true
+            selected: dock.bar.animateMode
+            actionable: dock.bar.animateToggleOffered
+            onActivated: dock.model.toggleAnimate()
+        }
         ChromeRailItem {
+            visible: !dock.chrome.phone
             key: "timeline-tool"
             icon: "movie"
             label: Catalog.strings.tacticsTimeline

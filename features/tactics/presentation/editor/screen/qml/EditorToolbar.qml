@@ -42,7 +42,8 @@ Item {
         ChromeIdentityCard {
             key: "editor-identity"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(120, topBar.width - trailing.width - 120)
+            // The card takes what the controls leave, so the bar never runs off the screen.
+            width: Math.max(40, topBar.width - trailing.width - (toolbar.phone ? 40 : 48) - 3 * topBar.spacing)
             type: toolbar.bar.playType
             badge: toolbar.bar.badge
             title: toolbar.bar.title
