@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
-import Corvane.UiKit
 import Corvane.L10n
 
 // The arrow's menu at the pointer: its kinds with the current one checked, whether it shows in

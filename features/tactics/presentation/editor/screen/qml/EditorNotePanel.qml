@@ -1,7 +1,6 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
-import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
 
