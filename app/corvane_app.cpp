@@ -21,6 +21,7 @@
 #include "features/profiles/presentation/profile_screens.h"
 #include "features/roster/presentation/roster_screens.h"
 #include "features/settings/presentation/settings_screens.h"
+#include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
@@ -126,8 +127,20 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
     auto ensureOnline = [&container = _container] {
         return OnlineFeatures::ensureAvailable(container, true, [](const std::string&) {});
     };
-    tactics::installTacticLibraryScreens(engine, _container, *_catalog, std::move(navigation),
-                                         std::move(ensureOnline));
+    tactics::installTacticLibraryScreens(engine, _container, *_catalog, std::move(navigation), ensureOnline);
+    installTacticEditorScreen(engine, std::move(ensureOnline));
+}
+
+void CorvaneApp::installTacticEditorScreen(QQmlEngine& engine, std::function<bool()> ensureOnline) {
+    AppRouter::setScreenComponent(RouteId::tacticEditor,
+                                  QUrl(QString::fromLatin1(tactics::TacticEditorScreens::kEditorScreen)));
+    AppRouter* router = _router.get();
+    tactics::TacticEditorScreenModel::Navigation navigation{
+        .go = [router](const std::string& location) { router->go(location); },
+        .pop = [router] { return router->pop(); },
+    };
+    tactics::installTacticEditorScreens(engine, _container, *_catalog, std::move(navigation),
+                                        std::move(ensureOnline));
 }
 
 void CorvaneApp::installRosterScreens(QQmlEngine& engine) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ private:
     void installTacticScreens(QQmlEngine& engine);
     /// A team's roster and the player editor as the routes' screens.
     void installRosterScreens(QQmlEngine& engine);
+    /// The tactic editor as the screen of "/tactics/:id".
+    void installTacticEditorScreen(QQmlEngine& engine, std::function<bool()> ensureOnline);
     /// The field views library and editor entry as the routes' screens.
     void installFieldViewScreens(QQmlEngine& engine);
     void installSettingsScreens(QQmlEngine& engine);

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "bench/support/bench_values.h"
+#include "bench/support/editor_board_seed.h"
 #include "core/database/tables/all_tables.h"
 #include "core/sports/sport_registry.h"
 #include "core/storage/shared_preferences.h"
@@ -38,6 +39,7 @@
 namespace corvane::tactics {
 namespace {
 
+using bench::BoardSeed;
 using bench::numbered;
 using testing::await;
 
@@ -47,8 +49,6 @@ const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
 // Copied from strings, not assigned from literals: GCC 12 warns falsely of overlap there at -O3.
 const std::string kPass = "pass";
 const std::string kRun = "run";
-const std::string kSolid = "solid";
-const std::string kDash = "dash";
 const std::string kTactic = "t";
 
 using bench::percentile95;
@@ -56,54 +56,6 @@ using bench::percentile95;
 class InlineUi final : public UiExecutor {
 public:
     void post(std::function<void()> task) override { task(); }
-};
-
-/// Tactic "t" of 22 players and the ball, with `frames` frames of 4 runs and a pass each.
-struct BoardSeed {
-    std::vector<db::TacticPlacement> placements;
-    std::vector<db::TacticFrame> frames;
-    std::vector<db::TacticFramePose> poses;
-    std::vector<db::TacticAction> arrows;
-
-    explicit BoardSeed(int frameCount) {
-        for (int i = 0; i < 22; ++i) {
-            placements.push_back({numbered("p", i), "t", std::nullopt, i < 11 ? "own" : "opposition",
-                                  std::nullopt, 0.05 + 0.04 * i, 0.2 + 0.02 * (i % 11), 0.0, i, kAt, kAt});
-        }
-        placements.push_back(
-            {"ball", "t", std::nullopt, "own", std::string("object:ball"), 0.05, 0.2, 0.0, 22, kAt, kAt});
-        for (int f = 0; f < frameCount; ++f) {
-            const std::string frameId = numbered("f", f);
-            frames.push_back({frameId, "t", f, f == 0 ? 0 : 1800, std::nullopt, kAt, kAt});
-            for (const auto& placement : placements) {
-                poses.push_back({std::string(frameId).append(placement.id), frameId, placement.id,
-                                 placement.canonicalX, placement.canonicalY + 0.03 * f, 0.0, kAt, kAt});
-            }
-            for (int a = 0; a < 5; ++a) {
-                const bool pass = a == 4;
-                const int owner = (f + a) % 11;
-                db::TacticAction arrow{};
-                arrow.id = std::string(frameId).append(numbered("-a", a));
-                arrow.tacticId = kTactic;
-                arrow.frameId = frameId;
-                arrow.kind = pass ? kPass : kRun;
-                arrow.strokeStyle = pass ? kSolid : kDash;
-                arrow.strokeWidth = 3.0;
-                arrow.strokeColor = 0xFFF5F8FC;
-                arrow.startX = 0.05 + 0.04 * owner;
-                arrow.startY = 0.2 + 0.02 * owner + 0.03 * f;
-                arrow.endX = arrow.startX + 0.02;
-                arrow.endY = arrow.startY + 0.03;
-                arrow.startPlacementId = numbered("p", owner);
-                arrow.endPlacementId = pass ? std::optional(numbered("p", (owner + 3) % 11)) : std::nullopt;
-                arrow.displayOrder = pass ? 2 : 1;
-                arrow.stepT = 0.32;
-                arrow.createdAt = kAt;
-                arrow.updatedAt = kAt;
-                arrows.push_back(std::move(arrow));
-            }
-        }
-    }
 };
 
 /// An open editor of tactic "t" over a real database file, with manual tickers and timers and a

@@ -212,11 +212,6 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(line(12, 20, 12, 5));
              d.stroke(polygon({{6, 11}, {12, 5}, {18, 11}}, false));
          }},
-        {"arrow-back",
-         [](Pen& d) {
-             d.stroke(line(20, 12, 5, 12));
-             d.stroke(polygon({{11, 6}, {5, 12}, {11, 18}}, false));
-         }},
         {"arrow-downward",
          [](Pen& d) {
              d.stroke(line(12, 4, 12, 19));
@@ -461,6 +456,138 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(sensorWaves(false), 1.8);
              d.fill(circle(12, 12, 2.2));
              d.stroke(line(3.5, 3.5, 20.5, 20.5), 1.8);
+         }},
+        // The tactic editor's chrome.
+        {"pointer",
+         [](Pen& d) {
+             d.fill(polygon({{6, 3}, {18, 13}, {12.5, 13.5}, {15.5, 20}, {13, 21}, {10, 14.5}, {6, 18}}));
+         }},
+        {"movie",
+         [](Pen& d) {
+             QPainterPath frame;
+             frame.addRoundedRect(QRectF(3.5, 5, 17, 14), 2, 2);
+             d.stroke(frame, 1.8);
+             d.stroke(line(3.5, 9, 20.5, 9), 1.5);
+             d.stroke(line(8, 5, 8, 9), 1.5);
+             d.stroke(line(13, 5, 13, 9), 1.5);
+             d.stroke(line(18, 5, 18, 9), 1.5);
+         }},
+        {"groups",
+         [](Pen& d) {
+             d.fill(circle(9, 8, 3.2));
+             d.fill(circle(16.5, 9, 2.6));
+             QPainterPath bodies;
+             bodies.moveTo(3, 19);
+             bodies.cubicTo(3, 13, 15, 13, 15, 19);
+             bodies.closeSubpath();
+             bodies.moveTo(14, 14.5);
+             bodies.cubicTo(17, 12.5, 21, 14, 21, 19);
+             bodies.lineTo(16.5, 19);
+             bodies.closeSubpath();
+             d.fill(bodies);
+         }},
+        {"shapes",
+         [](Pen& d) {
+             d.stroke(circle(8, 8, 4), 1.8);
+             d.stroke(polygon({{16, 4}, {20.5, 11}, {11.5, 11}}), 1.8);
+             QPainterPath square;
+             square.addRect(QRectF(11, 13, 8, 7));
+             d.stroke(square, 1.8);
+         }},
+        {"cube",
+         [](Pen& d) {
+             d.stroke(polygon({{12, 3}, {20, 7.5}, {20, 16.5}, {12, 21}, {4, 16.5}, {4, 7.5}}), 1.7);
+             d.stroke(polygon({{4, 7.5}, {12, 12}, {20, 7.5}}, false), 1.5);
+             d.stroke(line(12, 12, 12, 21), 1.5);
+         }},
+        {"sparkles",
+         [](Pen& d) {
+             d.fill(polygon({{10, 3}, {12, 9}, {18, 11}, {12, 13}, {10, 19}, {8, 13}, {2, 11}, {8, 9}}));
+             d.fill(
+                 polygon({{18, 13}, {19, 16}, {22, 17}, {19, 18}, {18, 21}, {17, 18}, {14, 17}, {17, 16}}));
+         }},
+        {"place",
+         [](Pen& d) {
+             QPainterPath pin;
+             pin.moveTo(12, 21);
+             pin.cubicTo(6, 14, 5, 11, 5, 9);
+             pin.cubicTo(5, 1, 19, 1, 19, 9);
+             pin.cubicTo(19, 11, 18, 14, 12, 21);
+             pin.closeSubpath();
+             d.stroke(pin, 1.8);
+             d.fill(circle(12, 9, 2.4));
+         }},
+        {"drag-indicator",
+         [](Pen& d) {
+             for (qreal y : {6.0, 12.0, 18.0}) {
+                 d.fill(circle(9, y, 1.6));
+                 d.fill(circle(15, y, 1.6));
+             }
+         }},
+        {"content-copy",
+         [](Pen& d) {
+             QPainterPath back;
+             back.addRoundedRect(QRectF(4, 3, 11, 13), 1.5, 1.5);
+             d.stroke(back, 1.6);
+             QPainterPath front;
+             front.addRoundedRect(QRectF(9, 8, 11, 13), 1.5, 1.5);
+             d.fill(front);
+         }},
+        {"content-paste",
+         [](Pen& d) {
+             QPainterPath board;
+             board.addRoundedRect(QRectF(5, 5, 14, 16), 2, 2);
+             d.stroke(board, 1.7);
+             QPainterPath clip;
+             clip.addRoundedRect(QRectF(9, 3, 6, 4), 1, 1);
+             d.fill(clip);
+         }},
+        {"checkbox",
+         [](Pen& d) {
+             QPainterPath box;
+             box.addRoundedRect(QRectF(4, 4, 16, 16), 3, 3);
+             d.fill(box);
+         }},
+        {"checkbox-outline",
+         [](Pen& d) {
+             QPainterPath box;
+             box.addRoundedRect(QRectF(4.5, 4.5, 15, 15), 3, 3);
+             d.stroke(box, 1.8);
+         }},
+        {"fullscreen",
+         [](Pen& d) {
+             d.stroke(polygon({{4, 9}, {4, 4}, {9, 4}}, false));
+             d.stroke(polygon({{15, 4}, {20, 4}, {20, 9}}, false));
+             d.stroke(polygon({{20, 15}, {20, 20}, {15, 20}}, false));
+             d.stroke(polygon({{9, 20}, {4, 20}, {4, 15}}, false));
+         }},
+        {"fullscreen-exit",
+         [](Pen& d) {
+             d.stroke(polygon({{4, 9}, {9, 9}, {9, 4}}, false));
+             d.stroke(polygon({{15, 4}, {15, 9}, {20, 9}}, false));
+             d.stroke(polygon({{20, 15}, {15, 15}, {15, 20}}, false));
+             d.stroke(polygon({{9, 20}, {9, 15}, {4, 15}}, false));
+         }},
+        {"arrow-back",
+         [](Pen& d) {
+             d.stroke(line(5, 12, 20, 12), 2.2);
+             d.stroke(polygon({{11, 6}, {5, 12}, {11, 18}}, false), 2.2);
+         }},
+        {"save",
+         [](Pen& d) {
+             d.stroke(polygon({{4, 4}, {16.5, 4}, {20, 7.5}, {20, 20}, {4, 20}}), 1.8);
+             QPainterPath label;
+             label.addRect(QRectF(8, 4, 7, 5));
+             d.fill(label);
+             d.fill(circle(12, 14.5, 2.6));
+         }},
+        {"expand-less",
+         [](Pen& d) {
+             d.stroke(polygon({{6, 15}, {12, 9}, {18, 15}}, false), 2.2);
+         }},
+        {"check",
+         [](Pen& d) {
+             d.stroke(polygon({{5, 12.5}, {10, 17.5}, {19.5, 7}}, false), 2.4);
          }},
     };
     return table;

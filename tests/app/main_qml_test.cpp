@@ -173,6 +173,7 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
         // The routes whose screens have landed show them; the others their placeholder.
         const std::map<std::string, std::string> screens{{"tacticsLibrary", "tactics-library-screen"},
                                                          {"tacticDetails", "tactic-details-page"},
+                                                         {"tacticEditor", "tactic-editor-screen"},
                                                          {"teamsLibrary", "teams-library-screen"},
                                                          {"roster", "roster-route-screen"},
                                                          {"playerEditorNew", "player-editor-route-screen"},

@@ -68,6 +68,13 @@ void TacticEditorScreenState::togglePlay() {
     }
 }
 
+void TacticEditorScreenState::revealChrome() {
+    if (_chromeHiddenForPlayback) {
+        _chromeHiddenForPlayback = false;
+        scheduleRebuild();
+    }
+}
+
 void TacticEditorScreenState::chooseFrame(int index) {
     _playback->snapToFrame(index);
     if (_build.procedural) {

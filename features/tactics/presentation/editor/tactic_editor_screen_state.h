@@ -222,6 +222,8 @@ public:
     QFuture<void> addFrame(TacticBoardSnapshot snapshot, std::string sportId);
     QFuture<void> deleteFrame(TacticBoardSnapshot snapshot);
     void togglePlay();
+    /// Brings back the chrome that starting playback hid (a tap on the reveal layer).
+    void revealChrome();
     /// The timeline's frame choice: the frame shown, and on a procedural view its camera.
     void chooseFrame(int index);
 

@@ -1,0 +1,97 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Tactics.Editor
+
+// The phone's catalog menu of the open pane: tiles in a wrapping row, each dragged upwards or
+// downwards onto the board (sideways motion is left to the gestures around it).
+GlassPanel {
+    id: menu
+    key: model.chrome.openPane === 1 ? "objects-catalog-menu" : "players-catalog-menu"
+
+    required property var model
+    required property Item canvas
+    readonly property bool objects: model.chrome.openPane === 1
+
+    radius: 16
+    width: Math.min(228, content.implicitWidth) + 28
+    height: content.implicitHeight + 24
+
+    Column {
+        id: content
+        x: 14
+        y: 12
+        width: 228
+        spacing: 10
+        Row {
+            width: parent.width
+            Label {
+                width: parent.width - 32
+                text: menu.objects ? Catalog.strings.tacticsObjectsHeading : Catalog.strings.commonPlayers.toUpperCase()
+                font.bold: true
+                font.pixelSize: 12
+                color: Theme.chromeForeground
+            }
+            ToolIconButton {
+                key: "catalog-menu-close"
+                icon: "close"
+                iconSize: 16
+                label: Catalog.strings.commonClose
+                onActivated: menu.model.closePane()
+            }
+        }
+        Flow {
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: menu.objects ? menu.model.catalogObjects : menu.model.catalogPlayers
+                delegate: CatalogDragSource {
+                    id: tile
+                    required property string rowId
+                    required property string title
+                    required property string payload
+                    required property string tint
+                    objectName: rowId
+                    width: 68
+                    height: 72
+                    vertical: true
+                    target: menu.canvas
+                    opacity: dragging ? 0.45 : 1
+                    Rectangle {
+                        id: box
+                        width: parent.width
+                        height: parent.height - 20
+                        radius: 12
+                        color: "transparent"
+                        border.color: Theme.withOpacity(Theme.chromeForeground, 0.18)
+                        CatalogPreview {
+                            anchors.centerIn: parent
+                            width: 28
+                            height: 28
+                            payload: tile.payload
+                            tint: tile.tint
+                        }
+                    }
+                    Label {
+                        y: box.height + 4
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: tile.title
+                        font.pixelSize: 11
+                        color: Theme.chromeForeground
+                    }
+                }
+            }
+        }
+        Label {
+            text: Catalog.strings.tacticsDragOntoField
+            font.pixelSize: 11
+            color: Theme.withOpacity(Theme.chromeForeground, 0.6)
+        }
+    }
+}

@@ -1,0 +1,195 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.UiKit
+import Corvane.L10n
+
+// The note style panel at the right edge, always dark: the note's kind and, expanded, the sheet of
+// its style. Every edit goes to the view model at once, which writes the note.
+GlassPanel {
+    id: panel
+    key: "note-style-panel"
+
+    required property var model
+    property real maxHeight: 400
+    readonly property var n: model.note
+    readonly property color ink: "#F5F8FC"
+    readonly property color muted: Qt.rgba(0.96, 0.97, 0.99, 0.65)
+
+    radius: 20
+    tint: "#E60B1622"
+    height: n.collapsed ? header.height + 16 : maxHeight
+
+    function has(section) { return panel.n.sections.indexOf(section) >= 0 }
+
+    Item {
+        id: header
+        x: 16
+        y: panel.n.collapsed ? 8 : 12
+        width: panel.width - (panel.n.collapsed ? 24 : 28)
+        height: panel.n.collapsed ? 36 : 48
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 80
+            Label { width: parent.width; elide: Text.ElideRight; text: panel.n.title; font.bold: true; color: panel.ink }
+            Label {
+                visible: !panel.n.collapsed
+                width: parent.width
+                elide: Text.ElideRight
+                text: Catalog.strings.settingsBoardPreferencesSubtitle
+                font.pixelSize: 12
+                color: panel.muted
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            ToolIconButton {
+                key: panel.n.collapsed ? "note-style-panel-expand" : "note-style-panel-collapse"
+                icon: panel.n.collapsed ? "expand-more" : "expand-less"
+                iconSize: 18
+                color: panel.ink
+                label: panel.n.collapsed ? Catalog.strings.tacticsExpandNoteStyle : Catalog.strings.tacticsCollapseNoteStyle
+                onActivated: panel.model.toggleNoteCollapsed()
+            }
+            ToolIconButton {
+                key: "note-style-panel-close"
+                icon: "close"
+                iconSize: 18
+                color: panel.ink
+                label: Catalog.strings.commonClose
+                onActivated: panel.model.closeNote()
+            }
+        }
+    }
+
+    Flickable {
+        visible: !panel.n.collapsed
+        x: 16
+        y: header.y + header.height + 12
+        width: panel.width - 28
+        height: Math.max(0, panel.height - y - 12)
+        clip: true
+        contentHeight: sheet.implicitHeight + 16
+        Column {
+            id: sheet
+            width: parent.width
+            spacing: 16
+
+            Flow {
+                visible: panel.has("presets")
+                width: parent.width
+                spacing: 8
+                Repeater {
+                    model: [
+                        { name: "clean", label: Catalog.strings.tacticsPresetClean },
+                        { name: "focus", label: Catalog.strings.tacticsPresetFocus },
+                        { name: "contrast", label: Catalog.strings.tacticsPresetContrast }
+                    ]
+                    delegate: AppFilterChip {
+                        required property var modelData
+                        key: "note-preset-" + modelData.name
+                        label: modelData.label
+                        selected: panel.n.preset === modelData.name
+                        onToggled: panel.model.chooseNotePreset(modelData.name)
+                    }
+                }
+            }
+            TextArea {
+                id: body
+                objectName: "note-body-field"
+                visible: panel.has("body")
+                width: parent.width
+                placeholderText: panel.n.bodyLabel
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                color: panel.ink
+                // The model takes outside changes over; while typing, the field's text stands.
+                Binding on text { value: panel.n.body; when: !body.activeFocus }
+                onTextChanged: if (activeFocus) panel.model.setNoteBody(text, true)
+            }
+            Column {
+                visible: panel.has("font")
+                width: parent.width
+                spacing: 6
+                Label { text: Catalog.strings.tacticsFont; color: panel.muted }
+                AppSegmentedControl {
+                    key: "note-font-control"
+                    width: parent.width
+                    segments: [{ value: 0, label: Catalog.strings.noteFontSans }, { value: 1, label: Catalog.strings.noteFontSerif },
+                               { value: 2, label: Catalog.strings.noteFontMarker }]
+                    selected: panel.n.font
+                    onPicked: (value) => panel.model.setNoteFont(value)
+                }
+            }
+            Column {
+                visible: panel.has("size")
+                width: parent.width
+                Row {
+                    width: parent.width
+                    Label { width: parent.width - 40; text: Catalog.strings.tacticsSize; color: panel.muted }
+                    Label { objectName: "note-font-size-value"; text: panel.n.sizePoints; color: panel.ink }
+                }
+                Slider {
+                    objectName: "note-font-size-slider"
+                    width: parent.width
+                    from: 0.5
+                    to: 3.0
+                    stepSize: 0.05
+                    value: panel.n.sizeFactor
+                    onMoved: panel.model.setNoteSize(value)
+                }
+            }
+            Column {
+                visible: panel.has("orientation")
+                width: parent.width
+                spacing: 6
+                Label { text: Catalog.strings.tacticsOrientation; color: panel.muted }
+                AppSegmentedControl {
+                    key: "note-orientation-control"
+                    width: parent.width
+                    segments: [{ value: 0, label: Catalog.strings.noteOrientUpright }, { value: 1, label: Catalog.strings.noteOrientRight },
+                               { value: 2, label: Catalog.strings.noteOrientDown }, { value: 3, label: Catalog.strings.noteOrientLeft }]
+                    selected: panel.n.orientation
+                    onPicked: (value) => panel.model.setNoteOrientation(value)
+                }
+            }
+            Column {
+                visible: panel.has("widthHeight")
+                width: parent.width
+                Label { text: Catalog.strings.tacticsWidth; color: panel.muted }
+                Slider {
+                    objectName: "note-width-slider"
+                    width: parent.width
+                    from: 0.08
+                    to: panel.n.widthMax
+                    value: panel.n.width
+                    onMoved: panel.model.setNoteWidth(value)
+                }
+                Label { text: Catalog.strings.tacticsHeight; color: panel.muted }
+                Slider {
+                    objectName: "note-height-slider"
+                    width: parent.width
+                    from: 0.06
+                    to: 0.35
+                    value: panel.n.height
+                    onMoved: panel.model.setNoteHeight(value)
+                }
+            }
+            Switch {
+                objectName: "note-this-frame-switch"
+                visible: panel.has("thisFrame")
+                text: Catalog.strings.tacticsNoteThisFrame
+                checked: panel.n.thisFrameOn
+                onToggled: panel.model.setNoteThisFrame(checked)
+            }
+            Switch {
+                objectName: "note-show-on-first-frame-switch"
+                visible: panel.has("firstFrame")
+                text: checked ? Catalog.strings.tacticsHideOnTactic : Catalog.strings.tacticsShowOnTactic
+                checked: panel.n.firstFrameOn
+                onToggled: panel.model.toggleNoteFirstFrame()
+            }
+        }
+    }
+}

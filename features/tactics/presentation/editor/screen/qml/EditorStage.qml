@@ -1,0 +1,171 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Canvas
+
+// The editor's stage: the board, the chrome laid over it by form factor, the bottom bar in its glass
+// panel, the right-edge panels, the focus bar, the reveal layer and the editor's pop-ups. While a
+// paste is written the whole stage takes no input.
+Item {
+    id: stage
+    objectName: "tactic-editor-stage"
+
+    required property var model
+    readonly property var chrome: model.chrome
+    readonly property var bar: model.toolbar
+
+    FieldCanvas {
+        id: canvas
+        objectName: "editor-canvas"
+        anchors.fill: parent
+        Component.onCompleted: stage.model.attachCanvas(canvas)
+    }
+
+    // The toolbar: top bar, tool dock, catalog panel and the pitch view cluster.
+    EditorToolbar {
+        anchors.fill: parent
+        visible: !stage.chrome.chromeHidden
+        model: stage.model
+        canvas: canvas
+    }
+
+    RevealControlsLayer {
+        anchors.fill: parent
+        visible: stage.chrome.tapToReveal
+        onTapped: stage.model.revealChrome()
+    }
+
+    // The bottom bar: the timeline across the full width, or the selection bar between the insets.
+    GlassPanel {
+        id: bottomPanel
+        key: "editor-bottom-panel"
+        visible: stage.chrome.bottomBar !== 0
+        radius: 20
+        readonly property bool timeline: stage.chrome.bottomBar === 2
+        readonly property real side: timeline ? 12 : Math.max(12, stage.chrome.selectionSideInset)
+        x: timeline ? 12 : Math.max(side, (stage.width - width) / 2)
+        width: timeline ? stage.width - 24 : Math.min(760, stage.width - 2 * side)
+        height: Math.max(52, content.implicitHeight)
+        y: stage.height - 12 - stage.chrome.dockInset - height
+        Loader {
+            id: content
+            width: parent.width
+            sourceComponent: bottomPanel.timeline ? timelineBar : selectionBar
+        }
+    }
+    Component {
+        id: timelineBar
+        EditorTimelineBar { model: stage.model }
+    }
+    Component {
+        id: selectionBar
+        EditorSelectionBar { model: stage.model }
+    }
+
+    EditorCameraPanel {
+        visible: stage.chrome.cameraOpen && !stage.chrome.chromeHidden
+        model: stage.model
+        x: stage.width - stage.chrome.panelRight - width
+        y: stage.chrome.panelTop
+        width: stage.chrome.panelWidth
+        height: Math.max(0, stage.height - y - 12 - stage.chrome.dockInset)
+    }
+
+    EditorNotePanel {
+        visible: stage.chrome.noteStyleShown
+        model: stage.model
+        x: stage.width - stage.chrome.panelRight - width
+        y: stage.chrome.panelTop
+        width: stage.chrome.panelWidth
+        maxHeight: Math.max(0, stage.height - y - 12 - stage.chrome.dockInset)
+    }
+
+    // Focus mode: a slim bar with the tactic's name and a way back to the controls.
+    AppToolbar {
+        objectName: "editor-focus-bar"
+        visible: stage.chrome.focusMode
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        title: stage.bar.title
+        actions: [
+            Component {
+                ToolIconButton {
+                    key: "editor-show-controls"
+                    icon: "fullscreen-exit"
+                    label: Catalog.strings.matchesShowControls
+                    onActivated: stage.model.showControls()
+                }
+            }
+        ]
+    }
+
+    EditorArrowMenu { model: stage.model }
+
+    Dialog {
+        id: unsaved
+        objectName: "editor-unsaved-dialog"
+        anchors.centerIn: parent
+        modal: true
+        title: Catalog.strings.tacticsUnsavedTitle
+        property bool answered: false
+        onOpened: answered = false
+        onClosed: if (!answered) stage.model.answerUnsaved("")
+        Label {
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            width: Math.min(360, stage.width - 80)
+            text: Catalog.strings.tacticsUnsavedMessage
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "editor-unsaved-discard"
+                text: Catalog.strings.commonDiscard
+                onClicked: { unsaved.answered = true; stage.model.answerUnsaved("discard"); unsaved.close() }
+            }
+            Button {
+                objectName: "editor-unsaved-draft"
+                text: Catalog.strings.tacticsKeepDraft
+                onClicked: { unsaved.answered = true; stage.model.answerUnsaved("draft"); unsaved.close() }
+            }
+            Button {
+                objectName: "editor-unsaved-save"
+                text: Catalog.strings.commonSave
+                highlighted: true
+                onClicked: { unsaved.answered = true; stage.model.answerUnsaved("save"); unsaved.close() }
+            }
+        }
+    }
+
+    Label {
+        id: toast
+        objectName: "editor-toast"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: stage.chrome.panelTop
+        visible: false
+        padding: 10
+        textFormat: Text.PlainText
+        color: Theme.onInverseSurface
+        background: Rectangle { radius: 10; color: Theme.inverseSurface }
+        Timer { id: toastTimer; interval: 2600; onTriggered: toast.visible = false }
+    }
+
+    Connections {
+        target: stage.model
+        function onToast(text) { toast.text = text; toast.visible = text !== ""; toastTimer.restart() }
+        function onUnsavedChoiceRequested() { unsaved.open() }
+    }
+
+    // A paste being written: the stage ignores the pointer.
+    MouseArea {
+        objectName: "editor-absorb"
+        anchors.fill: parent
+        enabled: stage.chrome.absorbing
+        visible: enabled
+        hoverEnabled: true
+        preventStealing: true
+    }
+}

@@ -1,0 +1,354 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+
+// The chrome over the board: the top bar (desktop or phone form), the tool dock at the left or the
+// bottom, the catalog panel beside the rail and the pitch view cluster at the bottom right. Pointer
+// input that hits none of its controls reaches the board.
+Item {
+    id: toolbar
+
+    required property var model
+    required property Item canvas
+    readonly property var chrome: model.chrome
+    readonly property var bar: model.toolbar
+    readonly property bool phone: chrome.phone
+    readonly property real bottomInset: chrome.timelineInset
+    readonly property real dockExtent: chrome.dockLeft ? 0 : chrome.dockInset
+
+    // The top bar.
+    Row {
+        id: topBar
+        objectName: phone ? "editor-phone-bar" : "editor-desktop-bar"
+        x: 12
+        y: 12
+        width: toolbar.width - 24
+        height: phone ? 44 : 52
+        spacing: 8
+        layoutDirection: Qt.LeftToRight
+
+        GlassCircleButton {
+            key: "editor-back"
+            anchors.verticalCenter: parent.verticalCenter
+            size: toolbar.phone ? 40 : 44
+            icon: "arrow-back"
+            tooltip: Catalog.strings.commonBack
+            onActivated: toolbar.model.back()
+        }
+        Item { width: toolbar.phone ? 0 : 4; height: 1 }
+        ChromeIdentityCard {
+            key: "editor-identity"
+            anchors.verticalCenter: parent.verticalCenter
+            // The card takes what the controls leave, so the bar never runs off the screen.
+            width: Math.max(40, topBar.width - trailing.width - (toolbar.phone ? 40 : 48) - 3 * topBar.spacing)
+            type: toolbar.bar.playType
+            badge: toolbar.bar.badge
+            title: toolbar.bar.title
+            compact: toolbar.phone
+            framed: true
+        }
+        Row {
+            id: trailing
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            // The mode switch with undo and redo, only for an editor (and in the phone's landscape chrome).
+            GlassPanel {
+                id: modes
+                key: "editor-mode-segment"
+                visible: toolbar.bar.modeOffered && (!toolbar.phone || toolbar.chrome.landscapeChrome)
+                radius: 16
+                padding: 4
+                width: modeRow.implicitWidth + 8
+                height: modeRow.implicitHeight + 8
+                readonly property bool labels: toolbar.chrome.modeLabels && !toolbar.phone
+                Row {
+                    id: modeRow
+                    x: 4
+                    y: 4
+                    spacing: 2
+                    Repeater {
+                        model: [
+                            { name: "select", icon: "pointer", label: Catalog.strings.tacticsSelect },
+                            { name: "draw", icon: "edit", label: Catalog.strings.tacticsDraw },
+                            { name: "animate", icon: "play", label: Catalog.strings.tacticsAnimate },
+                            { name: "playsage", icon: "sparkles", label: "Playsage" }
+                        ]
+                        delegate: ChromeAction {
+                            required property var modelData
+                            key: "mode-" + modelData.name
+                            icon: modelData.icon
+                            label: modelData.label
+                            horizontal: true
+                            compact: toolbar.phone
+                            showLabel: modes.labels
+                            filled: true
+                            selected: toolbar.bar.mode === modelData.name
+                            actionable: toolbar.bar.modeOffered && (modelData.name !== "animate" || toolbar.bar.animateAllowed)
+                            onActivated: toolbar.model.setMode(modelData.name)
+                        }
+                    }
+                }
+            }
+            GlassPanel {
+                key: "editor-history"
+                visible: modes.visible
+                radius: 16
+                width: historyRow.implicitWidth + 8
+                height: historyRow.implicitHeight + 8
+                Row {
+                    id: historyRow
+                    x: 4
+                    y: 4
+                    spacing: 2
+                    ChromeAction {
+                        key: "editor-undo"
+                        icon: "undo"
+                        label: Catalog.strings.commonUndo
+                        compact: toolbar.phone
+                        actionable: toolbar.bar.canUndo
+                        onActivated: toolbar.model.undo()
+                    }
+                    ChromeAction {
+                        key: "editor-redo"
+                        icon: "redo"
+                        label: Catalog.strings.commonRedo
+                        compact: toolbar.phone
+                        actionable: toolbar.bar.canRedo
+                        onActivated: toolbar.model.redo()
+                    }
+                }
+            }
+            // The slot of the live participants: it shows nothing without peers.
+            Item {
+                objectName: "editor-live-slot"
+                width: 0
+                height: 1
+                visible: toolbar.bar.peerCount > 0
+            }
+            GlassPanel {
+                id: deviceStatus
+                key: "device-status"
+                visible: !toolbar.phone
+                radius: 16
+                width: statusRow.implicitWidth + 20
+                height: 40
+                readonly property var looks: [
+                    { icon: "cloud-off", color: Theme.onSurfaceVariant, label: Catalog.strings.commonOffline },
+                    { icon: "devices", color: Theme.tertiary, label: Catalog.strings.syncOnDevice },
+                    { icon: "sync", color: Theme.primary, label: Catalog.strings.commonSyncing },
+                    { icon: "cloud-done", color: Theme.success, label: Catalog.strings.syncDeviceSynced },
+                    { icon: "error", color: Theme.error, label: Catalog.strings.syncFailed },
+                    { icon: "warning", color: Theme.error, label: Catalog.strings.syncConflict }
+                ]
+                readonly property var look: looks[Math.max(0, Math.min(5, toolbar.bar.syncStatus))]
+                ToolTip.visible: statusHover.hovered
+                ToolTip.text: look.label
+                HoverHandler { id: statusHover }
+                Row {
+                    id: statusRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; size: 16; name: deviceStatus.look.icon; color: Theme.chromeForeground }
+                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 7; height: 7; radius: 3.5; color: deviceStatus.look.color }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !toolbar.chrome.topBarCompact
+                        text: deviceStatus.look.label
+                        color: Theme.chromeForeground
+                    }
+                    Button {
+                        objectName: "device-status-retry"
+                        visible: toolbar.bar.syncStatus === 4
+                        flat: true
+                        text: Catalog.strings.commonRetry
+                        onClicked: toolbar.model.retrySync()
+                    }
+                }
+            }
+            ChromeAction {
+                key: "tactic-share"
+                visible: toolbar.bar.shareOffered
+                icon: "share"
+                label: Catalog.strings.commonShare
+                horizontal: true
+                showLabel: !toolbar.chrome.topBarCompact && !toolbar.phone
+                onActivated: toolbar.model.share()
+            }
+            ChromeAction {
+                key: "tactic-comments"
+                visible: toolbar.bar.commentsOffered
+                icon: "comment"
+                label: Catalog.strings.commonComments
+                horizontal: true
+                showLabel: !toolbar.chrome.topBarCompact && !toolbar.phone
+                badgeCount: toolbar.bar.unreadComments
+                onActivated: toolbar.model.comments()
+            }
+            GlassCircleButton {
+                key: "hide-controls"
+                visible: toolbar.bar.hideChromeOffered
+                icon: "fullscreen"
+                tooltip: Catalog.strings.matchesHideControls
+                onActivated: toolbar.model.hideChrome()
+            }
+            GlassCircleButton {
+                key: "board-settings"
+                visible: !toolbar.phone || toolbar.chrome.landscapeChrome
+                size: toolbar.phone ? 40 : 44
+                icon: "settings"
+                tooltip: Catalog.strings.commonPreferences
+                selected: toolbar.chrome.appearanceOpen
+                selectedBorderColor: Theme.primary
+                onActivated: toolbar.model.toggleAppearance()
+            }
+            Button {
+                objectName: "editor-save"
+                visible: toolbar.bar.canEdit
+                height: toolbar.phone ? 40 : 44
+                width: Math.max(72, Math.min(140, implicitWidth))
+                highlighted: true
+                enabled: toolbar.bar.hasUnsavedDraft
+                opacity: enabled ? 1 : 0.55
+                text: toolbar.bar.hasUnsavedDraft ? Catalog.strings.commonSave : Catalog.strings.commonSaved
+                onClicked: toolbar.model.save()
+            }
+            GlassCircleMenuButton {
+                key: "editor-overflow"
+                visible: toolbar.phone
+                tooltip: Catalog.strings.commonMore
+                entries: toolbar.overflowEntries()
+                onSelected: (value) => toolbar.chooseOverflow(value)
+            }
+        }
+    }
+
+    function overflowEntries() {
+        const entries = []
+        const views = toolbar.model.views
+        for (let i = 0; i < views.count; ++i) {
+            entries.push({ value: "view:" + views.idAt(i), text: views.labelAt(i) })
+        }
+        entries.push({ divider: true })
+        if (!toolbar.chrome.landscapeChrome) {
+            entries.push({ value: "players", text: Catalog.strings.commonPlayers, enabled: toolbar.bar.paneOffered })
+            entries.push({ value: "objects", text: Catalog.strings.commonObjects, enabled: toolbar.bar.paneOffered })
+            entries.push({ value: "camera", text: Catalog.strings.fieldViewsCamera })
+            entries.push({ value: "preferences", text: Catalog.strings.commonPreferences })
+            entries.push({ value: "redo", text: Catalog.strings.commonRedo, enabled: toolbar.bar.canRedo, height: 48 })
+        }
+        entries.push({ value: "fit", text: Catalog.strings.tacticsFitViewSentence })
+        return entries
+    }
+
+    function chooseOverflow(value) {
+        if (value.startsWith("view:")) toolbar.model.selectView(value.substring(5))
+        else if (value === "players") toolbar.model.togglePane(0)
+        else if (value === "objects") toolbar.model.togglePane(1)
+        else if (value === "camera") toolbar.model.toggleCamera()
+        else if (value === "preferences") toolbar.model.toggleAppearance()
+        else if (value === "redo") toolbar.model.redo()
+        else if (value === "fit") toolbar.model.fitView()
+    }
+
+    // The tool dock.
+    EditorToolDock {
+        id: dock
+        model: toolbar.model
+        canvas: toolbar.canvas
+        x: toolbar.chrome.dockLeft ? 12 : (toolbar.width - width) / 2
+        y: toolbar.chrome.dockLeft ? (toolbar.phone ? Math.max(72, (toolbar.height - height) / 2) : 88)
+                                   : toolbar.height - toolbar.bottomInset - 12 - height
+    }
+
+    // The catalog panel beside the rail, or above a bottom dock; on phones the catalog is a menu.
+    EditorCatalogPanel {
+        visible: !toolbar.phone && toolbar.chrome.openPane >= 0
+        model: toolbar.model
+        canvas: toolbar.canvas
+        x: toolbar.chrome.dockLeft ? 82 : 12
+        y: toolbar.chrome.dockLeft ? 88 : toolbar.height - toolbar.bottomInset - 12 - toolbar.dockExtent - height
+        maxListHeight: Math.min(420, toolbar.height - 88 - 120)
+    }
+
+    // The phone's catalog menus.
+    EditorCatalogMenu {
+        visible: toolbar.phone && toolbar.chrome.openPane >= 0
+        model: toolbar.model
+        canvas: toolbar.canvas
+        x: toolbar.chrome.dockLeft ? dock.x + dock.width + 12 : 12
+        y: toolbar.chrome.dockLeft ? Math.max(60, dock.y) : dock.y - height - 10
+    }
+
+    // The pitch view cluster of a 3-D view.
+    Column {
+        objectName: "pitch-view-cluster"
+        visible: !toolbar.phone && toolbar.bar.procedural
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: toolbar.height - toolbar.bottomInset - 12 - toolbar.dockExtent - height
+        spacing: 8
+        GlassPanel {
+            anchors.right: parent.right
+            radius: 16
+            width: clusterRow.implicitWidth + 8
+            height: clusterRow.implicitHeight + 8
+            Row {
+                id: clusterRow
+                x: 4
+                y: 4
+                spacing: 2
+                readonly property bool compact: toolbar.chrome.topBarCompact
+                ChromeAction {
+                    key: "camera-top"
+                    visible: toolbar.bar.topDownOffered
+                    icon: "place"
+                    label: Catalog.strings.tacticsTop
+                    horizontal: true
+                    showLabel: !clusterRow.compact
+                    onActivated: toolbar.model.topDown()
+                }
+                ChromeAction {
+                    key: "camera-tool"
+                    icon: "cube"
+                    label: "3D"
+                    horizontal: true
+                    showLabel: !clusterRow.compact
+                    filled: true
+                    selected: toolbar.bar.orbitOn
+                    onActivated: toolbar.model.toggleOrbit()
+                }
+                ChromeAction {
+                    key: "camera-fit"
+                    icon: "fit-screen"
+                    label: Catalog.strings.tacticsFitView
+                    horizontal: true
+                    showLabel: !clusterRow.compact
+                    onActivated: toolbar.model.fitView()
+                }
+                ChromeAction {
+                    key: "camera-reset"
+                    visible: toolbar.bar.resetOffered
+                    icon: "restart"
+                    label: Catalog.strings.fieldViewsResetView
+                    horizontal: true
+                    onActivated: toolbar.model.resetView()
+                }
+            }
+        }
+        Label {
+            objectName: "camera-orbit-hint"
+            anchors.right: parent.right
+            visible: toolbar.bar.orbitOn
+            text: Catalog.strings.tacticsOrbitHint
+            font.pixelSize: 11
+            opacity: 0.7
+            color: "#F5F8FC"
+            style: Text.Raised
+            styleColor: "#99000000"
+        }
+    }
+}

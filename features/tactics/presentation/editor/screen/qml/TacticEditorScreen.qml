@@ -1,0 +1,90 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.Canvas
+import Corvane.Tactics.Editor
+
+// The tactic editor: the gates (loading, unavailable), then the board with its chrome. Every value
+// comes from the view model, which works it out in C++ on each rebuild; this file only places it.
+Item {
+    id: screen
+    objectName: "tactic-editor-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property var model: TacticEditorScreens.editor(inputs && inputs.tacticId ? inputs.tacticId : "",
+                                                            !!(query && query.comments === "1"))
+    readonly property var chrome: model.chrome
+    readonly property var bar: model.toolbar
+
+    Binding { target: screen.model; property: "viewWidth"; value: screen.width }
+    Binding { target: screen.model; property: "viewHeight"; value: screen.height }
+
+    Rectangle { anchors.fill: parent; color: Theme.canvas }
+
+    // Loading: the tactic, its rows or its views are still on their way.
+    Item {
+        objectName: "tactic-editor-loading"
+        anchors.fill: parent
+        visible: screen.model.page === 0
+        BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+    }
+
+    // The tactic was deleted, or the share is no longer there.
+    Column {
+        objectName: "content-unavailable-page"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        spacing: 12
+        visible: screen.model.page === 2
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: Catalog.strings.contentUnavailableTitle
+            font: Theme.titleLarge.font
+            color: Theme.onSurface
+        }
+        Label {
+            objectName: "content-unavailable-message"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: screen.model.unavailableMessage
+            color: Theme.onSurfaceVariant
+        }
+        Button {
+            objectName: "content-unavailable-back"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Catalog.strings.commonBack
+            onClicked: screen.model.leaveToLibrary()
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: screen.model.page === 1
+        sourceComponent: editorComponent
+    }
+
+    Component {
+        id: editorComponent
+        BoardSelectionShortcuts {
+            id: keys
+            objectName: "editor-shortcuts"
+            focus: true
+            Component.onCompleted: screen.model.attachShortcuts(keys)
+            Keys.onBackPressed: (event) => { event.accepted = true; screen.model.systemBack() }
+
+            EditorStage {
+                anchors.fill: parent
+                model: screen.model
+            }
+        }
+    }
+}

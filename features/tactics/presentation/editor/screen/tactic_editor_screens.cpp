@@ -1,0 +1,52 @@
+#include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
+
+#include <QQmlEngine>
+
+#include "shared/widgets/board/board_qml.h"
+#include "shared/widgets/ui_kit.h"
+
+// Written by the QML module's type registrar; the module has no plugin, so it is called here.
+void qml_register_types_Corvane_Tactics_Editor();
+void qml_register_types_Corvane_Canvas();
+
+namespace corvane::tactics {
+
+TacticEditorScreens::TacticEditorScreens(ProviderContainer& container, const LocalizationScope& texts,
+                                         TacticEditorScreenModel::Navigation navigation,
+                                         std::function<bool()> ensureOnline, QObject* parent)
+    : QObject(parent)
+    , _container(container)
+    , _texts(texts)
+    , _navigation(std::move(navigation))
+    , _ensureOnline(std::move(ensureOnline)) {}
+
+TacticEditorScreenModel* TacticEditorScreens::editor(const QString& tacticId, bool comments) {
+    // A catalog of its own: the scope's may be replaced while the screen is shown.
+    const AppLocalizations* current = _texts.localizations();
+    std::shared_ptr<const AppLocalizations> localizations =
+        lookupAppLocalizations(Locale::fromTag(current != nullptr ? current->localeName() : "en"));
+    TacticEditorScreenModel::Dependencies deps{_container, std::move(localizations), _navigation,
+                                               _ensureOnline, adjust};
+    auto* model = new TacticEditorScreenModel(std::move(deps), tacticId.toStdString(), comments);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+TacticEditorScreens* installTacticEditorScreens(QQmlEngine& engine, ProviderContainer& container,
+                                                const LocalizationScope& texts,
+                                                TacticEditorScreenModel::Navigation navigation,
+                                                std::function<bool()> ensureOnline) {
+    board::registerBoardQmlTypes();
+    static const bool registered = [] {
+        qml_register_types_Corvane_Canvas();
+        qml_register_types_Corvane_Tactics_Editor();
+        return true;
+    }();
+    (void)registered;
+    auto* screens =
+        new TacticEditorScreens(container, texts, std::move(navigation), std::move(ensureOnline), &engine);
+    provideEngineSingleton(engine, screens);
+    return screens;
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,618 @@
+// The tactic editor screen offscreen, as the router shows it, over a real database with a seeded
+// tactic: items found by their keys, driven with QTest, state and rows checked. With
+// CORVANE_SHOTS_DIR set, the screens are also saved there as PNGs (run under Xvfb on the xcb
+// platform to see them as a coach does; CORVANE_SHOTS_DARK=1 for the dark theme).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "app/bootstrap.h"
+#include "core/database/app_database.h"
+#include "core/database/tables/all_tables.h"
+#include "core/layout/app_ui_adapter.h"
+#include "core/storage/shared_preferences.h"
+#include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+#include "tests/support/workspace_values.h"
+
+namespace corvane::tactics {
+namespace {
+
+using ::corvane::testing::await;
+using ::corvane::testing::waitUntil;
+
+const Timestamp kEditorStart = time::fromDatabaseSeconds(1'750'000'000);
+
+struct EditorScreenCase {
+    const char* label;
+    QSize size;
+    TargetPlatform platform;
+};
+const std::vector<EditorScreenCase> kEditorSizes{
+    {"desktop", {1440, 900}, TargetPlatform::gnuLinux},
+    {"tablet", {1024, 768}, TargetPlatform::android},
+    {"phone", {390, 844}, TargetPlatform::android},
+    {"phone-landscape", {844, 390}, TargetPlatform::android},
+};
+
+bool shotsDark() {
+    return qgetenv("CORVANE_SHOTS_DARK") == "1";
+}
+
+/// A container over a database file with one football workspace and a tactic "t1" with two own
+/// players, the catalog in English, and the editor screen in an offscreen window.
+class EditorScreen {
+public:
+    EditorScreen(WorkspaceRole role, const EditorScreenCase& size) : _case(size) {
+        setTargetPlatformOverride(size.platform);
+        await(database->insert(
+            db::WorkspacesCompanion::insert("w1", "Club", "coach", kEditorStart, kEditorStart)));
+        BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
+        std::vector<ProviderOverride> overrides = outcome.overrides();
+        overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
+        overrides.push_back(workspaceAccessProvider.overrideWithValue(
+            WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))));
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
+        ThemeObject::of(&qml.engine())->setDark(shotsDark());
+        installAppStyle(qml.engine());
+        AppCatalog::provideTo(qml.engine(), catalog.get());
+        TacticEditorScreenModel::Navigation navigation{
+            .go = [this](const std::string& location) { gone.push_back(location); },
+            .pop =
+                [this] {
+                    ++pops;
+                    return true;
+                },
+        };
+        installTacticEditorScreens(qml.engine(), *container, *catalog, std::move(navigation),
+                                   [] { return false; });
+        qml.window().resize(size.size);
+        addTactic("t1", "High press");
+        addPlayer("p1", "t1", 0.4, 0.6);
+        addPlayer("p2", "t1", 0.6, 0.6);
+    }
+    ~EditorScreen() {
+        root = nullptr;
+        setTargetPlatformOverride(std::nullopt);
+        ::corvane::testing::drainEvents();
+    }
+
+    void addTactic(const std::string& id, const std::string& name) {
+        await(database->insert(db::TacticsCompanion{.id = id,
+                                                    .workspaceId = std::string("w1"),
+                                                    .name = name,
+                                                    .createdAt = kEditorStart,
+                                                    .updatedAt = kEditorStart}));
+    }
+    void addPlayer(const std::string& id, const std::string& tacticId, double x, double y) {
+        db::TacticPlacement row{id,  tacticId, std::nullopt, "own",       std::nullopt, x, y,
+                                0.0, 0,        kEditorStart, kEditorStart};
+        await(database->insertRow(row));
+    }
+
+    void addNote(const std::string& id, const std::string& body) {
+        await(database->insert(db::TacticNotesCompanion{.id = id,
+                                                        .tacticId = std::string("t1"),
+                                                        .body = body,
+                                                        .canonicalX = 0.5,
+                                                        .canonicalY = 0.4,
+                                                        .createdAt = kEditorStart,
+                                                        .updatedAt = kEditorStart}));
+    }
+    void addRun(const std::string& id, const std::string& from) {
+        db::TacticAction arrow{};
+        arrow.id = id;
+        arrow.tacticId = "t1";
+        arrow.kind = "run";
+        arrow.strokeStyle = "dash";
+        arrow.strokeWidth = 3.0;
+        arrow.strokeColor = 0xFFF5F8FC;
+        arrow.startX = 0.4;
+        arrow.startY = 0.6;
+        arrow.endX = 0.45;
+        arrow.endY = 0.4;
+        arrow.startPlacementId = from;
+        arrow.displayOrder = 1;
+        arrow.createdAt = kEditorStart;
+        arrow.updatedAt = kEditorStart;
+        await(database->insertRow(arrow));
+    }
+    std::vector<db::TacticNote> notes() { return await(database->select(db::Query<db::TacticNotesTable>())); }
+    std::vector<db::TacticAction> arrows() {
+        return await(database->select(db::Query<db::TacticActionsTable>()));
+    }
+    std::vector<db::TacticFrame> frames() {
+        return await(database->select(db::Query<db::TacticFramesTable>()));
+    }
+
+    /// Loads the editor of `tacticId` in a wrapper that hands the adapter its window.
+    bool load(const std::string& tacticId = "t1") {
+        const QByteArray source = QStringLiteral(R"(
+            import QtQuick
+            import Corvane.Theme
+            Item {
+                readonly property var shown: Window.window
+                onShownChanged: AppUi.window = shown
+                Loader {
+                    objectName: "screen-loader"
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("%1", { inputs: { tacticId: "%2" } })
+                }
+            }
+        )")
+                                      .arg(QString::fromLatin1(TacticEditorScreens::kEditorScreen),
+                                           QString::fromStdString(tacticId))
+                                      .toUtf8();
+        root = qml.load(QUrl(QStringLiteral("qrc:/corvane/tests/editor_screen.qml")), source);
+        if (root == nullptr) {
+            return false;
+        }
+        qml.window().show();
+        return waitUntil([&] {
+            auto* loader = item("screen-loader");
+            return loader != nullptr && loader->property("status").toInt() == 1;
+        });
+    }
+    /// Loads and waits for the board.
+    bool open() {
+        return load() && waitUntil([&] { return visible("editor-canvas") != nullptr; });
+    }
+
+    QQuickItem* item(const QString& name, bool visibleOnly = false) {
+        return ::corvane::testing::findItem(qml.window().contentItem(), name, visibleOnly);
+    }
+    QQuickItem* visible(const QString& name) { return item(name, true); }
+    TacticEditorScreenModel& model() {
+        auto* screen = item("tactic-editor-screen");
+        return *qobject_cast<TacticEditorScreenModel*>(screen->property("model").value<QObject*>());
+    }
+    FieldCanvas& canvas() { return *qobject_cast<FieldCanvas*>(item("editor-canvas")); }
+    QPoint centreOf(QQuickItem* target) {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    }
+    void click(QQuickItem* target) { QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centreOf(target)); }
+    /// Waits for a drawn frame, so the positioners have placed what the last change showed.
+    void nextFrame() {
+        bool swapped = false;
+        auto connection =
+            QObject::connect(&qml.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        qml.window().update();
+        waitUntil([&] { return swapped; });
+        QObject::disconnect(connection);
+    }
+    bool clickKey(const QString& key) {
+        nextFrame();
+        QQuickItem* target = visible(key);
+        if (target == nullptr) {
+            return false;
+        }
+        click(target);
+        return true;
+    }
+    /// Drags from the centre of `source` to `to` (window coordinates) in small steps.
+    void drag(QQuickItem* source, QPoint to) {
+        const QPoint from = centreOf(source);
+        QTest::mousePress(&qml.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&qml.window(), from + (to - from) * step / 10);
+        }
+        QTest::mouseRelease(&qml.window(), Qt::LeftButton, {}, to);
+    }
+    std::vector<db::TacticPlacement> placements() {
+        std::vector<db::TacticPlacement> rows;
+        for (auto& row : await(database->select(db::Query<db::TacticPlacementsTable>()))) {
+            if (row.tacticId == "t1") {
+                rows.push_back(std::move(row));
+            }
+        }
+        return rows;
+    }
+    /// Saves the window as `<CORVANE_SHOTS_DIR>/editor-<name>-<size>-<theme>.png` when asked for.
+    void shoot(const std::string& name) {
+        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
+        if (folder.isEmpty()) {
+            return;
+        }
+        QDir().mkpath(QString::fromUtf8(folder));
+        QTest::qWait(300);
+        const QString path = QString::fromUtf8(folder) + "/editor-" + QString::fromStdString(name) + "-" +
+                             _case.label + (shotsDark() ? "-dark" : "-light") + ".png";
+        qml.window().grabWindow().save(path);
+    }
+
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database = file.open();
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog;
+    ::corvane::testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+    std::vector<std::string> gone;
+    int pops = 0;
+
+private:
+    EditorScreenCase _case;
+};
+
+TEST(TacticEditorScreen, EverySizeShowsTheBoardWithItsChromeByFormFactor) {
+    for (const EditorScreenCase& size : kEditorSizes) {
+        SCOPED_TRACE(size.label);
+        EditorScreen screen(WorkspaceRole::owner, size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        const bool phone = std::string_view(size.label).starts_with("phone");
+        const bool portrait = size.size.height() > size.size.width();
+        ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().title == "High press"; }));
+        EXPECT_NE(screen.visible("editor-back"), nullptr);
+        EXPECT_NE(screen.visible("editor-save"), nullptr);
+        EXPECT_NE(screen.visible(phone ? "editor-phone-bar" : "editor-desktop-bar"), nullptr);
+        // The mode switch: on desktops and tablets, and on phones only in the landscape chrome.
+        EXPECT_EQ(screen.visible("mode-select") != nullptr, !phone || !portrait);
+        EXPECT_EQ(screen.visible("select-tool") != nullptr, !phone);
+        EXPECT_EQ(screen.visible("editor-overflow") != nullptr, phone);
+        EXPECT_NE(screen.visible("timeline-tool"), nullptr);
+
+        const EditorChromeView& chrome = screen.model().chrome();
+        EXPECT_EQ(chrome.dockLeft, !portrait);
+        EXPECT_EQ(chrome.dockInset, portrait ? 52.0 : 0.0);
+        EXPECT_EQ(chrome.selectionSideInset, phone ? 0.0 : size.size.width() >= 1100 ? 340.0 : 200.0);
+        // An editor with the players tool gets the selection bar.
+        EXPECT_EQ(chrome.bottomBar, 1);
+        EXPECT_NE(screen.visible("players-select-mode"), nullptr);
+        EXPECT_EQ(screen.canvas().inputs().placements.size(), 2u);
+        screen.shoot("select");
+
+        // Animate mode swaps the selection bar for the timeline and its inset.
+        screen.model().toggleAnimate();
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-bar") != nullptr; }));
+        EXPECT_EQ(screen.visible("player-selection-bar"), nullptr);
+        EXPECT_EQ(screen.model().chrome().timelineInset, screen.model().chrome().timelineHeight + 12);
+        EXPECT_NE(screen.visible("timeline-add-frame"), nullptr);
+        screen.shoot("timeline");
+    }
+}
+
+TEST(TacticEditorScreen, AViewerGetsNoEditingControls) {
+    EditorScreen screen(WorkspaceRole::viewer, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().title == "High press"; }));
+    EXPECT_EQ(screen.visible("editor-save"), nullptr);
+    EXPECT_EQ(screen.visible("mode-select"), nullptr);
+    EXPECT_EQ(screen.visible("editor-undo"), nullptr);
+    EXPECT_EQ(screen.visible("player-selection-bar"), nullptr);
+    // The rail stays, its editing items dimmed.
+    QQuickItem* players = screen.visible("players-tool");
+    ASSERT_NE(players, nullptr);
+    EXPECT_FALSE(players->property("actionable").toBool());
+    EXPECT_FALSE(screen.visible("delete-selection")->property("actionable").toBool());
+    // One frame: no animate mode, no timeline toggle.
+    EXPECT_FALSE(screen.visible("timeline-tool")->property("actionable").toBool());
+    screen.click(players);
+    EXPECT_EQ(screen.model().chrome().openPane, -1);
+    screen.shoot("viewer");
+}
+
+TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    ASSERT_TRUE(screen.clickKey("players-tool"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("catalog-panel") != nullptr; }));
+    QQuickItem* own = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (own = screen.visible("toolbar-player-own")) != nullptr; }));
+    FieldCanvas& canvas = screen.canvas();
+    const QPoint onBoard = canvas.mapToScene(*canvas.canonicalScreen({0.5, 0.3})).toPoint();
+
+    // A vertical move does not start a row's drag: the list keeps it.
+    const QPoint from = screen.centreOf(own);
+    QTest::mousePress(&screen.qml.window(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(&screen.qml.window(), from + QPoint(2, 30));
+    EXPECT_FALSE(own->property("dragging").toBool());
+    QTest::mouseRelease(&screen.qml.window(), Qt::LeftButton, {}, from + QPoint(2, 30));
+
+    // A sideways drag carries the payload; the row stays at 45 % while dragged.
+    QTest::mousePress(&screen.qml.window(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(&screen.qml.window(), from + QPoint(40, 0));
+    EXPECT_TRUE(own->property("dragging").toBool());
+    EXPECT_DOUBLE_EQ(own->opacity(), 0.45);
+    QTest::mouseMove(&screen.qml.window(), onBoard);
+    QTest::mouseRelease(&screen.qml.window(), Qt::LeftButton, {}, onBoard);
+    EXPECT_DOUBLE_EQ(own->opacity(), 1.0);
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 3; }));
+    const auto rows = screen.placements();
+    const auto added = std::find_if(rows.begin(), rows.end(),
+                                    [](const auto& row) { return row.id != "p1" && row.id != "p2"; });
+    ASSERT_NE(added, rows.end());
+    EXPECT_NEAR(added->canonicalX, 0.5, 0.02);
+    EXPECT_NEAR(added->canonicalY, 0.3, 0.02);
+    ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().canUndo; }));
+
+    // The ball from the objects pane.
+    ASSERT_TRUE(screen.clickKey("objects-tool"));
+    QQuickItem* ball = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (ball = screen.visible("toolbar-object-ball")) != nullptr; }));
+    EXPECT_NE(screen.visible("toolbar-object-note-blocked"), nullptr);
+    screen.shoot("catalog");
+    const QPoint spot = canvas.mapToScene(*canvas.canonicalScreen({0.3, 0.5})).toPoint();
+    screen.drag(ball, spot);
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
+
+    // Dropped outside the board, a drag creates nothing.
+    screen.drag(ball, screen.centreOf(screen.visible("catalog-panel")) + QPoint(0, -40));
+    QTest::qWait(50);
+    EXPECT_EQ(screen.placements().size(), 4u);
+}
+
+TEST(TacticEditorScreen, PanelsEscapeAndTheSystemBack) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+
+    ASSERT_TRUE(screen.clickKey("camera-view"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("tactic-camera-panel") != nullptr; }));
+    QQuickItem* panel = screen.visible("tactic-camera-panel");
+    EXPECT_EQ(panel->width(), 360);
+    EXPECT_EQ(panel->y(), 76);
+    EXPECT_EQ(panel->x() + panel->width(), 1440 - 12);
+    EXPECT_EQ(screen.visible("player-selection-bar"), nullptr) << "a side panel takes the bar away";
+    screen.shoot("camera-panel");
+    // The appearance panel excludes the camera panel.
+    ASSERT_TRUE(screen.clickKey("board-settings"));
+    EXPECT_TRUE(model.appearancePanelOpen());
+    EXPECT_FALSE(model.cameraPanelOpen());
+
+    // Back with a panel open closes it and stays.
+    EXPECT_FALSE(model.systemBack());
+    EXPECT_FALSE(model.appearancePanelOpen());
+    EXPECT_EQ(screen.pops, 0);
+
+    // Escape: multi-select off first, then the panels, then the selection.
+    model.toggleSelectPlayers();
+    model.toggleCamera();
+    model.escape();
+    EXPECT_FALSE(model.state().selectPlayersMode());
+    EXPECT_TRUE(model.cameraPanelOpen());
+    model.escape();
+    EXPECT_FALSE(model.cameraPanelOpen());
+    model.state().selectPlacement(model.state().build().placements.front());
+    model.escape();
+    EXPECT_FALSE(model.state().selectedPlacementId());
+
+    // Nothing open: the system back pops at once.
+    EXPECT_TRUE(model.systemBack());
+    EXPECT_EQ(screen.pops, 1);
+}
+
+TEST(TacticEditorScreen, FitViewOnAPhotoViewCollapsesTheChromeIntoTheFocusBar) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    auto photo =
+        db::FieldViewsCompanion::insert("photo", "football", "Main stand", kEditorStart, kEditorStart);
+    photo.workspaceId = std::string("w1");
+    photo.calibrationStatus = std::string("validated");
+    photo.sourceType = std::string("custom");
+    await(screen.database->insert(photo));
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().viewName != ""; }));
+    if (model.toolbar().procedural) {
+        // A 3-D view with its own camera snaps back to it and keeps the chrome.
+        EXPECT_NE(screen.visible("pitch-view-cluster"), nullptr);
+        model.fitView();
+        EXPECT_FALSE(model.focusMode());
+        model.selectView(QStringLiteral("photo"));
+        ASSERT_TRUE(waitUntil([&] { return !model.toolbar().procedural; }));
+    }
+    EXPECT_EQ(screen.visible("pitch-view-cluster"), nullptr) << "a photo has no 3-D camera";
+    model.toggleCamera();
+    model.fitView();
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("editor-focus-bar") != nullptr; }));
+    EXPECT_FALSE(model.cameraPanelOpen());
+    EXPECT_EQ(screen.visible("editor-desktop-bar"), nullptr);
+    EXPECT_EQ(screen.visible("player-selection-bar"), nullptr);
+    EXPECT_EQ(model.chrome().dockInset, 0);
+    ASSERT_TRUE(screen.clickKey("editor-show-controls"));
+    EXPECT_FALSE(model.focusMode());
+}
+
+TEST(TacticEditorScreen, AnIdWithoutATacticShowsTheUnavailablePageInLocalMode) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.load("no-such-tactic")) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("content-unavailable-page") != nullptr; }));
+    EXPECT_EQ(screen.visible("tactic-editor-loading"), nullptr);
+    EXPECT_EQ(screen.visible("content-unavailable-message")->property("text").toString(),
+              QStringLiteral("This tactic was deleted or is no longer shared with you."));
+    ASSERT_TRUE(screen.clickKey("content-unavailable-back"));
+    EXPECT_EQ(screen.gone, std::vector<std::string>{"/tactics"});
+}
+
+TEST(TacticEditorScreen, ADeletedTacticShowsTheUnavailablePage) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    await(screen.database->update(db::TacticsCompanion{.deletedAt = kEditorStart},
+                                  db::TacticsTable::id.equals(std::string("t1"))));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("content-unavailable-page") != nullptr; }));
+    EXPECT_EQ(screen.visible("editor-canvas"), nullptr);
+}
+
+TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhilePlaying) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    screen.addRun("r1", "p1");
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(waitUntil([&] { return screen.canvas().inputs().arrows.size() == 1; }));
+    const FieldCanvasInputs& still = screen.canvas().inputs();
+    EXPECT_EQ(still.tool, FieldTool::players);
+    EXPECT_TRUE(still.stillBoard);
+    EXPECT_FALSE(still.playing);
+    EXPECT_TRUE(static_cast<bool>(still.onCatalogDrop));
+    EXPECT_TRUE(static_cast<bool>(still.onCreateArrow));
+    EXPECT_TRUE(static_cast<bool>(still.onArrowMenu));
+    EXPECT_FALSE(still.controlsOnLeft) << "the desktop keeps its camera controls on the right";
+    EXPECT_EQ(still.controlsBottomInset, 0);
+
+    // Draw mode: the arrows tool, the selection bar gone.
+    ASSERT_TRUE(screen.clickKey("mode-draw"));
+    EXPECT_EQ(screen.canvas().inputs().tool, FieldTool::arrows);
+    EXPECT_EQ(model.toolbar().mode, QStringLiteral("draw"));
+    EXPECT_EQ(screen.visible("player-selection-bar"), nullptr);
+
+    // Two frames and playback: no arrows, no edit callbacks, the players tool.
+    ASSERT_TRUE(screen.clickKey("mode-animate"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-add-frame") != nullptr; }));
+    EXPECT_EQ(screen.canvas().inputs().controlsBottomInset, model.chrome().timelineInset);
+    ASSERT_TRUE(screen.clickKey("timeline-add-frame"));
+    ASSERT_TRUE(waitUntil([&] { return screen.frames().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return model.timeline().frameCount == 2 && model.timeline().hasAnimation; }));
+    model.chooseFrame(0);
+    ASSERT_TRUE(waitUntil([&] { return model.state().playback().baked() != nullptr; }));
+    ASSERT_TRUE(screen.clickKey("timeline-play"));
+    ASSERT_TRUE(waitUntil([&] { return model.timeline().playing; }));
+    const FieldCanvasInputs& playing = screen.canvas().inputs();
+    EXPECT_TRUE(playing.playing);
+    EXPECT_EQ(playing.tool, FieldTool::players);
+    EXPECT_TRUE(playing.arrows.empty());
+    EXPECT_FALSE(static_cast<bool>(playing.onCatalogDrop));
+    EXPECT_FALSE(static_cast<bool>(playing.onCreateArrow));
+    EXPECT_FALSE(static_cast<bool>(playing.onCameraChanged));
+    // The desktop keeps its chrome while playing; the frame buttons step aside.
+    EXPECT_FALSE(model.chrome().chromeHidden);
+    EXPECT_EQ(screen.visible("timeline-add-frame"), nullptr);
+    EXPECT_TRUE(screen.visible("timeline-step-prev")->property("actionable").toBool());
+}
+
+TEST(TacticEditorScreen, StartingPlaybackOnATabletHidesTheChromeUntilATap) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[1]);
+    screen.addRun("r1", "p1");
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    model.toggleAnimate();
+    ASSERT_TRUE(screen.clickKey("timeline-add-frame"));
+    ASSERT_TRUE(waitUntil([&] { return screen.frames().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return model.timeline().frameCount == 2 && model.timeline().hasAnimation; }));
+    model.chooseFrame(0);
+    ASSERT_TRUE(waitUntil([&] { return model.state().playback().baked() != nullptr; }));
+    ASSERT_TRUE(screen.clickKey("timeline-play"));
+    ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
+    EXPECT_EQ(screen.visible("editor-desktop-bar"), nullptr);
+    EXPECT_EQ(screen.visible("timeline-bar"), nullptr);
+    EXPECT_EQ(model.chrome().dockInset, 0);
+    ASSERT_TRUE(screen.clickKey("reveal-controls"));
+    ASSERT_TRUE(waitUntil([&] { return !model.chrome().chromeHidden; }));
+    EXPECT_NE(screen.visible("timeline-bar"), nullptr);
+}
+
+TEST(TacticEditorScreen, TheArrowMenuChangesTheKindAndDismissingChangesNothing) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    screen.addRun("r1", "p1");
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(waitUntil([&] { return model.state().build().arrows.size() == 1; }));
+    const db::TacticAction arrow = model.state().build().arrows.front();
+    auto opened = model.state().openArrowMenu(arrow, 300, 300, model.state().build().snapshot);
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("arrow-kind-run") != nullptr; }));
+    EXPECT_EQ(model.arrowMenu().kinds.front(), QStringLiteral("run"));
+    EXPECT_EQ(model.arrowMenu().currentKind, QStringLiteral("run"));
+    screen.shoot("arrow-menu");
+    model.dismissArrowMenu();
+    await(opened);
+    EXPECT_EQ(screen.arrows().front().kind, "run");
+
+    // A run that may dribble offers run with ball right after it in football; choosing the
+    // checked kind still reports it.
+    opened = model.state().openArrowMenu(arrow, 300, 300, model.state().build().snapshot);
+    ASSERT_TRUE(waitUntil([&] { return model.arrowMenu().open; }));
+    const QStringList kinds = model.arrowMenu().kinds;
+    const auto dribble = kinds.indexOf(QStringLiteral("dribble"));
+    if (dribble >= 0) {
+        EXPECT_EQ(kinds.value(dribble + 1), QStringLiteral("runWithBall"));
+    }
+    QQuickItem* show = screen.visible("arrow-show-in-matches");
+    ASSERT_NE(show, nullptr);
+    screen.click(show);
+    await(opened);
+    EXPECT_FALSE(model.arrowMenu().open);
+}
+
+TEST(TacticEditorScreen, TheNotePanelEditsTheSelectedNote) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    screen.addNote("n1", "Press");
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(waitUntil([&] { return model.state().build().notes.size() == 1; }));
+    model.toggleCamera();
+    model.state().onSelectNote(model.state().build().notes.front());
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("note-style-panel") != nullptr; }));
+    EXPECT_FALSE(model.cameraPanelOpen()) << "a selected note takes the side panels' place";
+    EXPECT_EQ(screen.visible("player-selection-bar"), nullptr);
+    EXPECT_EQ(model.note().sections,
+              (QStringList{"preview", "presets", "body", "font", "size", "orientation", "paper", "ink"}));
+    EXPECT_EQ(model.note().sizePoints, 16);
+    screen.shoot("note-panel");
+
+    model.chooseNotePreset(QStringLiteral("focus"));
+    ASSERT_TRUE(waitUntil([&] { return screen.notes().front().paperColor == 0xFF071526; }));
+    EXPECT_EQ(screen.notes().front().inkColor, 0xFF08C7C5);
+    EXPECT_EQ(model.note().preset, QStringLiteral("focus"));
+    model.setNoteBody(QStringLiteral("Press high"), true);
+    ASSERT_TRUE(waitUntil([&] { return screen.notes().front().body == "Press high"; }));
+
+    // Collapsed, the panel keeps only its header.
+    ASSERT_TRUE(screen.clickKey("note-style-panel-collapse"));
+    EXPECT_NE(screen.visible("note-style-panel-expand"), nullptr);
+    EXPECT_EQ(screen.visible("note-body-field"), nullptr);
+
+    // The first system back deselects the note, the second leaves.
+    EXPECT_FALSE(model.systemBack());
+    EXPECT_FALSE(model.state().selectedNoteId());
+    EXPECT_TRUE(model.systemBack());
+    EXPECT_EQ(screen.pops, 1);
+}
+
+TEST(TacticEditorScreen, TheSelectionBarCopiesAndPastesPlayers) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    EXPECT_EQ(screen.visible("players-copy"), nullptr);
+    EXPECT_EQ(screen.visible("players-paste"), nullptr);
+    ASSERT_TRUE(screen.clickKey("players-select-mode"));
+    EXPECT_TRUE(model.selectionBar().selectMode);
+    ASSERT_TRUE(screen.clickKey("players-select-all"));
+    ASSERT_TRUE(waitUntil([&] { return model.selectionBar().selectedCount == 2; }));
+    ASSERT_TRUE(screen.clickKey("players-copy"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("players-paste") != nullptr; }));
+    ASSERT_TRUE(screen.clickKey("players-paste"));
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().canUndo; }));
+    ASSERT_TRUE(screen.clickKey("editor-undo"));
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().canRedo; }));
+    ASSERT_TRUE(screen.clickKey("editor-redo"));
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
+}
+
+TEST(TacticEditorScreen, APhoneHidesTheChromeByHandAndATapBringsItBack) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[3]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(screen.clickKey("hide-controls"));
+    ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
+    EXPECT_EQ(screen.visible("editor-phone-bar"), nullptr);
+    // The selection bar stays while the chrome waits for a tap.
+    EXPECT_NE(screen.visible("player-selection-bar"), nullptr);
+    ASSERT_TRUE(screen.clickKey("reveal-controls"));
+    EXPECT_NE(screen.visible("editor-phone-bar"), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane::tactics
