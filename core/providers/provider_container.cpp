@@ -13,6 +13,9 @@ struct ProviderContainer::Entry {
     std::shared_ptr<providers_detail::Definition> definition;
     std::shared_ptr<void> value;
     bool building = false;
+    /// Set while the entry is being disposed: releasing its last dependent must not dispose it a
+    /// second time from inside the first.
+    bool disposing = false;
     std::uint64_t order = 0;  // creation order, so the container disposes newest first
     std::vector<std::function<void()>> disposers;
     std::set<Entry*> dependencies;
@@ -159,7 +162,7 @@ void ProviderContainer::closeSubscription(std::uint64_t id) {
 
 void ProviderContainer::releaseIfUnused(Entry& entry) {
     if (entry.definition->autoDispose && entry.listeners.empty() && entry.dependents.empty() &&
-        !entry.building) {
+        !entry.building && !entry.disposing) {
         dispose(entry, nullptr);
     }
 }
@@ -205,6 +208,7 @@ void ProviderContainer::dispose(Entry& entry,
                                 std::vector<std::shared_ptr<providers_detail::Definition>>* rebuild) {
     // What watches this value goes first; during an invalidation, what someone still listens to is
     // rebuilt afterwards and keeps its listeners.
+    entry.disposing = true;
     while (!entry.dependents.empty()) {
         Entry* dependent = *entry.dependents.begin();
         if (rebuild != nullptr && !dependent->listeners.empty()) {

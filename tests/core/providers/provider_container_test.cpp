@@ -73,6 +73,28 @@ TEST_F(ProviderContainerTest, DisposesNewestFirstWithTheContainer) {
                                                   "dispose repository", "dispose database"}));
 }
 
+// An auto-disposed value watched by another: disposing it disposes the watcher first, whose
+// release must not dispose the value a second time from inside the first disposal.
+const Provider<Service> watchedAutoProvider{"watchedAutoProvider",
+                                            [](ProviderRef& ref) {
+                                                ref.onDispose([] { events().push_back("dispose watched"); });
+                                                return Service("watched");
+                                            },
+                                            {.autoDispose = true}};
+const Provider<Service> watcherProvider{"watcherProvider", [](ProviderRef& ref) {
+                                            auto watched = ref.watch(watchedAutoProvider);
+                                            ref.onDispose([] { events().push_back("dispose watcher"); });
+                                            return Service("on " + watched->name);
+                                        }};
+
+TEST_F(ProviderContainerTest, AnAutoDisposedValueWatchedByAnotherIsDisposedOnceWithTheContainer) {
+    {
+        ProviderContainer container;
+        EXPECT_EQ(container.read(watcherProvider)->name, "on watched");
+    }
+    EXPECT_EQ(events(), (std::vector<std::string>{"dispose watcher", "dispose watched"}));
+}
+
 TEST_F(ProviderContainerTest, OverridesReplaceCreation) {
     ProviderContainer container({databaseProvider.overrideWith([](ProviderRef&) { return Service("fake"); }),
                                  counterSeedProvider.overrideWithValue(7)});
