@@ -77,7 +77,8 @@ QFuture<void> pullMarker(CommentRepository::Options optionsParameter, std::strin
                                  json::textMember(object, "entity_type").value_or(wireName(type)),
                                  json::textMember(object, "entity_id").value_or(entityId),
                                  sharing_support::timeMember(object, "last_read_at").value_or(options.clock->now())};
-    co_await awaitFuture(options.database->upsertRow(marker));
+    QFuture<void> stored = options.database->upsertRow(marker);
+    co_await awaitFuture(std::move(stored));
 }
 
 QFuture<void> pullComments(CommentRepository::Options optionsParameter, std::string entityIdParameter,
@@ -96,11 +97,14 @@ QFuture<void> pullComments(CommentRepository::Options optionsParameter, std::str
     const Timestamp now = options.clock->now();
     for (const OrderedJson& object : rows->is_array() ? *rows : OrderedJson::array()) {
         if (const OrderedJson* profile = json::member(object, "profiles"); profile && profile->is_object()) {
-            co_await awaitFuture(sharing_support::storeProfile(*options.profiles, *profile));
+            QFuture<void> profileStored = sharing_support::storeProfile(*options.profiles, *profile);
+            co_await awaitFuture(std::move(profileStored));
         }
-        co_await awaitFuture(options.database->insertRow(commentRow(object, now), db::InsertMode::insertOrReplace));
+        QFuture<void> stored = options.database->insertRow(commentRow(object, now), db::InsertMode::insertOrReplace);
+        co_await awaitFuture(std::move(stored));
     }
-    co_await awaitFuture(pullMarker(options, entityId, type));
+    QFuture<void> marker = pullMarker(options, entityId, type);
+    co_await awaitFuture(std::move(marker));
 }
 
 QFuture<void> addRemotely(CommentRepository repositoryParameter, std::string bodyParameter,
@@ -125,7 +129,8 @@ QFuture<void> addRemotely(CommentRepository repositoryParameter, std::string bod
         throw AppException(refused.message(), refused.code().empty() ? std::nullopt : std::optional(refused.code()),
                            std::current_exception());
     }
-    co_await awaitFuture(repository.pullThread(entityId, type));
+    QFuture<void> pulled = repository.pullThread(entityId, type);
+    co_await awaitFuture(std::move(pulled));
 }
 
 QFuture<void> markThreadRead(CommentRepository::Options optionsParameter, std::string entityIdParameter,
@@ -134,12 +139,14 @@ QFuture<void> markThreadRead(CommentRepository::Options optionsParameter, std::s
     const std::string entityId = entityIdParameter;
     const Timestamp now = options.clock->now();
     if (options.userId) {
-        co_await awaitFuture(
-            options.database->upsertRow(db::ContentThreadRead{*options.userId, wireName(type), entityId, now}));
+        QFuture<void> marked =
+            options.database->upsertRow(db::ContentThreadRead{*options.userId, wireName(type), entityId, now});
+        co_await awaitFuture(std::move(marked));
     }
     if (options.notifications) {
-        co_await awaitFuture(
-            options.notifications->markEntityReadLocally(now, NotificationSelection{type, entityId, {}}));
+        QFuture<void> notified =
+            options.notifications->markEntityReadLocally(now, NotificationSelection{type, entityId, {}});
+        co_await awaitFuture(std::move(notified));
     }
     if (!sharing_support::hasSession(options.client)) {
         co_return;

@@ -65,14 +65,15 @@ QFuture<void> pullNotifications(ContentNotificationRepository::Options optionsPa
             continue;
         }
         if (const OrderedJson* profile = json::member(object, "profiles"); profile && profile->is_object()) {
-            co_await awaitFuture(sharing_support::storeProfile(*options.profiles, *profile));
+            QFuture<void> profileStored = sharing_support::storeProfile(*options.profiles, *profile);
+            co_await awaitFuture(std::move(profileStored));
         }
         db::ContentNotification row = notificationRow(object, now);
         returned.insert(row.id);
         stored.push_back(std::move(row));
     }
     // One transaction for the rows and the deletion, so the inbox stream sees the new state once.
-    co_await awaitFuture(options.database->transaction([stored, returned, userId = *options.userId](DatabaseSession& s) {
+    QFuture<void> replaced = options.database->transaction([stored, returned, userId = *options.userId](DatabaseSession& s) {
         for (const db::ContentNotification& row : stored) {
             s.insertRow(row, db::InsertMode::insertOrReplace);
         }
@@ -82,7 +83,8 @@ QFuture<void> pullNotifications(ContentNotificationRepository::Options optionsPa
                 s.deleteWhere<ContentNotificationsTable>(ContentNotificationsTable::id.equals(local.id));
             }
         }
-    }));
+    });
+    co_await awaitFuture(std::move(replaced));
 }
 
 QFuture<void> markIdsRead(ContentNotificationRepository repositoryParameter, std::vector<std::string> idsParameter) {
@@ -92,7 +94,8 @@ QFuture<void> markIdsRead(ContentNotificationRepository repositoryParameter, std
         co_return;
     }
     const auto& options = repository.options();
-    co_await awaitFuture(repository.markEntityReadLocally(options.clock->now(), NotificationSelection{{}, {}, ids}));
+    QFuture<void> marked = repository.markEntityReadLocally(options.clock->now(), NotificationSelection{{}, {}, ids});
+    co_await awaitFuture(std::move(marked));
     if (!sharing_support::hasSession(options.client)) {
         co_return;
     }
@@ -112,15 +115,17 @@ QFuture<void> markEveryRead(ContentNotificationRepository repositoryParameter) {
     if (!options.userId) {
         co_return;
     }
-    const std::vector<db::ContentNotification> unread = co_await awaitFuture(
+    QFuture<std::vector<db::ContentNotification>> selected =
         options.database->select(db::Query<ContentNotificationsTable>()
                                      .where(ContentNotificationsTable::userId.equals(*options.userId))
-                                     .where(ContentNotificationsTable::readAt.isNull())));
+                                     .where(ContentNotificationsTable::readAt.isNull()));
+    const std::vector<db::ContentNotification> unread = co_await awaitFuture(std::move(selected));
     std::vector<std::string> ids;
     for (const db::ContentNotification& row : unread) {
         ids.push_back(row.id);
     }
-    co_await awaitFuture(markIdsRead(repository, std::move(ids)));
+    QFuture<void> marked = markIdsRead(repository, std::move(ids));
+    co_await awaitFuture(std::move(marked));
 }
 
 }  // namespace

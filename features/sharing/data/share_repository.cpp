@@ -91,9 +91,10 @@ QFuture<void> pullShares(ShareRepository::Options optionsParameter) {
             continue;
         }
         returned.insert(*json::textMember(object, "id"));
-        co_await awaitFuture(options.database->upsert(shareCompanion(object, now)));
+        QFuture<void> stored = options.database->upsert(shareCompanion(object, now));
+        co_await awaitFuture(std::move(stored));
     }
-    co_await awaitFuture(options.database->transaction([userId, returned, now](DatabaseSession& s) {
+    QFuture<void> revokedMissing = options.database->transaction([userId, returned, now](DatabaseSession& s) {
         const std::vector<db::ResultRow> mine =
             s.customSelect("SELECT " + ContentSharesTable::info().selectColumns("s") +
                                " FROM content_shares s WHERE s.to_user_id = ? OR s.from_user_id = ?",
@@ -108,13 +109,15 @@ QFuture<void> pullShares(ShareRepository::Options optionsParameter) {
             revoked.revokedAt = std::optional<Timestamp>(share.revokedAt.value_or(now));
             s.update(revoked, ContentSharesTable::id.equals(share.id));
         }
-    }));
+    });
+    co_await awaitFuture(std::move(revokedMissing));
     for (const std::string& party : otherActiveParties(rows, userId)) {
         QFuture<OrderedJson> selected =
             options.client->select("profiles", kProfileColumns, {BackendFilter::eq("id", party)});
         const OrderedJson found = co_await awaitFuture(std::move(selected));
         if (found.is_array() && !found.empty() && found.front().is_object()) {
-            co_await awaitFuture(sharing_support::storeProfile(*options.profiles, found.front()));
+            QFuture<void> stored = sharing_support::storeProfile(*options.profiles, found.front());
+            co_await awaitFuture(std::move(stored));
         }
     }
 }
@@ -136,7 +139,8 @@ QFuture<std::string> shareRemotely(ShareRepository repositoryParameter, std::str
     try {
         QFuture<OrderedJson> called = repository.options().client->rpc("share_content", std::move(parameters));
         reply = co_await awaitFuture(std::move(called));
-        co_await awaitFuture(repository.pullMine());
+        QFuture<void> pulled = repository.pullMine();
+        co_await awaitFuture(std::move(pulled));
     } catch (const PostgrestError& refused) {
         throw ValidationException(shareErrorMessage(refused.message(), codeOf(refused)),
                                   shareErrorCode(refused.message(), codeOf(refused)), std::current_exception());
@@ -159,7 +163,8 @@ QFuture<void> revokeRemotely(ShareRepository::Options optionsParameter, std::str
     db::ContentSharesCompanion revoked;
     revoked.status = std::string("revoked");
     revoked.revokedAt = std::optional<Timestamp>(options.clock->now());
-    co_await awaitFuture(options.database->update(revoked, ContentSharesTable::id.equals(shareId)));
+    QFuture<std::int64_t> updated = options.database->update(revoked, ContentSharesTable::id.equals(shareId));
+    co_await awaitFuture(std::move(updated));
 }
 
 std::vector<SharedContent> mapShares(const std::vector<db::ResultRow>& rows) {
