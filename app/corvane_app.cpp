@@ -14,6 +14,7 @@
 #include "features/authentication/data/online_features.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/field_views/presentation/screens/field_views_screens.h"
+#include "features/sharing/presentation/sharing_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/teams/presentation/teams_screens.h"
@@ -72,6 +73,21 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     teams::installTeamsScreens(engine, _container, *_catalog);
     installTacticScreens(engine);
     installFieldViewScreens(engine);
+    installSharingScreens(engine);
+}
+
+void CorvaneApp::installSharingScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::notifications,
+                                  QUrl(QString::fromLatin1(sharing::SharingScreens::kNotificationsScreen)));
+    AppRouter* router = _router.get();
+    sharing::SharingNavigation navigation{
+        .go = [router](const std::string& location) { router->go(location); },
+        .push = [router](const std::string& location) { router->push(location); },
+        .ensureOnline = [&container = _container] {
+            return OnlineFeatures::ensureAvailable(container, true, [](const std::string&) {});
+        },
+    };
+    sharing::installSharingScreens(engine, _container, *_catalog, std::move(navigation));
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {

@@ -51,6 +51,7 @@ private:
     void installTacticScreens(QQmlEngine& engine);
     /// The field views library and editor entry as the routes' screens.
     void installFieldViewScreens(QQmlEngine& engine);
+    void installSharingScreens(QQmlEngine& engine);
 
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;
