@@ -83,9 +83,10 @@ void CorvaneApp::installSharingScreens(QQmlEngine& engine) {
     sharing::SharingNavigation navigation{
         .go = [router](const std::string& location) { router->go(location); },
         .push = [router](const std::string& location) { router->push(location); },
-        .ensureOnline = [&container = _container] {
-            return OnlineFeatures::ensureAvailable(container, true, [](const std::string&) {});
-        },
+        .ensureOnline =
+            [&container = _container] {
+                return OnlineFeatures::ensureAvailable(container, true, [](const std::string&) {});
+            },
     };
     sharing::installSharingScreens(engine, _container, *_catalog, std::move(navigation));
 }

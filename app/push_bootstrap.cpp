@@ -16,14 +16,17 @@ class SharingRefresh : public PushRefreshSources {
 public:
     explicit SharingRefresh(ProviderContainer& container) : _container(container) {}
 
-    QFuture<void> pullMine() override { return _container.read(sharing::shareRepositoryProvider)->pullMine(); }
+    QFuture<void> pullMine() override {
+        return _container.read(sharing::shareRepositoryProvider)->pullMine();
+    }
     QFuture<void> pullInbox() override {
         return _container.read(sharing::contentNotificationRepositoryProvider)->pullInbox();
     }
     QFuture<void> pullThread(std::string entityId, ContentEntityType type) override {
         return _container.read(sharing::commentRepositoryProvider)
-            ->pullThread(std::move(entityId), type == ContentEntityType::match ? sharing::ContentEntityType::match
-                                                                               : sharing::ContentEntityType::tactic);
+            ->pullThread(std::move(entityId), type == ContentEntityType::match
+                                                  ? sharing::ContentEntityType::match
+                                                  : sharing::ContentEntityType::tactic);
     }
 
 private:
@@ -42,8 +45,9 @@ QFuture<void> refreshThenOpen(std::shared_ptr<PushRefreshSources> sources, std::
 }  // namespace
 
 const Provider<std::shared_ptr<PushRefreshSources>> pushRefreshSourcesProvider(
-    "pushRefreshSourcesProvider",
-    [](ProviderRef& ref) { return std::shared_ptr<PushRefreshSources>(std::make_shared<SharingRefresh>(ref.container())); });
+    "pushRefreshSourcesProvider", [](ProviderRef& ref) {
+        return std::shared_ptr<PushRefreshSources>(std::make_shared<SharingRefresh>(ref.container()));
+    });
 
 QFuture<void> refreshFromPush(std::shared_ptr<PushRefreshSources> sources, PushPayload payload) {
     try {
@@ -61,10 +65,10 @@ const Provider<PushBootstrap> pushBootstrapProvider("pushBootstrapProvider", [](
     auto service = ref.watch(pushServiceProvider);
     auto sources = *ref.watch(pushRefreshSourcesProvider);
     std::weak_ptr<AppRouter> router = *ref.watch(appRouterProvider);
-    service->setMessageHandler([sources](const PushPayload& payload) { (void)refreshFromPush(sources, payload); });
-    service->setOpenHandler([sources, router](const PushPayload& payload) {
-        (void)refreshThenOpen(sources, router, payload);
-    });
+    service->setMessageHandler(
+        [sources](const PushPayload& payload) { (void)refreshFromPush(sources, payload); });
+    service->setOpenHandler(
+        [sources, router](const PushPayload& payload) { (void)refreshThenOpen(sources, router, payload); });
     ref.onDispose([service] {
         service->setMessageHandler({});
         service->setOpenHandler({});

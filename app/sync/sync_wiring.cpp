@@ -81,7 +81,8 @@ private:
 
 /// The user's shares, then the notification inbox; each repository held while its pull runs.
 QFuture<void> pullSocialOf(ProviderContainer* container) {
-    const std::shared_ptr<sharing::ShareRepository> shares = container->read(sharing::shareRepositoryProvider);
+    const std::shared_ptr<sharing::ShareRepository> shares =
+        container->read(sharing::shareRepositoryProvider);
     const std::shared_ptr<sharing::ContentNotificationRepository> inbox =
         container->read(sharing::contentNotificationRepositoryProvider);
     QFuture<void> sharesPulled = shares->pullMine();
@@ -99,7 +100,9 @@ SyncHooks hooksOver(ProviderContainer* container, std::shared_ptr<const bool> al
         return *alive ? container->read(workspaceRepositoryProvider)->pullRemote()
                       : QtFuture::makeReadyFuture();
     };
-    hooks.pullSocial = [container, alive] { return *alive ? pullSocialOf(container) : QtFuture::makeReadyFuture(); };
+    hooks.pullSocial = [container, alive] {
+        return *alive ? pullSocialOf(container) : QtFuture::makeReadyFuture();
+    };
     // No value yet counts as online; the engine's own calls fail soon enough when it is not.
     hooks.isOnline = [container, alive] {
         return *alive && container->read(isOnlineProvider)->state().value_or(true);

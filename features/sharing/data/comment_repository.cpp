@@ -30,7 +30,9 @@ std::vector<BackendFilter> threadFilters(const std::string& entityId, ContentEnt
 }
 
 db::ContentComment commentRow(const OrderedJson& object, Timestamp now) {
-    const auto required = [&](const char* key) { return sharing_support::requiredText(object, key, "A comment"); };
+    const auto required = [&](const char* key) {
+        return sharing_support::requiredText(object, key, "A comment");
+    };
     db::ContentComment row;
     row.id = required("id");
     row.entityType = required("entity_type");
@@ -73,10 +75,11 @@ QFuture<void> pullMarker(CommentRepository::Options optionsParameter, std::strin
         co_return;
     }
     const OrderedJson& object = rows->front();
-    db::ContentThreadRead marker{json::textMember(object, "user_id").value_or(*options.userId),
-                                 json::textMember(object, "entity_type").value_or(wireName(type)),
-                                 json::textMember(object, "entity_id").value_or(entityId),
-                                 sharing_support::timeMember(object, "last_read_at").value_or(options.clock->now())};
+    db::ContentThreadRead marker{
+        json::textMember(object, "user_id").value_or(*options.userId),
+        json::textMember(object, "entity_type").value_or(wireName(type)),
+        json::textMember(object, "entity_id").value_or(entityId),
+        sharing_support::timeMember(object, "last_read_at").value_or(options.clock->now())};
     QFuture<void> stored = options.database->upsertRow(marker);
     co_await awaitFuture(std::move(stored));
 }
@@ -100,7 +103,8 @@ QFuture<void> pullComments(CommentRepository::Options optionsParameter, std::str
             QFuture<void> profileStored = sharing_support::storeProfile(*options.profiles, *profile);
             co_await awaitFuture(std::move(profileStored));
         }
-        QFuture<void> stored = options.database->insertRow(commentRow(object, now), db::InsertMode::insertOrReplace);
+        QFuture<void> stored =
+            options.database->insertRow(commentRow(object, now), db::InsertMode::insertOrReplace);
         co_await awaitFuture(std::move(stored));
     }
     QFuture<void> marker = pullMarker(options, entityId, type);
@@ -123,10 +127,12 @@ QFuture<void> addRemotely(CommentRepository repositoryParameter, std::string bod
     parameters["p_entity_id"] = entityId;
     parameters["p_body"] = text::trim(body);
     try {
-        QFuture<OrderedJson> called = repository.options().client->rpc("add_content_comment", std::move(parameters));
+        QFuture<OrderedJson> called =
+            repository.options().client->rpc("add_content_comment", std::move(parameters));
         co_await awaitFuture(std::move(called));
     } catch (const PostgrestError& refused) {
-        throw AppException(refused.message(), refused.code().empty() ? std::nullopt : std::optional(refused.code()),
+        throw AppException(refused.message(),
+                           refused.code().empty() ? std::nullopt : std::optional(refused.code()),
                            std::current_exception());
     }
     QFuture<void> pulled = repository.pullThread(entityId, type);
@@ -139,8 +145,8 @@ QFuture<void> markThreadRead(CommentRepository::Options optionsParameter, std::s
     const std::string entityId = entityIdParameter;
     const Timestamp now = options.clock->now();
     if (options.userId) {
-        QFuture<void> marked =
-            options.database->upsertRow(db::ContentThreadRead{*options.userId, wireName(type), entityId, now});
+        QFuture<void> marked = options.database->upsertRow(
+            db::ContentThreadRead{*options.userId, wireName(type), entityId, now});
         co_await awaitFuture(std::move(marked));
     }
     if (options.notifications) {
@@ -154,7 +160,8 @@ QFuture<void> markThreadRead(CommentRepository::Options optionsParameter, std::s
     OrderedJson parameters = OrderedJson::object();
     parameters["p_entity_type"] = wireName(type);
     parameters["p_entity_id"] = entityId;
-    QFuture<std::optional<OrderedJson>> comments = quietly(options.client->rpc("mark_content_comments_read", parameters));
+    QFuture<std::optional<OrderedJson>> comments =
+        quietly(options.client->rpc("mark_content_comments_read", parameters));
     if (!co_await awaitFuture(std::move(comments))) {
         co_return;
     }
@@ -163,7 +170,8 @@ QFuture<void> markThreadRead(CommentRepository::Options optionsParameter, std::s
     co_await awaitFuture(std::move(notifications));
 }
 
-std::vector<ContentComment> queryThread(DatabaseSession& s, const std::string& entityId, const std::string& type) {
+std::vector<ContentComment> queryThread(DatabaseSession& s, const std::string& entityId,
+                                        const std::string& type) {
     static const std::string sql = "SELECT " + ContentCommentsTable::info().selectColumns("c") + ", " +
                                    db::ProfilesTable::info().selectColumns("p") +
                                    " FROM content_comments c LEFT OUTER JOIN profiles p ON p.id = c.author_id"
@@ -198,7 +206,8 @@ QFuture<void> CommentRepository::pullThread(std::string entityId, ContentEntityT
     return pullComments(_options, std::move(entityId), type);
 }
 
-QFuture<void> CommentRepository::addComment(std::string body, std::string entityId, ContentEntityType type) const {
+QFuture<void> CommentRepository::addComment(std::string body, std::string entityId,
+                                            ContentEntityType type) const {
     return addRemotely(*this, std::move(body), std::move(entityId), type);
 }
 
@@ -206,11 +215,11 @@ QFuture<void> CommentRepository::markRead(std::string entityId, ContentEntityTyp
     return markThreadRead(_options, std::move(entityId), type);
 }
 
-Stream<std::vector<ContentComment>> CommentRepository::watchThread(std::string entityId, ContentEntityType type) const {
+Stream<std::vector<ContentComment>> CommentRepository::watchThread(std::string entityId,
+                                                                   ContentEntityType type) const {
     return _options.database->watch(db::tablesOf<ContentCommentsTable, db::ProfilesTable>(),
-                                    [entityId = std::move(entityId), type = wireName(type)](DatabaseSession& s) {
-                                        return queryThread(s, entityId, type);
-                                    });
+                                    [entityId = std::move(entityId), type = wireName(type)](
+                                        DatabaseSession& s) { return queryThread(s, entityId, type); });
 }
 
 Stream<int> CommentRepository::watchUnreadCount(std::string entityId, ContentEntityType type) const {
@@ -218,42 +227,45 @@ Stream<int> CommentRepository::watchUnreadCount(std::string entityId, ContentEnt
         return Stream<int>::value(0);
     }
     Stream<std::vector<ContentComment>> thread = watchThread(entityId, type);
-    Stream<std::optional<db::ContentThreadRead>> marker =
-        _options.database->watchOptional(db::Query<ContentThreadReadsTable>()
-                                             .where(ContentThreadReadsTable::userId.equals(*_options.userId))
-                                             .where(ContentThreadReadsTable::entityType.equals(wireName(type)))
-                                             .where(ContentThreadReadsTable::entityId.equals(entityId)));
-    return Stream<int>([thread, marker, userId = *_options.userId](StreamSink<int> sink) -> std::function<void()> {
-        auto state = std::make_shared<UnreadState>();
-        std::weak_ptr<UnreadState> weak = state;
-        sink.add(0);
-        const auto emit = [weak, sink, userId] {
-            if (auto alive = weak.lock(); alive && alive->thread) {
-                sink.add(UnreadComments::count(*alive->thread, alive->marker, userId));
-            }
-        };
-        const auto fail = [sink](const std::exception_ptr& error) { sink.addError(error); };
-        state->markerListening = marker.listen(
-            [weak, emit](const std::optional<db::ContentThreadRead>& row) {
-                if (auto alive = weak.lock()) {
-                    alive->marker = row ? std::optional(row->lastReadAt) : std::nullopt;
+    Stream<std::optional<db::ContentThreadRead>> marker = _options.database->watchOptional(
+        db::Query<ContentThreadReadsTable>()
+            .where(ContentThreadReadsTable::userId.equals(*_options.userId))
+            .where(ContentThreadReadsTable::entityType.equals(wireName(type)))
+            .where(ContentThreadReadsTable::entityId.equals(entityId)));
+    return Stream<int>(
+        [thread, marker, userId = *_options.userId](StreamSink<int> sink) -> std::function<void()> {
+            auto state = std::make_shared<UnreadState>();
+            std::weak_ptr<UnreadState> weak = state;
+            sink.add(0);
+            const auto emit = [weak, sink, userId] {
+                if (auto alive = weak.lock(); alive && alive->thread) {
+                    sink.add(UnreadComments::count(*alive->thread, alive->marker, userId));
                 }
-                emit();
-            },
-            fail);
-        state->threadListening = thread.listen(
-            [weak, emit](const std::vector<ContentComment>& comments) {
-                if (auto alive = weak.lock()) {
-                    alive->thread = comments;
-                }
-                emit();
-            },
-            fail);
-        return [state] {
-            state->threadListening.cancel();
-            state->markerListening.cancel();
-        };
-    });
+            };
+            const auto fail = [sink](const std::exception_ptr& error) {
+                sink.addError(error);
+            };
+            state->markerListening = marker.listen(
+                [weak, emit](const std::optional<db::ContentThreadRead>& row) {
+                    if (auto alive = weak.lock()) {
+                        alive->marker = row ? std::optional(row->lastReadAt) : std::nullopt;
+                    }
+                    emit();
+                },
+                fail);
+            state->threadListening = thread.listen(
+                [weak, emit](const std::vector<ContentComment>& comments) {
+                    if (auto alive = weak.lock()) {
+                        alive->thread = comments;
+                    }
+                    emit();
+                },
+                fail);
+            return [state] {
+                state->threadListening.cancel();
+                state->markerListening.cancel();
+            };
+        });
 }
 
 }  // namespace corvane::sharing

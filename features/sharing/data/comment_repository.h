@@ -21,13 +21,9 @@ namespace corvane::sharing {
 
 class CommentRepository {
 public:
-    struct Options {
-        std::shared_ptr<BackendClient> client{};
-        std::shared_ptr<AppDatabase> database{};
-        std::shared_ptr<ProfileRepository> profiles{};
-        std::optional<std::string> userId{};
+    struct Options : SharingSources {
+        /// Marks the thread's notifications read with it.
         std::shared_ptr<ContentNotificationRepository> notifications{};
-        std::shared_ptr<const Clock> clock = SystemClock::shared();
     };
 
     explicit CommentRepository(Options options) : _options(std::move(options)) {}

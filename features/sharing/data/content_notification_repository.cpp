@@ -44,19 +44,15 @@ QFuture<void> pullNotifications(ContentNotificationRepository::Options optionsPa
     if (!sharing_support::hasSession(options.client) || !options.userId) {
         co_return;
     }
-    OrderedJson rows;
-    bool refused = false;
-    try {
-        QFuture<OrderedJson> selected =
-            options.client->selectOrdered("content_notifications", kNotificationColumns, {},
-                                          "created_at.desc.nullslast", ContentNotificationRepository::kInboxLimit);
-        rows = co_await awaitFuture(std::move(selected));
-    } catch (const PostgrestError&) {
-        refused = true;
-    }
-    if (refused || !rows.is_array()) {
+    QFuture<std::optional<OrderedJson>> selected =
+        sharing_support::unlessRefused(options.client->selectOrdered(
+            "content_notifications", kNotificationColumns, {}, "created_at.desc.nullslast",
+            ContentNotificationRepository::kInboxLimit));
+    const std::optional<OrderedJson> reply = co_await awaitFuture(std::move(selected));
+    if (!reply || !reply->is_array()) {
         co_return;
     }
+    const OrderedJson& rows = *reply;
     const Timestamp now = options.clock->now();
     std::vector<db::ContentNotification> stored;
     std::set<std::string> returned;
@@ -73,28 +69,31 @@ QFuture<void> pullNotifications(ContentNotificationRepository::Options optionsPa
         stored.push_back(std::move(row));
     }
     // One transaction for the rows and the deletion, so the inbox stream sees the new state once.
-    QFuture<void> replaced = options.database->transaction([stored, returned, userId = *options.userId](DatabaseSession& s) {
-        for (const db::ContentNotification& row : stored) {
-            s.insertRow(row, db::InsertMode::insertOrReplace);
-        }
-        for (const db::ContentNotification& local :
-             s.select(db::Query<ContentNotificationsTable>().where(ContentNotificationsTable::userId.equals(userId)))) {
-            if (!returned.contains(local.id)) {
-                s.deleteWhere<ContentNotificationsTable>(ContentNotificationsTable::id.equals(local.id));
+    QFuture<void> replaced =
+        options.database->transaction([stored, returned, userId = *options.userId](DatabaseSession& s) {
+            for (const db::ContentNotification& row : stored) {
+                s.insertRow(row, db::InsertMode::insertOrReplace);
             }
-        }
-    });
+            for (const db::ContentNotification& local : s.select(db::Query<ContentNotificationsTable>().where(
+                     ContentNotificationsTable::userId.equals(userId)))) {
+                if (!returned.contains(local.id)) {
+                    s.deleteWhere<ContentNotificationsTable>(ContentNotificationsTable::id.equals(local.id));
+                }
+            }
+        });
     co_await awaitFuture(std::move(replaced));
 }
 
-QFuture<void> markIdsRead(ContentNotificationRepository repositoryParameter, std::vector<std::string> idsParameter) {
+QFuture<void> markIdsRead(ContentNotificationRepository repositoryParameter,
+                          std::vector<std::string> idsParameter) {
     const ContentNotificationRepository repository = repositoryParameter;
     const std::vector<std::string> ids = idsParameter;
     if (ids.empty()) {
         co_return;
     }
     const auto& options = repository.options();
-    QFuture<void> marked = repository.markEntityReadLocally(options.clock->now(), NotificationSelection{{}, {}, ids});
+    QFuture<void> marked =
+        repository.markEntityReadLocally(options.clock->now(), NotificationSelection{{}, {}, ids});
     co_await awaitFuture(std::move(marked));
     if (!sharing_support::hasSession(options.client)) {
         co_return;
@@ -102,7 +101,8 @@ QFuture<void> markIdsRead(ContentNotificationRepository repositoryParameter, std
     OrderedJson parameters = OrderedJson::object();
     parameters["p_ids"] = ids;
     try {
-        QFuture<OrderedJson> called = options.client->rpc("mark_content_notifications_read", std::move(parameters));
+        QFuture<OrderedJson> called =
+            options.client->rpc("mark_content_notifications_read", std::move(parameters));
         co_await awaitFuture(std::move(called));
     } catch (const PostgrestError&) {
         // Read on the device; the next pull brings the backend's state.
@@ -134,7 +134,9 @@ ContentNotificationKind contentNotificationKindFrom(std::string_view text) {
     return text == "share" ? ContentNotificationKind::share : ContentNotificationKind::comment;
 }
 
-QFuture<void> ContentNotificationRepository::pullInbox() const { return pullNotifications(_options); }
+QFuture<void> ContentNotificationRepository::pullInbox() const {
+    return pullNotifications(_options);
+}
 
 Stream<std::vector<ContentNotification>> ContentNotificationRepository::watchInbox() const {
     if (!_options.userId) {
@@ -144,42 +146,46 @@ Stream<std::vector<ContentNotification>> ContentNotificationRepository::watchInb
                             db::ProfilesTable::info().selectColumns("p") +
                             " FROM content_notifications n LEFT OUTER JOIN profiles p ON p.id = n.actor_id"
                             " WHERE n.user_id = ? ORDER BY n.created_at DESC";
-    return _options.database->watch(
-        db::tablesOf<ContentNotificationsTable, db::ProfilesTable>(),
-        [sql, userId = *_options.userId](DatabaseSession& s) {
-            std::vector<ContentNotification> inbox;
-            for (const db::ResultRow& row : s.customSelect(sql, {userId})) {
-                std::optional<db::Profile> actor;
-                if (!row.isNull("p.id")) {
-                    actor = db::ProfilesTable::map(row, "p");
-                }
-                inbox.push_back(ContentNotification::fromRow(ContentNotificationsTable::map(row, "n"), actor));
-            }
-            return inbox;
-        });
+    return _options.database->watch(db::tablesOf<ContentNotificationsTable, db::ProfilesTable>(),
+                                    [sql, userId = *_options.userId](DatabaseSession& s) {
+                                        std::vector<ContentNotification> inbox;
+                                        for (const db::ResultRow& row : s.customSelect(sql, {userId})) {
+                                            std::optional<db::Profile> actor;
+                                            if (!row.isNull("p.id")) {
+                                                actor = db::ProfilesTable::map(row, "p");
+                                            }
+                                            inbox.push_back(ContentNotification::fromRow(
+                                                ContentNotificationsTable::map(row, "n"), actor));
+                                        }
+                                        return inbox;
+                                    });
 }
 
 Stream<int> ContentNotificationRepository::watchUnreadCount() const {
     if (!_options.userId) {
         return Stream<int>::value(0);
     }
-    return _options.database->watch(db::tablesOf<ContentNotificationsTable>(), [userId = *_options.userId](DatabaseSession& s) {
-        const auto rows = s.customSelect(
-            "SELECT COUNT(*) AS n FROM content_notifications WHERE user_id = ? AND read_at IS NULL", {userId});
-        return static_cast<int>(rows.front().integer("n"));
-    });
+    return _options.database->watch(
+        db::tablesOf<ContentNotificationsTable>(), [userId = *_options.userId](DatabaseSession& s) {
+            const auto rows = s.customSelect(
+                "SELECT COUNT(*) AS n FROM content_notifications WHERE user_id = ? AND read_at IS NULL",
+                {userId});
+            return static_cast<int>(rows.front().integer("n"));
+        });
 }
 
-Stream<bool> ContentNotificationRepository::watchTargetRemoved(std::string entityId, ContentEntityType type) const {
+Stream<bool> ContentNotificationRepository::watchTargetRemoved(std::string entityId,
+                                                               ContentEntityType type) const {
     if (!_options.userId) {
         return Stream<bool>::value(false);
     }
     return _options.database->watch(
-        db::tablesOf<ContentNotificationsTable>(),
-        [userId = *_options.userId, entityId = std::move(entityId), type = wireName(type)](DatabaseSession& s) {
-            return !s.customSelect("SELECT 1 AS hit FROM content_notifications WHERE user_id = ? AND entity_type = ?"
-                                   " AND entity_id = ? AND target_removed_at IS NOT NULL LIMIT 1",
-                                   {userId, type, entityId})
+        db::tablesOf<ContentNotificationsTable>(), [userId = *_options.userId, entityId = std::move(entityId),
+                                                    type = wireName(type)](DatabaseSession& s) {
+            return !s.customSelect(
+                         "SELECT 1 AS hit FROM content_notifications WHERE user_id = ? AND entity_type = ?"
+                         " AND entity_id = ? AND target_removed_at IS NOT NULL LIMIT 1",
+                         {userId, type, entityId})
                         .empty();
         });
 }
@@ -188,7 +194,9 @@ QFuture<void> ContentNotificationRepository::markRead(std::string id) const {
     return markIdsRead(*this, {std::move(id)});
 }
 
-QFuture<void> ContentNotificationRepository::markAllRead() const { return markEveryRead(*this); }
+QFuture<void> ContentNotificationRepository::markAllRead() const {
+    return markEveryRead(*this);
+}
 
 QFuture<void> ContentNotificationRepository::markEntityReadLocally(Timestamp time,
                                                                    NotificationSelection selection) const {
@@ -201,7 +209,8 @@ QFuture<void> ContentNotificationRepository::markEntityReadLocally(Timestamp tim
         where = std::move(where) && ContentNotificationsTable::id.isIn(selection.ids);
     }
     if (selection.entityType && selection.entityId) {
-        where = std::move(where) && ContentNotificationsTable::entityType.equals(wireName(*selection.entityType)) &&
+        where = std::move(where) &&
+                ContentNotificationsTable::entityType.equals(wireName(*selection.entityType)) &&
                 ContentNotificationsTable::entityId.equals(*selection.entityId);
     }
     db::ContentNotificationsCompanion read;

@@ -14,6 +14,7 @@
 #include "core/database/tables/sharing_models.h"
 #include "core/time/clock.h"
 #include "features/profiles/data/profile_repository.h"
+#include "features/sharing/data/sharing_sources.h"
 
 namespace corvane::sharing {
 
@@ -32,13 +33,7 @@ public:
     /// How many of the newest notifications the device keeps.
     static constexpr int kInboxLimit = 100;
 
-    struct Options {
-        std::shared_ptr<BackendClient> client{};
-        std::shared_ptr<AppDatabase> database{};
-        std::shared_ptr<ProfileRepository> profiles{};
-        std::optional<std::string> userId{};
-        std::shared_ptr<const Clock> clock = SystemClock::shared();
-    };
+    using Options = SharingSources;
 
     explicit ContentNotificationRepository(Options options) : _options(std::move(options)) {}
 

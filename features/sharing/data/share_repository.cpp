@@ -19,7 +19,8 @@ using db::DatabaseSession;
 namespace {
 
 constexpr const char* kShareColumns =
-    "id, entity_type, entity_id, source_workspace_id, from_user_id, to_user_id, status, created_at, revoked_at";
+    "id, entity_type, entity_id, source_workspace_id, from_user_id, to_user_id, status, created_at, "
+    "revoked_at";
 constexpr const char* kProfileColumns = "id, display_name, nickname, created_at, updated_at";
 
 void requireShareClient(const std::shared_ptr<BackendClient>& client) {
@@ -34,7 +35,9 @@ std::optional<std::string> codeOf(const PostgrestError& error) {
 
 /// Every column of one backend share, so that an upsert overwrites the stored row whole.
 db::ContentSharesCompanion shareCompanion(const OrderedJson& object, Timestamp now) {
-    const auto required = [&](const char* key) { return sharing_support::requiredText(object, key, "A share"); };
+    const auto required = [&](const char* key) {
+        return sharing_support::requiredText(object, key, "A share");
+    };
     db::ContentSharesCompanion row;
     row.id = required("id");
     row.entityType = required("entity_type");
@@ -53,7 +56,8 @@ std::vector<std::string> otherActiveParties(const OrderedJson& rows, const std::
     std::vector<std::string> parties;
     std::set<std::string> seen;
     for (const OrderedJson& object : rows) {
-        if (!object.is_object() || json::textMember(object, "status") != std::optional<std::string>("active")) {
+        if (!object.is_object() ||
+            json::textMember(object, "status") != std::optional<std::string>("active")) {
             continue;
         }
         for (const char* key : {"from_user_id", "to_user_id"}) {
@@ -72,18 +76,14 @@ QFuture<void> pullShares(ShareRepository::Options optionsParameter) {
         co_return;
     }
     const std::string userId = *options.userId;
-    OrderedJson rows;
-    bool refused = false;
-    try {
-        QFuture<OrderedJson> selected = options.client->select("content_shares", kShareColumns);
-        rows = co_await awaitFuture(std::move(selected));
-    } catch (const PostgrestError&) {
-        // The local state stays until the next pull.
-        refused = true;
-    }
-    if (refused || !rows.is_array()) {
+    // A refusal leaves the local state as it is until the next pull.
+    QFuture<std::optional<OrderedJson>> selected =
+        sharing_support::unlessRefused(options.client->select("content_shares", kShareColumns));
+    const std::optional<OrderedJson> reply = co_await awaitFuture(std::move(selected));
+    if (!reply || !reply->is_array()) {
         co_return;
     }
+    const OrderedJson& rows = *reply;
     const Timestamp now = options.clock->now();
     std::set<std::string> returned;
     for (const OrderedJson& object : rows) {
@@ -112,9 +112,9 @@ QFuture<void> pullShares(ShareRepository::Options optionsParameter) {
     });
     co_await awaitFuture(std::move(revokedMissing));
     for (const std::string& party : otherActiveParties(rows, userId)) {
-        QFuture<OrderedJson> selected =
+        QFuture<OrderedJson> profileRead =
             options.client->select("profiles", kProfileColumns, {BackendFilter::eq("id", party)});
-        const OrderedJson found = co_await awaitFuture(std::move(selected));
+        const OrderedJson found = co_await awaitFuture(std::move(profileRead));
         if (found.is_array() && !found.empty() && found.front().is_object()) {
             QFuture<void> stored = sharing_support::storeProfile(*options.profiles, found.front());
             co_await awaitFuture(std::move(stored));
@@ -137,13 +137,15 @@ QFuture<std::string> shareRemotely(ShareRepository repositoryParameter, std::str
     parameters["p_nickname"] = UserNickname::normalize(nickname);
     OrderedJson reply;
     try {
-        QFuture<OrderedJson> called = repository.options().client->rpc("share_content", std::move(parameters));
+        QFuture<OrderedJson> called =
+            repository.options().client->rpc("share_content", std::move(parameters));
         reply = co_await awaitFuture(std::move(called));
         QFuture<void> pulled = repository.pullMine();
         co_await awaitFuture(std::move(pulled));
     } catch (const PostgrestError& refused) {
         throw ValidationException(shareErrorMessage(refused.message(), codeOf(refused)),
-                                  shareErrorCode(refused.message(), codeOf(refused)), std::current_exception());
+                                  shareErrorCode(refused.message(), codeOf(refused)),
+                                  std::current_exception());
     }
     co_return reply.is_string() ? reply.get<std::string>() : json::compact(reply);
 }
@@ -184,13 +186,15 @@ std::vector<SharedContent> mapShares(const std::vector<db::ResultRow>& rows) {
 
 /// Active shares joined to the profile of the party in `partyColumn`.
 std::string sharesWithProfilesSql(const char* partyColumn, const char* filter) {
-    return "SELECT s.id AS \"s.id\", s.entity_id AS \"s.entity_id\", " + db::ProfilesTable::info().selectColumns("p") +
-           " FROM content_shares s LEFT OUTER JOIN profiles p ON p.id = s." + partyColumn + " WHERE " + filter +
-           " AND s.entity_type = ? AND s.status = 'active'";
+    return "SELECT s.id AS \"s.id\", s.entity_id AS \"s.entity_id\", " +
+           db::ProfilesTable::info().selectColumns("p") +
+           " FROM content_shares s LEFT OUTER JOIN profiles p ON p.id = s." + partyColumn + " WHERE " +
+           filter + " AND s.entity_type = ? AND s.status = 'active'";
 }
 
 template <typename Table>
-Stream<std::vector<typename Table::Row>> inboxRows(const ShareRepository::Options& options, const char* type) {
+Stream<std::vector<typename Table::Row>> inboxRows(const ShareRepository::Options& options,
+                                                   const char* type) {
     using Rows = std::vector<typename Table::Row>;
     if (!options.userId) {
         return Stream<Rows>::value({});
@@ -199,27 +203,34 @@ Stream<std::vector<typename Table::Row>> inboxRows(const ShareRepository::Option
     const std::string sql = "SELECT " + Table::info().selectColumns("r") + " FROM " + table +
                             " r INNER JOIN content_shares s ON s.entity_id = r.id WHERE s.to_user_id = ?"
                             " AND s.entity_type = ? AND s.status = 'active' AND r.deleted_at IS NULL";
-    return options.database->watch(db::tablesOf<Table, ContentSharesTable>(),
-                                   [sql, userId = *options.userId, type = std::string(type)](DatabaseSession& s) {
-                                       Rows rows;
-                                       for (const db::ResultRow& row : s.customSelect(sql, {userId, type})) {
-                                           rows.push_back(Table::map(row, "r"));
-                                       }
-                                       return rows;
-                                   });
+    return options.database->watch(
+        db::tablesOf<Table, ContentSharesTable>(),
+        [sql, userId = *options.userId, type = std::string(type)](DatabaseSession& s) {
+            Rows rows;
+            for (const db::ResultRow& row : s.customSelect(sql, {userId, type})) {
+                rows.push_back(Table::map(row, "r"));
+            }
+            return rows;
+        });
 }
 
 }  // namespace
 
-QFuture<std::string> ShareRepository::share(std::string itemId, ContentEntityType type, std::string nickname) const {
+QFuture<std::string> ShareRepository::share(std::string itemId, ContentEntityType type,
+                                            std::string nickname) const {
     return shareRemotely(*this, std::move(itemId), type, std::move(nickname));
 }
 
-QFuture<void> ShareRepository::revoke(std::string shareId) const { return revokeRemotely(_options, std::move(shareId)); }
+QFuture<void> ShareRepository::revoke(std::string shareId) const {
+    return revokeRemotely(_options, std::move(shareId));
+}
 
-QFuture<void> ShareRepository::pullMine() const { return pullShares(_options); }
+QFuture<void> ShareRepository::pullMine() const {
+    return pullShares(_options);
+}
 
-QFuture<std::optional<std::string>> ShareRepository::inboxShareId(std::string itemId, ContentEntityType type) const {
+QFuture<std::optional<std::string>> ShareRepository::inboxShareId(std::string itemId,
+                                                                  ContentEntityType type) const {
     if (!_options.userId) {
         return QtFuture::makeReadyFuture(std::optional<std::string>());
     }
@@ -254,7 +265,8 @@ Stream<std::vector<SharedContent>> ShareRepository::watchInbox(ContentEntityType
                                     });
 }
 
-Stream<std::vector<SharedContent>> ShareRepository::watchOutgoing(std::string itemId, ContentEntityType type) const {
+Stream<std::vector<SharedContent>> ShareRepository::watchOutgoing(std::string itemId,
+                                                                  ContentEntityType type) const {
     return _options.database->watch(db::tablesOf<ContentSharesTable, db::ProfilesTable>(),
                                     [sql = sharesWithProfilesSql("to_user_id", "s.entity_id = ?"),
                                      itemId = std::move(itemId), type = wireName(type)](DatabaseSession& s) {

@@ -18,6 +18,7 @@
 #include "core/database/tables/tactics_table.h"
 #include "core/time/clock.h"
 #include "features/profiles/data/profile_repository.h"
+#include "features/sharing/data/sharing_sources.h"
 #include "features/sharing/domain/content_access.h"
 
 namespace corvane::sharing {
@@ -34,15 +35,7 @@ struct SharedContent {
 
 class ShareRepository {
 public:
-    struct Options {
-        /// None in local mode.
-        std::shared_ptr<BackendClient> client{};
-        std::shared_ptr<AppDatabase> database{};
-        std::shared_ptr<ProfileRepository> profiles{};
-        /// None when nobody is signed in.
-        std::optional<std::string> userId{};
-        std::shared_ptr<const Clock> clock = SystemClock::shared();
-    };
+    using Options = SharingSources;
 
     explicit ShareRepository(Options options) : _options(std::move(options)) {}
 
@@ -70,8 +63,8 @@ public:
     Stream<std::vector<db::ContentShare>> watchItemShares(std::string itemId, ContentEntityType type) const;
 
     static ContentAccess resolveAccess(const std::vector<db::ContentShare>& shares,
-                                       const std::optional<std::string>& workspaceId, const std::string& userId,
-                                       const WorkspaceAccess& access) {
+                                       const std::optional<std::string>& workspaceId,
+                                       const std::string& userId, const WorkspaceAccess& access) {
         return sharing::resolveAccess(shares, workspaceId, userId, access);
     }
 

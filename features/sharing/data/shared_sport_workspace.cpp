@@ -36,8 +36,9 @@ QFuture<bool> switchInContainer(ProviderContainer* container, std::string sportI
     co_return true;
 }
 
-QFuture<void> openInContainer(ProviderContainer* container, SharedLocationView viewParameter, ContentEntityType type,
-                              std::string locationParameter, std::string sportIdParameter,
+QFuture<void> openInContainer(ProviderContainer* container, SharedLocationView viewParameter,
+                              ContentEntityType type, std::string locationParameter,
+                              std::string sportIdParameter,
                               std::optional<std::string> itemWorkspaceIdParameter) {
     const SharedLocationView view = viewParameter;
     const std::string location = locationParameter;
@@ -46,8 +47,8 @@ QFuture<void> openInContainer(ProviderContainer* container, SharedLocationView v
     const WorkspaceAccess access = container->read(workspaceAccessProvider)->state();
     // An item of another of the user's workspaces opens there, whatever its sport.
     if (const auto membership = otherActiveMembership(access, itemWorkspaceId)) {
-        QFuture<void> activated =
-            container->read(workspaceRepositoryProvider)->setActive(membership->workspace.id, membership->role);
+        QFuture<void> activated = container->read(workspaceRepositoryProvider)
+                                      ->setActive(membership->workspace.id, membership->role);
         co_await awaitFuture(std::move(activated));
         if (view.mounted()) {
             view.go(location);
@@ -91,8 +92,8 @@ QFuture<bool> switchToSportWorkspace(ProviderContainer& container, std::string s
     return switchInContainer(&container, std::move(sportId));
 }
 
-QFuture<void> openSharedSportLocation(ProviderContainer& container, SharedLocationView view, ContentEntityType type,
-                                      std::string location, std::string sportId,
+QFuture<void> openSharedSportLocation(ProviderContainer& container, SharedLocationView view,
+                                      ContentEntityType type, std::string location, std::string sportId,
                                       std::optional<std::string> itemWorkspaceId) {
     return openInContainer(&container, std::move(view), type, std::move(location), std::move(sportId),
                            std::move(itemWorkspaceId));

@@ -39,8 +39,8 @@ struct SharedLocationView {
 /// Makes the item's own workspace active when it is another active membership of the user (with
 /// that membership's role), else switches to a workspace of the item's sport or asks for one, then
 /// navigates to `location`.
-QFuture<void> openSharedSportLocation(ProviderContainer& container, SharedLocationView view, ContentEntityType type,
-                                      std::string location, std::string sportId,
+QFuture<void> openSharedSportLocation(ProviderContainer& container, SharedLocationView view,
+                                      ContentEntityType type, std::string location, std::string sportId,
                                       std::optional<std::string> itemWorkspaceId = std::nullopt);
 
 }  // namespace corvane::sharing

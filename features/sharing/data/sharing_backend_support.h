@@ -23,6 +23,8 @@ std::optional<Timestamp> timeMember(const OrderedJson& object, const char* key);
 std::string requiredText(const OrderedJson& object, const char* key, const char* what);
 /// Stores the embedded profile map locally, the nickname cleared when missing.
 QFuture<void> storeProfile(const ProfileRepository& profiles, const OrderedJson& map);
+/// The request's reply; none when the backend refused it (its REST interface reported an error).
+QFuture<std::optional<OrderedJson>> unlessRefused(QFuture<OrderedJson> request);
 /// A refusal reported by the backend's REST interface.
 bool isBackendQueryError(const std::exception_ptr& error);
 /// Pull errors to swallow: backend query errors and what the sync classifier rates transient.

@@ -50,73 +50,75 @@ std::optional<std::string> rebuildOnUserOrRevision(ProviderRef& ref, const Provi
     return userId;
 }
 
-/// Publishes each value of the stream (every one is news: the lists are not compared).
+/// The container's backend client, database and profiles, with the user of this build.
 template <typename T>
-std::shared_ptr<StreamValue<T>> streamValue(ProviderRef& ref, Stream<T> stream, const char* what) {
-    auto value = std::make_shared<StreamValue<T>>(std::nullopt);
+SharingSources sourcesOf(ProviderRef& ref, const Provider<T>& provider) {
+    SharingSources sources;
+    sources.client = *ref.watch(supabaseClientProvider);
+    sources.database = ref.watch(appDatabaseProvider);
+    sources.profiles = ref.watch(profileRepositoryProvider);
+    sources.userId = rebuildOnUserOrRevision(ref, provider);
+    return sources;
+}
+
+/// Hands each value of the stream to the observable: `set` for values compared, `publish` for lists,
+/// whose every report is news.
+template <typename T, typename Target, typename Apply>
+std::shared_ptr<Target> listenInto(ProviderRef& ref, Stream<T> stream, std::shared_ptr<Target> target,
+                                   const char* what, Apply apply) {
     auto held = holdSharing(ref);
-    std::weak_ptr<StreamValue<T>> weak = value;
+    std::weak_ptr<Target> weak = target;
     held->subscriptions.push_back(stream.listen(
-        [weak](const T& next) {
-            if (auto target = weak.lock()) {
-                target->publish(next);
+        [weak, apply](const T& next) {
+            if (auto alive = weak.lock()) {
+                apply(*alive, next);
             }
         },
-        [what](const std::exception_ptr& error) { qWarning("%s failed: %s", what, describeError(error).c_str()); }));
-    return value;
+        [what](const std::exception_ptr& error) {
+            qWarning("%s failed: %s", what, describeError(error).c_str());
+        }));
+    return target;
+}
+
+template <typename T>
+std::shared_ptr<StreamValue<T>> streamValue(ProviderRef& ref, Stream<T> stream, const char* what) {
+    return listenInto(ref, std::move(stream), std::make_shared<StreamValue<T>>(std::nullopt), what,
+                      [](StreamValue<T>& value, const T& next) { value.publish(next); });
 }
 
 template <typename T>
 std::shared_ptr<Observable<T>> latestOf(ProviderRef& ref, Stream<T> stream, T initial, const char* what) {
-    auto value = std::make_shared<Observable<T>>(initial);
-    auto held = holdSharing(ref);
-    std::weak_ptr<Observable<T>> weak = value;
-    held->subscriptions.push_back(stream.listen(
-        [weak](const T& next) {
-            if (auto target = weak.lock()) {
-                target->set(next);
-            }
-        },
-        [what](const std::exception_ptr& error) { qWarning("%s failed: %s", what, describeError(error).c_str()); }));
-    return value;
+    return listenInto(ref, std::move(stream), std::make_shared<Observable<T>>(initial), what,
+                      [](Observable<T>& value, const T& next) { value.set(next); });
 }
 
 }  // namespace
 
-std::string providerArgumentKey(const ContentKey& key) { return wireName(key.type) + ":" + key.id; }
+std::string providerArgumentKey(const ContentKey& key) {
+    return wireName(key.type) + ":" + key.id;
+}
 
 std::string providerArgumentKey(const ContentAccessKey& key) {
     return wireName(key.type) + ":" + key.id + "@" + key.workspaceId.value_or("");
 }
 
 const Provider<ShareRepository> shareRepositoryProvider("shareRepositoryProvider", [](ProviderRef& ref) {
-    ShareRepository::Options options;
-    options.client = *ref.watch(supabaseClientProvider);
-    options.database = ref.watch(appDatabaseProvider);
-    options.profiles = ref.watch(profileRepositoryProvider);
-    options.userId = rebuildOnUserOrRevision(ref, shareRepositoryProvider);
-    return std::make_shared<ShareRepository>(std::move(options));
+    return std::make_shared<ShareRepository>(sourcesOf(ref, shareRepositoryProvider));
 });
 
 const Provider<ContentNotificationRepository> contentNotificationRepositoryProvider(
     "contentNotificationRepositoryProvider", [](ProviderRef& ref) {
-        ContentNotificationRepository::Options options;
-        options.client = *ref.watch(supabaseClientProvider);
-        options.database = ref.watch(appDatabaseProvider);
-        options.profiles = ref.watch(profileRepositoryProvider);
-        options.userId = rebuildOnUserOrRevision(ref, contentNotificationRepositoryProvider);
-        return std::make_shared<ContentNotificationRepository>(std::move(options));
+        return std::make_shared<ContentNotificationRepository>(
+            sourcesOf(ref, contentNotificationRepositoryProvider));
     });
 
-const Provider<CommentRepository> commentRepositoryProvider("commentRepositoryProvider", [](ProviderRef& ref) {
-    CommentRepository::Options options;
-    options.client = *ref.watch(supabaseClientProvider);
-    options.database = ref.watch(appDatabaseProvider);
-    options.profiles = ref.watch(profileRepositoryProvider);
-    options.notifications = ref.watch(contentNotificationRepositoryProvider);
-    options.userId = rebuildOnUserOrRevision(ref, commentRepositoryProvider);
-    return std::make_shared<CommentRepository>(std::move(options));
-});
+const Provider<CommentRepository> commentRepositoryProvider(
+    "commentRepositoryProvider", [](ProviderRef& ref) {
+        CommentRepository::Options options;
+        static_cast<SharingSources&>(options) = sourcesOf(ref, commentRepositoryProvider);
+        options.notifications = ref.watch(contentNotificationRepositoryProvider);
+        return std::make_shared<CommentRepository>(std::move(options));
+    });
 
 const ProviderFamily<StreamValue<std::vector<db::ContentShare>>, ContentKey> itemSharesProvider(
     "itemSharesProvider", [](ProviderRef& ref, const ContentKey& key) {
@@ -134,8 +136,8 @@ const ProviderFamily<Observable<ContentAccess>, ContentAccessKey> contentAccessP
         const std::shared_ptr<WorkspaceAccessNotifier> workspace = ref.watch(workspaceAccessProvider);
         const auto shares = ref.watch(itemSharesProvider(ContentKey{key.id, key.type}));
         const auto resolve = [workspace, shares, key, userId] {
-            return resolveAccess(shares->state().value_or(std::vector<db::ContentShare>{}), key.workspaceId, *userId,
-                                 workspace->state());
+            return resolveAccess(shares->state().value_or(std::vector<db::ContentShare>{}), key.workspaceId,
+                                 *userId, workspace->state());
         };
         access->set(resolve());
         auto held = holdSharing(ref);
@@ -153,13 +155,15 @@ const ProviderFamily<Observable<ContentAccess>, ContentAccessKey> contentAccessP
 const Provider<StreamValue<std::vector<db::Tactic>>> sharedTacticsProvider(
     "sharedTacticsProvider", [](ProviderRef& ref) {
         ref.watch(sessionProvider);
-        return streamValue(ref, ref.watch(shareRepositoryProvider)->watchInboxTactics(), "Reading shared tactics");
+        return streamValue(ref, ref.watch(shareRepositoryProvider)->watchInboxTactics(),
+                           "Reading shared tactics");
     });
 
 const Provider<StreamValue<std::vector<db::Matche>>> sharedMatchesProvider(
     "sharedMatchesProvider", [](ProviderRef& ref) {
         ref.watch(sessionProvider);
-        return streamValue(ref, ref.watch(shareRepositoryProvider)->watchInboxMatches(), "Reading shared matches");
+        return streamValue(ref, ref.watch(shareRepositoryProvider)->watchInboxMatches(),
+                           "Reading shared matches");
     });
 
 const Provider<StreamValue<std::vector<SharedContent>>> sharedTacticInboxProvider(
@@ -210,7 +214,8 @@ const Provider<Observable<int>> contentNotificationUnreadCountProvider(
 
 Stream<ContentPresence> watchContentPresence(const std::shared_ptr<AppDatabase>& database, ContentKey key) {
     const bool match = key.type == ContentEntityType::match;
-    const std::string sql = std::string("SELECT deleted_at FROM ") + (match ? "matches" : "tactics") + " WHERE id = ?";
+    const std::string sql =
+        std::string("SELECT deleted_at FROM ") + (match ? "matches" : "tactics") + " WHERE id = ?";
     const db::TableSet reads = match ? db::tablesOf<db::MatchesTable>() : db::tablesOf<db::TacticsTable>();
     return database->watch(reads, [sql, id = key.id](db::DatabaseSession& s) {
         const std::vector<db::ResultRow> rows = s.customSelect(sql, {id});
@@ -223,21 +228,24 @@ Stream<ContentPresence> watchContentPresence(const std::shared_ptr<AppDatabase>&
 
 const ProviderFamily<Observable<ContentPresence>, ContentKey> contentPresenceProvider(
     "contentPresenceProvider", [](ProviderRef& ref, const ContentKey& key) {
-        return latestOf(ref, watchContentPresence(ref.watch(appDatabaseProvider), key), ContentPresence::missing,
-                        "Reading an item's presence");
+        return latestOf(ref, watchContentPresence(ref.watch(appDatabaseProvider), key),
+                        ContentPresence::missing, "Reading an item's presence");
     });
 
 const ProviderFamily<Observable<bool>, ContentKey> contentTargetRemovedProvider(
     "contentTargetRemovedProvider", [](ProviderRef& ref, const ContentKey& key) {
-        return latestOf(ref, ref.watch(contentNotificationRepositoryProvider)->watchTargetRemoved(key.id, key.type),
-                        false, "Reading an item's removal mark");
+        return latestOf(
+            ref, ref.watch(contentNotificationRepositoryProvider)->watchTargetRemoved(key.id, key.type),
+            false, "Reading an item's removal mark");
     });
 
 const ProviderFamily<Observable<ContentAvailability>, ContentKey> contentAvailabilityProvider(
     "contentAvailabilityProvider", [](ProviderRef& ref, const ContentKey& key) {
         const auto presence = ref.watch(contentPresenceProvider(key));
         const auto removed = ref.watch(contentTargetRemovedProvider(key));
-        const auto compute = [presence, removed] { return availabilityOf(removed->state(), presence->state()); };
+        const auto compute = [presence, removed] {
+            return availabilityOf(removed->state(), presence->state());
+        };
         auto availability = std::make_shared<Observable<ContentAvailability>>(compute());
         auto held = holdSharing(ref);
         std::weak_ptr<Observable<ContentAvailability>> weak = availability;

@@ -33,18 +33,23 @@ const ShareRefusal* refusalOf(const std::string& message) {
     return nullptr;
 }
 
-bool roleWrites(WorkspaceRole role) { return role == WorkspaceRole::owner || role == WorkspaceRole::editor; }
+bool roleWrites(WorkspaceRole role) {
+    return role == WorkspaceRole::owner || role == WorkspaceRole::editor;
+}
 
 }  // namespace
 
-std::string wireName(ContentEntityType type) { return type == ContentEntityType::match ? "match" : "tactic"; }
+std::string wireName(ContentEntityType type) {
+    return type == ContentEntityType::match ? "match" : "tactic";
+}
 
 ContentEntityType entityTypeFromWire(std::string_view text) {
     return text == "match" ? ContentEntityType::match : ContentEntityType::tactic;
 }
 
-ContentAccess resolveAccess(const std::vector<db::ContentShare>& shares, const std::optional<std::string>& workspaceId,
-                            const std::string& userId, const WorkspaceAccess& access) {
+ContentAccess resolveAccess(const std::vector<db::ContentShare>& shares,
+                            const std::optional<std::string>& workspaceId, const std::string& userId,
+                            const WorkspaceAccess& access) {
     if (workspaceId && access.workspace() && access.workspace()->id == *workspaceId) {
         ContentAccess active;
         active.canView = active.canComment = true;

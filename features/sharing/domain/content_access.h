@@ -38,8 +38,9 @@ struct ContentAccess {
 ///   active workspace's role), so an item of the user's second workspace is never taken for gone;
 /// - else through the first active share addressed to the user: view and comment;
 /// - else nothing.
-ContentAccess resolveAccess(const std::vector<db::ContentShare>& shares, const std::optional<std::string>& workspaceId,
-                            const std::string& userId, const WorkspaceAccess& access);
+ContentAccess resolveAccess(const std::vector<db::ContentShare>& shares,
+                            const std::optional<std::string>& workspaceId, const std::string& userId,
+                            const WorkspaceAccess& access);
 
 /// The refusal code of a share: the first of "no user", "already shared", "yourself", "no longer
 /// available" and "deleted" found in the lower-cased message, else the backend's code, else

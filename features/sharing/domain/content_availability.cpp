@@ -6,10 +6,12 @@ ContentAvailability availabilityOf(bool targetRemoved, ContentPresence presence)
     if (targetRemoved || presence == ContentPresence::deleted) {
         return ContentAvailability::removed;
     }
-    return presence == ContentPresence::present ? ContentAvailability::available : ContentAvailability::pending;
+    return presence == ContentPresence::present ? ContentAvailability::available
+                                                : ContentAvailability::pending;
 }
 
-SharedSportWorkspaceStatus sharedSportWorkspaceStatus(const WorkspaceAccess& access, std::string_view sportId) {
+SharedSportWorkspaceStatus sharedSportWorkspaceStatus(const WorkspaceAccess& access,
+                                                      std::string_view sportId) {
     if (access.sportId() == sportId) {
         return SharedSportWorkspaceStatus::ready;
     }

@@ -24,6 +24,7 @@ enum class SharedSportWorkspaceStatus {
     needsWorkspace,
 };
 
-SharedSportWorkspaceStatus sharedSportWorkspaceStatus(const WorkspaceAccess& access, std::string_view sportId);
+SharedSportWorkspaceStatus sharedSportWorkspaceStatus(const WorkspaceAccess& access,
+                                                      std::string_view sportId);
 
 }  // namespace corvane::sharing

@@ -15,13 +15,17 @@ std::optional<std::string> ContentCommentRules::validate(std::string_view text) 
     return std::nullopt;
 }
 
-int UnreadComments::count(const std::vector<ContentComment>& comments, const std::optional<Timestamp>& lastReadAt,
-                          const std::string& userId) {
-    return static_cast<int>(std::count_if(comments.begin(), comments.end(), [&](const ContentComment& comment) {
-        return !comment.deletedAt && comment.authorId != userId && (!lastReadAt || comment.createdAt > *lastReadAt);
-    }));
+int UnreadComments::count(const std::vector<ContentComment>& comments,
+                          const std::optional<Timestamp>& lastReadAt, const std::string& userId) {
+    return static_cast<int>(
+        std::count_if(comments.begin(), comments.end(), [&](const ContentComment& comment) {
+            return !comment.deletedAt && comment.authorId != userId &&
+                   (!lastReadAt || comment.createdAt > *lastReadAt);
+        }));
 }
 
-std::string UnreadComments::badgeLabel(int count) { return count < 100 ? std::to_string(count) : "99+"; }
+std::string UnreadComments::badgeLabel(int count) {
+    return count < 100 ? std::to_string(count) : "99+";
+}
 
 }  // namespace corvane::sharing

@@ -5,6 +5,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
 #include "features/sharing/domain/content_comments.h"
+#include "features/sharing/presentation/future_outcome.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -12,7 +13,9 @@ namespace corvane::sharing {
 
 namespace {
 
-QString utf8Text(const std::string& text) { return QString::fromStdString(text); }
+QString utf8Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -26,14 +29,14 @@ QVariant CommentListModel::data(const QModelIndex& index, int role) const {
     }
     const ContentComment& comment = _rows[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case IdRole:
-        return utf8Text(comment.id);
-    case AuthorRole:
-        return utf8Text(comment.authorLabel());
-    case BodyRole:
-        return utf8Text(comment.body);
-    default:
-        return {};
+        case IdRole:
+            return utf8Text(comment.id);
+        case AuthorRole:
+            return utf8Text(comment.authorLabel());
+        case BodyRole:
+            return utf8Text(comment.body);
+        default:
+            return {};
     }
 }
 
@@ -49,8 +52,8 @@ void CommentListModel::setComments(std::vector<ContentComment> comments) {
 }
 
 CommentsPanelModel::CommentsPanelModel(std::shared_ptr<CommentRepository> repository, std::string entityId,
-                                       ContentEntityType type, bool canComment, const LocalizationScope& texts,
-                                       QObject* parent)
+                                       ContentEntityType type, bool canComment,
+                                       const LocalizationScope& texts, QObject* parent)
     : QObject(parent)
     , _repository(std::move(repository))
     , _entityId(std::move(entityId))
@@ -58,17 +61,22 @@ CommentsPanelModel::CommentsPanelModel(std::shared_ptr<CommentRepository> reposi
     , _canComment(canComment)
     , _texts(texts) {
     // Opening marks the thread read (on the device at once) and pulls it; both fail quietly.
-    _repository->markRead(_entityId, _type).onFailed([](const std::exception_ptr& error) {
-        qWarning("Marking the thread read failed: %s", describeError(error).c_str());
+    outcomeOf(_repository->markRead(_entityId, _type)).then([](const std::exception_ptr& error) {
+        if (error) {
+            qWarning("Marking the thread read failed: %s", describeError(error).c_str());
+        }
     });
-    _repository->pullThread(_entityId, _type).onFailed([](const std::exception_ptr&) {});
-    _thread = _repository->watchThread(_entityId, _type)
-                  .listen([this](const std::vector<ContentComment>& thread) { _comments.setComments(thread); },
-                          // A thread that cannot be read shows as empty.
-                          [this](const std::exception_ptr&) { _comments.setComments({}); });
+    (void)outcomeOf(_repository->pullThread(_entityId, _type));
+    _thread =
+        _repository->watchThread(_entityId, _type)
+            .listen([this](const std::vector<ContentComment>& thread) { _comments.setComments(thread); },
+                    // A thread that cannot be read shows as empty.
+                    [this](const std::exception_ptr&) { _comments.setComments({}); });
 }
 
-int CommentsPanelModel::maxLength() const { return static_cast<int>(ContentCommentRules::kMaxLength); }
+int CommentsPanelModel::maxLength() const {
+    return static_cast<int>(ContentCommentRules::kMaxLength);
+}
 
 void CommentsPanelModel::setBody(const QString& body) {
     if (body != _body) {
@@ -104,19 +112,16 @@ void CommentsPanelModel::send() {
     setSending(true);
     setError({});
     std::weak_ptr<bool> alive = _alive;
-    _repository->addComment(_body.toStdString(), _entityId, _type)
-        .then(this,
-              [this, alive] {
-                  if (alive.lock()) {
-                      setSending(false);
-                      setBody({});
-                  }
-              })
-        .onFailed(this, [this, alive](const std::exception_ptr& error) {
+    outcomeOf(_repository->addComment(_body.toStdString(), _entityId, _type))
+        .then(this, [this, alive](const std::exception_ptr& error) {
             if (!alive.lock()) {
                 return;
             }
             setSending(false);
+            if (!error) {
+                setBody({});
+                return;
+            }
             try {
                 std::rethrow_exception(error);
             } catch (const AppException& refused) {

@@ -41,7 +41,8 @@ private:
 
 class CommentsPanelModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(CommentsPanelModel)
+    QML_UNCREATABLE("Made by SharingScreens")
     Q_PROPERTY(corvane::sharing::CommentListModel* comments READ comments CONSTANT)
     Q_PROPERTY(bool canComment READ canComment CONSTANT)
     Q_PROPERTY(QString body READ body WRITE setBody NOTIFY bodyChanged)
@@ -50,8 +51,9 @@ class CommentsPanelModel : public QObject {
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
 
 public:
-    CommentsPanelModel(std::shared_ptr<CommentRepository> repository, std::string entityId, ContentEntityType type,
-                       bool canComment, const LocalizationScope& texts, QObject* parent = nullptr);
+    CommentsPanelModel(std::shared_ptr<CommentRepository> repository, std::string entityId,
+                       ContentEntityType type, bool canComment, const LocalizationScope& texts,
+                       QObject* parent = nullptr);
 
     CommentListModel* comments() { return &_comments; }
     bool canComment() const { return _canComment; }

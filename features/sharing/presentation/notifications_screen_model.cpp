@@ -5,6 +5,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
 #include "features/sharing/domain/content_comments.h"
+#include "features/sharing/presentation/future_outcome.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -12,18 +13,23 @@ namespace corvane::sharing {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 /// Screen actions swallow their failures: the screen shows what the local inbox holds.
 void quietly(QFuture<void> future, const char* what) {
-    future.onFailed([what](const std::exception_ptr& error) {
-        qWarning("%s failed: %s", what, describeError(error).c_str());
+    outcomeOf(std::move(future)).then([what](const std::exception_ptr& error) {
+        if (error) {
+            qWarning("%s failed: %s", what, describeError(error).c_str());
+        }
     });
 }
 
 }  // namespace
 
-std::vector<ContentNotification> visibleNotifications(const std::vector<ContentNotification>& inbox, bool unreadOnly) {
+std::vector<ContentNotification> visibleNotifications(const std::vector<ContentNotification>& inbox,
+                                                      bool unreadOnly) {
     if (!unreadOnly) {
         return inbox;
     }
@@ -46,35 +52,37 @@ QVariant NotificationListModel::data(const QModelIndex& index, int role) const {
     }
     const NotificationTile& tile = _rows[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case IdRole:
-        return qs(tile.id);
-    case CommentRole:
-        return tile.comment;
-    case HeadlineRole:
-        return qs(tile.headline);
-    case SubtitleRole:
-        return tile.subtitle ? qs(*tile.subtitle) : QString();
-    case AgeRole:
-        return qs(tile.age);
-    case UnreadRole:
-        return tile.unread;
-    case SelectedRole:
-        return _selected && *_selected == tile.id;
-    default:
-        return {};
+        case IdRole:
+            return qs(tile.id);
+        case CommentRole:
+            return tile.comment;
+        case HeadlineRole:
+            return qs(tile.headline);
+        case SubtitleRole:
+            return tile.subtitle ? qs(*tile.subtitle) : QString();
+        case AgeRole:
+            return qs(tile.age);
+        case UnreadRole:
+            return tile.unread;
+        case SelectedRole:
+            return _selected && *_selected == tile.id;
+        default:
+            return {};
     }
 }
 
 QHash<int, QByteArray> NotificationListModel::roleNames() const {
     return {{IdRole, "notificationId"}, {CommentRole, "comment"}, {HeadlineRole, "headline"},
-            {SubtitleRole, "subtitle"},  {AgeRole, "age"},         {UnreadRole, "unread"},
+            {SubtitleRole, "subtitle"}, {AgeRole, "age"},         {UnreadRole, "unread"},
             {SelectedRole, "selected"}};
 }
 
-void NotificationListModel::setRows(std::vector<NotificationTile> rows, const std::optional<std::string>& selectedId) {
-    const bool sameIds = rows.size() == _rows.size() &&
-                         std::equal(rows.begin(), rows.end(), _rows.begin(),
-                                    [](const NotificationTile& a, const NotificationTile& b) { return a.id == b.id; });
+void NotificationListModel::setRows(std::vector<NotificationTile> rows,
+                                    const std::optional<std::string>& selectedId) {
+    const bool sameIds =
+        rows.size() == _rows.size() &&
+        std::equal(rows.begin(), rows.end(), _rows.begin(),
+                   [](const NotificationTile& a, const NotificationTile& b) { return a.id == b.id; });
     if (sameIds) {
         // Texts, read state or selection changed in place: the delegates stay.
         const bool changed = rows != _rows || selectedId != _selected;
@@ -92,7 +100,8 @@ void NotificationListModel::setRows(std::vector<NotificationTile> rows, const st
     Q_EMIT countChanged();
 }
 
-NotificationsScreenModel::NotificationsScreenModel(Ports ports, const LocalizationScope& texts, QObject* parent)
+NotificationsScreenModel::NotificationsScreenModel(Ports ports, const LocalizationScope& texts,
+                                                   QObject* parent)
     : QObject(parent), _ports(std::move(ports)), _texts(texts) {
     // Opening the screen pulls the inbox; the streams below show what arrives.
     quietly(_ports.notifications->pullInbox(), "Pulling the notifications");
@@ -102,12 +111,15 @@ NotificationsScreenModel::NotificationsScreenModel(Ports ports, const Localizati
             refresh();
             Q_EMIT inboxChanged();
         },
-        [](const std::exception_ptr& error) { qWarning("Reading the inbox failed: %s", describeError(error).c_str()); }));
-    if (const auto& userId = _ports.shares->userId()) {
-        _subscriptions.push_back(watchNotifiedItems(_ports.database, *userId).listen([this](const NotifiedItems& items) {
-            _items = items;
-            refresh();
+        [](const std::exception_ptr& error) {
+            qWarning("Reading the inbox failed: %s", describeError(error).c_str());
         }));
+    if (const auto& userId = _ports.shares->userId()) {
+        _subscriptions.push_back(
+            watchNotifiedItems(_ports.database, *userId).listen([this](const NotifiedItems& items) {
+                _items = items;
+                refresh();
+            }));
     }
     const auto idsOf = [](const auto& rows) {
         std::set<std::string> ids;
@@ -138,8 +150,8 @@ void NotificationsScreenModel::setUnreadOnly(bool unreadOnly) {
 }
 
 int NotificationsScreenModel::unreadCount() const {
-    return static_cast<int>(std::count_if(_inbox.begin(), _inbox.end(),
-                                          [](const ContentNotification& n) { return !n.readAt; }));
+    return static_cast<int>(
+        std::count_if(_inbox.begin(), _inbox.end(), [](const ContentNotification& n) { return !n.readAt; }));
 }
 
 QString NotificationsScreenModel::listEmptyText() const {
@@ -164,8 +176,8 @@ bool NotificationsScreenModel::removed(const ContentNotification& notification) 
     // its row deleted.
     bool marked = false;
     for (const ContentNotification& other : _inbox) {
-        marked = marked || (other.entityType == notification.entityType && other.entityId == notification.entityId &&
-                            other.targetRemovedAt);
+        marked = marked || (other.entityType == notification.entityType &&
+                            other.entityId == notification.entityId && other.targetRemovedAt);
     }
     const auto item = _items.find({notification.entityType, notification.entityId});
     const ContentPresence presence = item == _items.end() ? ContentPresence::missing : item->second.presence;
@@ -184,7 +196,8 @@ NotificationTile NotificationsScreenModel::tileOf(const ContentNotification& not
                                  : l.notificationsShareTacticBody(actor);
     if (removed(notification)) {
         tile.subtitle = std::string(l.notificationsTargetRemovedShort());
-    } else if (const auto item = _items.find({notification.entityType, notification.entityId}); item != _items.end()) {
+    } else if (const auto item = _items.find({notification.entityType, notification.entityId});
+               item != _items.end()) {
         tile.subtitle = item->second.title;
     }
     tile.age = CatalogLabels::notificationAge(l, notification.createdAt, _ports.clock->now());
@@ -226,7 +239,8 @@ NotificationDetail NotificationsScreenModel::detail() const {
     detail.sharedBy = qs(l.sharingSharedBy(notification->actorLabel()));
     detail.initials = notification->actor ? qs(notification->actor->initials()) : QStringLiteral("?");
     detail.removed = removed(*notification);
-    detail.removedNotice = qs(match ? l.notificationsTargetRemovedMatch() : l.notificationsTargetRemovedTactic());
+    detail.removedNotice =
+        qs(match ? l.notificationsTargetRemovedMatch() : l.notificationsTargetRemovedTactic());
     const std::set<std::string>& shared = match ? _sharedMatches : _sharedTactics;
     detail.canRemoveAccess = notification->kind == ContentNotificationKind::share && !detail.removed &&
                              shared.contains(notification->entityId);
@@ -252,17 +266,12 @@ void NotificationsScreenModel::dismiss() {
     if (notification == nullptr) {
         return;
     }
-    QFuture<void> marked = _ports.notifications->markRead(notification->id);
     std::weak_ptr<bool> alive = _alive;
-    marked
-        .then(this,
-              [this, alive] {
-                  if (alive.lock()) {
-                      clearSelection();
-                  }
-              })
-        .onFailed(this, [this, alive](const std::exception_ptr& error) {
-            qWarning("Dismissing a notification failed: %s", describeError(error).c_str());
+    outcomeOf(_ports.notifications->markRead(notification->id))
+        .then(this, [this, alive](const std::exception_ptr& error) {
+            if (error) {
+                qWarning("Dismissing a notification failed: %s", describeError(error).c_str());
+            }
             if (alive.lock()) {
                 clearSelection();
             }
@@ -278,8 +287,9 @@ void NotificationsScreenModel::open() {
     quietly(_ports.notifications->markRead(notification.id), "Marking a notification read");
     if (removed(notification)) {
         const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
-        Q_EMIT snackbar(qs(notification.entityType == ContentEntityType::match ? l.notificationsTargetRemovedMatch()
-                                                                               : l.notificationsTargetRemovedTactic()));
+        Q_EMIT snackbar(qs(notification.entityType == ContentEntityType::match
+                               ? l.notificationsTargetRemovedMatch()
+                               : l.notificationsTargetRemovedTactic()));
         return;
     }
     if (_ports.openItem) {
@@ -297,25 +307,28 @@ void NotificationsScreenModel::removeAccess() {
     }
     const std::shared_ptr<ShareRepository> shares = _ports.shares;
     std::weak_ptr<bool> alive = _alive;
-    shares->inboxShareId(current->entityId, current->entityType)
-        .then(this,
-              [this, shares, alive](const std::optional<std::string>& shareId) {
-                  if (!shareId) {
-                      return;
-                  }
-                  shares->revoke(*shareId).onFailed(this, [this, alive](const std::exception_ptr& error) {
-                      if (alive.lock()) {
-                          Q_EMIT snackbar(
-                              qs(CatalogLabels::uiError(l10n::LocalizationsBase::of(_texts), error)));
-                      }
-                  });
-              })
-        .onFailed([](const std::exception_ptr& error) {
+    QFuture<std::optional<std::string>> found = shares->inboxShareId(current->entityId, current->entityType);
+    outcomeOf(found).then(this, [this, shares, alive, found](const std::exception_ptr& error) {
+        if (error) {
             qWarning("Finding the share failed: %s", describeError(error).c_str());
+            return;
+        }
+        const std::optional<std::string> shareId = found.result();
+        if (!shareId || !alive.lock()) {
+            return;
+        }
+        outcomeOf(shares->revoke(*shareId)).then(this, [this, alive](const std::exception_ptr& failure) {
+            if (failure && alive.lock()) {
+                // The catalog's text of an AppException; other failures by their text.
+                Q_EMIT snackbar(qs(CatalogLabels::uiError(l10n::LocalizationsBase::of(_texts), failure)));
+            }
         });
+    });
 }
 
-void NotificationsScreenModel::markAllRead() { quietly(_ports.notifications->markAllRead(), "Marking all read"); }
+void NotificationsScreenModel::markAllRead() {
+    quietly(_ports.notifications->markAllRead(), "Marking all read");
+}
 
 NotificationsBellModel::NotificationsBellModel(Stream<int> unread, std::function<void()> push,
                                                const LocalizationScope& texts, QObject* parent)
@@ -328,7 +341,9 @@ NotificationsBellModel::NotificationsBellModel(Stream<int> unread, std::function
     });
 }
 
-QString NotificationsBellModel::badge() const { return qs(UnreadComments::badgeLabel(_count)); }
+QString NotificationsBellModel::badge() const {
+    return qs(UnreadComments::badgeLabel(_count));
+}
 
 QString NotificationsBellModel::tooltip() const {
     const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);

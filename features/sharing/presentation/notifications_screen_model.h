@@ -24,7 +24,8 @@
 namespace corvane::sharing {
 
 /// The visible list: the inbox, or its unread notifications with the filter on.
-std::vector<ContentNotification> visibleNotifications(const std::vector<ContentNotification>& inbox, bool unreadOnly);
+std::vector<ContentNotification> visibleNotifications(const std::vector<ContentNotification>& inbox,
+                                                      bool unreadOnly);
 
 /// One tile.
 struct NotificationTile {
@@ -46,7 +47,15 @@ class NotificationListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, CommentRole, HeadlineRole, SubtitleRole, AgeRole, UnreadRole, SelectedRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        CommentRole,
+        HeadlineRole,
+        SubtitleRole,
+        AgeRole,
+        UnreadRole,
+        SelectedRole
+    };
     using QAbstractListModel::QAbstractListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -94,7 +103,8 @@ public:
 
 class NotificationsScreenModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(NotificationsScreenModel)
+    QML_UNCREATABLE("Made by SharingScreens")
     Q_PROPERTY(corvane::sharing::NotificationListModel* notifications READ notifications CONSTANT)
     Q_PROPERTY(bool unreadOnly READ unreadOnly WRITE setUnreadOnly NOTIFY filterChanged)
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY inboxChanged)
@@ -162,7 +172,8 @@ private:
 /// The bell of the library headers: the unread count, its badge and tooltip.
 class NotificationsBellModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(NotificationsBellModel)
+    QML_UNCREATABLE("Made by SharingScreens")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QString badge READ badge NOTIFY countChanged)
     Q_PROPERTY(QString tooltip READ tooltip NOTIFY countChanged)

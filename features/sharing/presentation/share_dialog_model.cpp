@@ -7,6 +7,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
 #include "features/profiles/domain/user_nickname.h"
+#include "features/sharing/presentation/future_outcome.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -34,8 +35,9 @@ bool shownInDialog(const std::exception_ptr& error) {
 /// The dialog's asynchronous steps; each checks that the dialog is still open after every wait.
 struct ShareDialogSteps {
     static QFuture<void> shareAll(ShareDialogModel* model, std::weak_ptr<bool> aliveParameter,
-                                  std::shared_ptr<ShareRepository> sharesParameter, std::vector<std::string> idsParameter,
-                                  ContentEntityType type, std::string nicknameParameter) {
+                                  std::shared_ptr<ShareRepository> sharesParameter,
+                                  std::vector<std::string> idsParameter, ContentEntityType type,
+                                  std::string nicknameParameter) {
         const std::weak_ptr<bool> alive = aliveParameter;
         const std::shared_ptr<ShareRepository> shares = sharesParameter;
         const std::vector<std::string> ids = idsParameter;
@@ -62,7 +64,8 @@ struct ShareDialogSteps {
     }
 };
 
-std::vector<std::string> uniqueShareIds(const std::string& entityId, const std::vector<std::string>& entityIds) {
+std::vector<std::string> uniqueShareIds(const std::string& entityId,
+                                        const std::vector<std::string>& entityIds) {
     std::vector<std::string> ids{entityId};
     std::set<std::string> seen{entityId};
     for (const std::string& id : entityIds) {
@@ -83,14 +86,14 @@ QVariant ShareAccessListModel::data(const QModelIndex& index, int role) const {
     }
     const Row& row = _rows[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case ShareIdRole:
-        return fromUtf8(row.shareId);
-    case TitleRole:
-        return fromUtf8(row.title);
-    case SubtitleRole:
-        return fromUtf8(row.subtitle);
-    default:
-        return {};
+        case ShareIdRole:
+            return fromUtf8(row.shareId);
+        case TitleRole:
+            return fromUtf8(row.title);
+        case SubtitleRole:
+            return fromUtf8(row.subtitle);
+        default:
+            return {};
     }
 }
 
@@ -114,17 +117,20 @@ ShareDialogModel::ShareDialogModel(Ports ports, std::vector<std::string> ids, Co
     if (bulk() || _ids.empty()) {
         return;
     }
-    _outgoing = _ports.shares->watchOutgoing(_ids.front(), _type).listen([this](const std::vector<SharedContent>& list) {
-        const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
-        std::vector<ShareAccessListModel::Row> rows;
-        for (const SharedContent& entry : list) {
-            rows.push_back(entry.profile ? ShareAccessListModel::Row{entry.shareId, entry.profile->label(),
-                                                                     UserNickname::format(entry.profile->nickname)}
-                                         : ShareAccessListModel::Row{entry.shareId, std::string(l.sharingMember()),
-                                                                     std::string(l.sharingHasAccess())});
-        }
-        _access.setRows(std::move(rows));
-    });
+    _outgoing = _ports.shares->watchOutgoing(_ids.front(), _type)
+                    .listen([this](const std::vector<SharedContent>& list) {
+                        const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
+                        std::vector<ShareAccessListModel::Row> rows;
+                        for (const SharedContent& entry : list) {
+                            rows.push_back(
+                                entry.profile
+                                    ? ShareAccessListModel::Row{entry.shareId, entry.profile->label(),
+                                                                UserNickname::format(entry.profile->nickname)}
+                                    : ShareAccessListModel::Row{entry.shareId, std::string(l.sharingMember()),
+                                                                std::string(l.sharingHasAccess())});
+                        }
+                        _access.setRows(std::move(rows));
+                    });
 }
 
 void ShareDialogModel::setNickname(const QString& nickname) {
@@ -178,24 +184,21 @@ void ShareDialogModel::find() {
     } catch (...) {
         found = QtFuture::makeExceptionalFuture<std::optional<PublicProfile>>(std::current_exception());
     }
-    found
-        .then(this,
-              [this, alive](const std::optional<PublicProfile>& profile) {
-                  if (!alive.lock()) {
-                      return;
-                  }
-                  setBusy(false);
-                  const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
-                  setFound(profile ? fromUtf8(profile->label() + " · " + UserNickname::format(profile->nickname))
-                                   : QString());
-                  setError(profile ? QString() : fromUtf8(l.shareErrorNoUser()));
-              })
-        .onFailed(this, [this, alive](const std::exception_ptr& error) {
-            if (alive.lock()) {
-                setBusy(false);
-                fail(error);
-            }
-        });
+    outcomeOf(found).then(this, [this, alive, found](const std::exception_ptr& error) {
+        if (!alive.lock()) {
+            return;
+        }
+        setBusy(false);
+        if (error) {
+            fail(error);
+            return;
+        }
+        const std::optional<PublicProfile> profile = found.result();
+        const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
+        setFound(profile ? fromUtf8(profile->label() + " · " + UserNickname::format(profile->nickname))
+                         : QString());
+        setError(profile ? QString() : fromUtf8(l.shareErrorNoUser()));
+    });
 }
 
 void ShareDialogModel::share() {
@@ -213,16 +216,13 @@ void ShareDialogModel::revoke(const QString& shareId) {
     }
     setBusy(true);
     std::weak_ptr<bool> alive = _alive;
-    _ports.shares->revoke(shareId.toStdString())
-        .then(this,
-              [this, alive] {
-                  if (alive.lock()) {
-                      setBusy(false);
-                  }
-              })
-        .onFailed(this, [this, alive](const std::exception_ptr& error) {
-            if (alive.lock()) {
-                setBusy(false);
+    outcomeOf(_ports.shares->revoke(shareId.toStdString()))
+        .then(this, [this, alive](const std::exception_ptr& error) {
+            if (!alive.lock()) {
+                return;
+            }
+            setBusy(false);
+            if (error) {
                 fail(error);
             }
         });

@@ -21,7 +21,8 @@
 namespace corvane::sharing {
 
 /// The item id followed by the others, later repeats dropped.
-std::vector<std::string> uniqueShareIds(const std::string& entityId, const std::vector<std::string>& entityIds);
+std::vector<std::string> uniqueShareIds(const std::string& entityId,
+                                        const std::vector<std::string>& entityIds);
 
 /// Who has access: `shareId`, `title` and `subtitle` roles.
 class ShareAccessListModel : public QAbstractListModel {
@@ -54,7 +55,8 @@ private:
 
 class ShareDialogModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(ShareDialogModel)
+    QML_UNCREATABLE("Made by SharingScreens")
     Q_PROPERTY(QString nickname READ nickname WRITE setNickname NOTIFY nicknameChanged)
     Q_PROPERTY(QString found READ found NOTIFY foundChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
@@ -68,8 +70,8 @@ public:
         std::shared_ptr<ProfileRepository> profiles;
     };
 
-    ShareDialogModel(Ports ports, std::vector<std::string> ids, ContentEntityType type, const LocalizationScope& texts,
-                     QObject* parent = nullptr);
+    ShareDialogModel(Ports ports, std::vector<std::string> ids, ContentEntityType type,
+                     const LocalizationScope& texts, QObject* parent = nullptr);
 
     QString nickname() const { return _nickname; }
     /// Every change clears the found line and the error.

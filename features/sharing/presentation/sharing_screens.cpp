@@ -6,6 +6,7 @@
 #include "core/coroutines/future_task.h"
 #include "core/errors/error_text.h"
 #include "features/sharing/data/shared_sport_workspace.h"
+#include "features/sharing/presentation/future_outcome.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -23,19 +24,23 @@ T* ownedByQml(T* model) {
     return model;
 }
 
-ContentEntityType typeOf(const QString& type) { return entityTypeFromWire(type.toStdString()); }
+ContentEntityType typeOf(const QString& type) {
+    return entityTypeFromWire(type.toStdString());
+}
 
 PublicProfile profileOf(const QString& displayName, const QString& nickname) {
-    return {{}, nickname.toStdString(),
+    return {{},
+            nickname.toStdString(),
             displayName.isEmpty() ? std::nullopt : std::optional(displayName.toStdString())};
 }
 
-QFuture<void> openItem(ProviderContainer* container, SharingNavigation navigation, ContentNotification notification,
-                       std::weak_ptr<bool> alive) {
+QFuture<void> openItem(ProviderContainer* container, SharingNavigation navigation,
+                       ContentNotification notification, std::weak_ptr<bool> alive) {
     const ContentNotification item = notification;
     const SharingNavigation nav = navigation;
     const std::weak_ptr<bool> mounted = alive;
-    QFuture<ItemPlacement> read = readItemPlacement(container->read(appDatabaseProvider), {item.entityId, item.entityType});
+    QFuture<ItemPlacement> read =
+        readItemPlacement(container->read(appDatabaseProvider), {item.entityId, item.entityType});
     const ItemPlacement placement = co_await awaitFuture(std::move(read));
     if (!mounted.lock()) {
         co_return;
@@ -45,8 +50,8 @@ QFuture<void> openItem(ProviderContainer* container, SharingNavigation navigatio
     SharedLocationView view{.mounted = [mounted] { return !mounted.expired(); },
                             .go = nav.go,
                             .askForWorkspace = nav.askForWorkspace};
-    QFuture<void> opened =
-        openSharedSportLocation(*container, view, item.entityType, item.location(), sportId, placement.workspaceId);
+    QFuture<void> opened = openSharedSportLocation(*container, view, item.entityType, item.location(),
+                                                   sportId, placement.workspaceId);
     co_await awaitFuture(std::move(opened));
 }
 
@@ -62,22 +67,26 @@ NotificationsScreenModel* SharingScreens::notificationsScreen() {
     ports.shares = _container.read(shareRepositoryProvider);
     ports.database = _container.read(appDatabaseProvider);
     ports.ensureOnline = _navigation.ensureOnline;
-    ports.openItem = [this](const ContentNotification& notification) { openNotified(notification); };
+    ports.openItem = [this](const ContentNotification& notification) {
+        openNotified(notification);
+    };
     return ownedByQml(new NotificationsScreenModel(std::move(ports), _texts));
 }
 
 NotificationsBellModel* SharingScreens::bell() {
     auto push = _navigation.push;
-    return ownedByQml(new NotificationsBellModel(_container.read(contentNotificationRepositoryProvider)->watchUnreadCount(),
-                                                 [push] {
-                                                     if (push) {
-                                                         push("/notifications");
-                                                     }
-                                                 },
-                                                 _texts));
+    return ownedByQml(new NotificationsBellModel(
+        _container.read(contentNotificationRepositoryProvider)->watchUnreadCount(),
+        [push] {
+            if (push) {
+                push("/notifications");
+            }
+        },
+        _texts));
 }
 
-ShareDialogModel* SharingScreens::shareDialog(const QString& entityId, const QString& type, const QStringList& entityIds) {
+ShareDialogModel* SharingScreens::shareDialog(const QString& entityId, const QString& type,
+                                              const QStringList& entityIds) {
     std::vector<std::string> others;
     for (const QString& id : entityIds) {
         others.push_back(id.toStdString());
@@ -87,16 +96,17 @@ ShareDialogModel* SharingScreens::shareDialog(const QString& entityId, const QSt
         uniqueShareIds(entityId.toStdString(), others), typeOf(type), _texts));
 }
 
-CommentsPanelModel* SharingScreens::commentsPanel(const QString& entityId, const QString& type, bool canComment) {
-    return ownedByQml(new CommentsPanelModel(_container.read(commentRepositoryProvider), entityId.toStdString(),
-                                             typeOf(type), canComment, _texts));
+CommentsPanelModel* SharingScreens::commentsPanel(const QString& entityId, const QString& type,
+                                                  bool canComment) {
+    return ownedByQml(new CommentsPanelModel(_container.read(commentRepositoryProvider),
+                                             entityId.toStdString(), typeOf(type), canComment, _texts));
 }
 
 QString SharingScreens::sharedByLine(const QString& displayName, const QString& nickname) const {
     const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
     const bool known = !displayName.trimmed().isEmpty() || !nickname.trimmed().isEmpty();
-    return QString::fromStdString(l.sharingSharedBy(known ? profileOf(displayName, nickname).label()
-                                                          : std::string(l.sharingMember())));
+    return QString::fromStdString(
+        l.sharingSharedBy(known ? profileOf(displayName, nickname).label() : std::string(l.sharingMember())));
 }
 
 QString SharingScreens::initials(const QString& displayName, const QString& nickname) const {
@@ -105,14 +115,16 @@ QString SharingScreens::initials(const QString& displayName, const QString& nick
 
 QString SharingScreens::sportWorkspaceTitle(const QString& sportId) const {
     const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
-    return QString::fromStdString(l.sharingNeedSportWorkspaceTitle(CatalogLabels::sport(l, sportId.toStdString())));
+    return QString::fromStdString(
+        l.sharingNeedSportWorkspaceTitle(CatalogLabels::sport(l, sportId.toStdString())));
 }
 
 QString SharingScreens::sportWorkspaceMessage(const QString& type, const QString& sportId) const {
     const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
     const std::string sport = CatalogLabels::sport(l, sportId.toStdString());
-    return QString::fromStdString(typeOf(type) == ContentEntityType::match ? l.sharingNeedSportWorkspaceMatch(sport)
-                                                                          : l.sharingNeedSportWorkspaceTactic(sport));
+    return QString::fromStdString(typeOf(type) == ContentEntityType::match
+                                      ? l.sharingNeedSportWorkspaceMatch(sport)
+                                      : l.sharingNeedSportWorkspaceTactic(sport));
 }
 
 void SharingScreens::createWorkspace(const QString& type, const QString& sportId) {
@@ -120,23 +132,24 @@ void SharingScreens::createWorkspace(const QString& type, const QString& sportId
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    _navigation.askForWorkspace(typeOf(type), sportId.toStdString())
-        .then(this,
-              [this, alive, sportId](bool created) {
-                  if (created && alive.lock()) {
-                      Q_EMIT workspaceCreated(sportId);
-                  }
-              })
-        .onFailed([](const std::exception_ptr& error) {
+    QFuture<bool> asked = _navigation.askForWorkspace(typeOf(type), sportId.toStdString());
+    outcomeOf(asked).then(this, [this, alive, sportId, asked](const std::exception_ptr& error) {
+        if (error) {
             qWarning("Creating a workspace failed: %s", describeError(error).c_str());
-        });
+        } else if (asked.result() && alive.lock()) {
+            Q_EMIT workspaceCreated(sportId);
+        }
+    });
 }
 
 void SharingScreens::openNotified(const ContentNotification& notification) {
     // The singleton lives as long as the engine: the navigation happens unless the app closes.
-    openItem(&_container, _navigation, notification, _alive).onFailed([](const std::exception_ptr& error) {
-        qWarning("Opening a notified item failed: %s", describeError(error).c_str());
-    });
+    outcomeOf(openItem(&_container, _navigation, notification, _alive))
+        .then([](const std::exception_ptr& error) {
+            if (error) {
+                qWarning("Opening a notified item failed: %s", describeError(error).c_str());
+            }
+        });
 }
 
 void installSharingScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,

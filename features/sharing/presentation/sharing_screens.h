@@ -41,19 +41,22 @@ class SharingScreens : public QObject {
     QML_SINGLETON
 
 public:
-    static constexpr const char* kNotificationsScreen = "qrc:/corvane/qml/Corvane/Sharing/NotificationsScreen.qml";
+    static constexpr const char* kNotificationsScreen =
+        "qrc:/corvane/qml/Corvane/Sharing/NotificationsScreen.qml";
 
     SharingScreens(ProviderContainer& container, const LocalizationScope& texts, SharingNavigation navigation,
                    QObject* parent = nullptr);
-    static SharingScreens* create(QQmlEngine* engine, QJSEngine*) { return engineSingleton<SharingScreens>(engine); }
+    static SharingScreens* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<SharingScreens>(engine);
+    }
 
     /// Each a fresh model owned by the QML that asked. `type` is "tactic" or "match".
     Q_INVOKABLE corvane::sharing::NotificationsScreenModel* notificationsScreen();
     Q_INVOKABLE corvane::sharing::NotificationsBellModel* bell();
     Q_INVOKABLE corvane::sharing::ShareDialogModel* shareDialog(const QString& entityId, const QString& type,
                                                                 const QStringList& entityIds = {});
-    Q_INVOKABLE corvane::sharing::CommentsPanelModel* commentsPanel(const QString& entityId, const QString& type,
-                                                                    bool canComment);
+    Q_INVOKABLE corvane::sharing::CommentsPanelModel* commentsPanel(const QString& entityId,
+                                                                    const QString& type, bool canComment);
     /// The "Shared by" caption of a sharer; "Member" without a profile.
     Q_INVOKABLE QString sharedByLine(const QString& displayName, const QString& nickname) const;
     Q_INVOKABLE QString initials(const QString& displayName, const QString& nickname) const;
@@ -69,7 +72,6 @@ Q_SIGNALS:
     void workspaceCreated(const QString& sportId);
 
 public:
-
     /// Opens a notified item: its own workspace or one of its sport made active, then the route.
     void openNotified(const ContentNotification& notification);
 

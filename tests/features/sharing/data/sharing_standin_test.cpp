@@ -34,9 +34,10 @@ struct Device {
         profiles = std::make_shared<ProfileRepository>(ProfileRepository::Options{client, database, user.id});
         notifications = std::make_shared<ContentNotificationRepository>(
             ContentNotificationRepository::Options{client, database, profiles, user.id});
-        shares = std::make_unique<ShareRepository>(ShareRepository::Options{client, database, profiles, user.id});
+        shares =
+            std::make_unique<ShareRepository>(ShareRepository::Options{client, database, profiles, user.id});
         comments = std::make_unique<CommentRepository>(
-            CommentRepository::Options{client, database, profiles, user.id, notifications});
+            CommentRepository::Options{{client, database, profiles, user.id}, notifications});
     }
     ~Device() { database->close(); }
 
@@ -123,7 +124,8 @@ TEST(SharingWithTheStandIn, AShareACommentAndARevocationReachTheOtherSide) {
     // The guest comments; the owner's badge counts it until the thread is read.
     auto ownerUnread = record(owner.comments->watchUnreadCount(scene.tactic, ContentEntityType::tactic));
     await(guest.comments->addComment("  Nice press  ", scene.tactic, ContentEntityType::tactic));
-    const auto guestThread = guest.first(guest.comments->watchThread(scene.tactic, ContentEntityType::tactic));
+    const auto guestThread =
+        guest.first(guest.comments->watchThread(scene.tactic, ContentEntityType::tactic));
     ASSERT_EQ(guestThread.size(), 1u);
     EXPECT_EQ(guestThread[0].body, "Nice press");
     await(owner.comments->pullThread(scene.tactic, ContentEntityType::tactic));
@@ -146,16 +148,19 @@ TEST(SharingWithTheStandIn, AShareACommentAndARevocationReachTheOtherSide) {
     EXPECT_EQ(guest.localShares().front().status, "revoked");
     EXPECT_TRUE(guest.localShares().front().revokedAt.has_value());
     await(guest.notifications->pullInbox());
-    EXPECT_TRUE(guest.first(guest.notifications->watchTargetRemoved(scene.tactic, ContentEntityType::tactic)));
+    EXPECT_TRUE(
+        guest.first(guest.notifications->watchTargetRemoved(scene.tactic, ContentEntityType::tactic)));
 
     // Revoked, the guest can neither comment nor read the thread.
-    EXPECT_EQ(failureCode(guest.comments->addComment("Still there?", scene.tactic, ContentEntityType::tactic)),
-              "42501");
-    EXPECT_EQ(StandInClient::shared()
-                  .asUser(scene.guest, "GET", "/rest/v1/content_comments?select=id&entity_id=eq." + scene.tactic)
-                  .json()
-                  .size(),
-              0u);
+    EXPECT_EQ(
+        failureCode(guest.comments->addComment("Still there?", scene.tactic, ContentEntityType::tactic)),
+        "42501");
+    EXPECT_EQ(
+        StandInClient::shared()
+            .asUser(scene.guest, "GET", "/rest/v1/content_comments?select=id&entity_id=eq." + scene.tactic)
+            .json()
+            .size(),
+        0u);
 }
 
 TEST(SharingWithTheStandIn, OnlyWritersShareAndOnlyThePartiesSeeOrRevoke) {
@@ -166,22 +171,28 @@ TEST(SharingWithTheStandIn, OnlyWritersShareAndOnlyThePartiesSeeOrRevoke) {
     StandInClient& standIn = StandInClient::shared();
 
     // A viewer of the owning workspace and a stranger cannot share.
-    EXPECT_EQ(failureCode(viewer.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.guest))),
-              "42501");
-    EXPECT_EQ(failureCode(stranger.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.guest))),
-              "42501");
+    EXPECT_EQ(
+        failureCode(viewer.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.guest))),
+        "42501");
+    EXPECT_EQ(
+        failureCode(stranger.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.guest))),
+        "42501");
     // Refusals carry their codes; nothing is stored.
-    EXPECT_EQ(failureCode(owner.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.owner))),
-              "share.yourself");
-    EXPECT_EQ(failureCode(owner.shares->share(scene.tactic, ContentEntityType::tactic, "zz" + freshId().substr(0, 8))),
+    EXPECT_EQ(
+        failureCode(owner.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.owner))),
+        "share.yourself");
+    EXPECT_EQ(failureCode(owner.shares->share(scene.tactic, ContentEntityType::tactic,
+                                              "zz" + freshId().substr(0, 8))),
               "share.no_user");
-    EXPECT_EQ(failureCode(owner.shares->share(scene.tactic, ContentEntityType::tactic, " ")), "nickname.empty");
+    EXPECT_EQ(failureCode(owner.shares->share(scene.tactic, ContentEntityType::tactic, " ")),
+              "nickname.empty");
     EXPECT_TRUE(owner.localShares().empty());
 
     const std::string shareId =
         await(owner.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.guest)));
-    EXPECT_EQ(failureCode(owner.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.guest))),
-              "share.already_shared");
+    EXPECT_EQ(
+        failureCode(owner.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.guest))),
+        "share.already_shared");
     await(Device(scene.guest).comments->addComment("Hello", scene.tactic, ContentEntityType::tactic));
     await(owner.comments->markRead(scene.tactic, ContentEntityType::tactic));
 
@@ -190,28 +201,34 @@ TEST(SharingWithTheStandIn, OnlyWritersShareAndOnlyThePartiesSeeOrRevoke) {
     EXPECT_TRUE(stranger.localShares().empty());
     for (const std::string table : {"content_shares", "content_comments", "content_thread_reads"}) {
         SCOPED_TRACE(table);
-        const auto reply =
-            standIn.asUser(scene.stranger, "GET", "/rest/v1/" + table + "?select=entity_id&entity_id=eq." + scene.tactic);
+        const auto reply = standIn.asUser(
+            scene.stranger, "GET", "/rest/v1/" + table + "?select=entity_id&entity_id=eq." + scene.tactic);
         EXPECT_EQ(reply.status, 200);
         EXPECT_EQ(reply.json().size(), 0u);
     }
 
     // Nobody reads or marks another user's notifications.
     const nlohmann::json ownerInbox =
-        standIn.asUser(scene.owner, "GET", "/rest/v1/content_notifications?select=id,read_at&read_at=is.null").json();
+        standIn.asUser(scene.owner, "GET", "/rest/v1/content_notifications?select=id,read_at&read_at=is.null")
+            .json();
     const nlohmann::json guestInbox =
         standIn.asUser(scene.guest, "GET", "/rest/v1/content_notifications?select=id").json();
     ASSERT_EQ(guestInbox.size(), 1u);
     const std::string guestNotification = guestInbox[0]["id"];
-    EXPECT_EQ(standIn.asUser(scene.stranger, "GET", "/rest/v1/content_notifications?select=id&id=eq." + guestNotification)
+    EXPECT_EQ(standIn
+                  .asUser(scene.stranger, "GET",
+                          "/rest/v1/content_notifications?select=id&id=eq." + guestNotification)
                   .json()
                   .size(),
               0u);
-    EXPECT_LT(standIn.rpc(scene.stranger, "mark_content_notifications_read", {{"p_ids", {guestNotification}}}).status,
+    EXPECT_LT(standIn.rpc(scene.stranger, "mark_content_notifications_read", {{"p_ids", {guestNotification}}})
+                  .status,
               300);
     standIn.asUser(scene.stranger, "PATCH", "/rest/v1/content_notifications?id=eq." + guestNotification,
                    {{"read_at", "2026-01-01T00:00:00Z"}});
-    EXPECT_TRUE(standIn.asUser(scene.guest, "GET", "/rest/v1/content_notifications?select=read_at&id=eq." + guestNotification)
+    EXPECT_TRUE(standIn
+                    .asUser(scene.guest, "GET",
+                            "/rest/v1/content_notifications?select=read_at&id=eq." + guestNotification)
                     .json()[0]["read_at"]
                     .is_null());
     EXPECT_TRUE(ownerInbox.empty());
@@ -231,12 +248,13 @@ TEST(SharingWithTheStandIn, PullsReplaceWhatTheBackendNoLongerReturns) {
     Scene scene;
     Device stranger(scene.stranger);
     const Timestamp old = time::fromDatabaseSeconds(1'700'000'000);
-    await(stranger.database->insertRow(
-        db::ContentShare{"gone", "tactic", "t-gone", "w-gone", "someone", scene.stranger.id, "active", old, std::nullopt}));
-    await(stranger.database->insertRow(
-        db::ContentShare{"earlier", "tactic", "t-old", "w-gone", scene.stranger.id, "x", "revoked", old, old}));
-    await(stranger.database->insertRow(db::ContentNotification{"n-gone", scene.stranger.id, "share", "tactic", "t-gone",
-                                                               "someone", "gone", old, std::nullopt, std::nullopt}));
+    await(stranger.database->insertRow(db::ContentShare{"gone", "tactic", "t-gone", "w-gone", "someone",
+                                                        scene.stranger.id, "active", old, std::nullopt}));
+    await(stranger.database->insertRow(db::ContentShare{"earlier", "tactic", "t-old", "w-gone",
+                                                        scene.stranger.id, "x", "revoked", old, old}));
+    await(stranger.database->insertRow(db::ContentNotification{"n-gone", scene.stranger.id, "share", "tactic",
+                                                               "t-gone", "someone", "gone", old, std::nullopt,
+                                                               std::nullopt}));
 
     await(stranger.shares->pullMine());
     await(stranger.notifications->pullInbox());
@@ -257,14 +275,17 @@ TEST(SharingWithTheStandIn, DeletingASharedItemMarksItRemovedForTheRecipient) {
     Device owner(scene.owner);
     Device guest(scene.guest);
     await(owner.shares->share(scene.tactic, ContentEntityType::tactic, scene.nick(scene.guest)));
-    const nlohmann::json row = StandInClient::shared()
-                                   .rpc(scene.owner, "sync_fetch_row", {{"p_table", "tactics"}, {"p_id", scene.tactic}})
-                                   .json();
-    nlohmann::json body = {{"workspace_id", scene.workspace}, {"name", "Press"}, {"deleted_at", "2026-12-01T00:00:00Z"}};
+    const nlohmann::json row =
+        StandInClient::shared()
+            .rpc(scene.owner, "sync_fetch_row", {{"p_table", "tactics"}, {"p_id", scene.tactic}})
+            .json();
+    nlohmann::json body = {
+        {"workspace_id", scene.workspace}, {"name", "Press"}, {"deleted_at", "2026-12-01T00:00:00Z"}};
     pushResults(scene.owner, nlohmann::json::array({pushOp(freshId(), "tactics", scene.tactic,
                                                            row.value("version", std::int64_t{1}), body)}));
     await(guest.notifications->pullInbox());
-    EXPECT_TRUE(guest.first(guest.notifications->watchTargetRemoved(scene.tactic, ContentEntityType::tactic)));
+    EXPECT_TRUE(
+        guest.first(guest.notifications->watchTargetRemoved(scene.tactic, ContentEntityType::tactic)));
 }
 
 }  // namespace

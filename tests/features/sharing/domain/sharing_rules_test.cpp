@@ -19,12 +19,13 @@ db::ContentShare shareTo(const std::string& id, const std::string& to, const std
 }
 
 TEST(ResolveAccess, FollowsTheActiveWorkspaceTheUsersOtherWorkspacesAndSharesInThatOrder) {
-    const WorkspaceAccess viewerOfFirst =
-        WorkspaceAccess::resolve({memberOf("w1", WorkspaceRole::viewer), memberOf("w2", WorkspaceRole::editor)}, "w1");
-    const WorkspaceAccess editorOfFirst =
-        WorkspaceAccess::resolve({memberOf("w1", WorkspaceRole::editor), memberOf("w2", WorkspaceRole::viewer)}, "w1");
+    const WorkspaceAccess viewerOfFirst = WorkspaceAccess::resolve(
+        {memberOf("w1", WorkspaceRole::viewer), memberOf("w2", WorkspaceRole::editor)}, "w1");
+    const WorkspaceAccess editorOfFirst = WorkspaceAccess::resolve(
+        {memberOf("w1", WorkspaceRole::editor), memberOf("w2", WorkspaceRole::viewer)}, "w1");
     const WorkspaceAccess revokedSecond = WorkspaceAccess::resolve(
-        {memberOf("w1", WorkspaceRole::owner), memberOf("w2", WorkspaceRole::owner, "football", "revoked")}, "w1");
+        {memberOf("w1", WorkspaceRole::owner), memberOf("w2", WorkspaceRole::owner, "football", "revoked")},
+        "w1");
     struct Case {
         const char* name;
         std::vector<db::ContentShare> shares;
@@ -53,7 +54,10 @@ TEST(ResolveAccess, FollowsTheActiveWorkspaceTheUsersOtherWorkspacesAndSharesInT
          "w-other",
          viewerOfFirst,
          viaShare},
-        {"no stored workspace and no share", {shareTo("s-other", "someone")}, std::nullopt, viewerOfFirst,
+        {"no stored workspace and no share",
+         {shareTo("s-other", "someone")},
+         std::nullopt,
+         viewerOfFirst,
          ContentAccess::none()},
     };
     for (const Case& c : cases) {
@@ -73,10 +77,12 @@ TEST(ShareRefusals, TheFirstPhraseFoundInAnyCaseDecidesElseTheBackendsCode) {
         {"no user with this nickname", "P0001", "share.no_user", "No user with that nickname."},
         {"ALREADY SHARED with this user", "23505", "share.already_shared", "Already shared with that user."},
         {"you cannot share with yourself", std::nullopt, "share.yourself", "You cannot share with yourself."},
-        {"this item is no longer available", "P0001", "share.unavailable", "That account is no longer available."},
+        {"this item is no longer available", "P0001", "share.unavailable",
+         "That account is no longer available."},
         {"account deleted", std::nullopt, "share.unavailable", "That account is no longer available."},
         {"no user: deleted", std::nullopt, "share.no_user", "No user with that nickname."},
-        {"not allowed to share from this workspace", "42501", "42501", "not allowed to share from this workspace"},
+        {"not allowed to share from this workspace", "42501", "42501",
+         "not allowed to share from this workspace"},
         {"something else", std::nullopt, "share.unknown", "something else"},
     };
     for (const Case& c : cases) {
@@ -112,8 +118,9 @@ TEST(UnreadComments, CountOnlyOtherUsersLiveCommentsAfterTheMarker) {
         }
         return c;
     };
-    const std::vector<ContentComment> thread{comment("other", -5), comment("other", 0), comment("other", 5),
-                                             comment("me", 10), comment("other", 20, true), comment("third", 30)};
+    const std::vector<ContentComment> thread{comment("other", -5),       comment("other", 0),
+                                             comment("other", 5),        comment("me", 10),
+                                             comment("other", 20, true), comment("third", 30)};
     EXPECT_EQ(UnreadComments::count(thread, kAt, "me"), 2);
     EXPECT_EQ(UnreadComments::count(thread, std::nullopt, "me"), 4);
     EXPECT_EQ(UnreadComments::count({}, std::nullopt, "me"), 0);

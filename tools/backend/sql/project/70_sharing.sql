@@ -26,31 +26,20 @@ begin
 end
 $$;
 
-create or replace function public.add_content_comment(p_entity_type text, p_entity_id text, p_body text)
-returns text language plpgsql security definer set search_path = public as $$
-declare
-  v_uid uuid := public.require_user();
-  v_body text := trim(coalesce(p_body, ''));
-  v_id text;
+-- The body as stored (trimmed by add_content_comment) holds 1 to 2000 characters.
+create or replace function public.check_comment_body() returns trigger
+language plpgsql as $$
 begin
-  if char_length(v_body) < 1 or char_length(v_body) > 2000 then
+  if char_length(new.body) < 1 or char_length(new.body) > 2000 then
     raise exception using errcode = '22023', message = 'Comment must be between 1 and 2000 characters.';
   end if;
-  if not public.can_see_item(p_entity_type, p_entity_id) then
-    raise exception using errcode = '42501', message = 'this item is no longer available';
-  end if;
-  insert into public.content_comments (entity_type, entity_id, author_id, body)
-  values (p_entity_type, p_entity_id, v_uid, v_body) returning id into v_id;
-  -- Everyone else who took part in the thread or received the item hears of it.
-  insert into public.content_notifications (user_id, actor_id, kind, entity_type, entity_id, record_id)
-  select distinct u, v_uid, 'comment', p_entity_type, p_entity_id, v_id from (
-    select author_id as u from public.content_comments where entity_type = p_entity_type and entity_id = p_entity_id
-    union select to_user_id from public.content_shares where entity_type = p_entity_type and entity_id = p_entity_id and status = 'active'
-    union select from_user_id from public.content_shares where entity_type = p_entity_type and entity_id = p_entity_id and status = 'active'
-  ) parties where u <> v_uid;
-  return v_id;
+  return new;
 end
 $$;
+
+drop trigger if exists content_comments_body_length on public.content_comments;
+create trigger content_comments_body_length before insert or update of body on public.content_comments
+  for each row execute function public.check_comment_body();
 
 -- A tactic or match that is deleted (soft or hard) is gone for everyone notified about it.
 create or replace function public.mark_removed_targets() returns trigger
@@ -74,5 +63,4 @@ drop trigger if exists matches_mark_removed on public.matches;
 create trigger matches_mark_removed after update of deleted_at or delete on public.matches
   for each row execute function public.mark_removed_targets();
 
-grant execute on function public.revoke_content_share(text), public.add_content_comment(text, text, text)
-  to authenticated;
+grant execute on function public.revoke_content_share(text) to authenticated;
