@@ -79,6 +79,12 @@ Item {
             height: Math.min(Math.max(implicitHeight, 44), 4 * 22 + 20)
             placeholderText: Catalog.strings.sharingAddComment
             wrapMode: TextEdit.Wrap
+            background: Rectangle {
+                radius: 10
+                color: Theme.inputFill
+                border.width: 1
+                border.color: parent.activeFocus ? Theme.primary : Theme.outline
+            }
             text: panel.model.body
             onTextChanged: {
                 if (length > panel.model.maxLength) remove(panel.model.maxLength, length)

@@ -30,7 +30,7 @@ Dialog {
     }
 
     contentItem: Column {
-        width: 360
+        implicitWidth: 360
         spacing: 12
 
         TextField {
@@ -126,6 +126,7 @@ Dialog {
     }
 
     footer: DialogButtonBox {
+        background: Item {}
         Button {
             objectName: "share-close"
             flat: true

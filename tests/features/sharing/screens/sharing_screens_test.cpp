@@ -27,7 +27,8 @@ namespace {
 using ::corvane::testing::await;
 using ::corvane::testing::waitUntil;
 
-const Timestamp kAt = time::fromDatabaseSeconds(1'765'000'000);
+// Now, so that the ages read as a coach sees them.
+const Timestamp kAt = SystemClock::shared()->now();
 const std::string kUser = SessionState::kLocalUserId;
 
 /// The sharing views offscreen over a local database, as the app shows them. The screenshot folder,
