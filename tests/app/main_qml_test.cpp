@@ -175,7 +175,8 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
                                                          {"tacticDetails", "tactic-details-page"},
                                                          {"teamsLibrary", "teams-library-screen"},
                                                          {"fieldViews", "field-views-screen"},
-                                                         {"fieldViewEditor", "field-view-editor-screen"}};
+                                                         {"fieldViewEditor", "field-view-editor-screen"},
+                                                         {"notifications", "notifications-screen"}};
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
         if (page->route && screens.contains(routeName(*page->route))) {
             name = screens.at(routeName(*page->route));

@@ -76,6 +76,7 @@ private:
 /// The selected notification's card.
 struct NotificationDetail {
     Q_GADGET
+    QML_VALUE_TYPE(notificationDetail)
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString kindLabel MEMBER kindLabel)
     Q_PROPERTY(QString title MEMBER title)

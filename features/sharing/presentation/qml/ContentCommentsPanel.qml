@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
-import Corvane.UiKit
 import Corvane.Sharing
 
 // A comment thread, oldest first, with the composer for those who may comment.

@@ -1,3 +1,5 @@
+// The loaded panel reaches this document's id; the linter is told instead of the runtime.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme

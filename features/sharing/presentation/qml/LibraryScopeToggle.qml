@@ -1,7 +1,8 @@
+// Delegates reach this document's ids; the linter is told instead of the runtime.
+// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.L10n
-import Corvane.UiKit
 
 // The workspace's own library or what is shared with the user. A tap reports the option's value,
 // also when it is already selected.

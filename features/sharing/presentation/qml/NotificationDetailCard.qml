@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
-import Corvane.Sharing
 
 // The selected notification: kind, title and sharer, the removed notice, a preview panel and the
 // dismiss and open buttons; a menu offers "Remove access" for an item still shared with the user.

@@ -1,8 +1,9 @@
+// Delegates reach this document's ids; the linter is told instead of the runtime.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
-import Corvane.UiKit
 import Corvane.Sharing
 
 // Shares one or more tactics, or one match, with a user by nickname; for a single item it lists who
@@ -29,8 +30,9 @@ Dialog {
         function onToast(message) { dialog.toast(message) }
     }
 
-    contentItem: Column {
-        implicitWidth: 360
+    contentWidth: 360
+    Column {
+        width: 360
         spacing: 12
 
         TextField {

@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
 import Corvane.Sharing
