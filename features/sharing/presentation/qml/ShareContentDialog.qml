@@ -30,9 +30,10 @@ Dialog {
         function onToast(message) { dialog.toast(message) }
     }
 
-    contentWidth: 360
+    // 360 wide, narrower on a phone so that the dialog keeps a margin.
+    contentWidth: Math.min(360, (Overlay.overlay ? Overlay.overlay.width : 408) - 48 - leftPadding - rightPadding)
     Column {
-        width: 360
+        width: dialog.contentWidth
         spacing: 12
 
         TextField {
