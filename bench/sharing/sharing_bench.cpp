@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QTemporaryDir>
+
 #include "bench/support/bench_values.h"
 #include "core/database/tables/all_tables.h"
 #include "features/sharing/presentation/notifications_screen_model.h"
@@ -87,7 +89,8 @@ void BM_InboxQuery(benchmark::State& state) {
         benchmark::DoNotOptimize(size);
     }
 }
-BENCHMARK(BM_InboxQuery)->Unit(benchmark::kMillisecond);
+// The query runs on the database worker: wall time is the figure.
+BENCHMARK(BM_InboxQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The screen's list model over the inbox after each switch of the unread filter.
 void BM_ScreenFilterSwitch(benchmark::State& state) {
@@ -136,7 +139,8 @@ void BM_UnreadCountAfterComment(benchmark::State& state) {
             latest = count;
         });
     testing::waitUntil([&] { return latest == 999; }, 60000);
-    int added = 0;
+    // Ids stay unique across the runs the library makes of this function.
+    static int added = 0;
     for (auto _ : state) {
         const int expected = latest + 1;
         testing::await(f.database->insertRow(
@@ -146,7 +150,7 @@ void BM_UnreadCountAfterComment(benchmark::State& state) {
     }
     state.counters["unread"] = latest;
 }
-BENCHMARK(BM_UnreadCountAfterComment)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnreadCountAfterComment)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Baseline: the raw count of the same thread's unread comments.
 void BM_UnreadCountRawSqlite(benchmark::State& state) {
