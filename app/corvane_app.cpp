@@ -21,6 +21,7 @@
 #include "features/profiles/presentation/profile_screens.h"
 #include "features/roster/presentation/roster_screens.h"
 #include "features/settings/presentation/settings_screens.h"
+#include "features/sharing/presentation/sharing_screens.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
@@ -88,6 +89,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     installTacticScreens(engine);
     installFieldViewScreens(engine);
     installSettingsScreens(engine);
+    installSharingScreens(engine);
     playsage::installPlaysageCoach(engine, _container);
     // Match exports: the Linux video encoder answers its channel, and the desktop's dialog stands in
     // for the system share sheet.
@@ -110,6 +112,21 @@ void CorvaneApp::installSettingsScreens(QQmlEngine& engine) {
     // The account rows show the nickname tile.
     installProfileScreens(engine, _container, *_catalog, _catalog.get());
     settings::installSettingsScreens(engine, _container, *_catalog, std::move(navigation));
+}
+
+void CorvaneApp::installSharingScreens(QQmlEngine& engine) {
+    AppRouter::setScreenComponent(RouteId::notifications,
+                                  QUrl(QString::fromLatin1(sharing::SharingScreens::kNotificationsScreen)));
+    AppRouter* router = _router.get();
+    sharing::SharingNavigation navigation{
+        .go = [router](const std::string& location) { router->go(location); },
+        .push = [router](const std::string& location) { router->push(location); },
+        .ensureOnline =
+            [&container = _container] {
+                return OnlineFeatures::ensureAvailable(container, true, [](const std::string&) {});
+            },
+    };
+    sharing::installSharingScreens(engine, _container, *_catalog, std::move(navigation));
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {

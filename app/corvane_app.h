@@ -59,6 +59,7 @@ private:
     void installSettingsScreens(QQmlEngine& engine);
     /// The matches library as the route's screen.
     void installMatchScreens(QQmlEngine& engine);
+    void installSharingScreens(QQmlEngine& engine);
 
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;

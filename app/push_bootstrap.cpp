@@ -5,16 +5,32 @@
 #include "app/routing/app_router_provider.h"
 #include "core/coroutines/future_task.h"
 #include "core/push/push_service.h"
+#include "features/sharing/data/sharing_providers.h"
 
 namespace corvane {
 
 namespace {
 
-class NoRefresh : public PushRefreshSources {
+/// The repositories of the moment: each pull reads the container's current one.
+class SharingRefresh : public PushRefreshSources {
 public:
-    QFuture<void> pullMine() override { return QtFuture::makeReadyFuture(); }
-    QFuture<void> pullInbox() override { return QtFuture::makeReadyFuture(); }
-    QFuture<void> pullThread(std::string, ContentEntityType) override { return QtFuture::makeReadyFuture(); }
+    explicit SharingRefresh(ProviderContainer& container) : _container(container) {}
+
+    QFuture<void> pullMine() override {
+        return _container.read(sharing::shareRepositoryProvider)->pullMine();
+    }
+    QFuture<void> pullInbox() override {
+        return _container.read(sharing::contentNotificationRepositoryProvider)->pullInbox();
+    }
+    QFuture<void> pullThread(std::string entityId, ContentEntityType type) override {
+        return _container.read(sharing::commentRepositoryProvider)
+            ->pullThread(std::move(entityId), type == ContentEntityType::match
+                                                  ? sharing::ContentEntityType::match
+                                                  : sharing::ContentEntityType::tactic);
+    }
+
+private:
+    ProviderContainer& _container;
 };
 
 QFuture<void> refreshThenOpen(std::shared_ptr<PushRefreshSources> sources, std::weak_ptr<AppRouter> router,
@@ -29,8 +45,9 @@ QFuture<void> refreshThenOpen(std::shared_ptr<PushRefreshSources> sources, std::
 }  // namespace
 
 const Provider<std::shared_ptr<PushRefreshSources>> pushRefreshSourcesProvider(
-    "pushRefreshSourcesProvider",
-    [](ProviderRef&) { return std::shared_ptr<PushRefreshSources>(std::make_shared<NoRefresh>()); });
+    "pushRefreshSourcesProvider", [](ProviderRef& ref) {
+        return std::shared_ptr<PushRefreshSources>(std::make_shared<SharingRefresh>(ref.container()));
+    });
 
 QFuture<void> refreshFromPush(std::shared_ptr<PushRefreshSources> sources, PushPayload payload) {
     try {
@@ -48,10 +65,10 @@ const Provider<PushBootstrap> pushBootstrapProvider("pushBootstrapProvider", [](
     auto service = ref.watch(pushServiceProvider);
     auto sources = *ref.watch(pushRefreshSourcesProvider);
     std::weak_ptr<AppRouter> router = *ref.watch(appRouterProvider);
-    service->setMessageHandler([sources](const PushPayload& payload) { (void)refreshFromPush(sources, payload); });
-    service->setOpenHandler([sources, router](const PushPayload& payload) {
-        (void)refreshThenOpen(sources, router, payload);
-    });
+    service->setMessageHandler(
+        [sources](const PushPayload& payload) { (void)refreshFromPush(sources, payload); });
+    service->setOpenHandler(
+        [sources, router](const PushPayload& payload) { (void)refreshThenOpen(sources, router, payload); });
     ref.onDispose([service] {
         service->setMessageHandler({});
         service->setOpenHandler({});

@@ -11,7 +11,7 @@
 namespace corvane {
 
 /// What a push message refreshes: the user's shares, the notification inbox and, for a comment,
-/// its thread. The sharing subsystem provides them; the default refreshes nothing.
+/// its thread; by default the sharing repositories of the container.
 class PushRefreshSources {
 public:
     virtual ~PushRefreshSources() = default;

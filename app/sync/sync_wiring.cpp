@@ -6,6 +6,7 @@
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/authentication/presentation/provider_bridge.h"
+#include "features/sharing/data/sharing_providers.h"
 #include "features/tactics/presentation/editor/editor_ports.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/startup/startup_ports.h"
@@ -78,6 +79,18 @@ private:
     ProviderContainer& _container;
 };
 
+/// The user's shares, then the notification inbox; each repository held while its pull runs.
+QFuture<void> pullSocialOf(ProviderContainer* container) {
+    const std::shared_ptr<sharing::ShareRepository> shares =
+        container->read(sharing::shareRepositoryProvider);
+    const std::shared_ptr<sharing::ContentNotificationRepository> inbox =
+        container->read(sharing::contentNotificationRepositoryProvider);
+    QFuture<void> sharesPulled = shares->pullMine();
+    co_await awaitFuture(std::move(sharesPulled));
+    QFuture<void> inboxPulled = inbox->pullInbox();
+    co_await awaitFuture(std::move(inboxPulled));
+}
+
 SyncHooks hooksOver(ProviderContainer* container, std::shared_ptr<const bool> alive,
                     std::shared_ptr<AppLifecycleObservers> lifecycle) {
     // A pass may still be running when the container goes: from then on the hooks answer that
@@ -86,6 +99,9 @@ SyncHooks hooksOver(ProviderContainer* container, std::shared_ptr<const bool> al
     hooks.pullWorkspaces = [container, alive] {
         return *alive ? container->read(workspaceRepositoryProvider)->pullRemote()
                       : QtFuture::makeReadyFuture();
+    };
+    hooks.pullSocial = [container, alive] {
+        return *alive ? pullSocialOf(container) : QtFuture::makeReadyFuture();
     };
     // No value yet counts as online; the engine's own calls fail soon enough when it is not.
     hooks.isOnline = [container, alive] {

@@ -309,6 +309,24 @@ QFuture<OrderedJson> BackendClient::select(std::string tableParameter, std::stri
     co_return parsedBody(response.body);
 }
 
+QFuture<OrderedJson> BackendClient::selectOrdered(std::string tableParameter, std::string columnsParameter,
+                                                  std::vector<BackendFilter> filtersParameter,
+                                                  std::string orderParameter, int limitParameter) {
+    std::string query =
+        "/rest/v1/" + percentEncoded(tableParameter) + "?select=" + percentEncoded(columnsParameter);
+    const std::string filters = filterQuery(filtersParameter);
+    if (!filters.empty()) {
+        query += "&" + filters;
+    }
+    query += "&order=" + percentEncoded(orderParameter) + "&limit=" + std::to_string(limitParameter);
+    const Response response =
+        co_await awaitFuture(authorized(Method::get, query, "", _options.transferTimeout));
+    if (response.status >= 400) {
+        throwRestError(response.status, response.body);
+    }
+    co_return parsedBody(response.body);
+}
+
 QFuture<OrderedJson> BackendClient::invokeFunction(
     std::string nameParameter, OrderedJson bodyParameter,
     std::optional<std::chrono::milliseconds> timeoutParameter,

@@ -66,6 +66,9 @@ public:
     /// `GET /rest/v1/<table>?select=<columns>&<filters>`; the rows.
     QFuture<OrderedJson> select(std::string table, std::string columns,
                                 std::vector<BackendFilter> filters = {});
+    /// `select` with `order=<order>` (such as "created_at.desc.nullslast") and `limit=<limit>`.
+    QFuture<OrderedJson> selectOrdered(std::string table, std::string columns,
+                                       std::vector<BackendFilter> filters, std::string order, int limit);
     /// `POST /functions/v1/<name>` with the session's token and the function time-out; a status of
     /// 400 or more fails with `EdgeFunctionError`.
     /// `readReply`, when given, reads the reply's text in place of the plain JSON parse (a caller

@@ -64,6 +64,19 @@ QPainterPath undoArrow() {
     return arc;
 }
 
+QPainterPath bellShape() {
+    QPainterPath bell;
+    bell.moveTo(5, 17);
+    bell.lineTo(6.5, 15);
+    bell.lineTo(6.5, 10.5);
+    bell.cubicTo(6.5, 6.5, 9, 4.2, 12, 4.2);
+    bell.cubicTo(15, 4.2, 17.5, 6.5, 17.5, 10.5);
+    bell.lineTo(17.5, 15);
+    bell.lineTo(19, 17);
+    bell.closeSubpath();
+    return bell;
+}
+
 QPainterPath cloudOutline() {
     QPainterPath cloud;
     cloud.moveTo(7, 18);
@@ -282,6 +295,40 @@ const std::map<QString, Drawing>& drawings() {
              body.cubicTo(4, 14, 20, 14, 20, 20.5);
              body.closeSubpath();
              d.fill(body);
+         }},
+        // The sharing views: the bell of the inbox, the people of a share, a link that no longer
+        // leads anywhere, and the back arrow of their pages.
+        {"notifications",
+         [](Pen& d) {
+             d.fill(bellShape());
+             d.fill(circle(12, 19.5, 2));
+         }},
+        {"notifications-outline",
+         [](Pen& d) {
+             d.stroke(bellShape(), 1.7);
+             d.fill(circle(12, 19.5, 2));
+         }},
+        {"people",
+         [](Pen& d) {
+             d.fill(circle(9, 8.5, 3.2));
+             d.fill(circle(16.5, 9.5, 2.6));
+             QPainterPath body;
+             body.moveTo(2.5, 19.5);
+             body.cubicTo(2.5, 13.5, 15.5, 13.5, 15.5, 19.5);
+             body.closeSubpath();
+             body.moveTo(16.5, 19.5);
+             body.cubicTo(16.5, 16, 15.8, 14.6, 14.8, 13.9);
+             body.cubicTo(18.5, 13.4, 21.5, 15, 21.5, 19.5);
+             body.closeSubpath();
+             d.fill(body);
+         }},
+        {"link-off",
+         [](Pen& d) {
+             QPainterPath links;
+             links.addRoundedRect(QRectF(2.5, 8.5, 9, 7), 3.5, 3.5);
+             links.addRoundedRect(QRectF(12.5, 8.5, 9, 7), 3.5, 3.5);
+             d.stroke(links, 1.7);
+             d.stroke(line(4, 4, 20, 20), 1.9);
          }},
         {"undo",
          [](Pen& d) {

@@ -183,7 +183,9 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
                                                          {"settings", "settings-screen"},
                                                          {"syncDiagnostics", "sync-diagnostics-screen"},
                                                          {"matchesLibrary", "matches-library-screen"},
-                                                         {"peopleSettings", "people-settings-screen"}};
+                                                         {"peopleSettings", "people-settings-screen"},
+                                                         {"notifications", "notifications-screen"}};
+
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
         if (page->route && screens.contains(routeName(*page->route))) {
             name = screens.at(routeName(*page->route));

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+
+// In place of a tactic or match that was deleted or is no longer shared with the user.
+Page {
+    id: page
+
+    /// "tactic" or "match".
+    property string entityType: "tactic"
+    /// Replaces the default message.
+    property string message: ""
+    signal back()
+
+    objectName: "content-unavailable"
+    background: Rectangle { color: Theme.background }
+    header: Item {
+        implicitHeight: 56
+        ToolButton {
+            objectName: "content-unavailable-back"
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
+            contentItem: KitIcon { name: "arrow-back"; color: Theme.onSurface }
+            ToolTip.text: Catalog.strings.commonBack
+            onClicked: page.back()
+        }
+    }
+
+    AppEmptyState {
+        anchors.fill: parent
+        title: Catalog.strings.contentUnavailableTitle
+        message: page.message !== "" ? page.message
+                                     : (page.entityType === "match" ? Catalog.strings.contentUnavailableMatchMessage
+                                                                    : Catalog.strings.contentUnavailableTacticMessage)
+        icon: "link-off"
+        actionLabel: Catalog.strings.commonBack
+        actionIcon: "arrow-back"
+        hasAction: true
+        onActionTriggered: page.back()
+    }
+}

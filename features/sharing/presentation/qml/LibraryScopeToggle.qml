@@ -1,0 +1,60 @@
+// Delegates reach this document's ids; the linter is told instead of the runtime.
+// qmllint disable unqualified
+import QtQuick
+import Corvane.Theme
+import Corvane.L10n
+
+// The workspace's own library or what is shared with the user. A tap reports the option's value,
+// also when it is already selected.
+Rectangle {
+    id: toggle
+
+    /// True: shared with me.
+    property bool sharedScope: false
+    signal chosen(bool sharedScope)
+
+    objectName: "library-scope"
+    implicitWidth: options.implicitWidth + 8
+    implicitHeight: AppUi.widthClass === "expanded" ? 52 : 44
+    radius: 8
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.outline
+
+    Row {
+        id: options
+        anchors.centerIn: parent
+        height: parent.height - 8
+        Repeater {
+            model: [{ value: false, label: Catalog.strings.sharingScopeWorkspace },
+                    { value: true, label: Catalog.strings.sharingSharedWithMe }]
+            delegate: Rectangle {
+                id: option
+                required property var modelData
+                readonly property bool selected: modelData.value === toggle.sharedScope
+                objectName: "library-scope-" + (modelData.value ? "shared" : "workspace")
+                width: label.implicitWidth + 28
+                height: parent.height
+                radius: 6
+                color: selected ? Theme.withOpacity(Theme.secondary, 0.22) : "transparent"
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.label
+                Accessible.checked: selected
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    text: option.modelData.label
+                    textFormat: Text.PlainText
+                    font.family: Theme.labelLarge.font.family
+                    font.pixelSize: Theme.labelLarge.font.pixelSize
+                    font.weight: option.selected ? Font.DemiBold : Font.Medium
+                    color: Theme.onSurface
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: toggle.chosen(option.modelData.value)
+                }
+            }
+        }
+    }
+}

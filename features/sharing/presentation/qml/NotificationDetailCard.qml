@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+
+// The selected notification: kind, title and sharer, the removed notice, a preview panel and the
+// dismiss and open buttons; a menu offers "Remove access" for an item still shared with the user.
+Rectangle {
+    id: card
+
+    property var detail
+
+    signal dismiss()
+    signal open()
+    signal removeAccess()
+
+    objectName: "notification-detail"
+    radius: 16
+    color: Theme.surfaceContainer
+    border.width: 1
+    border.color: Theme.outline
+
+    Column {
+        id: head
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
+        spacing: 14
+
+        Item {
+            width: parent.width
+            height: titles.implicitHeight
+            Column {
+                id: titles
+                width: parent.width - (more.visible ? more.width + 8 : 0)
+                spacing: 6
+                Text {
+                    objectName: "notification-kind"
+                    text: card.detail ? card.detail.kindLabel : ""
+                    textFormat: Text.PlainText
+                    font.family: Theme.labelSmall.font.family
+                    font.pixelSize: Theme.labelSmall.font.pixelSize
+                    font.bold: true
+                    font.letterSpacing: 1.2
+                    color: Theme.mutedText
+                }
+                Text {
+                    objectName: "notification-title"
+                    width: parent.width
+                    text: card.detail ? card.detail.title : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.headlineSmall.font.family
+                    font.pixelSize: Theme.headlineSmall.font.pixelSize
+                    font.bold: true
+                    color: Theme.onSurface
+                }
+                Row {
+                    spacing: 8
+                    width: parent.width
+                    Rectangle {
+                        width: 24
+                        height: 24
+                        radius: 12
+                        color: Theme.withOpacity(Theme.primary, 0.18)
+                        Text {
+                            anchors.centerIn: parent
+                            text: card.detail ? card.detail.initials : "?"
+                            textFormat: Text.PlainText
+                            font: Theme.labelSmall.font
+                            color: Theme.primary
+                        }
+                    }
+                    Text {
+                        objectName: "notification-shared-by"
+                        width: parent.width - 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.detail ? card.detail.sharedBy : ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodyMedium.font
+                        color: Theme.onSurfaceVariant
+                    }
+                }
+            }
+            AppPopupMenuButton {
+                id: more
+                objectName: "notification-more"
+                visible: card.detail ? card.detail.canRemoveAccess && !card.detail.removed : false
+                anchors.right: parent.right
+                entries: [{ value: "remove", text: Catalog.strings.sharingRemoveAccess }]
+                onSelected: card.removeAccess()
+            }
+        }
+
+        Rectangle {
+            objectName: "notification-target-removed"
+            visible: card.detail ? card.detail.removed : false
+            width: parent.width
+            height: notice.implicitHeight + 24
+            radius: 12
+            color: Theme.surfaceContainerHighest
+            border.width: 1
+            border.color: Theme.outline
+            KitIcon {
+                id: noticeIcon
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                name: "link-off"
+                color: Theme.onSurfaceVariant
+            }
+            Text {
+                id: notice
+                anchors { left: noticeIcon.right; leftMargin: 10; right: parent.right; rightMargin: 12
+                          verticalCenter: parent.verticalCenter }
+                text: card.detail ? card.detail.removedNotice : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: Theme.bodyMedium.font
+                color: Theme.onSurface
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "notification-preview"
+        anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: actions.top; margins: 20 }
+        radius: 12
+        color: Theme.surfaceContainerHighest
+        KitIcon {
+            anchors.centerIn: parent
+            width: 40
+            height: 40
+            name: card.detail && card.detail.removed ? "link-off" : (card.detail && card.detail.match ? "shield-outline" : "layers")
+            color: Theme.mutedText
+        }
+    }
+
+    Row {
+        id: actions
+        anchors { right: parent.right; bottom: parent.bottom; margins: 20 }
+        spacing: 10
+        Button {
+            objectName: "notifications-dismiss"
+            text: Catalog.strings.commonDismiss
+            flat: true
+            onClicked: card.dismiss()
+        }
+        Button {
+            objectName: "notifications-open"
+            text: card.detail ? card.detail.openLabel : ""
+            highlighted: true
+            enabled: card.detail ? !card.detail.removed : false
+            onClicked: card.open()
+        }
+    }
+}

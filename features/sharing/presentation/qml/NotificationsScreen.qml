@@ -1,0 +1,191 @@
+// Delegates reach this document's ids; the linter is told instead of the runtime.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Sharing
+
+// The notifications screen: the list pane with its filter and, on desktop and tablet, the detail
+// pane beside it; on a phone the selected notification's card replaces the list.
+Page {
+    id: screen
+    objectName: "notifications-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property NotificationsScreenModel model: SharingScreens.notificationsScreen()
+    readonly property bool split: AppUi.formFactor !== "phone"
+    readonly property bool showingDetail: !split && model.hasSelection
+
+    background: Rectangle { color: Theme.background }
+
+    header: Item {
+        implicitHeight: 56
+        ToolButton {
+            id: back
+            objectName: "notifications-back"
+            visible: screen.showingDetail
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+            width: 44
+            height: 44
+            contentItem: KitIcon { name: "arrow-back"; color: Theme.onSurface }
+            ToolTip.text: Catalog.strings.commonBack
+            onClicked: screen.model.clearSelection()
+        }
+        Text {
+            objectName: "notifications-title"
+            anchors { left: back.visible ? back.right : parent.left; leftMargin: back.visible ? 4 : 24
+                      verticalCenter: parent.verticalCenter }
+            text: Catalog.strings.notificationsTitle
+            textFormat: Text.PlainText
+            font: Theme.titleLarge.font
+            color: Theme.onSurface
+        }
+        Button {
+            objectName: "notifications-mark-all-read"
+            visible: screen.model.unreadCount > 0 && !screen.showingDetail
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            flat: true
+            text: Catalog.strings.notificationsMarkAllRead
+            onClicked: screen.model.markAllRead()
+        }
+    }
+
+    Text {
+        objectName: "notifications-empty"
+        visible: screen.model.inboxEmpty
+        anchors.centerIn: parent
+        text: Catalog.strings.notificationsEmpty
+        textFormat: Text.PlainText
+        font: Theme.bodyLarge.font
+        color: Theme.mutedText
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: !screen.model.inboxEmpty
+
+        Item {
+            id: listPane
+            objectName: "notifications-list-pane"
+            visible: !screen.showingDetail
+            width: screen.split ? 360 : parent.width
+            height: parent.height
+
+            Column {
+                id: paneHeader
+                x: 16
+                width: parent.width - 32
+                spacing: 10
+                Row {
+                    spacing: 8
+                    Text {
+                        text: Catalog.strings.notificationsTitle
+                        textFormat: Text.PlainText
+                        font: Theme.titleMedium.font
+                        color: Theme.onSurface
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Rectangle {
+                        objectName: "notifications-unread-counter"
+                        visible: screen.model.unreadCount > 0
+                        width: Math.max(22, counter.implicitWidth + 10)
+                        height: 22
+                        radius: 11
+                        color: Theme.primary
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            id: counter
+                            anchors.centerIn: parent
+                            text: screen.model.unreadCount
+                            textFormat: Text.PlainText
+                            font: Theme.labelSmall.font
+                            color: Theme.onPrimary
+                        }
+                    }
+                }
+                Row {
+                    spacing: 8
+                    AppFilterChip {
+                        key: "notifications-filter-all"
+                        label: Catalog.strings.notificationsFilterAll
+                        selected: !screen.model.unreadOnly
+                        onToggled: screen.model.unreadOnly = false
+                    }
+                    AppFilterChip {
+                        key: "notifications-filter-unread"
+                        label: Catalog.strings.notificationsFilterUnread
+                        selected: screen.model.unreadOnly
+                        onToggled: screen.model.unreadOnly = true
+                    }
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "notifications-list"
+                anchors { top: paneHeader.bottom; topMargin: 12; left: parent.left; right: parent.right
+                          bottom: parent.bottom; leftMargin: 12; rightMargin: 12 }
+                clip: true
+                spacing: 8
+                model: screen.model.notifications
+                delegate: NotificationTile {
+                    width: ListView.view.width
+                    onTapped: screen.model.select(notificationId)
+                }
+            }
+
+            Text {
+                objectName: "notifications-list-empty"
+                visible: list.count === 0
+                anchors.centerIn: list
+                text: screen.model.listEmptyText
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium.font
+                color: Theme.mutedText
+            }
+        }
+
+        Rectangle {
+            id: divider
+            visible: screen.split
+            x: listPane.width
+            width: 1
+            height: parent.height
+            color: Theme.outline
+        }
+
+        Item {
+            id: detailPane
+            objectName: "notifications-detail-pane"
+            visible: screen.split || screen.showingDetail
+            x: screen.split ? listPane.width + 1 : 0
+            width: parent.width - x
+            height: parent.height
+
+            Text {
+                objectName: "notifications-select-hint"
+                visible: !screen.model.hasSelection
+                anchors.centerIn: parent
+                text: Catalog.strings.notificationsSelectHint
+                textFormat: Text.PlainText
+                font: Theme.bodyMedium.font
+                color: Theme.mutedText
+            }
+
+            NotificationDetailCard {
+                visible: screen.model.hasSelection
+                anchors { fill: parent; margins: 16 }
+                detail: screen.model.detail
+                onDismiss: screen.model.dismiss()
+                onOpen: screen.model.open()
+                onRemoveAccess: screen.model.removeAccess()
+            }
+        }
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// The sharing views for QML: the notifications screen as the "/notifications" route's screen, and
+// the singleton `SharingScreens` that gives each shown dialog, sheet, screen and bell a view model
+// of its own over the container's repositories.
+#include <QtQml/qqmlregistration.h>
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "core/providers/provider_container.h"
+#include "features/sharing/presentation/comments_panel_model.h"
+#include "features/sharing/presentation/notifications_screen_model.h"
+#include "features/sharing/presentation/share_dialog_model.h"
+#include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/engine_singleton.h"
+
+class QQmlEngine;
+
+namespace corvane::sharing {
+
+/// What the views need of the application around them.
+struct SharingNavigation {
+    std::function<void(const std::string& location)> go;
+    std::function<void(const std::string& location)> push;
+    /// The online-features check, which tells the user itself when it says no.
+    std::function<bool()> ensureOnline;
+    /// Offers to create a workspace of the sport (the workspace create sheet); true when one was
+    /// made. None: no workspace can be created from here.
+    std::function<QFuture<bool>(ContentEntityType type, const std::string& sportId)> askForWorkspace{};
+};
+
+/// The QML singleton `SharingScreens` of "Corvane.Sharing".
+class SharingScreens : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SharingScreens)
+    QML_SINGLETON
+
+public:
+    static constexpr const char* kNotificationsScreen =
+        "qrc:/corvane/qml/Corvane/Sharing/NotificationsScreen.qml";
+
+    SharingScreens(ProviderContainer& container, const LocalizationScope& texts, SharingNavigation navigation,
+                   QObject* parent = nullptr);
+    static SharingScreens* create(QQmlEngine* engine, QJSEngine*) {
+        return engineSingleton<SharingScreens>(engine);
+    }
+
+    /// Each a fresh model owned by the QML that asked. `type` is "tactic" or "match".
+    Q_INVOKABLE corvane::sharing::NotificationsScreenModel* notificationsScreen();
+    Q_INVOKABLE corvane::sharing::NotificationsBellModel* bell();
+    Q_INVOKABLE corvane::sharing::ShareDialogModel* shareDialog(const QString& entityId, const QString& type,
+                                                                const QStringList& entityIds = {});
+    Q_INVOKABLE corvane::sharing::CommentsPanelModel* commentsPanel(const QString& entityId,
+                                                                    const QString& type, bool canComment);
+    /// The "Shared by" caption of a sharer; "Member" without a profile.
+    Q_INVOKABLE QString sharedByLine(const QString& displayName, const QString& nickname) const;
+    Q_INVOKABLE QString initials(const QString& displayName, const QString& nickname) const;
+    /// "Create a <sport> workspace" and the message for a tactic or a match of that sport.
+    Q_INVOKABLE QString sportWorkspaceTitle(const QString& sportId) const;
+    Q_INVOKABLE QString sportWorkspaceMessage(const QString& type, const QString& sportId) const;
+    /// Whether a workspace can be created from here (the create sheet is provided).
+    Q_INVOKABLE bool canCreateWorkspace() const { return static_cast<bool>(_navigation.askForWorkspace); }
+    /// Opens the create sheet with the sport locked; `created` is emitted when a workspace was made.
+    Q_INVOKABLE void createWorkspace(const QString& type, const QString& sportId);
+
+Q_SIGNALS:
+    void workspaceCreated(const QString& sportId);
+
+public:
+    /// Opens a notified item: its own workspace or one of its sport made active, then the route.
+    void openNotified(const ContentNotification& notification);
+
+private:
+    ProviderContainer& _container;
+    const LocalizationScope& _texts;
+    SharingNavigation _navigation;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+/// Registers the module and puts `SharingScreens` into the engine; the object lives as long as the
+/// engine. The app's router shows `SharingScreens::kNotificationsScreen` at "/notifications".
+void installSharingScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+                           SharingNavigation navigation);
+
+}  // namespace corvane::sharing

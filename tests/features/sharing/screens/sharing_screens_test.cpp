@@ -1,0 +1,266 @@
+#include "features/sharing/presentation/sharing_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "app/push_bootstrap.h"
+#include "core/database/tables/all_tables.h"
+#include "core/layout/app_ui_adapter.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "shared/theme/ui_adapter_object.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+
+namespace corvane::sharing {
+namespace {
+
+using ::corvane::testing::await;
+using ::corvane::testing::waitUntil;
+
+// Now, so that the ages read as a coach sees them.
+const Timestamp kAt = SystemClock::shared()->now();
+const std::string kUser = SessionState::kLocalUserId;
+
+/// The sharing views offscreen over a local database, as the app shows them. The screenshot folder,
+/// when given, receives each view as a PNG.
+struct SharingView {
+    SharingView(QSize size, std::optional<TargetPlatform> platform, bool dark = false) {
+        setTargetPlatformOverride(platform);
+        database = file.open();
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
+            sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
+            // Local mode: no backend.
+            supabaseClientProvider.overrideWithValue(nullptr),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
+        ThemeObject::of(&qml.engine())->setDark(dark);
+        installAppStyle(qml.engine());
+        AppCatalog::provideTo(qml.engine(), catalog.get());
+        installSharingScreens(qml.engine(), *container, *catalog,
+                              {[this](const std::string& location) { went.push_back(location); },
+                               [this](const std::string& location) { pushed.push_back(location); },
+                               [] {
+                                   return true;
+                               }});
+        qml.engine()
+            .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
+            ->setWindow(&qml.window());
+        qml.window().resize(size);
+        seed();
+    }
+    ~SharingView() { setTargetPlatformOverride(std::nullopt); }
+
+    void seed() {
+        await(
+            database->customStatement("INSERT INTO tactics (id, workspace_id, name, created_at, updated_at) "
+                                      "VALUES ('t-press', 'w', 'High press',"
+                                      " 0, 0), ('t-gone', 'w', 'Old corner', 0, 0)",
+                                      {}, {"tactics"}));
+        await(database->customStatement("UPDATE tactics SET deleted_at = 1 WHERE id = 't-gone'", {},
+                                        {"tactics"}));
+        ProfileRepository profiles({nullptr, database, kUser});
+        await(profiles.upsertLocal("ana", "ana_lopez", {std::string("Ana Lopez")}));
+        await(profiles.upsertLocal("ben", "ben", {std::string("Ben Okafor")}));
+        const auto add = [&](const char* id, const char* kind, const char* entity, const char* actor,
+                             int minutes, bool read, bool removed) {
+            const Timestamp at = kAt - std::chrono::minutes(minutes);
+            await(database->insertRow(db::ContentNotification{
+                id, kUser, kind, "tactic", entity, actor, std::string("r-") + id, at,
+                read ? std::optional(at) : std::nullopt, removed ? std::optional(at) : std::nullopt}));
+        };
+        add("n1", "share", "t-press", "ana", 3, false, false);
+        add("n2", "comment", "t-press", "ben", 40, false, false);
+        add("n3", "comment", "t-gone", "ana", 60 * 26, true, false);
+        add("n4", "share", "t-other", "ghost", 60 * 24 * 4, true, true);
+        await(database->insertRow(
+            db::ContentShare{"s1", "tactic", "t-press", "w", "ana", kUser, "active", kAt, std::nullopt}));
+        await(database->insertRow(db::ContentComment{"c1", "tactic", "t-press", "ana",
+                                                     "Can the 8 step up earlier?", kAt, kAt, std::nullopt}));
+        await(database->insertRow(db::ContentComment{"c2", "tactic", "t-press", "ben",
+                                                     "Yes, on the goalkeeper's pass.",
+                                                     kAt + std::chrono::seconds(5), kAt, std::nullopt}));
+    }
+    QQuickItem* load(const char* url, const QByteArray& source = {}) {
+        root = qml.load(QUrl(QString::fromLatin1(url)), source);
+        qml.window().show();
+        return root;
+    }
+    QQuickItem* shown(const QString& name) {
+        return testing::findItem(qml.window().contentItem(), name, true);
+    }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    void shoot(const std::string& name) {
+        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            QTest::qWait(150);
+            qml.window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) +
+                                           ".png");
+        }
+    }
+
+    ::corvane::testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database;
+    std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppCatalog> catalog;
+    testing::QmlFixture qml;
+    QQuickItem* root = nullptr;
+    std::vector<std::string> went;
+    std::vector<std::string> pushed;
+};
+
+struct FormFactor {
+    const char* name;
+    QSize size;
+    std::optional<TargetPlatform> platform;
+    bool split;
+};
+const FormFactor kFormFactors[] = {
+    {"desktop", {1280, 800}, std::nullopt, true},
+    {"phone", {390, 844}, TargetPlatform::android, false},
+    {"phone-landscape", {844, 390}, TargetPlatform::android, false},
+};
+
+TEST(NotificationsScreen, ListsTheInboxAndShowsTheSelectionInEachLayout) {
+    for (const bool dark : {false, true}) {
+        for (const FormFactor& f : kFormFactors) {
+            const std::string shot = std::string(f.name) + (dark ? "-dark" : "-light");
+            SCOPED_TRACE(shot);
+            SharingView view(f.size, f.platform, dark);
+            ASSERT_NE(view.load(SharingScreens::kNotificationsScreen), nullptr) << view.qml.error();
+            ASSERT_TRUE(
+                waitUntil([&] { return view.shown("notification-n1") && view.shown("notification-n4"); }));
+            EXPECT_TRUE(view.shown("notifications-mark-all-read"));
+            EXPECT_EQ(view.shown("notifications-select-hint") != nullptr, f.split);
+            view.shoot("notifications-list-" + shot);
+
+            view.click(view.shown("notification-n1"));
+            ASSERT_TRUE(waitUntil([&] { return view.shown("notification-detail") != nullptr; }));
+            EXPECT_EQ(view.shown("notifications-list-pane") != nullptr, f.split);
+            EXPECT_TRUE(view.shown("notification-more"));
+            EXPECT_TRUE(view.shown("notifications-open")->isEnabled());
+            view.shoot("notifications-selected-" + shot);
+
+            if (!f.split) {
+                // The back button returns to the list without leaving the screen.
+                view.click(view.shown("notifications-back"));
+                ASSERT_TRUE(waitUntil([&] { return view.shown("notifications-list-pane") != nullptr; }));
+                EXPECT_FALSE(view.shown("notification-detail"));
+            }
+            view.click(view.shown("notification-n3"));
+            ASSERT_TRUE(waitUntil([&] { return view.shown("notification-target-removed") != nullptr; }));
+            EXPECT_FALSE(view.shown("notifications-open")->isEnabled());
+            EXPECT_FALSE(view.shown("notification-more"));
+            view.shoot("notifications-removed-" + shot);
+        }
+    }
+}
+
+TEST(NotificationsScreen, OpeningAnAvailableItemGoesToItsRoute) {
+    SharingView view({1280, 800}, std::nullopt);
+    ASSERT_NE(view.load(SharingScreens::kNotificationsScreen), nullptr) << view.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n2") != nullptr; }));
+    view.click(view.shown("notification-n2"));
+    ASSERT_TRUE(waitUntil([&] { return view.shown("notifications-open") != nullptr; }));
+    view.click(view.shown("notifications-open"));
+    ASSERT_TRUE(waitUntil([&] { return !view.went.empty(); }));
+    EXPECT_EQ(view.went, std::vector<std::string>{"/tactics/t-press?comments=1"});
+}
+
+TEST(SharingViews, TheShareDialogAndTheCommentsSheetOpenOverTheScreen) {
+    struct Host {
+        const char* name;
+        const char* view;
+        const char* ready;
+        const char* part;
+    };
+    const Host hosts[] = {
+        {"share-dialog",
+         "ShareContentDialog { entityId: 't-press'; id: shown; Component.onCompleted: "
+         "Qt.callLater(shown.open) }",
+         "share-access-s1", "share-nickname"},
+        {"comments-sheet",
+         "ContentCommentsSheet { entityId: 't-press'; canComment: true; id: shown; Component.onCompleted: "
+         "Qt.callLater(shown.open) }",
+         "comments-thread", "comment-body"},
+    };
+    for (const bool dark : {false, true}) {
+        for (const FormFactor& f : kFormFactors) {
+            for (const Host& host : hosts) {
+                const std::string shot = std::string(host.name) + "-" + f.name + (dark ? "-dark" : "-light");
+                SCOPED_TRACE(shot);
+                SharingView view(f.size, f.platform, dark);
+                const QByteArray source = QByteArray(
+                                              "import QtQuick\nimport Corvane.Theme\nimport Corvane.Sharing\n"
+                                              "Rectangle { color: Theme.background\n") +
+                                          host.view + " }";
+                ASSERT_NE(view.load("qrc:/sharing-host.qml", source), nullptr) << view.qml.error();
+                ASSERT_TRUE(
+                    waitUntil([&] { return view.shown(QString::fromLatin1(host.ready)) != nullptr; }));
+                EXPECT_TRUE(view.shown(QString::fromLatin1(host.part)));
+                view.shoot(shot);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane::sharing
+
+namespace corvane {
+namespace {
+
+/// Records the refresh steps; a step may fail.
+class RecordingRefresh : public PushRefreshSources {
+public:
+    QFuture<void> pullMine() override { return step("mine"); }
+    QFuture<void> pullInbox() override { return step("inbox"); }
+    QFuture<void> pullThread(std::string entityId, ContentEntityType type) override {
+        return step("thread " + std::string(type == ContentEntityType::match ? "match " : "tactic ") +
+                    entityId);
+    }
+    QFuture<void> step(const std::string& name) {
+        steps.push_back(name);
+        return name == failing
+                   ? QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("offline")))
+                   : QtFuture::makeReadyFuture();
+    }
+    std::vector<std::string> steps;
+    std::string failing;
+};
+
+TEST(PushRefresh, AMessageRefreshesTheSharesTheInboxAndACommentsThread) {
+    auto sources = std::make_shared<RecordingRefresh>();
+    testing::await(refreshFromPush(sources, {"m1", ContentEntityType::match, "comment"}));
+    EXPECT_EQ(sources->steps, (std::vector<std::string>{"mine", "inbox", "thread match m1"}));
+
+    sources->steps.clear();
+    testing::await(refreshFromPush(sources, {"t1", ContentEntityType::tactic, "share"}));
+    EXPECT_EQ(sources->steps, (std::vector<std::string>{"mine", "inbox"}));
+
+    // A failed step ends the refresh quietly.
+    sources->steps.clear();
+    sources->failing = "mine";
+    testing::await(refreshFromPush(sources, {"t1", ContentEntityType::tactic, "comment"}));
+    EXPECT_EQ(sources->steps, std::vector<std::string>{"mine"});
+}
+
+}  // namespace
+}  // namespace corvane
