@@ -593,7 +593,8 @@ TEST(TacticEditorScreen, TheSelectionBarCopiesAndPastesPlayers) {
     ASSERT_TRUE(waitUntil([&] { return screen.visible("players-paste") != nullptr; }));
     ASSERT_TRUE(screen.clickKey("players-paste"));
     ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
-    ASSERT_TRUE(waitUntil([&] { return model.toolbar().canUndo; }));
+    // The stage takes no input while the paste is written: undo once it is.
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().canUndo && !model.state().pasting(); }));
     ASSERT_TRUE(screen.clickKey("editor-undo"));
     ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 2; }));
     ASSERT_TRUE(waitUntil([&] { return model.toolbar().canRedo; }));
