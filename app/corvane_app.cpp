@@ -149,8 +149,9 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
 }
 
 void CorvaneApp::installTacticEditorScreen(QQmlEngine& engine, std::function<bool()> ensureOnline) {
+    // The app's own form of the editor places the coach's panel above it.
     AppRouter::setScreenComponent(RouteId::tacticEditor,
-                                  QUrl(QString::fromLatin1(tactics::TacticEditorScreens::kEditorScreen)));
+                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/TacticEditorRoute.qml")));
     AppRouter* router = _router.get();
     tactics::TacticEditorScreenModel::Navigation navigation{
         .go = [router](const std::string& location) { router->go(location); },

@@ -192,6 +192,10 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
         }
         EXPECT_TRUE(waitUntil([&] { return w.visible(name.c_str()) != nullptr; })) << location;
     }
+    // The editor's route carries the coach's layer, empty while no panel is open.
+    w.app.router()->go(QStringLiteral("/tactics/abc"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("editor-coach-layer") != nullptr; }));
+    EXPECT_FALSE(w.visible("editor-coach-layer")->property("active").toBool());
     w.app.router()->go(QStringLiteral("/matches/m%2F1"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("placeholder-ids") != nullptr; }));
     EXPECT_EQ(w.visible("placeholder-ids")->property("text").toString(), "m/1");
