@@ -172,6 +172,11 @@ TacticEditorScreenModel::TacticEditorScreenModel(Dependencies dependencies, std:
     if (_deps.adjust) {
         _deps.adjust(stateDeps);
     }
+    _liveSession = *_deps.container.read(editorLiveSessionProvider(tacticId));
+    if (_liveSession) {
+        _live = std::make_unique<LiveSessionViews>(
+            _liveSession->state(), [session = _liveSession] { session->retryJoin(); }, _deps.localizations);
+    }
     _state =
         std::make_unique<TacticEditorScreenState>(std::move(stateDeps), std::move(tacticId), openComments);
     _rebuiltConnection =

@@ -21,6 +21,7 @@
 #include "features/tactics/presentation/editor/screen/tactic_editor_views.h"
 #include "features/tactics/presentation/editor/tactic_editor_layout.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
+#include "features/tactics/presentation/live/live_session_views.h"
 
 namespace corvane {
 class AppLocalizations;
@@ -46,6 +47,8 @@ class TacticEditorScreenModel : public QObject {
     Q_PROPERTY(corvane::tactics::EditorNoteView note READ note NOTIFY noteChanged)
     Q_PROPERTY(corvane::tactics::EditorArrowMenuView arrowMenu READ arrowMenu NOTIFY arrowMenuChanged)
     Q_PROPERTY(QObject* views READ views CONSTANT)
+    /// The live session's feed, peers and status for the chrome.
+    Q_PROPERTY(corvane::tactics::LiveSessionViews* live READ live CONSTANT)
     Q_PROPERTY(QObject* catalogPlayers READ catalogPlayers CONSTANT)
     Q_PROPERTY(QObject* catalogObjects READ catalogObjects CONSTANT)
     /// The window, in logical pixels; the QML binds them.
@@ -86,6 +89,7 @@ public:
     const EditorNoteView& note() const { return _note; }
     const EditorArrowMenuView& arrowMenu() const { return _arrowMenu; }
     QObject* views() { return &_views; }
+    LiveSessionViews* live() { return _live.get(); }
     QObject* catalogPlayers() { return &_catalogPlayers; }
     QObject* catalogObjects() { return &_catalogObjects; }
     double viewWidth() const { return _context.screen.width; }
@@ -211,6 +215,9 @@ private:
     Dependencies _deps;
     std::shared_ptr<ScreenUi> _ui;
     std::unique_ptr<TacticEditorScreenState> _state;
+    /// The session the live views follow, kept as long as they are.
+    std::shared_ptr<EditorLiveSession> _liveSession;
+    std::unique_ptr<LiveSessionViews> _live;
     EditorLayoutContext _context;
     double _safeTop = 0;
 

@@ -37,6 +37,7 @@ TacticEditorScreens* installTacticEditorScreens(QQmlEngine& engine, ProviderCont
                                                 TacticEditorScreenModel::Navigation navigation,
                                                 std::function<bool()> ensureOnline) {
     board::registerBoardQmlTypes();
+    registerLiveSessionViews();
     static const bool registered = [] {
         qml_register_types_Corvane_Canvas();
         qml_register_types_Corvane_Tactics_Editor();

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
+import Corvane.Tactics.Live
 
 // The chrome over the board: the top bar (desktop or phone form), the tool dock at the left or the
 // bottom, the catalog panel beside the rail and the pitch view cluster at the bottom right. Pointer
@@ -122,12 +123,22 @@ Item {
                     }
                 }
             }
-            // The slot of the live participants: it shows nothing without peers.
-            Item {
+            // The live session: its status while joining or failed, and the peers; nothing without them.
+            Row {
                 objectName: "editor-live-slot"
-                width: 0
-                height: 1
-                visible: toolbar.bar.peerCount > 0
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                visible: toolbar.model.live !== null
+                LiveSessionStatus {
+                    anchors.verticalCenter: parent.verticalCenter
+                    session: toolbar.model.live
+                    compact: toolbar.phone
+                }
+                LivePeerAvatars {
+                    anchors.verticalCenter: parent.verticalCenter
+                    peers: toolbar.model.live ? toolbar.model.live.peers : null
+                    compact: toolbar.phone
+                }
             }
             GlassPanel {
                 id: deviceStatus
@@ -255,6 +266,15 @@ Item {
     }
 
     // The tool dock.
+    // The peers' recent edits, centred below the top bar.
+    LiveOpFeed {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: toolbar.phone ? 64 : 68
+        visible: ops !== null && ops.count > 0
+        ops: toolbar.model.live ? toolbar.model.live.feed : null
+        maxVisible: 3
+    }
+
     EditorToolDock {
         id: dock
         model: toolbar.model
