@@ -1,5 +1,7 @@
 #include "features/tactics/presentation/live/tactic_live_providers.h"
 
+#include <QGuiApplication>
+
 #include "core/backend/backend_client.h"
 #include "core/text/utf16.h"
 #include "features/authentication/data/session_provider.h"
@@ -103,6 +105,17 @@ const ProviderFamily<TacticLiveSessionController, std::string> tacticLiveSession
             ref.read(workspaceAccessProvider)->listen([follow](const auto&) { follow(); }));
         subscriptions->push_back(ref.read(myProfileProvider)->listen([follow](const auto&) { follow(); }));
         ref.onDispose([subscriptions] { subscriptions->clear(); });
+        // The session leaves in the background and joins again on return.
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            auto context = std::make_shared<QObject>();
+            QObject::connect(app, &QGuiApplication::applicationStateChanged, context.get(),
+                             [weak](Qt::ApplicationState state) {
+                                 if (auto held = weak.lock()) {
+                                     held->didChangeAppLifecycleState(liveLifecycleOf(state));
+                                 }
+                             });
+            ref.onDispose([context]() mutable { context.reset(); });
+        }
         return controller;
     },
     ProviderOptions{.autoDispose = true});

@@ -4,6 +4,8 @@
 // the background and rejoins on return, throttles the own cursor and drags, keeps the edit locks,
 // applies peers' ops one after another in arrival order, keeps the activity feed, and enters the
 // tactic into the live set while joined. UI thread only; never throws towards the editor.
+#include <QtCore/qnamespace.h>
+
 #include <QFuture>
 #include <chrono>
 #include <deque>
@@ -23,6 +25,9 @@
 namespace corvane::tactics {
 
 enum class AppLifecycleState { resumed, inactive, hidden, paused, detached };
+
+/// The controller's name for the platform's application state.
+AppLifecycleState liveLifecycleOf(Qt::ApplicationState state);
 
 /// The controller's intervals.
 struct TacticLiveSessionTiming {

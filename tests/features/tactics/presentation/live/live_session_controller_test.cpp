@@ -319,17 +319,18 @@ TEST(TacticLiveSessionController, FailedJoinsRetryWithBackOff) {
     EXPECT_EQ(f.state().status, TacticSessionStatus::joined);
 }
 
+// Through the platform's states, as the provider passes them on.
 TEST(TacticLiveSessionController, TheBackgroundLeavesAndTheReturnRejoins) {
     ControllerFixture f;
-    f.controller->didChangeAppLifecycleState(AppLifecycleState::inactive);
+    f.controller->didChangeAppLifecycleState(liveLifecycleOf(Qt::ApplicationInactive));
     EXPECT_EQ(f.state().status, TacticSessionStatus::joined);
-    f.controller->didChangeAppLifecycleState(AppLifecycleState::paused);
+    f.controller->didChangeAppLifecycleState(liveLifecycleOf(Qt::ApplicationSuspended));
     testing::drainEvents();
     EXPECT_EQ(f.state().status, TacticSessionStatus::left);
     EXPECT_FALSE(f.registry.contains("t1"));
     f.advance(120000);
     EXPECT_EQ(f.scripts.size(), 1u);
-    f.controller->didChangeAppLifecycleState(AppLifecycleState::resumed);
+    f.controller->didChangeAppLifecycleState(liveLifecycleOf(Qt::ApplicationActive));
     testing::drainEvents();
     EXPECT_EQ(f.scripts.size(), 2u);
     EXPECT_EQ(f.state().status, TacticSessionStatus::joined);
