@@ -5,20 +5,6 @@
 
 namespace corvane {
 
-AppLifecycleState lifecycleStateOf(Qt::ApplicationState state) {
-    switch (state) {
-        case Qt::ApplicationActive:
-            return AppLifecycleState::resumed;
-        case Qt::ApplicationInactive:
-            return AppLifecycleState::inactive;
-        case Qt::ApplicationSuspended:
-            return AppLifecycleState::paused;
-        case Qt::ApplicationHidden:
-            break;
-    }
-    return AppLifecycleState::hidden;
-}
-
 AppLifecycleObservers::AppLifecycleObservers() {
     if (qGuiApp != nullptr) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,

@@ -9,9 +9,6 @@
 
 namespace corvane {
 
-/// The scheduler's name for a platform state: active is resumed, suspended is paused.
-AppLifecycleState lifecycleStateOf(Qt::ApplicationState state);
-
 class AppLifecycleObservers : public QObject {
     Q_OBJECT
 

@@ -7,6 +7,20 @@
 
 namespace corvane {
 
+AppLifecycleState lifecycleStateOf(Qt::ApplicationState state) {
+    switch (state) {
+        case Qt::ApplicationActive:
+            return AppLifecycleState::resumed;
+        case Qt::ApplicationInactive:
+            return AppLifecycleState::inactive;
+        case Qt::ApplicationSuspended:
+            return AppLifecycleState::paused;
+        case Qt::ApplicationHidden:
+            break;
+    }
+    return AppLifecycleState::hidden;
+}
+
 namespace {
 
 /// The token of the scheduler whose `requestSoon` is the installed hook, if any.

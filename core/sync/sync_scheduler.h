@@ -3,6 +3,8 @@
 // Decides when the sync engine runs a pass: once at start, every minute, shortly after the last local
 // change and when the application returns to the foreground; never two at once, and a request that
 // arrives during a pass becomes exactly one further pass after it. Runs on the UI thread.
+#include <QtCore/qnamespace.h>
+
 #include <QFuture>
 #include <chrono>
 #include <functional>
@@ -15,6 +17,9 @@ namespace corvane {
 
 /// The application's lifecycle states as the platform reports them.
 enum class AppLifecycleState { resumed, inactive, paused, hidden, detached };
+
+/// The name for a platform state: active is resumed, suspended is paused.
+AppLifecycleState lifecycleStateOf(Qt::ApplicationState state);
 
 class SyncScheduler {
 public:

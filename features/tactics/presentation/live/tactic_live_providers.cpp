@@ -111,7 +111,7 @@ const ProviderFamily<TacticLiveSessionController, std::string> tacticLiveSession
             QObject::connect(app, &QGuiApplication::applicationStateChanged, context.get(),
                              [weak](Qt::ApplicationState state) {
                                  if (auto held = weak.lock()) {
-                                     held->didChangeAppLifecycleState(liveLifecycleOf(state));
+                                     held->didChangeAppLifecycleState(lifecycleStateOf(state));
                                  }
                              });
             ref.onDispose([context]() mutable { context.reset(); });

@@ -8,20 +8,6 @@
 
 namespace corvane::tactics {
 
-AppLifecycleState liveLifecycleOf(Qt::ApplicationState state) {
-    switch (state) {
-        case Qt::ApplicationActive:
-            return AppLifecycleState::resumed;
-        case Qt::ApplicationInactive:
-            return AppLifecycleState::inactive;
-        case Qt::ApplicationHidden:
-            return AppLifecycleState::hidden;
-        case Qt::ApplicationSuspended:
-            return AppLifecycleState::paused;
-    }
-    return AppLifecycleState::inactive;
-}
-
 namespace {
 
 constexpr std::size_t kMaxRecentOps = 5;

@@ -4,7 +4,6 @@
 // the background and rejoins on return, throttles the own cursor and drags, keeps the edit locks,
 // applies peers' ops one after another in arrival order, keeps the activity feed, and enters the
 // tactic into the live set while joined. UI thread only; never throws towards the editor.
-#include <QtCore/qnamespace.h>
 
 #include <QFuture>
 #include <chrono>
@@ -17,17 +16,13 @@
 
 #include "core/async/observable.h"
 #include "core/sync/sync_revision.h"
+#include "core/sync/sync_scheduler.h"
 #include "core/time/clock.h"
 #include "features/tactics/data/live/tactic_session.h"
 #include "features/tactics/presentation/editor/editor_ports.h"
 #include "features/tactics/presentation/editor/editor_timers.h"
 
 namespace corvane::tactics {
-
-enum class AppLifecycleState { resumed, inactive, hidden, paused, detached };
-
-/// The controller's name for the platform's application state.
-AppLifecycleState liveLifecycleOf(Qt::ApplicationState state);
 
 /// The controller's intervals.
 struct TacticLiveSessionTiming {

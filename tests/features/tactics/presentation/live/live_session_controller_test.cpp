@@ -322,15 +322,15 @@ TEST(TacticLiveSessionController, FailedJoinsRetryWithBackOff) {
 // Through the platform's states, as the provider passes them on.
 TEST(TacticLiveSessionController, TheBackgroundLeavesAndTheReturnRejoins) {
     ControllerFixture f;
-    f.controller->didChangeAppLifecycleState(liveLifecycleOf(Qt::ApplicationInactive));
+    f.controller->didChangeAppLifecycleState(lifecycleStateOf(Qt::ApplicationInactive));
     EXPECT_EQ(f.state().status, TacticSessionStatus::joined);
-    f.controller->didChangeAppLifecycleState(liveLifecycleOf(Qt::ApplicationSuspended));
+    f.controller->didChangeAppLifecycleState(lifecycleStateOf(Qt::ApplicationSuspended));
     testing::drainEvents();
     EXPECT_EQ(f.state().status, TacticSessionStatus::left);
     EXPECT_FALSE(f.registry.contains("t1"));
     f.advance(120000);
     EXPECT_EQ(f.scripts.size(), 1u);
-    f.controller->didChangeAppLifecycleState(liveLifecycleOf(Qt::ApplicationActive));
+    f.controller->didChangeAppLifecycleState(lifecycleStateOf(Qt::ApplicationActive));
     testing::drainEvents();
     EXPECT_EQ(f.scripts.size(), 2u);
     EXPECT_EQ(f.state().status, TacticSessionStatus::joined);
