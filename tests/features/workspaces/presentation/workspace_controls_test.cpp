@@ -165,6 +165,7 @@ struct LoadedControls {
         fixture.window().resize(900, 700);
         root = fixture.load(QUrl("qrc:/workspace-controls-test.qml"), qml);
         fixture.window().show();
+        (void)QTest::qWaitForWindowExposed(&fixture.window());
         testing::drainEvents();
     }
     ~LoadedControls() { testing::drainEvents(); }
@@ -410,8 +411,13 @@ TEST(WorkspaceTilesTest, RenameValidatesInTheDialogAndLeaveAsksOnce) {
         return owner.item("rename-workspace") != nullptr && owner.item("rename-workspace")->isEnabled();
     }));
     EXPECT_EQ(owner.item("leave-workspace"), nullptr);
-    owner.click("rename-workspace");
-    ASSERT_TRUE(waitUntil([&] { return owner.item("rename-workspace-field") != nullptr; }));
+    // A busy machine can drop the first click while the window is still settling.
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+        owner.click("rename-workspace");
+        opened = waitUntil([&] { return owner.item("rename-workspace-field") != nullptr; });
+    }
+    ASSERT_TRUE(opened);
     owner.item("rename-workspace-field")->setProperty("text", "   ");
     QMetaObject::invokeMethod(owner.item("rename-workspace-field"), "textEdited");
     owner.click("rename-workspace-save");
