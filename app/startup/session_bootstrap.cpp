@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/startup/launch_progress.h"
+#include "core/async/future_failure.h"
 #include "core/coroutines/future_task.h"
 #include "core/errors/error_text.h"
 #include "core/push/push_service.h"
@@ -53,13 +54,6 @@ void microtask(const std::shared_ptr<State>& state, F work) {
         if (!state->disposed) {
             work();
         }
-    });
-}
-
-/// Nobody awaits these runs; their failures go to the log.
-void logFailure(QFuture<void> future, const char* what) {
-    future.onFailed([what](const std::exception_ptr& error) {
-        qWarning("%s failed: %s", what, describeError(error).c_str());
     });
 }
 

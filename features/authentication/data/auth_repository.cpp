@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "core/async/future_failure.h"
 #include "core/backend/backend_errors.h"
 #include "core/backend/pkce.h"
 #include "core/config/app_config.h"
@@ -42,8 +43,8 @@ const std::shared_ptr<BackendClient>& requireClient(const AuthRepository::Shared
     return shared.options.client;
 }
 
-QFuture<void> emailGrant(std::shared_ptr<AuthRepository::Shared> sharedParameter, bool signUp, std::string emailParameter,
-                         std::string passwordParameter) {
+QFuture<void> emailGrant(std::shared_ptr<AuthRepository::Shared> sharedParameter, bool signUp,
+                         std::string emailParameter, std::string passwordParameter) {
     const std::shared_ptr<AuthRepository::Shared> shared = sharedParameter;
     const std::string email = emailParameter;
     const std::string password = passwordParameter;
@@ -94,7 +95,8 @@ QFuture<void> signOutTwice(std::shared_ptr<AuthRepository::Shared> sharedParamet
     }
 }
 
-QFuture<bool> exchangeLink(std::shared_ptr<AuthRepository::Shared> sharedParameter, std::string linkParameter) {
+QFuture<bool> exchangeLink(std::shared_ptr<AuthRepository::Shared> sharedParameter,
+                           std::string linkParameter) {
     const std::shared_ptr<AuthRepository::Shared> shared = sharedParameter;
     const std::string link = linkParameter;
     const std::shared_ptr<BackendClient> client = shared->options.client;
@@ -132,7 +134,8 @@ QFuture<bool> exchangeLink(std::shared_ptr<AuthRepository::Shared> sharedParamet
     co_return signedIn;
 }
 
-QFuture<void> browserSignIn(std::shared_ptr<AuthRepository::Shared> sharedParameter, std::string providerParameter) {
+QFuture<void> browserSignIn(std::shared_ptr<AuthRepository::Shared> sharedParameter,
+                            std::string providerParameter) {
     const std::shared_ptr<AuthRepository::Shared> shared = sharedParameter;
     const std::string provider = providerParameter;
     const std::shared_ptr<BackendClient> client = requireClient(*shared);
@@ -145,7 +148,8 @@ QFuture<void> browserSignIn(std::shared_ptr<AuthRepository::Shared> sharedParame
     const std::string verifier = pkce::newVerifier();
     QFuture<void> kept = storage->writeSecureValue(kAuthPkceVerifierSecureKey, verifier);
     co_await awaitFuture(std::move(kept));
-    const std::string url = client->authorizeUrl(provider, AuthRedirect::oauthRedirectTo(), pkce::challengeOf(verifier));
+    const std::string url =
+        client->authorizeUrl(provider, AuthRedirect::oauthRedirectTo(), pkce::challengeOf(verifier));
     const bool opened = shared->options.openBrowser && shared->options.openBrowser(url);
     if (!opened) {
         QFuture<void> removed = storage->deleteSecureValue(kAuthPkceVerifierSecureKey);
@@ -200,18 +204,27 @@ QFuture<void> AuthRepository::signUpWithEmail(std::string email, std::string pas
 }
 
 QFuture<void> AuthRepository::resetPassword(std::string email) {
-    return failedWith([&] { return requireClient(*_shared)->resetPasswordForEmail(std::move(email), AuthRedirect::oauthRedirectTo()); });
+    return failedWith([&] {
+        return requireClient(*_shared)->resetPasswordForEmail(std::move(email),
+                                                              AuthRedirect::oauthRedirectTo());
+    });
 }
 
 QFuture<void> AuthRepository::startBrowserSignIn(std::string provider) {
     return browserSignIn(_shared, std::move(provider));
 }
 
-QFuture<void> AuthRepository::signInWithGoogle() { return startBrowserSignIn("google"); }
+QFuture<void> AuthRepository::signInWithGoogle() {
+    return startBrowserSignIn("google");
+}
 
-QFuture<void> AuthRepository::signInWithApple() { return startBrowserSignIn("apple"); }
+QFuture<void> AuthRepository::signInWithApple() {
+    return startBrowserSignIn("apple");
+}
 
-QFuture<bool> AuthRepository::handleCallbackLink(std::string link) { return exchangeLink(_shared, std::move(link)); }
+QFuture<bool> AuthRepository::handleCallbackLink(std::string link) {
+    return exchangeLink(_shared, std::move(link));
+}
 
 QFuture<bool> AuthRepository::hasPendingChanges() const {
     if (!_shared->options.database) {
@@ -220,11 +233,15 @@ QFuture<bool> AuthRepository::hasPendingChanges() const {
     return _shared->options.database->pendingOutboxCount().then([](std::int64_t count) { return count > 0; });
 }
 
-QFuture<void> AuthRepository::signOut(bool force) { return signOutTwice(_shared, force); }
+QFuture<void> AuthRepository::signOut(bool force) {
+    return signOutTwice(_shared, force);
+}
 
 QFuture<void> AuthRepository::requestAccountDeletion() {
     return failedWith([&] {
-        return requireClient(*_shared)->rpc("request_account_deletion", OrderedJson::object()).then([](const OrderedJson&) {});
+        return requireClient(*_shared)
+            ->rpc("request_account_deletion", OrderedJson::object())
+            .then([](const OrderedJson&) {});
     });
 }
 
@@ -240,18 +257,18 @@ const Provider<AuthRepository> authRepositoryProvider("authRepositoryProvider", 
 });
 
 void deliverCallbackLink(ProviderContainer& container, std::string link) {
-    container.read(authRepositoryProvider)->handleCallbackLink(std::move(link)).onFailed([](const std::exception_ptr& error) {
-        qWarning("The sign-in link was refused: %s", describeError(error).c_str());
-        return false;
-    });
+    whenFailed(container.read(authRepositoryProvider)->handleCallbackLink(std::move(link)),
+               [](const std::exception_ptr& error) {
+                   qWarning("The sign-in link was refused: %s", describeError(error).c_str());
+               });
 }
 
 const Provider<AuthStateNotifier> authStateProvider("authStateProvider", [](ProviderRef& ref) {
     const std::shared_ptr<AuthRepository> repository = ref.watch(authRepositoryProvider);
     auto notifier = std::make_shared<AuthStateNotifier>(std::nullopt);
     std::weak_ptr<AuthStateNotifier> weak = notifier;
-    auto listening = std::make_shared<Subscription>(repository->authState().listen(
-        [weak](const std::optional<BackendSession>& session) {
+    auto listening = std::make_shared<Subscription>(
+        repository->authState().listen([weak](const std::optional<BackendSession>& session) {
             if (auto alive = weak.lock()) {
                 alive->publish(session ? std::optional(sessionUserOf(*session)) : std::nullopt);
             }

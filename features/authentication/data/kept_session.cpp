@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "core/async/future_failure.h"
 #include "core/coroutines/future_task.h"
 #include "core/errors/error_text.h"
 
@@ -9,14 +10,13 @@ namespace corvane {
 
 namespace {
 
+// The error text names the store's failure, never the value.
 void warnOnFailure(QFuture<void> future, const char* what) {
-    // The error text names the store's failure, never the value.
-    future.onFailed([what](const std::exception_ptr& error) {
-        qWarning("%s failed: %s", what, describeError(error).c_str());
-    });
+    logFailure(std::move(future), what);
 }
 
-QFuture<void> restoreInto(std::shared_ptr<BackendClient> clientParameter, std::shared_ptr<SecureStorage> storageParameter) {
+QFuture<void> restoreInto(std::shared_ptr<BackendClient> clientParameter,
+                          std::shared_ptr<SecureStorage> storageParameter) {
     const std::shared_ptr<BackendClient> client = clientParameter;
     const std::shared_ptr<SecureStorage> storage = storageParameter;
     std::optional<std::string> kept;
@@ -41,7 +41,8 @@ QFuture<void> restoreInto(std::shared_ptr<BackendClient> clientParameter, std::s
 }  // namespace
 
 void SecureSessionStore::keep(const BackendSession& session) {
-    warnOnFailure(_storage->writeSecureValue(kAuthSessionSecureKey, session.toKeptText()), "Keeping the session");
+    warnOnFailure(_storage->writeSecureValue(kAuthSessionSecureKey, session.toKeptText()),
+                  "Keeping the session");
 }
 
 void SecureSessionStore::forget() {

@@ -93,7 +93,7 @@ public:
                              changed();
                          }
                      })
-                .onFailed([](const std::exception_ptr&) {});
+                .onFailed([] {});
         };
         subscriptions.push_back(settingsProviderWatch(_container, import::sportsApiKeyProvider, readKey));
         readKey();

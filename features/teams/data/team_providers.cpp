@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "core/async/future_failure.h"
 #include "core/database/app_database.h"
 #include "core/errors/error_text.h"
 #include "core/sync/mutation_writer.h"
@@ -126,24 +127,23 @@ StoredTeamId::~StoredTeamId() {
 
 void StoredTeamId::reread() {
     std::weak_ptr<bool> weak = _alive;
-    _read()
-        .then(QtFuture::Launch::Sync,
-              [this, weak](const std::optional<std::string>& id) {
-                  if (auto alive = weak.lock(); alive && *alive) {
-                      AsyncValue<std::optional<std::string>> next;
-                      next.state = AsyncValue<std::optional<std::string>>::State::data;
-                      next.value = id;
-                      publish(std::move(next));
-                  }
-              })
-        .onFailed([this, weak](const std::exception_ptr& error) {
-            if (auto alive = weak.lock(); alive && *alive) {
-                AsyncValue<std::optional<std::string>> next = state();
-                next.state = AsyncValue<std::optional<std::string>>::State::error;
-                next.error = error;
-                publish(std::move(next));
-            }
-        });
+    whenFailed(_read().then(QtFuture::Launch::Sync,
+                            [this, weak](const std::optional<std::string>& id) {
+                                if (auto alive = weak.lock(); alive && *alive) {
+                                    AsyncValue<std::optional<std::string>> next;
+                                    next.state = AsyncValue<std::optional<std::string>>::State::data;
+                                    next.value = id;
+                                    publish(std::move(next));
+                                }
+                            }),
+               [this, weak](const std::exception_ptr& error) {
+                   if (auto alive = weak.lock(); alive && *alive) {
+                       AsyncValue<std::optional<std::string>> next = state();
+                       next.state = AsyncValue<std::optional<std::string>>::State::error;
+                       next.error = error;
+                       publish(std::move(next));
+                   }
+               });
 }
 
 const Provider<StoredTeamId> activeTeamIdProvider("activeTeamIdProvider", [](ProviderRef& ref) {

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include "core/async/future_failure.h"
 #include "core/backend/backend_client.h"
 #include "core/database/app_database.h"
 #include "core/errors/error_text.h"
@@ -45,12 +46,6 @@ std::shared_ptr<CarriedValues> carriedFor(ProviderRef& ref, const std::optional<
         *carried = CarriedValues{userId, std::nullopt, std::nullopt};
     }
     return carried;
-}
-
-void logFailure(QFuture<void> future, const char* what) {
-    future.onFailed([what](const std::exception_ptr& error) {
-        qWarning("%s failed: %s", what, describeError(error).c_str());
-    });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QtGlobal>
 
+#include "core/async/future_failure.h"
 #include "core/errors/error_text.h"
 #include "core/providers/followed_value.h"
 #include "core/text/utf16.h"
@@ -187,9 +188,7 @@ void WorkspaceSwitcherModel::choose(int row) {
     QFuture<void> written = _facts->container()
                                 .read(workspaceRepositoryProvider)
                                 ->setActive(membership.workspace.id, membership.role);
-    written.onFailed([](const std::exception_ptr& error) {
-        qWarning("Switching the workspace failed: %s", describeError(error).c_str());
-    });
+    logFailure(written, "Switching the workspace");
 }
 
 void WorkspaceSwitcherModel::create() {
@@ -579,9 +578,7 @@ void PeopleScreenModel::rebuild() {
     if (id && id != _refreshedWorkspaceId) {
         _refreshedWorkspaceId = id;
         QFuture<void> refreshed = _facts->container().read(workspaceRepositoryProvider)->refreshPeople(*id);
-        refreshed.onFailed([](const std::exception_ptr& error) {
-            qWarning("Refreshing the people failed: %s", describeError(error).c_str());
-        });
+        logFailure(refreshed, "Refreshing the people");
     }
     rebuildPeople();
     Q_EMIT changed();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFuture>
+#include <QtGlobal>
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+#include "core/errors/error_text.h"
+
+namespace corvane {
+
+/// Runs `handler` with the error when `future` fails. Qt calls an `onFailed` handler only when its
+/// argument type matches what was thrown, so a handler taking `std::exception_ptr` would never run;
+/// this one catches everything and hands over the caught error.
+template <typename T, typename Handler>
+void whenFailed(QFuture<T> future, Handler handler) {
+    future.onFailed([handler = std::move(handler)]() mutable -> T {
+        handler(std::current_exception());
+        if constexpr (!std::is_void_v<T>) {
+            return T{};
+        }
+    });
+}
+
+/// For runs nobody awaits: their failures go to the log, named by `what`.
+template <typename T>
+void logFailure(QFuture<T> future, const char* what) {
+    whenFailed(std::move(future), [what](const std::exception_ptr& error) {
+        qWarning("%s failed: %s", what, describeError(error).c_str());
+    });
+}
+
+}  // namespace corvane
