@@ -1,7 +1,8 @@
 // corvane_shell_shots OUT.png WIDTH HEIGHT light|dark desktop|android LOCATION [hold-launch]
 // Shows the root view of a local user who has a workspace (or, with hold-launch, a cloud user whose
 // workspace is still loading), goes to LOCATION and saves the window. On the settings screen,
-// "pane:NAME" selects a pane and "open:SECTION" opens a phone section (in place of hold-launch).
+// "pane:NAME" selects a pane and "open:SECTION" opens a phone section (in place of hold-launch);
+// elsewhere "click:NAME" presses the visible button of that object name.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -115,6 +116,23 @@ int main(int argc, char** argv) {
             QMetaObject::invokeMethod(model,
                                       settingsStep.starts_with("pane:") ? "selectPane" : "toggleSection",
                                       Q_ARG(QString, value));
+        }
+        wait(600);
+    }
+    if (settingsStep.starts_with("click:")) {
+        const QString name = QString::fromStdString(settingsStep.substr(6));
+        QQuickItem* button = nullptr;
+        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+            if (item->objectName() == name && item->isVisible()) {
+                button = item;
+            }
+            for (QQuickItem* child : item->childItems()) {
+                find(child);
+            }
+        };
+        find(view.rootObject());
+        if (button == nullptr || !QMetaObject::invokeMethod(button, "clicked")) {
+            std::fprintf(stderr, "no visible button named %s\n", settingsStep.c_str() + 6);
         }
         wait(600);
     }

@@ -1,5 +1,6 @@
 #include "features/matches/presentation/matches_library_model.h"
 
+#include <QQmlEngine>
 #include <QTimer>
 #include <ctime>
 
@@ -342,6 +343,57 @@ void MatchesLibraryModel::resetQuery() {
 int MatchesLibraryModel::resultCountOf(const MatchLibraryQuery& query) const {
     return static_cast<int>(
         MatchLibrary::build(_counts, _matches, _clock->now(), query, _teams).items.size());
+}
+
+MatchLibraryFilterSheetModel* MatchesLibraryModel::openFilterSheet() {
+    auto* sheet = new MatchLibraryFilterSheetModel(this, *_texts.localizations());
+    QQmlEngine::setObjectOwnership(sheet, QQmlEngine::JavaScriptOwnership);
+    return sheet;
+}
+
+std::vector<std::pair<QString, QString>> MatchesLibraryModel::chips() const {
+    const AppLocalizations& l = *_texts.localizations();
+    std::vector<std::pair<QString, QString>> chips;
+    for (const db::Team& team : _snapshot.teams) {
+        if (_query.teamId == team.id) {
+            chips.emplace_back(QStringLiteral("team"), qt(team.name));
+        }
+    }
+    if (_query.date != MatchLibraryDateFilter::any) {
+        chips.emplace_back(QStringLiteral("date"), matchDateFilterLabel(l, _query.date));
+    }
+    if ((_compactPhone || _phoneLandscape) && _query.scope != MatchLibraryScope::all) {
+        chips.emplace_back(QStringLiteral("scope"), _query.scope == MatchLibraryScope::shared
+                                                        ? qt(std::string(l.sharingSharedWithMe()))
+                                                        : qt(std::string(l.libraryScopeWorkspace())));
+    }
+    return chips;
+}
+
+QStringList MatchesLibraryModel::chipLabels() const {
+    QStringList labels;
+    for (const auto& [kind, label] : chips()) {
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+QStringList MatchesLibraryModel::chipKinds() const {
+    QStringList kinds;
+    for (const auto& [kind, label] : chips()) {
+        kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+void MatchesLibraryModel::clearChip(const QString& kind) {
+    if (kind == QStringLiteral("team")) {
+        applyQuery(_query.copyWith({.clearTeam = true}));
+    } else if (kind == QStringLiteral("date")) {
+        applyQuery(_query.copyWith({.date = MatchLibraryDateFilter::any}));
+    } else if (kind == QStringLiteral("scope")) {
+        applyQuery(_query.copyWith({.scope = MatchLibraryScope::all}));
+    }
 }
 
 int MatchesLibraryModel::tabCount(int tab) const {

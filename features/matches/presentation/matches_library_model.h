@@ -22,6 +22,7 @@
 #include "core/time/clock.h"
 #include "features/matches/data/match_repository.h"
 #include "features/matches/domain/match_library.h"
+#include "features/matches/presentation/match_library_filter_sheet_model.h"
 #include "l10n/catalog/localizations_base.h"
 
 namespace corvane::matches {
@@ -120,6 +121,10 @@ class MatchesLibraryModel : public QObject {
     Q_PROPERTY(QStringList teamIds READ teamIds NOTIFY changed)
     /// The chooser's import button: a home club linked to the sports-data catalog.
     Q_PROPERTY(bool canImportFixtures READ canImportFixtures NOTIFY changed)
+    /// The active-filter chips of the compact layouts, and what each one's delete clears:
+    /// "team", "date" or "scope".
+    Q_PROPERTY(QStringList chipLabels READ chipLabels NOTIFY changed)
+    Q_PROPERTY(QStringList chipKinds READ chipKinds NOTIFY changed)
     Q_PROPERTY(corvane::matches::MatchLibraryCardList* cards READ cards CONSTANT)
 
 public:
@@ -172,6 +177,8 @@ public:
     QStringList teamNames() const;
     QStringList teamIds() const;
     bool canImportFixtures() const;
+    QStringList chipLabels() const;
+    QStringList chipKinds() const;
     MatchLibraryCardList* cards() { return &_cards; }
 
     const MatchLibrarySnapshot& snapshot() const { return _snapshot; }
@@ -187,6 +194,9 @@ public:
     Q_INVOKABLE void resetQuery();
     /// How many cards a query would show, from the current values.
     int resultCountOf(const MatchLibraryQuery& query) const;
+    /// A draft of the query for the filter sheet; the sheet's show button applies it.
+    Q_INVOKABLE corvane::matches::MatchLibraryFilterSheetModel* openFilterSheet();
+    Q_INVOKABLE void clearChip(const QString& kind);
 
     /// Each answers through `actionDone` (true when the change was made) and a snack text.
     Q_INVOKABLE void archiveMatch(const QString& matchId);
@@ -233,6 +243,8 @@ private:
                    const std::string& successText);
     QString errorText(const std::exception_ptr& error) const;
     MatchLibraryQuery effectiveQuery(MatchLibraryQuery query) const;
+    /// The chips in order, as (kind, label).
+    std::vector<std::pair<QString, QString>> chips() const;
 
     ProviderContainer& _container;
     const LocalizationScope& _texts;

@@ -86,9 +86,16 @@ Item {
                 visible: active
                 sourceComponent: PhoneSettingsButton { onSettingsRequested: root.settingsRequested() }
             }
+            // A hidden action takes no room: the row skips a holder of no width.
             Repeater {
                 model: root.actions
-                delegate: Loader { required property var modelData; sourceComponent: modelData }
+                delegate: Item {
+                    required property var modelData
+                    readonly property Item shown: action.item as Item
+                    width: shown && shown.visible ? shown.width : 0
+                    height: shown ? shown.height : 0
+                    Loader { id: action; sourceComponent: parent.modelData }
+                }
             }
         }
     }

@@ -17,7 +17,8 @@ Row {
     /// Off draws the control disabled; on, a tap on another segment emits `picked`.
     property bool actionable: true
     property string key: ""
-
+    /// On, the segments share the control's width equally (labels up to two lines).
+    property bool fill: false
 
     signal picked(var value)
 
@@ -41,6 +42,7 @@ Row {
             leftPadding: 14
             rightPadding: 14
             implicitWidth: Math.max(48, contentItem.implicitWidth + leftPadding + rightPadding)
+            width: root.fill && root.segments.length > 0 ? root.width / root.segments.length : implicitWidth
             checkable: false
             Accessible.role: Accessible.RadioButton
             Accessible.checked: isSelected
@@ -67,24 +69,36 @@ Row {
                     color: Theme.outline
                 }
             }
-            contentItem: Row {
-                spacing: segment.modelData.icon && segment.modelData.label ? 6 : 0
-                KitIcon {
-                    visible: !!segment.modelData.icon
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: visible ? 18 : 0
-                    height: 18
-                    size: 18
-                    name: segment.modelData.icon || ""
-                    color: segment.isSelected ? Theme.primary : Theme.onSurface
-                }
-                Text {
-                    visible: !!segment.modelData.label
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: segment.modelData.label || ""
-                    textFormat: Text.PlainText
-                    font: Theme.labelLarge.font
-                    color: !root.actionable ? Theme.disabledText : segment.isSelected ? Theme.primary : Theme.onSurface
+            contentItem: Item { // qmllint disable deferred-property-id
+                implicitWidth: content.implicitWidth
+                implicitHeight: content.implicitHeight
+                Row {
+                    id: content
+                    anchors.centerIn: parent
+                    spacing: segment.modelData.icon && segment.modelData.label ? 6 : 0
+                    KitIcon {
+                        id: segmentIcon
+                        visible: !!segment.modelData.icon
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: visible ? 18 : 0
+                        height: 18
+                        size: 18
+                        name: segment.modelData.icon || ""
+                        color: segment.isSelected ? Theme.primary : Theme.onSurface
+                    }
+                    Text {
+                        visible: !!segment.modelData.label
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: root.fill ? Math.min(implicitWidth, segment.availableWidth - segmentIcon.width - content.spacing)
+                                         : implicitWidth
+                        text: segment.modelData.label || ""
+                        textFormat: Text.PlainText
+                        wrapMode: root.fill ? Text.WordWrap : Text.NoWrap
+                        maximumLineCount: 2
+                        horizontalAlignment: Text.AlignHCenter
+                        font: Theme.labelLarge.font
+                        color: !root.actionable ? Theme.disabledText : segment.isSelected ? Theme.primary : Theme.onSurface
+                    }
                 }
             }
         }

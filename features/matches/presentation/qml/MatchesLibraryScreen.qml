@@ -162,9 +162,10 @@ Item {
                 TextField {
                     id: search
                     objectName: "matches-search"
-                    width: screen.phoneLike || !screen.narrow
-                           ? barFlow.width - layoutToggle.width - 8 - (screen.phoneLike ? 0 : menus.width + 8)
-                           : barFlow.width
+                    width: screen.phoneLike
+                           ? barFlow.width - layoutToggle.width - filtersButton.width - 16
+                             - (screen.landscape ? landscapeCount.width + 8 : 0)
+                           : !screen.narrow ? barFlow.width - layoutToggle.width - menus.width - 16 : barFlow.width
                     height: 44
                     placeholderText: screen.phone ? Catalog.strings.matchesSearchHint
                                                   : Catalog.strings.matchesSearchHintTeams
@@ -210,18 +211,90 @@ Item {
                         onSelected: v => screen.model.sort = v
                     }
                 }
+                // The way to every filter in the compact layouts: a tune icon on phones, a labelled
+                // button in the landscape chrome.
+                AbstractButton {
+                    id: filtersButton
+                    objectName: "library-filters"
+                    visible: screen.phoneLike
+                    width: visible ? (screen.landscape ? filtersRow.implicitWidth + 24 : 44) : 0
+                    height: 44
+                    hoverEnabled: true
+                    onClicked: filterSheet.start()
+                    ToolTip.visible: hovered && !screen.landscape
+                    ToolTip.text: Catalog.strings.commonFilters
+                    Accessible.name: Catalog.strings.commonFilters
+                    background: Rectangle {
+                        radius: screen.landscape ? 8 : 22
+                        color: filtersButton.down ? Theme.menuItemOverlay : "transparent"
+                        border.width: 1
+                        border.color: Theme.controlBorder
+                    }
+                    contentItem: Item { // qmllint disable deferred-property-id
+                        Row {
+                            id: filtersRow
+                            anchors.centerIn: parent
+                            spacing: 8
+                            KitIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: screen.landscape ? 18 : 22
+                                height: width
+                                name: "tune"
+                                color: Theme.onSurface
+                            }
+                            Text {
+                                visible: screen.landscape
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Catalog.strings.commonFilters
+                                textFormat: Text.PlainText
+                                font: Theme.labelLarge.font
+                                color: Theme.onSurface
+                            }
+                        }
+                    }
+                }
                 LibraryLayoutToggle {
                     id: layoutToggle
                     grid: screen.model.layout === "grid"
                     onLayoutPicked: grid => screen.model.chooseLayout(grid ? "grid" : "list")
                 }
+                Text {
+                    id: landscapeCount
+                    objectName: screen.landscape ? "matches-count" : ""
+                    visible: screen.landscape
+                    height: 44
+                    verticalAlignment: Text.AlignVCenter
+                    text: screen.model.countText
+                    textFormat: Text.PlainText
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                }
+            }
+        }
+        Flow {
+            objectName: "matches-chips"
+            x: screen.sideInset
+            width: parent.width - 2 * screen.sideInset
+            visible: screen.phoneLike && screen.model.chipLabels.length > 0
+            spacing: 8
+            bottomPadding: 8
+            Repeater {
+                model: screen.phoneLike ? screen.model.chipLabels : []
+                AppFilterChip {
+                    required property string modelData
+                    required property int index
+                    key: "matches-chip-" + screen.model.chipKinds[index]
+                    label: modelData
+                    selected: true
+                    onToggled: screen.model.clearChip(screen.model.chipKinds[index])
+                }
             }
         }
         Text {
-            objectName: "matches-count"
+            objectName: screen.phone ? "matches-count" : ""
             x: screen.sideInset
             height: visible ? 24 : 0
-            visible: screen.phoneLike
+            visible: screen.phone && !screen.landscape
             text: screen.model.countText
             textFormat: Text.PlainText
             font: Theme.bodySmall.font
@@ -321,6 +394,12 @@ Item {
         } else if (entry === "done") {
             screen.model.markCompleted(matchId)
         }
+    }
+
+    MatchLibraryFilterSheet {
+        id: filterSheet
+        library: screen.model
+        landscape: screen.landscape
     }
 
     // Archive and delete ask first.

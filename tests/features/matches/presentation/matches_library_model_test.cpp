@@ -262,5 +262,76 @@ TEST_F(MatchesLibraryModelTest, ABlankMatchNeedsAClubAndAnOpponent) {
     EXPECT_EQ(notices.at(0).at(0).toString(), "Add a club and an opponent first.");
 }
 
+TEST_F(MatchesLibraryModelTest, TheFilterSheetEditsADraftThatOnlyItsShowButtonApplies) {
+    addMatch("m1", "draft");
+    addMatch("m2", "upcoming", kLibraryNow + 48h);
+    auto library = model();
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    library->setSearch("north");
+
+    // Closing without the show button: the library keeps its query.
+    {
+        std::unique_ptr<MatchLibraryFilterSheetModel> sheet(library->openFilterSheet());
+        sheet->setScope(static_cast<int>(MatchLibraryScope::shared));
+        sheet->chooseTeam(1);
+        EXPECT_EQ(sheet->teamLabel(), "North Shore");
+    }
+    EXPECT_EQ(library->scope(), static_cast<int>(MatchLibraryScope::all));
+    EXPECT_EQ(library->teamId(), "");
+
+    std::unique_ptr<MatchLibraryFilterSheetModel> sheet(library->openFilterSheet());
+    EXPECT_EQ(sheet->teamOptions(), (QStringList{"All teams", "North Shore", "Rivers"}));
+    EXPECT_EQ(sheet->statusChips(), (QStringList{"Prep 1", "Ready 0", "Done 0", "Archived 0"}));
+    EXPECT_EQ(sheet->showLabel(), "Show 2 matches");
+
+    // The chip counts stay; the show button follows the draft. The selected chip toggles off.
+    sheet->toggleTab(static_cast<int>(MatchLibraryTab::ready));
+    EXPECT_EQ(sheet->showLabel(), "Show 0 matches");
+    EXPECT_EQ(sheet->statusChips().front(), "Prep 1");
+    sheet->toggleTab(static_cast<int>(MatchLibraryTab::inPreparation));
+    sheet->toggleTab(static_cast<int>(MatchLibraryTab::inPreparation));
+    EXPECT_EQ(sheet->tab(), static_cast<int>(MatchLibraryTab::all));
+
+    // "Clear all" keeps the search text and the layout.
+    sheet->setScope(static_cast<int>(MatchLibraryScope::shared));
+    sheet->chooseDate(static_cast<int>(MatchLibraryDateFilter::upcoming));
+    sheet->reset();
+    EXPECT_EQ(sheet->scope(), static_cast<int>(MatchLibraryScope::all));
+    EXPECT_EQ(sheet->draft().search, "north");
+    EXPECT_EQ(sheet->dateLabel(), "Any date");
+
+    sheet->chooseDate(static_cast<int>(MatchLibraryDateFilter::upcoming));
+    sheet->chooseTeam(2);
+    sheet->setSort(static_cast<int>(MatchLibrarySort::kickoff));
+    sheet->apply();
+    EXPECT_EQ(library->date(), static_cast<int>(MatchLibraryDateFilter::upcoming));
+    EXPECT_EQ(library->teamId(), "rivals");
+    EXPECT_EQ(library->sort(), static_cast<int>(MatchLibrarySort::kickoff));
+    EXPECT_EQ(library->search(), "north");
+}
+
+TEST_F(MatchesLibraryModelTest, ChipsNameTheActiveFiltersAndTheScopeOnlyInCompactLayouts) {
+    addMatch("m1", "draft");
+    auto library = model();
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 1; }));
+    library->setTeamId("club");
+    library->setDate(static_cast<int>(MatchLibraryDateFilter::past));
+    library->setScope(static_cast<int>(MatchLibraryScope::workspace));
+    EXPECT_EQ(library->chipLabels(), (QStringList{"North Shore", "Past"}));
+    library->setCompactPhone(true);
+    EXPECT_EQ(library->chipLabels(), (QStringList{"North Shore", "Past", "Workspace"}));
+    EXPECT_EQ(library->chipKinds(), (QStringList{"team", "date", "scope"}));
+
+    library->clearChip("scope");
+    library->clearChip("date");
+    EXPECT_EQ(library->chipLabels(), (QStringList{"North Shore"}));
+    // A team no longer offered still filters but shows no chip.
+    library->setTeamId("gone");
+    EXPECT_TRUE(library->chipLabels().isEmpty());
+    EXPECT_EQ(library->teamId(), "gone");
+    library->clearChip("team");
+    EXPECT_EQ(library->teamId(), "");
+}
+
 }  // namespace
 }  // namespace corvane::matches

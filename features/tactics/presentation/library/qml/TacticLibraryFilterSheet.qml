@@ -25,7 +25,8 @@ Dialog {
     modal: true
     padding: 16
     width: Math.min(parent ? parent.width : 640, landscape ? 720 : 640)
-    height: Math.min(parent ? parent.height - 24 : 600, body.implicitHeight + 140)
+    contentHeight: body.implicitHeight
+    height: Math.min(parent ? parent.height - 24 : 600, implicitHeight)
     x: ((parent ? parent.width : width) - width) / 2
     y: (parent ? parent.height : height) - height
     onClosed: draft = null
@@ -100,6 +101,8 @@ Dialog {
                 title: Catalog.strings.matchesFilterSource
                 AppSegmentedControl {
                     width: parent.width
+                    height: 44
+                    fill: true
                     key: "tactic-filters-source"
                     segments: [{ value: 0, label: Catalog.strings.matchesTabAll },
                                { value: 1, label: Catalog.strings.libraryScopeWorkspace },
@@ -163,6 +166,8 @@ Dialog {
                 title: Catalog.strings.matchesFilterSortBy
                 AppSegmentedControl {
                     width: parent.width
+                    height: 44
+                    fill: true
                     key: "tactic-filters-sort"
                     segments: sheet.filters.sortLabels.map((l, i) => ({ value: i, label: l }))
                     selected: sheet.value ? sheet.value.sort : 0
