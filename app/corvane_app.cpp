@@ -32,6 +32,7 @@
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/theme/system_color_scheme.h"
 #include "shared/theme/theme_object.h"
+#include "shared/widgets/kit_navigation.h"
 #include "shared/widgets/remote_images/remote_image_crest_cache.h"
 
 namespace corvane {
@@ -71,6 +72,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppCatalog::provideTo(engine, _catalog.get());
     provideEngineSingleton(engine, _shell.get());
     provideEngineSingleton(engine, _launch.get());
+    KitNavigation::of(engine).setOpenSettings([router = _router.get()] { router->go(std::string("/settings")); });
     AppRouter::setScreenComponent(RouteId::onboardingSport,
                                   QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     AppRouter::setScreenComponent(RouteId::peopleSettings,

@@ -7,6 +7,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QVariant>
+#include <type_traits>
 
 namespace corvane {
 
@@ -14,6 +15,8 @@ namespace corvane {
 /// object must outlive the engine's QML.
 template <typename T>
 void provideEngineSingleton(QQmlEngine& engine, T* object) {
+    // Qt prefers a default constructor to `create`: such a type would get an instance of its own.
+    static_assert(!std::is_default_constructible_v<T>, "give the singleton no default constructor");
     engine.setProperty(T::staticMetaObject.className(), QVariant::fromValue(static_cast<QObject*>(object)));
 }
 
@@ -21,6 +24,7 @@ void provideEngineSingleton(QQmlEngine& engine, T* object) {
 /// singleton could not be created).
 template <typename T>
 T* engineSingleton(QQmlEngine* engine) {
+    static_assert(!std::is_default_constructible_v<T>, "give the singleton no default constructor");
     auto* object =
         qobject_cast<T*>(engine->property(T::staticMetaObject.className()).template value<QObject*>());
     if (object != nullptr) {

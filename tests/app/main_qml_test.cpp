@@ -121,7 +121,11 @@ TEST(RootView, PhoneBottomBarHidesInSettingsAndRotatesToTheFourSectionRail) {
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(w.find("side-navigation")->isVisible());
     EXPECT_TRUE(w.app.theme()->phone());
-    w.app.router()->goBranch(4);
+    // The phone reaches settings through the header's button.
+    QQuickItem* settingsButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (settingsButton = w.visible("nav-settings")) != nullptr; }));
+    QMetaObject::invokeMethod(settingsButton->childItems().value(0), "clicked");
+    EXPECT_TRUE(waitUntil([&] { return w.app.router()->location() == "/settings"; }));
     EXPECT_TRUE(waitUntil([&] { return !bar->isVisible(); }));
 
     w.window().resize(844, 390);

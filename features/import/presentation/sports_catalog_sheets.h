@@ -26,7 +26,7 @@ class SportsCatalogSheets : public QObject {
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    explicit SportsCatalogSheets(QObject* parent) : QObject(parent) {}
     static SportsCatalogSheets* create(QQmlEngine* engine, QJSEngine*) {
         return engineSingleton<SportsCatalogSheets>(engine);
     }

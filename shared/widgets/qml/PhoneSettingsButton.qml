@@ -25,7 +25,10 @@ Item {
         hoverEnabled: true
         Accessible.role: Accessible.Button
         Accessible.name: root.label
-        onClicked: root.settingsRequested()
+        onClicked: {
+            root.settingsRequested()
+            KitNavigation.openSettings()
+        }
         background: Rectangle {
             radius: width / 2
             color: button.down ? Theme.menuItemOverlay : "transparent"

@@ -64,15 +64,22 @@ Item {
             width: parent.width
             readonly property real topInset: screen.phoneLike ? 10 : 28
             height: headerColumn.implicitHeight + topInset + 4
-            Button {
-                objectName: "matches-new"
+            Row {
                 anchors { right: parent.right; rightMargin: screen.sideInset }
                 y: header.topInset
-                visible: screen.model.canWrite
-                height: screen.phoneLike || screen.narrow ? 40 : 44
-                text: screen.phoneLike ? Catalog.strings.matchesNewPhone : Catalog.strings.matchesNew
-                highlighted: true
-                onClicked: chooser.open()
+                spacing: 8
+                PhoneSettingsButton {
+                    visible: screen.phoneLike
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Button {
+                    objectName: "matches-new"
+                    visible: screen.model.canWrite
+                    height: screen.phoneLike || screen.narrow ? 40 : 44
+                    text: screen.phoneLike ? Catalog.strings.matchesNewPhone : Catalog.strings.matchesNew
+                    highlighted: true
+                    onClicked: chooser.open()
+                }
             }
             Column {
                 id: headerColumn

@@ -4,6 +4,7 @@
 #include <QQmlContext>
 
 #include "features/import/presentation/sports_catalog_picker_model.h"
+#include "features/import/presentation/sports_catalog_sheets.h"
 #include "l10n/app_localizations.h"
 #include "tests/features/import/presentation/scripted_proxy.h"
 #include "tests/shared/widgets/kit_fixture.h"
@@ -136,6 +137,29 @@ TEST(SportsCatalogPickerView, TheBodySaysWhatIsMissing) {
         EXPECT_TRUE(sheet->f.find("catalog-prompt")->isVisible());
         EXPECT_TRUE(sheet->f.warnings.empty()) << sheet->f.firstWarning();
     }
+}
+
+// The sheet listens to the very host the flows ask, not to one QML made for itself.
+TEST(SportsCatalogSheetHost, APickRequestedInCodeOpensTheSheet) {
+    qml_register_types_Corvane_Import();
+    KitFixture f;
+    SportsCatalogSheets* sheets = installSportsCatalogSheets(f.engine());
+    QQuickItem* root =
+        f.load("import QtQuick\nimport Corvane.Import\nItem { SportsCatalogSheet {} }", {640, 680});
+    ASSERT_NE(root, nullptr) << f.error;
+    std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+    SportsCatalogPickerState::Options options;
+    options.sportId = "football";
+    options.localizations = en.get();
+    options.currentYear = [] {
+        return 2026;
+    };
+    QFuture<std::optional<std::vector<SportsCatalogItem>>> picked = sheets->pick(std::move(options));
+    QObject* sheet = root->findChild<QObject*>(QStringLiteral("sports-catalog-sheet"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QMetaObject::invokeMethod(sheet, "close");
+    EXPECT_TRUE(waitUntil([&] { return picked.isFinished(); }));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ protected:
         std::make_shared<WorkspaceAccessNotifier>(accessAs(WorkspaceRole::owner));
     std::shared_ptr<OnlineNotifier> online = std::make_shared<OnlineNotifier>(std::nullopt);
     std::unique_ptr<ProviderContainer> container;
-    import::SportsCatalogSheets sheets;
+    import::SportsCatalogSheets sheets{nullptr};
     std::unique_ptr<RosterScreens> screens;
     std::vector<std::string> pushed;
 };
