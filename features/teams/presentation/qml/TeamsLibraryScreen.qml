@@ -56,6 +56,14 @@ Item {
                 text: Catalog.strings.teamsNew
                 onClicked: screen.startCreate()
             }
+            PhoneSettingsButton {
+                anchors {
+                    right: newTeam.visible ? newTeam.left : parent.right
+                    rightMargin: newTeam.visible ? 8 : screen.sideInset
+                }
+                y: header.topInset
+                visible: screen.phone || screen.landscape
+            }
             // Unless on a phone, the import comes first.
             Button {
                 objectName: "teams-import"

@@ -73,7 +73,7 @@ Item {
 
                 Column {
                     id: titleColumn
-                    anchors { left: parent.left; right: actions.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                    anchors { left: parent.left; right: trailing.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     spacing: 4
                     Label {
                         objectName: "field-views-title"
@@ -96,24 +96,33 @@ Item {
                 }
 
                 Row {
-                    id: actions
+                    id: trailing
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    spacing: screen.phoneChrome || !screen.expanded ? 8 : 12
-                    visible: screen.header.canWrite && !screen.header.loading
-                    ToolIconButton {
-                        key: "field-views-import"
-                        icon: "photo"
-                        label: Catalog.strings.fieldViewsImport
-                        onActivated: screen.model.importPhoto()
+                    spacing: 8
+                    PhoneSettingsButton {
+                        visible: screen.phoneChrome
+                        anchors.verticalCenter: parent.verticalCenter
                     }
-                    AppGradientButton {
-                        key: "field-views-create"
-                        icon: "add"
-                        minimumHeight: screen.phoneChrome || !screen.expanded ? 44 : 52
-                        leftPadding: screen.phoneChrome ? 12 : 22
-                        label: screen.phoneChrome ? Catalog.strings.fieldViewsNewPhone
-                             : !screen.expanded ? Catalog.strings.fieldViewsNew : Catalog.strings.fieldViewsNewCustom
-                        onActivated: screen.model.create()
+                    Row {
+                        id: actions
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: screen.phoneChrome || !screen.expanded ? 8 : 12
+                        visible: screen.header.canWrite && !screen.header.loading
+                        ToolIconButton {
+                            key: "field-views-import"
+                            icon: "photo"
+                            label: Catalog.strings.fieldViewsImport
+                            onActivated: screen.model.importPhoto()
+                        }
+                        AppGradientButton {
+                            key: "field-views-create"
+                            icon: "add"
+                            minimumHeight: screen.phoneChrome || !screen.expanded ? 44 : 52
+                            leftPadding: screen.phoneChrome ? 12 : 22
+                            label: screen.phoneChrome ? Catalog.strings.fieldViewsNewPhone
+                                 : !screen.expanded ? Catalog.strings.fieldViewsNew : Catalog.strings.fieldViewsNewCustom
+                            onActivated: screen.model.create()
+                        }
                     }
                 }
             }
