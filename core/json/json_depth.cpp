@@ -26,4 +26,15 @@ bool nestsDeeperThan(std::string_view text, int maxDepth) {
     return false;
 }
 
+std::optional<OrderedJson> parseBounded(std::string_view text, std::size_t maxBytes, int maxDepth) {
+    if (text.size() > maxBytes || nestsDeeperThan(text, maxDepth)) {
+        return std::nullopt;
+    }
+    OrderedJson value = OrderedJson::parse(text, nullptr, false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace corvane::json

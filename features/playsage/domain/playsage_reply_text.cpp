@@ -6,14 +6,11 @@
 namespace corvane::playsage {
 
 OrderedJson readPlaysageReply(std::string_view text) {
-    if (text.size() > kMaxReplyBytes || json::nestsDeeperThan(text, kMaxReplyDepth)) {
+    auto reply = json::parseBounded(text, kMaxReplyBytes, kMaxReplyDepth);
+    if (!reply) {
         throw CodedError("invalid_proposal");
     }
-    OrderedJson reply = OrderedJson::parse(text, nullptr, false);
-    if (reply.is_discarded()) {
-        throw CodedError("invalid_proposal");
-    }
-    return reply;
+    return std::move(*reply);
 }
 
 }  // namespace corvane::playsage

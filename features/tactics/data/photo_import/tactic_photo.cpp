@@ -5,10 +5,10 @@
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
 #include <QtConcurrent>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "core/errors/coded_error.h"
 
@@ -50,29 +50,54 @@ QSize targetSize(int width, int height) {
     return {std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * side / height))), side};
 }
 
+// A straight-alpha pixel laid on white.
+QRgb onWhite(QRgb pixel) {
+    const int alpha = qAlpha(pixel);
+    if (alpha == 255) {
+        return pixel;
+    }
+    const auto blend = [alpha](int channel) {
+        return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
+    };
+    return qRgb(blend(qRed(pixel)), blend(qGreen(pixel)), blend(qBlue(pixel)));
+}
+
 // Nearest sampling written out: target column i shows upright column ⌊i · width / target width⌋,
-// rows likewise, so the result does not depend on a codec's scaled decode or a filter.
-QImage sampleUpright(const QImage& source, const Orientation& orientation, QSize target) {
+// rows likewise, so the result does not depend on a codec's scaled decode or a filter. Each pixel is
+// laid on white as it is taken, so no second image of the target size is needed.
+QImage sampleUprightOnWhite(const QImage& source, const Orientation& orientation, QSize target) {
     const qint64 uprightWidth = orientation.uprightWidth();
     const qint64 uprightHeight = orientation.uprightHeight();
-    QImage sampled(target, QImage::Format_ARGB32);
-    const bool direct = source.format() == QImage::Format_ARGB32 || source.format() == QImage::Format_RGB32;
+    // For each target column and row, the stored pixel's coordinate it fixes: without a quarter
+    // turn a column fixes the stored x and a row the stored y, with one the other way round.
+    std::vector<int> byColumn(static_cast<std::size_t>(target.width()));
+    for (int i = 0; i < target.width(); ++i) {
+        const int u = static_cast<int>(i * uprightWidth / target.width());
+        const QPoint at = orientation.stored(u, 0);
+        byColumn[static_cast<std::size_t>(i)] = orientation.quarterTurn ? at.y() : at.x();
+    }
+    QImage backed(target, QImage::Format_RGB32);
     const bool opaque = source.format() == QImage::Format_RGB32;
+    const bool straight = source.format() == QImage::Format_ARGB32;
+    const uchar* bits = source.constBits();
+    const qsizetype stride = source.bytesPerLine();
     for (int j = 0; j < target.height(); ++j) {
-        auto* row = reinterpret_cast<QRgb*>(sampled.scanLine(j));
-        const int v = static_cast<int>(j * uprightHeight / target.height());
+        auto* row = reinterpret_cast<QRgb*>(backed.scanLine(j));
+        const QPoint rowAt = orientation.stored(0, static_cast<int>(j * uprightHeight / target.height()));
+        const int byRow = orientation.quarterTurn ? rowAt.x() : rowAt.y();
         for (int i = 0; i < target.width(); ++i) {
-            const int u = static_cast<int>(i * uprightWidth / target.width());
-            const QPoint at = orientation.stored(u, v);
-            if (direct) {
-                const QRgb pixel = reinterpret_cast<const QRgb*>(source.constScanLine(at.y()))[at.x()];
-                row[i] = opaque ? (pixel | 0xFF000000u) : pixel;
+            const int byCol = byColumn[static_cast<std::size_t>(i)];
+            const int x = orientation.quarterTurn ? byRow : byCol;
+            const int y = orientation.quarterTurn ? byCol : byRow;
+            if (opaque || straight) {
+                const QRgb pixel = reinterpret_cast<const QRgb*>(bits + y * stride)[x];
+                row[i] = opaque ? (pixel | 0xFF000000u) : onWhite(pixel);
             } else {
-                row[i] = source.pixel(at);
+                row[i] = onWhite(source.pixel(x, y));
             }
         }
     }
-    return sampled;
+    return backed;
 }
 
 // Qt refuses to decode more than 128 MB by default; the largest accepted photo needs 4 bytes for
@@ -146,15 +171,9 @@ TacticPhoto prepareTacticPhotoNow(const QByteArray& bytes) {
 
     const int width = orientation.uprightWidth();
     const int height = orientation.uprightHeight();
-    const QImage sampled = sampleUpright(decoded, orientation, targetSize(width, height));
+    const QImage backed = sampleUprightOnWhite(decoded, orientation, targetSize(width, height));
     decoded = QImage();
 
-    QImage backed(sampled.size(), QImage::Format_RGB32);
-    backed.fill(Qt::white);
-    {
-        QPainter painter(&backed);
-        painter.drawImage(0, 0, sampled);
-    }
     QByteArray jpeg;
     QBuffer out(&jpeg);
     out.open(QIODevice::WriteOnly);

@@ -41,14 +41,11 @@ QFuture<TacticPhotoAnalysis> TacticPhotoClient::analyze(const TacticPhoto& photo
 }
 
 OrderedJson TacticPhotoClient::readReply(std::string_view text) {
-    if (text.size() > kMaxReplyBytes || json::nestsDeeperThan(text, kMaxReplyDepth)) {
+    auto reply = json::parseBounded(text, kMaxReplyBytes, kMaxReplyDepth);
+    if (!reply) {
         throw CodedError("invalid_analysis");
     }
-    OrderedJson reply = OrderedJson::parse(text, nullptr, false);
-    if (reply.is_discarded()) {
-        throw CodedError("invalid_analysis");
-    }
-    return reply;
+    return std::move(*reply);
 }
 
 TacticPhotoClient::Invoke TacticPhotoClient::invokeThrough(std::weak_ptr<BackendClient> client) {

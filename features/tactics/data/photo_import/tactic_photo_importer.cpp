@@ -20,31 +20,12 @@ namespace photo_importer_detail {
 constexpr const char* kImportNotes = "AI photo import. Review estimated geometry and team assignments.\n";
 
 const OrderedJson& entryOf(const OrderedJson& row, const char* key) {
-    static const OrderedJson missing;
-    const auto found = row.find(key);
-    return found == row.end() ? missing : *found;
-}
-
-std::optional<std::string> linkOf(const OrderedJson& row, const char* key) {
-    const OrderedJson& value = entryOf(row, key);
-    return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
-}
-
-// A link to a player who is not imported drops the whole row.
-bool linksDropped(const OrderedJson& row, const char* first, const char* second,
-                  const std::map<std::string, std::string>& placementIds) {
-    for (const char* key : {first, second}) {
-        const OrderedJson& value = entryOf(row, key);
-        if (!value.is_null() && (!value.is_string() || !placementIds.contains(value.get<std::string>()))) {
-            return true;
-        }
-    }
-    return false;
+    return PhotoScene::entry(row, key);
 }
 
 std::optional<std::string> placementOf(const OrderedJson& row, const char* key,
                                        const std::map<std::string, std::string>& placementIds) {
-    const auto id = linkOf(row, key);
+    const auto id = PhotoScene::linkedPlayerId(row, key);
     return id ? std::optional<std::string>(placementIds.at(*id)) : std::nullopt;
 }
 
@@ -176,9 +157,12 @@ ImportPlan planImport(const TacticPhotoImportRequest& request, const PhotoScene&
     }
 
     std::vector<Point2> zonePoints;
+    const auto isKept = [&placementIds](const std::string& id) {
+        return placementIds.contains(id);
+    };
     if (request.includeAnnotations) {
         for (const OrderedJson& row : scene.arrows) {
-            if (linksDropped(row, "startPlayerId", "endPlayerId", placementIds)) {
+            if (PhotoScene::linksDroppedPlayer(row, "startPlayerId", "endPlayerId", isKept)) {
                 continue;
             }
             const OrderedJson& points = entryOf(row, "points");
@@ -200,7 +184,7 @@ ImportPlan planImport(const TacticPhotoImportRequest& request, const PhotoScene&
         const Point2 boardOrigin = scene.toBoard({0.0, 0.0});
         const Point2 boardEnd = scene.toBoard({1.0, 1.0});
         for (const OrderedJson& row : scene.notes) {
-            if (linksDropped(row, "targetPlayerId", "sourcePlayerId", placementIds)) {
+            if (PhotoScene::linksDroppedPlayer(row, "targetPlayerId", "sourcePlayerId", isKept)) {
                 continue;
             }
             const std::string kind = PhotoScene::text(entryOf(row, "kind"));
@@ -210,14 +194,7 @@ ImportPlan planImport(const TacticPhotoImportRequest& request, const PhotoScene&
             const double height = PhotoScene::unit(entryOf(row, "height"));
             ZoneShape shape;
             shape.anchor = zone ? toPitch(image) : scene.toBoard(image);
-            std::vector<Point2> candidates;
-            if (kind == "blocked") {
-                candidates = scene.blockVertices(row);
-            } else if (entryOf(row, "vertices").is_array()) {
-                for (const OrderedJson& vertex : entryOf(row, "vertices")) {
-                    candidates.push_back(PhotoScene::point(vertex));
-                }
-            }
+            const std::vector<Point2> candidates = scene.zoneVertices(row);
             std::optional<double> extentX;
             std::optional<double> extentY;
             if (zone && candidates.size() == 3) {
@@ -248,8 +225,8 @@ ImportPlan planImport(const TacticPhotoImportRequest& request, const PhotoScene&
                 extentX = (maxX - minX) / 2.0;
                 extentY = (maxY - minY) / 2.0;
             }
-            const auto source = linkOf(row, "sourcePlayerId");
-            const auto target = linkOf(row, "targetPlayerId");
+            const auto source = PhotoScene::linkedPlayerId(row, "sourcePlayerId");
+            const auto target = PhotoScene::linkedPlayerId(row, "targetPlayerId");
             if (kind == "blocked" && source && target) {
                 const OrderedJson& cover = entryOf(row, "coverRadius");
                 extentX = cover.is_number() ? cover.get<double>() : PhotoScene::kDefaultCoverRadius;

@@ -146,15 +146,18 @@ TEST_F(TacticPhotoImporterTest, OneWriteCreatesTheTacticItsPlayersBallArrowAndNo
     EXPECT_NEAR(space.canonicalY, 0.7, 1e-9);
 }
 
+// A blocking zone over the centre of the pitch, with the given entries added.
+OrderedJson blockedZone(const OrderedJson& entries) {
+    OrderedJson note{{"kind", "blocked"},  {"text", ""},   {"image", topViewPoint(0.5, 0.5)},
+                     {"color", "#E74C3C"}, {"width", 0.1}, {"height", 0.1}};
+    note.update(entries);
+    return note;
+}
+
 TEST_F(TacticPhotoImporterTest, ABlockingTriangleIsStoredInItsOwnFrame) {
-    scene.notes = {{{"kind", "blocked"},
-                    {"text", ""},
-                    {"image", topViewPoint(0.5, 0.5)},
-                    {"color", "#E74C3C"},
-                    {"width", 0.1},
-                    {"height", 0.1},
-                    {"vertices", OrderedJson::array({topViewPoint(0.5, 0.4), topViewPoint(0.45, 0.6),
-                                                     topViewPoint(0.55, 0.6)})}}};
+    scene.notes = {blockedZone(
+        {{"vertices",
+          OrderedJson::array({topViewPoint(0.5, 0.4), topViewPoint(0.45, 0.6), topViewPoint(0.55, 0.6)})}})};
     const auto notes = rowsOf<db::TacticNotesTable>(create());
     ASSERT_EQ(notes.size(), 1u);
     const auto& zone = notes[0];
@@ -173,14 +176,7 @@ TEST_F(TacticPhotoImporterTest, ABlockingTriangleIsStoredInItsOwnFrame) {
 }
 
 TEST_F(TacticPhotoImporterTest, ALaneBetweenTwoPlayersKeepsItsCoverRadius) {
-    scene.notes = {{{"kind", "blocked"},
-                    {"text", ""},
-                    {"image", topViewPoint(0.5, 0.5)},
-                    {"color", "#E74C3C"},
-                    {"width", 0.1},
-                    {"height", 0.1},
-                    {"sourcePlayerId", "a2"},
-                    {"targetPlayerId", "b2"}}};
+    scene.notes = {blockedZone({{"sourcePlayerId", "a2"}, {"targetPlayerId", "b2"}})};
     const auto notes = rowsOf<db::TacticNotesTable>(create());
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].extentX, 0.045);
