@@ -132,6 +132,29 @@ TEST_F(PhotoImportStandInTest, ScriptedRepliesBeyondTheFormatAreRefused) {
     }
 }
 
+std::vector<std::string>* g_photoLogLines = nullptr;
+
+void recordPhotoLogLine(QtMsgType, const QMessageLogContext&, const QString& message) {
+    g_photoLogLines->push_back(message.toStdString());
+}
+
+TEST_F(PhotoImportStandInTest, NeitherTheRequestNorTheReplyBodyReachesTheLog) {
+    std::vector<std::string> lines;
+    g_photoLogLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(recordPhotoLogLine);
+    await(client->analyze(photo, workspaceId, "football", "en"), 15000);
+    script(500, R"({"message":"x","scene":"Photo tactic"})");
+    EXPECT_EQ(failure(), "function:500");
+    qInstallMessageHandler(previous);
+    g_photoLogLines = nullptr;
+    const std::string image = photo.bytes.toBase64().left(40).toStdString();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find(image), std::string::npos) << line;
+        EXPECT_EQ(line.find("Photo tactic"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Light shirts"), std::string::npos) << line;
+    }
+}
+
 TEST_F(PhotoImportStandInTest, AReplyAfterTheTimeOutIsDropped) {
     const TacticPhotoClient impatient(TacticPhotoClient::invokeThrough(backend), 300);
     script(200, "", "slow", 1500);
