@@ -133,7 +133,7 @@ void CorvaneApp::installSharingScreens(QQmlEngine& engine) {
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::tacticsLibrary,
-                                  QUrl(QString::fromLatin1(tactics::TacticLibraryScreens::kLibraryScreen)));
+                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/TacticsLibraryRoute.qml")));
     AppRouter::setScreenComponent(RouteId::tacticDetails,
                                   QUrl(QString::fromLatin1(tactics::TacticLibraryScreens::kDetailsScreen)));
     AppRouter* router = _router.get();
@@ -181,7 +181,7 @@ void CorvaneApp::installRosterScreens(QQmlEngine& engine) {
 
 void CorvaneApp::installMatchScreens(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::matchesLibrary,
-                                  QUrl(QString::fromLatin1(matches::MatchesScreens::kLibraryScreen)));
+                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchesLibraryRoute.qml")));
     AppRouter* router = _router.get();
     matches::installMatchesScreens(engine, _container, *_catalog,
                                    [router](const std::string& location) { router->go(location); });

@@ -25,6 +25,9 @@ Item {
     readonly property bool landscape: AppUi.usePhoneLandscapeChrome
     readonly property bool phoneLike: phone || landscape
     readonly property real sideInset: narrow ? 16 : 36
+    readonly property real bellSize: phoneLike || narrow ? 44 : 52
+    /// The notifications bell of the header, given by the app (sharing is another module).
+    property Component bell: null
 
     Binding { target: screen.model; property: "compactPhone"; value: screen.phone }
     Binding { target: screen.model; property: "phoneLandscape"; value: screen.landscape }
@@ -68,6 +71,10 @@ Item {
                 anchors { right: parent.right; rightMargin: screen.sideInset }
                 y: header.topInset
                 spacing: 8
+                Loader {
+                    sourceComponent: screen.bell
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 PhoneSettingsButton {
                     visible: screen.phoneLike
                     anchors.verticalCenter: parent.verticalCenter
@@ -89,6 +96,9 @@ Item {
                 spacing: 4
                 Text {
                     objectName: "matches-title"
+                    // On phones the title shares its row with the round buttons.
+                    height: screen.phoneLike ? 44 : implicitHeight
+                    verticalAlignment: Text.AlignVCenter
                     text: Catalog.strings.matchesTitle
                     textFormat: Text.PlainText
                     font: screen.phoneLike ? Theme.titleLarge.font : Theme.headlineMedium.font

@@ -27,6 +27,8 @@ Item {
     readonly property bool phone: phonePortrait || phoneLandscape
     readonly property bool narrow: AppUi.widthClass !== "expanded"
     readonly property real buttonSize: phone || narrow ? 44 : 52
+    /// The notifications bell of the header, given by the app (sharing is another module).
+    property Component bell: null
 
     Component.onCompleted: {
         model.setApplyView(query && query.applyView ? query.applyView : "")
@@ -109,6 +111,7 @@ Item {
             medium: screen.narrow
             showSettings: screen.phone
             actions: [
+                Component { Loader { sourceComponent: screen.bell } },
                 Component {
                     ToolIconButton {
                         visible: screen.header.canWrite && screen.header.canSelect
