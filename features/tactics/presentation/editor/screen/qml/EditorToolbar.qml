@@ -243,6 +243,7 @@ Item {
             GlassCircleButton {
                 key: "board-settings"
                 visible: !toolbar.phone || toolbar.chrome.landscapeChrome
+                anchors.verticalCenter: parent.verticalCenter
                 size: toolbar.phone ? 40 : 44
                 icon: "settings"
                 tooltip: Catalog.strings.commonPreferences
@@ -253,7 +254,8 @@ Item {
             Button {
                 objectName: "editor-save"
                 visible: toolbar.bar.canEdit && !toolbar.phone
-                height: toolbar.phone ? 40 : 44
+                anchors.verticalCenter: parent.verticalCenter
+                height: 44
                 width: Math.max(72, Math.min(140, implicitWidth))
                 highlighted: true
                 enabled: toolbar.bar.hasUnsavedDraft

@@ -334,6 +334,21 @@ TEST(TacticEditorScreen, APhoneInPortraitFitsItsTopBarBesideAReadableIdentityCar
     screen.shoot("top-bar");
 }
 
+TEST(TacticEditorScreen, ThePhoneLandscapeBarCentresEveryControlOnOneLine) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[3]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    screen.nextFrame();
+    QQuickItem* bar = screen.visible("editor-phone-bar");
+    ASSERT_NE(bar, nullptr);
+    const double middle = bar->mapToScene(QPointF(0, bar->height() / 2)).y();
+    for (const char* key : {"editor-back", "editor-mode-segment", "board-settings", "editor-save", "editor-overflow"}) {
+        SCOPED_TRACE(key);
+        QQuickItem* control = screen.visible(key);
+        ASSERT_NE(control, nullptr);
+        EXPECT_NEAR(control->mapToScene(QPointF(0, control->height() / 2)).y(), middle, 0.5);
+    }
+}
+
 TEST(TacticEditorScreen, AViewerGetsNoEditingControls) {
     EditorScreen screen(WorkspaceRole::viewer, kEditorSizes[0]);
     ASSERT_TRUE(screen.open()) << screen.qml.error();
