@@ -3,7 +3,7 @@
 // frames of four runs and a pass):
 // - one player dragged and released until the first rendered frame that shows it at its new place
 //   (the board covers the window, so that frame repaints all of it), beside a full re-render of the
-//   unchanged screen;
+//   unchanged screen (the board painted again and the window drawn);
 // - one frame of baked playback with the full chrome (top bar, tool dock, timeline bar), beside the
 //   board alone at the same moments.
 // The times are the process's CPU time (the database worker's write included) and the wall time.
@@ -175,11 +175,10 @@ public:
         QImage frame = _window.grabWindow();
         benchmark::DoNotOptimize(frame.constBits());
     }
-    /// A render of the unchanged screen in full: the clear colour, hidden under the screen, flips
-    /// between two shades, so the renderer repaints every item instead of an empty dirty region.
+    /// A render of the unchanged screen in full: the board is asked to paint itself again, so the
+    /// renderer draws the whole window, not an empty dirty region.
     void rerender() {
-        _shade = !_shade;
-        _window.setColor(_shade ? QColor(0x10, 0x10, 0x10) : QColor(0x10, 0x10, 0x11));
+        canvas()->update();
         render();
     }
     /// Moves the clock of every running ticker by one frame.
@@ -202,7 +201,6 @@ private:
     QQmlEngine _engine;
     QQuickWindow _window;
     std::unique_ptr<QQuickItem> _root;
-    bool _shade = false;
 };
 
 std::unique_ptr<EditorScreenBench>& sharedEditorScreen() {
