@@ -6,9 +6,11 @@
 //   unchanged screen (the board painted again and the window drawn);
 // - one frame of baked playback with the full chrome (top bar, tool dock, timeline bar), beside the
 //   board alone at the same moments.
-// The times are the process's CPU time (the database worker's write included) and the wall time.
-// The screen is loaded once for all four; every wait has a deadline and a missed one fails the
-// benchmark with its reason instead of hanging.
+// The times are the process's CPU time (the database worker's write and the bake included) and the
+// wall time; the drag and its baseline are also given in the UI thread's CPU time alone.
+// The screen is loaded once for all of them; every wait has a deadline and a missed one fails the
+// benchmark with its reason instead of hanging. The window is never shown, so each figure counts the
+// renders it asks for and none that the window would make of its own accord.
 #include <benchmark/benchmark.h>
 
 #include <QDeadlineTimer>
@@ -127,7 +129,6 @@ public:
         }
         _root->setParentItem(_window.contentItem());
         _root->setSize(_window.size());
-        _window.show();
         // The board with every row of the tactic, idle, before anything is timed.
         const bool shown = editorBenchWait(
             [&] {
@@ -146,16 +147,8 @@ public:
             error = "The board did not become idle in time";
             return;
         }
-        // One drawn frame, so the window takes pointer input like a shown screen.
-        bool swapped = false;
-        const QMetaObject::Connection drawn =
-            QObject::connect(&_window, &QQuickWindow::frameSwapped, &_window, [&swapped] { swapped = true; });
-        _window.update();
-        const bool frame = editorBenchWait([&] { return swapped; }, kLoadDeadlineMs);
-        QObject::disconnect(drawn);
-        if (!frame) {
-            error = "The window drew no frame in time";
-        }
+        // The first frame; the window is never shown, so nothing but these grabs ever renders it.
+        render();
     }
     ~EditorScreenBench() {
         _root.reset();
@@ -351,9 +344,15 @@ void PlaybackFrameOfTheBoardAlone(benchmark::State& state) {
 void timedFrames(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(120);
 }
+/// The UI thread's CPU time alone: what stands between the release and the frame.
+void uiThreadFrames(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(120);
+}
 
 BENCHMARK(DragReleaseToRenderedFrame)->Apply(timedFrames);
 BENCHMARK(RenderOfTheUnchangedScreen)->Apply(timedFrames);
+BENCHMARK(DragReleaseToRenderedFrame)->Apply(uiThreadFrames);
+BENCHMARK(RenderOfTheUnchangedScreen)->Apply(uiThreadFrames);
 BENCHMARK(PlaybackFrameWithFullChrome)->Apply(timedFrames);
 BENCHMARK(PlaybackFrameOfTheBoardAlone)->Apply(timedFrames);
 
