@@ -77,9 +77,7 @@ struct EditorFixture {
                                                     .name = std::string("Tactic"),
                                                     .createdAt = kAt,
                                                     .updatedAt = kAt}));
-        await(database->run([&seed](db::DatabaseSession& session) {
-            seed.insertInto(session);
-        }));
+        await(database->run([&seed](db::DatabaseSession& session) { seed.insertInto(session); }));
         container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
             appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }),
             workspaceAccessProvider.overrideWithValue(

@@ -15,12 +15,12 @@
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QMouseEvent>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
@@ -76,8 +76,8 @@ public:
     EditorScreenBench() {
         const Timestamp at = bench::kEditorSeedAt;
         const bench::BoardSeed seed(6);
-        _database =
-            std::make_shared<AppDatabase>(AppDatabase::Options{_folder.filePath("bench.sqlite").toStdString()});
+        _database = std::make_shared<AppDatabase>(
+            AppDatabase::Options{_folder.filePath("bench.sqlite").toStdString()});
         using testing::await;
         await(_database->insert(db::WorkspacesCompanion::insert("w1", "Club", "coach", at, at)));
         await(_database->insert(db::TacticsCompanion{.id = bench::kSeedTactic,
@@ -85,9 +85,7 @@ public:
                                                      .name = std::string("Typical"),
                                                      .createdAt = at,
                                                      .updatedAt = at}));
-        await(_database->run([&seed](db::DatabaseSession& session) {
-            seed.insertInto(session);
-        }));
+        await(_database->run([&seed](db::DatabaseSession& session) { seed.insertInto(session); }));
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = _database](ProviderRef&) { return db; }));
@@ -95,14 +93,20 @@ public:
             WorkspaceAccessNotifier(testing::workspaceAccessAs(WorkspaceRole::owner))));
         _container = std::make_unique<ProviderContainer>(std::move(overrides));
         _container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        _catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
-                                                [] { return Locale("en"); });
+        _catalog = std::make_unique<AppCatalog>(
+            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
         installAppStyle(_engine);
         AppCatalog::provideTo(_engine, _catalog.get());
-        TacticEditorScreenModel::Navigation navigation{.go = [](const std::string&) {}, .pop = [] { return false; }};
-        TacticEditorScreens* screens =
-            installTacticEditorScreens(_engine, *_container, *_catalog, std::move(navigation), [] { return false; });
-        screens->adjust = [this](TacticEditorScreenState::Dependencies& deps) { deps.tickers = _tickers.factory(); };
+        TacticEditorScreenModel::Navigation navigation{.go = [](const std::string&) {},
+                                                       .pop =
+                                                           [] {
+                                                               return false;
+                                                           }};
+        TacticEditorScreens* screens = installTacticEditorScreens(
+            _engine, *_container, *_catalog, std::move(navigation), [] { return false; });
+        screens->adjust = [this](TacticEditorScreenState::Dependencies& deps) {
+            deps.tickers = _tickers.factory();
+        };
 
         _window.resize(1440, 900);
         QQmlComponent component(&_engine);
@@ -157,10 +161,13 @@ public:
     EditorScreenBench(const EditorScreenBench&) = delete;
     EditorScreenBench& operator=(const EditorScreenBench&) = delete;
 
-    QQuickItem* item(const char* name) { return testing::findItem(_window.contentItem(), QString::fromLatin1(name)); }
+    QQuickItem* item(const char* name) {
+        return testing::findItem(_window.contentItem(), QString::fromLatin1(name));
+    }
     FieldCanvas* canvas() { return qobject_cast<FieldCanvas*>(item("editor-canvas")); }
     TacticEditorScreenModel& model() {
-        return *qobject_cast<TacticEditorScreenModel*>(item("tactic-editor-screen")->property("model").value<QObject*>());
+        return *qobject_cast<TacticEditorScreenModel*>(
+            item("tactic-editor-screen")->property("model").value<QObject*>());
     }
     QQuickWindow& window() { return _window; }
     /// One full render of the window into an image.

@@ -62,7 +62,9 @@ public:
     AppRouter& router() { return *_app->router(); }
     QQuickWindow& window() { return _qml->window(); }
     ProviderContainer& container() { return *_container; }
-    QQuickItem* visible(const char* name) const { return testing::findItem(root, QString::fromLatin1(name), true); }
+    QQuickItem* visible(const char* name) const {
+        return testing::findItem(root, QString::fromLatin1(name), true);
+    }
     void click(QQuickItem* item) {
         QTest::mouseMove(&_qml->window(), item->mapToScene(QPointF(1, 1)).toPoint());
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

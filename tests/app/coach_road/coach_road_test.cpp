@@ -32,7 +32,8 @@ std::vector<std::string> boardRowsOf(AppDatabase& database, const std::string& t
     static const char* const queries[] = {
         "SELECT 'placement ' || id || ' ' || side || ' ' || ifnull(role_code, '-') || "
         "printf(' %.4f %.4f', canonical_x, canonical_y) AS line FROM tactic_placements WHERE tactic_id = ?",
-        "SELECT 'frame ' || id || ' ' || frame_index || ' ' || duration_ms || ' ' || ifnull(camera_config, '-') "
+        "SELECT 'frame ' || id || ' ' || frame_index || ' ' || duration_ms || ' ' || ifnull(camera_config, "
+        "'-') "
         "AS line FROM tactic_frames WHERE tactic_id = ?",
         "SELECT 'pose ' || p.frame_id || ' ' || p.placement_id || printf(' %.4f %.4f', p.canonical_x, "
         "p.canonical_y) AS line FROM tactic_frame_poses p JOIN tactic_frames f ON f.id = p.frame_id "
@@ -76,7 +77,8 @@ public:
     /// Waits for a drawn frame, so positioners have placed what the last change showed.
     void nextFrame() {
         bool swapped = false;
-        auto connection = QObject::connect(&_app.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        auto connection =
+            QObject::connect(&_app.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
         _app.window().update();
         waitUntil([&] { return swapped; });
         QObject::disconnect(connection);
@@ -113,7 +115,9 @@ public:
             find("tactic-editor-screen")->property("model").value<QObject*>());
     }
     tactics::FieldCanvas& board() { return *qobject_cast<tactics::FieldCanvas*>(find("editor-canvas")); }
-    QPoint boardPoint(double x, double y) { return board().mapToScene(*board().canonicalScreen({x, y})).toPoint(); }
+    QPoint boardPoint(double x, double y) {
+        return board().mapToScene(*board().canonicalScreen({x, y})).toPoint();
+    }
     QPoint placementPoint(const std::string& id) {
         const std::optional<QPointF> at = board().placementScreen(id);
         return at ? board().mapToScene(*at).toPoint() : QPoint(-1, -1);
@@ -130,7 +134,8 @@ public:
     std::shared_ptr<AppDatabase> database() { return _app.container().read(appDatabaseProvider); }
     std::vector<std::string> rows(const std::string& tacticId) { return boardRowsOf(*database(), tacticId); }
     db::Tactic tactic(const std::string& tacticId) {
-        return await(database()->selectSingle(db::Query<db::TacticsTable>().where(db::TacticsTable::id.equals(tacticId))));
+        return await(database()->selectSingle(
+            db::Query<db::TacticsTable>().where(db::TacticsTable::id.equals(tacticId))));
     }
     std::vector<db::TacticPlacement> placements(const std::string& tacticId) {
         std::vector<db::TacticPlacement> found;
@@ -187,7 +192,8 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         ASSERT_TRUE(road.waitFor("tactic-create-name"));
         road.find("tactic-create-name")->setProperty("text", QStringLiteral("Coach's road"));
         ASSERT_TRUE(road.clickKey("tactic-create-confirm"));
-        ASSERT_TRUE(waitUntil([&] { return first.router().location().starts_with("/tactics/"); }, kRoadWaitMs));
+        ASSERT_TRUE(
+            waitUntil([&] { return first.router().location().starts_with("/tactics/"); }, kRoadWaitMs));
         tacticId = tacticIdOf(first.router().location());
         ASSERT_TRUE(road.waitFor("editor-canvas"));
         tactics::TacticEditorScreenModel& editor = road.editor();
@@ -217,7 +223,8 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         const std::vector<db::TacticPlacement> placed = road.placements(tacticId);
         const auto placedAt = [&](const char* side, double x, double y) -> std::string {
             for (const db::TacticPlacement& row : placed) {
-                if (row.side == side && std::abs(row.canonicalX - x) < 0.02 && std::abs(row.canonicalY - y) < 0.02) {
+                if (row.side == side && std::abs(row.canonicalX - x) < 0.02 &&
+                    std::abs(row.canonicalY - y) < 0.02) {
                     return row.id;
                 }
             }
@@ -230,7 +237,9 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         ASSERT_FALSE(receiver.empty());
         ASSERT_FALSE(opponent.empty()) << ::testing::PrintToString(road.rows(tacticId));
         EXPECT_EQ(std::count_if(placed.begin(), placed.end(),
-                                [](const auto& row) { return row.roleCode == std::optional<std::string>("object:ball"); }),
+                                [](const auto& row) {
+                                    return row.roleCode == std::optional<std::string>("object:ball");
+                                }),
                   1);
         ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 4; }, kRoadWaitMs));
 
@@ -243,7 +252,8 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
             QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.boardPoint(0.85, 0.85));
             road.nextFrame();
             QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.placementPoint(runner));
-            ASSERT_TRUE(waitUntil([&] { return road.boardEntry(handle).has_value(); }, kRoadWaitMs)) << handle;
+            ASSERT_TRUE(waitUntil([&] { return road.boardEntry(handle).has_value(); }, kRoadWaitMs))
+                << handle;
             road.drag(*road.boardEntry(handle), to);
         };
         drawFrom("source-handle-movement", road.boardPoint(0.3, 0.4));
@@ -252,12 +262,15 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "arrow") == 2; }, kRoadWaitMs));
         const std::vector<std::string> drawn = road.rows(tacticId);
         EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
-                                [&](const std::string& line) { return line.starts_with("arrow ") &&
-                                                                      line.find(" run ") != std::string::npos; }),
+                                [&](const std::string& line) {
+                                    return line.starts_with("arrow ") &&
+                                           line.find(" run ") != std::string::npos;
+                                }),
                   1);
         EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
                                 [&](const std::string& line) {
-                                    return line.starts_with("arrow ") && line.find(" pass ") != std::string::npos &&
+                                    return line.starts_with("arrow ") &&
+                                           line.find(" pass ") != std::string::npos &&
                                            line.find(receiver) != std::string::npos;
                                 }),
                   1);
@@ -267,7 +280,8 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         ASSERT_TRUE(road.clickKey("mode-animate"));
         for (std::size_t frames = 2; frames <= 3; ++frames) {
             ASSERT_TRUE(road.clickKey("timeline-add-frame"));
-            ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "frame") == frames; }, kRoadWaitMs));
+            ASSERT_TRUE(
+                waitUntil([&] { return countOf(road.rows(tacticId), "frame") == frames; }, kRoadWaitMs));
             ASSERT_TRUE(waitUntil([&] { return editor.timeline().frameCount == static_cast<int>(frames); }));
             history.push_back(road.rows(tacticId));
         }
@@ -293,8 +307,9 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
 
         // Played from the first frame to the end.
         ASSERT_TRUE(road.clickKey("timeline-frame-0"));
-        ASSERT_TRUE(waitUntil([&] { return editor.timeline().hasAnimation && editor.timeline().selectedFrame == 0; },
-                              kRoadWaitMs));
+        ASSERT_TRUE(
+            waitUntil([&] { return editor.timeline().hasAnimation && editor.timeline().selectedFrame == 0; },
+                      kRoadWaitMs));
         ASSERT_TRUE(road.clickKey("timeline-play"));
         ASSERT_TRUE(waitUntil([&] { return editor.timeline().playing; }, kRoadWaitMs));
         ASSERT_TRUE(waitUntil(
@@ -317,7 +332,8 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
             << "the second undo takes the last frame back";
         ASSERT_TRUE(waitUntil([&] { return editor.toolbar().canRedo; }));
         ASSERT_TRUE(road.clickKey("editor-redo"));
-        ASSERT_TRUE(road.rowsBecome(tacticId, history[history.size() - 2], seen)) << "the redo brings it again";
+        ASSERT_TRUE(road.rowsBecome(tacticId, history[history.size() - 2], seen))
+            << "the redo brings it again";
         left = road.rows(tacticId);
 
         // Back asks about the unsaved changes; Save keeps them as the tactic's revision.
@@ -343,7 +359,8 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         const QString card = QString::fromStdString("tactic-card-" + tacticId);
         ASSERT_TRUE(road.waitFor(card));
         ASSERT_TRUE(road.clickKey(card));
-        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/tactics/" + tacticId; }, kRoadWaitMs));
+        ASSERT_TRUE(
+            waitUntil([&] { return second.router().location() == "/tactics/" + tacticId; }, kRoadWaitMs));
         ASSERT_TRUE(road.waitFor("editor-canvas"));
         tactics::TacticEditorScreenModel& editor = road.editor();
         ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 4; }, kRoadWaitMs));

@@ -310,7 +310,8 @@ TEST(TacticEditorScreen, APhoneInPortraitFitsItsTopBarBesideAReadableIdentityCar
     const double cardRight = card->mapToScene(QPointF(card->width(), 0)).x();
     // Every control right of the card, inside the screen's 12 of margin, none over another.
     double left = cardRight;
-    for (const char* key : {"editor-phone-share-cluster", "hide-controls", "editor-save", "editor-overflow"}) {
+    for (const char* key :
+         {"editor-phone-share-cluster", "hide-controls", "editor-save", "editor-overflow"}) {
         SCOPED_TRACE(key);
         QQuickItem* control = screen.visible(key);
         if (control == nullptr) {
@@ -341,7 +342,8 @@ TEST(TacticEditorScreen, ThePhoneLandscapeBarCentresEveryControlOnOneLine) {
     QQuickItem* bar = screen.visible("editor-phone-bar");
     ASSERT_NE(bar, nullptr);
     const double middle = bar->mapToScene(QPointF(0, bar->height() / 2)).y();
-    for (const char* key : {"editor-back", "editor-mode-segment", "board-settings", "editor-save", "editor-overflow"}) {
+    for (const char* key :
+         {"editor-back", "editor-mode-segment", "board-settings", "editor-save", "editor-overflow"}) {
         SCOPED_TRACE(key);
         QQuickItem* control = screen.visible(key);
         ASSERT_NE(control, nullptr);
@@ -414,8 +416,9 @@ TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
     ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
     // Each row carries its own payload: the ball lands as the ball.
     const auto afterBall = screen.placements();
-    EXPECT_EQ(std::count_if(afterBall.begin(), afterBall.end(),
-                            [](const auto& row) { return row.roleCode == std::optional<std::string>("object:ball"); }),
+    EXPECT_EQ(std::count_if(
+                  afterBall.begin(), afterBall.end(),
+                  [](const auto& row) { return row.roleCode == std::optional<std::string>("object:ball"); }),
               1);
 
     // Dropped outside the board, a drag creates nothing.
