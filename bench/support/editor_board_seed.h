@@ -27,6 +27,25 @@ struct BoardSeed {
     std::vector<db::TacticFramePose> poses;
     std::vector<db::TacticAction> arrows;
 
+    /// Inserts every row in one transaction of `session` (a `db::DatabaseSession`).
+    template <typename Session>
+    void insertInto(Session& session) const {
+        session.transaction([this](Session& s) {
+            for (const auto& row : placements) {
+                s.insertRow(row);
+            }
+            for (const auto& row : frames) {
+                s.insertRow(row);
+            }
+            for (const auto& row : poses) {
+                s.insertRow(row);
+            }
+            for (const auto& row : arrows) {
+                s.insertRow(row);
+            }
+        });
+    }
+
     explicit BoardSeed(int frameCount) {
         for (int i = 0; i < 22; ++i) {
             placements.push_back({numbered("p", i), "t", std::nullopt, i < 11 ? "own" : "opposition",

@@ -77,22 +77,7 @@ struct EditorFixture {
                                                     .name = std::string("Tactic"),
                                                     .createdAt = kAt,
                                                     .updatedAt = kAt}));
-        await(database->run([&seed](db::DatabaseSession& session) {
-            session.transaction([&](db::DatabaseSession& s) {
-                for (const auto& row : seed.placements) {
-                    s.insertRow(row);
-                }
-                for (const auto& row : seed.frames) {
-                    s.insertRow(row);
-                }
-                for (const auto& row : seed.poses) {
-                    s.insertRow(row);
-                }
-                for (const auto& row : seed.arrows) {
-                    s.insertRow(row);
-                }
-            });
-        }));
+        await(database->run([&seed](db::DatabaseSession& session) { seed.insertInto(session); }));
         container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
             appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }),
             workspaceAccessProvider.overrideWithValue(

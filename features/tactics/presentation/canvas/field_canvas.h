@@ -227,7 +227,8 @@ private:
                    const std::function<QFuture<void>()>& write);
     bool grabHandle(geometry::Point2 local);
     bool grabShaft(geometry::Point2 local);
-    void beginHandleDrag(const db::TacticAction& arrow, ArrowHandle handle, geometry::Point2 grab,
+    // The arrow by value: the host's `onBeforeEdit` may replace the inputs that hold it.
+    void beginHandleDrag(db::TacticAction arrow, ArrowHandle handle, geometry::Point2 grab,
                          std::optional<std::size_t> vertexIndex);
     void dragHandleTo(std::optional<geometry::Point2> canonical, geometry::Point2 pointer);
     void beginAnchorPress(ArrowSlot slot, geometry::Point2 local, PlayerFoot foot);

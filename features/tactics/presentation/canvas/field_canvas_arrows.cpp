@@ -74,7 +74,7 @@ bool FieldCanvas::grabShaft(Point2 local) {
     return true;
 }
 
-void FieldCanvas::beginHandleDrag(const db::TacticAction& arrow, ArrowHandle handle, Point2 grab,
+void FieldCanvas::beginHandleDrag(db::TacticAction arrow, ArrowHandle handle, Point2 grab,
                                   std::optional<std::size_t> vertexIndex) {
     if (refuseLockedDrag(arrow.id)) {
         return;

@@ -310,6 +310,24 @@ TEST(FieldCanvas, TheSelectedArrowsEndHandleReaimsIt) {
     EXPECT_FALSE(host.canvas->commitPending());
 }
 
+TEST(FieldCanvas, AHandleGrabbedWhileTheHostReplacesTheInputsBeforeTheEditStillReaimsItsArrow) {
+    // The editor rebuilds the canvas's inputs from its `onBeforeEdit`: the grabbed arrow must not be
+    // read from the list that rebuild dropped.
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.4, 0.2})};
+    in.selectedArrowId = "a1";
+    in.onBeforeEdit = [&host, in] {
+        ++host.calls.beforeEdit;
+        host.canvas->setInputs(in);
+    };
+    host.canvas->setInputs(in);
+    const QPoint end = CanvasHost::at(0.4, 0.2);
+    host.dragThrough({end, end + QPoint(0, 30), end + QPoint(0, 100)});
+    EXPECT_EQ(host.calls.beforeEdit, 1);
+    EXPECT_EQ(host.calls.movedArrows, std::vector<std::string>{"a1"});
+}
+
 }  // namespace
 }  // namespace corvane::tactics
 

@@ -74,7 +74,8 @@ GlassPanel {
             id: row
             required property string rowId
             required property string title
-            required property string payload
+            // The drag source's own property, not a new one that would hide it: the drop carries it.
+            required payload
             required property bool marked
             required property string tint
             objectName: rowId

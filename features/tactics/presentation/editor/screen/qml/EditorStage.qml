@@ -49,7 +49,9 @@ Item {
         x: timeline ? 12 : Math.max(side, (stage.width - width) / 2)
         width: timeline ? stage.width - 24 : Math.min(760, stage.width - 2 * side)
         height: Math.max(52, content.implicitHeight)
-        y: stage.height - 12 - stage.chrome.dockInset - height
+        // The timeline keeps the bottom edge and a bottom dock stands on it (the toolbar lifts the
+        // dock by the timeline's inset); the selection bar stands on the dock.
+        y: stage.height - 12 - (timeline ? 0 : stage.chrome.dockInset) - height
         Loader {
             id: content
             width: parent.width

@@ -27,7 +27,7 @@ Item {
         x: 12
         y: 12
         width: toolbar.width - 24
-        height: phone ? 44 : 52
+        height: phone ? 48 : 52
         spacing: 8
         layoutDirection: Qt.LeftToRight
 
@@ -48,8 +48,9 @@ Item {
             type: toolbar.bar.playType
             badge: toolbar.bar.badge
             title: toolbar.bar.title
+            // The phone's compact glass card; the frame needs the desktop's width.
             compact: toolbar.phone
-            framed: true
+            framed: !toolbar.phone
         }
         Row {
             id: trailing
@@ -182,7 +183,7 @@ Item {
             }
             ChromeAction {
                 key: "tactic-share"
-                visible: toolbar.bar.shareOffered
+                visible: toolbar.bar.shareOffered && !toolbar.phone
                 icon: "share"
                 label: Catalog.strings.commonShare
                 horizontal: true
@@ -191,7 +192,7 @@ Item {
             }
             ChromeAction {
                 key: "tactic-comments"
-                visible: toolbar.bar.commentsOffered
+                visible: toolbar.bar.commentsOffered && !toolbar.phone
                 icon: "comment"
                 label: Catalog.strings.commonComments
                 horizontal: true
@@ -199,9 +200,42 @@ Item {
                 badgeCount: toolbar.bar.unreadComments
                 onActivated: toolbar.model.comments()
             }
+            // On phones, share and comments in one compact cluster.
+            GlassPanel {
+                key: "editor-phone-share-cluster"
+                visible: toolbar.phone && (toolbar.bar.shareOffered || toolbar.bar.commentsOffered)
+                anchors.verticalCenter: parent.verticalCenter
+                radius: 20
+                width: phoneShareRow.implicitWidth + 4
+                height: 40
+                Row {
+                    id: phoneShareRow
+                    anchors.centerIn: parent
+                    ChromeAction {
+                        key: "tactic-share"
+                        visible: toolbar.bar.shareOffered
+                        icon: "share"
+                        label: Catalog.strings.commonShare
+                        compact: true
+                        showLabel: false
+                        onActivated: toolbar.model.share()
+                    }
+                    ChromeAction {
+                        key: "tactic-comments"
+                        visible: toolbar.bar.commentsOffered
+                        icon: "comment"
+                        label: Catalog.strings.commonComments
+                        compact: true
+                        showLabel: false
+                        badgeCount: toolbar.bar.unreadComments
+                        onActivated: toolbar.model.comments()
+                    }
+                }
+            }
             GlassCircleButton {
                 key: "hide-controls"
                 visible: toolbar.bar.hideChromeOffered
+                anchors.verticalCenter: parent.verticalCenter
                 icon: "fullscreen"
                 tooltip: Catalog.strings.matchesHideControls
                 onActivated: toolbar.model.hideChrome()
@@ -209,6 +243,7 @@ Item {
             GlassCircleButton {
                 key: "board-settings"
                 visible: !toolbar.phone || toolbar.chrome.landscapeChrome
+                anchors.verticalCenter: parent.verticalCenter
                 size: toolbar.phone ? 40 : 44
                 icon: "settings"
                 tooltip: Catalog.strings.commonPreferences
@@ -218,8 +253,9 @@ Item {
             }
             Button {
                 objectName: "editor-save"
-                visible: toolbar.bar.canEdit
-                height: toolbar.phone ? 40 : 44
+                visible: toolbar.bar.canEdit && !toolbar.phone
+                anchors.verticalCenter: parent.verticalCenter
+                height: 44
                 width: Math.max(72, Math.min(140, implicitWidth))
                 highlighted: true
                 enabled: toolbar.bar.hasUnsavedDraft
@@ -227,8 +263,21 @@ Item {
                 text: toolbar.bar.hasUnsavedDraft ? Catalog.strings.commonSave : Catalog.strings.commonSaved
                 onClicked: toolbar.model.save()
             }
+            // The phone's save: a round button, selected while there is something to save.
+            GlassCircleButton {
+                key: "editor-save"
+                visible: toolbar.bar.canEdit && toolbar.phone
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "save"
+                tooltip: toolbar.bar.hasUnsavedDraft ? Catalog.strings.commonSave : Catalog.strings.commonSaved
+                actionable: toolbar.bar.hasUnsavedDraft
+                selected: toolbar.bar.hasUnsavedDraft
+                selectedBorderColor: Theme.primary
+                onActivated: toolbar.model.save()
+            }
             GlassCircleMenuButton {
                 key: "editor-overflow"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: toolbar.phone
                 tooltip: Catalog.strings.commonMore
                 entries: toolbar.overflowEntries()

@@ -279,8 +279,75 @@ TEST(TacticEditorScreen, EverySizeShowsTheBoardWithItsChromeByFormFactor) {
         ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-bar") != nullptr; }));
         EXPECT_EQ(screen.visible("player-selection-bar"), nullptr);
         EXPECT_EQ(screen.model().chrome().timelineInset, screen.model().chrome().timelineHeight + 12);
+        // A bottom dock stands on the timeline, never over it.
+        if (!chrome.dockLeft) {
+            screen.nextFrame();
+            QQuickItem* dock = screen.visible(phone ? "editor-phone-dock" : "editor-rail");
+            QQuickItem* panel = screen.visible("editor-bottom-panel");
+            ASSERT_NE(dock, nullptr);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_LE(dock->mapToScene(QPointF(0, dock->height())).y(), panel->mapToScene(QPointF(0, 0)).y());
+        }
         EXPECT_NE(screen.visible("timeline-add-frame"), nullptr);
         screen.shoot("timeline");
+    }
+}
+
+TEST(TacticEditorScreen, APhoneInPortraitFitsItsTopBarBesideAReadableIdentityCard) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[2]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().title == "High press"; }));
+    screen.nextFrame();
+    QQuickItem* bar = screen.visible("editor-phone-bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->height(), 48);
+    // The compact glass card, not the desktop's frame, in the width the controls leave.
+    QQuickItem* card = screen.visible("editor-identity");
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(screen.item("identity-plain", true), nullptr);
+    EXPECT_EQ(screen.item("identity-framed", true), nullptr);
+    EXPECT_GE(card->width(), 60);
+    const double cardRight = card->mapToScene(QPointF(card->width(), 0)).x();
+    // Every control right of the card, inside the screen's 12 of margin, none over another.
+    double left = cardRight;
+    for (const char* key :
+         {"editor-phone-share-cluster", "hide-controls", "editor-save", "editor-overflow"}) {
+        SCOPED_TRACE(key);
+        QQuickItem* control = screen.visible(key);
+        if (control == nullptr) {
+            continue;
+        }
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        EXPECT_GE(box.left(), left);
+        EXPECT_LE(box.right(), 390 - 12 + 0.5);
+        left = box.right();
+    }
+    // The phone's save is a round button, disabled while there is nothing to save.
+    QQuickItem* save = screen.visible("editor-save");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->width(), 40);
+    EXPECT_FALSE(save->property("actionable").toBool());
+    EXPECT_EQ(save->property("tooltip").toString(), QStringLiteral("Saved"));
+    // Portrait keeps the modes, undo and board settings out of the bar.
+    EXPECT_EQ(screen.visible("mode-select"), nullptr);
+    EXPECT_EQ(screen.visible("editor-undo"), nullptr);
+    EXPECT_EQ(screen.visible("board-settings"), nullptr);
+    screen.shoot("top-bar");
+}
+
+TEST(TacticEditorScreen, ThePhoneLandscapeBarCentresEveryControlOnOneLine) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[3]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    screen.nextFrame();
+    QQuickItem* bar = screen.visible("editor-phone-bar");
+    ASSERT_NE(bar, nullptr);
+    const double middle = bar->mapToScene(QPointF(0, bar->height() / 2)).y();
+    for (const char* key :
+         {"editor-back", "editor-mode-segment", "board-settings", "editor-save", "editor-overflow"}) {
+        SCOPED_TRACE(key);
+        QQuickItem* control = screen.visible(key);
+        ASSERT_NE(control, nullptr);
+        EXPECT_NEAR(control->mapToScene(QPointF(0, control->height() / 2)).y(), middle, 0.5);
     }
 }
 
@@ -347,6 +414,12 @@ TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
     const QPoint spot = canvas.mapToScene(*canvas.canonicalScreen({0.3, 0.5})).toPoint();
     screen.drag(ball, spot);
     ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
+    // Each row carries its own payload: the ball lands as the ball.
+    const auto afterBall = screen.placements();
+    EXPECT_EQ(std::count_if(
+                  afterBall.begin(), afterBall.end(),
+                  [](const auto& row) { return row.roleCode == std::optional<std::string>("object:ball"); }),
+              1);
 
     // Dropped outside the board, a drag creates nothing.
     screen.drag(ball, screen.centreOf(screen.visible("catalog-panel")) + QPoint(0, -40));
