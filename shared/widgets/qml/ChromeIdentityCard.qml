@@ -30,7 +30,8 @@ Item {
     readonly property string normalizedType: UiKit.normalizeType(type)
     readonly property bool defense: normalizedType === "defense"
     readonly property string typeLabel: (defense ? Catalog.strings.tacticTypeDefense : Catalog.strings.tacticTypeAttack).toUpperCase()
-    readonly property color typeColor: UiKit.playTypeColor(Theme.dark, normalizedType, true)
+    // The chrome is dark in both themes, so the pill takes the dark colours.
+    readonly property color typeColor: UiKit.playTypeColor(true, normalizedType, true)
     readonly property var parts: UiKit.identityCardParts(look, compact, width, pageLabel !== "")
 
     objectName: key
