@@ -1,11 +1,27 @@
+// Loaded components reach this document's id; the linter is told instead.
+// qmllint disable unqualified
 import QtQuick
 import Corvane.Tactics.Editor
 import Corvane.Playsage
+import Corvane.Settings
 
-// The tactic editor of "/tactics/:id" with the AI coach's panel above the board while the editor
-// has it open; the coach module owns the panel.
+// The tactic editor of "/tactics/:id" with the panels other modules own: the board preferences at
+// the right edge while the toolbar's settings button has them open, and the AI coach's panel above
+// the board while the editor has it open.
 TacticEditorScreen {
     id: route
+
+    Loader {
+        objectName: "editor-appearance-layer"
+        anchors.fill: parent
+        z: 90
+        active: route.chrome.appearanceOpen
+        sourceComponent: BoardAppearancePanelDock {
+            tacticId: route.inputs && route.inputs.tacticId ? route.inputs.tacticId : ""
+            readOnly: !route.bar.canEdit
+            onCloseRequested: route.model.toggleAppearance()
+        }
+    }
 
     Loader {
         objectName: "editor-coach-layer"

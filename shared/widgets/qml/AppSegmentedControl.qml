@@ -19,6 +19,10 @@ Row {
     property string key: ""
     /// On, the segments share the control's width equally (labels up to two lines).
     property bool fill: false
+    /// The unselected labels and the lines; panels that are dark in both themes pass their own.
+    property color ink: Theme.onSurface
+    property color line: Theme.outline
+    property color accent: Theme.primary
 
     signal picked(var value)
 
@@ -57,16 +61,16 @@ Row {
                     width: parent.width + (segment.first ? 0 : 20) + (segment.last ? 0 : 20)
                     height: parent.height
                     radius: 20
-                    color: segment.isSelected ? Theme.withOpacity(Theme.primary, 0.16) : "transparent"
+                    color: segment.isSelected ? Theme.withOpacity(root.accent, 0.16) : "transparent"
                     border.width: 1
-                    border.color: Theme.outline
+                    border.color: root.line
                     opacity: root.actionable ? 1 : 0.5
                 }
                 Rectangle {
                     visible: !segment.first
                     width: 1
                     height: parent.height
-                    color: Theme.outline
+                    color: root.line
                 }
             }
             contentItem: Item { // qmllint disable deferred-property-id
@@ -84,7 +88,7 @@ Row {
                         height: 18
                         size: 18
                         name: segment.modelData.icon || ""
-                        color: segment.isSelected ? Theme.primary : Theme.onSurface
+                        color: segment.isSelected ? root.accent : root.ink
                     }
                     Text {
                         visible: !!segment.modelData.label
@@ -97,7 +101,7 @@ Row {
                         maximumLineCount: 2
                         horizontalAlignment: Text.AlignHCenter
                         font: Theme.labelLarge.font
-                        color: !root.actionable ? Theme.disabledText : segment.isSelected ? Theme.primary : Theme.onSurface
+                        color: !root.actionable ? Theme.disabledText : segment.isSelected ? root.accent : root.ink
                     }
                 }
             }

@@ -336,6 +336,16 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
             << "the redo brings it again";
         left = road.rows(tacticId);
 
+        // The toolbar's settings button opens the board preferences over the board, and they close.
+        ASSERT_TRUE(road.clickKey("board-settings"));
+        ASSERT_TRUE(road.waitFor("board-preferences-close"));
+        if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
+            road.nextFrame();
+            first.window().grabWindow().save(folder + "/editor-board-preferences.png");
+        }
+        ASSERT_TRUE(road.clickKey("board-preferences-close"));
+        ASSERT_TRUE(waitUntil([&] { return road.find("board-preferences-close") == nullptr; }));
+
         // Back asks about the unsaved changes; Save keeps them as the tactic's revision.
         ASSERT_TRUE(waitUntil([&] { return editor.toolbar().hasUnsavedDraft; }, kRoadWaitMs));
         ASSERT_TRUE(road.clickKey("editor-back"));

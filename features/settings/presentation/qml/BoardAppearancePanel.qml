@@ -86,11 +86,14 @@ GlassPanel {
                     model: panel.model
                     ink: Theme.chromeForeground
                     muted: Theme.withOpacity(Theme.chromeForeground, 0.64)
+                    line: Theme.chromeBorder
+                    accent: Theme.accent
                 }
                 BoardLayerVisibilityControls {
                     model: panel.model
                     ink: Theme.chromeForeground
                     muted: Theme.withOpacity(Theme.chromeForeground, 0.64)
+                    accent: Theme.accent
                 }
                 Column {
                     visible: panel.model.hasKit

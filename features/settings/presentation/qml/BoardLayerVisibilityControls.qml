@@ -11,6 +11,7 @@ Column {
     required property BoardAppearanceModel model
     property color ink: Theme.onSurface
     property color muted: Theme.mutedText
+    property color accent: Theme.primary
 
     width: parent ? parent.width : 320
 
@@ -22,6 +23,7 @@ Column {
         checked: root.model.showArrows
         ink: root.ink
         muted: root.muted
+        accent: root.accent
         onToggled: (on) => root.model.setLayer("arrows", on)
     }
     BoardSwitchRow {
@@ -31,6 +33,7 @@ Column {
         checked: root.model.showBall
         ink: root.ink
         muted: root.muted
+        accent: root.accent
         onToggled: (on) => root.model.setLayer("ball", on)
     }
     BoardSwitchRow {
@@ -40,6 +43,7 @@ Column {
         checked: root.model.showNotes
         ink: root.ink
         muted: root.muted
+        accent: root.accent
         onToggled: (on) => root.model.setLayer("notes", on)
     }
     BoardSwitchRow {
@@ -49,6 +53,7 @@ Column {
         checked: root.model.showObjects
         ink: root.ink
         muted: root.muted
+        accent: root.accent
         onToggled: (on) => root.model.setLayer("objects", on)
     }
 }

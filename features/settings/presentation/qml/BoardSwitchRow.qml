@@ -12,6 +12,8 @@ Item {
     property bool checked: false
     property color ink: Theme.onSurface
     property color muted: Theme.mutedText
+    /// The track of a switched-on row; dark panels pass a colour that shows on them.
+    property color accent: Theme.primary
 
     signal toggled(bool on)
 
@@ -47,6 +49,23 @@ Item {
         objectName: row.key + "-toggle"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         checked: row.checked
+        indicator: Rectangle {
+            implicitWidth: 52
+            implicitHeight: 32
+            x: toggle.leftPadding
+            y: toggle.topPadding + (toggle.availableHeight - height) / 2
+            radius: height / 2
+            color: toggle.checked ? row.accent : Theme.withOpacity(row.muted, 0.5)
+            opacity: toggle.enabled ? 1 : 0.5
+            Rectangle {
+                width: 24
+                height: 24
+                radius: 12
+                y: 4
+                x: toggle.checked ? parent.width - width - 4 : 4
+                color: "#ffffff"
+            }
+        }
         onToggled: {
             const next = toggle.checked
             // The model decides; the shown state follows the stored value again.

@@ -14,6 +14,8 @@ Column {
     required property BoardAppearanceModel model
     property color ink: Theme.onSurface
     property color muted: Theme.mutedText
+    property color accent: Theme.primary
+    property color line: Theme.outline
 
     width: parent ? parent.width : 320
     spacing: 0
@@ -36,6 +38,9 @@ Column {
     SectionLabel { text: Catalog.strings.settingsPlayerAppearance }
     AppSegmentedControl {
         key: "player-display-control"
+        ink: root.ink
+        line: root.line
+        accent: root.accent
         segments: [
             { value: "jersey", label: Catalog.strings.settingsDisplayJersey, icon: "sports" },
             { value: "photo", label: Catalog.strings.settingsDisplayPhoto, icon: "photo" }
@@ -89,6 +94,9 @@ Column {
     }
     AppSegmentedControl {
         key: "number-placement-control"
+        ink: root.ink
+        line: root.line
+        accent: root.accent
         visible: !root.model.photoDisplay
         segments: [
             { value: "inside", label: Catalog.strings.settingsNumberOnShirt },
@@ -114,6 +122,7 @@ Column {
         checked: root.model.showNames
         ink: root.ink
         muted: root.muted
+        accent: root.accent
         onToggled: (on) => root.model.setMarkerSwitch("names", on)
     }
     BoardSwitchRow {
@@ -123,6 +132,7 @@ Column {
         checked: root.model.showHeights
         ink: root.ink
         muted: root.muted
+        accent: root.accent
         onToggled: (on) => root.model.setMarkerSwitch("heights", on)
     }
     BoardSwitchRow {
@@ -132,6 +142,7 @@ Column {
         checked: root.model.showDirectionIndicator
         ink: root.ink
         muted: root.muted
+        accent: root.accent
         onToggled: (on) => root.model.setMarkerSwitch("direction", on)
     }
     BoardScaleSlider {
