@@ -71,7 +71,7 @@ public:
     /// A peer's op, after the controller applied it to the rows.
     void deliverRemote(const tactics::BoardDelta& delta) {
         update([&](tactics::TacticLiveSessionState& state) {
-            ++state.remoteOpCount;
+            ++state.remoteOpSeq;
             state.lastRemoteDelta = delta;
         });
     }

@@ -60,7 +60,7 @@ struct TacticLiveSessionState {
     /// The recent remote ops, oldest first, at most five.
     std::vector<TacticLiveOp> recentOps{};
     /// How many peers' ops were applied to the local rows, and the last of them.
-    std::int64_t remoteOpCount = 0;
+    std::int64_t remoteOpSeq = 0;
     std::optional<BoardDelta> lastRemoteDelta{};
 
     /// Joined, and this user may write.

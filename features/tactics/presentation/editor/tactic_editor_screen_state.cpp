@@ -155,11 +155,11 @@ void TacticEditorScreenState::start() {
 
     w.liveProvider = container.listen(editorLiveSessionProvider(_tacticId));
     w.live = *container.read(editorLiveSessionProvider(_tacticId));
-    _remoteOpsSeen = w.live->state().state().remoteOpCount;
+    _remoteOpsSeen = w.live->state().state().remoteOpSeq;
     w.liveListening = w.live->state().listen([this](const TacticLiveSessionState& state) {
         // Each new remote op keeps the open edit and the selection in step with the peer's change.
-        if (state.remoteOpCount != _remoteOpsSeen) {
-            _remoteOpsSeen = state.remoteOpCount;
+        if (state.remoteOpSeq != _remoteOpsSeen) {
+            _remoteOpsSeen = state.remoteOpSeq;
             if (state.lastRemoteDelta) {
                 onRemoteDelta(*state.lastRemoteDelta);
             }

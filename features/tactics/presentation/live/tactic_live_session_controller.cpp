@@ -467,7 +467,7 @@ void TacticLiveSessionController::finishRemote(const std::shared_ptr<TacticSessi
         for (const std::string& id : touched) {
             s.gestures.erase(id);
         }
-        ++s.remoteOpCount;
+        ++s.remoteOpSeq;
         s.lastRemoteDelta = op.delta;
     });
 }

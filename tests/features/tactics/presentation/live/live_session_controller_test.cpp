@@ -240,7 +240,7 @@ TEST(TacticLiveSessionController, RemoteOpsApplyInArrivalOrderAndFillTheFeed) {
     EXPECT_EQ(f.state().recentOps.back().actorName, "Al");
     EXPECT_EQ(f.state().recentOps.back().entity,
               (TacticLiveEntity{TacticLiveEntityKind::note, std::nullopt, 1}));
-    EXPECT_EQ(f.state().remoteOpCount, 6);
+    EXPECT_EQ(f.state().remoteOpSeq, 6);
     EXPECT_TRUE(f.state().gestures.empty());  // op 2 touched the dragged note
     f.advance(4850);                          // each line lives 5 s from its arrival, 100 ms apart
     EXPECT_EQ(f.state().recentOps.size(), 1u);
@@ -259,7 +259,7 @@ TEST(TacticLiveSessionController, AFailedWriteIsDroppedAndTheChainGoesOn) {
     ASSERT_EQ(f.writes.size(), 2u);
     f.heldWrites[1]->finish();
     testing::drainEvents();
-    EXPECT_EQ(f.state().remoteOpCount, 1);
+    EXPECT_EQ(f.state().remoteOpSeq, 1);
     EXPECT_EQ(f.state().recentOps.size(), 1u);
 }
 
