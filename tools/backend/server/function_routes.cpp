@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/backend/server/gateway.h"
+#include "tools/backend/server/photo_scene_reply.h"
 
 namespace corvane::standin {
 
@@ -263,54 +264,6 @@ nlohmann::json sportsReply(const nlohmann::json& fixture, const std::string& pat
     return envelope(endpoint, parameters, rows, 1, 1, {{"endpoint", "This endpoint does not exist."}});
 }
 
-// A scene that names the request's own landmarks and categories, laid out the same way every time.
-nlohmann::json photoScene(const nlohmann::json& request) {
-    nlohmann::json landmarks = nlohmann::json::array();
-    const nlohmann::json requested = request.value("landmarks", nlohmann::json::array());
-    for (std::size_t i = 0; i < requested.size() && landmarks.size() < 4; ++i) {
-        const nlohmann::json& landmark = requested[i];
-        if (!landmark.is_object() || !landmark.contains("canonical")) {
-            continue;
-        }
-        const double x = landmark["canonical"].value("x", 0.0);
-        const double y = landmark["canonical"].value("y", 0.0);
-        landmarks.push_back({{"code", landmark.value("code", std::string())},
-                             {"x", 0.1 + 0.8 * std::clamp(x, 0.0, 1.0)},
-                             {"y", 0.9 - 0.8 * std::clamp(y, 0.0, 1.0)},
-                             {"confidence", 0.9}});
-    }
-    nlohmann::json players = nlohmann::json::array();
-    for (int i = 0; i < 5; ++i) {
-        players.push_back({{"id", "a" + std::to_string(i + 1)},
-                           {"team", "a"},
-                           {"label", std::to_string(i + 1)},
-                           {"x", 0.2 + 0.15 * i},
-                           {"y", 0.65},
-                           {"goalkeeper", i == 0},
-                           {"confidence", 0.8}});
-        players.push_back({{"id", "b" + std::to_string(i + 1)},
-                           {"team", "b"},
-                           {"label", std::to_string(i + 1)},
-                           {"x", 0.2 + 0.15 * i},
-                           {"y", 0.35},
-                           {"goalkeeper", i == 0},
-                           {"confidence", 0.8}});
-    }
-    const nlohmann::json categories = request.value("categories", nlohmann::json::array());
-    return {{"sport", request.value("sport", std::string())},
-            {"title", "Photo tactic"},
-            {"category", categories.empty() ? nlohmann::json("open_play") : categories[0]},
-            {"confidence", 0.85},
-            {"teams", nlohmann::json::array({{{"key", "a"}, {"description", "Light shirts"}},
-                                             {{"key", "b"}, {"description", "Dark shirts"}}})},
-            {"landmarks", landmarks},
-            {"players", players},
-            {"ball", {{"x", 0.5}, {"y", 0.6}}},
-            {"arrows", nlohmann::json::array()},
-            {"notes", nlohmann::json::array()},
-            {"warnings", nlohmann::json::array()}};
-}
-
 // A coach proposal made from the request's own board, so that it passes every check: each board
 // player where it stands, the first own player dribbling on and passing to the second. A hostile
 // fixture names one change that breaks it.
@@ -487,7 +440,7 @@ HttpReply Gateway::handleFunction(const HttpRequest& request, const Caller& call
         if (!memberOf(body.value("workspaceId", std::string()))) {
             return functionError(403, "workspace_denied");
         }
-        return HttpReply::json(200, nlohmann::json{{"scene", photoScene(body)}}.dump());
+        return HttpReply::json(200, nlohmann::json{{"scene", photoSceneReply(body)}}.dump());
     }
     if (name == "playsage") {
         if (body.value("protocolVersion", 0) != 2 || !body.value("prompt", nlohmann::json()).is_string()) {
