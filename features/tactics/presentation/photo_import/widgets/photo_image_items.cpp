@@ -1,0 +1,157 @@
+#include "features/tactics/presentation/photo_import/widgets/photo_image_items.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "core/sports/sport_registry.h"
+#include "features/tactics/presentation/photo_import/tactic_photo_screen_model.h"
+
+namespace corvane::tactics {
+
+PhotoScreenPaintedItem::PhotoScreenPaintedItem(Follows follows, QQuickItem* parent)
+    : QQuickPaintedItem(parent), _follows(follows) {
+    setAntialiasing(true);
+}
+
+QObject* PhotoScreenPaintedItem::screen() const {
+    return _screen.data();
+}
+
+void PhotoScreenPaintedItem::setScreen(QObject* screen) {
+    auto* next = qobject_cast<TacticPhotoScreenModel*>(screen);
+    if (next == _screen) {
+        return;
+    }
+    disconnect(_connection);
+    _screen = next;
+    if (next != nullptr) {
+        const auto changed = [this] {
+            update();
+            Q_EMIT followedChanged();
+        };
+        _connection = _follows == Follows::photo
+                          ? connect(next, &TacticPhotoScreenModel::photoChanged, this, changed)
+                          : connect(next, &TacticPhotoScreenModel::sceneChanged, this, changed);
+    }
+    update();
+    Q_EMIT screenChanged();
+    Q_EMIT followedChanged();
+}
+
+PhotoImageItem::PhotoImageItem(QQuickItem* parent) : PhotoScreenPaintedItem(Follows::photo, parent) {}
+
+void PhotoImageItem::setFit(bool fit) {
+    if (fit != _fit) {
+        _fit = fit;
+        update();
+        Q_EMIT fitChanged();
+    }
+}
+
+bool PhotoImageItem::hasPhoto() const {
+    return model() != nullptr && !model()->photoImage().isNull();
+}
+
+void PhotoImageItem::paint(QPainter* painter) {
+    if (!hasPhoto()) {
+        return;
+    }
+    const QImage& image = model()->photoImage();
+    QRectF target(0, 0, width(), height());
+    if (_fit) {
+        const QSizeF size = QSizeF(image.size()).scaled(target.size(), Qt::KeepAspectRatio);
+        target = QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(target, image);
+}
+
+PhotoPitchPreviewItem::PhotoPitchPreviewItem(QQuickItem* parent)
+    : PhotoScreenPaintedItem(Follows::scene, parent) {}
+
+void PhotoPitchPreviewItem::paint(QPainter* painter) {
+    _dotCount = 0;
+    if (model() == nullptr || !model()->state().scene()) {
+        Q_EMIT painted();
+        return;
+    }
+    const PhotoScene& scene = *model()->state().scene();
+    const sports::PitchSpec& pitch = sports::SportRegistry::require(scene.sport).pitch();
+    const double h = height() - 16.0;
+    const double w = pitch.widthM * h / pitch.lengthM;
+    const QRectF field((width() - w) / 2, 8.0, w, h);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillRect(field, QColor(0x1A, 0x3A, 0x3A));
+    painter->setPen(QPen(QColor(255, 255, 255, static_cast<int>(0.54 * 255)), 0));
+    painter->drawRect(field);
+    painter->setPen(QPen(QColor(255, 255, 255, static_cast<int>(0.30 * 255)), 0));
+    painter->drawLine(QPointF(field.left(), field.center().y()), QPointF(field.right(), field.center().y()));
+    std::optional<mapping::HomographyResult> calibration;
+    try {
+        calibration = scene.calibrate();
+    } catch (...) {
+        Q_EMIT painted();
+        return;
+    }
+    painter->setPen(Qt::NoPen);
+    for (const PhotoPlayer& player : scene.players) {
+        if (!player.included) {
+            continue;
+        }
+        geometry::Point2 p;
+        try {
+            p = scene.toPitch(player.image, *calibration);
+        } catch (...) {
+            continue;  // off the pitch: not drawn
+        }
+        const QColor color = player.team == "a"   ? QColor(0x40, 0xC4, 0xFF)
+                             : player.team == "b" ? QColor(0xFF, 0xAB, 0x40)
+                                                  : QColor(0x9E, 0x9E, 0x9E);
+        painter->setBrush(color);
+        painter->drawEllipse(
+            QPointF(field.left() + p.x * field.width(), field.bottom() - p.y * field.height()), 5, 5);
+        ++_dotCount;
+    }
+    Q_EMIT painted();
+}
+
+PhotoLandmarkMapItem::PhotoLandmarkMapItem(QQuickItem* parent)
+    : PhotoScreenPaintedItem(Follows::scene, parent) {}
+
+void PhotoLandmarkMapItem::paint(QPainter* painter) {
+    _dot = {-1, -1};
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xF2, 0xF4, 0xF7));
+    if (model() == nullptr || !model()->state().scene()) {
+        Q_EMIT painted();
+        return;
+    }
+    const TacticPhotoScreenState& state = model()->state();
+    const sports::PitchSpec& pitch = sports::SportRegistry::require(state.scene()->sport).pitch();
+    // The whole pitch with a margin of a third, length upright, end A at the bottom.
+    const double scale = std::min(width() / pitch.widthM, height() / pitch.lengthM) / 1.5;
+    const double w = pitch.widthM * scale;
+    const double h = pitch.lengthM * scale;
+    const QRectF field((width() - w) / 2, (height() - h) / 2, w, h);
+    painter->setPen(QPen(QColor(0x47, 0x55, 0x69), 1.2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(field);
+    painter->drawLine(QPointF(field.left(), field.center().y()), QPointF(field.right(), field.center().y()));
+    painter->drawEllipse(field.center(), w * 0.13, w * 0.13);
+    const double box = h * 0.16;
+    painter->drawRect(QRectF(field.center().x() - w * 0.3, field.top(), w * 0.6, box));
+    painter->drawRect(QRectF(field.center().x() - w * 0.3, field.bottom() - box, w * 0.6, box));
+    if (const auto& code = state.selectedLandmark()) {
+        for (const sports::SportLandmark& landmark : pitch.landmarks) {
+            if (landmark.code == *code) {
+                _dot = {field.left() + landmark.point.x * w, field.bottom() - landmark.point.y * h};
+                painter->setPen(QPen(Qt::black, 2));
+                painter->setBrush(QColor(0x8B, 0x2C, 0xFF));
+                painter->drawEllipse(_dot, 8, 8);
+            }
+        }
+    }
+    Q_EMIT painted();
+}
+
+}  // namespace corvane::tactics

@@ -1,0 +1,107 @@
+#pragma once
+
+// Items that paint from the photo screen's model: the prepared photo, and the flat pitch preview of
+// where the included players will stand.
+#include <QtQml/qqmlregistration.h>
+
+#include <QPointer>
+#include <QQuickPaintedItem>
+
+namespace corvane::tactics {
+
+class TacticPhotoScreenModel;
+
+/// An item that paints from the screen's model and repaints when the model says its photo (or, for
+/// the others, its scene and selections) changed.
+class PhotoScreenPaintedItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QObject* screen READ screen WRITE setScreen NOTIFY screenChanged)
+
+public:
+    QObject* screen() const;
+    void setScreen(QObject* screen);
+
+Q_SIGNALS:
+    void screenChanged();
+    /// The followed part of the model changed.
+    void followedChanged();
+
+protected:
+    enum class Follows { photo, scene };
+    PhotoScreenPaintedItem(Follows follows, QQuickItem* parent);
+    TacticPhotoScreenModel* model() const { return _screen.data(); }
+
+private:
+    Follows _follows;
+    QPointer<TacticPhotoScreenModel> _screen;
+    QMetaObject::Connection _connection;
+};
+
+/// The prepared photo. `fit` keeps its aspect inside the item (the zoom canvas); otherwise it is
+/// stretched to the item (the review canvas, already of the photo's aspect).
+class PhotoImageItem : public PhotoScreenPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PhotoImage)
+    Q_PROPERTY(bool fit READ fit WRITE setFit NOTIFY fitChanged)
+    /// Whether a decoded photo is there to paint.
+    Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY followedChanged)
+
+public:
+    explicit PhotoImageItem(QQuickItem* parent = nullptr);
+
+    bool fit() const { return _fit; }
+    void setFit(bool fit);
+    bool hasPhoto() const;
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void fitChanged();
+
+private:
+    bool _fit = false;
+};
+
+/// The pitch seen from above (end A at the bottom) with a dot per included player that maps onto
+/// it: blue side "a", orange side "b", grey otherwise.
+class PhotoPitchPreviewItem : public PhotoScreenPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PhotoPitchPreview)
+    /// The dots painted last, for tests.
+    Q_PROPERTY(int dotCount READ dotCount NOTIFY painted)
+
+public:
+    explicit PhotoPitchPreviewItem(QQuickItem* parent = nullptr);
+
+    int dotCount() const { return _dotCount; }
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void painted();
+
+private:
+    int _dotCount = 0;
+};
+
+/// The selected landmark's place on the sport's pitch seen from straight above: the pitch's lines
+/// and a purple dot with a black rim at the landmark's canonical point.
+class PhotoLandmarkMapItem : public PhotoScreenPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PhotoLandmarkMap)
+    /// Where the dot was painted last (item pixels), or (-1, -1) without one; for tests.
+    Q_PROPERTY(QPointF dot READ dot NOTIFY painted)
+
+public:
+    explicit PhotoLandmarkMapItem(QQuickItem* parent = nullptr);
+
+    QPointF dot() const { return _dot; }
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void painted();
+
+private:
+    QPointF _dot{-1, -1};
+};
+
+}  // namespace corvane::tactics

@@ -1,0 +1,159 @@
+#include "features/tactics/presentation/photo_import/tactic_photo_screen_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainterPath>
+#include <QSignalSpy>
+
+#include "features/tactics/presentation/photo_import/tactic_photo_messages.h"
+#include "features/tactics/presentation/photo_import/widgets/photo_scan_overlay_item.h"
+#include "features/tactics/presentation/photo_import/widgets/photo_upload_art.h"
+#include "tests/features/tactics/presentation/photo_import/photo_screen_fixture.h"
+
+namespace corvane::tactics {
+namespace {
+
+using ::corvane::testing::await;
+using testing::photoInputs;
+using testing::PhotoScreenFakes;
+using testing::someCamera;
+
+TEST(TacticPhotoChecklist, ListsTheOpenIssuesInOrderWithMarkerNumbers) {
+    PhotoScreenFakes fakes;
+    OrderedJson reply = ::corvane::testing::smallPhotoScene();
+    reply["landmarks"] = ::corvane::testing::topViewLandmarks("football", 3);
+    reply["players"][2]["team"] = "unknown";
+    const PhotoScene scene = PhotoScene::parse(reply, "football", 1.5);
+    const PhotoImportReview review(scene, true, true);
+    const TacticPhotoChecklist list =
+        tacticPhotoChecklist(*fakes.l, {scene, review, " ", false, false, true});
+    const AppLocalizations& l = *fakes.l;
+    EXPECT_EQ(list.issues, (std::vector<std::string>{
+                               std::string(l.aiPhotoNameRequired()),
+                               std::string(l.aiPhotoLandmarkCount()) + " (3/4)",
+                               std::string(l.aiPhotoTeamRequired()) + ": P3",
+                           }));
+    EXPECT_FALSE(list.ready);
+
+    // Nothing open, but a fit still running: never ready.
+    const PhotoScene good = PhotoScene::parse(::corvane::testing::smallPhotoScene(), "football", 1.5);
+    const PhotoImportReview fine(good, true, true);
+    EXPECT_FALSE(tacticPhotoChecklist(l, {good, fine, "Press", true, false, true}).ready);
+    EXPECT_TRUE(tacticPhotoChecklist(l, {good, fine, "Press", false, true, true}).ready);
+    EXPECT_EQ(tacticPhotoChecklist(l, {good, fine, "Press", false, true, false}).issues,
+              std::vector<std::string>{std::string(l.aiPhotoWorkspaceRequired())});
+}
+
+TEST(TacticPhotoScreenModel, TheViewFollowsTheStagesAndTheCreateBarStatus) {
+    PhotoScreenFakes fakes;
+    TacticPhotoScreenModel model(fakes.ports(), photoInputs());
+    QSignalSpy changed(&model, &TacticPhotoScreenModel::viewChanged);
+    EXPECT_EQ(model.view().stage, 0);
+    EXPECT_FALSE(model.view().canAnalyze);
+    await(model.state().choose());
+    EXPECT_EQ(model.view().stage, 1);
+    EXPECT_TRUE(model.view().canAnalyze);
+    EXPECT_GT(changed.count(), 0);
+    await(model.state().analyze());
+    const TacticPhotoScreenView& view = model.view();
+    EXPECT_EQ(view.stage, 2);
+    EXPECT_EQ(view.createStatus.toStdString(), fakes.l->aiPhotoCameraChecking());
+    EXPECT_FALSE(view.canCreate);
+    fakes.finishFit(0, someCamera());
+    EXPECT_EQ(model.view().createStatus.toStdString(), fakes.l->aiPhotoReadyToCreate());
+    EXPECT_TRUE(model.view().canCreate);
+    EXPECT_TRUE(model.view().checklistReady);
+    EXPECT_EQ(model.view().landmarkChips, (QStringList{"L1", "L2", "L3", "L4", "L5"}));
+
+    // Unchanged state emits nothing.
+    changed.clear();
+    model.refresh();
+    EXPECT_EQ(changed.count(), 0);
+
+    // A player without side: the team issue, and the players panel starts open.
+    model.setPlayerTeam("b1", "unknown");
+    EXPECT_TRUE(model.view().playersExpanded);
+    EXPECT_TRUE(model.view().checklistLines.last().contains("P3"));
+    EXPECT_EQ(model.view().createStatus.toStdString(), fakes.l->aiPhotoChecklist());
+}
+
+TEST(TacticPhotoScreenModel, PlayerRowsAndMarkersKeepTheirNumbersWhenOthersAreExcluded) {
+    PhotoScreenFakes fakes;
+    fakes.reply["players"][1]["confidence"] = 0.876;
+    TacticPhotoScreenModel model(fakes.ports(), photoInputs());
+    await(model.state().choose());
+    await(model.state().analyze());
+    auto* rows = qobject_cast<TacticPhotoPlayerRows*>(model.players());
+    ASSERT_EQ(rows->count(), 4);
+    EXPECT_EQ(rows->data(rows->index(1), TacticPhotoPlayerRows::TextRole).toString(), "P2 · a2 (88%)");
+    model.setPlayerIncluded("a2", false);
+    EXPECT_EQ(model.view().playersTitle.toStdString(), std::string(fakes.l->commonPlayers()) + " · 3");
+
+    std::vector<std::string> keys;
+    std::vector<std::string> labels;
+    for (const TacticPhotoMarkerRow& marker : model.markerRows().rows()) {
+        keys.push_back(marker.key);
+        labels.push_back(marker.label);
+    }
+    const auto& landmarks = model.state().scene()->landmarks;
+    EXPECT_EQ(keys.front(), "landmark-" + landmarks[0].landmarkCode) << "landmarks below players";
+    EXPECT_EQ(std::vector<std::string>(labels.end() - 3, labels.end()),
+              (std::vector<std::string>{"P1", "P3", "P4"}));
+
+    // A player added by hand shows no confidence.
+    model.toggleAddingPlayer();
+    model.tapPhoto(0.5, 0.5);
+    EXPECT_EQ(rows->data(rows->index(4), TacticPhotoPlayerRows::TextRole).toString().toStdString(),
+              "P5 · " + std::string(fakes.l->settingsSyncRootPlayer()) + " ");
+}
+
+TEST(TacticPhotoScreenModel, TheBackButtonIsRefusedWhileCreating) {
+    PhotoScreenFakes fakes;
+    TacticPhotoScreenModel model(fakes.ports(), photoInputs());
+    await(model.state().choose());
+    await(model.state().analyze());
+    fakes.finishFit(0, someCamera());
+    model.create();
+    EXPECT_TRUE(model.view().creating);
+    EXPECT_FALSE(model.back());
+    fakes.importing->setException(std::make_exception_ptr(CodedError("team_required")));
+    fakes.importing->finish();
+    ::corvane::testing::drainEvents();
+    EXPECT_TRUE(model.back());
+    EXPECT_EQ(fakes.backs, 1);
+}
+
+TEST(PhotoZoom, ButtonsStepTheScaleWithinItsLimitsAroundTheCentre) {
+    PhotoZoom zoom;
+    for (int press = 1; press <= 8; ++press) {
+        zoom = zoom.zoomed(PhotoZoom::kInFactor, 400, 300);
+    }
+    EXPECT_NEAR(zoom.scale, 5.9604644775390625, 1e-12);
+    zoom = zoom.zoomed(PhotoZoom::kInFactor, 400, 300);
+    EXPECT_EQ(zoom.scale, 6.0);
+    EXPECT_EQ(zoom.zoomed(PhotoZoom::kInFactor, 400, 300), zoom) << "further presses change nothing";
+    // The point under the centre stays: (cx − x) / s is the same before and after.
+    const PhotoZoom once = PhotoZoom{}.zoomed(PhotoZoom::kInFactor, 400, 300);
+    EXPECT_DOUBLE_EQ((400 - once.x) / once.scale, 400.0);
+    EXPECT_EQ((PhotoZoom{1.1, -20, -30}.zoomed(PhotoZoom::kOutFactor, 400, 300)), PhotoZoom{})
+        << "0.88 is clamped to 1: back to the identity, translation included";
+}
+
+TEST(PhotoScanBand, SweepsWithinTheBox) {
+    EXPECT_EQ(PhotoScanOverlayItem::bandTop(465, 1), 400);
+    EXPECT_EQ(PhotoScanOverlayItem::bandTop(465, 0), 0);
+    EXPECT_EQ(PhotoScanOverlayItem::bandTop(60, 1), 0) << "a box lower than 65 keeps the band at the top";
+}
+
+TEST(PhotoUploadBorder, DashesSevenEveryThirteenAndCutsTheLast) {
+    QPainterPath line(QPointF(0, 0));
+    line.lineTo(QPointF(30, 0));
+    const std::vector<QPainterPath> dashes = PhotoUploadBorderItem::dashes(line);
+    ASSERT_EQ(dashes.size(), 3u);
+    EXPECT_NEAR(dashes[0].length(), 7, 1e-6);
+    EXPECT_NEAR(dashes[1].pointAtPercent(0).x(), 13, 1e-6);
+    EXPECT_NEAR(dashes[2].length(), 4, 1e-6) << "the last dash ends with the path";
+}
+
+}  // namespace
+}  // namespace corvane::tactics
