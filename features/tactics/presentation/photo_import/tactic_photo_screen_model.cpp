@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPromise>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -281,7 +282,9 @@ void TacticPhotoScreenModel::create() {
 }
 
 void TacticPhotoScreenModel::answerPick(const QString& path) {
-    _picker->answer(path.isEmpty() ? std::nullopt : std::optional(path.toStdString()));
+    // The file dialog answers with a file URL.
+    const QString local = path.startsWith(QStringLiteral("file:")) ? QUrl(path).toLocalFile() : path;
+    _picker->answer(local.isEmpty() ? std::nullopt : std::optional(local.toStdString()));
 }
 
 void TacticPhotoScreenModel::tapPhoto(double x, double y) {
@@ -392,6 +395,7 @@ void TacticPhotoScreenModel::rebuild() {
     view.includeAnnotations = s.includeAnnotations();
     view.includeBall = s.includeBall();
     view.ownTeam = qt(s.ownTeam());
+    view.selectedCountText = qt(l.commonSelectedCount(1));
 
     // The decoded photo follows the state's bytes.
     if (!s.photo()) {

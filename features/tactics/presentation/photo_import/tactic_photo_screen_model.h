@@ -61,6 +61,8 @@ struct TacticPhotoScreenView {
     Q_PROPERTY(bool selectedLandmarkPlaced MEMBER selectedLandmarkPlaced)
     /// "L<n>" of the selected landmark, "+" when it is not placed.
     Q_PROPERTY(QString selectedLandmarkPill MEMBER selectedLandmarkPill)
+    /// "1 selected", the inspector's header beside the pill on wide screens.
+    Q_PROPERTY(QString selectedCountText MEMBER selectedCountText)
     Q_PROPERTY(QString selectedPlayer MEMBER selectedPlayer)
     Q_PROPERTY(QString selectedPlayerTitle MEMBER selectedPlayerTitle)
     Q_PROPERTY(QString selectedPlayerSide MEMBER selectedPlayerSide)
@@ -115,6 +117,7 @@ public:
     QString selectedLandmarkName;
     bool selectedLandmarkPlaced = false;
     QString selectedLandmarkPill;
+    QString selectedCountText;
     QString selectedPlayer;
     QString selectedPlayerTitle;
     QString selectedPlayerSide;
@@ -284,7 +287,7 @@ public:
     Q_INVOKABLE void choose();
     Q_INVOKABLE void analyze();
     Q_INVOKABLE void create();
-    /// The file dialog's answer to `pickRequested`; an empty path is a cancel.
+    /// The file dialog's answer to `pickRequested` (a path or a file URL); an empty one is a cancel.
     Q_INVOKABLE void answerPick(const QString& path);
     /// A tap on the photo at a fraction of its width and height.
     Q_INVOKABLE void tapPhoto(double x, double y);

@@ -1,7 +1,7 @@
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
-import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Tactics.Photo
 
@@ -81,7 +81,7 @@ PhotoPanel {
                     spacing: 10
                     Rectangle { width: pill.implicitWidth + 24; height: pill.implicitHeight + 14; radius: 24; color: "#8B2CFF"
                         Label { id: pill; anchors.centerIn: parent; text: panel.view.selectedLandmarkPill; color: "white"; font.bold: true } }
-                    Label { anchors.verticalCenter: parent.verticalCenter; text: panel.compact ? panel.view.selectedLandmarkName : Catalog.strings.commonSelectedCount.replace("{count}", "1"); textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Theme.onSurface }
+                    Label { anchors.verticalCenter: parent.verticalCenter; text: panel.compact ? panel.view.selectedLandmarkName : panel.view.selectedCountText; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Theme.onSurface }
                 }
                 Flow {
                     width: parent.width

@@ -1,6 +1,6 @@
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
-import Corvane.Theme
 import Corvane.Tactics.Photo
 
 // The markers over the review photo, in stacking order: the selected zone's outline and corners,

@@ -1,6 +1,6 @@
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
-import Corvane.Theme
 import Corvane.UiKit
 import Corvane.Tactics.Photo
 

@@ -1,7 +1,7 @@
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
-import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Tactics.Photo
 

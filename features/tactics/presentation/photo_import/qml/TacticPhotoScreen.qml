@@ -10,7 +10,7 @@ import Corvane.Tactics.Photo
 // Create from photo with AI: upload, preview and analysis, then the review with its create bar. The
 // page closes with the new tactic's id; leaving is refused while the tactic is being created.
 Page {
-    id: screen
+    id: page
     objectName: "tactic-photo-screen"
 
     property string routeName
@@ -27,7 +27,7 @@ Page {
     Keys.onBackPressed: event => { event.accepted = true; model.back() }
 
     Connections {
-        target: screen.model
+        target: page.model
         function onPickRequested() { fileDialog.open() }
     }
     FileDialog {
@@ -35,14 +35,14 @@ Page {
         objectName: "ai-photo-file-dialog"
         title: Catalog.strings.aiPhotoChoose
         nameFilters: ["Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)"]
-        onAccepted: screen.model.answerPick(selectedFile.toString().replace(/^file:\/\//, ""))
-        onRejected: screen.model.answerPick("")
+        onAccepted: page.model.answerPick(String(selectedFile))
+        onRejected: page.model.answerPick("")
     }
 
     background: Rectangle { color: Theme.background }
 
     header: ToolBar {
-        height: screen.phonePortrait && screen.view.stage !== 2 ? 80 : 64
+        height: page.phonePortrait && page.view.stage !== 2 ? 80 : 64
         background: Rectangle { color: Theme.surface }
         Row {
             anchors.fill: parent
@@ -54,8 +54,8 @@ Page {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "arrow-back"
                 label: Catalog.strings.commonBack
-                actionable: !screen.view.creating
-                onActivated: screen.model.back()
+                actionable: !page.view.creating
+                onActivated: page.model.back()
             }
             Label {
                 objectName: "ai-photo-title"
@@ -66,7 +66,7 @@ Page {
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
-                maximumLineCount: screen.phonePortrait && screen.view.stage !== 2 ? 4 : 2
+                maximumLineCount: page.phonePortrait && page.view.stage !== 2 ? 4 : 2
                 elide: Text.ElideRight
                 color: Theme.onSurface
             }
@@ -76,61 +76,61 @@ Page {
     // Upload and review scroll; the preview fills the page.
     Flickable {
         id: scroller
-        visible: screen.view.stage !== 1
+        visible: page.view.stage !== 1
         anchors.fill: parent
-        anchors.bottomMargin: screen.view.stage === 2 ? createBar.height : 0
-        contentHeight: body.implicitHeight + 2 * screen.gutter
+        anchors.bottomMargin: page.view.stage === 2 ? createBar.height : 0
+        contentHeight: body.implicitHeight + 2 * page.gutter
         clip: true
-        interactive: !screen.view.busy
+        interactive: !page.view.busy
         Column {
             id: body
-            x: Math.max(screen.gutter, (scroller.width - 1480) / 2)
-            y: screen.gutter
-            width: Math.min(1480, scroller.width - 2 * screen.gutter)
-            enabled: !screen.view.busy
+            x: Math.max(page.gutter, (scroller.width - 1480) / 2)
+            y: page.gutter
+            width: Math.min(1480, scroller.width - 2 * page.gutter)
+            enabled: !page.view.busy
             PhotoUploadStep {
-                visible: screen.view.stage === 0
+                visible: page.view.stage === 0
                 width: parent.width
-                busy: screen.view.busy
-                canChoose: screen.view.canChoose
+                busy: page.view.busy
+                canChoose: page.view.canChoose
                 canAnalyze: false
-                phone: screen.phonePortrait
-                onChooseRequested: screen.model.choose()
+                phone: page.phonePortrait
+                onChooseRequested: page.model.choose()
             }
             Label {
                 objectName: "ai-photo-upload-error"
-                visible: screen.view.stage === 0 && screen.view.error !== ""
+                visible: page.view.stage === 0 && page.view.error !== ""
                 width: parent.width
                 topPadding: 12
-                text: screen.view.error
+                text: page.view.error
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.error
             }
             Loader {
                 width: parent.width
-                active: screen.view.stage === 2
+                active: page.view.stage === 2
                 sourceComponent: PhotoReviewStage {
                     width: body.width
-                    screen: screen.model
-                    compactScreen: screen.width < 600
-                    wideScreen: screen.width >= 700
+                    screen: page.model
+                    compactScreen: page.width < 600
+                    wideScreen: page.width >= 700
                 }
             }
         }
     }
     PhotoPreviewWorkspace {
-        visible: screen.view.stage === 1
+        visible: page.view.stage === 1
         anchors.fill: parent
-        screen: screen.model
-        busy: screen.view.busy
-        canReplace: screen.view.canChoose
-        canAnalyze: screen.view.canAnalyze
-        error: screen.view.error
-        aspectRatio: screen.view.photoAspect
-        revision: screen.view.photoRevision
-        onReplaceRequested: screen.model.choose()
-        onAnalyzeRequested: screen.model.analyze()
+        screen: page.model
+        busy: page.view.busy
+        canReplace: page.view.canChoose
+        canAnalyze: page.view.canAnalyze
+        error: page.view.error
+        aspectRatio: page.view.photoAspect
+        revision: page.view.photoRevision
+        onReplaceRequested: page.model.choose()
+        onAnalyzeRequested: page.model.analyze()
         onTipsRequested: tipsDialog.open()
         onFullscreenRequested: fullscreenDialog.open()
     }
@@ -138,7 +138,7 @@ Page {
     Rectangle {
         id: createBar
         objectName: "ai-photo-create-bar"
-        visible: screen.view.stage === 2
+        visible: page.view.stage === 2
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -152,7 +152,7 @@ Page {
             x: 20
             y: createBar.inRow ? (createBar.height - height) / 2 : 12
             width: createBar.inRow ? createBar.width - 40 - createButton.width - 12 : createBar.width - 40
-            text: screen.view.createStatus
+            text: page.view.createStatus
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.onSurface
@@ -165,10 +165,10 @@ Page {
             width: createBar.inRow ? Math.max(220, implicitWidth) : createBar.width - 40
             height: 48
             highlighted: true
-            enabled: screen.view.canCreate
+            enabled: page.view.canCreate
             text: Catalog.strings.aiPhotoCreate
             icon.name: "check"
-            onClicked: screen.model.create()
+            onClicked: page.model.create()
         }
     }
 
@@ -214,10 +214,10 @@ Page {
                 height: parent.height - 56
                 active: fullscreenDialog.visible
                 sourceComponent: PhotoZoomCanvas {
-                    screen: screen.model
-                    busy: screen.view.busy
+                    screen: page.model
+                    busy: page.view.busy
                     fullscreen: true
-                    aspectRatio: screen.view.photoAspect
+                    aspectRatio: page.view.photoAspect
                 }
             }
         }

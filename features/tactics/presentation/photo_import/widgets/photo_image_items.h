@@ -40,7 +40,7 @@ private:
 
 /// The prepared photo. `fit` keeps its aspect inside the item (the zoom canvas); otherwise it is
 /// stretched to the item (the review canvas, already of the photo's aspect).
-class PhotoImageItem : public PhotoScreenPaintedItem {
+class PhotoImageItem : public corvane::tactics::PhotoScreenPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(PhotoImage)
     Q_PROPERTY(bool fit READ fit WRITE setFit NOTIFY fitChanged)
@@ -64,7 +64,7 @@ private:
 
 /// The pitch seen from above (end A at the bottom) with a dot per included player that maps onto
 /// it: blue side "a", orange side "b", grey otherwise.
-class PhotoPitchPreviewItem : public PhotoScreenPaintedItem {
+class PhotoPitchPreviewItem : public corvane::tactics::PhotoScreenPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(PhotoPitchPreview)
     /// The dots painted last, for tests.
@@ -85,7 +85,7 @@ private:
 
 /// The selected landmark's place on the sport's pitch seen from straight above: the pitch's lines
 /// and a purple dot with a black rim at the landmark's canonical point.
-class PhotoLandmarkMapItem : public PhotoScreenPaintedItem {
+class PhotoLandmarkMapItem : public corvane::tactics::PhotoScreenPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(PhotoLandmarkMap)
     /// Where the dot was painted last (item pixels), or (-1, -1) without one; for tests.

@@ -61,6 +61,11 @@ struct PhotoScreenFakes {
             }
             return [this](const TacticPhoto&, std::string workspaceId, std::string sportId, std::string tag) {
                 analysed.push_back(workspaceId + "|" + sportId + "|" + tag);
+                if (holdAnalysis) {
+                    pendingAnalysis.emplace();
+                    pendingAnalysis->start();
+                    return pendingAnalysis->future();
+                }
                 if (analysisFailure) {
                     return QtFuture::makeExceptionalFuture<TacticPhotoAnalysis>(analysisFailure);
                 }
@@ -100,6 +105,14 @@ struct PhotoScreenFakes {
         return p;
     }
 
+    /// Answers the held analysis with the scripted reply.
+    void finishAnalysis() {
+        pendingAnalysis->addResult(TacticPhotoAnalysis{PhotoScene::parse(reply, "football", 1.5)});
+        pendingAnalysis->finish();
+        pendingAnalysis.reset();
+        ::corvane::testing::drainEvents();
+    }
+
     /// Lets the `index`-th camera fit finish with `camera` (none: the fit failed).
     void finishFit(std::size_t index, std::optional<geometry::OrbitCameraState> camera,
                    bool approximate = false) {
@@ -121,6 +134,9 @@ struct PhotoScreenFakes {
     bool backendConfigured = true;
     OrderedJson reply = ::corvane::testing::smallPhotoScene();
     std::exception_ptr analysisFailure;
+    /// The analysis waits for `finishAnalysis`.
+    bool holdAnalysis = false;
+    std::optional<QPromise<TacticPhotoAnalysis>> pendingAnalysis;
     std::vector<std::string> analysed;
     std::deque<QPromise<PhotoCameraMatch>> fits;
     std::vector<TacticPhotoImportRequest> requests;
