@@ -132,8 +132,10 @@ QFuture<void> TacticLibraryActions::create(std::string workspaceId, std::string 
         co_return;
     }
     if (answer->fromPhoto) {
+        TacticCreateAnswer asked = *answer;
+        asked.name = name;
         const std::optional<std::string> created =
-            co_await awaitFuture(context->ui().pushForResult(photoLocation(workspaceId, sportId, *answer)));
+            co_await awaitFuture(context->ui().pushForResult(photoLocation(workspaceId, sportId, asked)));
         if (created && context->mounted()) {
             context->ui().navigate(editorLocation(*created));
         }

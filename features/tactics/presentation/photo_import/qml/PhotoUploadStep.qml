@@ -38,7 +38,8 @@ Column {
         width: parent.width
         current: step.busy ? 1 : 0
         phone: step.phone
-        compact: step.width < 360 || step.largeText
+        // On a phone the labels stand under the circles: beside them they would be cut to a few letters.
+        compact: step.width < 360 || step.largeText || step.phone
     }
     Item { width: 1; height: 32 }
 
