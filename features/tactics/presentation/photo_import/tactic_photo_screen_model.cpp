@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
 #include "core/text/utf16.h"
 #include "features/tactics/presentation/photo_import/tactic_photo_messages.h"
@@ -364,6 +365,56 @@ void TacticPhotoScreenModel::setPlayerTeam(const QString& id, const QString& tea
     _state->setPlayerTeam(id.toStdString(), team.toStdString());
 }
 
+namespace detail_photo_model {
+
+std::optional<std::string> playerOrNone(const QString& id) {
+    return id.isEmpty() ? std::nullopt : std::optional(id.toStdString());
+}
+
+QString linkOf(const OrderedJson& note, const char* key) {
+    const auto found = note.find(key);
+    return found != note.end() && found->is_string() ? qt(found->get<std::string>()) : QString();
+}
+
+}  // namespace detail_photo_model
+
+void TacticPhotoScreenModel::setBlockSource(const QString& playerId) {
+    _state->setBlockSource(detail_photo_model::playerOrNone(playerId));
+}
+
+void TacticPhotoScreenModel::setBlockTarget(const QString& playerId) {
+    _state->setBlockTarget(detail_photo_model::playerOrNone(playerId));
+}
+
+void TacticPhotoScreenModel::setBlockCoverRadius(double radius) {
+    _state->setBlockCoverRadius(radius);
+}
+
+void TacticPhotoScreenModel::rotateBlockTip() {
+    _state->rotateBlockTip();
+}
+
+void TacticPhotoScreenModel::setCameraAzimuth(double degrees) {
+    if (auto camera = _state->camera()) {
+        camera->azimuthDeg = degrees;
+        _state->setCamera(*camera);
+    }
+}
+
+void TacticPhotoScreenModel::setCameraElevation(double degrees) {
+    if (auto camera = _state->camera()) {
+        camera->elevationDeg = degrees;
+        _state->setCamera(*camera);
+    }
+}
+
+void TacticPhotoScreenModel::setCameraDistance(double metres) {
+    if (auto camera = _state->camera()) {
+        camera->distanceM = metres;
+        _state->setCamera(*camera);
+    }
+}
+
 void TacticPhotoScreenModel::refresh() {
     rebuild();
 }
@@ -504,6 +555,31 @@ void TacticPhotoScreenModel::rebuild() {
                                       (found == scene->teams.end() ? std::string() : found->second));
         }
         view.hasBall = scene->ball.has_value();
+        view.sportId = qt(sport);
+        if (const OrderedJson* zone = s.selectedBlockNote()) {
+            view.blockSource = detail_photo_model::linkOf(*zone, "sourcePlayerId");
+            view.blockTarget = detail_photo_model::linkOf(*zone, "targetPlayerId");
+            const auto radius = zone->find("coverRadius");
+            view.blockCoverRadius = radius != zone->end() && radius->is_number()
+                                        ? radius->get<double>()
+                                        : PhotoScene::kDefaultCoverRadius;
+            view.blockPlayerLabels << qt(l.aiPhotoUnattached());
+            view.blockPlayerIds << QString();
+            for (std::size_t i = 0; i < scene->players.size(); ++i) {
+                view.blockPlayerLabels << qt("P" + std::to_string(i + 1) + " · " + scene->players[i].label);
+                view.blockPlayerIds << qt(scene->players[i].id);
+            }
+        }
+        if (const auto framed = s.previewCamera()) {
+            const geometry::CameraLimits limits = sports::SportCameraLimits::of(sport, 16.0 / 9.0);
+            const geometry::OrbitCameraState& camera = *s.camera();
+            view.previewCamera = board::CameraValue::of(*framed);
+            view.sliderAzimuth = std::fmod(std::fmod(camera.azimuthDeg, 360.0) + 360.0, 360.0);
+            view.sliderElevation = std::clamp(camera.elevationDeg, 15.0, 88.0);
+            view.minDistance = limits.minDistanceM;
+            view.maxDistance = limits.maxDistanceM;
+            view.sliderDistance = std::clamp(camera.distanceM, limits.minDistanceM, limits.maxDistanceM);
+        }
         for (const std::string& warning : scene->warnings) {
             view.observations << qt(warning);
         }

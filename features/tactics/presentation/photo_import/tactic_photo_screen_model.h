@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "features/tactics/presentation/photo_import/tactic_photo_screen_state.h"
+#include "shared/widgets/board/camera_value.h"
 
 namespace corvane::tactics {
 
@@ -82,6 +83,22 @@ struct TacticPhotoScreenView {
     Q_PROPERTY(bool includeBall MEMBER includeBall)
     Q_PROPERTY(bool hasBall MEMBER hasBall)
     Q_PROPERTY(QStringList observations MEMBER observations)
+    Q_PROPERTY(QString sportId MEMBER sportId)
+    /// The selected blocking zone's links: "" for none.
+    Q_PROPERTY(QString blockSource MEMBER blockSource)
+    Q_PROPERTY(QString blockTarget MEMBER blockTarget)
+    Q_PROPERTY(double blockCoverRadius MEMBER blockCoverRadius)
+    /// The zone's player choices: "Unattached", then every player as "P<n> · <label>".
+    Q_PROPERTY(QStringList blockPlayerLabels MEMBER blockPlayerLabels)
+    Q_PROPERTY(QStringList blockPlayerIds MEMBER blockPlayerIds)
+    /// The camera preview: the coach's camera framed around the players and the ball.
+    Q_PROPERTY(corvane::board::CameraValue previewCamera MEMBER previewCamera)
+    /// The sliders: azimuth modulo 360, elevation within 15..88, distance within the sport's range.
+    Q_PROPERTY(double sliderAzimuth MEMBER sliderAzimuth)
+    Q_PROPERTY(double sliderElevation MEMBER sliderElevation)
+    Q_PROPERTY(double sliderDistance MEMBER sliderDistance)
+    Q_PROPERTY(double minDistance MEMBER minDistance)
+    Q_PROPERTY(double maxDistance MEMBER maxDistance)
 
 public:
     int stage = 0;
@@ -135,6 +152,18 @@ public:
     bool includeBall = true;
     bool hasBall = false;
     QStringList observations;
+    QString sportId;
+    QString blockSource;
+    QString blockTarget;
+    double blockCoverRadius = 0.045;
+    QStringList blockPlayerLabels;
+    QStringList blockPlayerIds;
+    board::CameraValue previewCamera;
+    double sliderAzimuth = 0.0;
+    double sliderElevation = 15.0;
+    double sliderDistance = 0.0;
+    double minDistance = 0.0;
+    double maxDistance = 1.0;
 
     friend bool operator==(const TacticPhotoScreenView&, const TacticPhotoScreenView&) = default;
 };
@@ -308,6 +337,15 @@ public:
     Q_INVOKABLE void setIncludeBall(bool on);
     Q_INVOKABLE void setPlayerIncluded(const QString& id, bool included);
     Q_INVOKABLE void setPlayerTeam(const QString& id, const QString& team);
+    /// The selected zone's players ("" for none), its wide end and its tip.
+    Q_INVOKABLE void setBlockSource(const QString& playerId);
+    Q_INVOKABLE void setBlockTarget(const QString& playerId);
+    Q_INVOKABLE void setBlockCoverRadius(double radius);
+    Q_INVOKABLE void rotateBlockTip();
+    /// A slider moved: the camera takes that one value, unclamped; no refit runs.
+    Q_INVOKABLE void setCameraAzimuth(double degrees);
+    Q_INVOKABLE void setCameraElevation(double degrees);
+    Q_INVOKABLE void setCameraDistance(double metres);
     /// False while the tactic is being created: the back button does nothing then.
     Q_INVOKABLE bool canLeave() const { return _state->canLeave(); }
     /// The back button: leaves unless the tactic is being created; true when it left.

@@ -25,6 +25,29 @@ std::optional<geometry::Point2> canonicalOf(const std::string& sportId, const st
     return std::nullopt;
 }
 
+/// The zone's corners as its "vertices" list of {x, y} maps.
+void storeVertices(OrderedJson& note, const std::vector<geometry::Point2>& corners) {
+    OrderedJson vertices = OrderedJson::array();
+    for (const geometry::Point2& corner : corners) {
+        vertices.push_back({{"x", corner.x}, {"y", corner.y}});
+    }
+    note["vertices"] = std::move(vertices);
+}
+
+/// The selected note's index when it is a blocking zone of the scene.
+std::optional<std::size_t> blockIndex(const std::optional<PhotoScene>& scene,
+                                      const std::optional<int>& selected) {
+    if (!scene || !selected || *selected < 0 || static_cast<std::size_t>(*selected) >= scene->notes.size()) {
+        return std::nullopt;
+    }
+    const OrderedJson& note = scene->notes[static_cast<std::size_t>(*selected)];
+    const auto kind = note.find("kind");
+    if (kind == note.end() || *kind != "blocked") {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(*selected);
+}
+
 }  // namespace detail_photo_state
 
 TacticPhotoScreenState::TacticPhotoScreenState(Ports ports, TacticPhotoScreenInputs inputs)
@@ -77,6 +100,40 @@ bool TacticPhotoScreenState::canCreate() const {
     }
     const std::optional<PhotoImportReview> current = review();
     return current && current->ready() && workspaceAllowed();
+}
+
+std::vector<geometry::Point2> TacticPhotoScreenState::previewPoints() const {
+    std::vector<geometry::Point2> points;
+    const std::optional<mapping::HomographyResult> calibration = mapping();
+    if (!calibration) {
+        return points;
+    }
+    const auto add = [&](geometry::Point2 image) {
+        try {
+            points.push_back(_scene->toPitch(image, *calibration));
+        } catch (...) {
+            // Off the pitch: not framed.
+        }
+    };
+    for (const PhotoPlayer& player : _scene->players) {
+        if (player.included) {
+            add(player.image);
+        }
+    }
+    if (_includeBall) {
+        if (const auto ball = _scene->attachedBallImage()) {
+            add(*ball);
+        }
+    }
+    return points;
+}
+
+std::optional<geometry::OrbitCameraState> TacticPhotoScreenState::previewCamera() const {
+    if (!_camera || !_scene) {
+        return std::nullopt;
+    }
+    const std::vector<geometry::Point2> points = previewPoints();
+    return _scene->frameCamera(*_camera, points);
 }
 
 std::optional<mapping::HomographyResult> TacticPhotoScreenState::mapping() const {
@@ -326,28 +383,81 @@ void TacticPhotoScreenState::movePoint(geometry::Point2 point) {
 }
 
 void TacticPhotoScreenState::moveBlockVertex(int index, geometry::Point2 point) {
-    if (!_scene || busy() || !_selectedBlock || index < 0 || index > 2) {
+    OrderedJson* note = editableBlock();
+    if (note == nullptr || index < 0 || index > 2) {
         return;
     }
-    const auto noteIndex = static_cast<std::size_t>(*_selectedBlock);
-    if (noteIndex >= _scene->notes.size()) {
-        return;
-    }
-    OrderedJson& note = _scene->notes[noteIndex];
     try {
-        std::vector<geometry::Point2> corners = _scene->blockVertices(note);
+        std::vector<geometry::Point2> corners = _scene->blockVertices(*note);
         corners[static_cast<std::size_t>(index)] = point;
         if (index == 0) {
-            note["sourcePlayerId"] = nullptr;
+            (*note)["sourcePlayerId"] = nullptr;
         }
-        note["targetPlayerId"] = nullptr;
-        OrderedJson vertices = OrderedJson::array();
-        for (const geometry::Point2& corner : corners) {
-            vertices.push_back({{"x", corner.x}, {"y", corner.y}});
-        }
-        note["vertices"] = std::move(vertices);
+        (*note)["targetPlayerId"] = nullptr;
+        detail_photo_state::storeVertices(*note, corners);
     } catch (const CodedError&) {
         return;  // a malformed zone stays as it came
+    }
+    notify();
+}
+
+const OrderedJson* TacticPhotoScreenState::selectedBlockNote() const {
+    const auto index = detail_photo_state::blockIndex(_scene, _selectedBlock);
+    return index ? &_scene->notes[*index] : nullptr;
+}
+
+OrderedJson* TacticPhotoScreenState::editableBlock() {
+    const auto index = detail_photo_state::blockIndex(_scene, _selectedBlock);
+    return index && !busy() ? &_scene->notes[*index] : nullptr;
+}
+
+void TacticPhotoScreenState::setBlockSource(const std::optional<std::string>& playerId) {
+    OrderedJson* note = editableBlock();
+    if (note == nullptr) {
+        return;
+    }
+    try {
+        _scene->attachBlock(*note, playerId);
+    } catch (const CodedError&) {
+        return;  // a malformed zone stays as it came
+    }
+    notify();
+}
+
+void TacticPhotoScreenState::setBlockTarget(const std::optional<std::string>& playerId) {
+    OrderedJson* note = editableBlock();
+    if (note == nullptr) {
+        return;
+    }
+    const auto source = note->find("sourcePlayerId");
+    const bool isSource = playerId && source != note->end() && source->is_string() && *source == *playerId;
+    if (playerId && !isSource) {
+        (*note)["targetPlayerId"] = *playerId;
+    } else {
+        (*note)["targetPlayerId"] = nullptr;
+    }
+    notify();
+}
+
+void TacticPhotoScreenState::setBlockCoverRadius(double radius) {
+    if (OrderedJson* note = editableBlock()) {
+        (*note)["coverRadius"] = radius;
+        notify();
+    }
+}
+
+void TacticPhotoScreenState::rotateBlockTip() {
+    OrderedJson* note = editableBlock();
+    if (note == nullptr) {
+        return;
+    }
+    try {
+        const std::vector<geometry::Point2> c = _scene->blockVertices(*note);
+        (*note)["sourcePlayerId"] = nullptr;
+        (*note)["targetPlayerId"] = nullptr;
+        detail_photo_state::storeVertices(*note, {c[1], c[2], c[0]});
+    } catch (const CodedError&) {
+        return;
     }
     notify();
 }

@@ -100,6 +100,15 @@ public:
     void setPlayerIncluded(const std::string& id, bool included);
     void setPlayerTeam(const std::string& id, std::string team);
     void setCamera(const geometry::OrbitCameraState& camera);
+    /// The selected zone's tip player (none: unattached); the corners turn so that it is the tip.
+    void setBlockSource(const std::optional<std::string>& playerId);
+    /// The selected zone's second player; the tip player itself (or none) clears it.
+    void setBlockTarget(const std::optional<std::string>& playerId);
+    void setBlockCoverRadius(double radius);
+    /// Detaches the selected zone from its players and makes its second corner the tip.
+    void rotateBlockTip();
+    /// The selected zone's note, when it is a "blocked" note of the scene.
+    const OrderedJson* selectedBlockNote() const;
     /// Whether the page may be left now: never while the tactic is being created.
     bool canLeave() const { return !_creating; }
     /// Leaves without a result unless the tactic is being created; true when it left.
@@ -112,6 +121,11 @@ public:
     /// A fresh review of the scene with the two import choices; none without a scene.
     std::optional<PhotoImportReview> review() const;
     bool canCreate() const;
+    /// The pitch points the camera preview frames: included players that map onto the pitch, then
+    /// the ball at its carrier when it is included.
+    std::vector<geometry::Point2> previewPoints() const;
+    /// The camera framed around `previewPoints`; none without a camera or a mapping.
+    std::optional<geometry::OrbitCameraState> previewCamera() const;
 
     const TacticPhotoScreenInputs& inputs() const { return _inputs; }
     const std::string& name() const { return _name; }
@@ -142,6 +156,7 @@ private:
     void notify();
     std::optional<mapping::HomographyResult> mapping() const;
     void clearSelections();
+    OrderedJson* editableBlock();
 
     Ports _ports;
     TacticPhotoScreenInputs _inputs;

@@ -184,15 +184,45 @@ Column {
                 }
             }
         }
-        Label {
+        Column {
             visible: panels.screen && panels.screen.selectedBlock >= 0
             width: parent.width
             topPadding: 10
-            text: Catalog.strings.aiPhotoBlockHelp
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: 12
-            color: Theme.mutedText
+            spacing: 10
+            Label { width: parent.width; text: Catalog.strings.aiPhotoBlockHelp; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.mutedText }
+            Label { text: Catalog.strings.aiPhotoBlockApex; font.pixelSize: 12; color: Theme.mutedText }
+            ComboBox {
+                objectName: "block:" + panels.screen.selectedBlock + ":sourcePlayerId:" + panels.view.blockSource
+                width: parent.width
+                model: panels.view.blockPlayerLabels
+                currentIndex: Math.max(0, panels.view.blockPlayerIds.indexOf(panels.view.blockSource))
+                onActivated: index => panels.screen.setBlockSource(panels.view.blockPlayerIds[index])
+            }
+            Label { text: Catalog.strings.aiPhotoBlockSecond; font.pixelSize: 12; color: Theme.mutedText }
+            ComboBox {
+                objectName: "block:" + panels.screen.selectedBlock + ":targetPlayerId:" + panels.view.blockTarget
+                width: parent.width
+                model: panels.view.blockPlayerLabels
+                currentIndex: Math.max(0, panels.view.blockPlayerIds.indexOf(panels.view.blockTarget))
+                onActivated: index => panels.screen.setBlockTarget(panels.view.blockPlayerIds[index])
+            }
+            Label { visible: panels.view.blockSource !== "" && panels.view.blockTarget !== ""; text: Catalog.strings.aiPhotoBlockBase; font.pixelSize: 12; color: Theme.mutedText }
+            Slider {
+                objectName: "ai-photo-block-base"
+                visible: panels.view.blockSource !== "" && panels.view.blockTarget !== ""
+                width: parent.width
+                from: 0.02
+                to: 0.16
+                value: panels.view.blockCoverRadius
+                onMoved: panels.screen.setBlockCoverRadius(value)
+            }
+            Button {
+                objectName: "ai-photo-block-tip"
+                flat: true
+                text: Catalog.strings.aiPhotoBlockTip
+                icon.name: "restart"
+                onClicked: panels.screen.rotateBlockTip()
+            }
         }
         Item { width: 1; height: 4 }
     }

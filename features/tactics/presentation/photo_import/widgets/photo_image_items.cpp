@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/presentation/photo_import/tactic_photo_screen_model.h"
 
@@ -111,6 +112,53 @@ void PhotoPitchPreviewItem::paint(QPainter* painter) {
         painter->drawEllipse(
             QPointF(field.left() + p.x * field.width(), field.bottom() - p.y * field.height()), 5, 5);
         ++_dotCount;
+    }
+    Q_EMIT painted();
+}
+
+PhotoCameraObjectsItem::PhotoCameraObjectsItem(QQuickItem* parent)
+    : PhotoScreenPaintedItem(Follows::scene, parent) {}
+
+void PhotoCameraObjectsItem::paint(QPainter* painter) {
+    _dotCount = 0;
+    const TacticPhotoScreenState* state = model() != nullptr ? &model()->state() : nullptr;
+    const std::optional<geometry::OrbitCameraState> framed = state ? state->previewCamera() : std::nullopt;
+    if (!framed) {
+        Q_EMIT painted();
+        return;
+    }
+    const PhotoScene& scene = *state->scene();
+    const geometry::PitchCamera camera = sports::cameraForSport(*framed, scene.sport, 16.0 / 9.0);
+    std::optional<mapping::HomographyResult> calibration;
+    try {
+        calibration = scene.calibrate();
+    } catch (...) {
+        Q_EMIT painted();
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    const auto dot = [&](geometry::Point2 image, const QColor& color, double radius) {
+        try {
+            const auto seen = camera.projectCanonical(scene.toPitch(image, *calibration));
+            if (seen) {
+                painter->setBrush(color);
+                painter->drawEllipse(QPointF(seen->x * width(), seen->y * height()), radius, radius);
+                ++_dotCount;
+            }
+        } catch (...) {
+            // Off the pitch: skipped.
+        }
+    };
+    for (const PhotoPlayer& player : scene.players) {
+        if (player.included) {
+            dot(player.image, player.team == "a" ? QColor(0x40, 0xC4, 0xFF) : QColor(0xFF, 0xAB, 0x40), 5);
+        }
+    }
+    if (state->includeBall()) {
+        if (const auto ball = scene.attachedBallImage()) {
+            dot(*ball, Qt::white, 3);
+        }
     }
     Q_EMIT painted();
 }

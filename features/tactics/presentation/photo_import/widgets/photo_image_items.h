@@ -83,6 +83,27 @@ private:
     int _dotCount = 0;
 };
 
+/// Over the camera preview's pitch: a dot per included player where the preview camera sees it
+/// (blue side "a", orange otherwise) and the ball, white, at its carrier.
+class PhotoCameraObjectsItem : public corvane::tactics::PhotoScreenPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PhotoCameraObjects)
+    /// The dots painted last, for tests.
+    Q_PROPERTY(int dotCount READ dotCount NOTIFY painted)
+
+public:
+    explicit PhotoCameraObjectsItem(QQuickItem* parent = nullptr);
+
+    int dotCount() const { return _dotCount; }
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void painted();
+
+private:
+    int _dotCount = 0;
+};
+
 /// The selected landmark's place on the sport's pitch seen from straight above: the pitch's lines
 /// and a purple dot with a black rim at the landmark's canonical point.
 class PhotoLandmarkMapItem : public corvane::tactics::PhotoScreenPaintedItem {

@@ -123,6 +123,61 @@ TEST(TacticPhotoScreenModel, TheBackButtonIsRefusedWhileCreating) {
     EXPECT_EQ(fakes.backs, 1);
 }
 
+TEST(TacticPhotoScreenModel, ABlockingZoneTakesItsPlayersWideEndAndTip) {
+    PhotoScreenFakes fakes;
+    fakes.reply["notes"].push_back({{"kind", "blocked"},
+                                    {"text", "Close the lane"},
+                                    {"image", ::corvane::testing::topViewPoint(0.45, 0.5)},
+                                    {"color", "#E74C3C"},
+                                    {"width", 0.1},
+                                    {"height", 0.1}});
+    TacticPhotoScreenModel model(fakes.ports(), photoInputs());
+    await(model.state().choose());
+    await(model.state().analyze());
+    ASSERT_EQ(model.blockNotes(), QList<int>{2});
+    model.selectBlock(2);
+    EXPECT_EQ(model.view().blockPlayerLabels.first().toStdString(), fakes.l->aiPhotoUnattached());
+    EXPECT_EQ(model.blockOutline().size(), 6) << "three corners shown";
+
+    model.setBlockSource("a2");
+    EXPECT_EQ(model.view().blockSource, "a2");
+    model.setBlockTarget("b2");
+    EXPECT_EQ(model.view().blockTarget, "b2");
+    EXPECT_DOUBLE_EQ(model.view().blockCoverRadius, 0.045) << "the wide end starts at the default";
+    model.setBlockCoverRadius(0.1);
+    EXPECT_DOUBLE_EQ(model.view().blockCoverRadius, 0.1);
+    model.setBlockTarget("a2");
+    EXPECT_EQ(model.view().blockTarget, "") << "the tip player is no second player";
+
+    model.setBlockTarget("b2");
+    const std::vector<geometry::Point2> before =
+        model.state().scene()->blockVertices(model.state().scene()->notes[2]);
+    model.rotateBlockTip();
+    const OrderedJson& zone = model.state().scene()->notes[2];
+    EXPECT_TRUE(zone["sourcePlayerId"].is_null());
+    EXPECT_TRUE(zone["targetPlayerId"].is_null());
+    const std::vector<geometry::Point2> after = model.state().scene()->blockVertices(zone);
+    EXPECT_EQ(after, (std::vector<geometry::Point2>{before[1], before[2], before[0]}));
+}
+
+TEST(TacticPhotoScreenModel, TheCameraSlidersSetOneValueAndStartNoFit) {
+    PhotoScreenFakes fakes;
+    TacticPhotoScreenModel model(fakes.ports(), photoInputs());
+    await(model.state().choose());
+    await(model.state().analyze());
+    geometry::OrbitCameraState steep = someCamera();
+    steep.elevationDeg = 89.5;
+    steep.azimuthDeg = 450;
+    fakes.finishFit(0, steep);
+    EXPECT_DOUBLE_EQ(model.view().sliderElevation, 88) << "shown within the slider's range";
+    EXPECT_DOUBLE_EQ(model.view().sliderAzimuth, 90);
+    model.setCameraElevation(15);
+    EXPECT_EQ(model.state().camera()->elevationDeg, 15);
+    EXPECT_EQ(model.state().camera()->azimuthDeg, 450) << "only that value changes";
+    EXPECT_EQ(fakes.fits.size(), 1u);
+    EXPECT_GT(model.view().maxDistance, model.view().minDistance);
+}
+
 TEST(PhotoZoom, ButtonsStepTheScaleWithinItsLimitsAroundTheCentre) {
     PhotoZoom zoom;
     for (int press = 1; press <= 8; ++press) {
