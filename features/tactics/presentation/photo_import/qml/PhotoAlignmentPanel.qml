@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Tactics.Photo
 
@@ -110,13 +111,19 @@ PhotoPanel {
         PhotoMoveButton { visible: panel.compact; width: parent.width; moving: panel.view.moveMode; onClicked: panel.screen.toggleMoveMode() }
         Item { visible: panel.view.selectedLandmarkPlaced; width: 1; height: 10 }
         Button {
+            id: removeButton
             objectName: "alignment-remove"
             visible: panel.view.selectedLandmarkPlaced
             width: parent.width
             height: 48
             text: Catalog.strings.aiPhotoRemoveLandmark
-            icon.name: "delete-outline"
-            palette.buttonText: Theme.error
+            background: Rectangle { radius: 10; color: removeButton.down ? Theme.withOpacity(Theme.error, 0.08) : "transparent"; border.width: 1; border.color: Theme.error }
+            contentItem: Row {
+                spacing: 8
+                leftPadding: 16
+                KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; size: 20; name: "delete-outline"; color: Theme.error }
+                Label { anchors.verticalCenter: parent.verticalCenter; text: removeButton.text; textFormat: Text.PlainText; color: Theme.error; font.bold: true }
+            }
             onClicked: panel.screen.removeSelectedLandmark()
         }
     }

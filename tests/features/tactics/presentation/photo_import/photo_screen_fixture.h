@@ -156,6 +156,8 @@ inline geometry::OrbitCameraState someCamera() {
     camera.azimuthDeg = 270;
     camera.elevationDeg = 40;
     camera.distanceM = 80;
+    camera.lookAtX = 34;
+    camera.lookAtY = 52.5;
     return camera;
 }
 

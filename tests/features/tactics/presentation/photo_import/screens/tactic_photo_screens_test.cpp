@@ -222,6 +222,17 @@ TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
         ASSERT_TRUE(waitUntil([&] { return !create->isEnabled(); }));
         screen.model->selectLandmark("football.centre_spot");
         screen.shoot("photo-review-checklist");
+        // The rest of the review column and the preview, further down the page.
+        if (QQuickItem* panel = screen.visible("ai-photo-preview-panel")) {
+            for (QQuickItem* up = panel->parentItem(); up != nullptr; up = up->parentItem()) {
+                if (up->inherits("QQuickFlickable")) {
+                    up->setProperty("contentY", std::max(0.0, up->property("contentHeight").toDouble() -
+                                                                  up->height()));
+                    break;
+                }
+            }
+            screen.shoot("photo-review-preview");
+        }
         ASSERT_TRUE(waitUntil([&] { return screen.item("alignment-move") != nullptr; }));
         screen.model->setPlayerTeam("b2", "b");
         ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }));
