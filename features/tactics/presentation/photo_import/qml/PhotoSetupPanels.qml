@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Tactics.Photo
 
@@ -13,6 +14,7 @@ Column {
     readonly property var view: screen ? screen.view : ({})
     readonly property var sideLabels: [Catalog.strings.aiPhotoUnknown, Catalog.strings.matchesTeamA, Catalog.strings.matchesTeamB]
     readonly property var sideKeys: ["unknown", "a", "b"]
+    readonly property var blockItems: (view.blockPlayerIds || []).map((id, i) => ({ value: id, text: view.blockPlayerLabels[i] }))
     spacing: 10
 
     PhotoPanel {
@@ -27,13 +29,13 @@ Column {
             onTextEdited: panels.screen.setName(text)
         }
         Item { width: 1; height: 12 }
-        Label { text: Catalog.strings.aiPhotoOwnTeam; font.pixelSize: 12; color: Theme.mutedText }
-        ComboBox {
-            objectName: "ai-photo-own-team"
+        AppDropdown {
+            key: "ai-photo-own-team"
             width: parent.width
-            model: panels.view.ownTeamChoices
-            currentIndex: panels.view.ownTeam === "b" ? 1 : 0
-            onActivated: index => panels.screen.setOwnTeam(index === 1 ? "b" : "a")
+            label: Catalog.strings.aiPhotoOwnTeam
+            items: [{ value: "a", text: panels.view.ownTeamChoices[0] || "" }, { value: "b", text: panels.view.ownTeamChoices[1] || "" }]
+            value: panels.view.ownTeam
+            onPicked: value => panels.screen.setOwnTeam(value)
         }
         Item { width: 1; height: 12 }
     }
@@ -58,12 +60,13 @@ Column {
             Column {
                 visible: panels.view.addingPlayer
                 width: parent.width
-                ComboBox {
-                    objectName: "ai-photo-new-player-side"
+                AppDropdown {
+                    key: "ai-photo-new-player-side"
                     width: parent.width
-                    model: [Catalog.strings.matchesTeamA, Catalog.strings.matchesTeamB]
-                    currentIndex: panels.view.newPlayerTeam === "b" ? 1 : 0
-                    onActivated: index => panels.screen.setNewPlayerTeam(index === 1 ? "b" : "a")
+                    label: Catalog.strings.aiPhotoUnknown
+                    items: [{ value: "a", text: panels.sideLabels[1] }, { value: "b", text: panels.sideLabels[2] }]
+                    value: panels.view.newPlayerTeam
+                    onPicked: value => panels.screen.setNewPlayerTeam(value)
                 }
                 CheckBox {
                     objectName: "ai-photo-new-player-goalkeeper"
@@ -102,13 +105,14 @@ Column {
                         color: Theme.onSurface
                         MouseArea { anchors.fill: parent; onClicked: panels.screen.selectPlayer(playerRow.playerId) }
                     }
-                    ComboBox {
+                    AppDropdown {
                         id: sideChoice
-                        objectName: "photo-player-side-" + playerRow.playerId
+                        key: "photo-player-side-" + playerRow.playerId
                         width: 130
-                        model: panels.sideLabels
-                        currentIndex: Math.max(0, panels.sideKeys.indexOf(playerRow.team))
-                        onActivated: index => panels.screen.setPlayerTeam(playerRow.playerId, panels.sideKeys[index])
+                        height: 44
+                        items: panels.sideKeys.map((side, i) => ({ value: side, text: panels.sideLabels[i] }))
+                        value: playerRow.team
+                        onPicked: value => panels.screen.setPlayerTeam(playerRow.playerId, value)
                     }
                 }
             }
@@ -190,21 +194,20 @@ Column {
             topPadding: 10
             spacing: 10
             Label { width: parent.width; text: Catalog.strings.aiPhotoBlockHelp; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.mutedText }
-            Label { text: Catalog.strings.aiPhotoBlockApex; font.pixelSize: 12; color: Theme.mutedText }
-            ComboBox {
-                objectName: "block:" + panels.screen.selectedBlock + ":sourcePlayerId:" + panels.view.blockSource
-                width: parent.width
-                model: panels.view.blockPlayerLabels
-                currentIndex: Math.max(0, panels.view.blockPlayerIds.indexOf(panels.view.blockSource))
-                onActivated: index => panels.screen.setBlockSource(panels.view.blockPlayerIds[index])
-            }
-            Label { text: Catalog.strings.aiPhotoBlockSecond; font.pixelSize: 12; color: Theme.mutedText }
-            ComboBox {
-                objectName: "block:" + panels.screen.selectedBlock + ":targetPlayerId:" + panels.view.blockTarget
-                width: parent.width
-                model: panels.view.blockPlayerLabels
-                currentIndex: Math.max(0, panels.view.blockPlayerIds.indexOf(panels.view.blockTarget))
-                onActivated: index => panels.screen.setBlockTarget(panels.view.blockPlayerIds[index])
+            // Built anew with each value, so that a zone changed elsewhere (a dragged tip) shows here.
+            Repeater {
+                model: [{ entry: "sourcePlayerId", label: Catalog.strings.aiPhotoBlockApex, value: panels.view.blockSource },
+                        { entry: "targetPlayerId", label: Catalog.strings.aiPhotoBlockSecond, value: panels.view.blockTarget }]
+                delegate: AppDropdown {
+                    required property var modelData
+                    key: "block:" + panels.screen.selectedBlock + ":" + modelData.entry + ":" + modelData.value
+                    width: parent ? parent.width : 300
+                    label: modelData.label
+                    items: panels.blockItems
+                    value: modelData.value
+                    onPicked: value => modelData.entry === "sourcePlayerId" ? panels.screen.setBlockSource(value)
+                                                                            : panels.screen.setBlockTarget(value)
+                }
             }
             Label { visible: panels.view.blockSource !== "" && panels.view.blockTarget !== ""; text: Catalog.strings.aiPhotoBlockBase; font.pixelSize: 12; color: Theme.mutedText }
             Slider {
