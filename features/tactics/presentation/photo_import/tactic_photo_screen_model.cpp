@@ -9,6 +9,7 @@
 #include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
 #include "core/text/utf16.h"
+#include "features/field_views/presentation/rules/field_reference_groups.h"
 #include "features/tactics/presentation/photo_import/tactic_photo_messages.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -510,16 +511,31 @@ void TacticPhotoScreenModel::rebuild() {
             view.flaggedLabels << qt("L" + std::to_string(numberOf(code).value_or(0)) + " · " +
                                      detail_photo_model::landmarkName(l, sport, code));
         }
-        for (std::size_t i = 0; i < scene->landmarks.size(); ++i) {
-            const std::string& code = scene->landmarks[i].landmarkCode;
-            view.landmarkChips << qt("L" + std::to_string(i + 1));
-            view.landmarkChipCodes << qt(code);
-            view.landmarkChipNames << qt(detail_photo_model::landmarkName(l, sport, code));
+        const auto& sportLandmarks = sports::SportRegistry::require(sport).pitch().landmarks;
+        std::vector<sports::SportLandmark> placedLandmarks;
+        for (const sports::SportLandmark& landmark : sportLandmarks) {
+            if (numberOf(landmark.code)) {
+                placedLandmarks.push_back(landmark);
+            }
         }
-        for (const sports::SportLandmark& landmark :
-             sports::SportRegistry::require(sport).pitch().landmarks) {
-            view.landmarkChoiceCodes << qt(landmark.code);
-            view.landmarkChoiceNames << qt(CatalogLabels::landmark(l, landmark.code, landmark.label));
+        for (const field_views::FieldReferenceGroup& group :
+             field_views::groupFieldReferences(placedLandmarks)) {
+            view.landmarkGroupLabels << qt(group.label(l));
+            for (const sports::SportLandmark& landmark : group.landmarks) {
+                view.landmarkChipGroups << static_cast<int>(view.landmarkGroupLabels.size() - 1);
+                view.landmarkChips << qt("L" + std::to_string(*numberOf(landmark.code)));
+                view.landmarkChipCodes << qt(landmark.code);
+                view.landmarkChipNames << qt(CatalogLabels::landmark(l, landmark.code, landmark.label));
+            }
+        }
+        for (const field_views::FieldReferenceGroup& group :
+             field_views::groupFieldReferences(sportLandmarks)) {
+            view.landmarkChoiceCodes << QString();
+            view.landmarkChoiceNames << qt(group.label(l));
+            for (const sports::SportLandmark& landmark : group.landmarks) {
+                view.landmarkChoiceCodes << qt(landmark.code);
+                view.landmarkChoiceNames << qt(CatalogLabels::landmark(l, landmark.code, landmark.label));
+            }
         }
         if (const auto& code = s.selectedLandmark()) {
             view.selectedLandmark = qt(*code);

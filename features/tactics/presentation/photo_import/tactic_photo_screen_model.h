@@ -67,11 +67,15 @@ struct TacticPhotoScreenView {
     Q_PROPERTY(QString selectedPlayer MEMBER selectedPlayer)
     Q_PROPERTY(QString selectedPlayerTitle MEMBER selectedPlayerTitle)
     Q_PROPERTY(QString selectedPlayerSide MEMBER selectedPlayerSide)
-    /// The placed landmarks as "L<n>" chips, with their codes and names.
+    /// The placed landmarks as "L<n>" chips, with their codes and names, grouped by where they lie
+    /// on the pitch (end A first): each chip's group index into `landmarkGroupLabels`.
+    Q_PROPERTY(QStringList landmarkGroupLabels MEMBER landmarkGroupLabels)
+    Q_PROPERTY(QList<int> landmarkChipGroups MEMBER landmarkChipGroups)
     Q_PROPERTY(QStringList landmarkChips MEMBER landmarkChips)
     Q_PROPERTY(QStringList landmarkChipCodes MEMBER landmarkChipCodes)
     Q_PROPERTY(QStringList landmarkChipNames MEMBER landmarkChipNames)
-    /// Every landmark of the sport, for the landmark choice.
+    /// Every landmark of the sport, for the landmark choice, grouped the same way: a heading entry
+    /// (its code empty) before each group's landmarks.
     Q_PROPERTY(QStringList landmarkChoiceCodes MEMBER landmarkChoiceCodes)
     Q_PROPERTY(QStringList landmarkChoiceNames MEMBER landmarkChoiceNames)
     Q_PROPERTY(QString markersSubtitle MEMBER markersSubtitle)
@@ -138,6 +142,8 @@ public:
     QString selectedPlayer;
     QString selectedPlayerTitle;
     QString selectedPlayerSide;
+    QStringList landmarkGroupLabels;
+    QList<int> landmarkChipGroups;
     QStringList landmarkChips;
     QStringList landmarkChipCodes;
     QStringList landmarkChipNames;

@@ -19,35 +19,53 @@ PhotoPanel {
 
     Rectangle {
         width: parent.width
-        height: chips.implicitHeight + 20
+        height: groups.implicitHeight
         radius: 12
         color: "transparent"
         border.width: 1
         border.color: Theme.outlineVariant
-        Flow {
-            id: chips
-            x: 12; y: 10
+        Column {
+            id: groups
+            x: 12
             width: parent.width - 24
-            spacing: 6
             Repeater {
-                model: panel.view.landmarkChips
-                delegate: Rectangle {
-                    id: chip
+                model: panel.view.landmarkGroupLabels
+                delegate: Flow {
+                    id: group
                     required property int index
                     required property string modelData
-                    readonly property string code: panel.view.landmarkChipCodes[index]
-                    readonly property bool selected: code === panel.view.selectedLandmark
-                    objectName: "alignment-chip-" + code
-                    width: chipText.implicitWidth + 24
-                    height: 30
-                    radius: 15
-                    color: selected ? "#8B2CFF" : "transparent"
-                    border.width: 1
-                    border.color: "#8B2CFF"
-                    ToolTip.visible: chipMouse.containsMouse
-                    ToolTip.text: panel.view.landmarkChipNames[index]
-                    Label { id: chipText; anchors.centerIn: parent; text: (chip.selected ? "✓ " : "") + chip.modelData; font.bold: true; color: chip.selected ? "white" : "#8B2CFF" }
-                    MouseArea { id: chipMouse; anchors.fill: parent; hoverEnabled: true; onClicked: panel.screen.selectLandmark(chip.code) }
+                    readonly property bool sideBySide: width >= 240
+                    width: groups.width
+                    topPadding: 10
+                    bottomPadding: 10
+                    spacing: sideBySide ? 12 : 6
+                    Label { width: group.sideBySide ? (group.width - 12) / 2 : group.width; text: group.modelData; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.onSurface }
+                    Flow {
+                        width: group.sideBySide ? (group.width - 12) / 2 : group.width
+                        spacing: 6
+                        Repeater {
+                            model: panel.view.landmarkChips
+                            delegate: Rectangle {
+                                id: chip
+                                required property int index
+                                required property string modelData
+                                readonly property string code: panel.view.landmarkChipCodes[index]
+                                readonly property bool selected: code === panel.view.selectedLandmark
+                                visible: panel.view.landmarkChipGroups[index] === group.index
+                                objectName: "alignment-chip-" + code
+                                width: visible ? chipText.implicitWidth + 24 : 0
+                                height: visible ? 30 : 0
+                                radius: 15
+                                color: selected ? "#8B2CFF" : "transparent"
+                                border.width: 1
+                                border.color: "#8B2CFF"
+                                ToolTip.visible: chipMouse.containsMouse
+                                ToolTip.text: panel.view.landmarkChipNames[index]
+                                Label { id: chipText; anchors.centerIn: parent; text: (chip.selected ? "✓ " : "") + chip.modelData; font.bold: true; color: chip.selected ? "white" : "#8B2CFF" }
+                                MouseArea { id: chipMouse; anchors.fill: parent; hoverEnabled: true; onClicked: panel.screen.selectLandmark(chip.code) }
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -57,6 +75,16 @@ PhotoPanel {
         objectName: "landmark:" + panel.view.selectedLandmark
         width: parent.width
         model: panel.view.landmarkChoiceNames
+        popup.height: Math.min(420, popup.contentItem.implicitHeight + 16)
+        delegate: ItemDelegate {
+            id: entry
+            required property int index
+            required property string modelData
+            readonly property bool heading: panel.view.landmarkChoiceCodes[index] === ""
+            width: ListView.view ? ListView.view.width : 300
+            enabled: !heading
+            contentItem: Label { text: modelData; textFormat: Text.PlainText; elide: Text.ElideRight; font.bold: entry.heading; color: entry.heading ? Theme.primary : Theme.onSurface }
+        }
         displayText: panel.view.selectedLandmark !== "" ? panel.view.selectedLandmarkName : Catalog.strings.aiPhotoLandmark
         currentIndex: panel.view.landmarkChoiceCodes.indexOf(panel.view.selectedLandmark)
         onActivated: index => panel.screen.selectLandmark(panel.view.landmarkChoiceCodes[index])

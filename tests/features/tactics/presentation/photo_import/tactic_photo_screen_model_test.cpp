@@ -63,7 +63,9 @@ TEST(TacticPhotoScreenModel, TheViewFollowsTheStagesAndTheCreateBarStatus) {
     EXPECT_EQ(model.view().createStatus.toStdString(), fakes.l->aiPhotoReadyToCreate());
     EXPECT_TRUE(model.view().canCreate);
     EXPECT_TRUE(model.view().checklistReady);
-    EXPECT_EQ(model.view().landmarkChips, (QStringList{"L1", "L2", "L3", "L4", "L5"}));
+    // Grouped by where they lie, end A first: the centre spot (L5) before the far corners.
+    EXPECT_EQ(model.view().landmarkChips, (QStringList{"L1", "L2", "L5", "L3", "L4"}));
+    EXPECT_EQ(model.view().landmarkGroupLabels.size(), 5);
 
     // Unchanged state emits nothing.
     changed.clear();
