@@ -39,6 +39,31 @@ void PhotoScreenPaintedItem::setScreen(QObject* screen) {
     Q_EMIT followedChanged();
 }
 
+void PhotoScreenPaintedItem::paintedDots(int dots) {
+    _dotCount = dots;
+    Q_EMIT painted();
+}
+
+namespace detail_photo_items {
+
+/// The scene's calibration, none when it does not calibrate.
+std::optional<mapping::HomographyResult> calibrationOf(const PhotoScene& scene) {
+    try {
+        return scene.calibrate();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+QColor sideColor(const std::string& team, bool greyWithoutSide) {
+    if (team == "a") {
+        return {0x40, 0xC4, 0xFF};
+    }
+    return team == "b" || !greyWithoutSide ? QColor(0xFF, 0xAB, 0x40) : QColor(0x9E, 0x9E, 0x9E);
+}
+
+}  // namespace detail_photo_items
+
 PhotoImageItem::PhotoImageItem(QQuickItem* parent) : PhotoScreenPaintedItem(Follows::photo, parent) {}
 
 void PhotoImageItem::setFit(bool fit) {
@@ -71,9 +96,8 @@ PhotoPitchPreviewItem::PhotoPitchPreviewItem(QQuickItem* parent)
     : PhotoScreenPaintedItem(Follows::scene, parent) {}
 
 void PhotoPitchPreviewItem::paint(QPainter* painter) {
-    _dotCount = 0;
     if (model() == nullptr || !model()->state().scene()) {
-        Q_EMIT painted();
+        paintedDots(0);
         return;
     }
     const PhotoScene& scene = *model()->state().scene();
@@ -87,15 +111,10 @@ void PhotoPitchPreviewItem::paint(QPainter* painter) {
     painter->drawRect(field);
     painter->setPen(QPen(QColor(255, 255, 255, static_cast<int>(0.30 * 255)), 0));
     painter->drawLine(QPointF(field.left(), field.center().y()), QPointF(field.right(), field.center().y()));
-    std::optional<mapping::HomographyResult> calibration;
-    try {
-        calibration = scene.calibrate();
-    } catch (...) {
-        Q_EMIT painted();
-        return;
-    }
+    const std::optional<mapping::HomographyResult> calibration = detail_photo_items::calibrationOf(scene);
+    int dots = 0;
     painter->setPen(Qt::NoPen);
-    for (const PhotoPlayer& player : scene.players) {
+    for (const PhotoPlayer& player : calibration ? scene.players : std::vector<PhotoPlayer>{}) {
         if (!player.included) {
             continue;
         }
@@ -105,37 +124,29 @@ void PhotoPitchPreviewItem::paint(QPainter* painter) {
         } catch (...) {
             continue;  // off the pitch: not drawn
         }
-        const QColor color = player.team == "a"   ? QColor(0x40, 0xC4, 0xFF)
-                             : player.team == "b" ? QColor(0xFF, 0xAB, 0x40)
-                                                  : QColor(0x9E, 0x9E, 0x9E);
-        painter->setBrush(color);
+        painter->setBrush(detail_photo_items::sideColor(player.team, true));
         painter->drawEllipse(
             QPointF(field.left() + p.x * field.width(), field.bottom() - p.y * field.height()), 5, 5);
-        ++_dotCount;
+        ++dots;
     }
-    Q_EMIT painted();
+    paintedDots(dots);
 }
 
 PhotoCameraObjectsItem::PhotoCameraObjectsItem(QQuickItem* parent)
     : PhotoScreenPaintedItem(Follows::scene, parent) {}
 
 void PhotoCameraObjectsItem::paint(QPainter* painter) {
-    _dotCount = 0;
     const TacticPhotoScreenState* state = model() != nullptr ? &model()->state() : nullptr;
     const std::optional<geometry::OrbitCameraState> framed = state ? state->previewCamera() : std::nullopt;
-    if (!framed) {
-        Q_EMIT painted();
+    const std::optional<mapping::HomographyResult> calibration =
+        framed ? detail_photo_items::calibrationOf(*state->scene()) : std::nullopt;
+    if (!calibration) {
+        paintedDots(0);
         return;
     }
     const PhotoScene& scene = *state->scene();
     const geometry::PitchCamera camera = sports::cameraForSport(*framed, scene.sport, 16.0 / 9.0);
-    std::optional<mapping::HomographyResult> calibration;
-    try {
-        calibration = scene.calibrate();
-    } catch (...) {
-        Q_EMIT painted();
-        return;
-    }
+    int dots = 0;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     const auto dot = [&](geometry::Point2 image, const QColor& color, double radius) {
@@ -144,7 +155,7 @@ void PhotoCameraObjectsItem::paint(QPainter* painter) {
             if (seen) {
                 painter->setBrush(color);
                 painter->drawEllipse(QPointF(seen->x * width(), seen->y * height()), radius, radius);
-                ++_dotCount;
+                ++dots;
             }
         } catch (...) {
             // Off the pitch: skipped.
@@ -152,7 +163,7 @@ void PhotoCameraObjectsItem::paint(QPainter* painter) {
     };
     for (const PhotoPlayer& player : scene.players) {
         if (player.included) {
-            dot(player.image, player.team == "a" ? QColor(0x40, 0xC4, 0xFF) : QColor(0xFF, 0xAB, 0x40), 5);
+            dot(player.image, detail_photo_items::sideColor(player.team, false), 5);
         }
     }
     if (state->includeBall()) {
@@ -160,7 +171,7 @@ void PhotoCameraObjectsItem::paint(QPainter* painter) {
             dot(*ball, Qt::white, 3);
         }
     }
-    Q_EMIT painted();
+    paintedDots(dots);
 }
 
 PhotoLandmarkMapItem::PhotoLandmarkMapItem(QQuickItem* parent)
@@ -171,7 +182,7 @@ void PhotoLandmarkMapItem::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xF2, 0xF4, 0xF7));
     if (model() == nullptr || !model()->state().scene()) {
-        Q_EMIT painted();
+        paintedDots(0);
         return;
     }
     const TacticPhotoScreenState& state = model()->state();
@@ -199,7 +210,7 @@ void PhotoLandmarkMapItem::paint(QPainter* painter) {
             }
         }
     }
-    Q_EMIT painted();
+    paintedDots(_dot.x() < 0 ? 0 : 1);
 }
 
 }  // namespace corvane::tactics

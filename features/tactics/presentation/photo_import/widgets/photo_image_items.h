@@ -17,23 +17,30 @@ class PhotoScreenPaintedItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QObject* screen READ screen WRITE setScreen NOTIFY screenChanged)
+    /// The dots painted last, for tests.
+    Q_PROPERTY(int dotCount READ dotCount NOTIFY painted)
 
 public:
     QObject* screen() const;
     void setScreen(QObject* screen);
+    int dotCount() const { return _dotCount; }
 
 Q_SIGNALS:
     void screenChanged();
     /// The followed part of the model changed.
     void followedChanged();
+    void painted();
 
 protected:
     enum class Follows { photo, scene };
     PhotoScreenPaintedItem(Follows follows, QQuickItem* parent);
     TacticPhotoScreenModel* model() const { return _screen.data(); }
+    /// Ends a paint that drew `dots` dots.
+    void paintedDots(int dots);
 
 private:
     Follows _follows;
+    int _dotCount = 0;
     QPointer<TacticPhotoScreenModel> _screen;
     QMetaObject::Connection _connection;
 };
@@ -67,20 +74,10 @@ private:
 class PhotoPitchPreviewItem : public corvane::tactics::PhotoScreenPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(PhotoPitchPreview)
-    /// The dots painted last, for tests.
-    Q_PROPERTY(int dotCount READ dotCount NOTIFY painted)
 
 public:
     explicit PhotoPitchPreviewItem(QQuickItem* parent = nullptr);
-
-    int dotCount() const { return _dotCount; }
     void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void painted();
-
-private:
-    int _dotCount = 0;
 };
 
 /// Over the camera preview's pitch: a dot per included player where the preview camera sees it
@@ -88,20 +85,10 @@ private:
 class PhotoCameraObjectsItem : public corvane::tactics::PhotoScreenPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(PhotoCameraObjects)
-    /// The dots painted last, for tests.
-    Q_PROPERTY(int dotCount READ dotCount NOTIFY painted)
 
 public:
     explicit PhotoCameraObjectsItem(QQuickItem* parent = nullptr);
-
-    int dotCount() const { return _dotCount; }
     void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void painted();
-
-private:
-    int _dotCount = 0;
 };
 
 /// The selected landmark's place on the sport's pitch seen from straight above: the pitch's lines
@@ -117,9 +104,6 @@ public:
 
     QPointF dot() const { return _dot; }
     void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void painted();
 
 private:
     QPointF _dot{-1, -1};

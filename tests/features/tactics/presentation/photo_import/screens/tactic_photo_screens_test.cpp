@@ -215,6 +215,11 @@ TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
         ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }));
         EXPECT_EQ(screen.visible("ai-photo-checklist-title")->property("text").toString().toStdString(),
                   screen.fakes.l->aiPhotoReadyToCreate());
+        // The preview draws the four players and the ball through the framed camera.
+        QQuickItem* objects = screen.item("ai-photo-camera-objects");
+        ASSERT_NE(objects, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return objects->property("dotCount").toInt() == 5; }))
+            << objects->property("dotCount").toInt();
         screen.shoot("photo-review-ready");
 
         // An open checklist: a player without side.
@@ -226,8 +231,8 @@ TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
         if (QQuickItem* panel = screen.visible("ai-photo-preview-panel")) {
             for (QQuickItem* up = panel->parentItem(); up != nullptr; up = up->parentItem()) {
                 if (up->inherits("QQuickFlickable")) {
-                    up->setProperty("contentY", std::max(0.0, up->property("contentHeight").toDouble() -
-                                                                  up->height()));
+                    up->setProperty("contentY",
+                                    std::max(0.0, up->property("contentHeight").toDouble() - up->height()));
                     break;
                 }
             }
