@@ -15,6 +15,7 @@
 
 #include "app/routing/app_router.h"
 #include "app/view_controller.h"
+#include "bench/support/camera_photo.h"
 #include "core/photo/photo_processor.h"
 #include "shared/qml_engine/engine_singleton.h"
 
@@ -102,23 +103,7 @@ void BM_ColdStartToFirstFrames(benchmark::State& state) {
 BENCHMARK(BM_ColdStartToFirstFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 QByteArray cameraPhoto() {
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (int band = 0; band < 3000; band += 20) {
-        painter.fillRect(0, band, 4000, 20, QColor::fromHsv((band / 20) % 360, 160, 200));
-    }
-    for (int i = 0; i < 400; ++i) {
-        painter.setPen(QColor::fromHsv((i * 37) % 360, 255, 255));
-        painter.drawLine(i * 10, 0, 4000 - i * 10, 3000);
-    }
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    writer.write(image);
-    return bytes;
+    return bench::cameraPhotoJpeg();
 }
 
 long peakRssKib() {

@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/support/peak_memory.h"
 #include "bench/support/standin_process.h"
 #include "core/backend/backend_client.h"
 #include "core/config/app_config.h"
@@ -52,20 +53,8 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// The peak resident memory since the last reset, in MB (Linux: VmHWM, reset through clear_refs).
-void resetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-double peakMemoryMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0;
-}
+using bench::peakMemoryMb;
+using bench::resetPeakMemory;
 
 /// The stand-in as a process of its own, with one user signed in through a backend client.
 struct SyncStandIn {

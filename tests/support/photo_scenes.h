@@ -91,7 +91,7 @@ inline OrderedJson maximalPhotoScene() {
     OrderedJson players = OrderedJson::array();
     for (int i = 0; i < 40; ++i) {
         players.push_back(photoPlayerJson("p" + std::to_string(i), i % 2 == 0 ? "a" : "b",
-                                          0.05 + 0.9 * (i % 8) / 7.0, 0.05 + 0.9 * (i / 8) / 4.0, i < 2));
+                                          0.15 + 0.7 * (i % 8) / 7.0, 0.15 + 0.7 * (i / 8) / 4.0, i < 2));
     }
     scene["players"] = players;
     OrderedJson arrows = OrderedJson::array();

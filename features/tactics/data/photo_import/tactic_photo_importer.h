@@ -36,7 +36,7 @@ public:
     /// The new tactic's id. Fails with a `CodedError` ("invalid_analysis", "workspace_denied",
     /// "sport_mismatch", "calibration_required", "team_required", "outside_pitch"), the homography
     /// fit's `ValidationException`, the write path's `AppException` or the database's error. The
-    /// scene is read, never changed, and must outlive the returned future.
+    /// request and the scene are copied at the call and never changed.
     QFuture<std::string> create(const TacticPhotoImportRequest& request, const PhotoScene& scene) const;
 
     const std::shared_ptr<AppDatabase>& database() const { return _database; }

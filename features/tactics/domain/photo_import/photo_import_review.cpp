@@ -7,21 +7,7 @@ namespace corvane::tactics {
 namespace photo_review_detail {
 
 const OrderedJson& fieldOf(const OrderedJson& row, const char* key) {
-    static const OrderedJson missing;
-    const auto found = row.find(key);
-    return found == row.end() ? missing : *found;
-}
-
-// Rows linked to a player who is not imported are dropped by the import, so they cannot block it.
-bool linksDroppedPlayer(const OrderedJson& row, const char* first, const char* second,
-                        const std::set<std::string>& kept) {
-    for (const char* key : {first, second}) {
-        const OrderedJson& value = fieldOf(row, key);
-        if (!value.is_null() && (!value.is_string() || !kept.contains(value.get<std::string>()))) {
-            return true;
-        }
-    }
-    return false;
+    return PhotoScene::entry(row, key);
 }
 
 }  // namespace photo_review_detail
@@ -63,8 +49,11 @@ PhotoImportReview::PhotoImportReview(const PhotoScene& scene, bool includeAnnota
     if (!includeAnnotations) {
         return;
     }
+    const auto isKept = [&kept](const std::string& id) {
+        return kept.contains(id);
+    };
     for (const OrderedJson& arrow : scene.arrows) {
-        if (linksDroppedPlayer(arrow, "startPlayerId", "endPlayerId", kept)) {
+        if (PhotoScene::linksDroppedPlayer(arrow, "startPlayerId", "endPlayerId", isKept)) {
             continue;
         }
         bool any = false;
@@ -81,7 +70,7 @@ PhotoImportReview::PhotoImportReview(const PhotoScene& scene, bool includeAnnota
         _outsideAnnotations += any ? 1 : 0;
     }
     for (const OrderedJson& note : scene.notes) {
-        if (linksDroppedPlayer(note, "sourcePlayerId", "targetPlayerId", kept)) {
+        if (PhotoScene::linksDroppedPlayer(note, "sourcePlayerId", "targetPlayerId", isKept)) {
             continue;
         }
         const OrderedJson& kind = fieldOf(note, "kind");
@@ -89,14 +78,7 @@ PhotoImportReview::PhotoImportReview(const PhotoScene& scene, bool includeAnnota
             continue;
         }
         try {
-            std::vector<Point2> vertices;
-            if (kind == "blocked") {
-                vertices = scene.blockVertices(note);
-            } else if (fieldOf(note, "vertices").is_array()) {
-                for (const OrderedJson& vertex : fieldOf(note, "vertices")) {
-                    vertices.push_back(PhotoScene::point(vertex));
-                }
-            }
+            const std::vector<Point2> vertices = scene.zoneVertices(note);
             bool any = false;
             if (vertices.size() == 3) {
                 for (const Point2 vertex : vertices) {

@@ -20,13 +20,6 @@ constexpr const char* kInvalid = "invalid_analysis";
     throw CodedError(kInvalid);
 }
 
-// A missing key reads as null, which every reader refuses like a wrong value.
-const OrderedJson& member(const OrderedJson& object, const char* key) {
-    static const OrderedJson missing;
-    const auto found = object.find(key);
-    return found == object.end() ? missing : *found;
-}
-
 bool isSet(const OrderedJson& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() && !found->is_null();
@@ -52,15 +45,16 @@ void checkPlayerLink(const OrderedJson& row, const char* key, const std::set<std
 std::vector<mapping::ReferencePoint> readLandmarks(const OrderedJson& scene, const sports::PitchSpec& pitch) {
     std::vector<mapping::ReferencePoint> landmarks;
     std::set<std::string> codes;
-    for (const OrderedJson& row : PhotoScene::rows(member(scene, "landmarks"), PhotoScene::kMaxLandmarks)) {
-        const std::string code = PhotoScene::text(member(row, "code"));
+    for (const OrderedJson& row :
+         PhotoScene::rows(PhotoScene::entry(scene, "landmarks"), PhotoScene::kMaxLandmarks)) {
+        const std::string code = PhotoScene::text(PhotoScene::entry(row, "code"));
         const auto landmark =
             std::find_if(pitch.landmarks.begin(), pitch.landmarks.end(),
                          [&](const sports::SportLandmark& each) { return each.code == code; });
         if (landmark == pitch.landmarks.end()) {
             invalid();
         }
-        const Point2 image = PhotoScene::point(member(row, "image"));
+        const Point2 image = PhotoScene::point(PhotoScene::entry(row, "image"));
         if (!codes.insert(code).second) {
             invalid();
         }
@@ -104,12 +98,13 @@ void remapMirrored(std::vector<mapping::ReferencePoint>& landmarks, const sports
 
 std::map<std::string, std::string> readTeams(const OrderedJson& scene) {
     std::map<std::string, std::string> teams;
-    for (const OrderedJson& row : PhotoScene::rows(member(scene, "teams"), PhotoScene::kMaxTeams)) {
-        const std::string id = PhotoScene::choice(member(row, "id"), kTeamIds);
+    for (const OrderedJson& row :
+         PhotoScene::rows(PhotoScene::entry(scene, "teams"), PhotoScene::kMaxTeams)) {
+        const std::string id = PhotoScene::choice(PhotoScene::entry(row, "id"), kTeamIds);
         if (teams.contains(id)) {
             invalid();
         }
-        teams.emplace(id, PhotoScene::text(member(row, "description")));
+        teams.emplace(id, PhotoScene::text(PhotoScene::entry(row, "description")));
     }
     return teams;
 }
@@ -118,21 +113,22 @@ std::vector<PhotoPlayer> readPlayers(const OrderedJson& scene,
                                      const std::map<std::string, std::string>& teams) {
     std::vector<PhotoPlayer> players;
     std::set<std::string> ids;
-    for (const OrderedJson& row : PhotoScene::rows(member(scene, "players"), PhotoScene::kMaxPlayers)) {
+    for (const OrderedJson& row :
+         PhotoScene::rows(PhotoScene::entry(scene, "players"), PhotoScene::kMaxPlayers)) {
         PhotoPlayer player;
-        player.team = PhotoScene::choice(member(row, "team"), kTeamKeys);
+        player.team = PhotoScene::choice(PhotoScene::entry(row, "team"), kTeamKeys);
         if (player.team != "unknown" && !teams.contains(player.team)) {
             invalid();
         }
-        const OrderedJson& goalkeeper = member(row, "goalkeeper");
+        const OrderedJson& goalkeeper = PhotoScene::entry(row, "goalkeeper");
         if (!goalkeeper.is_boolean()) {
             invalid();
         }
         player.goalkeeper = goalkeeper.get<bool>();
-        player.id = PhotoScene::text(member(row, "id"), PhotoScene::kMaxPlayerId);
-        player.label = PhotoScene::text(member(row, "label"), PhotoScene::kMaxLabel);
-        player.image = PhotoScene::point(member(row, "image"));
-        player.confidence = PhotoScene::unit(member(row, "confidence"));
+        player.id = PhotoScene::text(PhotoScene::entry(row, "id"), PhotoScene::kMaxPlayerId);
+        player.label = PhotoScene::text(PhotoScene::entry(row, "label"), PhotoScene::kMaxLabel);
+        player.image = PhotoScene::point(PhotoScene::entry(row, "image"));
+        player.confidence = PhotoScene::unit(PhotoScene::entry(row, "confidence"));
         if (player.id.empty() || !ids.insert(player.id).second) {
             invalid();
         }
@@ -142,10 +138,11 @@ std::vector<PhotoPlayer> readPlayers(const OrderedJson& scene,
 }
 
 std::vector<OrderedJson> readArrows(const OrderedJson& scene, const std::set<std::string>& playerIds) {
-    std::vector<OrderedJson> arrows = PhotoScene::rows(member(scene, "arrows"), PhotoScene::kMaxArrows);
+    std::vector<OrderedJson> arrows =
+        PhotoScene::rows(PhotoScene::entry(scene, "arrows"), PhotoScene::kMaxArrows);
     for (const OrderedJson& row : arrows) {
-        PhotoScene::choice(member(row, "kind"), kArrowKinds);
-        const OrderedJson& points = member(row, "points");
+        PhotoScene::choice(PhotoScene::entry(row, "kind"), kArrowKinds);
+        const OrderedJson& points = PhotoScene::entry(row, "points");
         if (!points.is_array() || points.size() < PhotoScene::kMinArrowPoints ||
             points.size() > PhotoScene::kMaxArrowPoints) {
             invalid();
@@ -153,7 +150,7 @@ std::vector<OrderedJson> readArrows(const OrderedJson& scene, const std::set<std
         for (const OrderedJson& point : points) {
             PhotoScene::point(point);
         }
-        PhotoScene::color(member(row, "color"));
+        PhotoScene::color(PhotoScene::entry(row, "color"));
         checkPlayerLink(row, "startPlayerId", playerIds);
         checkPlayerLink(row, "endPlayerId", playerIds);
     }
@@ -161,12 +158,13 @@ std::vector<OrderedJson> readArrows(const OrderedJson& scene, const std::set<std
 }
 
 std::vector<OrderedJson> readNotes(const OrderedJson& scene, const std::set<std::string>& playerIds) {
-    std::vector<OrderedJson> notes = PhotoScene::rows(member(scene, "notes"), PhotoScene::kMaxNotes);
+    std::vector<OrderedJson> notes =
+        PhotoScene::rows(PhotoScene::entry(scene, "notes"), PhotoScene::kMaxNotes);
     for (const OrderedJson& row : notes) {
-        const std::string kind = PhotoScene::choice(member(row, "kind"), kNoteKinds);
-        PhotoScene::text(member(row, "text"));
-        PhotoScene::point(member(row, "image"));
-        PhotoScene::color(member(row, "color"));
+        const std::string kind = PhotoScene::choice(PhotoScene::entry(row, "kind"), kNoteKinds);
+        PhotoScene::text(PhotoScene::entry(row, "text"));
+        PhotoScene::point(PhotoScene::entry(row, "image"));
+        PhotoScene::color(PhotoScene::entry(row, "color"));
         if (isSet(row, "vertices")) {
             const OrderedJson& vertices = row["vertices"];
             if (kind != "blocked" || !vertices.is_array() || vertices.size() != 3) {
@@ -176,8 +174,8 @@ std::vector<OrderedJson> readNotes(const OrderedJson& scene, const std::set<std:
                 PhotoScene::point(vertex);
             }
         }
-        if (PhotoScene::unit(member(row, "width")) < PhotoScene::kMinNoteSize ||
-            PhotoScene::unit(member(row, "height")) < PhotoScene::kMinNoteSize) {
+        if (PhotoScene::unit(PhotoScene::entry(row, "width")) < PhotoScene::kMinNoteSize ||
+            PhotoScene::unit(PhotoScene::entry(row, "height")) < PhotoScene::kMinNoteSize) {
             invalid();
         }
         checkPlayerLink(row, "targetPlayerId", playerIds);
@@ -195,7 +193,7 @@ bool isHexDigit(char c) {
 using namespace photo_scene_detail;
 
 PhotoScene PhotoScene::parse(const OrderedJson& scene, std::string_view sportId, double aspect) {
-    const OrderedJson& replySport = scene.is_object() ? member(scene, "sport") : OrderedJson();
+    const OrderedJson& replySport = scene.is_object() ? PhotoScene::entry(scene, "sport") : OrderedJson();
     if (!replySport.is_string() || replySport.get<std::string>() != sportId ||
         !sports::SportRegistry::isImplemented(sportId) || !std::isfinite(aspect) || aspect <= 0.0) {
         throw CodedError("sport_mismatch");
@@ -216,19 +214,19 @@ PhotoScene PhotoScene::parse(const OrderedJson& scene, std::string_view sportId,
     result.arrows = readArrows(scene, playerIds);
     result.notes = readNotes(scene, playerIds);
 
-    const OrderedJson& warnings = member(scene, "warnings");
+    const OrderedJson& warnings = PhotoScene::entry(scene, "warnings");
     if (!warnings.is_array() || warnings.size() > kMaxWarnings) {
         invalid();
     }
-    const std::string category = text(member(scene, "category"), kMaxCategory);
-    result.title = text(member(scene, "title"), kMaxTitle);
+    const std::string category = text(PhotoScene::entry(scene, "category"), kMaxCategory);
+    result.title = text(PhotoScene::entry(scene, "title"), kMaxTitle);
     const auto& categories = profile.taxonomy().categories;
     const bool known =
         std::any_of(categories.begin(), categories.end(),
                     [&](const sports::TacticCatalogOption& option) { return option.id == category; });
     result.category = known ? category : categories.front().id;
 
-    unit(member(scene, "confidence"));
+    unit(PhotoScene::entry(scene, "confidence"));
     if (isSet(scene, "ball")) {
         result.ball = point(scene["ball"]);
     }
@@ -319,7 +317,7 @@ Point2 PhotoScene::point(const OrderedJson& value) {
     if (!value.is_object()) {
         invalid();
     }
-    return {unit(member(value, "x")), unit(member(value, "y"))};
+    return {unit(PhotoScene::entry(value, "x")), unit(PhotoScene::entry(value, "y"))};
 }
 
 std::uint32_t PhotoScene::color(const OrderedJson& value) {
@@ -346,6 +344,28 @@ std::string PhotoScene::text(const OrderedJson& value, std::size_t maxLength) {
         invalid();
     }
     return value.get<std::string>();
+}
+
+const OrderedJson& PhotoScene::entry(const OrderedJson& row, const char* key) {
+    static const OrderedJson missing;
+    const auto found = row.find(key);
+    return found == row.end() ? missing : *found;
+}
+
+std::optional<std::string> PhotoScene::linkedPlayerId(const OrderedJson& row, const char* key) {
+    const OrderedJson& value = entry(row, key);
+    return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
+}
+
+bool PhotoScene::linksDroppedPlayer(const OrderedJson& row, const char* first, const char* second,
+                                    const std::function<bool(const std::string&)>& kept) {
+    for (const char* key : {first, second}) {
+        const OrderedJson& value = entry(row, key);
+        if (!value.is_null() && (!value.is_string() || !kept(value.get<std::string>()))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<OrderedJson> PhotoScene::rows(const OrderedJson& value, std::size_t maxCount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -144,6 +145,13 @@ struct PhotoScene {
     static std::string text(const OrderedJson& value, std::size_t maxLength = kMaxText);
     /// Copies of a list of at most `maxCount` JSON objects.
     static std::vector<OrderedJson> rows(const OrderedJson& value, std::size_t maxCount);
+    /// A row's entry; null when the key is missing.
+    static const OrderedJson& entry(const OrderedJson& row, const char* key);
+    /// The player id a row links under `key`; none when absent, null or not a text.
+    static std::optional<std::string> linkedPlayerId(const OrderedJson& row, const char* key);
+    /// Whether the row links, under either key, a player who is not kept: the import drops such rows.
+    static bool linksDroppedPlayer(const OrderedJson& row, const char* first, const char* second,
+                                   const std::function<bool(const std::string&)>& kept);
 
     // Geometry against the pitch.
     /// The landmarks' homography. Fails with "calibration_required" (mirrored, rms above 0.035 or a
@@ -173,6 +181,9 @@ struct PhotoScene {
     /// The photo triangle of a "blocked" note, tip first: the lane wedge between its linked players
     /// when the photo calibrates, else its stored or box triangle with the tip on its source player.
     std::vector<Point2> blockVertices(const OrderedJson& note) const;
+    /// The triangle of a zone note as the review and the import see it: `blockVertices` for a
+    /// "blocked" note, its own "vertices" (when a list of points) otherwise.
+    std::vector<Point2> zoneVertices(const OrderedJson& note) const;
     /// Links the zone to a player of the scene (or to none) as its source, moving the nearest vertex
     /// to the front onto the player, and stores the triangle in "vertices".
     void attachBlock(OrderedJson& note, const std::optional<std::string>& playerId) const;

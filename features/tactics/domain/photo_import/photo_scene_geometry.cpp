@@ -41,17 +41,6 @@ bool fitIsTight(const mapping::HomographyResult& fit) {
                        [](double residual) { return residual <= PhotoScene::kCalibrationResidualLimit; });
 }
 
-const OrderedJson& memberOrNull(const OrderedJson& object, const char* key) {
-    static const OrderedJson missing;
-    const auto found = object.find(key);
-    return found == object.end() ? missing : *found;
-}
-
-std::optional<std::string> linkedId(const OrderedJson& note, const char* key) {
-    const OrderedJson& value = memberOrNull(note, key);
-    return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
-}
-
 OrderedJson verticesJson(std::span<const Point2> vertices) {
     OrderedJson list = OrderedJson::array();
     for (const Point2 vertex : vertices) {
@@ -281,11 +270,11 @@ geometry::OrbitCameraState PhotoScene::frameCamera(const geometry::OrbitCameraSt
 }
 
 std::vector<Point2> PhotoScene::blockVertices(const OrderedJson& note) const {
-    const Point2 centre = point(memberOrNull(note, "image"));
-    const double width = unit(memberOrNull(note, "width"));
-    const double height = unit(memberOrNull(note, "height"));
+    const Point2 centre = point(entry(note, "image"));
+    const double width = unit(entry(note, "width"));
+    const double height = unit(entry(note, "height"));
     std::vector<Point2> vertices;
-    const OrderedJson& stored = memberOrNull(note, "vertices");
+    const OrderedJson& stored = entry(note, "vertices");
     if (stored.is_array() && stored.size() == 3) {
         for (const OrderedJson& vertex : stored) {
             vertices.push_back(point(vertex));
@@ -298,14 +287,14 @@ std::vector<Point2> PhotoScene::blockVertices(const OrderedJson& note) const {
                     {clamp01(centre.x - width / 2.0), clamp01(centre.y + height / 2.0)},
                     {clamp01(centre.x + width / 2.0), clamp01(centre.y + height / 2.0)}};
     }
-    const auto sourceId = linkedId(note, "sourcePlayerId");
-    const auto targetId = linkedId(note, "targetPlayerId");
+    const auto sourceId = linkedPlayerId(note, "sourcePlayerId");
+    const auto targetId = linkedPlayerId(note, "targetPlayerId");
     const PhotoPlayer* source = sourceId ? includedPlayer(*sourceId) : nullptr;
     const PhotoPlayer* target = targetId ? includedPlayer(*targetId) : nullptr;
     if (source && target) {
         try {
             const mapping::HomographyResult calibration = calibrate();
-            const OrderedJson& cover = memberOrNull(note, "coverRadius");
+            const OrderedJson& cover = entry(note, "coverRadius");
             const double coverRadius = cover.is_number() ? cover.get<double>() : kDefaultCoverRadius;
             const auto wedge = BlockedLane::wedge(toPitch(source->image, calibration),
                                                   toPitch(target->image, calibration), coverRadius);
@@ -320,6 +309,20 @@ std::vector<Point2> PhotoScene::blockVertices(const OrderedJson& note) const {
     }
     if (source) {
         vertices[0] = source->image;
+    }
+    return vertices;
+}
+
+std::vector<Point2> PhotoScene::zoneVertices(const OrderedJson& note) const {
+    if (entry(note, "kind") == "blocked") {
+        return blockVertices(note);
+    }
+    std::vector<Point2> vertices;
+    const OrderedJson& stored = entry(note, "vertices");
+    if (stored.is_array()) {
+        for (const OrderedJson& vertex : stored) {
+            vertices.push_back(point(vertex));
+        }
     }
     return vertices;
 }
@@ -342,7 +345,7 @@ void PhotoScene::attachBlock(OrderedJson& note, const std::optional<std::string>
                         vertices.begin() + static_cast<std::ptrdiff_t>(nearest) + 1);
             vertices[0] = player->image;
         }
-        if (linkedId(note, "targetPlayerId") == playerId) {
+        if (linkedPlayerId(note, "targetPlayerId") == playerId) {
             note["targetPlayerId"] = nullptr;
         }
     }
@@ -351,14 +354,14 @@ void PhotoScene::attachBlock(OrderedJson& note, const std::optional<std::string>
 
 void PhotoScene::orientBlocks() {
     for (OrderedJson& note : notes) {
-        if (memberOrNull(note, "kind") != "blocked") {
+        if (entry(note, "kind") != "blocked") {
             continue;
         }
-        std::optional<std::string> id = linkedId(note, "sourcePlayerId");
+        std::optional<std::string> id = linkedPlayerId(note, "sourcePlayerId");
         if (!id) {
-            id = linkedId(note, "targetPlayerId");
+            id = linkedPlayerId(note, "targetPlayerId");
         }
-        if (!id && memberOrNull(note, "vertices").is_array()) {
+        if (!id && entry(note, "vertices").is_array()) {
             const std::vector<Point2> triangle = blockVertices(note);
             std::vector<std::pair<double, const PhotoPlayer*>> nearby;
             for (const auto& player : players) {

@@ -3,7 +3,9 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/coded_error.h"
 #include "core/mapping/homography.h"
+#include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
+#include "core/sports/sport_registry.h"
 #include "features/tactics/domain/notes/board_note_zone.h"
 #include "features/tactics/domain/photo_import/photo_scene.h"
 #include "tests/support/photo_scenes.h"
@@ -114,6 +116,27 @@ TEST(PhotoSceneCamera, AMatchIsApproximateExactlyWhenTheCameraMissesTheLandmarks
     PhotoScene empty = scene;
     empty.landmarks.clear();
     EXPECT_FALSE(empty.cameraMatches(match.camera));
+}
+
+TEST(PhotoSceneCamera, APhotoTakenByACameraIsMatchedWithoutApproximation) {
+    // A 16:9 photo of the pitch seen by the broadcast camera: every landmark where that camera puts it.
+    const geometry::OrbitCameraState broadcast = sports::BuiltInFieldViews::broadcastCamera();
+    const auto view = sports::cameraForSport(broadcast, "football");
+    OrderedJson reply = testing::smallPhotoScene();
+    reply["landmarks"] = OrderedJson::array();
+    for (const auto& landmark : sports::SportRegistry::require("football").pitch().landmarks) {
+        const auto projected = view.projectCanonical(landmark.point);
+        if (projected && projected->x >= 0 && projected->x <= 1 && projected->y >= 0 && projected->y <= 1) {
+            reply["landmarks"].push_back(
+                {{"code", landmark.code}, {"image", testing::photoPointJson(*projected)}});
+        }
+    }
+    ASSERT_GE(reply["landmarks"].size(), 6u);
+    const PhotoScene scene = PhotoScene::parse(reply, "football", 16.0 / 9.0);
+    EXPECT_TRUE(scene.cameraMatches(broadcast));
+    const PhotoCameraMatch match = scene.matchCamera();
+    EXPECT_FALSE(match.approximate);
+    EXPECT_TRUE(scene.cameraMatches(match.camera));
 }
 
 TEST(PhotoSceneCamera, FramingKeepsEveryPointInsideTheBoxOrFallsBackToATopView) {
