@@ -191,7 +191,13 @@ TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
         ASSERT_TRUE(waitUntil([&] { return screen.visible("ai-photo-preview-analyze") != nullptr; }));
         QQuickItem* analyze = screen.visible("ai-photo-preview-analyze");
         EXPECT_TRUE(analyze->isEnabled());
-        EXPECT_NE(screen.visible("ai-photo-zoom-in"), nullptr);
+        // The zoom buttons step the canvas; fit returns it to the whole photo.
+        QQuickItem* zoomCanvas = screen.visible("ai-photo-zoom-canvas");
+        ASSERT_NE(zoomCanvas, nullptr);
+        screen.press(screen.visible("ai-photo-zoom-in"));
+        EXPECT_DOUBLE_EQ(zoomCanvas->property("zoomScale").toDouble(), 1.25);
+        screen.press(screen.visible("ai-photo-fit"));
+        EXPECT_DOUBLE_EQ(zoomCanvas->property("zoomScale").toDouble(), 1.0);
         screen.shoot("photo-preview");
 
         // Analysing: the scan overlay covers the photo, the buttons wait.
