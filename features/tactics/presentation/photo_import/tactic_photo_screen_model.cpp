@@ -56,10 +56,6 @@ std::string photoSideLabel(const AppLocalizations& l, const std::string& team) {
     return std::string(l.aiPhotoUnknown());
 }
 
-int TacticPhotoPlayerRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count();
-}
-
 QVariant TacticPhotoPlayerRows::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) {
         return {};
@@ -90,22 +86,8 @@ QHash<int, QByteArray> TacticPhotoPlayerRows::roleNames() const {
 }
 
 void TacticPhotoPlayerRows::setRows(std::vector<TacticPhotoPlayerRow> rows) {
-    if (rows == _rows) {
-        return;
-    }
-    if (rows.size() == _rows.size()) {
-        _rows = std::move(rows);
-        Q_EMIT dataChanged(index(0), index(count() - 1));
-        return;
-    }
-    beginResetModel();
-    _rows = std::move(rows);
-    endResetModel();
-    Q_EMIT countChanged();
-}
-
-int TacticPhotoMarkerRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count();
+    // Rows of the same count keep their delegates, so an open side choice stays open.
+    replace(_rows, std::move(rows), [](const auto&, const auto&) { return true; });
 }
 
 QVariant TacticPhotoMarkerRows::data(const QModelIndex& index, int role) const {
@@ -145,22 +127,11 @@ QHash<int, QByteArray> TacticPhotoMarkerRows::roleNames() const {
 }
 
 void TacticPhotoMarkerRows::setRows(std::vector<TacticPhotoMarkerRow> rows) {
-    if (rows == _rows) {
-        return;
-    }
     // Same keys in the same order: the delegates (and a drag under way) stay.
-    const bool sameKeys = rows.size() == _rows.size() &&
-                          std::equal(rows.begin(), rows.end(), _rows.begin(),
-                                     [](const auto& a, const auto& b) { return a.key == b.key; });
-    if (sameKeys) {
-        _rows = std::move(rows);
-        Q_EMIT dataChanged(index(0), index(count() - 1));
-        return;
-    }
-    beginResetModel();
-    _rows = std::move(rows);
-    endResetModel();
-    Q_EMIT countChanged();
+    replace(_rows, std::move(rows), [](const auto& old, const auto& next) {
+        return std::equal(old.begin(), old.end(), next.begin(),
+                          [](const auto& a, const auto& b) { return a.key == b.key; });
+    });
 }
 
 std::vector<TacticPhotoMarkerRow> photoMarkerRows(const AppLocalizations& l, const PhotoScene& scene,

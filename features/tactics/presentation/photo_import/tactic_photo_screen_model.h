@@ -174,6 +174,40 @@ public:
     friend bool operator==(const TacticPhotoScreenView&, const TacticPhotoScreenView&) = default;
 };
 
+/// The base of the screen's lists: rows replaced as a whole, in place (delegates kept) when the
+/// new rows keep the old ones' identities, else by a reset.
+class TacticPhotoRows : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
+    virtual int count() const = 0;
+
+Q_SIGNALS:
+    void countChanged();
+
+protected:
+    template <typename Row, typename SameIdentities>
+    void replace(std::vector<Row>& rows, std::vector<Row> next, SameIdentities sameIdentities) {
+        if (next == rows) {
+            return;
+        }
+        if (next.size() == rows.size() && sameIdentities(rows, next)) {
+            rows = std::move(next);
+            Q_EMIT dataChanged(index(0), index(count() - 1));
+            return;
+        }
+        beginResetModel();
+        rows = std::move(next);
+        endResetModel();
+        Q_EMIT countChanged();
+    }
+};
+
 /// One row of the players panel.
 struct TacticPhotoPlayerRow {
     std::string id;
@@ -186,24 +220,19 @@ struct TacticPhotoPlayerRow {
     friend bool operator==(const TacticPhotoPlayerRow&, const TacticPhotoPlayerRow&) = default;
 };
 
-class TacticPhotoPlayerRows : public QAbstractListModel {
+class TacticPhotoPlayerRows : public corvane::tactics::TacticPhotoRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role { IdRole = Qt::UserRole + 1, TextRole, TeamRole, IncludedRole, SelectedRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    using TacticPhotoRows::TacticPhotoRows;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return static_cast<int>(_rows.size()); }
+    int count() const override { return static_cast<int>(_rows.size()); }
     void setRows(std::vector<TacticPhotoPlayerRow> rows);
-
-Q_SIGNALS:
-    void countChanged();
 
 private:
     std::vector<TacticPhotoPlayerRow> _rows;
@@ -229,10 +258,9 @@ struct TacticPhotoMarkerRow {
     friend bool operator==(const TacticPhotoMarkerRow&, const TacticPhotoMarkerRow&) = default;
 };
 
-class TacticPhotoMarkerRows : public QAbstractListModel {
+class TacticPhotoMarkerRows : public corvane::tactics::TacticPhotoRows {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -247,17 +275,13 @@ public:
         SelectedRole
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using TacticPhotoRows::TacticPhotoRows;
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return static_cast<int>(_rows.size()); }
+    int count() const override { return static_cast<int>(_rows.size()); }
     const std::vector<TacticPhotoMarkerRow>& rows() const { return _rows; }
     void setRows(std::vector<TacticPhotoMarkerRow> rows);
-
-Q_SIGNALS:
-    void countChanged();
 
 private:
     std::vector<TacticPhotoMarkerRow> _rows;
