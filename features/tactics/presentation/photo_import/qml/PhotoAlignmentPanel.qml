@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
+import Corvane.Board
 import Corvane.Tactics.Photo
 
 // Field alignment: the placed landmarks as chips, the choice of any landmark of the sport to place or
@@ -116,13 +117,28 @@ PhotoPanel {
                     width: parent.width
                     spacing: 12
                     readonly property bool sideBySide: !panel.compact && width >= 260
-                    PhotoLandmarkMap {
-                        objectName: "ai-photo-landmark-map"
+                    Rectangle {
                         width: parent.sideBySide ? (parent.width - 12) / 2 : parent.width
                         height: panel.compact ? 260 : 170
-                        screen: panel.screen
+                        radius: 10
+                        clip: true
+                        color: Theme.surfaceContainer
                         Accessible.role: Accessible.Graphic
                         Accessible.name: Catalog.strings.aiPhotoMappedLocation
+                        PitchBoard {
+                            anchors.fill: parent
+                            sportId: panel.view.sportId || "football"
+                            camera: landmarkMap.camera
+                            paintStyle: "wireframe"
+                            paintNetMesh: true
+                            paintEquipment: false
+                        }
+                        PhotoLandmarkMap {
+                            id: landmarkMap
+                            objectName: "ai-photo-landmark-map"
+                            anchors.fill: parent
+                            screen: panel.screen
+                        }
                     }
                     Column {
                         width: parent.sideBySide ? (parent.width - 12) / 2 : parent.width

@@ -175,35 +175,56 @@ void PhotoCameraObjectsItem::paint(QPainter* painter) {
 }
 
 PhotoLandmarkMapItem::PhotoLandmarkMapItem(QQuickItem* parent)
-    : PhotoScreenPaintedItem(Follows::scene, parent) {}
+    : PhotoScreenPaintedItem(Follows::scene, parent) {
+    connect(this, &PhotoScreenPaintedItem::followedChanged, this, &PhotoLandmarkMapItem::cameraChanged);
+}
+
+geometry::OrbitCameraState PhotoLandmarkMapItem::topView(const std::string& sportId, double width,
+                                                         double height) {
+    const sports::PitchSpec& pitch = sports::SportRegistry::require(sportId).pitch();
+    const double aspect = height > 0 ? width / height : 1.0;
+    geometry::OrbitCameraState camera;
+    camera.azimuthDeg = 270;
+    camera.elevationDeg = 90;
+    camera.distanceM = std::max(pitch.widthM / aspect, pitch.lengthM) * 1.5;
+    camera.lookAtX = pitch.widthM / 2;
+    camera.lookAtY = pitch.lengthM / 2;
+    camera.fovYDeg = 40;
+    return camera;
+}
+
+board::CameraValue PhotoLandmarkMapItem::camera() const {
+    const std::string sport = model() != nullptr && model()->state().scene() ? model()->state().scene()->sport
+                                                                             : std::string("football");
+    return board::CameraValue::of(topView(sport, width(), height()));
+}
+
+void PhotoLandmarkMapItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    PhotoScreenPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        Q_EMIT cameraChanged();
+    }
+}
 
 void PhotoLandmarkMapItem::paint(QPainter* painter) {
     _dot = {-1, -1};
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xF2, 0xF4, 0xF7));
-    if (model() == nullptr || !model()->state().scene()) {
+    const TacticPhotoScreenState* state = model() != nullptr ? &model()->state() : nullptr;
+    if (state == nullptr || !state->scene() || !state->selectedLandmark() || width() <= 0 || height() <= 0) {
         paintedDots(0);
         return;
     }
-    const TacticPhotoScreenState& state = model()->state();
-    const sports::PitchSpec& pitch = sports::SportRegistry::require(state.scene()->sport).pitch();
-    // The whole pitch with a margin of a third, length upright, end A at the bottom.
-    const double scale = std::min(width() / pitch.widthM, height() / pitch.lengthM) / 1.5;
-    const double w = pitch.widthM * scale;
-    const double h = pitch.lengthM * scale;
-    const QRectF field((width() - w) / 2, (height() - h) / 2, w, h);
-    painter->setPen(QPen(QColor(0x47, 0x55, 0x69), 1.2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(field);
-    painter->drawLine(QPointF(field.left(), field.center().y()), QPointF(field.right(), field.center().y()));
-    painter->drawEllipse(field.center(), w * 0.13, w * 0.13);
-    const double box = h * 0.16;
-    painter->drawRect(QRectF(field.center().x() - w * 0.3, field.top(), w * 0.6, box));
-    painter->drawRect(QRectF(field.center().x() - w * 0.3, field.bottom() - box, w * 0.6, box));
-    if (const auto& code = state.selectedLandmark()) {
-        for (const sports::SportLandmark& landmark : pitch.landmarks) {
-            if (landmark.code == *code) {
-                _dot = {field.left() + landmark.point.x * w, field.bottom() - landmark.point.y * h};
+    const std::string& sport = state->scene()->sport;
+    // The board's own camera for this size, so the dot sits on the drawn pitch.
+    const geometry::PitchCamera view =
+        sports::cameraForSport(topView(sport, width(), height()), sport, width() / height());
+    for (const sports::SportLandmark& landmark : sports::SportRegistry::require(sport).pitch().landmarks) {
+        if (landmark.code != *state->selectedLandmark()) {
+            continue;
+        }
+        if (const auto seen = view.projectCanonical(landmark.point)) {
+            if (seen->x >= 0 && seen->x <= 1 && seen->y >= 0 && seen->y <= 1) {
+                _dot = {seen->x * width(), seen->y * height()};
+                painter->setRenderHint(QPainter::Antialiasing);
                 painter->setPen(QPen(Qt::black, 2));
                 painter->setBrush(QColor(0x8B, 0x2C, 0xFF));
                 painter->drawEllipse(_dot, 8, 8);

@@ -6,6 +6,10 @@
 
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <string>
+
+#include "core/geometry/orbit_camera_state.h"
+#include "shared/widgets/board/camera_value.h"
 
 namespace corvane::tactics {
 
@@ -91,19 +95,32 @@ public:
     void paint(QPainter* painter) override;
 };
 
-/// The selected landmark's place on the sport's pitch seen from straight above: the pitch's lines
-/// and a purple dot with a black rim at the landmark's canonical point.
+/// The selected landmark's place on the sport's pitch seen from straight above: QML draws the pitch
+/// with `PitchBoard` through `camera`, and this item the purple dot with a black rim where that
+/// camera sees the landmark's canonical point.
 class PhotoLandmarkMapItem : public corvane::tactics::PhotoScreenPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(PhotoLandmarkMap)
     /// Where the dot was painted last (item pixels), or (-1, -1) without one; for tests.
     Q_PROPERTY(QPointF dot READ dot NOTIFY painted)
+    /// The top view for the item's size.
+    Q_PROPERTY(corvane::board::CameraValue camera READ camera NOTIFY cameraChanged)
 
 public:
     explicit PhotoLandmarkMapItem(QQuickItem* parent = nullptr);
 
+    /// Straight down on the pitch centre from max(W / a, L) × 1.5 metres, a = width / height.
+    static geometry::OrbitCameraState topView(const std::string& sportId, double width, double height);
+
     QPointF dot() const { return _dot; }
+    board::CameraValue camera() const;
     void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void cameraChanged();
+
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QPointF _dot{-1, -1};

@@ -245,6 +245,14 @@ TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
             screen.shoot("photo-review-preview");
         }
         ASSERT_TRUE(waitUntil([&] { return screen.item("alignment-move") != nullptr; }));
+        // The centre spot lies under the map camera's look-at point: the middle of the map.
+        QQuickItem* map = screen.item("ai-photo-landmark-map");
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return map->property("dotCount").toInt() == 1; }));
+        const QPointF dot = map->property("dot").toPointF();
+        EXPECT_NEAR(dot.x(), map->width() / 2, 2);
+        EXPECT_NEAR(dot.y(), map->height() / 2, 2);
+        EXPECT_EQ(map->height(), size.size.width() < 600 ? 260 : 170);
         screen.model->setPlayerTeam("b2", "b");
         ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }));
 
