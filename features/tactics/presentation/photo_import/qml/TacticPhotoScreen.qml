@@ -76,6 +76,7 @@ Page {
     // Upload and review scroll; the preview fills the page.
     Flickable {
         id: scroller
+        objectName: "ai-photo-scroller"
         visible: page.view.stage !== 1
         anchors.fill: parent
         anchors.bottomMargin: page.view.stage === 2 ? createBar.height : 0

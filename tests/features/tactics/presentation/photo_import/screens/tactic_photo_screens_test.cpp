@@ -139,6 +139,23 @@ public:
             QMetaObject::invokeMethod(target, "clicked");
         }
     }
+    /// Scrolls the page so that `target` stands in its upper part; back to the top without one.
+    void scrollTo(QQuickItem* target) {
+        QQuickItem* page = item("tactic-photo-screen");
+        for (QQuickItem* up = target != nullptr ? target->parentItem() : nullptr; up != nullptr;
+             up = up->parentItem()) {
+            if (up->inherits("QQuickFlickable")) {
+                const QPointF at =
+                    target->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+                const double most = std::max(0.0, up->property("contentHeight").toDouble() - up->height());
+                up->setProperty("contentY", std::clamp(at.y() - 80.0, 0.0, most));
+                return;
+            }
+        }
+        if (QQuickItem* flick = ::corvane::testing::findItem(page, "ai-photo-scroller")) {
+            flick->setProperty("contentY", 0.0);
+        }
+    }
     void shoot(const std::string& name) {
         const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
         if (folder.isEmpty()) {
@@ -253,6 +270,9 @@ TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
         EXPECT_NEAR(dot.x(), map->width() / 2, 2);
         EXPECT_NEAR(dot.y(), map->height() / 2, 2);
         EXPECT_EQ(map->height(), size.size.width() < 600 ? 260 : 170);
+        screen.scrollTo(map);
+        screen.shoot("photo-review-inspector");
+        screen.scrollTo(nullptr);
         screen.model->setPlayerTeam("b2", "b");
         ASSERT_TRUE(waitUntil([&] { return create->isEnabled(); }));
 
