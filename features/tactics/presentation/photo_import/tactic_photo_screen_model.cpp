@@ -419,6 +419,9 @@ void TacticPhotoScreenModel::rebuild() {
     view.includeBall = s.includeBall();
     view.ownTeam = qt(s.ownTeam());
     view.selectedCountText = qt(l.commonSelectedCount(1));
+    for (const char* side : {"unknown", "a", "b"}) {
+        view.sideLabels << qt(photoSideLabel(l, side));
+    }
 
     // The decoded photo follows the state's bytes.
     if (!s.photo()) {

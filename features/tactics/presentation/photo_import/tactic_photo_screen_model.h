@@ -88,6 +88,8 @@ struct TacticPhotoScreenView {
     Q_PROPERTY(bool hasBall MEMBER hasBall)
     Q_PROPERTY(QStringList observations MEMBER observations)
     Q_PROPERTY(QString sportId MEMBER sportId)
+    /// The side labels of the review: "Assign team", "Team A", "Team B" (German keeps the English).
+    Q_PROPERTY(QStringList sideLabels MEMBER sideLabels)
     /// The selected blocking zone's links: "" for none.
     Q_PROPERTY(QString blockSource MEMBER blockSource)
     Q_PROPERTY(QString blockTarget MEMBER blockTarget)
@@ -159,6 +161,7 @@ public:
     bool hasBall = false;
     QStringList observations;
     QString sportId;
+    QStringList sideLabels;
     QString blockSource;
     QString blockTarget;
     double blockCoverRadius = 0.045;

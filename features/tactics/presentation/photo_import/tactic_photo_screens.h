@@ -23,6 +23,8 @@ class TacticPhotoScreens : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TacticPhotoScreens)
     QML_SINGLETON
+    /// The file dialog's filter over the image types a tactic's photo may be.
+    Q_PROPERTY(QString nameFilter READ nameFilter CONSTANT)
 
 public:
     static constexpr const char* kPhotoScreen =
@@ -44,6 +46,7 @@ public:
     Q_INVOKABLE corvane::tactics::TacticPhotoScreenModel* screen(const QString& workspaceId,
                                                                  const QString& sportId, const QString& name,
                                                                  const QString& playType);
+    QString nameFilter() const { return QString::fromStdString(tacticPhotoNameFilter()); }
     /// A zoom button's step of the photo canvas (`PhotoZoom`): x, y and the new scale.
     Q_INVOKABLE QVector3D zoomed(double scale, double x, double y, double cx, double cy, double factor) const;
 

@@ -12,7 +12,7 @@ Column {
     property var screen
     property bool wideScreen: true
     readonly property var view: screen ? screen.view : ({})
-    readonly property var sideLabels: [Catalog.strings.aiPhotoUnknown, Catalog.strings.matchesTeamA, Catalog.strings.matchesTeamB]
+    readonly property var sideLabels: view.sideLabels || ["", "", ""]
     readonly property var sideKeys: ["unknown", "a", "b"]
     readonly property var blockItems: (view.blockPlayerIds || []).map((id, i) => ({ value: id, text: view.blockPlayerLabels[i] }))
     spacing: 10

@@ -34,7 +34,7 @@ Page {
         id: fileDialog
         objectName: "ai-photo-file-dialog"
         title: Catalog.strings.aiPhotoChoose
-        nameFilters: ["Images (*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)"]
+        nameFilters: [TacticPhotoScreens.nameFilter]
         onAccepted: page.model.answerPick(String(selectedFile))
         onRejected: page.model.answerPick("")
     }

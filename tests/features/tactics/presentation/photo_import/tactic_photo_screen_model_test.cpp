@@ -180,6 +180,15 @@ TEST(TacticPhotoScreenModel, TheCameraSlidersSetOneValueAndStartNoFit) {
     EXPECT_GT(model.view().maxDistance, model.view().minDistance);
 }
 
+TEST(PhotoSideLabels, GermanKeepsTheEnglishTeamNames) {
+    const auto en = lookupAppLocalizations(Locale("en"));
+    const auto de = lookupAppLocalizations(Locale("de"));
+    EXPECT_EQ(photoSideLabel(*en, "a"), en->matchesTeamA());
+    EXPECT_EQ(photoSideLabel(*de, "a"), "Team A");
+    EXPECT_EQ(photoSideLabel(*de, "b"), "Team B");
+    EXPECT_EQ(photoSideLabel(*de, "unknown"), de->aiPhotoUnknown());
+}
+
 TEST(PhotoZoom, ButtonsStepTheScaleWithinItsLimitsAroundTheCentre) {
     PhotoZoom zoom;
     for (int press = 1; press <= 8; ++press) {
