@@ -25,6 +25,7 @@
 #include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
+#include "features/tactics/presentation/photo_import/tactic_photo_screens.h"
 #include "features/teams/presentation/teams_screens.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
@@ -101,8 +102,8 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
 
 void CorvaneApp::installSettingsScreens(QQmlEngine& engine) {
     // The app's own form of the settings screen places the workspace controls in its slot.
-    AppRouter::setScreenComponent(RouteId::settings,
-                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/SettingsRoute.qml")));
+    AppRouter::setScreenComponent(
+        RouteId::settings, QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/SettingsRoute.qml")));
     AppRouter::setScreenComponent(RouteId::syncDiagnostics,
                                   QUrl(QString::fromLatin1(settings::SettingsScreens::kDiagnosticsScreen)));
     AppRouter* router = _router.get();
@@ -141,6 +142,7 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
         .go = [router](const std::string& location) { router->go(location); },
         .push = [router](const std::string& location) { router->push(location); },
         .pop = [router] { return router->pop(); },
+        .pushForResult = [router](const std::string& location) { return router->pushForResult(location); },
     };
     // The reason shows nowhere yet: the share dialog that needs it has not landed.
     auto ensureOnline = [&container = _container] {
@@ -148,12 +150,28 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
     };
     tactics::installTacticLibraryScreens(engine, _container, *_catalog, std::move(navigation), ensureOnline);
     installTacticEditorScreen(engine, std::move(ensureOnline));
+    installTacticPhotoScreen(engine);
+}
+
+void CorvaneApp::installTacticPhotoScreen(QQmlEngine& engine) {
+    // Pushed by the library's create dialog, which waits for the new tactic's id.
+    AppRouter::setScreenComponent(RouteId::tacticPhoto,
+                                  QUrl(QString::fromLatin1(tactics::TacticPhotoScreens::kPhotoScreen)));
+    AppRouter* router = _router.get();
+    tactics::installTacticPhotoScreens(
+        engine, _container, *_catalog,
+        {.withResult = [router](const std::string& tacticId) { router->popWithResult(tacticId); },
+         .back =
+             [router] {
+                 router->pop();
+             }});
 }
 
 void CorvaneApp::installTacticEditorScreen(QQmlEngine& engine, std::function<bool()> ensureOnline) {
     // The app's own form of the editor places the coach's panel above it.
-    AppRouter::setScreenComponent(RouteId::tacticEditor,
-                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/TacticEditorRoute.qml")));
+    AppRouter::setScreenComponent(
+        RouteId::tacticEditor,
+        QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/TacticEditorRoute.qml")));
     AppRouter* router = _router.get();
     tactics::TacticEditorScreenModel::Navigation navigation{
         .go = [router](const std::string& location) { router->go(location); },

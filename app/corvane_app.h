@@ -54,6 +54,7 @@ private:
     void installRosterScreens(QQmlEngine& engine);
     /// The tactic editor as the screen of "/tactics/:id".
     void installTacticEditorScreen(QQmlEngine& engine, std::function<bool()> ensureOnline);
+    void installTacticPhotoScreen(QQmlEngine& engine);
     /// The field views library and editor entry as the routes' screens.
     void installFieldViewScreens(QQmlEngine& engine);
     void installSettingsScreens(QQmlEngine& engine);

@@ -16,6 +16,8 @@ packages=(
   postgresql-15 libpq-dev nodejs
   # Match exports: the Linux video encoder (libav), and poppler's tools that read the PDFs back in tests.
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev poppler-utils
+  # The file dialog through which a tactic's photo is picked.
+  qml6-module-qtquick-dialogs
 )
 
 missing=()

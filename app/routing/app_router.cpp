@@ -1,6 +1,8 @@
 #include "app/routing/app_router.h"
 
+#include <QPromise>
 #include <QQmlEngine>
+#include <algorithm>
 #include <map>
 
 #include "core/geometry/orbit_camera_state.h"
@@ -378,7 +380,65 @@ void AppRouter::refresh() {
     }
 }
 
+QFuture<std::optional<std::string>> AppRouter::pushForResult(const std::string& location, std::any extra) {
+    auto promise = std::make_shared<QPromise<std::optional<std::string>>>();
+    promise->start();
+    QFuture<std::optional<std::string>> future = promise->future();
+    const int before = _pushCounter;
+    push(location, std::move(extra));
+    const RoutePage* page = visiblePage();
+    const std::string suffix = "#" + std::to_string(_pushCounter);
+    if (_pushCounter != before && page != nullptr && page->key.ends_with(suffix)) {
+        _awaitingResult.emplace(page->key, std::move(promise));
+    } else {
+        // Not shown (a redirect or an error page took its place): it will never answer.
+        promise->addResult(std::nullopt);
+        promise->finish();
+    }
+    return future;
+}
+
+bool AppRouter::popWithResult(const std::string& result) {
+    const RoutePage* page = visiblePage();
+    if (page == nullptr) {
+        return false;
+    }
+    const std::string key = page->key;
+    const auto waiting = _awaitingResult.find(key);
+    if (waiting == _awaitingResult.end()) {
+        return pop();
+    }
+    const std::shared_ptr<QPromise<std::optional<std::string>>> promise = waiting->second;
+    _awaitingResult.erase(waiting);
+    if (!pop()) {
+        _awaitingResult.emplace(key, promise);
+        return false;
+    }
+    promise->addResult(result);
+    promise->finish();
+    return true;
+}
+
+void AppRouter::settleClosedPages() {
+    for (auto it = _awaitingResult.begin(); it != _awaitingResult.end();) {
+        const auto shown = [&key = it->first](const std::vector<RoutePage>& stack) {
+            return std::any_of(stack.begin(), stack.end(),
+                               [&key](const RoutePage& p) { return p.key == key; });
+        };
+        const bool open = shown(_root) || std::any_of(_branches.begin(), _branches.end(), shown);
+        if (open) {
+            ++it;
+            continue;
+        }
+        const std::shared_ptr<QPromise<std::optional<std::string>>> promise = it->second;
+        it = _awaitingResult.erase(it);
+        promise->addResult(std::nullopt);
+        promise->finish();
+    }
+}
+
 void AppRouter::publish() {
+    settleClosedPages();
     _rootModel.setPages(_root);
     for (std::size_t i = 0; i < _branchModels.size(); ++i) {
         _branchModels[i].setPages(_branches[i]);

@@ -8,12 +8,15 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QAbstractListModel>
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <any>
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +106,13 @@ public:
     /// Runs the redirect again for the current location.
     void refresh();
 
+    /// Pushes a page whose closing answers: with the text it was closed with (`popWithResult`), or
+    /// with nothing when it closes any other way (back, or a navigation that drops it).
+    QFuture<std::optional<std::string>> pushForResult(const std::string& location, std::any extra = {});
+    /// Back to the page below, handing `result` to the push that waits for the closed page.
+    bool popWithResult(const std::string& result);
+    Q_INVOKABLE bool popWithResult(const QString& result) { return popWithResult(result.toStdString()); }
+
     const std::string& location() const { return _location; }
     QString qmlLocation() const { return QString::fromStdString(_location); }
     int currentBranch() const { return _currentBranch; }
@@ -130,6 +140,8 @@ private:
     void showError(const std::string& location, const std::string& message);
     void publish();
     bool shellShown() const;
+    /// Answers "nothing" to the pushes whose pages are no longer on any stack.
+    void settleClosedPages();
 
     Redirect _redirect;
     std::string _location;
@@ -140,6 +152,8 @@ private:
     int _pushCounter = 0;
     RoutePageModel _rootModel;
     std::array<RoutePageModel, kShellBranchCount> _branchModels;
+    /// Pushed pages whose closing someone waits for, by page key.
+    std::map<std::string, std::shared_ptr<QPromise<std::optional<std::string>>>> _awaitingResult;
 };
 
 }  // namespace corvane

@@ -55,6 +55,7 @@ const std::vector<RouteEntry>& routeTable() {
             route(R::settings, "settings", "/settings", 4),
             route(R::peopleSettings, "peopleSettings", "/settings/people", 4, R::settings),
             route(R::syncDiagnostics, "syncDiagnostics", "/settings/diagnostics", 4, R::settings),
+            route(R::tacticPhoto, "tacticPhoto", "/tactic-photo"),
         };
         for (RouteEntry& entry : t) {
             entry.noTransition = entry.id == R::launch;
@@ -176,6 +177,13 @@ ScreenInputs screenInputsFor(const RouteMatch& match, const std::map<std::string
         case RouteId::playerEditor:
             inputs.ids["teamId"] = param("id");
             inputs.ids["playerId"] = param("playerId");
+            break;
+        case RouteId::tacticPhoto:
+            // What the create dialog asked, in the query: the page is pushed, never linked to.
+            for (const char* name : {"workspaceId", "sportId", "name", "playType"}) {
+                const auto found = query.find(name);
+                inputs.ids[name] = found == query.end() ? std::string() : found->second;
+            }
             break;
         default:
             break;

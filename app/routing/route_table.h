@@ -30,6 +30,7 @@ enum class RouteId {
     settings,
     peopleSettings,
     syncDiagnostics,
+    tacticPhoto,
 };
 
 struct RouteEntry {

@@ -94,8 +94,49 @@ TEST(AppRouter, StacksBranchesAndRootPages) {
     EXPECT_EQ(router.rootStack().back().kind, RoutePage::Kind::notFound);
 }
 
+TEST(AppRouter, APushedPageAnswersWithItsResultOrWithNothing) {
+    AppRouter router([](const std::string&) { return std::nullopt; });
+    router.go(std::string("/tactics"));
+    const auto closedWithId =
+        router.pushForResult("/tactic-photo?workspaceId=w1&sportId=football&name=Press");
+    ASSERT_EQ(router.visiblePage()->route, RouteId::tacticPhoto);
+    EXPECT_EQ(screenInputsFor({RouteId::tacticPhoto, {}}, router.visiblePage()->query, {}).ids.at("name"),
+              "Press");
+    EXPECT_FALSE(closedWithId.isFinished());
+    EXPECT_TRUE(router.popWithResult(std::string("t-42")));
+    ASSERT_TRUE(closedWithId.isFinished());
+    EXPECT_EQ(closedWithId.result(), std::optional<std::string>("t-42"));
+    EXPECT_EQ(router.location(), "/tactics");
+
+    // Back, or a navigation that drops the page, answers nothing; a result after that goes nowhere.
+    const auto leftByBack = router.pushForResult("/tactic-photo");
+    EXPECT_TRUE(router.pop());
+    ASSERT_TRUE(leftByBack.isFinished());
+    EXPECT_EQ(leftByBack.result(), std::nullopt);
+    const auto droppedByGo = router.pushForResult("/tactic-photo");
+    router.go(std::string("/matches"));
+    ASSERT_TRUE(droppedByGo.isFinished());
+    EXPECT_EQ(droppedByGo.result(), std::nullopt);
+
+    // A page above the awaited one closes with its own result without answering for the other.
+    const auto below = router.pushForResult("/tactic-photo");
+    router.push(std::string("/notifications"));
+    EXPECT_TRUE(router.popWithResult(std::string("ignored")));
+    EXPECT_FALSE(below.isFinished());
+    EXPECT_TRUE(router.popWithResult(std::string("t-7")));
+    EXPECT_EQ(below.result(), std::optional<std::string>("t-7"));
+
+    // A push that lands on an error page answers at once.
+    AppRouter looping(
+        [](const std::string& path) { return path == "/a" ? std::optional<std::string>("/b") : "/a"; });
+    const auto neverShown = looping.pushForResult("/a");
+    ASSERT_TRUE(neverShown.isFinished());
+    EXPECT_EQ(neverShown.result(), std::nullopt);
+}
+
 TEST(AppRouter, EndlessRedirectsShowAnError) {
-    AppRouter router([](const std::string& path) { return path == "/a" ? std::optional<std::string>("/b") : "/a"; });
+    AppRouter router(
+        [](const std::string& path) { return path == "/a" ? std::optional<std::string>("/b") : "/a"; });
     router.go(std::string("/a"));
     EXPECT_EQ(router.rootStack().back().kind, RoutePage::Kind::error);
 }

@@ -23,6 +23,10 @@ QFuture<std::optional<TacticTag>> TacticLibraryUi::askTag(const std::vector<Tact
     return QtFuture::makeReadyFuture(std::optional<TacticTag>{});
 }
 void TacticLibraryUi::navigate(const std::string&) {}
+QFuture<std::optional<std::string>> TacticLibraryUi::pushForResult(const std::string&) {
+    return QtFuture::makeReadyFuture(std::optional<std::string>());
+}
+
 QFuture<void> TacticLibraryUi::push(const std::string&) {
     return QtFuture::makeReadyFuture();
 }
@@ -108,7 +112,16 @@ std::string TacticLibraryActions::detailsLocation(const std::string& tacticId) {
     return editorLocation(tacticId) + "/edit";
 }
 
-QFuture<void> TacticLibraryActions::create(std::string workspaceId) {
+std::string TacticLibraryActions::photoLocation(const std::string& workspaceId, const std::string& sportId,
+                                                const TacticCreateAnswer& answer) {
+    const auto encoded = [](const std::string& value) {
+        return QUrl::toPercentEncoding(QString::fromStdString(value)).toStdString();
+    };
+    return "/tactic-photo?workspaceId=" + encoded(workspaceId) + "&sportId=" + encoded(sportId) +
+           "&name=" + encoded(answer.name) + "&playType=" + encoded(answer.playType);
+}
+
+QFuture<void> TacticLibraryActions::create(std::string workspaceId, std::string sportId) {
     const std::shared_ptr<const Context> context = _context;
     const std::optional<TacticCreateAnswer> answer = co_await awaitFuture(context->ui().askCreate());
     if (!answer || !context->mounted()) {
@@ -116,6 +129,16 @@ QFuture<void> TacticLibraryActions::create(std::string workspaceId) {
     }
     const std::string name = text::trim(answer->name);
     if (name.empty()) {
+        co_return;
+    }
+    if (answer->fromPhoto) {
+        TacticCreateAnswer asked = *answer;
+        asked.name = name;
+        const std::optional<std::string> created =
+            co_await awaitFuture(context->ui().pushForResult(photoLocation(workspaceId, sportId, asked)));
+        if (created && context->mounted()) {
+            context->ui().navigate(editorLocation(*created));
+        }
         co_return;
     }
     try {

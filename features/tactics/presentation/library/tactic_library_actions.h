@@ -31,6 +31,8 @@ class TacticRepository;
 struct TacticCreateAnswer {
     std::string name;
     std::string playType = "attack";
+    /// Made from a photo with AI: the photo screen creates it.
+    bool fromPhoto = false;
 };
 
 /// A confirmation dialog: title, message and the confirming button's label ("Cancel" is the other).
@@ -56,6 +58,8 @@ public:
     virtual void navigate(const std::string& location);
     /// Pushes a page; completes when it closes.
     virtual QFuture<void> push(const std::string& location);
+    /// Pushes a page; completes with the text it closes with, or nothing.
+    virtual QFuture<std::optional<std::string>> pushForResult(const std::string& location);
     virtual void showToast(const std::string& text);
     virtual void showError(const std::string& text);
     /// Whether cloud features are available; shows why not when they are not.
@@ -84,8 +88,13 @@ public:
     /// "/tactics/<id>/edit".
     static std::string detailsLocation(const std::string& tacticId);
 
-    /// The create dialog, then the tactic and its editor; nothing for a blank name.
-    QFuture<void> create(std::string workspaceId);
+    /// "/tactic-photo" with the workspace, its sport, the name and the play type, each encoded.
+    static std::string photoLocation(const std::string& workspaceId, const std::string& sportId,
+                                     const TacticCreateAnswer& answer);
+
+    /// The create dialog, then the tactic and its editor; nothing for a blank name. From a photo, the
+    /// photo screen creates it, and the editor opens with the id it closes with.
+    QFuture<void> create(std::string workspaceId, std::string sportId = "football");
     /// A card menu entry other than archive and delete: "share", "edit", "clone"; others do nothing.
     QFuture<void> handleAction(db::Tactic tactic, std::string actionId);
     /// Asks, then soft-deletes; true when deleted (a swipe completes only then).

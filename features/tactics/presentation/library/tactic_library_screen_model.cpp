@@ -140,6 +140,12 @@ public:
         }
         return QtFuture::makeReadyFuture();
     }
+    QFuture<std::optional<std::string>> pushForResult(const std::string& location) override {
+        if (_model == nullptr) {
+            return TacticLibraryUi::pushForResult(location);
+        }
+        return _model->_deps.navigation.pushForResult(location);
+    }
     void showToast(const std::string& text) override {
         if (_model != nullptr) {
             Q_EMIT _model->toastRequested(detail_library_model::qt(text), false);
@@ -730,7 +736,7 @@ void TacticLibraryScreenModel::create() {
     if (!_header.canWrite || _watches->workspaceId.empty()) {
         return;
     }
-    run(_actions->create(_watches->workspaceId));
+    run(_actions->create(_watches->workspaceId, _watches->access.get()->state().sportId()));
 }
 
 void TacticLibraryScreenModel::deleteSelected() {
@@ -756,12 +762,12 @@ void TacticLibraryScreenModel::shareSelected() {
     _actions->shareSelected(selection());
 }
 
-void TacticLibraryScreenModel::answerCreate(const QString& name, const QString& playType) {
+void TacticLibraryScreenModel::answerCreate(const QString& name, const QString& playType, bool fromPhoto) {
     if (_createAnswer) {
         auto promise = std::move(*_createAnswer);
         _createAnswer.reset();
-        promise.addResult(TacticCreateAnswer{name.trimmed().toStdString(),
-                                             TacticCatalog::normalizeType(playType.toStdString())});
+        promise.addResult(TacticCreateAnswer{
+            name.trimmed().toStdString(), TacticCatalog::normalizeType(playType.toStdString()), fromPhoto});
         promise.finish();
     }
 }

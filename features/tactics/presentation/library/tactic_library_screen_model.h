@@ -217,6 +217,11 @@ public:
         };
         std::function<void(const std::string&)> push = [](const std::string&) {
         };
+        /// Pushes a page that closes with a result (the photo screen with the new tactic's id).
+        std::function<QFuture<std::optional<std::string>>(const std::string&)> pushForResult =
+            [](const std::string&) {
+                return QtFuture::makeReadyFuture(std::optional<std::string>());
+            };
     };
     struct Dependencies {
         ProviderContainer& container;
@@ -290,7 +295,7 @@ public:
     Q_INVOKABLE void shareSelected();
 
     // The answers to the dialog signals.
-    Q_INVOKABLE void answerCreate(const QString& name, const QString& playType);
+    Q_INVOKABLE void answerCreate(const QString& name, const QString& playType, bool fromPhoto = false);
     Q_INVOKABLE void cancelCreate();
     Q_INVOKABLE void answerConfirm(bool confirmed);
     Q_INVOKABLE void answerTag(const QString& key, const QString& value);

@@ -112,6 +112,9 @@ TacticLibraryScreenModel* TacticLibraryScreens::library() {
     deps.localizations = localizations();
     deps.navigation.go = _navigation.go;
     deps.navigation.push = _navigation.push;
+    if (_navigation.pushForResult) {
+        deps.navigation.pushForResult = _navigation.pushForResult;
+    }
     deps.ensureOnline = _ensureOnline;
     auto* model = new TacticLibraryScreenModel(std::move(deps));
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);

@@ -66,6 +66,8 @@ public:
         std::function<void(const std::string&)> go;
         std::function<void(const std::string&)> push;
         std::function<bool()> pop;
+        /// Pushes a page that closes with a result; none: the page never answers.
+        std::function<QFuture<std::optional<std::string>>(const std::string&)> pushForResult{};
     };
 
     TacticLibraryScreens(ProviderContainer& container, const LocalizationScope& texts, Navigation navigation,

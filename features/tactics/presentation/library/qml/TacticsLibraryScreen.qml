@@ -472,6 +472,7 @@ Item {
         function start() {
             nameField.text = Catalog.strings.tacticsNew
             playType = "attack"
+            fromPhoto.checked = false
             open()
             nameField.forceActiveFocus()
         }
@@ -498,6 +499,11 @@ Item {
                 selected: createDialog.playType
                 onPicked: value => createDialog.playType = value
             }
+            CheckBox {
+                id: fromPhoto
+                objectName: "tactic-create-from-photo"
+                text: Catalog.strings.aiPhotoTitle
+            }
         }
         footer: Row {
             layoutDirection: Qt.RightToLeft
@@ -508,7 +514,7 @@ Item {
             Button { objectName: "tactic-create-cancel"; text: Catalog.strings.commonCancel; flat: true
                 onClicked: createDialog.reject() }
         }
-        onAccepted: screen.model.answerCreate(nameField.text, playType)
+        onAccepted: screen.model.answerCreate(nameField.text, playType, fromPhoto.checked)
         onRejected: screen.model.cancelCreate()
     }
 

@@ -32,6 +32,10 @@ public:
         pushed.push_back(location);
         return QtFuture::makeReadyFuture();
     }
+    QFuture<std::optional<std::string>> pushForResult(const std::string& location) override {
+        pushed.push_back(location);
+        return QtFuture::makeReadyFuture(pageResult);
+    }
     void showToast(const std::string& text) override { toasts.push_back(text); }
     void showError(const std::string& text) override { errors.push_back(text); }
     bool ensureOnline() override { return online; }
@@ -40,6 +44,8 @@ public:
     }
 
     std::optional<TacticCreateAnswer> createAnswer;
+    /// What a page pushed for a result closes with.
+    std::optional<std::string> pageResult;
     bool confirmAnswer = true;
     std::optional<QPromise<bool>> pendingConfirm;
     std::optional<TacticTag> tagAnswer;
@@ -99,6 +105,25 @@ TEST_F(LibraryActionsTest, CreateStoresTheTrimmedNameAndOpensTheEditor) {
     EXPECT_EQ(created.name, "Press high");
     EXPECT_EQ(created.playType, "defense");
     EXPECT_EQ(created.workspaceId, "w1");
+}
+
+TEST_F(LibraryActionsTest, CreateFromAPhotoPushesThePhotoScreenAndOpensWhatItMade) {
+    ui->createAnswer = TacticCreateAnswer{" Press & win ", "defense", true};
+    ui->pageResult = "t-photo";
+    await(actions->create("w1", "handball"));
+    EXPECT_EQ(ui->pushed,
+              std::vector<std::string>{
+                  "/tactic-photo?workspaceId=w1&sportId=handball&name=Press%20%26%20win&playType=defense"});
+    EXPECT_EQ(ui->locations, std::vector<std::string>{"/tactics/t-photo"});
+    EXPECT_EQ(library().size(), 3u) << "the photo screen writes, not the library";
+
+    // Left without a result: nothing opens.
+    ui->pushed.clear();
+    ui->locations.clear();
+    ui->pageResult.reset();
+    await(actions->create("w1", "football"));
+    EXPECT_EQ(ui->pushed.size(), 1u);
+    EXPECT_TRUE(ui->locations.empty());
 }
 
 TEST_F(LibraryActionsTest, CreateWithoutANameOrAfterThePageClosedDoesNothing) {

@@ -73,6 +73,11 @@ public:
                     ++pops;
                     return true;
                 },
+            .pushForResult =
+                [this](const std::string& location) {
+                    pushedForResult.push_back(location);
+                    return QtFuture::makeReadyFuture(std::optional<std::string>("t-photo"));
+                },
         };
         installTacticLibraryScreens(qml.engine(), *container, *catalog, std::move(navigation),
                                     [] { return false; });
@@ -159,6 +164,7 @@ public:
     QQuickItem* root = nullptr;
     std::vector<std::string> gone;
     std::vector<std::string> pushed;
+    std::vector<std::string> pushedForResult;
     int pops = 0;
 
 private:
@@ -231,6 +237,22 @@ TEST(TacticLibraryScreen, AnEmptyWorkspaceOffersNewTacticAndATapOpensTheEditor) 
     screens.click(screens.visible("tactic-title-a1"));
     ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
     EXPECT_EQ(screens.gone.front(), "/tactics/a1");
+}
+
+TEST(TacticLibraryScreen, TheCreateDialogsPhotoChoiceOpensThePhotoScreenThenItsTactic) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0], dark());
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-new") != nullptr; }));
+    screens.click(screens.visible("tactics-new"));
+    ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-from-photo") != nullptr; }));
+    screens.click(screens.shownInWindow("tactic-create-from-photo"));
+    screens.shoot("library-create-from-photo");
+    screens.click(screens.shownInWindow("tactic-create-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
+    ASSERT_EQ(screens.pushedForResult.size(), 1u);
+    EXPECT_TRUE(screens.pushedForResult[0].starts_with("/tactic-photo?workspaceId=w1&sportId=football&name="))
+        << screens.pushedForResult[0];
+    EXPECT_EQ(screens.gone, std::vector<std::string>{"/tactics/t-photo"});
 }
 
 TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {

@@ -1,0 +1,71 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Board
+import Corvane.Tactics.Photo
+
+// "Pitch position preview": with a camera, the pitch through the framed camera with the players
+// and the ball, and the sliders that set the new tactic's camera; without one, the flat pitch.
+Rectangle {
+    id: panel
+    objectName: "ai-photo-preview-panel"
+    property var screen
+    readonly property var view: screen ? screen.view : ({})
+    height: column.implicitHeight + 28
+    radius: 12
+    color: "transparent"
+    border.width: 1
+    border.color: Theme.outlineVariant
+    Column {
+        id: column
+        x: 14; y: 14
+        width: parent.width - 28
+        spacing: 8
+        Label { text: Catalog.strings.aiPhotoPreview; textFormat: Text.PlainText; font.pixelSize: 14; font.bold: true; color: Theme.onSurface }
+        Item {
+            objectName: "ai-photo-camera-preview"
+            visible: panel.view.hasCamera === true
+            width: parent.width
+            height: width * 9 / 16
+            PitchBoard {
+                anchors.fill: parent
+                sportId: panel.view.sportId || "football"
+                camera: panel.view.previewCamera
+                paintStyle: "board"
+                paintNetMesh: true
+                paintEquipment: true
+            }
+            PhotoCameraObjects { objectName: "ai-photo-camera-objects"; anchors.fill: parent; screen: panel.screen }
+        }
+        Label { visible: panel.view.hasCamera === true; width: parent.width; text: Catalog.strings.aiPhotoCameraAdjust; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.mutedText }
+        Repeater {
+            model: panel.view.hasCamera === true ? 3 : 0
+            delegate: Row {
+                id: sliderRow
+                required property int index
+                width: column.width
+                spacing: 8
+                readonly property var icons: ["restart", "arrow-upward", "fit-screen"]
+                readonly property var keys: ["ai-photo-azimuth", "ai-photo-elevation", "ai-photo-distance"]
+                KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 18; height: 18; size: 18; name: sliderRow.icons[sliderRow.index]; color: Theme.onSurfaceVariant }
+                Slider {
+                    objectName: sliderRow.keys[sliderRow.index]
+                    width: parent.width - 26
+                    from: sliderRow.index === 0 ? 0 : sliderRow.index === 1 ? 15 : panel.view.minDistance
+                    to: sliderRow.index === 0 ? 360 : sliderRow.index === 1 ? 88 : panel.view.maxDistance
+                    value: sliderRow.index === 0 ? panel.view.sliderAzimuth : sliderRow.index === 1 ? panel.view.sliderElevation : panel.view.sliderDistance
+                    onMoved: {
+                        if (sliderRow.index === 0) panel.screen.setCameraAzimuth(value)
+                        else if (sliderRow.index === 1) panel.screen.setCameraElevation(value)
+                        else panel.screen.setCameraDistance(value)
+                    }
+                }
+            }
+        }
+        PhotoPitchPreview { objectName: "ai-photo-pitch-preview"; visible: panel.view.hasCamera !== true; width: parent.width; height: 180; screen: panel.screen }
+        Label { width: parent.width; text: Catalog.strings.aiPhotoEstimate; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.mutedText }
+    }
+}

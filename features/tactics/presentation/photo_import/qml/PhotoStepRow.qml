@@ -1,0 +1,87 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+
+// The three steps of the flow: upload, AI analysis, review. Steps before the current one show a
+// check mark; the current one is filled with the primary colour. `compact` puts the labels under
+// the circles; `phone` shrinks the circles.
+Row {
+    id: row
+    property int current: 0
+    property bool phone: false
+    property bool compact: false
+    property bool connected: true
+    readonly property var labels: [Catalog.strings.aiPhotoUploadStep, Catalog.strings.aiPhotoAnalysisStep,
+        Catalog.strings.aiPhotoReviewStep]
+    readonly property real radius: phone ? 14 : 18
+    readonly property real share: width / (connected ? 8 : 6)
+    spacing: 0
+
+    Repeater {
+        model: connected ? 5 : 3
+        delegate: Item {
+            id: cell
+            required property int index
+            readonly property bool line: row.connected && index % 2 === 1
+            readonly property int step: row.connected ? index / 2 : index
+            width: line ? row.share : row.share * 2
+            height: row.compact ? row.radius * 2 + 8 + stepLabel.implicitHeight : row.radius * 2
+
+            Rectangle {
+                visible: cell.line
+                anchors.verticalCenter: parent.verticalCenter
+                x: row.phone ? 4 : row.compact ? 8 : 20
+                width: parent.width - 2 * x
+                height: 1
+                color: Theme.outlineVariant
+            }
+            Item {
+                visible: !cell.line
+                objectName: "ai-photo-step-" + (cell.step + 1)
+                anchors.fill: parent
+                Accessible.role: Accessible.StaticText
+                Accessible.name: row.labels[cell.step]
+                Accessible.selected: cell.step === row.current
+                readonly property bool current: cell.step === row.current
+                Rectangle {
+                    id: circle
+                    width: row.radius * 2
+                    height: width
+                    radius: width / 2
+                    x: row.compact ? (parent.width - width) / 2 : 0
+                    color: cell.step <= row.current ? Theme.primary : Theme.surfaceContainerHighest
+                    KitIcon {
+                        visible: cell.step < row.current
+                        anchors.centerIn: parent
+                        width: 18; height: 18; size: 18
+                        name: "check"
+                        color: Theme.onPrimary
+                    }
+                    Label {
+                        visible: cell.step >= row.current
+                        anchors.centerIn: parent
+                        text: String(cell.step + 1)
+                        font.bold: true
+                        color: cell.step === row.current ? Theme.onPrimary : Theme.mutedText
+                    }
+                }
+                Label {
+                    id: stepLabel
+                    x: row.compact ? 0 : circle.width + (row.phone ? 6 : 12)
+                    y: row.compact ? circle.height + 8 : (circle.height - height) / 2
+                    width: row.compact ? parent.width : parent.width - x
+                    horizontalAlignment: row.compact ? Text.AlignHCenter : Text.AlignLeft
+                    text: row.labels[cell.step]
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: row.phone ? 12 : Theme.bodyMedium.font.pixelSize
+                    font.weight: Font.DemiBold
+                    color: cell.step === row.current ? Theme.onSurface : Theme.mutedText
+                }
+            }
+        }
+    }
+}
