@@ -139,6 +139,8 @@ public:
         return ::corvane::testing::findItem(qml.window().contentItem(), name, true);
     }
     void click(QQuickItem* target) {
+        // A rendered frame first: the header's row moves its buttons once a hidden one shows.
+        (void)qml.window().grabWindow();
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
     }
