@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "bench/support/bench_values.h"
 #include "bench/support/editor_board_seed.h"
@@ -119,9 +121,25 @@ struct EditorFixture {
         editor->flushRebuild();
     }
     std::shared_ptr<TacticRepository> repository() { return container->read(tacticRepositoryProvider); }
+    /// The placement as the editor shows it; on a busy machine the board may still be loading, so
+    /// this waits for it (and stops the run loudly when it never comes).
     const db::TacticPlacement& row(const std::string& id) {
-        const auto& rows = editor->build().snapshot.placements;
-        return *std::find_if(rows.begin(), rows.end(), [&](const auto& p) { return p.id == id; });
+        const auto find = [&]() -> const db::TacticPlacement* {
+            const auto& rows = editor->build().snapshot.placements;
+            const auto found =
+                std::find_if(rows.begin(), rows.end(), [&](const auto& p) { return p.id == id; });
+            return found == rows.end() ? nullptr : &*found;
+        };
+        if (find() == nullptr && !testing::waitUntil(
+                                     [&] {
+                                         editor->flushRebuild();
+                                         return find() != nullptr;
+                                     },
+                                     20000)) {
+            std::fprintf(stderr, "placement %s never showed\n", id.c_str());
+            std::abort();
+        }
+        return *find();
     }
     /// Runs the event loop until the rebuilt state holds `done`.
     void rebuildUntil(const std::function<bool()>& done) {
