@@ -23,22 +23,33 @@ T.Button {
     icon.height: 20
     icon.color: ink
 
-    contentItem: Row {
-        spacing: control.spacing
-        Image {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: ("" + control.icon.source) !== ""
-            source: control.icon.source
-            sourceSize.width: control.icon.width
-            sourceSize.height: control.icon.height
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            textFormat: Text.PlainText
-            font: control.font
-            color: control.ink
-            elide: Text.ElideRight
+    // The label stands in the middle of a button wider than it.
+    contentItem: Item { // qmllint disable deferred-property-id
+        // From the label's own width, not the elided one, so the button sizes to its text.
+        implicitWidth: (glyph.visible ? glyph.width + control.spacing : 0) + label.implicitWidth
+        implicitHeight: Math.max(glyph.visible ? glyph.height : 0, label.implicitHeight)
+        Row {
+            id: content
+            anchors.centerIn: parent
+            spacing: control.spacing
+            Image {
+                id: glyph
+                anchors.verticalCenter: parent.verticalCenter
+                visible: ("" + control.icon.source) !== ""
+                source: control.icon.source
+                sourceSize.width: control.icon.width
+                sourceSize.height: control.icon.height
+            }
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, control.availableWidth - (glyph.visible ? glyph.width + content.spacing : 0))
+                text: control.text
+                textFormat: Text.PlainText
+                font: control.font
+                color: control.ink
+                elide: Text.ElideRight
+            }
         }
     }
 
