@@ -132,6 +132,86 @@ TEST_F(TeamsLibraryModelTest, CardsFollowTheStoredTeamsAndTheQuery) {
     EXPECT_EQ(library->resultCountOf({.tab = TeamLibraryTab::opponents}), 1);
 }
 
+TEST_F(TeamsLibraryModelTest, TheSheetsDraftReachesTheLibraryOnlyThroughItsResultsButton) {
+    addTeam("t1", "Rovers", "club", 3);
+    addTeam("t2", "United", "opponent", 0);
+    const auto library = model(TeamsLibraryModel::repositoryPorts(*container));
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    library->setSearch(QStringLiteral("r"));
+    library->setSort(static_cast<int>(TeamLibrarySort::name));
+
+    std::unique_ptr<TeamLibraryFilterSheetModel> sheet(library->openFilterSheet());
+    QSignalSpy changed(sheet.get(), &TeamLibraryFilterSheetModel::changed);
+    EXPECT_EQ(sheet->squadLabel(), QStringLiteral("Any size"));
+    EXPECT_EQ(sheet->showLabel(), QStringLiteral("Show 1 team"));
+    sheet->setSquadSize(static_cast<int>(TeamLibrarySquadSize::deep));
+    sheet->setOwnOnly(true);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(sheet->showLabel(), QStringLiteral("Show 0 teams"));  // the count follows the draft
+    EXPECT_EQ(sheet->squadLabel(), QStringLiteral("26 or more"));
+    EXPECT_EQ(library->query().squadSize, TeamLibrarySquadSize::any);  // the library waits
+    sheet->setOwnOnly(true);
+    EXPECT_EQ(changed.count(), 2);  // an unchanged value says nothing
+
+    // Reset keeps the opened search, tab and layout but gives the sort back to recent.
+    sheet->reset();
+    EXPECT_EQ(sheet->draft(), (TeamLibraryQuery{.search = "r"}));
+    sheet->setOnboarding(static_cast<int>(TeamLibraryOnboardingFilter::incomplete));
+    sheet->apply();
+    EXPECT_EQ(library->query(),
+              (TeamLibraryQuery{.search = "r", .onboarding = TeamLibraryOnboardingFilter::incomplete}));
+
+    // The bar's chips: the search alone makes none, each filter one that takes only itself away.
+    library->setOwnOnly(true);
+    EXPECT_EQ(library->activeChips(),
+              (QStringList{QStringLiteral("Your team"), QStringLiteral("Incomplete")}));
+    EXPECT_EQ(library->onboardingChip(), QStringLiteral("Incomplete"));
+    EXPECT_EQ(library->squadChip(), QString());
+    library->removeChip(0);
+    EXPECT_FALSE(library->ownOnly());
+    library->removeChip(5);  // a stale index changes nothing
+    EXPECT_EQ(library->activeChips(), QStringList{QStringLiteral("Incomplete")});
+    library->removeChip(0);
+    EXPECT_TRUE(library->activeChips().isEmpty());
+    EXPECT_TRUE(library->hasActiveFilters());  // the search still counts
+    EXPECT_EQ(library->sortLabel(), QStringLiteral("Recently updated"));
+}
+
+TEST_F(TeamsLibraryModelTest, CardRowsCarryLineMetersAndAtMostThreeAvatars) {
+    addTeam("five", "Five", "club", 5);
+    addTeam("three", "Three", "opponent", 3);
+    addTeam("none", "None", "opponent", 0);
+    const auto library = model(TeamsLibraryModel::repositoryPorts(*container));
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 3; }));
+    const auto rowOf = [&](const char* id) {
+        for (const TeamLibraryCardRow& row : library->cards()->rows()) {
+            if (row.teamId == QLatin1String(id)) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << id;
+        return TeamLibraryCardRow{};
+    };
+    const TeamLibraryCardRow five = rowOf("five");
+    EXPECT_EQ(five.avatarInitials, (QStringList{"P0", "P1", "P2"}));
+    EXPECT_EQ(five.avatarPhotos.size(), 3);
+    EXPECT_EQ(five.morePlayers, 2);
+    EXPECT_EQ(five.lineLabels, (QStringList{"GK", "DEF", "MID", "FWD"}));
+    EXPECT_EQ(five.lineKinds, (QStringList{"gk", "def", "mid", "att"}));
+    EXPECT_EQ(five.lineCounts, (QList<int>{0, 0, 5, 0}));
+    ASSERT_EQ(five.lineProgress.size(), 4);
+    EXPECT_DOUBLE_EQ(five.lineProgress[2], 5.0 / 8.0);
+    EXPECT_DOUBLE_EQ(five.lineProgress[0], 0.0);
+
+    EXPECT_EQ(rowOf("three").avatarInitials.size(), 3);
+    EXPECT_EQ(rowOf("three").morePlayers, 0);
+    const TeamLibraryCardRow none = rowOf("none");
+    EXPECT_TRUE(none.avatarInitials.isEmpty());
+    EXPECT_EQ(none.playersLabel, QStringLiteral("No players yet"));
+    EXPECT_EQ(none.completion, 0.0);
+    EXPECT_FALSE(none.onboarded);
+}
+
 TEST_F(TeamsLibraryModelTest, ARefusedDeleteKeepsTheCardAndReportsTheError) {
     addTeam("t1", "Rovers", "club", 0);
     const auto library =

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
@@ -27,12 +28,12 @@ using ::corvane::testing::waitUntil;
 
 const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
 
-WorkspaceAccess ownerOf(const std::string& workspaceId) {
+WorkspaceAccess ownerOf(const std::string& workspaceId, WorkspaceRole role = WorkspaceRole::owner) {
     db::Workspace workspace{};
     workspace.id = workspaceId;
     workspace.name = "Club";
     workspace.sportId = "football";
-    return WorkspaceAccess::resolve({{workspace, WorkspaceRole::owner, "active"}}, workspaceId);
+    return WorkspaceAccess::resolve({{workspace, role, "active"}}, workspaceId);
 }
 
 /// The library screen offscreen over a database with two teams, as the router shows it. The
@@ -91,6 +92,17 @@ struct LibraryScreen {
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
     QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
+    /// Drags the item from its right end most of its width towards the start.
+    void swipeTowardsStart(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        const QPointF from = target->mapToScene(QPointF(target->width() - 8, target->height() / 2));
+        QTest::mousePress(&qml.window(), Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&qml.window(), (from - QPointF(target->width() * 0.08 * step, 0)).toPoint(), 10);
+        }
+        QTest::mouseRelease(&qml.window(), Qt::LeftButton, {},
+                            (from - QPointF(target->width() * 0.8, 0)).toPoint(), 10);
+    }
     void shoot(const char* name) {
         const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
         if (!folder.isEmpty()) {
@@ -166,6 +178,179 @@ TEST(TeamsLibraryScreen, EmptyLibraryAndEmptyFilterStates) {
     EXPECT_FALSE(filtered.shown("teams-cards"));
     model->resetQuery();
     EXPECT_TRUE(waitUntil([&] { return filtered.shown("teams-cards") != nullptr; }));
+}
+
+TEST(TeamsLibraryScreen, TheDesktopBarFiltersAtOnceAndClearKeepsTheSort) {
+    for (const bool dark : {false, true}) {
+        LibraryScreen screen({1280, 800}, std::nullopt, dark);
+        screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+        screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST"});
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+        auto* model = screen.root->property("model").value<TeamsLibraryModel*>();
+        EXPECT_TRUE(screen.shown("teams-filter-squad"));
+        EXPECT_TRUE(screen.shown("teams-filter-onboarding"));
+        EXPECT_FALSE(screen.shown("library-filters"));  // no sheet on a desktop
+
+        // The own-team chip twice gives the query back as it was.
+        screen.click(screen.shown("teams-own-filter"));
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") == nullptr; }));
+        EXPECT_TRUE(model->ownOnly());
+        screen.shoot(dark ? "teams-filters-desktop-dark" : "teams-filters-desktop-light");
+        screen.click(screen.shown("teams-own-filter"));
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+
+        // A search alone enables "Clear", which empties the field and keeps the sort.
+        EXPECT_FALSE(screen.shown("teams-filter-clear")->isEnabled());
+        model->setSort(static_cast<int>(TeamLibrarySort::name));
+        QQuickItem* search = screen.shown("teams-search");
+        search->forceActiveFocus();
+        for (const char c : std::string("harb")) {
+            QTest::keyClick(&screen.qml.window(), c);
+        }
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t1") == nullptr; }));
+        EXPECT_TRUE(screen.shown("teams-filter-clear")->isEnabled());
+        EXPECT_FALSE(screen.shown("teams-active-chips"));
+        screen.click(screen.shown("teams-filter-clear"));
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t1") != nullptr; }));
+        EXPECT_EQ(search->property("text").toString(), QString());
+        EXPECT_EQ(model->sort(), static_cast<int>(TeamLibrarySort::name));
+    }
+}
+
+TEST(TeamsLibraryScreen, ThePhoneSheetAppliesItsDraftOnlyFromTheResultsButton) {
+    struct Case {
+        const char* name;
+        QSize size;
+        bool landscape;
+    };
+    const Case cases[] = {{"phone", {390, 844}, false}, {"phone-landscape", {844, 390}, true}};
+    for (const bool dark : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
+            LibraryScreen screen(c.size, TargetPlatform::android, dark);
+            screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+            screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST"});
+            ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+            auto* model = screen.root->property("model").value<TeamsLibraryModel*>();
+            EXPECT_FALSE(screen.shown("teams-filter-squad"));
+            // Sideways the result count stands where the layout toggle would.
+            EXPECT_EQ(screen.shown("teams-result-count") != nullptr, c.landscape);
+            EXPECT_EQ(screen.shown("library-layout-toggle") == nullptr, c.landscape);
+
+            // Closing without the results button drops the draft.
+            screen.click(screen.shown("library-filters"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") != nullptr; }));
+            EXPECT_EQ(
+                screen.popupItem(c.landscape ? "team-filters-landscape" : "team-filters-column") != nullptr,
+                true);
+            screen.click(screen.popupItem("team-filters-own-1"));
+            EXPECT_EQ(screen.popupItem("team-filters-show")->property("text").toString(),
+                      QStringLiteral("Show 1 team"));
+            screen.shoot((std::string("teams-filter-sheet-") + c.name + (dark ? "-dark" : "-light")).c_str());
+            screen.click(screen.popupItem("team-filters-close"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") == nullptr; }));
+            EXPECT_FALSE(model->ownOnly());
+
+            // A draft that matches nothing still applies and leaves the no-match state.
+            screen.click(screen.shown("library-filters"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") != nullptr; }));
+            QObject* sheet = screen.root->findChild<QObject*>(QStringLiteral("team-filters-sheet"));
+            ASSERT_NE(sheet, nullptr);
+            auto* draft = sheet->property("draft").value<TeamLibraryFilterSheetModel*>();
+            ASSERT_NE(draft, nullptr);
+            draft->setSquadSize(static_cast<int>(TeamLibrarySquadSize::deep));
+            EXPECT_EQ(screen.popupItem("team-filters-show")->property("text").toString(),
+                      QStringLiteral("Show 0 teams"));
+            screen.click(screen.popupItem("team-filters-show"));
+            ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-empty-filter") != nullptr; }));
+            EXPECT_EQ(model->squadSize(), static_cast<int>(TeamLibrarySquadSize::deep));
+            // The active filter shows as a chip; removing it brings the cards back.
+            ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-chip-0") != nullptr; }));
+            screen.shoot((std::string("teams-filter-chips-") + c.name + (dark ? "-dark" : "-light")).c_str());
+            screen.click(screen.shown("teams-chip-0"));
+            ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+        }
+    }
+}
+
+TEST(TeamsLibraryScreen, APhoneCardSwipesToDeleteAfterTheQuestion) {
+    LibraryScreen screen({390, 844}, TargetPlatform::android);
+    screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+    screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST", "CM", "CB", "LB"});
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("team-swipe-t2") != nullptr; }));
+    // A phone starts in the list: the line bar closes the card.
+    EXPECT_TRUE(testing::findItem(screen.item("team-card-t2"), "team-positions", true));
+
+    // Cancelling slides the card back.
+    screen.swipeTowardsStart(screen.shown("team-swipe-t2"));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    QTest::keyClick(&screen.qml.window(), Qt::Key_Escape);
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* surface = testing::findItem(screen.item("team-swipe-t2"), "swipe-surface");
+        return surface != nullptr && surface->x() == 0;
+    }));
+    EXPECT_EQ(await(screen.database->select(db::Query<db::TeamsTable>())).size(), 2U);
+
+    screen.swipeTowardsStart(screen.shown("team-swipe-t2"));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("teams-delete-confirm")));
+    ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") == nullptr; }));
+    const auto teams = await(screen.database->select(db::Query<db::TeamsTable>()));
+    EXPECT_EQ(
+        std::count_if(teams.begin(), teams.end(), [](const db::Team& t) { return t.deletedAt.has_value(); }),
+        1);
+
+    // A viewer's card has no swipe.
+    screen.access->set(ownerOf("w1", WorkspaceRole::viewer));
+    ASSERT_TRUE(waitUntil([&] { return screen.item("team-swipe-t1") == nullptr; }));
+    EXPECT_NE(screen.item("team-card-t1"), nullptr);
+}
+
+TEST(TeamsLibraryScreen, TheHeaderFiguresAndTabsStandOnlyOutsideThePhones) {
+    const auto textOf = [](QQuickItem* card, const char* part) {
+        QQuickItem* found = testing::findItem(card, QString::fromLatin1(part));
+        return found ? found->property("text").toString() : QStringLiteral("<none>");
+    };
+    {
+        // One team, no players: singular labels, no gaps counted against an empty squad's club.
+        LibraryScreen screen({1280, 800}, std::nullopt);
+        screen.addTeam("t1", "Rovers", "club", {});
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.item("team-card-t1") && screen.shown("teams-stat-teams"); }));
+        auto* model = screen.root->property("model").value<TeamsLibraryModel*>();
+        QQuickItem* teams = screen.shown("teams-stat-teams");
+        EXPECT_EQ(textOf(teams, "value"), QStringLiteral("1"));
+        EXPECT_EQ(textOf(teams, "label"), QStringLiteral("Team"));
+        EXPECT_EQ(textOf(screen.shown("teams-stat-players"), "label"), QStringLiteral("Players"));
+        QQuickItem* gaps = screen.shown("teams-stat-gaps");
+        EXPECT_EQ(textOf(gaps, "value"), QString::number(model->statGaps()));
+        EXPECT_EQ(textOf(gaps, "caption"), model->statGaps() > 0 ? QStringLiteral("Need attention")
+                                                                 : QStringLiteral("Coverage looks good"));
+        EXPECT_EQ(textOf(screen.shown("teams-stat-onboarded"), "teams-onboarded-percent"),
+                  QStringLiteral("0%"));
+        // A tab is a tap away; its count comes from the tab counts.
+        screen.click(screen.shown("teams-tab-opponents"));
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-empty-filter") != nullptr; }));
+        EXPECT_EQ(model->tab(), 2);
+    }
+    {
+        LibraryScreen phone({390, 844}, TargetPlatform::android);
+        phone.addTeam("t1", "Rovers", "club", kSquad);
+        ASSERT_NE(phone.load(), nullptr) << phone.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return phone.item("team-card-t1") != nullptr; }));
+        EXPECT_TRUE(phone.shown("teams-new"));
+        EXPECT_FALSE(phone.shown("teams-import"));
+        EXPECT_FALSE(phone.shown("teams-stats"));
+        EXPECT_FALSE(phone.shown("teams-tabs"));
+    }
 }
 
 TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
