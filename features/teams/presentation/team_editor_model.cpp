@@ -1,6 +1,7 @@
 #include "features/teams/presentation/team_editor_model.h"
 
 #include <QFutureWatcher>
+#include <QQmlEngine>
 
 #include "core/sports/sport_registry.h"
 #include "features/teams/data/team_providers.h"
@@ -156,12 +157,37 @@ void TeamEditorModel::chooseFormation(const QString& formationId) {
 }
 
 void TeamEditorModel::chooseKitColor(const QString& kit, const QString& color) {
+    chooseKitChannel(kit, QStringLiteral("primary"), color);
+}
+
+void TeamEditorModel::chooseKitChannel(const QString& kit, const QString& channel, const QString& color) {
     const auto parsed = KitPalette::tryParseHex(color.toStdString());
-    if (!_team || !parsed) {
+    if (!parsed) {
+        return;
+    }
+    if (channel == QLatin1String("secondary")) {
+        changeKit(kit, {.secondary = *parsed});
+    } else if (channel == QLatin1String("number")) {
+        changeKit(kit, {.onShirtNumberArgb = *parsed});
+    } else if (channel == QLatin1String("outside")) {
+        changeKit(kit, {.outsideNumberArgb = *parsed});
+    } else {
+        changeKit(kit, {.primary = *parsed});
+    }
+}
+
+void TeamEditorModel::chooseKitStyle(const QString& kit, int style) {
+    if (style < 0 || style > static_cast<int>(KitStyle::sash)) {
+        return;
+    }
+    changeKit(kit, {.style = static_cast<KitStyle>(style)});
+}
+
+void TeamEditorModel::changeKit(const QString& kit, const KitLookChanges& changes) {
+    if (!_team) {
         return;
     }
     const std::shared_ptr<TeamRepository> repository = _container.read(teamRepositoryProvider);
-    const KitLookChanges changes{.primary = *parsed};
     if (kit == QLatin1String("goalkeeper")) {
         report(repository->updateGkKit(*_team, KitLook::gkOf(*_team).copyWith(changes)), false);
     } else if (kit == QLatin1String("opposition")) {
@@ -170,6 +196,36 @@ void TeamEditorModel::chooseKitColor(const QString& kit, const QString& color) {
     } else {
         report(repository->updateMainKit(*_team, KitLook::mainOf(*_team).copyWith(changes)), false);
     }
+}
+
+CustomColorModel* TeamEditorModel::customColor(const QString& initial) {
+    auto* model = new CustomColorModel(KitPalette::tryParseHex(initial.toStdString()).value_or(0xFFFFFFFF));
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+QStringList TeamEditorModel::extraSwatches() const {
+    QStringList colors;
+    for (const KitArgb color : kitExtraSwatches()) {
+        colors.push_back(editorHex(color));
+    }
+    return colors;
+}
+
+TeamKitLookValue TeamEditorModel::mainLook() const {
+    return _team ? TeamKitLookValue(KitLook::mainOf(*_team)) : TeamKitLookValue();
+}
+
+TeamKitLookValue TeamEditorModel::goalkeeperLook() const {
+    return _team ? TeamKitLookValue(KitLook::gkOf(*_team)) : TeamKitLookValue();
+}
+
+TeamKitLookValue TeamEditorModel::oppositionLook() const {
+    return _team ? TeamKitLookValue(KitLook::oppositionOf(*_team)) : TeamKitLookValue();
+}
+
+QString TeamKitLookValue::hexOf(KitArgb color) {
+    return editorHex(color);
 }
 
 }  // namespace corvane::teams

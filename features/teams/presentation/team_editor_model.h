@@ -17,7 +17,9 @@
 #include "core/database/tables/teams_table.h"
 #include "core/providers/provider_container.h"
 #include "features/teams/domain/kit_look.h"
+#include "features/teams/presentation/custom_color_model.h"
 #include "features/teams/presentation/team_editor_draft.h"
+#include "features/teams/presentation/team_kit_look_value.h"
 #include "l10n/catalog/localizations_base.h"
 
 namespace corvane::teams {
@@ -39,8 +41,13 @@ class TeamEditorModel : public QObject {
     Q_PROPERTY(QString mainColor READ mainColor NOTIFY changed)
     Q_PROPERTY(QString goalkeeperColor READ goalkeeperColor NOTIFY changed)
     Q_PROPERTY(QString oppositionColor READ oppositionColor NOTIFY changed)
-    /// The kit palette's swatches as "#RRGGBB".
+    /// The kit palette's swatches and those behind "More colours", as "#RRGGBB".
     Q_PROPERTY(QStringList swatches READ swatches CONSTANT)
+    Q_PROPERTY(QStringList extraSwatches READ extraSwatches CONSTANT)
+    /// Each kit's whole look: pattern, colours and number colours.
+    Q_PROPERTY(corvane::teams::TeamKitLookValue mainLook READ mainLook NOTIFY changed)
+    Q_PROPERTY(corvane::teams::TeamKitLookValue goalkeeperLook READ goalkeeperLook NOTIFY changed)
+    Q_PROPERTY(corvane::teams::TeamKitLookValue oppositionLook READ oppositionLook NOTIFY changed)
 
 public:
     TeamEditorModel(ProviderContainer& container, const LocalizationScope& texts, QString teamId,
@@ -62,6 +69,10 @@ public:
     QString goalkeeperColor() const;
     QString oppositionColor() const;
     QStringList swatches() const;
+    QStringList extraSwatches() const;
+    TeamKitLookValue mainLook() const;
+    TeamKitLookValue goalkeeperLook() const;
+    TeamKitLookValue oppositionLook() const;
 
     /// Save: true when the sheet may close now (nothing to write, or written); a refused write
     /// reports through `failed` and the sheet stays.
@@ -69,6 +80,13 @@ public:
     Q_INVOKABLE void chooseFormation(const QString& formationId);
     /// kit: "main", "goalkeeper" or "opposition"; the colour as "#RRGGBB".
     Q_INVOKABLE void chooseKitColor(const QString& kit, const QString& color);
+    /// channel: "primary", "secondary", "number" (on the shirt) or "outside" (below it); the
+    /// chosen number colour is fixed from then on.
+    Q_INVOKABLE void chooseKitChannel(const QString& kit, const QString& channel, const QString& color);
+    /// A `KitStyle` value; back to plain keeps the second colour.
+    Q_INVOKABLE void chooseKitStyle(const QString& kit, int style);
+    /// The custom colour dialog's state, starting at the colour, owned by the QML that asked.
+    Q_INVOKABLE corvane::teams::CustomColorModel* customColor(const QString& initial);
 
 Q_SIGNALS:
     void changed();
@@ -79,6 +97,7 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    void changeKit(const QString& kit, const KitLookChanges& changes);
     void report(QFuture<void> write, bool closeOnSuccess);
     std::string sportId() const;
 

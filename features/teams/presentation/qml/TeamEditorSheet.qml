@@ -88,43 +88,14 @@ Popup {
                     { kit: "opposition", title: Catalog.strings.teamsKitOtherTeam,
                       shown: sheet.editor ? sheet.editor.isClub : false }
                 ]
-                delegate: Column {
-                    id: kitRow
+                delegate: KitLookEditor {
                     required property var modelData
                     objectName: "kit-editor-" + modelData.kit
-                    visible: modelData.shown
+                    visible: modelData.shown && sheet.editor !== null
                     width: body.width
-                    spacing: 8
-                    readonly property string selected: !sheet.editor ? ""
-                        : modelData.kit === "goalkeeper" ? sheet.editor.goalkeeperColor
-                        : modelData.kit === "opposition" ? sheet.editor.oppositionColor
-                        : sheet.editor.mainColor
-                    Text {
-                        text: kitRow.modelData.title
-                        textFormat: Text.PlainText
-                        font: Theme.titleSmall.font
-                        color: Theme.onSurface
-                    }
-                    Flow {
-                        width: parent.width
-                        spacing: 8
-                        Repeater {
-                            model: sheet.editor ? sheet.editor.swatches : []
-                            delegate: Rectangle {
-                                id: swatch
-                                required property string modelData
-                                objectName: "kit-swatch-" + modelData.substring(1)
-                                width: 44
-                                height: 44
-                                radius: 22
-                                color: modelData
-                                border.width: kitRow.selected.toUpperCase() === modelData.toUpperCase() ? 3 : 1
-                                border.color: kitRow.selected.toUpperCase() === modelData.toUpperCase()
-                                              ? Theme.secondary : Theme.outline
-                                TapHandler { onTapped: sheet.editor.chooseKitColor(kitRow.modelData.kit, swatch.modelData) }
-                            }
-                        }
-                    }
+                    model: sheet.editor
+                    kit: modelData.kit
+                    title: modelData.title
                 }
             }
             Text {

@@ -82,6 +82,10 @@ struct LibraryScreen {
         return root;
     }
     QQuickItem* item(const QString& name) { return testing::findItem(root, name); }
+    db::Team storedTeam(const std::string& id) {
+        return await(
+            database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals(id))));
+    }
     /// A shown item anywhere in the window, the dialogs and sheets in its overlay included.
     QQuickItem* popupItem(const QString& name) {
         return testing::findItem(qml.window().contentItem(), name, true);
@@ -431,6 +435,74 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) == nullptr; }));
     EXPECT_EQ(stored().shortCode, "ROV");
     EXPECT_EQ(stored().kitColor, 0xFFDC2626);
+}
+
+TEST(TeamsLibraryScreen, TheKitEditorWritesPatternNumbersAndACustomColour) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        LibraryScreen screen({1280, 800}, std::nullopt, dark);
+        screen.addTeam("t1", "Rovers", "club", kSquad);
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("team-edit-t1") != nullptr; }));
+        const auto stored = [&] {
+            return screen.storedTeam("t1");
+        };
+        screen.click(screen.shown("team-edit-t1"));
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.popupItem(QStringLiteral("kit-editor-main")) != nullptr; }));
+        QQuickItem* main = screen.popupItem(QStringLiteral("kit-editor-main"));
+        const auto inMain = [&](const char* name) {
+            return testing::findItem(main, QString::fromLatin1(name), true);
+        };
+
+        // A plain kit has no second colour; stripes bring it, and plain again keeps the stored one.
+        EXPECT_EQ(inMain("kit-second-main"), nullptr);
+        QMetaObject::invokeMethod(testing::findItem(main, QStringLiteral("kit-style-1")), "clicked");
+        ASSERT_TRUE(waitUntil([&] { return stored().kitStyle == "stripes" && inMain("kit-second-main"); }));
+        QMetaObject::invokeMethod(
+            testing::findItem(inMain("kit-second-main"), QStringLiteral("kit-swatch-DC2626")), "clicked");
+        ASSERT_TRUE(waitUntil([&] { return stored().kitSecondaryColor == 0xFFDC2626; }));
+        QMetaObject::invokeMethod(
+            testing::findItem(inMain("kit-number-main"), QStringLiteral("kit-swatch-F5F5F5")), "clicked");
+        ASSERT_TRUE(waitUntil([&] { return stored().kitNumberColor == 0xFFF5F5F5; }));
+        screen.shoot(dark ? "teams-kit-editor-desktop-dark" : "teams-kit-editor-desktop-light");
+
+        // Cancel after moving a slider writes nothing; Apply after three hex digits writes them doubled.
+        const auto openCustom = [&] {
+            QMetaObject::invokeMethod(
+                testing::findItem(inMain("kit-shirt-main"), QStringLiteral("kit-custom-color")), "clicked");
+            return waitUntil([&] { return screen.popupItem(QStringLiteral("custom-color-hex")) != nullptr; });
+        };
+        const std::int64_t before = stored().kitColor;
+        ASSERT_TRUE(openCustom());
+        // The dialog is a popup: reach it from its field.
+        QObject* dialog = screen.popupItem(QStringLiteral("custom-color-hex"));
+        while (dialog != nullptr && dialog->objectName() != QLatin1String("custom-color-dialog")) {
+            dialog = dialog->parent();
+        }
+        ASSERT_NE(dialog, nullptr);
+        auto* state = dialog->property("state").value<CustomColorModel*>();
+        ASSERT_NE(state, nullptr);
+        state->setHue(200);
+        screen.shoot(dark ? "teams-custom-colour-desktop-dark" : "teams-custom-colour-desktop-light");
+        QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("custom-color-cancel")), "clicked");
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.popupItem(QStringLiteral("custom-color-hex")) == nullptr; }));
+        testing::drainEvents();
+        EXPECT_EQ(stored().kitColor, before);
+
+        ASSERT_TRUE(openCustom());
+        state = dialog->property("state").value<CustomColorModel*>();
+        ASSERT_NE(state, nullptr);
+        state->setHexText(QStringLiteral("f0a"));
+        EXPECT_EQ(screen.popupItem(QStringLiteral("custom-color-hex"))->property("text").toString(),
+                  QStringLiteral("f0a"));  // kept as typed
+        EXPECT_EQ(state->color(), QStringLiteral("#FF00AA"));
+        QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("custom-color-apply")), "clicked");
+        ASSERT_TRUE(waitUntil([&] { return stored().kitColor == 0xFFFF00AA; }));
+        // Outside both lists, the custom swatch is the selected one.
+        ASSERT_TRUE(waitUntil([&] { return inMain("kit-shirt-main")->property("custom").toBool(); }));
+    }
 }
 
 TEST(TeamsLibraryScreen, DeleteAsksThenRemovesTheCardOrKeepsItWhenRefused) {
