@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
+import QtQuick.Dialogs
 import Corvane.Teams
 
 // The team editor: name and abbreviation saved together, formation and kit colours written at once.
@@ -28,6 +29,7 @@ Popup {
         target: sheet.editor
         function onCloseRequested() { sheet.close() }
         function onFailed(message) { errorLine.text = message }
+        function onLogoPickRequested() { logoDialog.open() }
     }
 
     BusyIndicator {
@@ -49,6 +51,23 @@ Popup {
                 textFormat: Text.PlainText
                 font: Theme.titleLarge.font
                 color: Theme.onSurface
+            }
+            Row {
+                spacing: 16
+                TeamLogo {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 64
+                    framed: true
+                    path: sheet.editor ? sheet.editor.logoSource : ""
+                    initials: sheet.editor ? sheet.editor.initials : ""
+                    kitColor: sheet.editor ? sheet.editor.mainLook.primary : "#808080"
+                }
+                Button {
+                    objectName: "team-change-logo"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Catalog.strings.teamsChangeLogo
+                    onClicked: { errorLine.text = ""; sheet.editor.changeLogo() }
+                }
             }
             TextField {
                 objectName: "team-name-field"
@@ -114,6 +133,15 @@ Popup {
                 onClicked: { errorLine.text = ""; sheet.editor.save() }
             }
         }
+    }
+
+    // The logo's image; a dismissal answers as cancelled.
+    FileDialog {
+        id: logoDialog
+        title: Catalog.strings.teamsChangeLogo
+        nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"]
+        onAccepted: if (sheet.editor) sheet.editor.answerLogoPick(selectedFile)
+        onRejected: if (sheet.editor) sheet.editor.answerLogoPick("")
     }
 
     Dialog {

@@ -111,19 +111,11 @@ Item {
         GradientStop { position: 1; color: Theme.withOpacity(Theme.primary, Theme.dark ? 0.10 : 0.06) }
     }
 
-    component Logo: CrestImage {
+    component Logo: TeamLogo {
         path: card.logoSource
-        borderRadius: size / 4
-        padding: 4
-        placeholderColor: Theme.withOpacity(card.kitColor, 0.16)
-        placeholder: Component {
-            Text {
-                text: card.initials
-                textFormat: Text.PlainText
-                font: Theme.titleMedium.font
-                color: Theme.onSurface
-            }
-        }
+        initials: card.initials
+        kitColor: card.kitColor
+        framed: true
     }
 
     component KindBadge: Rectangle {

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/teams/data/team_providers.h"
+#include "features/teams/presentation/team_editor_model.h"
 #include "features/teams/presentation/teams_library_layout.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "tests/core/database/database_test_support.h"
@@ -312,6 +316,73 @@ TEST_F(TeamsLibraryModelTest, TheCatalogFlowsPickTheTeamToImportIntoAndSayWhatCa
     ASSERT_TRUE(waitUntil([&] { return created.count() == 1; }));
     EXPECT_EQ(created.front().front().toString(), "new");
     EXPECT_EQ(clubKinds, std::vector<std::string>{"opponent"});
+}
+
+/// Answers every pick with the next scripted path (none for a cancel).
+class ScriptedImagePicker final : public TeamImagePicker {
+public:
+    std::vector<std::optional<std::string>> answers;
+    QFuture<std::optional<std::string>> pickImage() override {
+        std::optional<std::string> next = answers.empty() ? std::nullopt : answers.front();
+        if (!answers.empty()) {
+            answers.erase(answers.begin());
+        }
+        return QtFuture::makeReadyFuture(next);
+    }
+};
+
+TEST_F(TeamsLibraryModelTest, ChangeLogoProcessesThePickedImageAndKeepsTheLogoOnARefusal) {
+    addTeam("t1", "Rovers", "club", 0);
+    QTemporaryDir support;
+    const QString png = support.filePath(QStringLiteral("crest.png"));
+    QImage crest(900, 600, QImage::Format_ARGB32);
+    crest.fill(Qt::transparent);
+    ASSERT_TRUE(crest.save(png));
+    const QString huge = support.filePath(QStringLiteral("huge.png"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.resize(PhotoProcessor::kMaxInputBytes + 1);
+    }
+    const QString junk = support.filePath(QStringLiteral("junk.png"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+    }
+    auto picker = std::make_shared<ScriptedImagePicker>();
+    picker->answers = {std::nullopt, huge.toStdString(), junk.toStdString(), png.toStdString()};
+    TeamEditorModel editor(*container, texts, QStringLiteral("t1"), nullptr, picker,
+                           std::make_shared<const PhotoProcessor>(support.path()));
+    ASSERT_TRUE(waitUntil([&] { return editor.found(); }));
+    QSignalSpy failed(&editor, &TeamEditorModel::failed);
+    const auto stored = [&] {
+        return await(
+            database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals("t1"))));
+    };
+
+    editor.changeLogo();  // cancelled: nothing happens
+    testing::drainEvents();
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(stored().logoVersion, 0);
+
+    editor.changeLogo();
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), QStringLiteral("The image is larger than 10 MB."));
+    editor.changeLogo();
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), QStringLiteral("That image format is not supported."));
+    EXPECT_FALSE(stored().localLogoPath.has_value());
+
+    editor.changeLogo();
+    ASSERT_TRUE(waitUntil([&] { return stored().localLogoPath.has_value(); }));
+    const QString path = QString::fromStdString(*stored().localLogoPath);
+    EXPECT_TRUE(path.startsWith(support.filePath(QStringLiteral("team-logos/w1/t1_")))) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".png")));  // transparency keeps PNG
+    EXPECT_EQ(QImage(path).width(), 512);
+    EXPECT_EQ(stored().logoVersion, 1);
+    ASSERT_TRUE(waitUntil([&] { return editor.logoSource() == path; }));
+    EXPECT_EQ(failed.count(), 0);
 }
 
 }  // namespace

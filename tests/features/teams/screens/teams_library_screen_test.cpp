@@ -451,6 +451,7 @@ TEST(TeamsLibraryScreen, TheKitEditorWritesPatternNumbersAndACustomColour) {
         ASSERT_TRUE(
             waitUntil([&] { return screen.popupItem(QStringLiteral("kit-editor-main")) != nullptr; }));
         QQuickItem* main = screen.popupItem(QStringLiteral("kit-editor-main"));
+        EXPECT_NE(screen.popupItem(QStringLiteral("team-change-logo")), nullptr);
         const auto inMain = [&](const char* name) {
             return testing::findItem(main, QString::fromLatin1(name), true);
         };
