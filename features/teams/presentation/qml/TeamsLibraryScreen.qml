@@ -86,7 +86,7 @@ Item {
         visible: screen.model.emptyLibrary && !screen.model.loading
         title: Catalog.strings.teamsEmptyTitle
         message: Catalog.strings.teamsEmptyMessage
-        icon: "sports_soccer"
+        icon: "sports"
     }
 
     AppEmptyState {
@@ -96,9 +96,9 @@ Item {
         title: Catalog.strings.teamsEmptyFilteredTitle
         message: Catalog.strings.tacticsEmptyFilteredMessage
         actionLabel: Catalog.strings.commonClearFilters
-        actionIcon: "filter_alt_off"
+        actionIcon: "filter-off"
         hasAction: true
-        icon: "search_off"
+        icon: "search-off"
         onActionTriggered: screen.model.resetQuery()
     }
 
