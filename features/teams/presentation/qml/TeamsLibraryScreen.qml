@@ -67,7 +67,7 @@ Item {
         Item {
             objectName: "teams-results-row"
             width: parent.width
-            height: visible ? 32 : 0
+            height: visible ? 44 : 0
             visible: screen.phone
             Text {
                 x: screen.sideInset
@@ -76,6 +76,32 @@ Item {
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium.font
                 color: Theme.mutedText
+            }
+            // The phone's only sort control outside the filter sheet.
+            AppPopupMenuButton {
+                key: "teams-phone-sort"
+                anchors { right: parent.right; rightMargin: screen.sideInset; verticalCenter: parent.verticalCenter }
+                tooltip: Catalog.strings.commonSort
+                borderRadius: 8
+                entries: screen.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
+                                             Catalog.strings.teamsSortSquadSize])
+                onSelected: v => screen.model.sort = v
+                Row {
+                    spacing: 2
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Catalog.strings.commonSort + ": " + screen.model.sortLabel
+                        textFormat: Text.PlainText
+                        font: Theme.labelLarge.font
+                        color: Theme.primary
+                    }
+                    KitIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18; height: 18; size: 18
+                        name: "expand-more"
+                        color: Theme.primary
+                    }
+                }
             }
         }
     }
@@ -330,6 +356,13 @@ Item {
         function onDeleted(teamId) { if (teamId === deleteDialog.teamId) deleteDialog.answer(true) }
         function onNotice(message) { screen.showSnackbar(message) }
         function onNoticeKey(key) { screen.showSnackbar(Catalog.strings[key]) }
+    }
+
+    function sortEntries(labels) {
+        const entries = []
+        for (let i = 0; i < labels.length; ++i)
+            entries.push({ value: i, text: labels[i], height: 48 })
+        return entries
     }
 
     function showSnackbar(message) {

@@ -354,6 +354,12 @@ TEST(TeamsLibraryScreen, TheHeaderFiguresAndTabsStandOnlyOutsideThePhones) {
         EXPECT_FALSE(phone.shown("teams-import"));
         EXPECT_FALSE(phone.shown("teams-stats"));
         EXPECT_FALSE(phone.shown("teams-tabs"));
+        // The results row carries the phone's sort.
+        QQuickItem* sort = phone.shown("teams-phone-sort");
+        ASSERT_NE(sort, nullptr);
+        QMetaObject::invokeMethod(sort, "selected", Q_ARG(QVariant, QVariant(2)));
+        EXPECT_EQ(phone.root->property("model").value<TeamsLibraryModel*>()->sort(),
+                  static_cast<int>(TeamLibrarySort::squadSize));
     }
 }
 
