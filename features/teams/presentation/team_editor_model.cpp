@@ -1,10 +1,18 @@
 #include "features/teams/presentation/team_editor_model.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPromise>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QUuid>
 
 #include "core/sports/sport_registry.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/domain/kit_palette.h"
+#include "features/teams/domain/team_library.h"
 #include "features/teams/presentation/kit_color_choice.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -13,15 +21,51 @@ namespace corvane::teams {
 
 namespace {
 
+/// A logo's longer side, in pixels.
+constexpr int kLogoMaxSide = 512;
+
 QString editorHex(KitArgb color) {
     return QStringLiteral("#") + QString::fromStdString(KitPalette::hexRgb(color));
 }
 
 }  // namespace
 
+// The sheet's file dialog as the picker: a pick asks the sheet, its answer completes the future.
+class TeamEditorModel::DialogPicker final : public TeamImagePicker {
+public:
+    explicit DialogPicker(TeamEditorModel& model) : _model(model) {}
+    QFuture<std::optional<std::string>> pickImage() override {
+        answer(std::nullopt);  // a pick still open counts as cancelled
+        _promise.emplace();
+        _promise->start();
+        QFuture<std::optional<std::string>> future = _promise->future();
+        Q_EMIT _model.logoPickRequested();
+        return future;
+    }
+    void answer(std::optional<std::string> path) {
+        if (_promise) {
+            _promise->addResult(std::move(path));
+            _promise->finish();
+            _promise.reset();
+        }
+    }
+
+private:
+    TeamEditorModel& _model;
+    std::optional<QPromise<std::optional<std::string>>> _promise;
+};
+
 TeamEditorModel::TeamEditorModel(ProviderContainer& container, const LocalizationScope& texts, QString teamId,
-                                 QObject* parent)
-    : QObject(parent), _container(container), _texts(texts), _teamId(teamId.toStdString()) {
+                                 QObject* parent, std::shared_ptr<TeamImagePicker> picker,
+                                 std::shared_ptr<const PhotoProcessor> processor)
+    : QObject(parent)
+    , _container(container)
+    , _texts(texts)
+    , _teamId(teamId.toStdString())
+    , _dialogPicker(picker ? nullptr : std::make_shared<DialogPicker>(*this))
+    , _picker(picker ? std::move(picker) : _dialogPicker)
+    , _processor(processor ? std::move(processor)
+                           : std::make_shared<const PhotoProcessor>(PhotoProcessor::forApplication())) {
     const auto bind = [this](std::shared_ptr<StreamValue<std::vector<db::Team>>> teams) {
         _teams = std::move(teams);
         _listening = _teams->listen([this](const auto&) { refresh(); });
@@ -156,12 +200,37 @@ void TeamEditorModel::chooseFormation(const QString& formationId) {
 }
 
 void TeamEditorModel::chooseKitColor(const QString& kit, const QString& color) {
+    chooseKitChannel(kit, QStringLiteral("primary"), color);
+}
+
+void TeamEditorModel::chooseKitChannel(const QString& kit, const QString& channel, const QString& color) {
     const auto parsed = KitPalette::tryParseHex(color.toStdString());
-    if (!_team || !parsed) {
+    if (!parsed) {
+        return;
+    }
+    if (channel == QLatin1String("secondary")) {
+        changeKit(kit, {.secondary = *parsed});
+    } else if (channel == QLatin1String("number")) {
+        changeKit(kit, {.onShirtNumberArgb = *parsed});
+    } else if (channel == QLatin1String("outside")) {
+        changeKit(kit, {.outsideNumberArgb = *parsed});
+    } else {
+        changeKit(kit, {.primary = *parsed});
+    }
+}
+
+void TeamEditorModel::chooseKitStyle(const QString& kit, int style) {
+    if (style < 0 || style > static_cast<int>(KitStyle::sash)) {
+        return;
+    }
+    changeKit(kit, {.style = static_cast<KitStyle>(style)});
+}
+
+void TeamEditorModel::changeKit(const QString& kit, const KitLookChanges& changes) {
+    if (!_team) {
         return;
     }
     const std::shared_ptr<TeamRepository> repository = _container.read(teamRepositoryProvider);
-    const KitLookChanges changes{.primary = *parsed};
     if (kit == QLatin1String("goalkeeper")) {
         report(repository->updateGkKit(*_team, KitLook::gkOf(*_team).copyWith(changes)), false);
     } else if (kit == QLatin1String("opposition")) {
@@ -170,6 +239,96 @@ void TeamEditorModel::chooseKitColor(const QString& kit, const QString& color) {
     } else {
         report(repository->updateMainKit(*_team, KitLook::mainOf(*_team).copyWith(changes)), false);
     }
+}
+
+QString TeamEditorModel::logoSource() const {
+    if (!_team) {
+        return {};
+    }
+    const QString local = QString::fromStdString(_team->localLogoPath.value_or(""));
+    if (!local.isEmpty() && QFileInfo::exists(local)) {
+        return local;
+    }
+    return QString::fromStdString(_team->logoPath.value_or(""));
+}
+
+QString TeamEditorModel::initials() const {
+    return _team ? QString::fromStdString(TeamLibrary::initials(_team->name)) : QString();
+}
+
+void TeamEditorModel::changeLogo() {
+    if (!_team) {
+        return;
+    }
+    const std::string teamId = _team->id;
+    const std::string folder = "team-logos/" + _team->workspaceId;
+    const std::shared_ptr<const PhotoProcessor> processor = _processor;
+    ProviderContainer* container = &_container;
+    QFuture<void> done =
+        _picker->pickImage()
+            .then(this,
+                  [teamId, folder, processor, container](const std::optional<std::string>& picked) {
+                      if (!picked) {
+                          return QtFuture::makeReadyFuture();
+                      }
+                      // Too large is refused before the bytes are read.
+                      QFile file(QString::fromStdString(*picked));
+                      if (file.size() > PhotoProcessor::kMaxInputBytes) {
+                          throw PhotoProcessingError(PhotoProcessor::kTooLargeMessage);
+                      }
+                      if (!file.open(QIODevice::ReadOnly)) {
+                          throw PhotoProcessingError(PhotoProcessor::kUnsupportedMessage);
+                      }
+                      const std::string name =
+                          teamId + "_" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+                      return processor->processBytesAsync(name, file.readAll(), kLogoMaxSide, folder)
+                          .then(QCoreApplication::instance(),
+                                [teamId, container](const ProcessedImage& image) {
+                                    return container->read(teamRepositoryProvider)
+                                        ->updateLogo(teamId, image.path.toStdString());
+                                })
+                          .unwrap();
+                  })
+            .unwrap();
+    report(done, false);
+}
+
+void TeamEditorModel::answerLogoPick(const QUrl& file) {
+    if (!_dialogPicker) {
+        return;
+    }
+    const QString local = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    _dialogPicker->answer(local.isEmpty() ? std::nullopt : std::optional<std::string>(local.toStdString()));
+}
+
+CustomColorModel* TeamEditorModel::customColor(const QString& initial) {
+    auto* model = new CustomColorModel(KitPalette::tryParseHex(initial.toStdString()).value_or(0xFFFFFFFF));
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+QStringList TeamEditorModel::extraSwatches() const {
+    QStringList colors;
+    for (const KitArgb color : kitExtraSwatches()) {
+        colors.push_back(editorHex(color));
+    }
+    return colors;
+}
+
+TeamKitLookValue TeamEditorModel::mainLook() const {
+    return _team ? TeamKitLookValue(KitLook::mainOf(*_team)) : TeamKitLookValue();
+}
+
+TeamKitLookValue TeamEditorModel::goalkeeperLook() const {
+    return _team ? TeamKitLookValue(KitLook::gkOf(*_team)) : TeamKitLookValue();
+}
+
+TeamKitLookValue TeamEditorModel::oppositionLook() const {
+    return _team ? TeamKitLookValue(KitLook::oppositionOf(*_team)) : TeamKitLookValue();
+}
+
+QString TeamKitLookValue::hexOf(KitArgb color) {
+    return editorHex(color);
 }
 
 }  // namespace corvane::teams

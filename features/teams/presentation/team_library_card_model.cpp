@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/database/tables/players_table.h"
 #include "core/database/tables/teams_table.h"
 #include "core/text/utf16.h"
 #include "features/teams/domain/kit_palette.h"
@@ -16,13 +17,28 @@ QString cardText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-/// A local logo that still exists on this device, else the stored remote path.
-QString logoSourceOf(const db::Team& team) {
-    const std::string local = text::trim(team.localLogoPath.value_or(""));
+/// A local picture that still exists on this device, else the stored remote path.
+QString cardImageSource(const std::optional<std::string>& localPath,
+                        const std::optional<std::string>& stored) {
+    const std::string local = text::trim(localPath.value_or(""));
     if (!local.empty() && QFileInfo::exists(QString::fromStdString(local))) {
         return QString::fromStdString(local);
     }
-    return QString::fromStdString(team.logoPath.value_or(""));
+    return QString::fromStdString(stored.value_or(""));
+}
+
+QString cardLineKind(sports::FootballLine line) {
+    switch (line) {
+        case sports::FootballLine::goalkeeper:
+            return QStringLiteral("gk");
+        case sports::FootballLine::defence:
+            return QStringLiteral("def");
+        case sports::FootballLine::midfield:
+            return QStringLiteral("mid");
+        case sports::FootballLine::attack:
+            break;
+    }
+    return QStringLiteral("att");
 }
 
 }  // namespace
@@ -49,10 +65,26 @@ std::vector<TeamLibraryCardRow> TeamLibraryCardModel::rowsOf(const TeamLibrarySn
                 l, alert.kind, alert.message, static_cast<std::int64_t>(item.gaps.size()))));
         }
         row.formation = cardText(item.formation->name);
-        row.logoSource = logoSourceOf(team);
+        row.logoSource = cardImageSource(team.localLogoPath, team.logoPath);
         row.kitColor =
             QStringLiteral("#") + cardText(KitPalette::hexRgb(KitPalette::fromStored(team.kitColor)));
         row.isOwn = item.isOwn;
+        row.completion = item.completion;
+        row.onboarded = item.isOnboarded();
+        for (const TeamLineCoverage& line : item.lines) {
+            row.lineLabels.push_back(cardText(line.label));
+            row.lineCounts.push_back(static_cast<int>(line.count));
+            row.lineProgress.push_back(line.progress());
+            row.lineKinds.push_back(cardLineKind(line.line));
+        }
+        constexpr std::size_t kShownAvatars = 3;
+        for (std::size_t i = 0; i < item.players.size() && i < kShownAvatars; ++i) {
+            row.avatarInitials.push_back(cardText(TeamLibrary::initials(item.players[i]->displayName)));
+            row.avatarPhotos.push_back(
+                cardImageSource(item.players[i]->localPhotoPath, item.players[i]->photoPath));
+        }
+        row.morePlayers =
+            static_cast<int>(item.players.size() - static_cast<std::size_t>(row.avatarInitials.size()));
         row.preview = TeamPreviewValue(item.sportId, teamPreviewSlotsOf(item.markers));
         rows.push_back(std::move(row));
     }
@@ -92,6 +124,24 @@ QVariant TeamLibraryCardModel::data(const QModelIndex& index, int role) const {
             return row.initials;
         case badgeRole:
             return row.badge;
+        case completionRole:
+            return row.completion;
+        case onboardedRole:
+            return row.onboarded;
+        case lineLabelsRole:
+            return row.lineLabels;
+        case lineCountsRole:
+            return QVariant::fromValue(row.lineCounts);
+        case lineProgressRole:
+            return QVariant::fromValue(row.lineProgress);
+        case lineKindsRole:
+            return row.lineKinds;
+        case avatarInitialsRole:
+            return row.avatarInitials;
+        case avatarPhotosRole:
+            return row.avatarPhotos;
+        case morePlayersRole:
+            return row.morePlayers;
         case kindLabelRole:
             return row.kindLabel;
         case playersLabelRole:
@@ -124,6 +174,15 @@ QHash<int, QByteArray> TeamLibraryCardModel::roleNames() const {
             {initialsRole, "initials"},
             {badgeRole, "badge"},
             {kindLabelRole, "kindLabel"},
+            {completionRole, "completion"},
+            {onboardedRole, "onboarded"},
+            {lineLabelsRole, "lineLabels"},
+            {lineCountsRole, "lineCounts"},
+            {lineProgressRole, "lineProgress"},
+            {lineKindsRole, "lineKinds"},
+            {avatarInitialsRole, "avatarInitials"},
+            {avatarPhotosRole, "avatarPhotos"},
+            {morePlayersRole, "morePlayers"},
             {playersLabelRole, "playersLabel"},
             {updatedLabelRole, "updatedLabel"},
             {completionLabelRole, "completionLabel"},

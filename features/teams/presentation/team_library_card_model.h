@@ -31,6 +31,20 @@ struct TeamLibraryCardRow {
     QString logoSource;
     QString kitColor;
     bool isOwn = false;
+    /// 0 to 1; the onboarded flag turns the completion bar to the highlight colour.
+    double completion = 0;
+    bool onboarded = false;
+    /// One entry per coverage line: "GK", its player count, its progress 0..1 and its line ("gk",
+    /// "def", "mid", "att"), which picks the meter's colour.
+    QStringList lineLabels;
+    QList<int> lineCounts;
+    QList<qreal> lineProgress;
+    QStringList lineKinds;
+    /// The first three players' initials and photos (a local file when it exists, else the stored
+    /// path), and how many players follow them.
+    QStringList avatarInitials;
+    QStringList avatarPhotos;
+    int morePlayers = 0;
     TeamPreviewValue preview;
 
     bool operator==(const TeamLibraryCardRow&) const = default;
@@ -59,6 +73,15 @@ public:
         kitColorRole,
         isOwnRole,
         previewRole,
+        completionRole,
+        onboardedRole,
+        lineLabelsRole,
+        lineCountsRole,
+        lineProgressRole,
+        lineKindsRole,
+        avatarInitialsRole,
+        avatarPhotosRole,
+        morePlayersRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

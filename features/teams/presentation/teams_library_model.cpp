@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QQmlEngine>
 #include <algorithm>
 
 #include "core/coroutines/future_task.h"
@@ -305,6 +306,59 @@ void TeamsLibraryModel::setSort(int sort) {
 
 void TeamsLibraryModel::setOwnOnly(bool ownOnly) {
     applyQuery(_query.copyWith({.ownOnly = ownOnly}));
+}
+
+void TeamsLibraryModel::setSquadSize(int value) {
+    applyQuery(_query.copyWith({.squadSize = static_cast<TeamLibrarySquadSize>(std::clamp(value, 0, 3))}));
+}
+
+void TeamsLibraryModel::setCoverage(int value) {
+    applyQuery(
+        _query.copyWith({.coverage = static_cast<TeamLibraryCoverageFilter>(std::clamp(value, 0, 2))}));
+}
+
+void TeamsLibraryModel::setOnboarding(int value) {
+    applyQuery(
+        _query.copyWith({.onboarding = static_cast<TeamLibraryOnboardingFilter>(std::clamp(value, 0, 2))}));
+}
+
+QString TeamsLibraryModel::squadChip() const {
+    return QString::fromStdString(TeamLibraryFilterLabels::squadChip(texts(), _query.squadSize));
+}
+
+QString TeamsLibraryModel::coverageChip() const {
+    return QString::fromStdString(TeamLibraryFilterLabels::coverageChip(texts(), _query.coverage));
+}
+
+QString TeamsLibraryModel::onboardingChip() const {
+    return QString::fromStdString(TeamLibraryFilterLabels::onboardingChip(texts(), _query.onboarding));
+}
+
+QString TeamsLibraryModel::sortLabel() const {
+    return QString::fromStdString(TeamLibraryFilterLabels::sort(texts(), _query.sort));
+}
+
+QStringList TeamsLibraryModel::activeChips() const {
+    QStringList labels;
+    for (const TeamLibraryFilterLabels::ActiveChip& chip :
+         TeamLibraryFilterLabels::activeChips(texts(), _query)) {
+        labels.push_back(QString::fromStdString(chip.label));
+    }
+    return labels;
+}
+
+void TeamsLibraryModel::removeChip(int index) {
+    const auto chips = TeamLibraryFilterLabels::activeChips(texts(), _query);
+    if (index < 0 || index >= static_cast<int>(chips.size())) {
+        return;
+    }
+    applyQuery(chips[static_cast<std::size_t>(index)].without);
+}
+
+TeamLibraryFilterSheetModel* TeamsLibraryModel::openFilterSheet() {
+    auto* sheet = new TeamLibraryFilterSheetModel(this, texts());
+    QQmlEngine::setObjectOwnership(sheet, QQmlEngine::JavaScriptOwnership);
+    return sheet;
 }
 
 void TeamsLibraryModel::chooseLayout(const QString& layout) {

@@ -9,6 +9,9 @@
 #include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -22,6 +25,7 @@
 #include "features/import/presentation/sports_catalog_sheets.h"
 #include "features/teams/domain/team_library.h"
 #include "features/teams/presentation/team_library_card_model.h"
+#include "features/teams/presentation/team_library_filter_sheet_model.h"
 #include "l10n/catalog/localizations_base.h"
 
 namespace corvane::teams {
@@ -38,6 +42,17 @@ class TeamsLibraryModel : public QObject {
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY queryChanged)
     Q_PROPERTY(int sort READ sort WRITE setSort NOTIFY queryChanged)
     Q_PROPERTY(bool ownOnly READ ownOnly WRITE setOwnOnly NOTIFY queryChanged)
+    /// `TeamLibrarySquadSize`, `TeamLibraryCoverageFilter` and `TeamLibraryOnboardingFilter` values.
+    Q_PROPERTY(int squadSize READ squadSize WRITE setSquadSize NOTIFY queryChanged)
+    Q_PROPERTY(int coverage READ coverage WRITE setCoverage NOTIFY queryChanged)
+    Q_PROPERTY(int onboarding READ onboarding WRITE setOnboarding NOTIFY queryChanged)
+    /// The bar's menu texts: the chosen value's label, empty for any.
+    Q_PROPERTY(QString squadChip READ squadChip NOTIFY queryChanged)
+    Q_PROPERTY(QString coverageChip READ coverageChip NOTIFY queryChanged)
+    Q_PROPERTY(QString onboardingChip READ onboardingChip NOTIFY queryChanged)
+    Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY queryChanged)
+    /// The compact bar's removable chips, in order; `removeChip` takes one away.
+    Q_PROPERTY(QStringList activeChips READ activeChips NOTIFY queryChanged)
     /// "grid" or "list", after the layout rule.
     Q_PROPERTY(QString layout READ layout NOTIFY queryChanged)
     Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY queryChanged)
@@ -49,6 +64,16 @@ class TeamsLibraryModel : public QObject {
     Q_PROPERTY(bool emptyFilter READ emptyFilter NOTIFY changed)
     Q_PROPERTY(QString resultLabel READ resultLabel NOTIFY changed)
     Q_PROPERTY(QString kindBreakdown READ kindBreakdown NOTIFY changed)
+    /// The header's figures over the whole library, with their plural labels ("1 Team").
+    Q_PROPERTY(int statTeams READ statTeams NOTIFY changed)
+    Q_PROPERTY(int statPlayers READ statPlayers NOTIFY changed)
+    Q_PROPERTY(int statGaps READ statGaps NOTIFY changed)
+    Q_PROPERTY(QString statTeamsLabel READ statTeamsLabel NOTIFY changed)
+    Q_PROPERTY(QString statPlayersLabel READ statPlayersLabel NOTIFY changed)
+    Q_PROPERTY(QString statGapsLabel READ statGapsLabel NOTIFY changed)
+    /// 0 to 1, and as the ring's whole percentage.
+    Q_PROPERTY(double averageCompletion READ averageCompletion NOTIFY changed)
+    Q_PROPERTY(int averagePercent READ averagePercent NOTIFY changed)
     Q_PROPERTY(int allCount READ allCount NOTIFY changed)
     Q_PROPERTY(int clubsCount READ clubsCount NOTIFY changed)
     Q_PROPERTY(int opponentsCount READ opponentsCount NOTIFY changed)
@@ -110,6 +135,17 @@ public:
     void setSort(int sort);
     bool ownOnly() const { return _query.ownOnly; }
     void setOwnOnly(bool ownOnly);
+    int squadSize() const { return static_cast<int>(_query.squadSize); }
+    void setSquadSize(int value);
+    int coverage() const { return static_cast<int>(_query.coverage); }
+    void setCoverage(int value);
+    int onboarding() const { return static_cast<int>(_query.onboarding); }
+    void setOnboarding(int value);
+    QString squadChip() const;
+    QString coverageChip() const;
+    QString onboardingChip() const;
+    QString sortLabel() const;
+    QStringList activeChips() const;
     QString layout() const;
     bool hasActiveFilters() const { return _query.hasActiveFilters(); }
     bool narrow() const { return _narrow; }
@@ -122,6 +158,20 @@ public:
     bool emptyFilter() const { return _snapshot.isEmptyFilter(); }
     QString resultLabel() const;
     QString kindBreakdown() const { return QString::fromStdString(_snapshot.stats.kindBreakdown()); }
+    int statTeams() const { return static_cast<int>(_snapshot.stats.total); }
+    int statPlayers() const { return static_cast<int>(_snapshot.stats.players); }
+    int statGaps() const { return static_cast<int>(_snapshot.stats.gaps); }
+    QString statTeamsLabel() const {
+        return QString::fromStdString(texts().teamsStatTeam(_snapshot.stats.total));
+    }
+    QString statPlayersLabel() const {
+        return QString::fromStdString(texts().teamsStatPlayer(_snapshot.stats.players));
+    }
+    QString statGapsLabel() const {
+        return QString::fromStdString(texts().teamsStatGap(_snapshot.stats.gaps));
+    }
+    double averageCompletion() const { return std::clamp(_snapshot.stats.averageCompletion, 0.0, 1.0); }
+    int averagePercent() const { return static_cast<int>(std::lround(averageCompletion() * 100)); }
     int allCount() const { return tabCount(TeamLibraryTab::all); }
     int clubsCount() const { return tabCount(TeamLibraryTab::clubs); }
     int opponentsCount() const { return tabCount(TeamLibraryTab::opponents); }
@@ -137,6 +187,10 @@ public:
     /// the user's choice.
     void applyQuery(const TeamLibraryQuery& next);
     Q_INVOKABLE void chooseLayout(const QString& layout);
+    /// Takes the `activeChips` entry at the index away.
+    Q_INVOKABLE void removeChip(int index);
+    /// A draft of the query for the filter sheet, owned by the QML that asked.
+    Q_INVOKABLE corvane::teams::TeamLibraryFilterSheetModel* openFilterSheet();
     /// The bar's "Clear": the search and the filters; tab, sort and layout stay.
     Q_INVOKABLE void clearFilters();
     /// The no-match state's "Clear filters": back to the starting query; the layout choice stays.

@@ -29,6 +29,12 @@ void TeamsScreens::openTeam(const QString& teamId) {
     }
 }
 
+void TeamsScreens::addPlayer(const QString& teamId) {
+    if (_go && !teamId.isEmpty()) {
+        _go("/teams/" + teamId.toStdString() + "/players/new");
+    }
+}
+
 void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                          TeamsScreens::Go go) {
     registerTeamsQmlTypes();

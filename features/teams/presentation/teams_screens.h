@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE corvane::teams::TeamEditorModel* editor(const QString& teamId);
     /// Goes to the team's roster.
     Q_INVOKABLE void openTeam(const QString& teamId);
+    /// Goes to the player editor of a new player of the team.
+    Q_INVOKABLE void addPlayer(const QString& teamId);
 
 private:
     ProviderContainer& _container;

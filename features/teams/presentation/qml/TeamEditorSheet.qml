@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
+import QtQuick.Dialogs
 import Corvane.Teams
 
 // The team editor: name and abbreviation saved together, formation and kit colours written at once.
@@ -28,6 +29,7 @@ Popup {
         target: sheet.editor
         function onCloseRequested() { sheet.close() }
         function onFailed(message) { errorLine.text = message }
+        function onLogoPickRequested() { logoDialog.open() }
     }
 
     BusyIndicator {
@@ -49,6 +51,23 @@ Popup {
                 textFormat: Text.PlainText
                 font: Theme.titleLarge.font
                 color: Theme.onSurface
+            }
+            Row {
+                spacing: 16
+                TeamLogo {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 64
+                    framed: true
+                    path: sheet.editor ? sheet.editor.logoSource : ""
+                    initials: sheet.editor ? sheet.editor.initials : ""
+                    kitColor: sheet.editor ? sheet.editor.mainLook.primary : "#808080"
+                }
+                Button {
+                    objectName: "team-change-logo"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Catalog.strings.teamsChangeLogo
+                    onClicked: { errorLine.text = ""; sheet.editor.changeLogo() }
+                }
             }
             TextField {
                 objectName: "team-name-field"
@@ -88,43 +107,14 @@ Popup {
                     { kit: "opposition", title: Catalog.strings.teamsKitOtherTeam,
                       shown: sheet.editor ? sheet.editor.isClub : false }
                 ]
-                delegate: Column {
-                    id: kitRow
+                delegate: KitLookEditor {
                     required property var modelData
                     objectName: "kit-editor-" + modelData.kit
-                    visible: modelData.shown
+                    visible: modelData.shown && sheet.editor !== null
                     width: body.width
-                    spacing: 8
-                    readonly property string selected: !sheet.editor ? ""
-                        : modelData.kit === "goalkeeper" ? sheet.editor.goalkeeperColor
-                        : modelData.kit === "opposition" ? sheet.editor.oppositionColor
-                        : sheet.editor.mainColor
-                    Text {
-                        text: kitRow.modelData.title
-                        textFormat: Text.PlainText
-                        font: Theme.titleSmall.font
-                        color: Theme.onSurface
-                    }
-                    Flow {
-                        width: parent.width
-                        spacing: 8
-                        Repeater {
-                            model: sheet.editor ? sheet.editor.swatches : []
-                            delegate: Rectangle {
-                                id: swatch
-                                required property string modelData
-                                objectName: "kit-swatch-" + modelData.substring(1)
-                                width: 44
-                                height: 44
-                                radius: 22
-                                color: modelData
-                                border.width: kitRow.selected.toUpperCase() === modelData.toUpperCase() ? 3 : 1
-                                border.color: kitRow.selected.toUpperCase() === modelData.toUpperCase()
-                                              ? Theme.secondary : Theme.outline
-                                TapHandler { onTapped: sheet.editor.chooseKitColor(kitRow.modelData.kit, swatch.modelData) }
-                            }
-                        }
-                    }
+                    model: sheet.editor
+                    kit: modelData.kit
+                    title: modelData.title
                 }
             }
             Text {
@@ -143,6 +133,15 @@ Popup {
                 onClicked: { errorLine.text = ""; sheet.editor.save() }
             }
         }
+    }
+
+    // The logo's image; a dismissal answers as cancelled.
+    FileDialog {
+        id: logoDialog
+        title: Catalog.strings.teamsChangeLogo
+        nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"]
+        onAccepted: if (sheet.editor) sheet.editor.answerLogoPick(selectedFile)
+        onRejected: if (sheet.editor) sheet.editor.answerLogoPick("")
     }
 
     Dialog {

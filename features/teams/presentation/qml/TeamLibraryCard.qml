@@ -1,4 +1,4 @@
-// The crest's placeholder is a component that reaches the card's id; the linter is told instead.
+// The variants are components that reach the card's id; the linter is told instead.
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
@@ -7,9 +7,11 @@ import Corvane.L10n
 import Corvane.UiKit
 import Corvane.Teams
 
-// One team of the library: crest, name and kind, squad figures, alerts and, in the grid, the
-// formation preview with the squad placed on its slots.
-Rectangle {
+// One team of the library in one of four variants: the grid card (identity, preview, line meters,
+// squad profiles, alerts and avatars, actions), the list row, and on phones the small grid tile and
+// the list card with its line bar. With the edit actions it sits in a swipe row whose swipe towards
+// the start asks to delete the team.
+Item {
     id: card
     objectName: cardKey
 
@@ -18,130 +20,569 @@ Rectangle {
     required property string name
     required property string initials
     required property string badge
+    required property string kindLabel
     required property string playersLabel
     required property string updatedLabel
     required property string completionLabel
+    required property real completion
+    required property bool onboarded
     required property var alerts
     required property string formation
     required property string logoSource
     required property string kitColor
     required property bool isOwn
+    required property var lineLabels
+    required property var lineCounts
+    required property var lineProgress
+    required property var lineKinds
+    required property var avatarInitials
+    required property var avatarPhotos
+    required property int morePlayers
     required property var preview
     property bool listLayout: false
+    /// Upright phone (bottom navigation) and the phone-landscape chrome.
     property bool compact: false
+    property bool landscape: false
     property bool canWrite: false
+    /// The phone list card takes all the height it is given (landscape rows).
+    property bool fillHeight: false
 
     signal editRequested(string teamId)
     signal deleteRequested(string teamId, string name)
+    signal addPlayerRequested(string teamId)
     /// The card pressed: the team's roster opens.
     signal openRequested(string teamId)
 
-    radius: 16
-    color: Theme.surfaceContainer
-    border.color: isOwn ? Theme.withOpacity(Theme.primary, 0.6) : Theme.withOpacity(Theme.outline, 0.4)
+    readonly property string variant: landscape ? "phoneList"
+                                      : compact ? (listLayout ? "phoneList" : "phoneGrid")
+                                      : (listLayout ? "list" : "grid")
+    readonly property bool phoneCard: landscape || compact
+    readonly property real cornerRadius: phoneCard ? 12 : 20
+    readonly property color highlight: Theme.dark ? "#B5E23D" : "#00BDB2"
+    readonly property color borderColor: phoneCard && isOwn ? highlight : Theme.outline
+    readonly property bool swipeable: canWrite
 
-    MouseArea {
-        objectName: "team-open-" + card.teamId
+    /// The screen's answer to a swipe: only a yes slides the card out.
+    function answerSwipe(yes) {
+        swipe.respond(yes)
+    }
+
+    function lineColor(kind) {
+        return kind === "gk" ? Theme.warning : kind === "def" ? Theme.success
+             : kind === "mid" ? Theme.primary : Theme.error
+    }
+
+    SwipeToDelete {
+        id: swipe
+        objectName: card.swipeable ? "team-swipe-" + card.teamId : "team-card-frame"
         anchors.fill: parent
+        deletable: card.swipeable
+        borderRadius: card.cornerRadius
+        borderWidth: 1
+        borderColor: card.borderColor
+        onDeleteRequested: card.deleteRequested(card.teamId, card.name)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: card.cornerRadius
+            color: Theme.surfaceContainer
+            clip: true
+            Behavior on radius { NumberAnimation { duration: 200 } }
+            gradient: card.variant === "grid" ? gridGradient : null
+
+            MouseArea {
+                objectName: "team-open-" + card.teamId
+                anchors.fill: parent
+                onClicked: card.openRequested(card.teamId)
+            }
+            Loader {
+                anchors.fill: parent
+                sourceComponent: card.variant === "grid" ? gridBody
+                                 : card.variant === "list" ? listBody
+                                 : card.variant === "phoneGrid" ? phoneGridBody : phoneListBody
+            }
+        }
+    }
+
+    Gradient {
+        id: gridGradient
+        orientation: Gradient.Vertical
+        GradientStop { position: 0; color: Theme.surfaceContainer }
+        GradientStop { position: 1; color: Theme.withOpacity(Theme.primary, Theme.dark ? 0.10 : 0.06) }
+    }
+
+    component Logo: TeamLogo {
+        path: card.logoSource
+        initials: card.initials
+        kitColor: card.kitColor
+        framed: true
+    }
+
+    component KindBadge: Rectangle {
+        objectName: "team-kind-badge"
+        readonly property color fill: card.isOwn ? card.highlight : Theme.surfaceContainerHighest
+        implicitWidth: badgeText.implicitWidth + 16
+        implicitHeight: 22
+        radius: height / 2
+        color: fill
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: card.badge
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelSmall.size
+            font.weight: Font.Bold
+            font.letterSpacing: 0.5
+            color: card.isOwn ? Theme.inkOnFill(parent.fill) : Theme.mutedText
+        }
+    }
+
+    component OpenButton: Button {
+        objectName: "team-open-squad-" + card.teamId
+        height: 44
+        highlighted: true
+        text: Catalog.strings.teamsOpenSquad + "  \u2192"
         onClicked: card.openRequested(card.teamId)
     }
 
-    Row {
-        id: identity
-        x: 16
-        y: 16
-        spacing: 12
-        width: parent.width - 32
-        CrestImage {
-            size: card.compact ? 36 : 48
-            path: card.logoSource
-            borderRadius: 12
-            padding: 4
-            placeholderColor: Theme.withOpacity(card.kitColor, 0.16)
-            placeholder: Component {
-                Text {
-                    text: card.initials
-                    textFormat: Text.PlainText
-                    font: Theme.titleMedium.font
-                    color: Theme.onSurface
+    component MutedLine: Text {
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font: Theme.bodySmall.font
+        color: Theme.mutedText
+    }
+
+    Component {
+        id: gridBody
+        Item {
+            id: grid
+            readonly property bool wide: width - 40 >= 412
+            Column {
+                id: head
+                x: 20
+                y: 20
+                width: grid.width - 40
+                spacing: 12
+                Row {
+                    width: parent.width
+                    spacing: 16
+                    Row {
+                        id: identity
+                        width: grid.wide ? parent.width - 236 - 16 : parent.width
+                        spacing: 12
+                        Logo { size: 52 }
+                        Column {
+                            width: identity.width - 64
+                            spacing: 2
+                            Row {
+                                width: parent.width
+                                spacing: 8
+                                Text {
+                                    width: Math.min(implicitWidth, parent.width - badge.width - 8)
+                                    text: card.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                    font: Theme.titleLarge.font
+                                    color: Theme.onSurface
+                                }
+                                KindBadge { id: badge; anchors.verticalCenter: parent.verticalCenter }
+                            }
+                            Text {
+                                width: parent.width
+                                text: card.playersLabel
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font: Theme.bodyMedium.font
+                                color: Theme.onSurface
+                            }
+                            MutedLine { width: parent.width; text: card.formation }
+                            MutedLine { objectName: "team-updated"; width: parent.width; text: card.updatedLabel }
+                        }
+                    }
+                    TeamLibraryPreview {
+                        objectName: "team-preview"
+                        visible: grid.wide
+                        width: 236
+                        height: 136
+                        preview: card.preview
+                    }
+                }
+            }
+            Flickable {
+                id: scroller
+                anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: footer.top }
+                anchors { leftMargin: 20; rightMargin: 20; topMargin: 12; bottomMargin: 8 }
+                contentHeight: scrolled.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                // Only a squad taller than the card scrolls; otherwise a tap reaches the card below.
+                interactive: contentHeight > height
+                clip: true
+                Column {
+                    id: scrolled
+                    width: scroller.width
+                    spacing: 12
+                    TapHandler { onTapped: card.openRequested(card.teamId) }
+                    TeamLibraryPreview {
+                        objectName: "team-preview-narrow"
+                        visible: !grid.wide
+                        width: Math.min(parent.width, 236)
+                        height: visible ? 136 : 0
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        preview: card.preview
+                    }
+                    Row {
+                        objectName: "team-coverage"
+                        width: parent.width
+                        spacing: 12
+                        visible: card.lineLabels.length > 0
+                        Repeater {
+                            model: card.lineLabels.length
+                            Column {
+                                id: meter
+                                required property int index
+                                width: (scrolled.width - 12 * (card.lineLabels.length - 1)) / card.lineLabels.length
+                                spacing: 4
+                                Text {
+                                    text: card.lineLabels[index] + ": " + card.lineCounts[index]
+                                    textFormat: Text.PlainText
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.labelSmall.size
+                                    font.weight: Font.Bold
+                                    color: Theme.onSurface
+                                }
+                                Rectangle {
+                                    width: parent.width
+                                    height: 4
+                                    radius: 2
+                                    color: Theme.withOpacity(card.lineColor(card.lineKinds[meter.index]), 0.18)
+                                    Rectangle {
+                                        width: parent.width * card.lineProgress[meter.index]
+                                        height: 4
+                                        radius: 2
+                                        color: card.lineColor(card.lineKinds[meter.index])
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    Column {
+                        id: onboardingBlock
+                        objectName: "team-onboarding"
+                        width: parent.width
+                        spacing: 6
+                        readonly property color tone: card.onboarded ? "#B5E23D" : Theme.primary
+                        Item {
+                            width: parent.width
+                            height: completionText.implicitHeight
+                            Text {
+                                text: Catalog.strings.teamsSquadProfiles
+                                textFormat: Text.PlainText
+                                font: Theme.bodySmall.font
+                                color: Theme.mutedText
+                            }
+                            Text {
+                                id: completionText
+                                objectName: "team-completion"
+                                anchors.right: parent.right
+                                text: card.completionLabel
+                                textFormat: Text.PlainText
+                                font: Theme.labelMedium.font
+                                color: onboardingBlock.tone
+                            }
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: 7
+                            radius: 3.5
+                            color: Theme.withOpacity(Theme.outline, 0.45)
+                            Rectangle {
+                                width: parent.width * Math.max(0, Math.min(1, card.completion))
+                                height: 7
+                                radius: 3.5
+                                color: onboardingBlock.tone
+                            }
+                        }
+                    }
+                    Flow {
+                        objectName: "team-alerts"
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: card.alerts
+                            Rectangle {
+                                id: alertChip
+                                required property string modelData
+                                radius: height / 2
+                                height: 26
+                                width: alertRow.implicitWidth + 16
+                                color: Theme.withOpacity(Theme.warning, 0.16)
+                                Row {
+                                    id: alertRow
+                                    anchors.centerIn: parent
+                                    spacing: 4
+                                    KitIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: 14; height: 14; size: 14
+                                        name: "warning"
+                                        color: Theme.warning
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: alertChip.modelData
+                                        textFormat: Text.PlainText
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: Theme.labelSmall.size
+                                        font.weight: Font.Bold
+                                        color: Theme.warning
+                                    }
+                                }
+                            }
+                        }
+                        Row {
+                            objectName: "team-avatars"
+                            visible: card.avatarInitials.length > 0
+                            spacing: 6
+                            Item {
+                                width: 18 * (card.avatarInitials.length - 1) + 32
+                                height: 32
+                                Repeater {
+                                    model: card.avatarInitials.length
+                                    Rectangle {
+                                        required property int index
+                                        x: 18 * index
+                                        y: 2
+                                        width: 32
+                                        height: 32
+                                        radius: 16
+                                        color: Theme.surfaceContainer
+                                        CrestImage {
+                                            anchors.centerIn: parent
+                                            size: 28
+                                            circular: true
+                                            fillMode: Image.PreserveAspectCrop
+                                            path: card.avatarPhotos[parent.index]
+                                            placeholderColor: Theme.surfaceContainerHighest
+                                            placeholder: Component {
+                                                Text {
+                                                    text: card.avatarInitials[index]
+                                                    textFormat: Text.PlainText
+                                                    font: Theme.labelSmall.font
+                                                    color: Theme.onSurface
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                            Text {
+                                objectName: "team-more-players"
+                                visible: card.morePlayers > 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "+" + card.morePlayers
+                                textFormat: Text.PlainText
+                                font: Theme.labelMedium.font
+                                color: Theme.mutedText
+                            }
+                        }
+                    }
+                }
+            }
+            Flow {
+                id: footer
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
+                spacing: 8
+                OpenButton {}
+                Button {
+                    objectName: "team-add-player-" + card.teamId
+                    visible: card.canWrite
+                    height: 44
+                    text: "+  " + Catalog.strings.teamsAddPlayer
+                    onClicked: card.addPlayerRequested(card.teamId)
+                }
+                ToolIconButton {
+                    key: "team-edit-" + card.teamId
+                    visible: card.canWrite
+                    label: Catalog.strings.teamsEditTeam
+                    icon: "edit"
+                    onActivated: card.editRequested(card.teamId)
+                }
+                // A mouse has no swipe worth the name: the desktop keeps a delete button.
+                ToolIconButton {
+                    key: "team-delete-" + card.teamId
+                    visible: card.canWrite
+                    label: Catalog.strings.commonDelete
+                    icon: "delete-outline"
+                    onActivated: card.deleteRequested(card.teamId, card.name)
                 }
             }
         }
+    }
+
+    Component {
+        id: listBody
+        Item {
+            Row {
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 40
+                spacing: 16
+                Logo { size: 52; anchors.verticalCenter: parent.verticalCenter }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 52 - listBadge.width - listOpen.width - 48
+                    spacing: 4
+                    Text {
+                        width: parent.width
+                        text: card.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font: Theme.titleMedium.font
+                        color: Theme.onSurface
+                    }
+                    MutedLine {
+                        objectName: "team-meta"
+                        width: parent.width
+                        text: [card.kindLabel, card.playersLabel, card.formation, card.updatedLabel].join(" \u00b7 ")
+                    }
+                }
+                KindBadge { id: listBadge; anchors.verticalCenter: parent.verticalCenter }
+                OpenButton { id: listOpen; anchors.verticalCenter: parent.verticalCenter }
+            }
+        }
+    }
+
+    Component {
+        id: phoneGridBody
         Column {
-            width: parent.width - 60
-            spacing: 2
+            topPadding: 14
+            spacing: 4
+            Logo { size: 80; anchors.horizontalCenter: parent.horizontalCenter }
+            Item { width: 1; height: 4 }
             Text {
-                width: parent.width
+                x: 12
+                width: parent.width - 24
+                horizontalAlignment: Text.AlignHCenter
                 text: card.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font: card.compact ? Theme.titleSmall.font : Theme.titleMedium.font
+                maximumLineCount: 1
+                font: Theme.titleSmall.font
                 color: Theme.onSurface
             }
-            Text {
-                text: card.badge + " · " + card.playersLabel
-                textFormat: Text.PlainText
-                font: Theme.labelSmall.font
-                color: card.isOwn ? Theme.primary : Theme.mutedText
-            }
+            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: card.playersLabel }
+            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: card.formation }
         }
     }
 
-    Row {
-        anchors { right: parent.right; top: parent.top; margins: 12 }
-        visible: card.canWrite
-        Button {
-            objectName: "team-edit-" + card.teamId
-            flat: true
-            text: Catalog.strings.teamsEditTeam
-            onClicked: card.editRequested(card.teamId)
-        }
-        Button {
-            objectName: "team-delete-" + card.teamId
-            flat: true
-            text: Catalog.strings.commonDelete
-            onClicked: card.deleteRequested(card.teamId, card.name)
-        }
-    }
-
-    TeamLibraryPreview {
-        objectName: "team-preview"
-        visible: !card.listLayout
-        anchors { left: parent.left; right: parent.right; top: identity.bottom; margins: 16 }
-        height: visible ? Math.max(0, parent.height - identity.height - (card.compact ? 44 : 100)) : 0
-        preview: card.preview
-    }
-
-    Column {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
-        spacing: 4
-        visible: !card.compact || card.listLayout
-        Text {
-            text: card.formation + " · " + card.completionLabel + " · " + card.updatedLabel
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            width: parent.width
-            font: Theme.bodySmall.font
-            color: Theme.mutedText
-        }
-        Flow {
-            width: parent.width
-            spacing: 6
-            Repeater {
-                model: card.alerts
-                delegate: Rectangle {
-                    required property string modelData
-                    radius: 10
-                    height: 22
-                    width: alertText.implicitWidth + 16
-                    color: Theme.withOpacity(Theme.warning, 0.16)
+    Component {
+        id: phoneListBody
+        Item {
+            id: phoneList
+            implicitHeight: phoneHead.height + 24 + (lineBar.visible ? lineBar.height : 0)
+            Row {
+                id: phoneHead
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 12
+                Logo { size: 48 }
+                Column {
+                    width: phoneHead.width - 48 - 24 - 24
+                    spacing: 6
                     Text {
-                        id: alertText
-                        anchors.centerIn: parent
-                        text: parent.modelData
+                        width: parent.width
+                        text: card.name
                         textFormat: Text.PlainText
-                        font: Theme.labelSmall.font
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font: Theme.titleSmall.font
                         color: Theme.onSurface
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 12
+                        Repeater {
+                            model: [{ icon: "person", text: card.playersLabel }, { icon: "grid", text: card.formation }]
+                            Row {
+                                required property var modelData
+                                spacing: 4
+                                KitIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 14; height: 14; size: 14
+                                    name: parent.modelData.icon
+                                    color: Theme.mutedText
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: parent.modelData.text
+                                    textFormat: Text.PlainText
+                                    font: Theme.bodySmall.font
+                                    color: Theme.mutedText
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "team-updated"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignRight
+                        text: card.updatedLabel
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: card.landscape ? 10 : Theme.bodySmall.size
+                        lineHeight: card.landscape ? 1.1 : 1.0
+                        color: Theme.mutedText
+                    }
+                }
+                KitIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24; height: 24; size: 24
+                    name: "chevron-right"
+                    color: Theme.mutedText
+                }
+            }
+            Rectangle {
+                id: lineBar
+                objectName: "team-positions"
+                visible: card.lineLabels.length > 0
+                width: parent.width
+                height: 32
+                // Cells are fixed; the bar closes the card whether it fills a landscape row or not.
+                y: Math.max(phoneHead.y + phoneHead.height + 12, parent.height - height)
+                color: Theme.withOpacity(Theme.surfaceContainerHighest, 0.55)
+                Rectangle { width: parent.width; height: 1; color: Theme.outline }
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: card.lineLabels.length
+                        Item {
+                            required property int index
+                            width: lineBar.width / card.lineLabels.length
+                            height: lineBar.height
+                            Rectangle {
+                                visible: parent.index > 0
+                                width: 1
+                                height: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Theme.outline
+                            }
+                            Text {
+                                anchors.centerIn: parent
+                                text: card.lineLabels[parent.index] + " " + card.lineCounts[parent.index]
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.labelSmall.size
+                                font.weight: Font.Bold
+                                color: Theme.mutedText
+                            }
+                        }
                     }
                 }
             }

@@ -40,133 +40,34 @@ Item {
             visible: screen.model.showViewOnly
         }
 
-        Item {
+        TeamLibraryHeader {
             id: header
-            objectName: "teams-header"
             width: parent.width
-            readonly property real topInset: screen.phone || screen.landscape ? 12 : 28
-            height: headerColumn.implicitHeight + topInset
-            Button {
-                id: newTeam
-                objectName: "teams-new"
-                anchors { right: parent.right; rightMargin: screen.sideInset }
-                y: header.topInset
-                visible: screen.model.canWrite
-                height: 44
-                text: Catalog.strings.teamsNew
-                onClicked: screen.startCreate()
-            }
-            PhoneSettingsButton {
-                anchors {
-                    right: newTeam.visible ? newTeam.left : parent.right
-                    rightMargin: newTeam.visible ? 8 : screen.sideInset
-                }
-                y: header.topInset
-                visible: screen.phone || screen.landscape
-            }
-            // Unless on a phone, the import comes first.
-            Button {
-                objectName: "teams-import"
-                anchors { right: newTeam.left; rightMargin: screen.narrow ? 8 : 12 }
-                y: header.topInset
-                visible: screen.model.canWrite && !screen.phone
-                height: 44
-                text: screen.narrow ? "\u2191" : Catalog.strings.teamsImportPlayers
-                Accessible.name: Catalog.strings.teamsImportPlayers
-                ToolTip.visible: screen.narrow && hovered
-                ToolTip.text: Catalog.strings.teamsImportPlayers
-                onClicked: screen.model.importPlayers()
-            }
-            Column {
-                id: headerColumn
-                x: screen.sideInset
-                y: header.topInset
-                width: parent.width - 2 * screen.sideInset
-                spacing: 6
-                Text {
-                    objectName: "teams-title"
-                    text: Catalog.strings.teamsTitle
-                    textFormat: Text.PlainText
-                    font: screen.phone || screen.landscape ? Theme.titleLarge.font : Theme.headlineMedium.font
-                    color: Theme.onSurface
-                }
-                Text {
-                    objectName: "teams-kind-breakdown"
-                    visible: !screen.landscape
-                    text: screen.model.kindBreakdown
-                    textFormat: Text.PlainText
-                    font: Theme.bodyMedium.font
-                    color: Theme.mutedText
-                }
-                AppSegmentedControl {
-                    id: tabs
-                    key: "teams-tabs"
-                    width: Math.min(parent.width, 480)
-                    selected: screen.model.tab
-                    segments: [
-                        { value: 0, label: Catalog.strings.teamsTabAll + " · " + screen.model.allCount },
-                        { value: 1, label: Catalog.strings.teamsTabClubs + " · " + screen.model.clubsCount },
-                        { value: 2, label: Catalog.strings.teamsTabOpponents + " · " + screen.model.opponentsCount }
-                    ]
-                    onPicked: value => screen.model.tab = value
-                }
-            }
+            library: screen.model
+            narrow: screen.narrow
+            phoneLike: screen.phone || screen.landscape
+            showLogo: screen.phone
+            onAddRequested: screen.startCreate()
+            onImportRequested: screen.model.importPlayers()
         }
 
-        Item {
+        Item { width: 1; height: 8 }
+        TeamLibraryFilters {
             id: bar
-            width: parent.width
-            height: 60
-            Row {
-                x: screen.sideInset
-                y: 8
-                width: parent.width - 2 * screen.sideInset
-                spacing: 8
-                TextField {
-                    id: search
-                    objectName: "teams-search"
-                    width: parent.width - (sortButton.visible ? sortButton.width + 8 : 0)
-                           - (layoutToggle.visible ? layoutToggle.width + 8 : 0)
-                           - (landscapeCount.visible ? landscapeCount.width + 8 : 0)
-                    height: 44
-                    placeholderText: Catalog.strings.teamsSearchTeamsOrPlayers
-                    text: screen.model.search
-                    onTextEdited: screen.model.search = text
-                }
-                Button {
-                    id: sortButton
-                    objectName: "teams-sort"
-                    height: 44
-                    visible: !screen.phone && !screen.landscape
-                    text: [Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
-                           Catalog.strings.teamsSortSquadSize][screen.model.sort]
-                    onClicked: screen.model.sort = (screen.model.sort + 1) % 3
-                }
-                LibraryLayoutToggle {
-                    id: layoutToggle
-                    grid: screen.model.layout === "grid"
-                    visible: !screen.landscape
-                    onLayoutPicked: grid => screen.model.chooseLayout(grid ? "grid" : "list")
-                }
-                // In the phone-landscape chrome the result count stands where the toggle would.
-                Text {
-                    id: landscapeCount
-                    objectName: "teams-result-count"
-                    visible: screen.landscape
-                    height: 44
-                    verticalAlignment: Text.AlignVCenter
-                    text: screen.model.resultLabel
-                    textFormat: Text.PlainText
-                    font: Theme.bodyMedium.font
-                    color: Theme.mutedText
-                }
-            }
+            x: screen.sideInset
+            width: parent.width - 2 * screen.sideInset
+            library: screen.model
+            stacked: screen.narrow || screen.landscape
+            compact: screen.phone || screen.landscape
+            landscape: screen.landscape
+            onFiltersRequested: filterSheet.start()
         }
+        Item { width: 1; height: 12 }
 
         Item {
             objectName: "teams-results-row"
             width: parent.width
-            height: visible ? 32 : 0
+            height: visible ? 44 : 0
             visible: screen.phone
             Text {
                 x: screen.sideInset
@@ -175,6 +76,32 @@ Item {
                 textFormat: Text.PlainText
                 font: Theme.bodyMedium.font
                 color: Theme.mutedText
+            }
+            // The phone's only sort control outside the filter sheet.
+            AppPopupMenuButton {
+                key: "teams-phone-sort"
+                anchors { right: parent.right; rightMargin: screen.sideInset; verticalCenter: parent.verticalCenter }
+                tooltip: Catalog.strings.commonSort
+                borderRadius: 8
+                entries: screen.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
+                                             Catalog.strings.teamsSortSquadSize])
+                onSelected: v => screen.model.sort = v
+                Row {
+                    spacing: 2
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Catalog.strings.commonSort + ": " + screen.model.sortLabel
+                        textFormat: Text.PlainText
+                        font: Theme.labelLarge.font
+                        color: Theme.primary
+                    }
+                    KitIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18; height: 18; size: 18
+                        name: "expand-more"
+                        color: Theme.primary
+                    }
+                }
             }
         }
     }
@@ -185,7 +112,7 @@ Item {
         visible: screen.model.emptyLibrary && !screen.model.loading
         title: Catalog.strings.teamsEmptyTitle
         message: Catalog.strings.teamsEmptyMessage
-        icon: "sports_soccer"
+        icon: "sports"
     }
 
     AppEmptyState {
@@ -195,9 +122,9 @@ Item {
         title: Catalog.strings.teamsEmptyFilteredTitle
         message: Catalog.strings.tacticsEmptyFilteredMessage
         actionLabel: Catalog.strings.commonClearFilters
-        actionIcon: "filter_alt_off"
+        actionIcon: "filter-off"
         hasAction: true
-        icon: "search_off"
+        icon: "search-off"
         onActionTriggered: screen.model.resetQuery()
     }
 
@@ -214,17 +141,22 @@ Item {
                                        : screen.phone ? (listLayout ? 1 : 2)
                                        : (listLayout ? 1 : screen.model.gridColumns(width))
         cellWidth: width / Math.max(1, columns)
-        cellHeight: listLayout ? 132 : (screen.phone ? 208 : screen.landscape ? 256 : 376)
+        cellHeight: listLayout ? (screen.phone ? 134 : 160) : (screen.phone ? 208 : screen.landscape ? 150 : 376)
         model: screen.model.cards
         delegate: TeamLibraryCard {
+            id: cardDelegate
             width: cards.cellWidth - (cards.columns > 1 ? 8 : 0)
             height: cards.cellHeight - (cards.listLayout ? 12 : 16)
             listLayout: cards.listLayout
             compact: screen.phone
+            landscape: screen.landscape
+            fillHeight: screen.landscape
             canWrite: screen.model.canWrite
             onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
             onOpenRequested: teamId => TeamsScreens.openTeam(teamId)
+            onAddPlayerRequested: teamId => TeamsScreens.addPlayer(teamId)
             onDeleteRequested: (teamId, name) => {
+                deleteDialog.card = cardDelegate
                 deleteDialog.teamId = teamId
                 deleteDialog.teamName = name
                 deleteDialog.open()
@@ -236,12 +168,27 @@ Item {
         id: editorSheet
     }
 
+    TeamLibraryFilterSheet {
+        id: filterSheet
+        library: screen.model
+        landscape: screen.landscape
+    }
+
     // Delete asks first; a refused delete keeps the card and says why in the snackbar.
     Dialog {
         id: deleteDialog
         objectName: "teams-delete-dialog"
         property string teamId
         property string teamName
+        /// The card whose swipe waits for the answer; a yes comes only with the deletion.
+        property TeamLibraryCard card: null
+        function answer(yes) {
+            if (card) card.answerSwipe(yes)
+            card = null
+        }
+        property bool confirmed: false
+        onOpened: confirmed = false
+        onClosed: if (!confirmed) answer(false)
         anchors.centerIn: parent
         width: Math.min(screen.width - 32, 420)
         modal: true
@@ -258,7 +205,11 @@ Item {
                 objectName: "teams-delete-confirm"
                 text: Catalog.strings.commonDelete
                 highlighted: true
-                onClicked: { deleteDialog.close(); screen.model.deleteTeam(deleteDialog.teamId) }
+                onClicked: {
+                    deleteDialog.confirmed = true
+                    deleteDialog.close()
+                    screen.model.deleteTeam(deleteDialog.teamId)
+                }
             }
         }
     }
@@ -401,9 +352,17 @@ Item {
     }
     Connections {
         target: screen.model
-        function onFailed(message) { screen.showSnackbar(message) }
+        function onFailed(message) { deleteDialog.answer(false); screen.showSnackbar(message) }
+        function onDeleted(teamId) { if (teamId === deleteDialog.teamId) deleteDialog.answer(true) }
         function onNotice(message) { screen.showSnackbar(message) }
         function onNoticeKey(key) { screen.showSnackbar(Catalog.strings[key]) }
+    }
+
+    function sortEntries(labels) {
+        const entries = []
+        for (let i = 0; i < labels.length; ++i)
+            entries.push({ value: i, text: labels[i], height: 48 })
+        return entries
     }
 
     function showSnackbar(message) {

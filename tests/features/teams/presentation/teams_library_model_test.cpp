@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/teams/data/team_providers.h"
+#include "features/teams/presentation/team_editor_model.h"
 #include "features/teams/presentation/teams_library_layout.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "tests/core/database/database_test_support.h"
@@ -132,6 +136,86 @@ TEST_F(TeamsLibraryModelTest, CardsFollowTheStoredTeamsAndTheQuery) {
     EXPECT_EQ(library->resultCountOf({.tab = TeamLibraryTab::opponents}), 1);
 }
 
+TEST_F(TeamsLibraryModelTest, TheSheetsDraftReachesTheLibraryOnlyThroughItsResultsButton) {
+    addTeam("t1", "Rovers", "club", 3);
+    addTeam("t2", "United", "opponent", 0);
+    const auto library = model(TeamsLibraryModel::repositoryPorts(*container));
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    library->setSearch(QStringLiteral("r"));
+    library->setSort(static_cast<int>(TeamLibrarySort::name));
+
+    std::unique_ptr<TeamLibraryFilterSheetModel> sheet(library->openFilterSheet());
+    QSignalSpy changed(sheet.get(), &TeamLibraryFilterSheetModel::changed);
+    EXPECT_EQ(sheet->squadLabel(), QStringLiteral("Any size"));
+    EXPECT_EQ(sheet->showLabel(), QStringLiteral("Show 1 team"));
+    sheet->setSquadSize(static_cast<int>(TeamLibrarySquadSize::deep));
+    sheet->setOwnOnly(true);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(sheet->showLabel(), QStringLiteral("Show 0 teams"));  // the count follows the draft
+    EXPECT_EQ(sheet->squadLabel(), QStringLiteral("26 or more"));
+    EXPECT_EQ(library->query().squadSize, TeamLibrarySquadSize::any);  // the library waits
+    sheet->setOwnOnly(true);
+    EXPECT_EQ(changed.count(), 2);  // an unchanged value says nothing
+
+    // Reset keeps the opened search, tab and layout but gives the sort back to recent.
+    sheet->reset();
+    EXPECT_EQ(sheet->draft(), (TeamLibraryQuery{.search = "r"}));
+    sheet->setOnboarding(static_cast<int>(TeamLibraryOnboardingFilter::incomplete));
+    sheet->apply();
+    EXPECT_EQ(library->query(),
+              (TeamLibraryQuery{.search = "r", .onboarding = TeamLibraryOnboardingFilter::incomplete}));
+
+    // The bar's chips: the search alone makes none, each filter one that takes only itself away.
+    library->setOwnOnly(true);
+    EXPECT_EQ(library->activeChips(),
+              (QStringList{QStringLiteral("Your team"), QStringLiteral("Incomplete")}));
+    EXPECT_EQ(library->onboardingChip(), QStringLiteral("Incomplete"));
+    EXPECT_EQ(library->squadChip(), QString());
+    library->removeChip(0);
+    EXPECT_FALSE(library->ownOnly());
+    library->removeChip(5);  // a stale index changes nothing
+    EXPECT_EQ(library->activeChips(), QStringList{QStringLiteral("Incomplete")});
+    library->removeChip(0);
+    EXPECT_TRUE(library->activeChips().isEmpty());
+    EXPECT_TRUE(library->hasActiveFilters());  // the search still counts
+    EXPECT_EQ(library->sortLabel(), QStringLiteral("Recently updated"));
+}
+
+TEST_F(TeamsLibraryModelTest, CardRowsCarryLineMetersAndAtMostThreeAvatars) {
+    addTeam("five", "Five", "club", 5);
+    addTeam("three", "Three", "opponent", 3);
+    addTeam("none", "None", "opponent", 0);
+    const auto library = model(TeamsLibraryModel::repositoryPorts(*container));
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 3; }));
+    const auto rowOf = [&](const char* id) {
+        for (const TeamLibraryCardRow& row : library->cards()->rows()) {
+            if (row.teamId == QLatin1String(id)) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << id;
+        return TeamLibraryCardRow{};
+    };
+    const TeamLibraryCardRow five = rowOf("five");
+    EXPECT_EQ(five.avatarInitials, (QStringList{"P0", "P1", "P2"}));
+    EXPECT_EQ(five.avatarPhotos.size(), 3);
+    EXPECT_EQ(five.morePlayers, 2);
+    EXPECT_EQ(five.lineLabels, (QStringList{"GK", "DEF", "MID", "FWD"}));
+    EXPECT_EQ(five.lineKinds, (QStringList{"gk", "def", "mid", "att"}));
+    EXPECT_EQ(five.lineCounts, (QList<int>{0, 0, 5, 0}));
+    ASSERT_EQ(five.lineProgress.size(), 4);
+    EXPECT_DOUBLE_EQ(five.lineProgress[2], 5.0 / 8.0);
+    EXPECT_DOUBLE_EQ(five.lineProgress[0], 0.0);
+
+    EXPECT_EQ(rowOf("three").avatarInitials.size(), 3);
+    EXPECT_EQ(rowOf("three").morePlayers, 0);
+    const TeamLibraryCardRow none = rowOf("none");
+    EXPECT_TRUE(none.avatarInitials.isEmpty());
+    EXPECT_EQ(none.playersLabel, QStringLiteral("No players yet"));
+    EXPECT_EQ(none.completion, 0.0);
+    EXPECT_FALSE(none.onboarded);
+}
+
 TEST_F(TeamsLibraryModelTest, ARefusedDeleteKeepsTheCardAndReportsTheError) {
     addTeam("t1", "Rovers", "club", 0);
     const auto library =
@@ -232,6 +316,73 @@ TEST_F(TeamsLibraryModelTest, TheCatalogFlowsPickTheTeamToImportIntoAndSayWhatCa
     ASSERT_TRUE(waitUntil([&] { return created.count() == 1; }));
     EXPECT_EQ(created.front().front().toString(), "new");
     EXPECT_EQ(clubKinds, std::vector<std::string>{"opponent"});
+}
+
+/// Answers every pick with the next scripted path (none for a cancel).
+class ScriptedImagePicker final : public TeamImagePicker {
+public:
+    std::vector<std::optional<std::string>> answers;
+    QFuture<std::optional<std::string>> pickImage() override {
+        std::optional<std::string> next = answers.empty() ? std::nullopt : answers.front();
+        if (!answers.empty()) {
+            answers.erase(answers.begin());
+        }
+        return QtFuture::makeReadyFuture(next);
+    }
+};
+
+TEST_F(TeamsLibraryModelTest, ChangeLogoProcessesThePickedImageAndKeepsTheLogoOnARefusal) {
+    addTeam("t1", "Rovers", "club", 0);
+    QTemporaryDir support;
+    const QString png = support.filePath(QStringLiteral("crest.png"));
+    QImage crest(900, 600, QImage::Format_ARGB32);
+    crest.fill(Qt::transparent);
+    ASSERT_TRUE(crest.save(png));
+    const QString huge = support.filePath(QStringLiteral("huge.png"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.resize(PhotoProcessor::kMaxInputBytes + 1);
+    }
+    const QString junk = support.filePath(QStringLiteral("junk.png"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+    }
+    auto picker = std::make_shared<ScriptedImagePicker>();
+    picker->answers = {std::nullopt, huge.toStdString(), junk.toStdString(), png.toStdString()};
+    TeamEditorModel editor(*container, texts, QStringLiteral("t1"), nullptr, picker,
+                           std::make_shared<const PhotoProcessor>(support.path()));
+    ASSERT_TRUE(waitUntil([&] { return editor.found(); }));
+    QSignalSpy failed(&editor, &TeamEditorModel::failed);
+    const auto stored = [&] {
+        return await(
+            database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals("t1"))));
+    };
+
+    editor.changeLogo();  // cancelled: nothing happens
+    testing::drainEvents();
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(stored().logoVersion, 0);
+
+    editor.changeLogo();
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), QStringLiteral("The image is larger than 10 MB."));
+    editor.changeLogo();
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed.takeFirst().at(0).toString(), QStringLiteral("That image format is not supported."));
+    EXPECT_FALSE(stored().localLogoPath.has_value());
+
+    editor.changeLogo();
+    ASSERT_TRUE(waitUntil([&] { return stored().localLogoPath.has_value(); }));
+    const QString path = QString::fromStdString(*stored().localLogoPath);
+    EXPECT_TRUE(path.startsWith(support.filePath(QStringLiteral("team-logos/w1/t1_")))) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".png")));  // transparency keeps PNG
+    EXPECT_EQ(QImage(path).width(), 512);
+    EXPECT_EQ(stored().logoVersion, 1);
+    ASSERT_TRUE(waitUntil([&] { return editor.logoSource() == path; }));
+    EXPECT_EQ(failed.count(), 0);
 }
 
 }  // namespace

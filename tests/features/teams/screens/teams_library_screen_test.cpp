@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
@@ -27,12 +28,12 @@ using ::corvane::testing::waitUntil;
 
 const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
 
-WorkspaceAccess ownerOf(const std::string& workspaceId) {
+WorkspaceAccess ownerOf(const std::string& workspaceId, WorkspaceRole role = WorkspaceRole::owner) {
     db::Workspace workspace{};
     workspace.id = workspaceId;
     workspace.name = "Club";
     workspace.sportId = "football";
-    return WorkspaceAccess::resolve({{workspace, WorkspaceRole::owner, "active"}}, workspaceId);
+    return WorkspaceAccess::resolve({{workspace, role, "active"}}, workspaceId);
 }
 
 /// The library screen offscreen over a database with two teams, as the router shows it. The
@@ -81,6 +82,10 @@ struct LibraryScreen {
         return root;
     }
     QQuickItem* item(const QString& name) { return testing::findItem(root, name); }
+    db::Team storedTeam(const std::string& id) {
+        return await(
+            database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals(id))));
+    }
     /// A shown item anywhere in the window, the dialogs and sheets in its overlay included.
     QQuickItem* popupItem(const QString& name) {
         return testing::findItem(qml.window().contentItem(), name, true);
@@ -91,6 +96,17 @@ struct LibraryScreen {
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
     QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
+    /// Drags the item from its right end most of its width towards the start.
+    void swipeTowardsStart(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        const QPointF from = target->mapToScene(QPointF(target->width() - 8, target->height() / 2));
+        QTest::mousePress(&qml.window(), Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&qml.window(), (from - QPointF(target->width() * 0.08 * step, 0)).toPoint(), 10);
+        }
+        QTest::mouseRelease(&qml.window(), Qt::LeftButton, {},
+                            (from - QPointF(target->width() * 0.8, 0)).toPoint(), 10);
+    }
     void shoot(const char* name) {
         const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
         if (!folder.isEmpty()) {
@@ -166,6 +182,185 @@ TEST(TeamsLibraryScreen, EmptyLibraryAndEmptyFilterStates) {
     EXPECT_FALSE(filtered.shown("teams-cards"));
     model->resetQuery();
     EXPECT_TRUE(waitUntil([&] { return filtered.shown("teams-cards") != nullptr; }));
+}
+
+TEST(TeamsLibraryScreen, TheDesktopBarFiltersAtOnceAndClearKeepsTheSort) {
+    for (const bool dark : {false, true}) {
+        LibraryScreen screen({1280, 800}, std::nullopt, dark);
+        screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+        screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST"});
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+        auto* model = screen.root->property("model").value<TeamsLibraryModel*>();
+        EXPECT_TRUE(screen.shown("teams-filter-squad"));
+        EXPECT_TRUE(screen.shown("teams-filter-onboarding"));
+        EXPECT_FALSE(screen.shown("library-filters"));  // no sheet on a desktop
+
+        // The own-team chip twice gives the query back as it was.
+        screen.click(screen.shown("teams-own-filter"));
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") == nullptr; }));
+        EXPECT_TRUE(model->ownOnly());
+        screen.shoot(dark ? "teams-filters-desktop-dark" : "teams-filters-desktop-light");
+        screen.click(screen.shown("teams-own-filter"));
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+
+        // A search alone enables "Clear", which empties the field and keeps the sort.
+        EXPECT_FALSE(screen.shown("teams-filter-clear")->isEnabled());
+        model->setSort(static_cast<int>(TeamLibrarySort::name));
+        QQuickItem* search = screen.shown("teams-search");
+        search->forceActiveFocus();
+        for (const char c : std::string("harb")) {
+            QTest::keyClick(&screen.qml.window(), c);
+        }
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t1") == nullptr; }));
+        EXPECT_TRUE(screen.shown("teams-filter-clear")->isEnabled());
+        EXPECT_FALSE(screen.shown("teams-active-chips"));
+        screen.click(screen.shown("teams-filter-clear"));
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t1") != nullptr; }));
+        EXPECT_EQ(search->property("text").toString(), QString());
+        EXPECT_EQ(model->sort(), static_cast<int>(TeamLibrarySort::name));
+    }
+}
+
+TEST(TeamsLibraryScreen, ThePhoneSheetAppliesItsDraftOnlyFromTheResultsButton) {
+    struct Case {
+        const char* name;
+        QSize size;
+        bool landscape;
+    };
+    const Case cases[] = {{"phone", {390, 844}, false}, {"phone-landscape", {844, 390}, true}};
+    for (const bool dark : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
+            LibraryScreen screen(c.size, TargetPlatform::android, dark);
+            screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+            screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST"});
+            ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+            auto* model = screen.root->property("model").value<TeamsLibraryModel*>();
+            EXPECT_FALSE(screen.shown("teams-filter-squad"));
+            // Sideways the result count stands where the layout toggle would.
+            EXPECT_EQ(screen.shown("teams-result-count") != nullptr, c.landscape);
+            EXPECT_EQ(screen.shown("library-layout-toggle") == nullptr, c.landscape);
+
+            // Closing without the results button drops the draft.
+            screen.click(screen.shown("library-filters"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") != nullptr; }));
+            EXPECT_EQ(
+                screen.popupItem(c.landscape ? "team-filters-landscape" : "team-filters-column") != nullptr,
+                true);
+            screen.click(screen.popupItem("team-filters-own-1"));
+            EXPECT_EQ(screen.popupItem("team-filters-show")->property("text").toString(),
+                      QStringLiteral("Show 1 team"));
+            screen.shoot((std::string("teams-filter-sheet-") + c.name + (dark ? "-dark" : "-light")).c_str());
+            screen.click(screen.popupItem("team-filters-close"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") == nullptr; }));
+            EXPECT_FALSE(model->ownOnly());
+
+            // A draft that matches nothing still applies and leaves the no-match state.
+            screen.click(screen.shown("library-filters"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") != nullptr; }));
+            QObject* sheet = screen.root->findChild<QObject*>(QStringLiteral("team-filters-sheet"));
+            ASSERT_NE(sheet, nullptr);
+            auto* draft = sheet->property("draft").value<TeamLibraryFilterSheetModel*>();
+            ASSERT_NE(draft, nullptr);
+            draft->setSquadSize(static_cast<int>(TeamLibrarySquadSize::deep));
+            EXPECT_EQ(screen.popupItem("team-filters-show")->property("text").toString(),
+                      QStringLiteral("Show 0 teams"));
+            screen.click(screen.popupItem("team-filters-show"));
+            ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-empty-filter") != nullptr; }));
+            EXPECT_EQ(model->squadSize(), static_cast<int>(TeamLibrarySquadSize::deep));
+            // The active filter shows as a chip; removing it brings the cards back.
+            ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-chip-0") != nullptr; }));
+            screen.shoot((std::string("teams-filter-chips-") + c.name + (dark ? "-dark" : "-light")).c_str());
+            screen.click(screen.shown("teams-chip-0"));
+            ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+        }
+    }
+}
+
+TEST(TeamsLibraryScreen, APhoneCardSwipesToDeleteAfterTheQuestion) {
+    LibraryScreen screen({390, 844}, TargetPlatform::android);
+    screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+    screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST", "CM", "CB", "LB"});
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("team-swipe-t2") != nullptr; }));
+    // A phone starts in the list: the line bar closes the card.
+    EXPECT_TRUE(testing::findItem(screen.item("team-card-t2"), "team-positions", true));
+
+    // Cancelling slides the card back.
+    screen.swipeTowardsStart(screen.shown("team-swipe-t2"));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    QTest::keyClick(&screen.qml.window(), Qt::Key_Escape);
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* surface = testing::findItem(screen.item("team-swipe-t2"), "swipe-surface");
+        return surface != nullptr && surface->x() == 0;
+    }));
+    EXPECT_EQ(await(screen.database->select(db::Query<db::TeamsTable>())).size(), 2U);
+
+    screen.swipeTowardsStart(screen.shown("team-swipe-t2"));
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    screen.click(screen.popupItem(QStringLiteral("teams-delete-confirm")));
+    ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") == nullptr; }));
+    const auto teams = await(screen.database->select(db::Query<db::TeamsTable>()));
+    EXPECT_EQ(
+        std::count_if(teams.begin(), teams.end(), [](const db::Team& t) { return t.deletedAt.has_value(); }),
+        1);
+
+    // A viewer's card has no swipe.
+    screen.access->set(ownerOf("w1", WorkspaceRole::viewer));
+    ASSERT_TRUE(waitUntil([&] { return screen.item("team-swipe-t1") == nullptr; }));
+    EXPECT_NE(screen.item("team-card-t1"), nullptr);
+}
+
+TEST(TeamsLibraryScreen, TheHeaderFiguresAndTabsStandOnlyOutsideThePhones) {
+    const auto textOf = [](QQuickItem* card, const char* part) {
+        QQuickItem* found = testing::findItem(card, QString::fromLatin1(part));
+        return found ? found->property("text").toString() : QStringLiteral("<none>");
+    };
+    {
+        // One team, no players: singular labels, no gaps counted against an empty squad's club.
+        LibraryScreen screen({1280, 800}, std::nullopt);
+        screen.addTeam("t1", "Rovers", "club", {});
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.item("team-card-t1") && screen.shown("teams-stat-teams"); }));
+        auto* model = screen.root->property("model").value<TeamsLibraryModel*>();
+        QQuickItem* teams = screen.shown("teams-stat-teams");
+        EXPECT_EQ(textOf(teams, "value"), QStringLiteral("1"));
+        EXPECT_EQ(textOf(teams, "label"), QStringLiteral("Team"));
+        EXPECT_EQ(textOf(screen.shown("teams-stat-players"), "label"), QStringLiteral("Players"));
+        QQuickItem* gaps = screen.shown("teams-stat-gaps");
+        EXPECT_EQ(textOf(gaps, "value"), QString::number(model->statGaps()));
+        EXPECT_EQ(textOf(gaps, "caption"), model->statGaps() > 0 ? QStringLiteral("Need attention")
+                                                                 : QStringLiteral("Coverage looks good"));
+        EXPECT_EQ(textOf(screen.shown("teams-stat-onboarded"), "teams-onboarded-percent"),
+                  QStringLiteral("0%"));
+        // A tab is a tap away; its count comes from the tab counts.
+        screen.click(screen.shown("teams-tab-opponents"));
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("teams-empty-filter") != nullptr; }));
+        EXPECT_EQ(model->tab(), 2);
+    }
+    {
+        LibraryScreen phone({390, 844}, TargetPlatform::android);
+        phone.addTeam("t1", "Rovers", "club", kSquad);
+        ASSERT_NE(phone.load(), nullptr) << phone.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return phone.item("team-card-t1") != nullptr; }));
+        EXPECT_TRUE(phone.shown("teams-new"));
+        EXPECT_FALSE(phone.shown("teams-import"));
+        EXPECT_FALSE(phone.shown("teams-stats"));
+        EXPECT_FALSE(phone.shown("teams-tabs"));
+        // The results row carries the phone's sort.
+        QQuickItem* sort = phone.shown("teams-phone-sort");
+        ASSERT_NE(sort, nullptr);
+        QMetaObject::invokeMethod(sort, "selected", Q_ARG(QVariant, QVariant(2)));
+        EXPECT_EQ(phone.root->property("model").value<TeamsLibraryModel*>()->sort(),
+                  static_cast<int>(TeamLibrarySort::squadSize));
+    }
 }
 
 TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
@@ -246,6 +441,75 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) == nullptr; }));
     EXPECT_EQ(stored().shortCode, "ROV");
     EXPECT_EQ(stored().kitColor, 0xFFDC2626);
+}
+
+TEST(TeamsLibraryScreen, TheKitEditorWritesPatternNumbersAndACustomColour) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        LibraryScreen screen({1280, 800}, std::nullopt, dark);
+        screen.addTeam("t1", "Rovers", "club", kSquad);
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("team-edit-t1") != nullptr; }));
+        const auto stored = [&] {
+            return screen.storedTeam("t1");
+        };
+        screen.click(screen.shown("team-edit-t1"));
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.popupItem(QStringLiteral("kit-editor-main")) != nullptr; }));
+        QQuickItem* main = screen.popupItem(QStringLiteral("kit-editor-main"));
+        EXPECT_NE(screen.popupItem(QStringLiteral("team-change-logo")), nullptr);
+        const auto inMain = [&](const char* name) {
+            return testing::findItem(main, QString::fromLatin1(name), true);
+        };
+
+        // A plain kit has no second colour; stripes bring it, and plain again keeps the stored one.
+        EXPECT_EQ(inMain("kit-second-main"), nullptr);
+        QMetaObject::invokeMethod(testing::findItem(main, QStringLiteral("kit-style-1")), "clicked");
+        ASSERT_TRUE(waitUntil([&] { return stored().kitStyle == "stripes" && inMain("kit-second-main"); }));
+        QMetaObject::invokeMethod(
+            testing::findItem(inMain("kit-second-main"), QStringLiteral("kit-swatch-DC2626")), "clicked");
+        ASSERT_TRUE(waitUntil([&] { return stored().kitSecondaryColor == 0xFFDC2626; }));
+        QMetaObject::invokeMethod(
+            testing::findItem(inMain("kit-number-main"), QStringLiteral("kit-swatch-F5F5F5")), "clicked");
+        ASSERT_TRUE(waitUntil([&] { return stored().kitNumberColor == 0xFFF5F5F5; }));
+        screen.shoot(dark ? "teams-kit-editor-desktop-dark" : "teams-kit-editor-desktop-light");
+
+        // Cancel after moving a slider writes nothing; Apply after three hex digits writes them doubled.
+        const auto openCustom = [&] {
+            QMetaObject::invokeMethod(
+                testing::findItem(inMain("kit-shirt-main"), QStringLiteral("kit-custom-color")), "clicked");
+            return waitUntil([&] { return screen.popupItem(QStringLiteral("custom-color-hex")) != nullptr; });
+        };
+        const std::int64_t before = stored().kitColor;
+        ASSERT_TRUE(openCustom());
+        // The dialog is a popup: reach it from its field.
+        QObject* dialog = screen.popupItem(QStringLiteral("custom-color-hex"));
+        while (dialog != nullptr && dialog->objectName() != QLatin1String("custom-color-dialog")) {
+            dialog = dialog->parent();
+        }
+        ASSERT_NE(dialog, nullptr);
+        auto* state = dialog->property("state").value<CustomColorModel*>();
+        ASSERT_NE(state, nullptr);
+        state->setHue(200);
+        screen.shoot(dark ? "teams-custom-colour-desktop-dark" : "teams-custom-colour-desktop-light");
+        QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("custom-color-cancel")), "clicked");
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.popupItem(QStringLiteral("custom-color-hex")) == nullptr; }));
+        testing::drainEvents();
+        EXPECT_EQ(stored().kitColor, before);
+
+        ASSERT_TRUE(openCustom());
+        state = dialog->property("state").value<CustomColorModel*>();
+        ASSERT_NE(state, nullptr);
+        state->setHexText(QStringLiteral("f0a"));
+        EXPECT_EQ(screen.popupItem(QStringLiteral("custom-color-hex"))->property("text").toString(),
+                  QStringLiteral("f0a"));  // kept as typed
+        EXPECT_EQ(state->color(), QStringLiteral("#FF00AA"));
+        QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("custom-color-apply")), "clicked");
+        ASSERT_TRUE(waitUntil([&] { return stored().kitColor == 0xFFFF00AA; }));
+        // Outside both lists, the custom swatch is the selected one.
+        ASSERT_TRUE(waitUntil([&] { return inMain("kit-shirt-main")->property("custom").toBool(); }));
+    }
 }
 
 TEST(TeamsLibraryScreen, DeleteAsksThenRemovesTheCardOrKeepsItWhenRefused) {

@@ -1,0 +1,158 @@
+// Delegates reach this document's ids; the linter is told instead of the runtime.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Teams
+
+// One colour from round swatches, the extra ones behind "More colours", and a custom swatch that
+// opens the custom colour dialog. A tap reports its colour, the selected one included.
+Column {
+    id: picker
+
+    property string label
+    /// "#RRGGBB".
+    property string selected
+    property var palette: []
+    property var extraColors: []
+    /// Makes the custom colour dialog's state.
+    property TeamEditorModel editorModel: null
+
+    signal picked(string color)
+
+    readonly property string selectedKey: selected.toUpperCase()
+    readonly property bool custom: palette.every(c => c.toUpperCase() !== selectedKey)
+                                   && extraColors.every(c => c.toUpperCase() !== selectedKey)
+    readonly property bool selectedIsExtra: extraColors.some(c => c.toUpperCase() === selectedKey)
+    property bool moreOpen: selectedIsExtra
+    // A new selection among the extra colours opens the group; nothing else closes it.
+    onSelectedIsExtraChanged: if (selectedIsExtra) moreOpen = true
+
+    spacing: 8
+
+    component Swatch: AbstractButton {
+        id: swatch
+        required property string modelData
+        readonly property bool isSelected: modelData.toUpperCase() === picker.selectedKey
+        objectName: "kit-swatch-" + modelData.substring(1).toUpperCase()
+        width: 44
+        height: 44
+        Accessible.role: Accessible.Button
+        Accessible.checkable: true
+        Accessible.checked: isSelected
+        Accessible.name: modelData
+        onClicked: picker.picked(modelData)
+        background: Rectangle {
+            radius: 22
+            color: swatch.modelData
+            border.width: swatch.isSelected ? 3 : 1
+            border.color: swatch.isSelected ? Theme.secondary : Theme.outline
+        }
+        contentItem: Item { // qmllint disable deferred-property-id
+            KitIcon {
+                visible: swatch.isSelected
+                anchors.centerIn: parent
+                width: 20; height: 20; size: 20
+                name: "check"
+                color: Theme.inkOnFill(swatch.modelData)
+            }
+        }
+    }
+
+    SectionLabel { text: picker.label }
+
+    Flow {
+        width: picker.width
+        spacing: 8
+        Repeater { model: picker.palette; Swatch {} }
+        AbstractButton {
+            id: customSwatch
+            objectName: "kit-custom-color"
+            readonly property color fill: picker.custom ? Theme.secondary : Theme.surfaceContainerHighest
+            readonly property color ink: Theme.inkOnFill(fill)
+            height: 44
+            width: customRow.implicitWidth + 28
+            Accessible.role: Accessible.Button
+            Accessible.checkable: true
+            Accessible.checked: picker.custom
+            Accessible.name: Catalog.strings.commonCustomColour
+            onClicked: customDialog.start(picker.selected)
+            background: Rectangle { radius: 22; color: customSwatch.fill }
+            contentItem: Item { // qmllint disable deferred-property-id
+                Row {
+                    id: customRow
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22
+                        height: 22
+                        radius: 11
+                        border.width: 1
+                        border.color: picker.custom ? Theme.secondary : Theme.outline
+                        color: picker.custom ? picker.selected : "transparent"
+                        ConicalGradientCircle {
+                            visible: !picker.custom
+                            anchors.fill: parent
+                        }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Catalog.strings.commonCustomColour
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.labelMedium.size
+                        font.weight: Font.Bold
+                        color: customSwatch.ink
+                    }
+                    KitIcon {
+                        visible: picker.custom
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16; height: 16; size: 16
+                        name: "check"
+                        color: customSwatch.ink
+                    }
+                }
+            }
+        }
+    }
+
+    Button {
+        objectName: "kit-more-colours"
+        visible: picker.extraColors.length > 0
+        flat: true
+        text: Catalog.strings.commonMoreColours + (picker.moreOpen ? "  \u25b4" : "  \u25be")
+        onClicked: picker.moreOpen = !picker.moreOpen
+    }
+    Flow {
+        objectName: "kit-extra-colours"
+        visible: picker.moreOpen && picker.extraColors.length > 0
+        width: picker.width
+        spacing: 8
+        Repeater { model: picker.moreOpen ? picker.extraColors : []; Swatch {} }
+    }
+
+    CustomColorDialog {
+        id: customDialog
+        editorModel: picker.editorModel
+        onApplied: color => picker.picked(color)
+    }
+
+    // The rainbow of the custom swatch while no custom colour is chosen.
+    component ConicalGradientCircle: Canvas {
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            const g = ctx.createConicalGradient(width / 2, height / 2, 0)
+            const stops = ["#FF0000", "#FF00FF", "#0000FF", "#00FFFF", "#00FF00", "#FFFF00", "#FF0000"]
+            for (let i = 0; i < stops.length; ++i)
+                g.addColorStop(i / (stops.length - 1), stops[i])
+            ctx.fillStyle = g
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, width / 2 - 1, 0, 2 * Math.PI)
+            ctx.fill()
+        }
+    }
+}

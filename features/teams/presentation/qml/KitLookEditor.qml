@@ -1,0 +1,116 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.UiKit
+import Corvane.Teams
+
+// One kit's look: its pattern as five chips, then the shirt colour, the second colour (not for a
+// plain kit) and the two number colours. Every choice is written at once by the team editor.
+Column {
+    id: editor
+
+    required property TeamEditorModel model
+    /// "main", "goalkeeper" or "opposition".
+    required property string kit
+    property string title
+    property string hint
+    /// A default look while the editor has no team.
+    property teamKitLookValue blank
+    readonly property teamKitLookValue look: !model ? blank
+                                             : kit === "goalkeeper" ? model.goalkeeperLook
+                                             : kit === "opposition" ? model.oppositionLook : model.mainLook
+
+    spacing: 12
+
+    SectionLabel { text: editor.title }
+    Text {
+        visible: editor.hint !== ""
+        width: editor.width
+        text: editor.hint
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font: Theme.bodySmall.font
+        color: Theme.mutedText
+    }
+
+    Flow {
+        objectName: "kit-styles-" + editor.kit
+        width: editor.width
+        spacing: 8
+        Repeater {
+            model: [Catalog.strings.kitStylePlain, Catalog.strings.kitStyleStripes, Catalog.strings.kitStyleHoops,
+                    Catalog.strings.kitStyleHalves, Catalog.strings.kitStyleSash]
+            AbstractButton {
+                id: chip
+                required property string modelData
+                required property int index
+                readonly property bool isSelected: editor.look.style === index
+                objectName: "kit-style-" + index
+                height: 36
+                width: chipText.implicitWidth + 28
+                Accessible.role: Accessible.Button
+                Accessible.checkable: true
+                Accessible.checked: isSelected
+                Accessible.name: modelData
+                onClicked: editor.model.chooseKitStyle(editor.kit, index)
+                background: Rectangle {
+                    radius: 18
+                    color: chip.isSelected ? Theme.secondary : Theme.surfaceContainerHighest
+                }
+                contentItem: Text { // qmllint disable deferred-property-id
+                    id: chipText
+                    text: chip.modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font: Theme.labelMedium.font
+                    color: chip.isSelected ? Theme.onSecondary : Theme.onSurface
+                }
+            }
+        }
+    }
+
+    KitColorPicker {
+        objectName: "kit-shirt-" + editor.kit
+        width: editor.width
+        label: Catalog.strings.teamsShirtColour
+        selected: editor.look.primary
+        palette: editor.model ? editor.model.swatches : []
+        extraColors: editor.model ? editor.model.extraSwatches : []
+        editorModel: editor.model
+        onPicked: color => editor.model.chooseKitChannel(editor.kit, "primary", color)
+    }
+    KitColorPicker {
+        objectName: "kit-second-" + editor.kit
+        visible: editor.look.style !== 0
+        width: editor.width
+        label: Catalog.strings.teamsSecondColour
+        selected: editor.look.secondary
+        palette: editor.model ? editor.model.swatches : []
+        extraColors: editor.model ? editor.model.extraSwatches : []
+        editorModel: editor.model
+        onPicked: color => editor.model.chooseKitChannel(editor.kit, "secondary", color)
+    }
+    KitColorPicker {
+        objectName: "kit-number-" + editor.kit
+        width: editor.width
+        label: Catalog.strings.teamsNumberOnShirt
+        selected: editor.look.number
+        palette: editor.model ? editor.model.swatches : []
+        extraColors: editor.model ? editor.model.extraSwatches : []
+        editorModel: editor.model
+        onPicked: color => editor.model.chooseKitChannel(editor.kit, "number", color)
+    }
+    KitColorPicker {
+        objectName: "kit-outside-" + editor.kit
+        width: editor.width
+        label: Catalog.strings.teamsNumberBelowShirt
+        selected: editor.look.outside
+        palette: editor.model ? editor.model.swatches : []
+        extraColors: editor.model ? editor.model.extraSwatches : []
+        editorModel: editor.model
+        onPicked: color => editor.model.chooseKitChannel(editor.kit, "outside", color)
+    }
+}
