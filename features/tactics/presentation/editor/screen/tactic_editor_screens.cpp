@@ -29,7 +29,16 @@ TacticEditorScreenModel* TacticEditorScreens::editor(const QString& tacticId, bo
                                                _ensureOnline, adjust};
     auto* model = new TacticEditorScreenModel(std::move(deps), tacticId.toStdString(), comments);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    std::erase_if(_models, [](const QPointer<TacticEditorScreenModel>& held) { return held.isNull(); });
+    _models.emplace_back(model);
     return model;
+}
+
+TacticEditorScreens::~TacticEditorScreens() {
+    // The engine lets go of its collected objects later, by then the container may be gone.
+    for (const QPointer<TacticEditorScreenModel>& model : _models) {
+        delete model.data();
+    }
 }
 
 TacticEditorScreens* installTacticEditorScreens(QQmlEngine& engine, ProviderContainer& container,

@@ -5,9 +5,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/providers/provider_container.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
@@ -31,6 +33,7 @@ public:
     TacticEditorScreens(ProviderContainer& container, const LocalizationScope& texts,
                         TacticEditorScreenModel::Navigation navigation, std::function<bool()> ensureOnline,
                         QObject* parent = nullptr);
+    ~TacticEditorScreens() override;
     static TacticEditorScreens* create(QQmlEngine* engine, QJSEngine*) {
         return engineSingleton<TacticEditorScreens>(engine);
     }
@@ -47,6 +50,9 @@ private:
     const LocalizationScope& _texts;
     TacticEditorScreenModel::Navigation _navigation;
     std::function<bool()> _ensureOnline;
+    /// The models handed out; the ones the engine has not collected yet go with this object, so
+    /// none outlives the container it reads.
+    std::vector<QPointer<TacticEditorScreenModel>> _models;
 };
 
 /// Registers the module's types and gives the engine the singleton (living as long as the engine).
