@@ -392,7 +392,8 @@ Item {
                                        : screen.landscape ? (listLayout ? 1 : 2)
                                        : listLayout ? 1 : Math.max(1, Math.ceil(width / 520))
         cellWidth: width / columns
-        cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 290 : 316)
+        // The phone card is shorter than the wide grid card: no stats, progress or footer.
+        cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 196 : 316)
         model: screen.model.cards
         delegate: MatchLibraryCard {
             width: cards.cellWidth - (cards.columns > 1 ? 12 : 0)
@@ -465,7 +466,7 @@ Item {
             wrapMode: Text.WordWrap
         }
         footer: DialogButtonBox {
-            Button { text: Catalog.strings.commonCancel; onClicked: confirm.reject() }
+            Button { objectName: "matches-confirm-cancel"; text: Catalog.strings.commonCancel; onClicked: confirm.reject() }
             Button {
                 objectName: "matches-confirm"
                 text: confirm.archiving ? Catalog.strings.matchesArchive : Catalog.strings.commonDelete

@@ -219,6 +219,7 @@ Rectangle {
                         id: filtersButton
                         objectName: "roster-filters"
                         visible: screen.phone || screen.landscape
+                        flat: true
                         text: screen.landscape ? Catalog.strings.commonFilters : ""
                         Accessible.name: Catalog.strings.commonFilters
                         ToolTip.visible: hovered && screen.phone
@@ -364,7 +365,11 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         footer: DialogButtonBox {
-            Button { text: Catalog.strings.commonCancel; onClicked: confirm.reject() }
+            Button {
+                objectName: confirm.confirmKey + "-cancel"
+                text: Catalog.strings.commonCancel
+                onClicked: confirm.reject()
+            }
             Button {
                 objectName: confirm.confirmKey
                 text: confirm.confirmLabel

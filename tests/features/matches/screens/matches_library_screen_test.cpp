@@ -305,12 +305,12 @@ TEST(MatchesLibraryScreen, SwipedListRowsLeaveOnlyOnceTheirWriteIsDone) {
     QQuickItem* row = screen.shown("match-swipe-m1");
     QQuickItem* surface = testing::findItem(row, QStringLiteral("swipe-surface"), true);
 
-    // Towards the start asks to delete; dismissing slides the row back and keeps the match.
+    // Towards the start asks to delete; cancelling slides the row back and keeps the match.
     screen.swipe(row, -300);
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-confirm")) != nullptr; }));
     QTest::qWait(300);
     screen.shoot("matches-swipe-delete-phone-light");
-    QTest::keyClick(&screen.qml.window(), Qt::Key_Escape);
+    screen.click(screen.popupItem(QStringLiteral("matches-confirm-cancel")));
     ASSERT_TRUE(waitUntil([&] { return surface->x() == 0; }));
     EXPECT_FALSE(row->property("removed").toBool());
 

@@ -249,13 +249,13 @@ TEST_F(RosterScreenViewTest, ASwipedPlayerLeavesOnlyOnceTheArchiveIsStored) {
         ASSERT_NE(row, nullptr);
         QQuickItem* surface = KitFixture::find(row, "swipe-surface");
 
-        // Dismissed, the row slides back.
+        // Cancelled, the row slides back.
         swipe(f, row, -row->width() * 0.6);
         ASSERT_TRUE(waitUntil([&] { return f.anywhere("roster-delete-player-confirm") != nullptr; }));
         EXPECT_EQ(f.anywhere("roster-delete-player-dialog-message")->property("text").toString(),
                   QStringLiteral("Remove %1 from this squad?").arg(QString::fromUtf8(name)));
         shoot(f, std::string("roster-swipe-dialog-") + layout.name + "-light");
-        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        f.click(f.anywhere("roster-delete-player-confirm-cancel"));
         ASSERT_TRUE(waitUntil([&] { return surface->x() == 0 && !row->property("waiting").toBool(); }));
         EXPECT_FALSE(player(id).isArchived);
 
