@@ -214,6 +214,34 @@ void PlayerEditorModel::save() {
     });
 }
 
+QString PlayerEditorModel::deleteMessage() const {
+    if (!_player || _localizations == nullptr) {
+        return {};
+    }
+    return QString::fromStdString(_localizations->rosterRemoveFromSquad(_player->displayName));
+}
+
+void PlayerEditorModel::deletePlayer() {
+    if (!_player || _saving) {
+        return;
+    }
+    setSaving(true);
+    QPointer<PlayerEditorModel> guard(this);
+    outcomeOfWrite(_repository->archive(_player->id))
+        .then(QCoreApplication::instance(), [guard](const std::exception_ptr& failure) {
+            if (!guard || guard->_closed) {
+                return;
+            }
+            guard->setSaving(false);
+            if (failure) {
+                guard->setError(
+                    QString::fromStdString(CatalogLabels::uiError(*guard->_localizations, failure)));
+            } else {
+                Q_EMIT guard->deleted();
+            }
+        });
+}
+
 QFuture<void> PlayerEditorModel::write() {
     // Everything is copied before the first wait: the editor may be gone before the write ends,
     // and the write still completes.

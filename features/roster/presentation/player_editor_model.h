@@ -68,6 +68,8 @@ class PlayerEditorModel : public QObject {
     /// Today, the picker's last day, in the same form.
     Q_PROPERTY(int todayDay READ todayDay CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    /// The delete confirmation's question; empty for a new player.
+    Q_PROPERTY(QString deleteMessage READ deleteMessage CONSTANT)
 
 public:
     struct Options {
@@ -125,6 +127,10 @@ public:
 
     /// Validates and writes; `saved` follows a successful write, the error line a failed one.
     Q_INVOKABLE void save();
+    QString deleteMessage() const;
+    /// Archives the edited player (the row stays, marked archived); `deleted` follows, a failure
+    /// shows on the error line and the editor stays.
+    Q_INVOKABLE void deletePlayer();
     /// The editor is gone: later results change nothing here (a started write still completes).
     Q_INVOKABLE void close() { _closed = true; }
 
@@ -143,6 +149,7 @@ Q_SIGNALS:
     void savingChanged();
     void dateOfBirthChanged();
     void saved();
+    void deleted();
 
 private:
     QFuture<void> write();

@@ -28,6 +28,7 @@ Rectangle {
     Connections {
         target: editor.editorModel
         function onSaved() { editor.closeRequested() }
+        function onDeleted() { editor.closeRequested() }
     }
 
     Row {
@@ -216,6 +217,51 @@ Rectangle {
                     enabled: !editor.editorModel.saving
                     text: Catalog.strings.commonSave
                     onClicked: editor.editorModel.save()
+                }
+                // An existing player leaves the squad after a confirmation.
+                Button {
+                    objectName: "player-editor-delete"
+                    visible: !editor.editorModel.isNew
+                    flat: true
+                    enabled: !editor.editorModel.saving
+                    text: Catalog.strings.rosterDeletePlayer
+                    onClicked: deleteDialog.open()
+                    contentItem: Text {
+                        text: Catalog.strings.rosterDeletePlayer
+                        textFormat: Text.PlainText
+                        font: Theme.labelLarge.font
+                        color: Theme.error
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: deleteDialog
+        objectName: "player-editor-delete-dialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min((parent ? parent.width : 420) - 32, 420)
+        modal: true
+        title: Catalog.strings.rosterDeletePlayer
+        Label {
+            objectName: "player-editor-delete-message"
+            width: parent.width
+            text: editor.editorModel.deleteMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: deleteDialog.reject() }
+            Button {
+                objectName: "player-editor-delete-confirm"
+                text: Catalog.strings.commonDelete
+                highlighted: true
+                onClicked: {
+                    deleteDialog.close()
+                    editor.editorModel.deletePlayer()
                 }
             }
         }

@@ -86,5 +86,55 @@ TEST_F(PlayerEditorViewTest, EachPresentationSavesThroughTheModelAndShowsItsErro
     EXPECT_EQ(stored().players[0].dateOfBirth, Timestamp{sys_days{year{2001} / March / 2}});
 }
 
+TEST_F(PlayerEditorViewTest, DeleteAsksThenArchivesTheExistingPlayerAndARefusalStaysOpen) {
+    const db::Player ben = await(repository->create(newPlayer("Ben Stone", 4)));
+    PlayerEditorModel::Options options{repository, "t1", ben, "football", en.get()};
+    PlayerEditorModel model(std::move(options));
+    KitFixture f;
+    f.engine().rootContext()->setContextProperty("testEditor", &model);
+    ASSERT_NE(
+        f.load("import Corvane.Roster\nPlayerEditor { editorModel: testEditor; presentation: \"page\" }",
+               QSize(390, 844)),
+        nullptr)
+        << f.error;
+    QSignalSpy closed(f.root, SIGNAL(closeRequested()));
+    ASSERT_NE(f.find("player-editor-delete"), nullptr);
+    EXPECT_TRUE(f.find("player-editor-delete")->isVisible());
+
+    // A refused archive keeps the editor open and says why.
+    setRole("viewer");
+    f.click(f.find("player-editor-delete"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* confirm = f.anywhere("player-editor-delete-confirm");
+        return confirm != nullptr && confirm->isVisible();
+    }));
+    EXPECT_EQ(f.anywhere("player-editor-delete-message")->property("text").toString(),
+              "Remove Ben Stone from this squad?");
+    if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
+        f.settle();
+        f.window().grabWindow().save(folder + "/player-editor-delete-page-light.png");
+    }
+    f.click(f.anywhere("player-editor-delete-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return !model.error().isEmpty(); }));
+    EXPECT_EQ(model.error(), "You can view this workspace but cannot make changes.");
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(player(ben.id).isArchived);
+
+    setRole("editor");
+    f.click(f.find("player-editor-delete"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* confirm = f.anywhere("player-editor-delete-confirm");
+        return confirm != nullptr && confirm->isVisible();
+    }));
+    f.click(f.anywhere("player-editor-delete-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }));
+    EXPECT_TRUE(player(ben.id).isArchived);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+
+    // A new player has nothing to delete.
+    const auto fresh = editor();
+    EXPECT_TRUE(fresh->deleteMessage().isEmpty());
+}
+
 }  // namespace
 }  // namespace corvane::roster::testing
