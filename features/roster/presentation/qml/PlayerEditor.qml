@@ -3,6 +3,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -29,6 +30,12 @@ Rectangle {
         target: editor.editorModel
         function onSaved() { editor.closeRequested() }
         function onDeleted() { editor.closeRequested() }
+        function onImagePickRequested() { imageFiles.open() }
+        function onCropRequested(bytes) {
+            cropController.load(bytes)
+            cropDialog.answered = false
+            cropDialog.open()
+        }
     }
 
     Row {
@@ -218,6 +225,12 @@ Rectangle {
                     text: Catalog.strings.commonSave
                     onClicked: editor.editorModel.save()
                 }
+                Button {
+                    objectName: "player-photo-button"
+                    enabled: !editor.editorModel.pickingPhoto
+                    text: editor.editorModel.hasPhoto ? Catalog.strings.rosterReplacePhoto : Catalog.strings.rosterAddPhoto
+                    onClicked: editor.editorModel.pickPhoto()
+                }
                 // An existing player leaves the squad after a confirmation.
                 Button {
                     objectName: "player-editor-delete"
@@ -236,6 +249,28 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // On the desktop the image picker is a file dialog for image files.
+    FileDialog {
+        id: imageFiles
+        title: Catalog.strings.rosterAddPhoto
+        nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
+        onAccepted: editor.editorModel.answerImagePick(selectedFile)
+        onRejected: editor.editorModel.cancelPhoto()
+    }
+
+    PlayerPhotoCropController { id: cropController }
+    PlayerPhotoCropDialog {
+        id: cropDialog
+        parent: Overlay.overlay
+        controller: cropController
+        property bool answered: false
+        onFinished: png => {
+            answered = true
+            editor.editorModel.finishCrop(png)
+        }
+        onClosed: if (!answered) editor.editorModel.cancelPhoto()
     }
 
     Dialog {
