@@ -33,6 +33,13 @@ protected:
         };
         return std::make_unique<PlayerEditorModel>(std::move(options));
     }
+    /// The editor's phone page over `model`.
+    static bool loadPage(KitFixture& f, PlayerEditorModel& model) {
+        f.engine().rootContext()->setContextProperty("testEditor", &model);
+        return f.load(
+                   "import Corvane.Roster\nPlayerEditor { editorModel: testEditor; presentation: \"page\" }",
+                   QSize(390, 844)) != nullptr;
+    }
     std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
 };
 
@@ -95,12 +102,7 @@ TEST_F(PlayerEditorViewTest, DeleteAsksThenArchivesTheExistingPlayerAndARefusalS
     PlayerEditorModel::Options options{repository, "t1", ben, "football", en.get()};
     PlayerEditorModel model(std::move(options));
     KitFixture f;
-    f.engine().rootContext()->setContextProperty("testEditor", &model);
-    ASSERT_NE(
-        f.load("import Corvane.Roster\nPlayerEditor { editorModel: testEditor; presentation: \"page\" }",
-               QSize(390, 844)),
-        nullptr)
-        << f.error;
+    ASSERT_TRUE(loadPage(f, model)) << f.error;
     QSignalSpy closed(f.root, SIGNAL(closeRequested()));
     ASSERT_NE(f.find("player-editor-delete"), nullptr);
     EXPECT_TRUE(f.find("player-editor-delete")->isVisible());
@@ -166,12 +168,7 @@ TEST_F(PlayerEditorViewTest, APickedPhotoIsCroppedStoredAndShownAsTheReplacement
     };
     PlayerEditorModel model(std::move(options));
     KitFixture f;
-    f.engine().rootContext()->setContextProperty("testEditor", &model);
-    ASSERT_NE(
-        f.load("import Corvane.Roster\nPlayerEditor { editorModel: testEditor; presentation: \"page\" }",
-               QSize(390, 844)),
-        nullptr)
-        << f.error;
+    ASSERT_TRUE(loadPage(f, model)) << f.error;
     QQuickItem* button = f.find("player-photo-button");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->property("text").toString(), "Add photo");
