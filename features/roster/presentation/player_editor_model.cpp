@@ -180,6 +180,18 @@ void PlayerEditorModel::setPickedPhoto(std::string localPath) {
     Q_EMIT photoChanged();
 }
 
+void PlayerEditorModel::setPickingCatalog(bool picking) {
+    if (picking == _pickingCatalog) {
+        return;
+    }
+    _pickingCatalog = picking;
+    Q_EMIT pickingCatalogChanged();
+}
+
+void PlayerEditorModel::showFailure(const std::exception_ptr& failure) {
+    setError(QString::fromStdString(CatalogLabels::uiError(*_localizations, failure)));
+}
+
 void PlayerEditorModel::setPickingPhoto(bool picking) {
     if (picking == _pickingPhoto) {
         return;

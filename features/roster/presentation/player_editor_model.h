@@ -70,6 +70,8 @@ class PlayerEditorModel : public QObject {
     /// Today, the picker's last day, in the same form.
     Q_PROPERTY(int todayDay READ todayDay CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    /// The catalog search is under way: its button waits.
+    Q_PROPERTY(bool pickingCatalog READ pickingCatalog NOTIFY pickingCatalogChanged)
     /// A photo pick (picker, crop, storing) is under way: the photo button waits.
     Q_PROPERTY(bool pickingPhoto READ pickingPhoto NOTIFY pickingPhotoChanged)
     /// Whether the player has a photo (picked here, stored locally or remote).
@@ -143,6 +145,13 @@ public:
     /// Validates and writes; `saved` follows a successful write, the error line a failed one.
     Q_INVOKABLE void save();
     QString deleteMessage() const;
+    const std::string& teamId() const { return _teamId; }
+    const std::string& sportId() const { return _sportId; }
+    bool closed() const { return _closed; }
+    bool pickingCatalog() const { return _pickingCatalog; }
+    void setPickingCatalog(bool picking);
+    /// A failure of the catalog search or import on the error line.
+    void showFailure(const std::exception_ptr& failure);
     bool pickingPhoto() const { return _pickingPhoto; }
     bool hasPhoto() const { return _localPhotoPath.has_value() || _photoPath.has_value(); }
     /// Picks an image, reads it (at most `kMaxPhotoBytes`) and asks for its crop (`cropRequested`);
@@ -177,6 +186,9 @@ Q_SIGNALS:
     void saved();
     void deleted();
     void pickingPhotoChanged();
+    void pickingCatalogChanged();
+    /// Several catalog players were imported into the team: the editor is done.
+    void importedFromCatalog();
     void photoChanged();
     void imagePickRequested();
     void cropRequested(const QByteArray& bytes);
@@ -204,6 +216,7 @@ private:
     bool _saving = false;
     bool _closed = false;
     bool _pickingPhoto = false;
+    bool _pickingCatalog = false;
     std::function<QFuture<std::optional<std::string>>()> _pickImage;
     std::function<QFuture<std::string>(QByteArray)> _storePhoto;
 };

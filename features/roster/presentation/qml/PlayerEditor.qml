@@ -22,6 +22,8 @@ Rectangle {
     readonly property bool twoPanes: presentation === "landscape"
 
     signal closeRequested()
+    /// The catalog button: the host opens the sports-data picker for this editor.
+    signal catalogRequested()
 
     objectName: asSheet ? "player-editor-sheet" : (twoPanes ? "player-editor-landscape" : "player-editor-page")
     color: asSheet ? Theme.surface : Theme.background
@@ -30,6 +32,7 @@ Rectangle {
         target: editor.editorModel
         function onSaved() { editor.closeRequested() }
         function onDeleted() { editor.closeRequested() }
+        function onImportedFromCatalog() { editor.closeRequested() }
         function onImagePickRequested() { imageFiles.open() }
         function onCropRequested(bytes) {
             cropController.load(bytes)
@@ -224,6 +227,12 @@ Rectangle {
                     enabled: !editor.editorModel.saving
                     text: Catalog.strings.commonSave
                     onClicked: editor.editorModel.save()
+                }
+                Button {
+                    objectName: "player-catalog-button"
+                    enabled: !editor.editorModel.pickingCatalog
+                    text: Catalog.strings.rosterSearchApiSports
+                    onClicked: editor.catalogRequested()
                 }
                 Button {
                     objectName: "player-photo-button"
