@@ -228,32 +228,40 @@ Rectangle {
                     text: Catalog.strings.commonSave
                     onClicked: editor.editorModel.save()
                 }
-                Button {
-                    objectName: "player-catalog-button"
-                    enabled: !editor.editorModel.pickingCatalog
-                    text: Catalog.strings.rosterSearchApiSports
-                    onClicked: editor.catalogRequested()
-                }
-                Button {
-                    objectName: "player-photo-button"
-                    enabled: !editor.editorModel.pickingPhoto
-                    text: editor.editorModel.hasPhoto ? Catalog.strings.rosterReplacePhoto : Catalog.strings.rosterAddPhoto
-                    onClicked: editor.editorModel.pickPhoto()
-                }
-                // An existing player leaves the squad after a confirmation.
-                Button {
-                    objectName: "player-editor-delete"
-                    visible: !editor.editorModel.isNew
-                    flat: true
-                    enabled: !editor.editorModel.saving
-                    text: Catalog.strings.rosterDeletePlayer
-                    onClicked: deleteDialog.open()
-                    contentItem: Text {
+                // The catalog, photo and delete actions: in the left pane beside the fields on a
+                // phone held sideways, under the fields otherwise.
+                Column {
+                    id: editorActions
+                    parent: editor.twoPanes ? leftPane : fields
+                    width: parent ? parent.width : 0
+                    spacing: 8
+                    Button {
+                        objectName: "player-catalog-button"
+                        enabled: !editor.editorModel.pickingCatalog
+                        text: Catalog.strings.rosterSearchApiSports
+                        onClicked: editor.catalogRequested()
+                    }
+                    Button {
+                        objectName: "player-photo-button"
+                        enabled: !editor.editorModel.pickingPhoto
+                        text: editor.editorModel.hasPhoto ? Catalog.strings.rosterReplacePhoto : Catalog.strings.rosterAddPhoto
+                        onClicked: editor.editorModel.pickPhoto()
+                    }
+                    // An existing player leaves the squad after a confirmation.
+                    Button {
+                        objectName: "player-editor-delete"
+                        visible: !editor.editorModel.isNew
+                        flat: true
+                        enabled: !editor.editorModel.saving
                         text: Catalog.strings.rosterDeletePlayer
-                        textFormat: Text.PlainText
-                        font: Theme.labelLarge.font
-                        color: Theme.error
-                        verticalAlignment: Text.AlignVCenter
+                        onClicked: deleteDialog.open()
+                        contentItem: Text {
+                            text: Catalog.strings.rosterDeletePlayer
+                            textFormat: Text.PlainText
+                            font: Theme.labelLarge.font
+                            color: Theme.error
+                            verticalAlignment: Text.AlignVCenter
+                        }
                     }
                 }
             }
