@@ -10,6 +10,7 @@ packages=(
   qt6-declarative-dev-tools qt6-5compat-dev qt6-shader-baker qt6-shadertools-dev qtkeychain-qt6-dev libqt6opengl6-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
+  qml6-module-qtquick-dialogs
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   fonts-inter libgl1-mesa-dri xvfb xauth
   g++-mingw-w64-x86-64-posix wine wine64

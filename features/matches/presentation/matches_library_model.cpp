@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/text/utf16.h"
+#include "features/import/data/sports_import_service.h"
 #include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/match_library_card_rules.h"
 #include "features/teams/data/team_providers.h"
@@ -173,6 +174,14 @@ MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContaine
                 return c->read(matchRepositoryProvider)->create(std::move(match));
             },
         .go = std::move(go),
+        .upcomingFixtures =
+            [c](db::Team homeClub) {
+                return c->read(import::sportsImportServiceProvider)->upcomingFixturesFor(std::move(homeClub));
+            },
+        .importFixture =
+            [c](import::SportsFixtureItem fixture) {
+                return c->read(import::sportsImportServiceProvider)->importFixture(std::move(fixture));
+            },
     };
 }
 
@@ -268,11 +277,22 @@ void MatchesLibraryModel::setSearch(const QString& search) {
     if (search.toStdString() == _query.search) {
         return;
     }
-    applyQuery(_query.copyWith({.search = search.toStdString()}));
+    keepLayoutAndSet(_query.copyWith({.search = search.toStdString()}));
 }
 
 void MatchesLibraryModel::setTab(int tab) {
-    applyQuery(_query.copyWith({.tab = static_cast<MatchLibraryTab>(tab)}));
+    keepLayoutAndSet(_query.copyWith({.tab = static_cast<MatchLibraryTab>(tab)}));
+}
+
+void MatchesLibraryModel::keepLayoutAndSet(const MatchLibraryQuery& next) {
+    // Typing and the header's tabs change only their own field: an upright phone keeps the list it
+    // shows in place of the query's grid.
+    if (next == _query) {
+        return;
+    }
+    _query = next;
+    rebuild();
+    Q_EMIT queryChanged();
 }
 
 void MatchesLibraryModel::setDate(int date) {
@@ -634,6 +654,90 @@ void MatchesLibraryModel::open(const QString& matchId) {
     if (_ports.go) {
         _ports.go("/matches/" + matchId.toStdString());
     }
+}
+
+void MatchesLibraryModel::setFixturesBusy(bool busy) {
+    if (busy == _fixturesBusy) {
+        return;
+    }
+    _fixturesBusy = busy;
+    Q_EMIT fixturesBusyChanged();
+}
+
+void MatchesLibraryModel::searchFixtures() {
+    const QString none = qt(std::string(_texts.localizations()->matchesNoUpcomingFixtures()));
+    if (_fixturesBusy) {
+        return;
+    }
+    if (!_homeClub || !_ports.upcomingFixtures) {
+        Q_EMIT notice(none);
+        return;
+    }
+    QFuture<std::vector<import::SportsFixtureItem>> search;
+    try {
+        search = _ports.upcomingFixtures(*_homeClub);
+    } catch (...) {
+        Q_EMIT notice(errorText(std::current_exception()));
+        return;
+    }
+    setFixturesBusy(true);
+    search.then(this, [this, none](QFuture<std::vector<import::SportsFixtureItem>> done) {
+        setFixturesBusy(false);
+        std::vector<import::SportsFixtureItem> found;
+        try {
+            found = done.result();
+        } catch (...) {
+            Q_EMIT notice(errorText(std::current_exception()));
+            return;
+        }
+        if (found.empty()) {
+            Q_EMIT notice(none);
+            return;
+        }
+        _fixtures.reset(std::move(found), *_texts.localizations());
+        Q_EMIT fixturesFound();
+    });
+}
+
+void MatchesLibraryModel::importPickedFixtures() {
+    std::vector<import::SportsFixtureItem> picked = _fixtures.checked();
+    if (picked.empty() || _fixturesBusy || !_ports.importFixture) {
+        return;
+    }
+    setFixturesBusy(true);
+    importFixturesFrom(std::move(picked), std::nullopt);
+}
+
+void MatchesLibraryModel::importFixturesFrom(std::vector<import::SportsFixtureItem> remaining,
+                                             std::optional<std::string> lastId) {
+    if (remaining.empty()) {
+        setFixturesBusy(false);
+        if (lastId) {
+            open(qt(*lastId));
+        }
+        return;
+    }
+    const import::SportsFixtureItem next = remaining.front();
+    remaining.erase(remaining.begin());
+    QFuture<db::Matche> imported;
+    try {
+        imported = _ports.importFixture(next);
+    } catch (...) {
+        setFixturesBusy(false);
+        Q_EMIT notice(errorText(std::current_exception()));
+        return;
+    }
+    imported.then(this, [this, remaining = std::move(remaining)](QFuture<db::Matche> done) mutable {
+        std::string id;
+        try {
+            id = done.result().id;
+        } catch (...) {
+            setFixturesBusy(false);
+            Q_EMIT notice(errorText(std::current_exception()));
+            return;
+        }
+        importFixturesFrom(std::move(remaining), std::move(id));
+    });
 }
 
 }  // namespace corvane::matches

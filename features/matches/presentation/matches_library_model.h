@@ -20,8 +20,10 @@
 #include "core/database/tables/teams_table.h"
 #include "core/providers/provider_container.h"
 #include "core/time/clock.h"
+#include "features/import/domain/sports_catalog_item.h"
 #include "features/matches/data/match_repository.h"
 #include "features/matches/domain/match_library.h"
+#include "features/matches/presentation/match_fixture_picker_list.h"
 #include "features/matches/presentation/match_library_filter_sheet_model.h"
 #include "l10n/catalog/localizations_base.h"
 
@@ -126,6 +128,10 @@ class MatchesLibraryModel : public QObject {
     Q_PROPERTY(QStringList chipLabels READ chipLabels NOTIFY changed)
     Q_PROPERTY(QStringList chipKinds READ chipKinds NOTIFY changed)
     Q_PROPERTY(corvane::matches::MatchLibraryCardList* cards READ cards CONSTANT)
+    /// The fixture picker's rows, filled by `searchFixtures`.
+    Q_PROPERTY(corvane::matches::MatchFixturePickerList* fixtures READ fixtures CONSTANT)
+    /// A fixture search or import is under way.
+    Q_PROPERTY(bool fixturesBusy READ fixturesBusy NOTIFY fixturesBusyChanged)
 
 public:
     /// What the screen does beyond reading; each future fails with the write's error.
@@ -137,6 +143,9 @@ public:
         std::function<QFuture<db::Matche>(MatchRepository::NewMatch match)> create;
         /// The router's "go".
         std::function<void(std::string location)> go;
+        /// The home club's next fixtures, and a fixture's match (the one of an earlier import).
+        std::function<QFuture<std::vector<import::SportsFixtureItem>>(db::Team homeClub)> upcomingFixtures{};
+        std::function<QFuture<db::Matche>(import::SportsFixtureItem fixture)> importFixture{};
     };
 
     MatchesLibraryModel(ProviderContainer& container, const LocalizationScope& texts, Ports ports,
@@ -180,6 +189,8 @@ public:
     QStringList chipLabels() const;
     QStringList chipKinds() const;
     MatchLibraryCardList* cards() { return &_cards; }
+    MatchFixturePickerList* fixtures() { return &_fixtures; }
+    bool fixturesBusy() const { return _fixturesBusy; }
 
     const MatchLibrarySnapshot& snapshot() const { return _snapshot; }
     const MatchLibraryQuery& query() const { return _query; }
@@ -228,12 +239,21 @@ public:
                                  const QString& venue, qint64 kickoffMs);
     Q_INVOKABLE void open(const QString& matchId);
 
+    /// The home club's upcoming fixtures into `fixtures`, then `fixturesFound`; none, or a failure,
+    /// shows its text instead.
+    Q_INVOKABLE void searchFixtures();
+    /// Imports the ticked fixtures one after another and opens the match of the last; the first
+    /// failure stops there and shows its text (the matches imported before it stay).
+    Q_INVOKABLE void importPickedFixtures();
+
 Q_SIGNALS:
     void changed();
     void queryChanged();
     void layoutFlagsChanged();
     void notice(const QString& text);
     void actionDone(const QString& matchId, bool done);
+    void fixturesFound();
+    void fixturesBusyChanged();
 
 private:
     void rebuild();
@@ -245,6 +265,10 @@ private:
     MatchLibraryQuery effectiveQuery(MatchLibraryQuery query) const;
     /// The chips in order, as (kind, label).
     std::vector<std::pair<QString, QString>> chips() const;
+    void keepLayoutAndSet(const MatchLibraryQuery& next);
+    void setFixturesBusy(bool busy);
+    void importFixturesFrom(std::vector<import::SportsFixtureItem> remaining,
+                            std::optional<std::string> lastId);
 
     ProviderContainer& _container;
     const LocalizationScope& _texts;
@@ -262,6 +286,8 @@ private:
     std::optional<db::Team> _homeClub;
     MatchLibrarySnapshot _snapshot;
     MatchLibraryCardList _cards;
+    MatchFixturePickerList _fixtures;
+    bool _fixturesBusy = false;
     std::vector<ProviderSubscription> _held;
     std::vector<Subscription> _listening;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -1,9 +1,11 @@
 #include "features/roster/presentation/player_editor_model.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <charconv>
 
+#include "core/photo/photo_processor.h"
 #include "core/sports/sport_registry.h"
 #include "core/text/utf16.h"
 #include "features/roster/data/player_repository.h"
@@ -51,7 +53,17 @@ PlayerEditorModel::PlayerEditorModel(Options options, QObject* parent)
     , _today(options.today ? std::move(options.today) : [] {
         return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
     })
-    , _localeName(std::move(options.localeName)) {
+    , _localeName(std::move(options.localeName))
+    , _pickImage(std::move(options.pickImage))
+    , _storePhoto(options.storePhoto ? std::move(options.storePhoto) : [](QByteArray png) {
+        // Named by the time in microseconds, as every stored player photo is.
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        return PhotoProcessor::forApplication()
+            .processBytesAsync(std::to_string(micros), std::move(png), 1024, "player-photos")
+            .then(QtFuture::Launch::Sync, [](const ProcessedImage& stored) { return stored.path.toStdString(); });
+    }) {
     // Filled once: later changes of the stored row never overwrite what is typed.
     if (_player) {
         _name = QString::fromStdString(_player->displayName);
@@ -165,6 +177,101 @@ void PlayerEditorModel::setPickedPhoto(std::string localPath) {
     _localPhotoPath = std::move(localPath);
     _photoPath.reset();
     setError({});
+    Q_EMIT photoChanged();
+}
+
+void PlayerEditorModel::setPickingCatalog(bool picking) {
+    if (picking == _pickingCatalog) {
+        return;
+    }
+    _pickingCatalog = picking;
+    Q_EMIT pickingCatalogChanged();
+}
+
+void PlayerEditorModel::showFailure(const std::exception_ptr& failure) {
+    setError(QString::fromStdString(CatalogLabels::uiError(*_localizations, failure)));
+}
+
+void PlayerEditorModel::setPickingPhoto(bool picking) {
+    if (picking == _pickingPhoto) {
+        return;
+    }
+    _pickingPhoto = picking;
+    Q_EMIT pickingPhotoChanged();
+}
+
+void PlayerEditorModel::pickPhoto() {
+    if (_pickingPhoto || _closed) {
+        return;
+    }
+    setPickingPhoto(true);
+    if (!_pickImage) {
+        Q_EMIT imagePickRequested();
+        return;
+    }
+    QPointer<PlayerEditorModel> guard(this);
+    _pickImage().then(QCoreApplication::instance(), [guard](QFuture<std::optional<std::string>> picked) {
+        if (!guard || guard->_closed) {
+            return;
+        }
+        try {
+            guard->readPickedImage(picked.result());
+        } catch (...) {
+            guard->setPickingPhoto(false);
+            guard->setError(QString::fromStdString(
+                CatalogLabels::uiError(*guard->_localizations, std::current_exception())));
+        }
+    });
+}
+
+void PlayerEditorModel::answerImagePick(const QUrl& file) {
+    if (!_pickingPhoto || _closed) {
+        return;
+    }
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    readPickedImage(path.isEmpty() ? std::nullopt : std::optional(path.toStdString()));
+}
+
+void PlayerEditorModel::readPickedImage(const std::optional<std::string>& path) {
+    if (!path) {
+        setPickingPhoto(false);
+        return;
+    }
+    QFile file(QString::fromStdString(*path));
+    if (file.size() > kMaxPhotoBytes) {
+        setPickingPhoto(false);
+        setError(QStringLiteral("The image is larger than 10 MB."));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        setPickingPhoto(false);
+        setError(file.errorString());
+        return;
+    }
+    Q_EMIT cropRequested(file.readAll());
+}
+
+void PlayerEditorModel::finishCrop(const QByteArray& png) {
+    if (!_pickingPhoto || _closed) {
+        return;
+    }
+    if (png.isEmpty()) {
+        setPickingPhoto(false);
+        return;
+    }
+    QPointer<PlayerEditorModel> guard(this);
+    _storePhoto(png).then(QCoreApplication::instance(), [guard](QFuture<std::string> stored) {
+        if (!guard || guard->_closed) {
+            return;
+        }
+        guard->setPickingPhoto(false);
+        try {
+            guard->setPickedPhoto(stored.result());
+        } catch (...) {
+            guard->setError(QString::fromStdString(
+                CatalogLabels::uiError(*guard->_localizations, std::current_exception())));
+        }
+    });
 }
 
 void PlayerEditorModel::takeProfile(const import::SportsCatalogItem& item) {
@@ -212,6 +319,34 @@ void PlayerEditorModel::save() {
             Q_EMIT guard->saved();
         }
     });
+}
+
+QString PlayerEditorModel::deleteMessage() const {
+    if (!_player || _localizations == nullptr) {
+        return {};
+    }
+    return QString::fromStdString(_localizations->rosterRemoveFromSquad(_player->displayName));
+}
+
+void PlayerEditorModel::deletePlayer() {
+    if (!_player || _saving) {
+        return;
+    }
+    setSaving(true);
+    QPointer<PlayerEditorModel> guard(this);
+    outcomeOfWrite(_repository->archive(_player->id))
+        .then(QCoreApplication::instance(), [guard](const std::exception_ptr& failure) {
+            if (!guard || guard->_closed) {
+                return;
+            }
+            guard->setSaving(false);
+            if (failure) {
+                guard->setError(
+                    QString::fromStdString(CatalogLabels::uiError(*guard->_localizations, failure)));
+            } else {
+                Q_EMIT guard->deleted();
+            }
+        });
 }
 
 QFuture<void> PlayerEditorModel::write() {

@@ -6,10 +6,12 @@
 // is never stored twice. Errors go to the error line in the user's language.
 #include <QtQml/qqmlregistration.h>
 
+#include <QByteArray>
 #include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -68,6 +70,14 @@ class PlayerEditorModel : public QObject {
     /// Today, the picker's last day, in the same form.
     Q_PROPERTY(int todayDay READ todayDay CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    /// The catalog search is under way: its button waits.
+    Q_PROPERTY(bool pickingCatalog READ pickingCatalog NOTIFY pickingCatalogChanged)
+    /// A photo pick (picker, crop, storing) is under way: the photo button waits.
+    Q_PROPERTY(bool pickingPhoto READ pickingPhoto NOTIFY pickingPhotoChanged)
+    /// Whether the player has a photo (picked here, stored locally or remote).
+    Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
+    /// The delete confirmation's question; empty for a new player.
+    Q_PROPERTY(QString deleteMessage READ deleteMessage CONSTANT)
 
 public:
     struct Options {
@@ -84,7 +94,16 @@ public:
         std::function<std::chrono::year_month_day()> today{};
         /// The locale the dates are shown in.
         std::string localeName = "en";
+        /// The image picker: one image file's path, none when cancelled. Without one the model
+        /// asks its view (`imagePickRequested`, answered by `answerImagePick`).
+        std::function<QFuture<std::optional<std::string>>()> pickImage{};
+        /// Stores a cropped photo under the player photos and yields its path; the application
+        /// folder's photo processor by default.
+        std::function<QFuture<std::string>(QByteArray png)> storePhoto{};
     };
+
+    /// The largest image file the photo pick reads.
+    static constexpr qint64 kMaxPhotoBytes = 10 * 1024 * 1024;
 
     explicit PlayerEditorModel(Options options, QObject* parent = nullptr);
 
@@ -125,6 +144,28 @@ public:
 
     /// Validates and writes; `saved` follows a successful write, the error line a failed one.
     Q_INVOKABLE void save();
+    QString deleteMessage() const;
+    const std::string& teamId() const { return _teamId; }
+    const std::string& sportId() const { return _sportId; }
+    bool closed() const { return _closed; }
+    bool pickingCatalog() const { return _pickingCatalog; }
+    void setPickingCatalog(bool picking);
+    /// A failure of the catalog search or import on the error line.
+    void showFailure(const std::exception_ptr& failure);
+    bool pickingPhoto() const { return _pickingPhoto; }
+    bool hasPhoto() const { return _localPhotoPath.has_value() || _photoPath.has_value(); }
+    /// Picks an image, reads it (at most `kMaxPhotoBytes`) and asks for its crop (`cropRequested`);
+    /// nothing while a pick is under way.
+    Q_INVOKABLE void pickPhoto();
+    /// The view's picker answered with a file (`cancelPhoto` when it was cancelled).
+    Q_INVOKABLE void answerImagePick(const QUrl& file);
+    /// The crop dialog's PNG, or an empty one when it was cancelled: stored, it becomes the photo.
+    Q_INVOKABLE void finishCrop(const QByteArray& png);
+    /// The picker or the crop was cancelled: the photo stays as it was.
+    Q_INVOKABLE void cancelPhoto() { finishCrop({}); }
+    /// Archives the edited player (the row stays, marked archived); `deleted` follows, a failure
+    /// shows on the error line and the editor stays.
+    Q_INVOKABLE void deletePlayer();
     /// The editor is gone: later results change nothing here (a started write still completes).
     Q_INVOKABLE void close() { _closed = true; }
 
@@ -143,11 +184,21 @@ Q_SIGNALS:
     void savingChanged();
     void dateOfBirthChanged();
     void saved();
+    void deleted();
+    void pickingPhotoChanged();
+    void pickingCatalogChanged();
+    /// Several catalog players were imported into the team: the editor is done.
+    void importedFromCatalog();
+    void photoChanged();
+    void imagePickRequested();
+    void cropRequested(const QByteArray& bytes);
 
 private:
     QFuture<void> write();
     void setError(QString error);
     void setSaving(bool saving);
+    void setPickingPhoto(bool picking);
+    void readPickedImage(const std::optional<std::string>& path);
 
     std::shared_ptr<PlayerRepository> _repository;
     std::string _teamId;
@@ -164,6 +215,10 @@ private:
     std::string _localeName;
     bool _saving = false;
     bool _closed = false;
+    bool _pickingPhoto = false;
+    bool _pickingCatalog = false;
+    std::function<QFuture<std::optional<std::string>>()> _pickImage;
+    std::function<QFuture<std::string>(QByteArray)> _storePhoto;
 };
 
 }  // namespace corvane::roster

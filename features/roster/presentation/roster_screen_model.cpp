@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlEngine>
 #include <set>
 
 #include "features/roster/data/player_repository.h"
@@ -246,6 +247,29 @@ void RosterScreenModel::setFilter(RosterPositionFilter filter) {
 
 int RosterScreenModel::resultCountOf(const RosterPositionFilter& filter) const {
     return static_cast<int>(RosterView::resultCount(_roster, filter, _state.query, _sportId));
+}
+
+RosterFilterSheetModel* RosterScreenModel::openFilterSheet() {
+    std::vector<std::string> codes;
+    for (const db::Player& player : _roster) {
+        codes.push_back(player.primaryPositionCode);
+    }
+    delete _filterSheet.data();
+    // The draft counts through this model, so the model owns it.
+    _filterSheet = new RosterFilterSheetModel(
+        RosterFilterSheetDraft(_state.filter, _state.sort, RosterSummary::forSport(_sportId, codes), _sportId,
+                               [this](const RosterPositionFilter& filter) { return resultCountOf(filter); }),
+        *_localizations, this);
+    RosterFilterSheetModel* sheet = _filterSheet.data();
+    QQmlEngine::setObjectOwnership(sheet, QQmlEngine::CppOwnership);
+    connect(sheet, &RosterFilterSheetModel::applied, this, [this, sheet] {
+        const RosterFilterSelection chosen = sheet->draft().selection();
+        RosterViewState next = _state;
+        next.filter = chosen.filter;
+        next.sort = chosen.sort;
+        setState(std::move(next));
+    });
+    return sheet;
 }
 
 void RosterScreenModel::startSelection() {

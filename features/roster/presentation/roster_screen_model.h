@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "core/async/stream.h"
 #include "core/database/tables/players_table.h"
 #include "features/roster/domain/roster_view.h"
+#include "features/roster/presentation/roster_filter_sheet_model.h"
 
 namespace corvane {
 class AppLocalizations;
@@ -213,6 +215,9 @@ public:
     Q_INVOKABLE void clearFilter() { setFilter({}); }
     /// How many players a filter would list with the current search (the filter sheet's count).
     int resultCountOf(const RosterPositionFilter& filter) const;
+    /// A draft of the filter and the sort for the phone's filter sheet; its show button applies
+    /// both. Opening another drops the earlier draft.
+    Q_INVOKABLE corvane::roster::RosterFilterSheetModel* openFilterSheet();
 
     Q_INVOKABLE void startSelection();
     /// A long press: selection mode with this player added (never removed).
@@ -296,6 +301,7 @@ private:
     QList<RosterLineMetricValue> _lineMetrics;
     QList<RosterPositionChipValue> _positionChips;
     RosterPlayerListModel _players;
+    QPointer<RosterFilterSheetModel> _filterSheet;
     Subscription _subscription;
 };
 

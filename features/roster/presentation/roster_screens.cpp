@@ -4,6 +4,7 @@
 
 #include "core/coroutines/future_task.h"
 #include "core/sync/remote_image_store.h"
+#include "core/text/utf16.h"
 #include "features/authentication/data/connectivity.h"
 #include "features/import/data/sports_import_service.h"
 #include "features/roster/data/player_providers.h"
@@ -153,58 +154,125 @@ void RosterScreens::importSquad(RosterScreenModel* roster) {
     (void)runImport(QPointer<RosterScreenModel>(roster), *route->team);
 }
 
-QFuture<void> RosterScreens::runImport(QPointer<RosterScreenModel> roster, db::Team team) {
+import::ImportGateView RosterScreens::gateView(std::function<bool()> mounted){
     QPointer<RosterScreens> self(this);
-    import::ImportGateView gate;
-    gate.mounted = [roster] {
-        return !roster.isNull();
-    };
-    gate.showSnackbar = [self](const std::string& text) {
-        if (self) {
-            Q_EMIT self->notice(QString::fromStdString(text));
-        }
-    };
-    gate.showCatalogSnackbar = [self](const std::string& key) {
-        if (self) {
-            Q_EMIT self->catalogNotice(QString::fromStdString(key));
-        }
-    };
-    gate.replaceLocation = [self](const std::string& location) {
-        if (self && self->_navigation.go) {
-            self->_navigation.go(location);
-        }
-    };
-    std::shared_ptr<const AppLocalizations> texts = localizations();
-    try {
-        import::SportsCatalogPickerState::Options options = import::SportsCatalogSheets::optionsFor(
-            _container, texts.get(), import::SportsCatalogLevel::player, team.sportId);
-        options.teamExternalId = team.externalId;
-        if (team.externalSeason) {
-            options.teamExternalSeason = static_cast<int>(*team.externalSeason);
-        }
-        options.teamName = team.name;
-        options.allowMultiple = true;
-        const std::optional<std::vector<import::SportsCatalogItem>> items =
-            co_await awaitFuture(_sheets.show(_container, std::move(gate), std::move(options)));
-        if (!items || items->empty() || !roster || !self) {
-            co_return;
-        }
-        roster->setImporting(true);
-        const std::shared_ptr<import::SportsImportService> service =
-            _container.read(import::sportsImportServiceProvider);
-        const std::vector<db::Player> players = co_await awaitFuture(service->importPlayers(*items, team.id));
-        if (roster) {
-            roster->setImporting(false);
-            Q_EMIT self->notice(QString::fromStdString(
-                players.size() == 1 ? texts->teamsAddedPlayer(players.front().displayName)
-                                    : texts->teamsAddedPlayers(static_cast<std::int64_t>(players.size()))));
-        }
-    } catch (...) {
-        if (roster) {
-            roster->setImporting(false);
-            roster->showError(std::current_exception());
+import::ImportGateView gate;
+gate.mounted = std::move(mounted);
+gate.showSnackbar = [self](const std::string& text) {
+    if (self) {
+        Q_EMIT self->notice(QString::fromStdString(text));
+    }
+};
+gate.showCatalogSnackbar = [self](const std::string& key) {
+    if (self) {
+        Q_EMIT self->catalogNotice(QString::fromStdString(key));
+    }
+};
+gate.replaceLocation = [self](const std::string& location) {
+    if (self && self->_navigation.go) {
+        self->_navigation.go(location);
+    }
+};
+return gate;
+}  // namespace corvane::roster
+
+void RosterScreens::searchCatalog(PlayerEditorModel* editor) {
+    if (editor == nullptr || editor->pickingCatalog()) {
+        return;
+    }
+    const std::string teamId = editor->teamId();
+    for (const db::Team& team :
+         _container.read(teams::teamsProvider)->state().value.value_or(std::vector<db::Team>{})) {
+        if (team.id == teamId) {
+            (void)runCatalogSearch(QPointer<PlayerEditorModel>(editor), team);
+            return;
         }
     }
+}
+
+QFuture<void> RosterScreens::runCatalogSearch(QPointer<PlayerEditorModel> editor, db::Team team) {
+    QPointer<RosterScreens> self(this);
+    import::ImportGateView gate = gateView([editor] { return !editor.isNull() && !editor->closed();
+});
+std::shared_ptr<const AppLocalizations> texts = localizations();
+editor->setPickingCatalog(true);
+try {
+    import::SportsCatalogPickerState::Options options = import::SportsCatalogSheets::optionsFor(
+        _container, texts.get(), import::SportsCatalogLevel::player, editor->sportId());
+    options.teamExternalId = team.externalId;
+    if (team.externalSeason) {
+        options.teamExternalSeason = static_cast<int>(*team.externalSeason);
+    }
+    options.teamName = team.name;
+    // Several players only into a team linked to the catalog.
+    options.allowMultiple = team.externalId && !text::trim(*team.externalId).empty();
+    const std::optional<std::vector<import::SportsCatalogItem>> items =
+        co_await awaitFuture(_sheets.show(_container, std::move(gate), std::move(options)));
+    if (!editor || editor->closed()) {
+        co_return;
+    }
+    editor->setPickingCatalog(false);
+    if (!items || items->empty()) {
+        co_return;
+    }
+    if (items->size() == 1) {
+        editor->takeProfile(items->front());
+        co_return;
+    }
+    const std::shared_ptr<import::SportsImportService> service =
+        _container.read(import::sportsImportServiceProvider);
+    const std::vector<db::Player> players = co_await awaitFuture(service->importPlayers(*items, team.id));
+    if (self) {
+        Q_EMIT self->notice(QString::fromStdString(
+            players.size() == 1 ? texts->teamsAddedPlayer(players.front().displayName)
+                                : texts->teamsAddedPlayers(static_cast<std::int64_t>(players.size()))));
+    }
+    if (editor && !editor->closed()) {
+        Q_EMIT editor->importedFromCatalog();
+    }
+} catch (...) {
+    if (editor && !editor->closed()) {
+        editor->setPickingCatalog(false);
+        editor->showFailure(std::current_exception());
+    }
+}
+}
+
+QFuture<void> RosterScreens::runImport(QPointer<RosterScreenModel> roster, db::Team team) {
+    QPointer<RosterScreens> self(this);
+    import::ImportGateView gate = gateView([roster] { return !roster.isNull();
+});
+std::shared_ptr<const AppLocalizations> texts = localizations();
+try {
+    import::SportsCatalogPickerState::Options options = import::SportsCatalogSheets::optionsFor(
+        _container, texts.get(), import::SportsCatalogLevel::player, team.sportId);
+    options.teamExternalId = team.externalId;
+    if (team.externalSeason) {
+        options.teamExternalSeason = static_cast<int>(*team.externalSeason);
+    }
+    options.teamName = team.name;
+    options.allowMultiple = true;
+    const std::optional<std::vector<import::SportsCatalogItem>> items =
+        co_await awaitFuture(_sheets.show(_container, std::move(gate), std::move(options)));
+    if (!items || items->empty() || !roster || !self) {
+        co_return;
+    }
+    roster->setImporting(true);
+    const std::shared_ptr<import::SportsImportService> service =
+        _container.read(import::sportsImportServiceProvider);
+    const std::vector<db::Player> players = co_await awaitFuture(service->importPlayers(*items, team.id));
+    if (roster) {
+        roster->setImporting(false);
+        Q_EMIT self->notice(QString::fromStdString(
+            players.size() == 1 ? texts->teamsAddedPlayer(players.front().displayName)
+                                : texts->teamsAddedPlayers(static_cast<std::int64_t>(players.size()))));
+    }
+} catch (...) {
+    if (roster) {
+        roster->setImporting(false);
+        roster->showError(std::current_exception());
+    }
+}
 }
 
 void RosterScreens::back() {

@@ -100,6 +100,9 @@ public:
     /// picker sheet, then the import with its progress on the roster and a notice.
     Q_INVOKABLE void importSquad(corvane::roster::RosterScreenModel* roster);
     /// Back from a roster: the page below it, else the teams library.
+    /// The player editor's catalog search: the player-level picker for the editor's team; one
+    /// player fills the form, several are imported into the team and the editor closes.
+    Q_INVOKABLE void searchCatalog(corvane::roster::PlayerEditorModel* editor);
     Q_INVOKABLE void back();
     /// The teams library, in place of the roster.
     Q_INVOKABLE void showLibrary();
@@ -111,6 +114,9 @@ Q_SIGNALS:
 
 private:
     QFuture<void> runImport(QPointer<RosterScreenModel> roster, db::Team team);
+    QFuture<void> runCatalogSearch(QPointer<PlayerEditorModel> editor, db::Team team);
+    /// The import gate's view: snackbars through `notice`, navigation through the router.
+    import::ImportGateView gateView(std::function<bool()> mounted);
     std::shared_ptr<const AppLocalizations> localizations() const;
     std::string workspaceSportId() const;
 

@@ -4,6 +4,7 @@
 
 #include "shared/widgets/crest_image_source.h"
 #include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/swipe_gesture.h"
 
 namespace corvane {
 namespace {
@@ -72,13 +73,7 @@ constexpr const char* kRows = R"(Column {
 })";
 
 void swipe(KitFixture& f, QQuickItem* row, double dx) {
-    QWindow* window = &f.window();
-    const QPointF start(row->width() / 2, row->height() / 2);
-    QTest::mousePress(window, Qt::LeftButton, {}, row->mapToScene(start).toPoint());
-    for (int step = 1; step <= 10; ++step) {
-        QTest::mouseMove(window, row->mapToScene(start + QPointF(dx * step / 10, 0)).toPoint(), 10);
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, row->mapToScene(start + QPointF(dx, 0)).toPoint(), 10);
+    ::corvane::testing::swipeAcross(&f.window(), row, dx);
 }
 
 TEST(SwipeToDelete, OnlyAYesRemovesTheRow) {

@@ -4,11 +4,14 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
+import Corvane.UiKit
 
 // One match of the library: the two sides with their codes, the kind, kickoff, venue and status,
 // the preparation progress and counts, the last edit, an open action and the overflow menu. The
-// grid look stacks these; the list look puts them on one row.
-Rectangle {
+// grid look stacks these; the list look puts them on one row; the phone card puts the kind and the
+// status above the two sides. List rows swipe: towards the start to delete, towards the end to
+// archive (to restore an archived match).
+Item {
     id: card
     objectName: "match-card-" + matchId
 
@@ -36,9 +39,18 @@ Rectangle {
     required property var menuEntries
     property bool listLayout: false
     property bool compact: false
+    /// Answers swipes through its `swipeAnswered(matchId, done)` signal.
+    property var page: null
 
     signal openRequested(string matchId)
     signal entryChosen(string matchId, string entry)
+    /// A list row was swiped: "delete", "archive" or "restore"; the page answers through `page`.
+    signal swipeAsked(string matchId, string entry)
+
+    readonly property bool swipeDeletes: listLayout && menuEntries.indexOf("delete") >= 0
+    readonly property bool swipeSecondary: listLayout && menuEntries.indexOf(archived ? "restore" : "archive") >= 0
+    readonly property bool swipes: swipeDeletes || swipeSecondary
+    readonly property bool phoneCard: compact && !listLayout
 
     readonly property color statusColor: {
         switch (statusKey) {
@@ -49,13 +61,6 @@ Rectangle {
         default: return Theme.secondary
         }
     }
-
-    radius: 16
-    color: Theme.surfaceContainer
-    border.width: featured && !listLayout ? 2 : 1
-    border.color: featured && !listLayout ? Theme.primary : Theme.withOpacity(Theme.outline, 0.4)
-
-    TapHandler { onTapped: card.openRequested(card.matchId) }
 
     component Badge: Rectangle {
         property alias text: badgeText.text
@@ -108,216 +113,375 @@ Rectangle {
         }
     }
 
-    // Grid: kickoff row, meta, status, progress, stats, footer.
-    Column {
-        visible: !card.listLayout
-        anchors { fill: parent; margins: card.compact ? 12 : 18 }
-        spacing: card.compact ? 6 : 10
-        Row {
-            width: parent.width
-            Text {
-                width: (parent.width - vs.width) / 2
-                text: card.homeCode
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.titleLarge.font
-                color: Theme.onSurface
-            }
-            Text {
-                id: vs
-                text: "VS"
-                textFormat: Text.PlainText
-                font: Theme.labelSmall.font
-                color: Theme.mutedText
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                width: (parent.width - vs.width) / 2
-                horizontalAlignment: Text.AlignRight
-                text: card.awayCode
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.titleLarge.font
-                color: Theme.onSurface
-            }
-        }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: card.title
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font: Theme.bodyMedium.font
-            color: Theme.onSurface
-        }
-        Text {
-            width: parent.width
-            visible: card.competition !== ""
-            horizontalAlignment: Text.AlignHCenter
-            text: card.competition
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font: Theme.bodySmall.font
-            color: Theme.mutedText
-        }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: card.kickoffLabel + (card.venue !== "" ? "  \u00B7  " + card.venue : "")
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font: Theme.bodySmall.font
-            color: Theme.mutedText
-        }
-        Badge {
-            objectName: "match-status-" + card.matchId
+    // One side of the phone card: the code in a round crest, the name under it.
+    component Side: Column {
+        id: side
+        property string name
+        property string code
+        spacing: 6
+        Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: card.statusLabel
-        }
-        Column {
-            visible: card.showsProgress
-            width: parent.width
-            spacing: 4
+            width: 48
+            height: 48
+            radius: 24
+            color: Theme.withOpacity(Theme.outline, 0.15)
             Text {
-                text: card.progressText
+                anchors.centerIn: parent
+                text: side.code
                 textFormat: Text.PlainText
-                font: Theme.labelSmall.font
-                color: Theme.mutedText
-            }
-            Rectangle {
-                width: parent.width
-                height: 6
-                radius: 3
-                color: Theme.withOpacity(Theme.outline, 0.25)
-                Rectangle {
-                    width: parent.width * card.readyFraction
-                    height: parent.height
-                    radius: 3
-                    color: card.statusColor
-                }
+                font: Theme.labelLarge.font
+                color: Theme.onSurface
             }
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: card.tacticsText + "  \u00B7  " + card.lineupsText + "  \u00B7  " + card.notesText
+            text: side.name
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font: Theme.labelSmall.font
-            color: Theme.mutedText
-        }
-        Row {
-            width: parent.width
-            spacing: 8
-            Text {
-                width: parent.width - openButton.width - more.width - 16
-                anchors.verticalCenter: parent.verticalCenter
-                text: card.editedText
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.labelSmall.font
-                color: Theme.mutedText
-            }
-            Button {
-                id: openButton
-                objectName: "match-open-" + card.matchId
-                height: 40
-                text: Catalog.strings.matchesOpenMatch
-                onClicked: card.openRequested(card.matchId)
-            }
-            Overflow { id: more }
-        }
-    }
-
-    // List: crests' codes, title and kickoff, status, open, overflow.
-    Row {
-        visible: card.listLayout
-        anchors { fill: parent; leftMargin: 16; rightMargin: 8 }
-        spacing: 12
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: card.compact ? 64 : 96
-            text: card.homeCode + " \u00B7 " + card.awayCode
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
+            maximumLineCount: 1
             font: Theme.titleSmall.font
             color: Theme.onSurface
         }
-        Column {
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (card.compact ? 64 : 96) - listBadge.width - listOpen.width - listMore.width - 48
-            spacing: 2
-            Text {
-                width: parent.width
-                visible: card.compact
-                text: card.kindLabel
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.labelSmall.font
-                color: Theme.mutedText
-            }
-            Text {
-                width: parent.width
-                text: card.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.bodyLarge.font
-                color: Theme.onSurface
-            }
-            Text {
-                width: parent.width
-                visible: !card.compact
-                text: (card.competition !== "" ? card.competition + " \u00B7 " : "") + card.kickoffLabel
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font: Theme.bodySmall.font
-                color: Theme.mutedText
-            }
-            // The phone row's kickoff status line: the kickoff, then a dot in the status colour.
-            Row {
-                visible: card.compact
-                spacing: 6
+    }
+
+    Connections {
+        target: card.page
+        ignoreUnknownSignals: true
+        function onSwipeAnswered(matchId, done) {
+            if (matchId === card.matchId) swipe.respond(done)
+        }
+    }
+
+    SwipeToDelete {
+        id: swipe
+        objectName: "match-swipe-" + card.matchId
+        anchors.fill: parent
+        deletable: card.swipeDeletes
+        hasSecondary: card.swipeSecondary
+        secondaryIcon: card.archived ? "undo" : "archive-outline"
+        borderRadius: 16
+        onDeleteRequested: card.swipeAsked(card.matchId, "delete")
+        onSecondaryRequested: card.swipeAsked(card.matchId, card.archived ? "restore" : "archive")
+
+        // Inside a swipe row the row has square corners and no border of its own.
+        Rectangle {
+            id: face
+            anchors.fill: parent
+            radius: card.swipes ? 0 : 16
+            color: Theme.surfaceContainer
+            border.width: card.swipes ? 0 : card.featured && !card.listLayout && !card.compact ? 2 : 1
+            border.color: card.featured && !card.listLayout && !card.compact
+                          ? Theme.primary : Theme.withOpacity(Theme.outline, 0.4)
+
+            TapHandler { onTapped: card.openRequested(card.matchId) }
+
+            // Grid: kickoff row, meta, status, progress, stats, footer.
+            Column {
+                visible: !card.listLayout && !card.phoneCard
+                anchors { fill: parent; margins: card.compact ? 12 : 18 }
+                spacing: card.compact ? 6 : 10
+                Row {
+                    width: parent.width
+                    Text {
+                        width: (parent.width - vs.width) / 2
+                        text: card.homeCode
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.titleLarge.font
+                        color: Theme.onSurface
+                    }
+                    Text {
+                        id: vs
+                        text: "VS"
+                        textFormat: Text.PlainText
+                        font: Theme.labelSmall.font
+                        color: Theme.mutedText
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        width: (parent.width - vs.width) / 2
+                        horizontalAlignment: Text.AlignRight
+                        text: card.awayCode
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.titleLarge.font
+                        color: Theme.onSurface
+                    }
+                }
                 Text {
-                    text: card.kickoffLabel + "  \u00B7"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: card.title
                     textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.bodyMedium.font
+                    color: Theme.onSurface
+                }
+                Text {
+                    width: parent.width
+                    visible: card.competition !== ""
+                    horizontalAlignment: Text.AlignHCenter
+                    text: card.competition
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
                     font: Theme.bodySmall.font
                     color: Theme.mutedText
                 }
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 8
-                    height: 8
-                    radius: 4
-                    color: card.statusColor
-                }
                 Text {
-                    objectName: "match-status-line-" + card.matchId
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: card.kickoffLabel + (card.venue !== "" ? "  \u00B7  " + card.venue : "")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                }
+                Badge {
+                    objectName: "match-status-" + card.matchId
+                    anchors.horizontalCenter: parent.horizontalCenter
                     text: card.statusLabel
+                }
+                Column {
+                    visible: card.showsProgress
+                    width: parent.width
+                    spacing: 4
+                    Text {
+                        text: card.progressText
+                        textFormat: Text.PlainText
+                        font: Theme.labelSmall.font
+                        color: Theme.mutedText
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 6
+                        radius: 3
+                        color: Theme.withOpacity(Theme.outline, 0.25)
+                        Rectangle {
+                            width: parent.width * card.readyFraction
+                            height: parent.height
+                            radius: 3
+                            color: card.statusColor
+                        }
+                    }
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: card.tacticsText + "  \u00B7  " + card.lineupsText + "  \u00B7  " + card.notesText
                     textFormat: Text.PlainText
-                    font: Theme.bodySmall.font
+                    elide: Text.ElideRight
+                    font: Theme.labelSmall.font
                     color: Theme.mutedText
                 }
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        width: parent.width - openButton.width - more.width - 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.editedText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.labelSmall.font
+                        color: Theme.mutedText
+                    }
+                    Button {
+                        id: openButton
+                        objectName: "match-open-" + card.matchId
+                        height: 40
+                        text: Catalog.strings.matchesOpenMatch
+                        onClicked: card.openRequested(card.matchId)
+                    }
+                    Overflow { id: more }
+                }
             }
-        }
-        Badge {
-            id: listBadge
-            anchors.verticalCenter: parent.verticalCenter
-            visible: !card.compact
-            width: visible ? implicitWidth : 0
-            text: card.statusLabel
-        }
-        Button {
-            id: listOpen
-            anchors.verticalCenter: parent.verticalCenter
-            visible: !card.compact
-            width: visible ? implicitWidth : 0
-            height: 40
-            text: Catalog.strings.matchesOpenMatch
-            onClicked: card.openRequested(card.matchId)
-        }
-        Overflow {
-            id: listMore
-            anchors.verticalCenter: parent.verticalCenter
+
+            // Phone card: kind, outlined status and overflow; the two sides around a round "VS"; the
+            // kickoff, "Open match" and a chevron.
+            Column {
+                objectName: "match-phone-card-" + card.matchId
+                visible: card.phoneCard
+                anchors { fill: parent; margins: 14 }
+                spacing: 12
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        width: parent.width - phoneBadge.width - phoneMore.width - 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.kindLabel
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.labelMedium.font
+                        color: Theme.mutedText
+                    }
+                    Rectangle {
+                        id: phoneBadge
+                        objectName: "match-status-" + card.matchId
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 24
+                        width: phoneBadgeText.implicitWidth + 20
+                        radius: 12
+                        color: "transparent"
+                        border.color: card.statusColor
+                        Text {
+                            id: phoneBadgeText
+                            anchors.centerIn: parent
+                            text: card.statusLabel.toUpperCase()
+                            textFormat: Text.PlainText
+                            font: Theme.labelSmall.font
+                            color: card.statusColor
+                        }
+                    }
+                    Overflow {
+                        id: phoneMore
+                        width: visible ? 40 : 0
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+                Row {
+                    width: parent.width
+                    Side { width: (parent.width - phoneVs.width) / 2; name: card.homeName; code: card.homeCode }
+                    Rectangle {
+                        id: phoneVs
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 36
+                        height: 36
+                        radius: 18
+                        color: Theme.withOpacity(Theme.primary, 0.14)
+                        Text {
+                            anchors.centerIn: parent
+                            text: "VS"
+                            textFormat: Text.PlainText
+                            font: Theme.labelSmall.font
+                            color: Theme.primary
+                        }
+                    }
+                    Side { width: (parent.width - phoneVs.width) / 2; name: card.awayName; code: card.awayCode }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 6
+                    Text {
+                        width: parent.width - phoneOpen.width - phoneChevron.width - 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: card.kickoffLabel
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                    }
+                    Text {
+                        id: phoneOpen
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Catalog.strings.matchesOpenMatch
+                        textFormat: Text.PlainText
+                        font: Theme.labelLarge.font
+                        color: Theme.primary
+                    }
+                    KitIcon {
+                        id: phoneChevron
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        name: "chevron-right"
+                        color: Theme.primary
+                    }
+                }
+            }
+
+            // List: crests' codes, title and kickoff, status, open, overflow.
+            Row {
+                visible: card.listLayout
+                anchors { fill: parent; leftMargin: 16; rightMargin: 8 }
+                spacing: 12
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: card.compact ? 64 : 96
+                    text: card.homeCode + " \u00B7 " + card.awayCode
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.titleSmall.font
+                    color: Theme.onSurface
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - (card.compact ? 64 : 96) - listBadge.width - listOpen.width - listMore.width - 48
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        visible: card.compact
+                        text: card.kindLabel
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.labelSmall.font
+                        color: Theme.mutedText
+                    }
+                    Text {
+                        width: parent.width
+                        text: card.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodyLarge.font
+                        color: Theme.onSurface
+                    }
+                    Text {
+                        width: parent.width
+                        visible: !card.compact
+                        text: (card.competition !== "" ? card.competition + " \u00B7 " : "") + card.kickoffLabel
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                    }
+                    // The phone row's kickoff status line: the kickoff, then a dot in the status colour.
+                    Row {
+                        visible: card.compact
+                        spacing: 6
+                        Text {
+                            text: card.kickoffLabel + "  \u00B7"
+                            textFormat: Text.PlainText
+                            font: Theme.bodySmall.font
+                            color: Theme.mutedText
+                        }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 8
+                            height: 8
+                            radius: 4
+                            color: card.statusColor
+                        }
+                        Text {
+                            objectName: "match-status-line-" + card.matchId
+                            text: card.statusLabel
+                            textFormat: Text.PlainText
+                            font: Theme.bodySmall.font
+                            color: Theme.mutedText
+                        }
+                    }
+                }
+                Badge {
+                    id: listBadge
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !card.compact
+                    width: visible ? implicitWidth : 0
+                    text: card.statusLabel
+                }
+                Button {
+                    id: listOpen
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !card.compact
+                    width: visible ? implicitWidth : 0
+                    height: 40
+                    text: Catalog.strings.matchesOpenMatch
+                    onClicked: card.openRequested(card.matchId)
+                }
+                Overflow {
+                    id: listMore
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
         }
     }
 }

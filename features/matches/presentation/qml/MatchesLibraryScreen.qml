@@ -9,7 +9,7 @@ import Corvane.Matches
 
 // The matches library: header with the status tabs, the search bar with its menus, the cards in a
 // grid or a list, the empty states, and the new-match flow (chooser, blank-match dialog with its
-// date and time pickers).
+// date and time pickers, fixture picker).
 Item {
     id: screen
     objectName: "matches-library-screen"
@@ -319,6 +319,15 @@ Item {
         }
     }
 
+    // The fixture search and import make several requests; the line shows they are under way.
+    ProgressBar {
+        objectName: "matches-fixtures-progress"
+        anchors { left: parent.left; right: parent.right; top: top.bottom }
+        z: 5
+        indeterminate: true
+        visible: screen.model.fixturesBusy
+    }
+
     BusyIndicator {
         anchors.centerIn: parent
         running: screen.model.loading
@@ -383,7 +392,8 @@ Item {
                                        : screen.landscape ? (listLayout ? 1 : 2)
                                        : listLayout ? 1 : Math.max(1, Math.ceil(width / 520))
         cellWidth: width / columns
-        cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 290 : 316)
+        // The phone card is shorter than the wide grid card: no stats, progress or footer.
+        cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 196 : 316)
         model: screen.model.cards
         delegate: MatchLibraryCard {
             width: cards.cellWidth - (cards.columns > 1 ? 12 : 0)
@@ -392,7 +402,22 @@ Item {
             compact: screen.phoneLike
             onOpenRequested: matchId => screen.model.open(matchId)
             onEntryChosen: (matchId, entry) => screen.runEntry(matchId, entry)
+            page: screen
+            onSwipeAsked: (matchId, entry) => {
+                screen.swipingId = matchId
+                screen.runEntry(matchId, entry)
+            }
         }
+    }
+
+    /// The answer to a swiped row: it leaves only once its write is done.
+    signal swipeAnswered(string matchId, bool done)
+    property string swipingId: ""
+    function answerSwipe(matchId, done) {
+        if (matchId !== screen.swipingId)
+            return
+        screen.swipingId = ""
+        screen.swipeAnswered(matchId, done)
     }
 
     function runEntry(matchId, entry) {
@@ -429,6 +454,10 @@ Item {
         width: Math.min(screen.width - 32, 420)
         modal: true
         title: archiving ? Catalog.strings.matchesArchiveTitle : Catalog.strings.matchesDeleteTitle
+        property bool confirmed: false
+        onOpened: confirmed = false
+        // Cancelled or dismissed, a swiped row slides back.
+        onClosed: if (!confirmed) screen.answerSwipe(matchId, false)
         Label {
             width: parent.width
             text: confirm.archiving ? screen.model.archiveMessage(confirm.matchId)
@@ -437,12 +466,13 @@ Item {
             wrapMode: Text.WordWrap
         }
         footer: DialogButtonBox {
-            Button { text: Catalog.strings.commonCancel; onClicked: confirm.reject() }
+            Button { objectName: "matches-confirm-cancel"; text: Catalog.strings.commonCancel; onClicked: confirm.reject() }
             Button {
                 objectName: "matches-confirm"
                 text: confirm.archiving ? Catalog.strings.matchesArchive : Catalog.strings.commonDelete
                 highlighted: true
                 onClicked: {
+                    confirm.confirmed = true
                     confirm.close()
                     if (confirm.archiving)
                         screen.model.archiveMatch(confirm.matchId)
@@ -469,12 +499,15 @@ Item {
         }
         footer: DialogButtonBox {
             Button { text: Catalog.strings.commonCancel; onClicked: chooser.reject() }
-            // Offered once the fixture search and picker are part of this screen; until then it
-            // stays off rather than doing nothing.
+            // Only a home club linked to the sports-data catalog has fixtures to offer.
             Button {
                 objectName: "matches-new-import"
                 text: Catalog.strings.matchesImportFixtures
-                enabled: false
+                enabled: screen.model.canImportFixtures
+                onClicked: {
+                    chooser.close()
+                    screen.model.searchFixtures()
+                }
             }
             Button {
                 objectName: "matches-new-blank"
@@ -568,6 +601,68 @@ Item {
         }
     }
 
+    // The home club's upcoming fixtures to tick; Import brings in the ticked ones and opens the last.
+    Dialog {
+        id: fixturePicker
+        objectName: "matches-fixture-picker"
+        anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 420)
+        height: Math.min(screen.height - 32, implicitHeight)
+        modal: true
+        title: Catalog.strings.matchesImportFixtures
+        ListView {
+            id: fixtureRows
+            anchors.fill: parent
+            implicitHeight: contentHeight
+            clip: true
+            model: screen.model.fixtures
+            delegate: CheckDelegate {
+                id: fixtureRow
+                required property int index
+                required property string fixtureId
+                required property string title
+                required property string subtitle
+                required property bool ticked
+                objectName: "matches-fixture-" + fixtureId
+                width: ListView.view.width
+                checked: ticked
+                onToggled: screen.model.fixtures.toggle(index)
+                contentItem: Column {
+                    rightPadding: fixtureRow.indicator.width + fixtureRow.spacing
+                    Text {
+                        width: parent.width - parent.rightPadding
+                        text: fixtureRow.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodyLarge.font
+                        color: Theme.onSurface
+                    }
+                    Text {
+                        width: parent.width - parent.rightPadding
+                        text: fixtureRow.subtitle
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                    }
+                }
+            }
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: fixturePicker.reject() }
+            Button {
+                objectName: "matches-fixture-import"
+                text: Catalog.strings.matchesImportAction
+                highlighted: true
+                enabled: screen.model.fixtures.anyChecked && !screen.model.fixturesBusy
+                onClicked: {
+                    fixturePicker.close()
+                    screen.model.importPickedFixtures()
+                }
+            }
+        }
+    }
+
     AppDatePickerDialog {
         id: datePicker
         objectName: "matches-kickoff-date"
@@ -640,6 +735,12 @@ Item {
         function onNotice(text) {
             snackbar.message = text
             hideTimer.restart()
+        }
+        function onActionDone(matchId, done) {
+            screen.answerSwipe(matchId, done)
+        }
+        function onFixturesFound() {
+            fixturePicker.open()
         }
     }
 }

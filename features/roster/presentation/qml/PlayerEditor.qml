@@ -3,6 +3,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -21,6 +22,8 @@ Rectangle {
     readonly property bool twoPanes: presentation === "landscape"
 
     signal closeRequested()
+    /// The catalog button: the host opens the sports-data picker for this editor.
+    signal catalogRequested()
 
     objectName: asSheet ? "player-editor-sheet" : (twoPanes ? "player-editor-landscape" : "player-editor-page")
     color: asSheet ? Theme.surface : Theme.background
@@ -28,6 +31,14 @@ Rectangle {
     Connections {
         target: editor.editorModel
         function onSaved() { editor.closeRequested() }
+        function onDeleted() { editor.closeRequested() }
+        function onImportedFromCatalog() { editor.closeRequested() }
+        function onImagePickRequested() { imageFiles.open() }
+        function onCropRequested(bytes) {
+            cropController.load(bytes)
+            cropDialog.answered = false
+            cropDialog.open()
+        }
     }
 
     Row {
@@ -216,6 +227,93 @@ Rectangle {
                     enabled: !editor.editorModel.saving
                     text: Catalog.strings.commonSave
                     onClicked: editor.editorModel.save()
+                }
+                // The catalog, photo and delete actions: in the left pane beside the fields on a
+                // phone held sideways, under the fields otherwise.
+                Column {
+                    id: editorActions
+                    parent: editor.twoPanes ? leftPane : fields
+                    width: parent ? parent.width : 0
+                    spacing: 8
+                    Button {
+                        objectName: "player-catalog-button"
+                        enabled: !editor.editorModel.pickingCatalog
+                        text: Catalog.strings.rosterSearchApiSports
+                        onClicked: editor.catalogRequested()
+                    }
+                    Button {
+                        objectName: "player-photo-button"
+                        enabled: !editor.editorModel.pickingPhoto
+                        text: editor.editorModel.hasPhoto ? Catalog.strings.rosterReplacePhoto : Catalog.strings.rosterAddPhoto
+                        onClicked: editor.editorModel.pickPhoto()
+                    }
+                    // An existing player leaves the squad after a confirmation.
+                    Button {
+                        objectName: "player-editor-delete"
+                        visible: !editor.editorModel.isNew
+                        flat: true
+                        enabled: !editor.editorModel.saving
+                        text: Catalog.strings.rosterDeletePlayer
+                        onClicked: deleteDialog.open()
+                        contentItem: Text {
+                            text: Catalog.strings.rosterDeletePlayer
+                            textFormat: Text.PlainText
+                            font: Theme.labelLarge.font
+                            color: Theme.error
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // On the desktop the image picker is a file dialog for image files.
+    FileDialog {
+        id: imageFiles
+        title: Catalog.strings.rosterAddPhoto
+        nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
+        onAccepted: editor.editorModel.answerImagePick(selectedFile)
+        onRejected: editor.editorModel.cancelPhoto()
+    }
+
+    PlayerPhotoCropController { id: cropController }
+    PlayerPhotoCropDialog {
+        id: cropDialog
+        parent: Overlay.overlay
+        controller: cropController
+        property bool answered: false
+        onFinished: png => {
+            answered = true
+            editor.editorModel.finishCrop(png)
+        }
+        onClosed: if (!answered) editor.editorModel.cancelPhoto()
+    }
+
+    Dialog {
+        id: deleteDialog
+        objectName: "player-editor-delete-dialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min((parent ? parent.width : 420) - 32, 420)
+        modal: true
+        title: Catalog.strings.rosterDeletePlayer
+        Label {
+            objectName: "player-editor-delete-message"
+            width: parent.width
+            text: editor.editorModel.deleteMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button { text: Catalog.strings.commonCancel; onClicked: deleteDialog.reject() }
+            Button {
+                objectName: "player-editor-delete-confirm"
+                text: Catalog.strings.commonDelete
+                highlighted: true
+                onClicked: {
+                    deleteDialog.close()
+                    editor.editorModel.deletePlayer()
                 }
             }
         }

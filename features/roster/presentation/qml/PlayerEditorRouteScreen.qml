@@ -27,6 +27,7 @@ Rectangle {
             editorModel: screen.page.editorModel
             presentation: AppUi.usePhoneLandscapeChrome ? "landscape" : "page"
             onCloseRequested: RosterScreens.back()
+            onCatalogRequested: RosterScreens.searchCatalog(screen.page.editorModel)
         }
     }
 

@@ -166,7 +166,8 @@ Rectangle {
                         id: search
                         objectName: "roster-search"
                         width: parent.width - (sort.visible ? sort.width + 8 : 0) - (importButton.visible ? importButton.width + 8 : 0)
-                               - (add.visible ? add.width + 8 : 0)
+                               - (add.visible ? add.width + 8 : 0) - (filtersButton.visible ? filtersButton.width + 8 : 0)
+                               - (overflow.visible ? overflow.width + 8 : 0)
                         placeholderText: Catalog.strings.rosterSearchHint
                         text: screen.rosterModel.query
                         onTextEdited: screen.rosterModel.query = text
@@ -185,7 +186,7 @@ Rectangle {
                     AppSegmentedControl {
                         id: sort
                         objectName: "roster-sort"
-                        visible: !screen.phone
+                        visible: !screen.phone && !screen.landscape
                         segments: [{ value: "number", label: Catalog.strings.rosterSortNumber },
                                    { value: "name", label: Catalog.strings.commonName },
                                    { value: "position", label: Catalog.strings.rosterPosition }]
@@ -195,9 +196,9 @@ Rectangle {
                     Button {
                         id: importButton
                         objectName: "roster-import"
-                        visible: screen.rosterModel.canWrite && screen.rosterModel.linked && !screen.rosterModel.selecting
-                        enabled: screen.rosterModel.online && !screen.rosterModel.importing
-                        text: screen.phone ? "\u2193" : Catalog.strings.rosterImportSquad
+                        visible: screen.showImport && !screen.phone
+                        enabled: screen.importEnabled
+                        text: screen.landscape ? "\u2193" : Catalog.strings.rosterImportSquad
                         Accessible.name: Catalog.strings.rosterImportSquad
                         ToolTip.visible: hovered
                         ToolTip.text: enabled ? Catalog.strings.rosterImportFromApi : Catalog.strings.onlineRequiredMessage
@@ -212,6 +213,49 @@ Rectangle {
                         Accessible.name: Catalog.strings.teamsAddPlayer
                         highlighted: true
                         onClicked: screen.addPlayer()
+                    }
+                    // The compact layouts reach the line, position and sort through the sheet.
+                    Button {
+                        id: filtersButton
+                        objectName: "roster-filters"
+                        visible: screen.phone || screen.landscape
+                        flat: true
+                        text: screen.landscape ? Catalog.strings.commonFilters : ""
+                        Accessible.name: Catalog.strings.commonFilters
+                        ToolTip.visible: hovered && screen.phone
+                        ToolTip.text: Catalog.strings.commonFilters
+                        onClicked: filterSheet.start()
+                        KitIcon {
+                            visible: screen.phone
+                            anchors.centerIn: parent
+                            width: 22
+                            height: 22
+                            name: "tune"
+                            color: Theme.onSurface
+                        }
+                    }
+                    AppPopupMenuButton {
+                        id: overflow
+                        key: "roster-overflow"
+                        visible: screen.phone
+                        anchors.verticalCenter: parent.verticalCenter
+                        tooltip: Catalog.strings.commonMore
+                        entries: {
+                            const entries = [
+                                { value: "number", text: Catalog.strings.rosterSortByNumber, key: "roster-sort-number" },
+                                { value: "name", text: Catalog.strings.rosterSortByName, key: "roster-sort-name" },
+                                { value: "position", text: Catalog.strings.rosterSortByPosition, key: "roster-sort-position" }]
+                            if (screen.showImport)
+                                entries.push({ value: "import", text: Catalog.strings.rosterImportSquad,
+                                               enabled: screen.importEnabled, key: "roster-overflow-import" })
+                            return entries
+                        }
+                        onSelected: value => {
+                            if (value === "import")
+                                screen.importSquad()
+                            else
+                                screen.rosterModel.sort = value
+                        }
                     }
                 }
             }
@@ -245,19 +289,35 @@ Rectangle {
                 required property bool selected
                 width: players.cellWidth
                 height: players.cellHeight
-                RosterPlayerCard {
+                // Towards the start asks to delete; the row leaves only once the archive is stored.
+                SwipeToDelete {
+                    id: playerSwipe
+                    objectName: "player-swipe-" + cell.name + "-" + cell.shirtNumber
                     x: screen.landscape ? 6 : 0
                     width: parent.width - (screen.landscape ? 12 : 0)
-                    playerId: cell.playerId
-                    name: cell.name
-                    meta: cell.meta
-                    shirtNumber: cell.shirtNumber
-                    selected: cell.selected
-                    selectionMode: screen.rosterModel.selecting
-                    onTapped: screen.rosterModel.selecting ? screen.rosterModel.toggleSelected(cell.playerId)
-                                                           : screen.openPlayer(cell.playerId)
-                    onLongPressed: if (screen.rosterModel.canWrite) screen.rosterModel.longPress(cell.playerId)
-                    onSelectionToggled: screen.rosterModel.toggleSelected(cell.playerId)
+                    height: playerCard.implicitHeight
+                    deletable: screen.rosterModel.canWrite && !screen.rosterModel.selecting
+                    onDeleteRequested: screen.askDeletePlayer(cell.playerId, cell.name)
+                    Connections {
+                        target: screen
+                        function onPlayerDeleteAnswered(playerId, removed) {
+                            if (playerId === cell.playerId) playerSwipe.respond(removed)
+                        }
+                    }
+                    RosterPlayerCard {
+                        id: playerCard
+                        width: parent.width
+                        playerId: cell.playerId
+                        name: cell.name
+                        meta: cell.meta
+                        shirtNumber: cell.shirtNumber
+                        selected: cell.selected
+                        selectionMode: screen.rosterModel.selecting
+                        onTapped: screen.rosterModel.selecting ? screen.rosterModel.toggleSelected(cell.playerId)
+                                                               : screen.openPlayer(cell.playerId)
+                        onLongPressed: if (screen.rosterModel.canWrite) screen.rosterModel.longPress(cell.playerId)
+                        onSelectionToggled: screen.rosterModel.toggleSelected(cell.playerId)
+                    }
                 }
             }
         }
@@ -305,7 +365,11 @@ Rectangle {
             wrapMode: Text.WordWrap
         }
         footer: DialogButtonBox {
-            Button { text: Catalog.strings.commonCancel; onClicked: confirm.reject() }
+            Button {
+                objectName: confirm.confirmKey + "-cancel"
+                text: Catalog.strings.commonCancel
+                onClicked: confirm.reject()
+            }
             Button {
                 objectName: confirm.confirmKey
                 text: confirm.confirmLabel
@@ -332,6 +396,70 @@ Rectangle {
         confirmLabel: Catalog.strings.commonDelete
         confirmKey: "team-delete-confirm"
         onConfirmed: screen.rosterModel.deleteTeam()
+    }
+    readonly property bool showImport: rosterModel.canWrite && rosterModel.linked && !rosterModel.selecting
+    readonly property bool importEnabled: rosterModel.online && !rosterModel.importing
+
+    // The phone's filter sheet: a draft of the line, position and sort that only its show button applies.
+    Dialog {
+        id: filterSheet
+        objectName: "roster-filters-dialog"
+        property RosterFilterSheetModel draft: null
+        function start() {
+            draft = screen.rosterModel.openFilterSheet()
+            open()
+        }
+        modal: true
+        padding: 0
+        width: Math.min(screen.width, screen.landscape ? 720 : 640)
+        height: Math.min(screen.height - 24, sheetBody.implicitHeight + 8)
+        x: (screen.width - width) / 2
+        y: screen.height - height
+        Connections {
+            target: filterSheet.draft
+            function onApplied() { filterSheet.close() }
+        }
+        ScrollView {
+            anchors.fill: parent
+            contentWidth: availableWidth
+            Loader {
+                id: sheetBody
+                width: parent.width
+                active: filterSheet.draft !== null
+                sourceComponent: RosterFilterSheet {
+                    sheetModel: filterSheet.draft
+                    landscapeChrome: screen.landscape
+                    onCloseRequested: filterSheet.close()
+                }
+            }
+        }
+    }
+
+    /// One swiped player: the dialog asks, the archive is awaited, the row is told the outcome.
+    signal playerDeleteAnswered(string playerId, bool removed)
+    function askDeletePlayer(playerId, name) {
+        deletePlayerDialog.playerId = playerId
+        deletePlayerDialog.playerName = name
+        deletePlayerDialog.open()
+    }
+    Connections {
+        target: screen.rosterModel
+        function onRemovalFinished(playerId, removed) {
+            screen.playerDeleteAnswered(playerId, removed)
+        }
+    }
+    ConfirmDialog {
+        id: deletePlayerDialog
+        objectName: "roster-delete-player-dialog"
+        property string playerId
+        property string playerName
+        title: Catalog.strings.rosterDeletePlayer
+        message: Catalog.strings.rosterRemoveFromSquad(playerName)
+        confirmLabel: Catalog.strings.commonDelete
+        confirmKey: "roster-delete-player-confirm"
+        onConfirmed: screen.rosterModel.removePlayer(playerId)
+        // Cancelled or dismissed (both reject), the row slides back.
+        onRejected: screen.playerDeleteAnswered(playerId, false)
     }
     ConfirmDialog {
         id: removeDialog

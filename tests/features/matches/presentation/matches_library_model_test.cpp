@@ -8,10 +8,12 @@
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/import/data/sports_proxy_provider.h"
 #include "features/matches/presentation/match_library_card_rules.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/features/import/presentation/scripted_proxy.h"
 #include "tests/support/manual_clock.h"
 
 namespace corvane::matches {
@@ -86,6 +88,9 @@ protected:
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
             sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
             workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
+            import::sportsProxyClientProvider.overrideWith([this](ProviderRef&) {
+                return std::make_shared<std::shared_ptr<import::SportsProxyClient>>(proxy.client);
+            }),
         });
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         addTeam("club", "North Shore", "club");
@@ -137,6 +142,7 @@ protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(kLibraryNow);
     EnglishTexts texts;
     std::vector<std::string> opened;
+    import::testing::ScriptedProxy proxy;
 };
 
 TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQuery) {
@@ -174,9 +180,14 @@ TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQue
     EXPECT_EQ(cardIds(*library), (std::vector<std::string>{"m2"}));
     EXPECT_EQ(library->cards()->cards().front().menuEntries, (QStringList{"restore", "delete"}));
 
-    // An upright phone shows the list until a layout is picked; clearing keeps that choice.
+    // An upright phone shows the list until a layout is picked (typing and tabs pick none);
+    // clearing keeps that choice.
     library->setCompactPhone(true);
     EXPECT_EQ(library->layout(), "list");
+    library->setTab(static_cast<int>(MatchLibraryTab::all));
+    library->setSearch("north");
+    EXPECT_EQ(library->layout(), "list");
+    library->setSearch("");
     library->chooseLayout("grid");
     EXPECT_EQ(library->layout(), "grid");
     library->resetQuery();
@@ -331,6 +342,109 @@ TEST_F(MatchesLibraryModelTest, ChipsNameTheActiveFiltersAndTheScopeOnlyInCompac
     EXPECT_EQ(library->teamId(), "gone");
     library->clearChip("team");
     EXPECT_EQ(library->teamId(), "");
+}
+
+namespace {
+
+// Two fixtures of the linked club, as the sports-data service lists them.
+constexpr const char* kUpcomingFixtures = R"({"response": [
+  {"fixture": {"id": 70002, "date": "2030-08-17T15:00:00+00:00", "venue": {"name": "Shore Park"}},
+   "league": {"id": 900, "name": "Coastal League"},
+   "teams": {"home": {"id": 9001, "name": "North Shore"}, "away": {"id": 9002, "name": "Harbour United"}}},
+  {"fixture": {"id": 70003, "date": "2030-08-24T15:00:00+00:00"},
+   "league": {"name": " "},
+   "teams": {"home": {"id": 9003, "name": "Hill Town"}, "away": {"id": 9001, "name": "North Shore"}}}]})";
+constexpr const char* kFixturesPath = "fixtures?team=9001&next=12";
+
+}  // namespace
+
+TEST_F(MatchesLibraryModelTest, PickedFixturesBecomeMatchesAndTheLastOneOpens) {
+    await(database->customStatement(
+        "UPDATE teams SET external_source = 'api-sports', external_id = '9001' WHERE id = 'club'"));
+    auto library = model();
+    ASSERT_TRUE(waitUntil([&] { return library->canImportFixtures(); }));
+    proxy.replies[kFixturesPath] = kUpcomingFixtures;
+    QSignalSpy found(library.get(), &MatchesLibraryModel::fixturesFound);
+
+    library->searchFixtures();
+    ASSERT_TRUE(waitUntil([&] { return found.count() == 1; }));
+    EXPECT_FALSE(library->fixturesBusy());
+    MatchFixturePickerList& rows = *library->fixtures();
+    ASSERT_EQ(rows.count(), 2);
+    const auto role = [&](int row, int kind) {
+        return rows.data(rows.index(row), kind);
+    };
+    EXPECT_EQ(role(0, MatchFixturePickerList::titleRole).toString(), "North Shore vs Harbour United");
+    EXPECT_EQ(role(0, MatchFixturePickerList::subtitleRole).toString(),
+              "Coastal League \u00B7 " + QString::fromStdString(MatchLibrary::kickoffLabel(
+                                             time::parseIso8601("2030-08-17T15:00:00+00:00"))));
+    // A blank competition leaves only the kickoff.
+    EXPECT_FALSE(role(1, MatchFixturePickerList::subtitleRole).toString().contains(QStringLiteral("\u00B7")));
+    EXPECT_FALSE(rows.anyChecked());
+
+    // Nothing ticked imports nothing; the ticked ones come in, in list order, and the last opens.
+    library->importPickedFixtures();
+    EXPECT_FALSE(library->fixturesBusy());
+    rows.toggle(1);
+    rows.toggle(0);
+    EXPECT_TRUE(rows.anyChecked());
+    library->importPickedFixtures();
+    ASSERT_TRUE(waitUntil([&] { return opened.size() == 1; }));
+    const db::Matche last = stored(opened[0].substr(std::string("/matches/").size()));
+    EXPECT_EQ(last.externalId, "70003");
+    EXPECT_EQ(last.status, "upcoming");
+    EXPECT_EQ(last.awayTeamId, "club");  // the linked club keeps its row
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+
+    // A fixture imported before opens the match it became.
+    library->searchFixtures();
+    ASSERT_TRUE(waitUntil([&] { return found.count() == 2; }));
+    rows.toggle(1);
+    library->importPickedFixtures();
+    ASSERT_TRUE(waitUntil([&] { return opened.size() == 2; }));
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_EQ(library->cards()->rowCount(), 2);
+}
+
+TEST_F(MatchesLibraryModelTest, NoFixturesAndFailedSearchesOrImportsSaySo) {
+    auto library = model();
+    QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
+    QSignalSpy found(library.get(), &MatchesLibraryModel::fixturesFound);
+
+    // An unlinked club has no fixtures and nothing is asked.
+    EXPECT_FALSE(library->canImportFixtures());
+    library->searchFixtures();
+    ASSERT_TRUE(waitUntil([&] { return notices.count() == 1; }));
+    EXPECT_EQ(notices.at(0).at(0).toString(), "No upcoming fixtures found.");
+    EXPECT_TRUE(proxy.paths.empty());
+
+    await(database->customStatement(
+        "UPDATE teams SET external_source = 'api-sports', external_id = '9001' WHERE id = 'club'"));
+    ASSERT_TRUE(waitUntil([&] { return library->canImportFixtures(); }));
+    proxy.replies[kFixturesPath] = R"({"response": []})";
+    library->searchFixtures();
+    ASSERT_TRUE(waitUntil([&] { return notices.count() == 2; }));
+    EXPECT_EQ(notices.at(1).at(0).toString(), "No upcoming fixtures found.");
+
+    proxy.replies.clear();
+    library->searchFixtures();
+    ASSERT_TRUE(waitUntil([&] { return notices.count() == 3; }));
+    EXPECT_EQ(notices.at(2).at(0).toString(), "Sports search failed.");
+    EXPECT_EQ(found.count(), 0);
+    EXPECT_FALSE(library->fixturesBusy());
+
+    // A refused import stops the run, opens nothing and says why.
+    proxy.replies[kFixturesPath] = kUpcomingFixtures;
+    library->searchFixtures();
+    ASSERT_TRUE(waitUntil([&] { return found.count() == 1; }));
+    library->fixtures()->toggle(0);
+    await(database->setSetting("active_workspace_role", "viewer"));
+    library->importPickedFixtures();
+    ASSERT_TRUE(waitUntil([&] { return notices.count() == 4; }));
+    EXPECT_EQ(notices.at(3).at(0).toString(), "You can view this workspace but cannot make changes.");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(library->fixturesBusy());
+    await(database->removeSetting("active_workspace_role"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/import/data/sports_proxy_provider.h"
 #include "features/matches/presentation/matches_screens.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/app_catalog.h"
@@ -16,8 +17,10 @@
 #include "shared/theme/theme_object.h"
 #include "shared/theme/ui_adapter_object.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/features/import/presentation/scripted_proxy.h"
 #include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/qml_fixture.h"
+#include "tests/support/swipe_gesture.h"
 
 namespace corvane::matches {
 namespace {
@@ -44,6 +47,9 @@ struct MatchesScreen {
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
             sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
             workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
+            import::sportsProxyClientProvider.overrideWith([this](ProviderRef&) {
+                return std::make_shared<std::shared_ptr<import::SportsProxyClient>>(proxy.client);
+            }),
         });
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         catalog = std::make_unique<AppCatalog>(
@@ -91,6 +97,19 @@ struct MatchesScreen {
     QQuickItem* popupItem(const QString& name) {
         return testing::findItem(qml.window().contentItem(), name, true);
     }
+    void swipe(QQuickItem* row, qreal dx) {
+        ASSERT_NE(row, nullptr);
+        testing::swipeAcross(&qml.window(), row, dx);
+    }
+    /// Waits for the archive or delete confirmation to show, then confirms.
+    void confirm() {
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* button = popupItem(QStringLiteral("matches-confirm"));
+            return button != nullptr && button->isVisible();
+        }));
+        QTest::qWait(300);  // the dialog's opening transition
+        click(popupItem(QStringLiteral("matches-confirm")));
+    }
     void click(QQuickItem* target) {
         ASSERT_NE(target, nullptr);
         QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
@@ -115,6 +134,7 @@ struct MatchesScreen {
     testing::QmlFixture qml;
     QQuickItem* root = nullptr;
     std::vector<std::string> opened;
+    import::testing::ScriptedProxy proxy;
 };
 
 TEST(MatchesLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
@@ -203,6 +223,151 @@ TEST(MatchesLibraryScreen, TheBlankMatchDialogCreatesAndOpensTheMatch) {
     EXPECT_EQ(matches[0].awayTeamId, "rivals");
     EXPECT_EQ(matches[0].competition, "Cup");
     EXPECT_EQ(matches[0].status, "draft");
+}
+
+// The linked club's two upcoming fixtures, as the sports-data service lists them.
+constexpr const char* kScreenFixtures = R"({"response": [
+  {"fixture": {"id": 70002, "date": "2030-08-17T15:00:00+00:00", "venue": {"name": "Riverside Park"}},
+   "league": {"id": 900, "name": "County League"},
+   "teams": {"home": {"id": 9001, "name": "North Shore Rovers"}, "away": {"id": 9002, "name": "Harbour United"}}},
+  {"fixture": {"id": 70003, "date": "2030-08-24T15:00:00+00:00"},
+   "league": {"id": 900, "name": "County League"},
+   "teams": {"home": {"id": 9003, "name": "Hill Town"}, "away": {"id": 9001, "name": "North Shore Rovers"}}}]})";
+
+TEST(MatchesLibraryScreen, TheFixturePickerImportsTheTickedFixturesAndOpensTheLast) {
+    struct Case {
+        const char* name;
+        QSize size;
+        std::optional<TargetPlatform> platform;
+    };
+    const Case cases[] = {
+        {"desktop", {1280, 800}, std::nullopt},
+        {"phone", {390, 844}, TargetPlatform::android},
+        {"phone-landscape", {844, 390}, TargetPlatform::android},
+    };
+    for (const bool dark : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
+            MatchesScreen screen(c.size, c.platform, dark);
+            await(screen.database->customStatement(
+                "UPDATE teams SET external_source = 'api-sports', external_id = '9001' WHERE id = 'club'"));
+            screen.proxy.replies["fixtures?team=9001&next=12"] = kScreenFixtures;
+            ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screen.model()->canImportFixtures(); }));
+            screen.click(screen.shown("matches-new"));
+            ASSERT_TRUE(
+                waitUntil([&] { return screen.popupItem(QStringLiteral("matches-new-import")) != nullptr; }));
+            QQuickItem* import = screen.popupItem(QStringLiteral("matches-new-import"));
+            ASSERT_TRUE(waitUntil([&] { return import->isVisible() && import->isEnabled(); }));
+            QTest::qWait(300);  // the chooser's opening transition
+            screen.click(import);
+            ASSERT_TRUE(waitUntil(
+                [&] { return screen.popupItem(QStringLiteral("matches-fixture-70003")) != nullptr; }));
+            QQuickItem* importButton = screen.popupItem(QStringLiteral("matches-fixture-import"));
+            EXPECT_FALSE(importButton->isEnabled());  // nothing ticked yet
+            QTest::qWait(300);
+            screen.click(screen.popupItem(QStringLiteral("matches-fixture-70003")));
+            ASSERT_TRUE(waitUntil([&] { return importButton->isEnabled(); }));
+            screen.shoot(std::string("matches-fixture-picker-") + c.name + (dark ? "-dark" : "-light"));
+            screen.click(importButton);
+            ASSERT_TRUE(waitUntil([&] { return screen.opened.size() == 1; }));
+            const auto matches = await(screen.database->select(db::Query<db::MatchesTable>()));
+            ASSERT_EQ(matches.size(), 1U);
+            EXPECT_EQ(screen.opened[0], "/matches/" + matches[0].id);
+            EXPECT_EQ(matches[0].externalId, "70003");
+            EXPECT_EQ(matches[0].awayTeamId, "club");
+        }
+    }
+}
+
+TEST(MatchesLibraryScreen, AFailedFixtureSearchShowsItsTextInTheSnackBar) {
+    MatchesScreen screen({1280, 800}, std::nullopt);
+    await(screen.database->customStatement(
+        "UPDATE teams SET external_source = 'api-sports', external_id = '9001' WHERE id = 'club'"));
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.model()->canImportFixtures(); }));
+    screen.model()->searchFixtures();  // the proxy knows no fixtures path: the search fails
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-snackbar") != nullptr; }));
+    QQuickItem* snackbar = screen.shown("matches-snackbar");
+    EXPECT_EQ(snackbar->property("message").toString(), "Sports search failed.");
+    EXPECT_FALSE(screen.popupItem(QStringLiteral("matches-fixture-picker")) &&
+                 screen.popupItem(QStringLiteral("matches-fixture-picker"))->isVisible());
+}
+
+TEST(MatchesLibraryScreen, SwipedListRowsLeaveOnlyOnceTheirWriteIsDone) {
+    MatchesScreen screen({390, 844}, TargetPlatform::android);
+    const Timestamp now = SystemClock::shared()->now();
+    screen.addMatch("m1", "upcoming", now + 72h, std::string("County League"));
+    screen.addMatch("m2", "draft", std::nullopt);
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("match-swipe-m1") && screen.shown("match-swipe-m2"); }));
+    EXPECT_EQ(screen.model()->layout(), "list");
+    QQuickItem* row = screen.shown("match-swipe-m1");
+    QQuickItem* surface = testing::findItem(row, QStringLiteral("swipe-surface"), true);
+
+    // Towards the start asks to delete; cancelling slides the row back and keeps the match.
+    screen.swipe(row, -300);
+    ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-confirm")) != nullptr; }));
+    QTest::qWait(300);
+    screen.shoot("matches-swipe-delete-phone-light");
+    screen.click(screen.popupItem(QStringLiteral("matches-confirm-cancel")));
+    ASSERT_TRUE(waitUntil([&] { return surface->x() == 0; }));
+    EXPECT_FALSE(row->property("removed").toBool());
+
+    // A refused archive keeps the row where it was and says why.
+    await(screen.database->setSetting("active_workspace_role", "viewer"));
+    screen.swipe(row, 300);
+    screen.confirm();
+    ASSERT_TRUE(waitUntil([&] { return surface->x() == 0 && !row->property("waiting").toBool(); }));
+    EXPECT_FALSE(row->property("removed").toBool());
+    EXPECT_EQ(screen.shown("matches-snackbar")->property("message").toString(),
+              "You can view this workspace but cannot make changes.");
+    await(screen.database->removeSetting("active_workspace_role"));
+
+    // Confirmed, the archive lands on the Archived tab, where a swipe towards the end restores.
+    screen.swipe(row, 300);
+    screen.confirm();
+    ASSERT_TRUE(
+        waitUntil([&] { return screen.model()->tab() == static_cast<int>(MatchLibraryTab::archived); }));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* archived = screen.shown("match-swipe-m1");
+        return archived != nullptr && !archived->property("removed").toBool() &&
+               archived->property("hasSecondary").toBool();
+    }));
+    QTest::qWait(300);
+    screen.shoot("matches-swipe-archived-phone-light");
+    screen.swipe(screen.shown("match-swipe-m1"), 300);
+    ASSERT_TRUE(waitUntil([&] { return screen.model()->tab() == static_cast<int>(MatchLibraryTab::all); }));
+    const auto restored = await(screen.database->selectSingle(
+        db::Query<db::MatchesTable>().where(db::MatchesTable::id.equals(std::string("m1")))));
+    EXPECT_EQ(restored.status, "upcoming");
+
+    // A viewer's rows do not swipe.
+    db::Workspace workspace{};
+    workspace.id = "w1";
+    workspace.name = "Club";
+    workspace.sportId = "football";
+    screen.access->set(WorkspaceAccess::resolve({{workspace, WorkspaceRole::viewer, "active"}}, "w1"));
+    ASSERT_TRUE(waitUntil([&] { return !screen.model()->canWrite(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* m2 = screen.shown("match-swipe-m2");
+        return m2 != nullptr && !m2->property("deletable").toBool() && !m2->property("hasSecondary").toBool();
+    }));
+}
+
+TEST(MatchesLibraryScreen, ThePhoneCardShowsTheKindTheSidesAndTheOutlinedStatus) {
+    for (const bool dark : {false, true}) {
+        MatchesScreen screen({390, 844}, TargetPlatform::android, dark);
+        screen.addMatch("m1", "upcoming", SystemClock::shared()->now() + 72h, std::string("County League"));
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
+        screen.model()->chooseLayout("grid");
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("match-phone-card-m1") != nullptr; }));
+        EXPECT_FALSE(screen.shown("match-open-m1"));  // the wide grid footer stays hidden
+        EXPECT_FALSE(
+            screen.shown("match-swipe-m1")->property("deletable").toBool());  // grid cards do not swipe
+        screen.shoot(std::string("matches-phone-card-") + (dark ? "dark" : "light"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QPromise>
 #include <QQmlContext>
+#include <QTemporaryDir>
 
 #include "features/roster/presentation/player_editor_model.h"
 #include "shared/widgets/board/board_qml.h"
@@ -28,6 +32,13 @@ protected:
             return year_month_day{year{2026}, December, day{15}};
         };
         return std::make_unique<PlayerEditorModel>(std::move(options));
+    }
+    /// The editor's phone page over `model`.
+    static bool loadPage(KitFixture& f, PlayerEditorModel& model) {
+        f.engine().rootContext()->setContextProperty("testEditor", &model);
+        return f.load(
+                   "import Corvane.Roster\nPlayerEditor { editorModel: testEditor; presentation: \"page\" }",
+                   QSize(390, 844)) != nullptr;
     }
     std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
 };
@@ -84,6 +95,123 @@ TEST_F(PlayerEditorViewTest, EachPresentationSavesThroughTheModelAndShowsItsErro
     }
     EXPECT_EQ(stored().players.size(), 3u);
     EXPECT_EQ(stored().players[0].dateOfBirth, Timestamp{sys_days{year{2001} / March / 2}});
+}
+
+TEST_F(PlayerEditorViewTest, DeleteAsksThenArchivesTheExistingPlayerAndARefusalStaysOpen) {
+    const db::Player ben = await(repository->create(newPlayer("Ben Stone", 4)));
+    PlayerEditorModel::Options options{repository, "t1", ben, "football", en.get()};
+    PlayerEditorModel model(std::move(options));
+    KitFixture f;
+    ASSERT_TRUE(loadPage(f, model)) << f.error;
+    QSignalSpy closed(f.root, SIGNAL(closeRequested()));
+    ASSERT_NE(f.find("player-editor-delete"), nullptr);
+    EXPECT_TRUE(f.find("player-editor-delete")->isVisible());
+
+    // A refused archive keeps the editor open and says why.
+    setRole("viewer");
+    f.click(f.find("player-editor-delete"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* confirm = f.anywhere("player-editor-delete-confirm");
+        return confirm != nullptr && confirm->isVisible();
+    }));
+    EXPECT_EQ(f.anywhere("player-editor-delete-message")->property("text").toString(),
+              "Remove Ben Stone from this squad?");
+    if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
+        f.settle();
+        f.window().grabWindow().save(folder + "/player-editor-delete-page-light.png");
+    }
+    f.click(f.anywhere("player-editor-delete-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return !model.error().isEmpty(); }));
+    EXPECT_EQ(model.error(), "You can view this workspace but cannot make changes.");
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_FALSE(player(ben.id).isArchived);
+
+    setRole("editor");
+    f.click(f.find("player-editor-delete"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* confirm = f.anywhere("player-editor-delete-confirm");
+        return confirm != nullptr && confirm->isVisible();
+    }));
+    f.click(f.anywhere("player-editor-delete-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }));
+    EXPECT_TRUE(player(ben.id).isArchived);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+
+    // A new player has nothing to delete.
+    const auto fresh = editor();
+    EXPECT_TRUE(fresh->deleteMessage().isEmpty());
+}
+
+TEST_F(PlayerEditorViewTest, APickedPhotoIsCroppedStoredAndShownAsTheReplacement) {
+    QTemporaryDir folder;
+    const QString small = folder.filePath("small.png");
+    QImage(640, 480, QImage::Format_RGB32).save(small, "PNG");
+    const QString huge = folder.filePath("huge.bin");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.resize(PlayerEditorModel::kMaxPhotoBytes + 1);
+    }
+    // The scripted picker answers from a queue; an empty answer is a cancel.
+    std::vector<std::optional<std::string>> answers{std::nullopt, huge.toStdString(), small.toStdString(),
+                                                    small.toStdString()};
+    std::vector<QByteArray> stored;
+    PlayerEditorModel::Options options{repository, "t1", std::nullopt, "football", en.get()};
+    options.pickImage = [&answers] {
+        std::optional<std::string> next = answers.front();
+        answers.erase(answers.begin());
+        return QtFuture::makeReadyFuture(next);
+    };
+    options.storePhoto = [&stored](QByteArray png) {
+        stored.push_back(png);
+        return QtFuture::makeReadyFuture(std::string("/photos/1.png"));
+    };
+    PlayerEditorModel model(std::move(options));
+    KitFixture f;
+    ASSERT_TRUE(loadPage(f, model)) << f.error;
+    QQuickItem* button = f.find("player-photo-button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->property("text").toString(), "Add photo");
+
+    f.click(button);  // cancelled: nothing changes and the button is back
+    ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
+    EXPECT_TRUE(model.error().isEmpty());
+
+    f.click(button);  // too large
+    ASSERT_TRUE(waitUntil([&] { return !model.error().isEmpty(); }));
+    EXPECT_EQ(model.error(), "The image is larger than 10 MB.");
+    EXPECT_FALSE(model.pickingPhoto());
+
+    f.click(button);
+    EXPECT_TRUE(model.pickingPhoto());
+    EXPECT_FALSE(button->isEnabled());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            QQuickItem* save = f.anywhere("player-photo-crop-save");
+            return save != nullptr && save->isVisible() && save->isEnabled();
+        },
+        30000));
+    f.click(f.anywhere("player-photo-crop-save"));
+    ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }, 30000));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(QImage::fromData(stored[0], "PNG").size(), QSize(1024, 1024));
+    EXPECT_EQ(model.localPhotoPath(), "/photos/1.png");
+    EXPECT_EQ(model.photoPath(), std::nullopt);
+    EXPECT_TRUE(model.error().isEmpty());
+    f.settle();
+    EXPECT_EQ(button->property("text").toString(), "Replace photo");
+
+    // A cancelled crop keeps the photo there was.
+    f.click(button);
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* cancel = f.anywhere("player-photo-crop-cancel");
+        return cancel != nullptr && cancel->isVisible();
+    }));
+    f.click(f.anywhere("player-photo-crop-cancel"));
+    ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
+    EXPECT_EQ(stored.size(), 1u);
+    EXPECT_EQ(model.localPhotoPath(), "/photos/1.png");
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QQmlContext>
+#include <QTest>
 
 #include "features/roster/presentation/roster_screen_model.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/roster/data/player_fixture.h"
 #include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/swipe_gesture.h"
 
 void qml_register_types_Corvane_Roster();
 
@@ -76,6 +78,20 @@ protected:
         f.window().grabWindow().save(folder + "/" + QString::fromStdString(name) + ".png");
     }
 
+    static void swipe(KitFixture& f, QQuickItem* row, qreal dx) {
+        ASSERT_NE(row, nullptr);
+        ::corvane::testing::swipeAcross(&f.window(), row, dx);
+        f.settle();
+    }
+    /// Waits for the player's delete confirmation to show, then confirms.
+    static void confirmDelete(KitFixture& f) {
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* confirm = f.anywhere("roster-delete-player-confirm");
+            return confirm != nullptr && confirm->isVisible();
+        }));
+        f.click(f.anywhere("roster-delete-player-confirm"));
+    }
+
     std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
 };
 
@@ -88,7 +104,7 @@ TEST_F(RosterScreenViewTest, EachLayoutListsTheSquadAndTheSearchNarrowsIt) {
         EXPECT_EQ(f.find("roster-title")->property("text").toString(), "Squad");
         ASSERT_NE(f.find("player-card-p1"), nullptr);
         EXPECT_EQ(f.find("player-card-meta-p4")->property("text").toString(), QString::fromUtf8("#9 · CM"));
-        EXPECT_EQ(f.find("roster-sort")->isVisible(), !layout.phone);
+        EXPECT_EQ(f.find("roster-sort")->isVisible(), !layout.phone && !layout.landscape);
         EXPECT_TRUE(f.find("roster-add-player")->isVisible());
         EXPECT_FALSE(f.find("roster-search-clear")->isVisible());
         shoot(f, std::string("roster-") + layout.name + "-light");
@@ -214,6 +230,95 @@ TEST_F(RosterScreenViewTest, TheAppBarArchivesTheTeamAfterAskingAndWaitsForAMiss
     f.click(f.anywhere("team-archive-confirm"));
     ASSERT_TRUE(waitUntil([&] { return removed; }));
     EXPECT_EQ(archived, 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST_F(RosterScreenViewTest, ASwipedPlayerLeavesOnlyOnceTheArchiveIsStored) {
+    // One player of the squad for each layout: the archive of one stays.
+    const std::vector<std::tuple<Layout, const char*, const char*, const char*>> cases{
+        {kLayouts[0], "p2", "player-swipe-Ben Stone-4", "Ben Stone"},
+        {kLayouts[1], "p3", "player-swipe-Cal Swift-8", "Cal Swift"},
+        {kLayouts[2], "p4", "player-swipe-Dan Arrow-9", "Dan Arrow"},
+    };
+    for (const auto& [layout, id, key, name] : cases) {
+        SCOPED_TRACE(layout.name);
+        const auto model = modelOf("t1");
+        KitFixture f;
+        ASSERT_NE(load(f, *model, layout), nullptr) << f.error;
+        QQuickItem* row = f.find(key);
+        ASSERT_NE(row, nullptr);
+        QQuickItem* surface = KitFixture::find(row, "swipe-surface");
+
+        // Cancelled, the row slides back.
+        swipe(f, row, -row->width() * 0.6);
+        ASSERT_TRUE(waitUntil([&] { return f.anywhere("roster-delete-player-confirm") != nullptr; }));
+        EXPECT_EQ(f.anywhere("roster-delete-player-dialog-message")->property("text").toString(),
+                  QStringLiteral("Remove %1 from this squad?").arg(QString::fromUtf8(name)));
+        shoot(f, std::string("roster-swipe-dialog-") + layout.name + "-light");
+        f.click(f.anywhere("roster-delete-player-confirm-cancel"));
+        ASSERT_TRUE(waitUntil([&] { return surface->x() == 0 && !row->property("waiting").toBool(); }));
+        EXPECT_FALSE(player(id).isArchived);
+
+        // A refused archive keeps the row where it was (also on wide layouts).
+        setRole("viewer");
+        swipe(f, row, -row->width() * 0.6);
+        confirmDelete(f);
+        ASSERT_TRUE(waitUntil([&] { return surface->x() == 0 && !row->property("waiting").toBool(); }));
+        EXPECT_FALSE(row->property("removed").toBool());
+        EXPECT_FALSE(player(id).isArchived);
+        setRole("editor");
+
+        swipe(f, row, -row->width() * 0.6);
+        confirmDelete(f);
+        ASSERT_TRUE(waitUntil([&] { return player(id).isArchived; }));
+        ASSERT_TRUE(waitUntil([&] {
+            return f.find(QStringLiteral("player-card-%1").arg(QString::fromUtf8(id)).toUtf8().constData()) ==
+                   nullptr;
+        }));
+    }
+}
+
+TEST_F(RosterScreenViewTest, ThePhoneMenuSortsAndImportsAndTheSheetAppliesOnlyOnShow) {
+    const auto model = modelOf("t1");
+    model->setLinked(true);
+    model->setOnline(false);
+    KitFixture f;
+    ASSERT_NE(load(f, *model, kLayouts[1]), nullptr) << f.error;
+    EXPECT_FALSE(f.find("roster-import")->isVisible());  // on phones the import is in the menu
+    EXPECT_TRUE(f.find("roster-filters")->isVisible());
+    QQuickItem* overflow = f.find("roster-overflow");
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_EQ(overflow->property("tooltip").toString(), "More");
+    const QVariantList entries = overflow->property("entries").toList();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[3].toMap().value("value").toString(), "import");
+    EXPECT_FALSE(entries[3].toMap().value("enabled").toBool());  // offline
+    QMetaObject::invokeMethod(overflow, "selected", Q_ARG(QVariant, QVariant(QStringLiteral("name"))));
+    EXPECT_EQ(model->sort(), "name");
+
+    // The sheet edits a draft; Show applies the line and the sort together.
+    f.click(f.find("roster-filters"));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("roster-filters-sheet") != nullptr; }));
+    shoot(f, "roster-filters-phone-light");
+    RosterFilterSheetModel* sheet =
+        f.anywhere("roster-filters-sheet")->property("sheetModel").value<RosterFilterSheetModel*>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->setSort("number");
+    EXPECT_EQ(model->sort(), "name");
+    sheet->apply();
+    EXPECT_EQ(model->sort(), "number");
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* body = f.anywhere("roster-filters-sheet");
+        return body == nullptr || !body->isVisible();
+    }));
+
+    // In landscape the filters button carries its label and the segmented sort gives way to it.
+    KitFixture wide;
+    ASSERT_NE(load(wide, *model, kLayouts[2]), nullptr) << wide.error;
+    EXPECT_EQ(wide.find("roster-filters")->property("text").toString(), "Filters");
+    EXPECT_FALSE(wide.find("roster-sort")->isVisible());
+    EXPECT_FALSE(wide.find("roster-overflow")->isVisible());
+    EXPECT_TRUE(wide.find("roster-import")->isVisible());
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 

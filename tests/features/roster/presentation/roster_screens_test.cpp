@@ -4,6 +4,7 @@
 
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/app_localizations.h"
 #include "tests/features/roster/data/player_fixture.h"
@@ -120,6 +121,27 @@ TEST_F(RosterScreensTest, ASquadImportInLocalModeStopsAtTheGateWithItsReason) {
     EXPECT_EQ(keys, std::vector<QString>{"onlineSignInCloud"});
     EXPECT_FALSE(picker);
     EXPECT_FALSE(model->importing());
+}
+
+TEST_F(RosterScreensTest, TheEditorsCatalogSearchInLocalModeStopsAtTheGateAndFreesItsButton) {
+    std::unique_ptr<PlayerEditorPage> page(
+        screens->playerEditor(QStringLiteral("t1"), QStringLiteral("new")));
+    ASSERT_NE(page->editorModel(), nullptr);
+    PlayerEditorModel* editor = page->editorModel();
+    // The team is found through the teams' stream once it has listed.
+    const auto teams = container->listen<StreamValue<std::vector<db::Team>>>(teams::teamsProvider);
+    ASSERT_TRUE(waitUntil([&] { return container->read(teams::teamsProvider)->state().value.has_value(); }));
+    std::vector<QString> keys;
+    QObject::connect(screens.get(), &RosterScreens::catalogNotice,
+                     [&](const QString& key) { keys.push_back(key); });
+    bool picker = false;
+    QObject::connect(&sheets, &import::SportsCatalogSheets::pickerRequested, [&] { picker = true; });
+    screens->searchCatalog(editor);
+    ASSERT_TRUE(waitUntil([&] { return !keys.empty(); }));
+    EXPECT_EQ(keys, std::vector<QString>{"onlineSignInCloud"});
+    EXPECT_FALSE(picker);
+    ASSERT_TRUE(waitUntil([&] { return !editor->pickingCatalog(); }));
+    EXPECT_TRUE(editor->error().isEmpty());
 }
 
 TEST_F(RosterScreensTest, ThePlayerEditorOpensTheRostersPlayerANewOneOrNone) {
