@@ -10,6 +10,7 @@ packages=(
   qt6-declarative-dev-tools qt6-5compat-dev qt6-shader-baker qt6-shadertools-dev qtkeychain-qt6-dev libqt6opengl6-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
+  # The file dialogs through which photos and logos are picked.
   qml6-module-qtquick-dialogs
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   fonts-inter libgl1-mesa-dri xvfb xauth
@@ -17,8 +18,6 @@ packages=(
   postgresql-15 libpq-dev nodejs
   # Match exports: the Linux video encoder (libav), and poppler's tools that read the PDFs back in tests.
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev poppler-utils
-  # The file dialog through which a tactic's photo is picked.
-  qml6-module-qtquick-dialogs
 )
 
 missing=()
