@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include "core/async/pending_answer.h"
 #include "core/sports/sport_registry.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/domain/kit_palette.h"
@@ -35,24 +36,15 @@ class TeamEditorModel::DialogPicker final : public TeamImagePicker {
 public:
     explicit DialogPicker(TeamEditorModel& model) : _model(model) {}
     QFuture<std::optional<std::string>> pickImage() override {
-        answer(std::nullopt);  // a pick still open counts as cancelled
-        _promise.emplace();
-        _promise->start();
-        QFuture<std::optional<std::string>> future = _promise->future();
+        QFuture<std::optional<std::string>> future = _pick.ask();
         Q_EMIT _model.logoPickRequested();
         return future;
     }
-    void answer(std::optional<std::string> path) {
-        if (_promise) {
-            _promise->addResult(std::move(path));
-            _promise->finish();
-            _promise.reset();
-        }
-    }
+    void answer(std::optional<std::string> path) { _pick.answer(std::move(path)); }
 
 private:
     TeamEditorModel& _model;
-    std::optional<QPromise<std::optional<std::string>>> _promise;
+    PendingAnswer<std::optional<std::string>> _pick;
 };
 
 TeamEditorModel::TeamEditorModel(ProviderContainer& container, const LocalizationScope& texts, QString teamId,

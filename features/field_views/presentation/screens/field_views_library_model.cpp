@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 
+#include "core/async/pending_answer.h"
 #include "core/photo/photo_processor.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -49,23 +50,15 @@ class FieldViewsLibraryModel::Picker final : public ImagePicker {
 public:
     explicit Picker(FieldViewsLibraryModel& model) : _model(model) {}
     QFuture<std::optional<std::string>> pickImage() override {
-        _promise.emplace();
-        _promise->start();
-        QFuture<std::optional<std::string>> future = _promise->future();
+        QFuture<std::optional<std::string>> future = _pick.ask();
         Q_EMIT _model.pickRequested();
         return future;
     }
-    void answer(std::optional<std::string> path) {
-        if (_promise) {
-            _promise->addResult(std::move(path));
-            _promise->finish();
-            _promise.reset();
-        }
-    }
+    void answer(std::optional<std::string> path) { _pick.answer(std::move(path)); }
 
 private:
     FieldViewsLibraryModel& _model;
-    std::optional<QPromise<std::optional<std::string>>> _promise;
+    PendingAnswer<std::optional<std::string>> _pick;
 };
 
 FieldViewsLibraryModel::FieldViewsLibraryModel(FieldViewsLibraryController::Ports ports, QObject* parent)
