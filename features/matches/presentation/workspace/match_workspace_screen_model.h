@@ -1,0 +1,194 @@
+#pragma once
+
+// The match workspace for QML: it owns the state of one open match, turns each rebuild into the
+// typed values the screen's layers bind to, configures the board canvas, and answers the state's
+// asks (messages, confirmations, navigation).
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "features/matches/presentation/workspace/match_workspace_state.h"
+
+namespace corvane::matches {
+
+/// Everything the layers show, worked out on each rebuild.
+struct MatchWorkspaceView {
+    Q_GADGET
+    Q_PROPERTY(int page MEMBER page)
+    Q_PROPERTY(bool chromeVisible MEMBER chromeVisible)
+    Q_PROPERTY(bool capturing MEMBER capturing)
+    Q_PROPERTY(bool inputBlocked MEMBER inputBlocked)
+    Q_PROPERTY(QString coverLabel MEMBER coverLabel)
+    Q_PROPERTY(QString coverSupporting MEMBER coverSupporting)
+    Q_PROPERTY(bool assignOpen MEMBER assignOpen)
+    Q_PROPERTY(bool replaceOpen MEMBER replaceOpen)
+    Q_PROPERTY(bool overviewOpen MEMBER overviewOpen)
+    Q_PROPERTY(bool catalogOpen MEMBER catalogOpen)
+    Q_PROPERTY(bool preferencesShown MEMBER preferencesShown)
+    Q_PROPERTY(bool exportOpen MEMBER exportOpen)
+    Q_PROPERTY(bool exporting MEMBER exporting)
+    Q_PROPERTY(int exportDone MEMBER exportDone)
+    Q_PROPERTY(int exportTotal MEMBER exportTotal)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString eyebrow MEMBER eyebrow)
+    Q_PROPERTY(QString pageLabel MEMBER pageLabel)
+    Q_PROPERTY(QString playType MEMBER playType)
+    Q_PROPERTY(QString currentTacticLabel MEMBER currentTacticLabel)
+    Q_PROPERTY(int tacticCount MEMBER tacticCount)
+    Q_PROPERTY(int categoryCount MEMBER categoryCount)
+    Q_PROPERTY(bool canEdit MEMBER canEdit)
+    Q_PROPERTY(bool canShare MEMBER canShare)
+    Q_PROPERTY(bool canComment MEMBER canComment)
+    Q_PROPERTY(bool viewOnly MEMBER viewOnly)
+    Q_PROPERTY(bool showSwipeHint MEMBER showSwipeHint)
+    Q_PROPERTY(bool showTypeRail MEMBER showTypeRail)
+    Q_PROPERTY(bool hasTactic MEMBER hasTactic)
+    Q_PROPERTY(bool hasPreviousTactic MEMBER hasPreviousTactic)
+    Q_PROPERTY(bool hasNextTactic MEMBER hasNextTactic)
+    Q_PROPERTY(bool hasPreviousType MEMBER hasPreviousType)
+    Q_PROPERTY(bool hasNextType MEMBER hasNextType)
+    Q_PROPERTY(bool hasAnimation MEMBER hasAnimation)
+    Q_PROPERTY(bool playing MEMBER playing)
+    Q_PROPERTY(int unreadComments MEMBER unreadComments)
+    Q_PROPERTY(QString ourTeam MEMBER ourTeam)
+    Q_PROPERTY(QString opponent MEMBER opponent)
+
+public:
+    /// 0 loading, 1 unavailable, 2 share unavailable, 3 shared sport, 4 the workspace.
+    int page = 0;
+    bool chromeVisible = true;
+    bool capturing = false;
+    bool inputBlocked = false;
+    QString coverLabel;
+    QString coverSupporting;
+    bool assignOpen = false;
+    bool replaceOpen = false;
+    bool overviewOpen = false;
+    bool catalogOpen = false;
+    bool preferencesShown = false;
+    bool exportOpen = false;
+    bool exporting = false;
+    int exportDone = 0;
+    int exportTotal = 0;
+    QString title;
+    QString eyebrow;
+    QString pageLabel;
+    QString playType;
+    QString currentTacticLabel;
+    int tacticCount = 0;
+    int categoryCount = 0;
+    bool canEdit = false;
+    bool canShare = false;
+    bool canComment = false;
+    bool viewOnly = false;
+    bool showSwipeHint = false;
+    bool showTypeRail = false;
+    bool hasTactic = false;
+    bool hasPreviousTactic = false;
+    bool hasNextTactic = false;
+    bool hasPreviousType = false;
+    bool hasNextType = false;
+    bool hasAnimation = false;
+    bool playing = false;
+    int unreadComments = 0;
+    QString ourTeam;
+    QString opponent;
+
+    friend bool operator==(const MatchWorkspaceView&, const MatchWorkspaceView&) = default;
+};
+
+class MatchWorkspaceScreenModel : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(corvane::matches::MatchWorkspaceView view READ view NOTIFY viewChanged)
+    Q_PROPERTY(QString exportFormat READ exportFormat NOTIFY exportRequestChanged)
+    Q_PROPERTY(QString exportScope READ exportScope NOTIFY exportRequestChanged)
+
+public:
+    struct Navigation {
+        std::function<void(std::string)> go;
+        std::function<bool()> ensureOnline;
+    };
+
+    MatchWorkspaceScreenModel(MatchWorkspaceState::Dependencies dependencies, Navigation navigation,
+                              std::string matchId, bool openComments, QObject* parent = nullptr);
+    ~MatchWorkspaceScreenModel() override;
+
+    MatchWorkspaceState& state() { return *_state; }
+    const MatchWorkspaceView& view() const { return _view; }
+    QString exportFormat() const;
+    QString exportScope() const;
+
+    /// The board canvas of the screen; the model gives it the stage's inputs on every rebuild.
+    Q_INVOKABLE void attachCanvas(QQuickItem* canvas);
+    Q_INVOKABLE void setBoardSize(double width, double height);
+    Q_INVOKABLE bool allowBack();
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void revealChrome();
+    Q_INVOKABLE void hideChrome();
+    Q_INVOKABLE void togglePlay();
+    Q_INVOKABLE void dismissCover();
+    Q_INVOKABLE void dismissSwipeHint();
+    Q_INVOKABLE void swipeHorizontal(int direction);
+    Q_INVOKABLE void swipeVertical(int direction);
+    Q_INVOKABLE void previousTactic();
+    Q_INVOKABLE void nextTactic();
+    Q_INVOKABLE void previousType();
+    Q_INVOKABLE void nextType();
+    Q_INVOKABLE void selectPlayType(const QString& playType);
+    Q_INVOKABLE void openOverview();
+    Q_INVOKABLE void closeOverview();
+    Q_INVOKABLE void selectTactic(const QString& tacticId);
+    Q_INVOKABLE void openCatalog();
+    Q_INVOKABLE void closeCatalog();
+    Q_INVOKABLE void togglePreferences();
+    Q_INVOKABLE void closePreferences();
+    Q_INVOKABLE void openExport();
+    Q_INVOKABLE void closeExport();
+    /// "png", "pdf" or "mp4"; "current" or "all".
+    Q_INVOKABLE void setExportFormat(const QString& format);
+    Q_INVOKABLE void setExportScope(const QString& scope);
+    Q_INVOKABLE void startExport();
+    Q_INVOKABLE void closeAssignDrawer();
+    /// An empty id clears the slot.
+    Q_INVOKABLE void submitAssign(const QString& playerId);
+    Q_INVOKABLE void setReplaceWholeMatch(bool wholeMatch);
+    Q_INVOKABLE void replaceBack();
+    Q_INVOKABLE void confirmReplace();
+    Q_INVOKABLE void removeShownTactic();
+    Q_INVOKABLE void deleteMatch();
+    Q_INVOKABLE void share();
+    Q_INVOKABLE void openComments();
+    /// The answer of the dialog of `confirmRequested`.
+    Q_INVOKABLE void answerConfirm(bool yes);
+
+Q_SIGNALS:
+    void viewChanged();
+    void exportRequestChanged();
+    void notified(const QString& text);
+    void confirmRequested(const QString& title, const QString& message, const QString& cancelLabel,
+                          const QString& confirmLabel);
+
+private:
+    class Ui;
+
+    void onRebuilt();
+    void applyCanvas();
+    void run(QFuture<void> operation);
+
+    Navigation _navigation;
+    std::shared_ptr<Ui> _ui;
+    std::unique_ptr<MatchWorkspaceState> _state;
+    MatchWorkspaceView _view;
+    MatchExportRequest _shownRequest;
+    QPointer<QQuickItem> _canvas;
+};
+
+}  // namespace corvane::matches
