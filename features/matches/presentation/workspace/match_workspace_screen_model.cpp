@@ -272,12 +272,12 @@ void MatchWorkspaceScreenModel::setExportFormat(const QString& format) {
     const MatchExportFormat next = format == QLatin1String("png")   ? MatchExportFormat::png
                                    : format == QLatin1String("mp4") ? MatchExportFormat::mp4
                                                                     : MatchExportFormat::pdf;
-    _state->setExportRequest(_state->exportRequest().copyWith(std::nullopt, next));
+    _state->setExportRequest(_state->exportRequest().copyWith({.format = next}));
 }
 
 void MatchWorkspaceScreenModel::setExportScope(const QString& scope) {
     _state->setExportRequest(_state->exportRequest().copyWith(
-        scope == QLatin1String("all") ? MatchExportScope::all : MatchExportScope::current));
+        {.scope = scope == QLatin1String("all") ? MatchExportScope::all : MatchExportScope::current}));
 }
 
 void MatchWorkspaceScreenModel::startExport() {
