@@ -199,7 +199,8 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
     EXPECT_FALSE(w.visible("editor-coach-layer")->property("active").toBool());
     w.app.router()->go(QStringLiteral("/matches/m%2F1"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("match-workspace-screen") != nullptr; }));
-    EXPECT_EQ(w.visible("match-workspace-screen")->property("inputs").toMap().value("matchId").toString(), "m/1");
+    EXPECT_EQ(w.visible("match-workspace-screen")->property("inputs").toMap().value("matchId").toString(),
+              "m/1");
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
@@ -211,7 +212,9 @@ TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches)
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
     w.app.router()->go(QStringLiteral("/settings"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
-    const auto detailTitle = [&] { return w.visible("settings-detail-title")->property("text").toString(); };
+    const auto detailTitle = [&] {
+        return w.visible("settings-detail-title")->property("text").toString();
+    };
     EXPECT_EQ(detailTitle(), "Appearance");
     EXPECT_NE(w.visible("settings-autosave-note"), nullptr);
 

@@ -4,7 +4,8 @@
 
 namespace corvane::matches {
 
-MatchPresentationPrefsController::MatchPresentationPrefsController(std::shared_ptr<SharedPreferences> preferences)
+MatchPresentationPrefsController::MatchPresentationPrefsController(
+    std::shared_ptr<SharedPreferences> preferences)
     : Observable<MatchPresentationPrefs>(
           MatchPresentationPrefs{preferences->getBool(kSwipeHintDismissedKey).value_or(false)})
     , _preferences(std::move(preferences)) {}

@@ -278,8 +278,8 @@ std::set<std::string> MatchPresentation::addedSourceIds(const std::vector<db::Ma
 }
 
 std::vector<std::string> MatchPresentation::exportCaptions(const std::optional<std::string>& phaseCaption,
-                                                          const MatchPresentationPosition& position,
-                                                          const MatchExportRequest& request) {
+                                                           const MatchPresentationPosition& position,
+                                                           const MatchExportRequest& request) {
     std::vector<std::string> lines;
     if (request.includes.category) {
         lines.push_back(position.eyebrow());

@@ -74,53 +74,42 @@ QFuture<void> MatchWorkspaceState::onAssignSubmit(std::optional<std::string> pla
     }
     _assignSlot.reset();
     _preferencesOpen = false;
-    _replaceDraft = MatchReplaceDraft{slot, *outgoing, *chosen,
-                                      standsInTactic ? MatchReplaceKind::positionChange : MatchReplaceKind::substitution,
-                                      false};
+    _replaceDraft = MatchReplaceDraft{
+        slot, *outgoing, *chosen,
+        standsInTactic ? MatchReplaceKind::positionChange : MatchReplaceKind::substitution, false};
     scheduleRebuild();
     return QtFuture::makeReadyFuture();
 }
 
-QFuture<void> MatchWorkspaceState::assignEmpty(db::MatchSlot slot, std::string playerId) {
+QFuture<void> MatchWorkspaceState::writeThenNotify(QFuture<void> write, std::string done) {
     const auto alive = _alive;
     try {
-        co_await awaitFuture(repository()->assignPlayer(std::move(playerId), std::move(slot)));
+        co_await awaitFuture(std::move(write));
     } catch (const std::exception& error) {
         notify(CatalogLabels::uiError(*_l, error));
         co_return;
     }
     if (*alive) {
-        notify(std::string(_l->matchesAssignmentSaved()));
+        notify(done);
     }
 }
 
+QFuture<void> MatchWorkspaceState::assignEmpty(db::MatchSlot slot, std::string playerId) {
+    return writeThenNotify(repository()->assignPlayer(std::move(playerId), std::move(slot)),
+                           std::string(_l->matchesAssignmentSaved()));
+}
+
 QFuture<void> MatchWorkspaceState::moveOnField(db::MatchSlot slot, std::string playerId) {
-    const auto alive = _alive;
-    try {
-        co_await awaitFuture(repository()->movePlayerToSlot(std::move(playerId), std::move(slot)));
-    } catch (const std::exception& error) {
-        notify(CatalogLabels::uiError(*_l, error));
-        co_return;
-    }
-    if (*alive) {
-        notify(std::string(_l->matchesPositionChanged()));
-    }
+    return writeThenNotify(repository()->movePlayerToSlot(std::move(playerId), std::move(slot)),
+                           std::string(_l->matchesPositionChanged()));
 }
 
 QFuture<void> MatchWorkspaceState::clearSlot(std::optional<db::MatchAssignment> assignment) {
     if (!assignment) {
-        co_return;
+        return QtFuture::makeReadyFuture();
     }
-    const auto alive = _alive;
-    try {
-        co_await awaitFuture(repository()->clearAssignment(assignment->id));
-    } catch (const std::exception& error) {
-        notify(CatalogLabels::uiError(*_l, error));
-        co_return;
-    }
-    if (*alive) {
-        notify(std::string(_l->matchesPositionCleared()));
-    }
+    return writeThenNotify(repository()->clearAssignment(assignment->id),
+                           std::string(_l->matchesPositionCleared()));
 }
 
 void MatchWorkspaceState::setReplaceWholeMatch(bool wholeMatch) {

@@ -105,7 +105,8 @@ QFuture<void> MatchWorkspaceState::runExport() {
                 QStringList files;
                 for (qsizetype i = 0; i < images.size(); ++i) {
                     // Numbered among the captured images, so a failed capture leaves no gap.
-                    const QString name = images.size() == 1 ? stem : stem + QStringLiteral("-") + QString::number(i + 1);
+                    const QString name =
+                        images.size() == 1 ? stem : stem + QStringLiteral("-") + QString::number(i + 1);
                     files.push_back(co_await awaitFuture(exporter.writePng(images[i], name)));
                 }
                 co_await awaitFuture(exporter.shareFiles(files));
@@ -204,8 +205,9 @@ QFuture<QList<QByteArray>> MatchWorkspaceState::capturePhasePanels() {
     co_await awaitFuture(panel(0, std::string(_l->matchesExportPhaseStart())));
     for (std::size_t i = 0; i < phases.size() && *alive; ++i) {
         const tactics::BakedPhase& phase = phases[i];
-        const std::string caption = std::string(_l->matchesExportPhaseFrame(
-            static_cast<int>(i + 1), static_cast<int>(phases.size()), detail::exportSecondsLabel(phase.endMs)));
+        const std::string caption =
+            std::string(_l->matchesExportPhaseFrame(static_cast<int>(i + 1), static_cast<int>(phases.size()),
+                                                    detail::exportSecondsLabel(phase.endMs)));
         const std::int64_t at = phase.startMs < phase.endMs - 1 ? phase.endMs - 1 : phase.startMs;
         co_await awaitFuture(panel(at, caption));
     }
@@ -228,7 +230,8 @@ QFuture<std::pair<bool, std::int64_t>> MatchWorkspaceState::clipTiming(db::Match
         co_return std::pair<bool, std::int64_t>{duration > 0, duration};
     }
     tactics::TacticClip clip;
-    clip.frames = co_await awaitFuture(detail::firstStreamValue(_deps.container, tactics::framesProvider(sourceId)));
+    clip.frames =
+        co_await awaitFuture(detail::firstStreamValue(_deps.container, tactics::framesProvider(sourceId)));
     const std::vector<db::TacticFrame> ordered = clip.orderedFrames();
     if (ordered.size() < 2) {
         co_return std::pair<bool, std::int64_t>{false, 0};
@@ -240,7 +243,8 @@ QFuture<std::pair<bool, std::int64_t>> MatchWorkspaceState::clipTiming(db::Match
     co_return std::pair<bool, std::int64_t>{true, duration};
 }
 
-QFuture<void> MatchWorkspaceState::runVideoExport(std::vector<db::MatchTactic> list, MatchExportRequest request) {
+QFuture<void> MatchWorkspaceState::runVideoExport(std::vector<db::MatchTactic> list,
+                                                  MatchExportRequest request) {
     const auto alive = _alive;
     const MatchTacticIndex index = _build.index;
     std::vector<std::pair<bool, std::int64_t>> timings;
@@ -250,9 +254,10 @@ QFuture<void> MatchWorkspaceState::runVideoExport(std::vector<db::MatchTactic> l
         if (!*alive) {
             co_return;
         }
-        total += timings.back().first
-                     ? static_cast<int>(MatchVideoExport::motionTimestampsMs(timings.back().second).size()) + 2
-                     : 1;
+        total +=
+            timings.back().first
+                ? static_cast<int>(MatchVideoExport::motionTimestampsMs(timings.back().second).size()) + 2
+                : 1;
     }
     _exportDone = 0;
     _exportTotal = total;
@@ -365,15 +370,15 @@ std::optional<MatchBoardFrame> MatchWorkspaceState::captureRgba() {
     const int h = image.height();
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     for (int y = 0; y < h; ++y) {
-        std::memcpy(bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4, image.constScanLine(y),
-                    static_cast<std::size_t>(w) * 4);
+        std::memcpy(bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4,
+                    image.constScanLine(y), static_cast<std::size_t>(w) * 4);
     }
     const int evenW = std::max(w & ~1, 2);
     const int evenH = std::max(h & ~1, 2);
     const std::vector<std::uint8_t> cropped = MatchVideoExport::cropRgba(bytes, w, h, evenW, evenH);
-    return MatchBoardFrame{QByteArray(reinterpret_cast<const char*>(cropped.data()),
-                                      static_cast<qsizetype>(cropped.size())),
-                           evenW, evenH};
+    return MatchBoardFrame{
+        QByteArray(reinterpret_cast<const char*>(cropped.data()), static_cast<qsizetype>(cropped.size())),
+        evenW, evenH};
 }
 
 void MatchWorkspaceState::tickExportProgress() {

@@ -25,14 +25,15 @@ public:
             Q_EMIT _model->notified(qtText(text));
         }
     }
-    QFuture<bool> confirm(const std::string& title, const std::string& message, const std::string& cancelLabel,
-                          const std::string& confirmLabel) override {
+    QFuture<bool> confirm(const std::string& title, const std::string& message,
+                          const std::string& cancelLabel, const std::string& confirmLabel) override {
         answer(false);
         _pending = std::make_shared<QPromise<bool>>();
         _pending->start();
         QFuture<bool> answered = _pending->future();
         if (_model) {
-            Q_EMIT _model->confirmRequested(qtText(title), qtText(message), qtText(cancelLabel), qtText(confirmLabel));
+            Q_EMIT _model->confirmRequested(qtText(title), qtText(message), qtText(cancelLabel),
+                                            qtText(confirmLabel));
         }
         return answered;
     }
@@ -66,8 +67,8 @@ private:
 };
 
 MatchWorkspaceScreenModel::MatchWorkspaceScreenModel(MatchWorkspaceState::Dependencies dependencies,
-                                                     Navigation navigation, std::string matchId, bool openComments,
-                                                     QObject* parent)
+                                                     Navigation navigation, std::string matchId,
+                                                     bool openComments, QObject* parent)
     : QObject(parent), _navigation(std::move(navigation)), _ui(std::make_shared<Ui>(this)) {
     dependencies.ui = _ui;
     _state = std::make_unique<MatchWorkspaceState>(std::move(dependencies), std::move(matchId), openComments);
@@ -93,7 +94,8 @@ QString MatchWorkspaceScreenModel::exportFormat() const {
 }
 
 QString MatchWorkspaceScreenModel::exportScope() const {
-    return _state->exportRequest().scope == MatchExportScope::all ? QStringLiteral("all") : QStringLiteral("current");
+    return _state->exportRequest().scope == MatchExportScope::all ? QStringLiteral("all")
+                                                                  : QStringLiteral("current");
 }
 
 void MatchWorkspaceScreenModel::onRebuilt() {
@@ -110,8 +112,8 @@ void MatchWorkspaceScreenModel::onRebuilt() {
     v.replaceOpen = s.replaceDraft().has_value();
     v.overviewOpen = s.overviewOpen();
     v.catalogOpen = s.catalogOpen();
-    v.preferencesShown =
-        s.preferencesOpen() && MatchBoardPrefs::showsPreferences(b.shown ? b.shown->sourceTacticId : std::nullopt);
+    v.preferencesShown = s.preferencesOpen() &&
+                         MatchBoardPrefs::showsPreferences(b.shown ? b.shown->sourceTacticId : std::nullopt);
     v.exportOpen = s.exportOpen();
     v.exporting = s.exporting();
     v.exportDone = s.exportDone();
@@ -160,9 +162,8 @@ void MatchWorkspaceScreenModel::applyCanvas() {
 }
 
 void MatchWorkspaceScreenModel::run(QFuture<void> operation) {
-    operation.onFailed(this, [](const std::exception& error) {
-        qWarning() << "match workspace:" << error.what();
-    });
+    operation.onFailed(this,
+                       [](const std::exception& error) { qWarning() << "match workspace:" << error.what(); });
 }
 
 void MatchWorkspaceScreenModel::attachCanvas(QQuickItem* canvas) {

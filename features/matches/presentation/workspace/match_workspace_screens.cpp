@@ -11,18 +11,21 @@ void qml_register_types_Corvane_Canvas();
 namespace corvane::matches {
 
 MatchWorkspaceScreens::MatchWorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts,
-                                             MatchWorkspaceScreenModel::Navigation navigation, QObject* parent)
+                                             MatchWorkspaceScreenModel::Navigation navigation,
+                                             QObject* parent)
     : QObject(parent), _container(container), _texts(texts), _navigation(std::move(navigation)) {}
 
 MatchWorkspaceScreenModel* MatchWorkspaceScreens::workspace(const QString& matchId, bool openComments) {
     MatchWorkspaceState::Dependencies deps{_container};
     deps.localizations = _texts.localizations();
-    auto* model = new MatchWorkspaceScreenModel(std::move(deps), _navigation, matchId.toStdString(), openComments);
+    auto* model =
+        new MatchWorkspaceScreenModel(std::move(deps), _navigation, matchId.toStdString(), openComments);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;
 }
 
-void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container,
+                                  const LocalizationScope& texts,
                                   MatchWorkspaceScreenModel::Navigation navigation) {
     static const bool registered = [] {
         widgets::registerUiKitQmlTypes();
@@ -31,7 +34,8 @@ void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& contain
         return true;
     }();
     (void)registered;
-    provideEngineSingleton(engine, new MatchWorkspaceScreens(container, texts, std::move(navigation), &engine));
+    provideEngineSingleton(engine,
+                           new MatchWorkspaceScreens(container, texts, std::move(navigation), &engine));
 }
 
 }  // namespace corvane::matches

@@ -32,7 +32,8 @@ public:
     }
 
     /// A fresh model of the match, owned by the QML that asked.
-    Q_INVOKABLE corvane::matches::MatchWorkspaceScreenModel* workspace(const QString& matchId, bool openComments);
+    Q_INVOKABLE corvane::matches::MatchWorkspaceScreenModel* workspace(const QString& matchId,
+                                                                       bool openComments);
 
 private:
     ProviderContainer& _container;
@@ -41,7 +42,8 @@ private:
 };
 
 /// Registers the module and puts `MatchWorkspaceScreens` into the engine for its lifetime.
-void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
+void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container,
+                                  const LocalizationScope& texts,
                                   MatchWorkspaceScreenModel::Navigation navigation);
 
 }  // namespace corvane::matches

@@ -22,7 +22,9 @@ namespace corvane::matches {
 namespace detail {
 
 mapping::FieldMapping identityStageMapping(const db::FieldView& view) {
-    return {mapping::Matrix3x3::identity(), mapping::Matrix3x3::identity(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+    return {mapping::Matrix3x3::identity(),
+            mapping::Matrix3x3::identity(),
+            {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
             view.orientation};
 }
 
@@ -42,7 +44,8 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
     const std::optional<std::string> shownCamera = b.shown ? b.shown->cameraConfig : std::nullopt;
     clip.camera = geometry::OrbitCameraState::tryDecode(sourceCamera ? sourceCamera : shownCamera);
     clip.sportId = b.sportId;
-    const std::vector<db::TacticNote> notes = hasSource ? detail::workspaceRows(w.notes) : std::vector<db::TacticNote>{};
+    const std::vector<db::TacticNote> notes =
+        hasSource ? detail::workspaceRows(w.notes) : std::vector<db::TacticNote>{};
     const std::vector<db::TacticPlacement> sourcePlacements = clip.placements;
     const std::vector<db::TacticAction> sourceArrows = clip.arrows;
     const std::vector<db::TacticFrame> sourceFrames = clip.frames;
@@ -61,8 +64,9 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
     if (!preferred && b.shown) {
         preferred = b.shown->preferredFieldViewId;
     }
-    const auto found = std::find_if(b.views.begin(), b.views.end(),
-                                    [&](const db::FieldView& view) { return preferred && view.id == *preferred; });
+    const auto found = std::find_if(b.views.begin(), b.views.end(), [&](const db::FieldView& view) {
+        return preferred && view.id == *preferred;
+    });
     b.view = found != b.views.end() ? *found : b.views.front();
     b.procedural = field_views::FieldViewRepository::isProcedural(*b.view);
 
@@ -89,8 +93,9 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
 
     // The mode: PNG and plain PDF captures show the still board; otherwise the playback decides.
     const bool stillCapture =
-        _capturing && (_exportRequest.format == MatchExportFormat::png ||
-                       (_exportRequest.format == MatchExportFormat::pdf && !_exportRequest.includes.phaseSheets));
+        _capturing &&
+        (_exportRequest.format == MatchExportFormat::png ||
+         (_exportRequest.format == MatchExportFormat::pdf && !_exportRequest.includes.phaseSheets));
     if (stillCapture || !_playback->hasAnimation()) {
         b.mode = MatchBoardMode::still;
     } else if (animating) {
@@ -154,22 +159,26 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
             selectPlacement(placement);
         }
     };
-    c.onPlacementMoved = [](const db::TacticPlacement&, geometry::Point2) { return QtFuture::makeReadyFuture(); };
-    c.onCatalogDrop = [](const std::string&, geometry::Point2) {};
+    c.onPlacementMoved = [](const db::TacticPlacement&, geometry::Point2) {
+        return QtFuture::makeReadyFuture();
+    };
+    c.onCatalogDrop = [](const std::string&, geometry::Point2) {
+    };
     if (b.interactive && !_capturing && hasSource) {
         // The step position belongs to the library tactic's arrow, not to the match.
         c.onStepTChanged = [container = &_deps.container](const db::TacticAction& arrow, double t) {
             return container->read(tactics::tacticRepositoryProvider)->updateArrowStepT(arrow, t);
         };
     }
-    b.captions = _exportPosition ? MatchPresentation::exportCaptions(_exportCaption, *_exportPosition, _exportRequest)
-                                 : std::vector<std::string>{};
+    b.captions = _exportPosition
+                     ? MatchPresentation::exportCaptions(_exportCaption, *_exportPosition, _exportRequest)
+                     : std::vector<std::string>{};
 }
 
 tactics::TacticDocument MatchWorkspaceState::documentFor(const std::string& sourceId,
                                                          const tactics::TacticClip& clip) const {
-    return tactics::LegacyTacticAdapter::fromRows(clip.arrows, clip.frames, clip.placements, clip.sportId, sourceId,
-                                                  clip.poses);
+    return tactics::LegacyTacticAdapter::fromRows(clip.arrows, clip.frames, clip.placements, clip.sportId,
+                                                  sourceId, clip.poses);
 }
 
 void MatchWorkspaceState::scheduleBake(const db::Tactic& source, const tactics::TacticClip& clip) {
@@ -198,8 +207,10 @@ QFuture<tactics::BakeResultPtr> MatchWorkspaceState::bakeSource(std::string sour
     }
     tactics::TacticClip clip;
     clip.frames = co_await awaitFuture(detail::firstStreamValue(c, tactics::framesProvider(sourceTacticId)));
-    clip.poses = co_await awaitFuture(detail::firstStreamValue(c, tactics::framePosesProvider(sourceTacticId)));
-    clip.placements = co_await awaitFuture(detail::firstStreamValue(c, tactics::placementsProvider(sourceTacticId)));
+    clip.poses =
+        co_await awaitFuture(detail::firstStreamValue(c, tactics::framePosesProvider(sourceTacticId)));
+    clip.placements =
+        co_await awaitFuture(detail::firstStreamValue(c, tactics::placementsProvider(sourceTacticId)));
     clip.arrows = co_await awaitFuture(detail::firstStreamValue(c, tactics::arrowsProvider(sourceTacticId)));
     if (!*alive) {
         co_return nullptr;

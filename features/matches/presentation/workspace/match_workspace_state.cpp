@@ -1,7 +1,5 @@
 #include "features/matches/presentation/workspace/match_workspace_state.h"
 
-#include "features/matches/presentation/workspace/match_workspace_watches.h"
-
 #include <QDebug>
 #include <algorithm>
 
@@ -11,12 +9,13 @@
 #include "core/sports/sport_registry.h"
 #include "features/matches/data/match_presentation_prefs.h"
 #include "features/matches/data/match_providers.h"
+#include "features/matches/presentation/workspace/match_workspace_watches.h"
 #include "features/roster/data/player_providers.h"
-#include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/data/bake/qt_bake_service.h"
 #include "features/tactics/data/playback_prefs/tactic_playback_speed_controller.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/domain/library/tactic_catalog.h"
+#include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/playback/frame_clock_ticker.h"
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
@@ -112,15 +111,21 @@ void MatchWorkspaceState::start() {
     if (_openCommentsOnStart) {
         // After the first frame: the comments sheet once, with the access of that moment.
         QMetaObject::invokeMethod(
-            this,
-            [this] {
-                flushRebuild();
-                if (mounted()) {
-                    openComments();
-                }
-            },
-            Qt::QueuedConnection);
+            this, [this] { run(openCommentsOnStart()); }, Qt::QueuedConnection);
     }
+}
+
+QFuture<void> MatchWorkspaceState::openCommentsOnStart() {
+    const auto alive = _alive;
+    const std::optional<db::Matche> match =
+        co_await awaitFuture(detail::firstStreamValue(_deps.container, matchByIdProvider(_matchId)));
+    if (!*alive || !_watches) {
+        co_return;
+    }
+    const MatchContentAccess access = _watches->content->accessFor(
+        _matchId, match ? std::optional(match->workspaceId) : std::nullopt, _watches->access.get()->state(),
+        _watches->session.get()->state().signedIn);
+    _deps.ui->openCommentsSheet(access.canComment, _matchId);
 }
 
 void MatchWorkspaceState::dispose() {
@@ -236,10 +241,17 @@ void MatchWorkspaceState::followTeams(const std::optional<std::string>& ownId,
     }
 }
 
+PlayTypeOf MatchWorkspaceState::playTypes() const {
+    return [this](const db::MatchTactic& tactic) {
+        return std::optional(playTypeOf(tactic));
+    };
+}
+
 std::string MatchWorkspaceState::playTypeOf(const db::MatchTactic& tactic) const {
     std::optional<std::string> stored;
     if (tactic.sourceTacticId) {
-        if (const auto found = _build.playTypes.find(*tactic.sourceTacticId); found != _build.playTypes.end()) {
+        if (const auto found = _build.playTypes.find(*tactic.sourceTacticId);
+            found != _build.playTypes.end()) {
             stored = found->second;
         } else if (_build.source && _build.shown && _build.shown->sourceTacticId == tactic.sourceTacticId) {
             stored = _build.source->playType;
@@ -334,12 +346,10 @@ void MatchWorkspaceState::rebuild() {
             next.playTypes.emplace(tactic.id, tactic.playType);
         }
         std::swap(_build, next);
-        const PlayTypeOf typeOf = [this](const db::MatchTactic& t) {
-            return std::optional(playTypeOf(t));
-        };
+        const PlayTypeOf typeOf = playTypes();
         MatchWorkspaceBuild& b = _build;
-        b.position = MatchPresentation::positionOf(b.index, b.shown, playTypeOf(b.shown.value_or(db::MatchTactic{})),
-                                                   typeOf);
+        b.position = MatchPresentation::positionOf(b.index, b.shown,
+                                                   playTypeOf(b.shown.value_or(db::MatchTactic{})), typeOf);
         b.previousTactic = MatchPresentation::tacticByTypeOffset(b.index, b.shown, -1, typeOf);
         b.nextTactic = MatchPresentation::tacticByTypeOffset(b.index, b.shown, 1, typeOf);
         b.previousType = MatchPresentation::tacticForTypeSwitch(b.index, b.shown, -1, typeOf);
@@ -448,8 +458,8 @@ void MatchWorkspaceState::closeOverview() {
 void MatchWorkspaceState::selectFromOverview(const std::string& tacticId) {
     closeOverview();
     const auto& tactics = _build.tactics;
-    const auto found =
-        std::find_if(tactics.begin(), tactics.end(), [&](const db::MatchTactic& t) { return t.id == tacticId; });
+    const auto found = std::find_if(tactics.begin(), tactics.end(),
+                                    [&](const db::MatchTactic& t) { return t.id == tacticId; });
     if (found != tactics.end()) {
         showTactic(*found);
     }
@@ -553,9 +563,7 @@ void MatchWorkspaceState::showTypedTactic(const db::MatchTactic& target) {
     const auto& shown = _build.shown;
     if (shown && target.category != shown->category) {
         const auto* category = _build.index.categoryById(target.category);
-        const PlayTypeOf typeOf = [this](const db::MatchTactic& t) {
-            return std::optional(playTypeOf(t));
-        };
+        const PlayTypeOf typeOf = playTypes();
         const auto count = MatchPresentation::navigateTactics(target.category, playTypeOf(target), typeOf,
                                                               _build.index.tacticsInOrder())
                                .size();
@@ -567,66 +575,50 @@ void MatchWorkspaceState::showTypedTactic(const db::MatchTactic& target) {
 
 void MatchWorkspaceState::showType(const db::MatchTactic& tactic) {
     const std::string type = playTypeOf(tactic);
-    const PlayTypeOf typeOf = [this](const db::MatchTactic& t) {
-        return std::optional(playTypeOf(t));
-    };
+    const PlayTypeOf typeOf = playTypes();
     const auto label = tactics::TacticCatalog::labelFor(tactics::TacticCatalog::playTypes(), type);
     showTactic(tactic, label.value_or(type),
                tacticCountLabel(MatchPresentation::tacticsForType(_build.index, type, typeOf).size()));
 }
 
 void MatchWorkspaceState::swipeHorizontal(int direction) {
-    const PlayTypeOf typeOf = [this](const db::MatchTactic& t) {
-        return std::optional(playTypeOf(t));
-    };
-    if (const auto target = MatchPresentation::tacticByTypeOffset(_build.index, _build.shown, direction, typeOf)) {
+    if (const auto target =
+            MatchPresentation::tacticByTypeOffset(_build.index, _build.shown, direction, playTypes())) {
         showTypedTactic(*target);
     }
 }
 
 void MatchWorkspaceState::swipeVertical(int direction) {
-    const PlayTypeOf typeOf = [this](const db::MatchTactic& t) {
-        return std::optional(playTypeOf(t));
-    };
     if (const auto target =
-            MatchPresentation::tacticForTypeSwitch(_build.index, _build.shown, direction, typeOf)) {
+            MatchPresentation::tacticForTypeSwitch(_build.index, _build.shown, direction, playTypes())) {
         showType(*target);
     }
 }
 
 void MatchWorkspaceState::previousTactic() {
-    if (const auto target = _build.previousTactic) {
-        showTypedTactic(*target);
-    }
+    swipeHorizontal(-1);
 }
 
 void MatchWorkspaceState::nextTactic() {
-    if (const auto target = _build.nextTactic) {
-        showTypedTactic(*target);
-    }
+    swipeHorizontal(1);
 }
 
 void MatchWorkspaceState::previousType() {
-    if (const auto target = _build.previousType) {
-        showType(*target);
-    }
+    swipeVertical(-1);
 }
 
 void MatchWorkspaceState::nextType() {
-    if (const auto target = _build.nextType) {
-        showType(*target);
-    }
+    swipeVertical(1);
 }
 
 void MatchWorkspaceState::selectPlayType(const std::string& playType) {
     if (_build.position && _build.position->playType == playType) {
         return;
     }
-    const PlayTypeOf typeOf = [this](const db::MatchTactic& t) {
-        return std::optional(playTypeOf(t));
-    };
+    const PlayTypeOf typeOf = playTypes();
     if (const auto target = MatchPresentation::firstTacticForType(
-            _build.index, playType, typeOf, _build.shown ? std::optional(_build.shown->category) : std::nullopt)) {
+            _build.index, playType, typeOf,
+            _build.shown ? std::optional(_build.shown->category) : std::nullopt)) {
         showType(*target);
     }
 }
@@ -644,11 +636,12 @@ std::string MatchWorkspaceState::errorText(const std::exception_ptr& error) cons
 }
 
 void MatchWorkspaceState::run(QFuture<void> operation) {
-    operation.then(this, [](QFuture<void>) {}).onFailed(this, [this, alive = _alive](const std::exception& e) {
-        if (*alive) {
-            notify(CatalogLabels::uiError(*_l, e));
-        }
-    });
+    operation.then(this, [](QFuture<void>) {})
+        .onFailed(this, [this, alive = _alive](const std::exception& e) {
+            if (*alive) {
+                notify(CatalogLabels::uiError(*_l, e));
+            }
+        });
 }
 
 QFuture<void> MatchWorkspaceState::waitPaint(int frames) {

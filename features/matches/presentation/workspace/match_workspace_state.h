@@ -225,6 +225,7 @@ public:
     QFuture<void> dismissSwipeHint();
     void share();
     void openComments();
+    QFuture<void> openCommentsOnStart();
 
     // Navigation.
 
@@ -242,6 +243,8 @@ public:
     static std::string tacticCountLabel(std::size_t count);
     /// "attack" or "defense" of a match tactic, by its source tactic.
     std::string playTypeOf(const db::MatchTactic& tactic) const;
+    /// `playTypeOf` as the presentation rules take it.
+    PlayTypeOf playTypes() const;
 
     // The board.
 
@@ -298,6 +301,8 @@ private:
     QFuture<void> assignEmpty(db::MatchSlot slot, std::string playerId);
     QFuture<void> moveOnField(db::MatchSlot slot, std::string playerId);
     QFuture<void> clearSlot(std::optional<db::MatchAssignment> assignment);
+    /// Awaits a line-up write; then its message, or the failure's.
+    QFuture<void> writeThenNotify(QFuture<void> write, std::string done);
 
     QFuture<void> prepareExportBoard(db::MatchTactic tactic);
     std::optional<QByteArray> capturePng();

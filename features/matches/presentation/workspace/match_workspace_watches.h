@@ -54,10 +54,13 @@ QFuture<T> firstStreamValue(ProviderContainer& container, const Provider<StreamV
         ProviderSubscription provider;
         Subscription listening;
     };
-    auto held = std::make_shared<Held>();
-    held->provider = container.listen(provider);
-    held->listening = value->listen([promise, held, value](const AsyncValue<T>& next) mutable {
-        if (!held || !(next.value || next.hasError())) {
+    // Every copy of the listener shares the slot; emptying it ends the subscription and with it the
+    // listener, so nothing is kept once the value has come.
+    auto slot = std::make_shared<std::shared_ptr<Held>>(std::make_shared<Held>());
+    Held& held = **slot;
+    held.provider = container.listen(provider);
+    held.listening = value->listen([promise, slot](const AsyncValue<T>& next) {
+        if (!*slot || !(next.value || next.hasError())) {
             return;
         }
         if (next.value) {
@@ -68,7 +71,7 @@ QFuture<T> firstStreamValue(ProviderContainer& container, const Provider<StreamV
         promise->finish();
         // Dropped after the listener returns: the subscription must not end inside its own call.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [gone = std::move(held)] {}, Qt::QueuedConnection);
+            QCoreApplication::instance(), [gone = std::exchange(*slot, nullptr)] {}, Qt::QueuedConnection);
     });
     return promise->future();
 }

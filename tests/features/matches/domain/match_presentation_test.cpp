@@ -203,12 +203,13 @@ TEST(MatchPresentationRules, GroupedAssignmentsCountsAndStatuses) {
 
 TEST(MatchPresentationRules, ExportCaptionsFollowTheIncludes) {
     const MatchPresentationPosition position{"corner", "Corner", "Near post", "attack", 2, 5};
-    const MatchExportRequest all{.includes = MatchExportIncludes{}.copyWith(true, true, false, false, true)};
+    const MatchExportRequest all{.includes = MatchExportIncludes{}.copyWith(
+                                     {.playerNames = false, .shirtNumbers = false, .navigationHints = true})};
     EXPECT_EQ(MatchPresentation::exportCaptions(std::string("Start"), position, all),
               (std::vector<std::string>{"CORNER · 2 of 5", "Start", "Near post", "2 / 5"}));
     // The phase caption shows whatever the includes say; names and numbers add no line.
     const MatchExportRequest bare{
-        .includes = MatchExportIncludes{}.copyWith(false, false, true, true, false, true)};
+        .includes = MatchExportIncludes{}.copyWith({.title = false, .category = false, .phaseSheets = true})};
     EXPECT_EQ(MatchPresentation::exportCaptions(std::string("Start"), position, bare),
               (std::vector<std::string>{"Start"}));
     EXPECT_TRUE(MatchPresentation::exportCaptions(std::nullopt, position, bare).empty());
