@@ -100,8 +100,8 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
 
 void CorvaneApp::installSettingsScreens(QQmlEngine& engine) {
     // The app's own form of the settings screen places the workspace controls in its slot.
-    AppRouter::setScreenComponent(
-        RouteId::settings, QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/SettingsRoute.qml")));
+    AppRouter::setScreenComponent(RouteId::settings,
+                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/SettingsRoute.qml")));
     AppRouter::setScreenComponent(RouteId::syncDiagnostics,
                                   QUrl(QString::fromLatin1(settings::SettingsScreens::kDiagnosticsScreen)));
     AppRouter* router = _router.get();
@@ -151,9 +151,8 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
 
 void CorvaneApp::installTacticEditorScreen(QQmlEngine& engine, std::function<bool()> ensureOnline) {
     // The app's own form of the editor places the coach's panel above it.
-    AppRouter::setScreenComponent(
-        RouteId::tacticEditor,
-        QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/TacticEditorRoute.qml")));
+    AppRouter::setScreenComponent(RouteId::tacticEditor,
+                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/TacticEditorRoute.qml")));
     AppRouter* router = _router.get();
     tactics::TacticEditorScreenModel::Navigation navigation{
         .go = [router](const std::string& location) { router->go(location); },

@@ -212,9 +212,7 @@ TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches)
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
     w.app.router()->go(QStringLiteral("/settings"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
-    const auto detailTitle = [&] {
-        return w.visible("settings-detail-title")->property("text").toString();
-    };
+    const auto detailTitle = [&] { return w.visible("settings-detail-title")->property("text").toString(); };
     EXPECT_EQ(detailTitle(), "Appearance");
     EXPECT_NE(w.visible("settings-autosave-note"), nullptr);
 
