@@ -18,6 +18,7 @@
 #include "core/database/app_database.h"
 #include "core/platform/video_export/linux_video_export.h"
 #include "core/storage/shared_preferences.h"
+#include "features/authentication/data/session_provider.h"
 #include "features/field_views/data/field_view_providers.h"
 #include "features/matches/data/match_repository.h"
 #include "features/matches/export/share_sheet.h"

@@ -120,7 +120,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: screen.view.title
-                    color: Theme.onSurface
+                    color: "white"
                     font: Theme.titleMedium.font
                 }
             }

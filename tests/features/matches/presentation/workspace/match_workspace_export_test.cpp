@@ -11,7 +11,7 @@
 #include "tests/support/decoded_video.h"
 #include "tests/support/recording_share_sheet.h"
 
-namespace corvane::matches::testing {
+namespace corvane::matches::workspace_testing {
 namespace {
 
 class WorkspaceExportTest : public WorkspaceTest {
@@ -162,4 +162,4 @@ TEST_F(WorkspaceExportTest, Mp4WithoutAnEncoderShowsTheMissingHandlerError) {
 }
 
 }  // namespace
-}  // namespace corvane::matches::testing
+}  // namespace corvane::matches::workspace_testing

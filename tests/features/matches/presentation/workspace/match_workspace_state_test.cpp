@@ -2,7 +2,7 @@
 
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
 
-namespace corvane::matches::testing {
+namespace corvane::matches::workspace_testing {
 namespace {
 
 TEST_F(WorkspaceTest, OpensOnTheIndexsFirstTacticWithItsLineUpAndNeighbours) {
@@ -244,4 +244,4 @@ TEST_F(WorkspaceCommentsTest, TheCommentsQueryOpensTheSheetOnceAfterTheFirstFram
 }
 
 }  // namespace
-}  // namespace corvane::matches::testing
+}  // namespace corvane::matches::workspace_testing

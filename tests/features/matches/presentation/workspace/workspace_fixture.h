@@ -26,7 +26,7 @@
 #include "tests/support/manual_timers.h"
 #include "tests/support/workspace_values.h"
 
-namespace corvane::matches::testing {
+namespace corvane::matches::workspace_testing {
 
 using ::corvane::testing::await;
 using ::corvane::testing::drainEvents;
@@ -111,11 +111,11 @@ protected:
         addMatchTactic("mt2", "Far post", "press", "open_play", 1);
         addMatchTactic("mt3", "Low block", "block", "corners", 2);
         for (const char* tactic : {"mt1", "mt2"}) {
-            addSlot(std::string(tactic) + "-s1", tactic, "p-a", "CM");
-            addSlot(std::string(tactic) + "-s2", tactic, "p-b", "ST");
-            addSlot(std::string(tactic) + "-ball", tactic, "p-ball", "object:ball");
+            addSlot(std::string(tactic) + "-s1", tactic, "p-a", "CM", 0.3, 0.5);
+            addSlot(std::string(tactic) + "-s2", tactic, "p-b", "ST", 0.6, 0.5);
+            addSlot(std::string(tactic) + "-ball", tactic, "p-ball", "object:ball", 0.5, 0.5);
         }
-        addSlot("mt3-s1", "mt3", "b-a", "CB");
+        addSlot("mt3-s1", "mt3", "b-a", "CB", 0.4, 0.4);
         addAssignment("as1", "mt1", "mt1-s1", "h1");
     }
     void TearDown() override {
@@ -169,8 +169,8 @@ protected:
         await(database->insert(row));
     }
     void addSlot(const std::string& id, const std::string& tactic, const std::string& source,
-                 const std::string& role) {
-        db::MatchSlotsCompanion row = db::MatchSlotsCompanion::insert(id, tactic, 0.5, 0.5, kSeeded, kSeeded);
+                 const std::string& role, double x, double y) {
+        db::MatchSlotsCompanion row = db::MatchSlotsCompanion::insert(id, tactic, x, y, kSeeded, kSeeded);
         row.sourceSlotId = std::optional(source);
         row.roleCode = std::optional(role);
         await(database->insert(row));
@@ -284,4 +284,4 @@ protected:
     std::unique_ptr<MatchWorkspaceState> state;
 };
 
-}  // namespace corvane::matches::testing
+}  // namespace corvane::matches::workspace_testing
