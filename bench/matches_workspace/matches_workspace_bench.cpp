@@ -4,14 +4,18 @@
 // export of a 10-s animated tactic at 1280 × 720, capture to encoded file, against rendering the
 // same frames alone (the ratio and the peak resident memory are printed; target peak under 200 MB).
 // The PDF export of a 12-tactic match, one board a page, against 12 bare renders of the same boards
-// at pixel ratio 2 (target: under 2.5×).
+// at pixel ratio 2 (target: under 2.5×), and the same run to PNG files.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "bench/support/editor_board_seed.h"
@@ -48,6 +52,19 @@ double peakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+/// The resident memory now, from /proc.
+double residentMb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 class InlineUi final : public tactics::UiExecutor {
@@ -141,6 +158,8 @@ struct WorkspaceFixture {
             startupSessionProvider.overrideWithValue(Observable<StartupSession>(StartupSession::localUser())),
             sharedPreferencesProvider.overrideWith(
                 [](ProviderRef&) { return SharedPreferences::inMemory(); }),
+            sessionProvider.overrideWith(
+                [](ProviderRef&) { return std::make_shared<SessionNotifier>(SessionState::localUser()); }),
             field_views::fieldViewRepositoryProvider.overrideWith([db = database](ProviderRef& ref) {
                 return field_views::FieldViewRepository::create({.database = db,
                                                                  .writer = ref.watch(mutationWriterProvider),
@@ -184,9 +203,14 @@ struct WorkspaceFixture {
         }
         state->flushRebuild();
     }
+    /// Sleeps in the event loop until the run has ended, so that waiting costs no CPU time.
     void run(QFuture<void> future) {
-        while (!future.isFinished()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QEventLoop loop;
+        QFutureWatcher<void> watcher;
+        QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
+        if (!future.isFinished()) {
+            loop.exec();
         }
         settle();
     }
@@ -231,15 +255,18 @@ void PlaybackTickRebuildAndStage(benchmark::State& state) {
 }
 BENCHMARK(PlaybackTickRebuildAndStage)->Unit(benchmark::kMillisecond)->Iterations(60);
 
+constexpr int kVideoSeedFrames = 4;
+
 void Mp4ExportOfATenSecondTactic(benchmark::State& state) {
-    // Seven frames of 1800 ms after the first: 10.8 s of movement, the 151 motion frames of 10 s
-    // and more; the counter reports the frames actually encoded.
-    WorkspaceFixture fixture{bench::BoardSeed(7), 1};
+    // The seeded runs bake to about 4 s a frame: three frames after the first make a tactic of
+    // about 11.6 s, the nearest to 10 s; the counters give its baked length and the frames rendered.
+    WorkspaceFixture fixture{bench::BoardSeed(kVideoSeedFrames), 1};
     fixture.state->setBoardSize(1280, 720);
     platform::LinuxVideoExport::registerHandler();
     double exportMs = 0.0;
     double renderMs = 0.0;
     int frames = 0;
+    const double before = residentMb();
     for (auto _ : state) {
         fixture.state->openExport();
         fixture.state->setExportRequest(
@@ -270,18 +297,21 @@ void Mp4ExportOfATenSecondTactic(benchmark::State& state) {
     state.counters["x_render"] = exportMs / renderMs;
     state.counters["fps"] = frames / (exportMs / n / 1000.0);
     state.counters["frames"] = frames;
+    state.counters["duration_s"] = static_cast<double>(fixture.state->playback().totalDurationMs()) / 1000.0;
     state.counters["peak_mb"] = peakResidentMb();
+    state.counters["before_mb"] = before;
 }
 BENCHMARK(Mp4ExportOfATenSecondTactic)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-void PdfExportOfTwelveTactics(benchmark::State& state) {
+// Twelve boards exported in one run against 12 bare renders of the same boards at pixel ratio 2.
+void exportTwelveTactics(benchmark::State& state, matches::MatchExportFormat format) {
     WorkspaceFixture fixture{bench::BoardSeed(1), 12};
     fixture.state->setBoardSize(1280, 720);
     double exportMs = 0.0;
     double bareMs = 0.0;
     for (auto _ : state) {
         fixture.state->openExport();
-        fixture.state->setExportRequest({matches::MatchExportScope::all, matches::MatchExportFormat::pdf});
+        fixture.state->setExportRequest({matches::MatchExportScope::all, format});
         const double start = cpuMs();
         fixture.run(fixture.state->runExport());
         exportMs += cpuMs() - start;
@@ -298,6 +328,16 @@ void PdfExportOfTwelveTactics(benchmark::State& state) {
     state.counters["renders_ms"] = bareMs / n;
     state.counters["x_renders"] = exportMs / bareMs;
 }
+
+void PdfExportOfTwelveTactics(benchmark::State& state) {
+    exportTwelveTactics(state, matches::MatchExportFormat::pdf);
+}
 BENCHMARK(PdfExportOfTwelveTactics)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same run to PNG files: the capture's share of the PDF export, without the PDF writer.
+void PngExportOfTwelveTactics(benchmark::State& state) {
+    exportTwelveTactics(state, matches::MatchExportFormat::png);
+}
+BENCHMARK(PngExportOfTwelveTactics)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -21,6 +21,12 @@ namespace corvane::matches {
 
 namespace detail {
 
+/// Qt's PNG quality maps to zlib's level: 80 is level 1, several times faster to write than the
+/// default on a board of flat colours and barely larger. Captures bound for a PDF are only read
+/// back by the writer, which compresses the page itself: they are stored uncompressed (100).
+constexpr int kPngFileQuality = 80;
+constexpr int kPngPageQuality = 100;
+
 std::string exportSecondsLabel(std::int64_t ms) {
     const double tenths = std::round(static_cast<double>(ms) / 100.0);
     const auto whole = static_cast<std::int64_t>(tenths) / 10;
@@ -87,7 +93,9 @@ QFuture<void> MatchWorkspaceState::runExport() {
                     if (!panels.isEmpty()) {
                         sheets.push_back({QString::fromStdString(tactic.name), std::move(panels)});
                     }
-                } else if (std::optional<QByteArray> png = capturePng()) {
+                } else if (std::optional<QByteArray> png = capturePng(request.format == MatchExportFormat::png
+                                                                          ? detail::kPngFileQuality
+                                                                          : detail::kPngPageQuality)) {
                     images.push_back(*png);
                 }
             }
@@ -166,7 +174,7 @@ QFuture<void> MatchWorkspaceState::prepareExportBoard(db::MatchTactic tactic) {
     }
 }
 
-std::optional<QByteArray> MatchWorkspaceState::capturePng() {
+std::optional<QByteArray> MatchWorkspaceState::capturePng(int quality) {
     flushRebuild();
     QImage image = renderBoard(kCapturePixelRatio);
     if (image.isNull()) {
@@ -175,7 +183,7 @@ std::optional<QByteArray> MatchWorkspaceState::capturePng() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG") || bytes.isEmpty()) {
+    if (!image.save(&buffer, "PNG", quality) || bytes.isEmpty()) {
         return std::nullopt;
     }
     return bytes;
@@ -186,7 +194,7 @@ QFuture<QList<QByteArray>> MatchWorkspaceState::capturePhasePanels() {
     const std::vector<tactics::BakedPhase> phases = _playback->bakedPhases();
     QList<QByteArray> panels;
     if (phases.empty()) {
-        if (std::optional<QByteArray> png = capturePng()) {
+        if (std::optional<QByteArray> png = capturePng(detail::kPngPageQuality)) {
             panels.push_back(*png);
         }
         co_return panels;
@@ -197,7 +205,7 @@ QFuture<QList<QByteArray>> MatchWorkspaceState::capturePhasePanels() {
         scheduleRebuild();
         co_await awaitFuture(waitPaint(2));
         if (*alive) {
-            if (std::optional<QByteArray> png = capturePng()) {
+            if (std::optional<QByteArray> png = capturePng(detail::kPngPageQuality)) {
                 panels.push_back(*png);
             }
         }

@@ -305,7 +305,8 @@ private:
     QFuture<void> writeThenNotify(QFuture<void> write, std::string done);
 
     QFuture<void> prepareExportBoard(db::MatchTactic tactic);
-    std::optional<QByteArray> capturePng();
+    /// `quality` as `QImage::save` takes it for PNG.
+    std::optional<QByteArray> capturePng(int quality);
     QFuture<QList<QByteArray>> capturePhasePanels();
     QFuture<void> runVideoExport(std::vector<db::MatchTactic> list, MatchExportRequest request);
     QFuture<std::pair<bool, std::int64_t>> clipTiming(db::MatchTactic tactic);

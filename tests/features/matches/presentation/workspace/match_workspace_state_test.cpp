@@ -154,7 +154,11 @@ TEST_F(WorkspaceTest, AnotherTacticOfTheSameSourceKeepsTheBakedTimeline) {
     state->nextType();
     settle();
     EXPECT_EQ(state->build().shown->id, "mt3");
-    EXPECT_EQ(state->attachedSourceId(), std::optional<std::string>("block"));
+    // Once the other source's rows have come.
+    EXPECT_TRUE(waitUntil([&] {
+        settle();
+        return state->attachedSourceId() == std::optional<std::string>("block");
+    }));
     EXPECT_NE(state->playback().baked(), baked) << "another source drops it at once";
 }
 
