@@ -125,6 +125,7 @@ void MatchWorkspaceScreenModel::onRebuilt() {
         v.playType = qtText(b.position->playType);
     }
     v.currentTacticLabel = b.shown ? qtText(b.shown->name) : QString();
+    v.sourceTacticId = b.shown && b.shown->sourceTacticId ? qtText(*b.shown->sourceTacticId) : QString();
     v.tacticCount = b.index.tacticCount();
     v.categoryCount = static_cast<int>(b.index.categories().size());
     v.canEdit = b.access.canEdit;

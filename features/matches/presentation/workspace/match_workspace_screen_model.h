@@ -41,6 +41,7 @@ struct MatchWorkspaceView {
     Q_PROPERTY(QString pageLabel MEMBER pageLabel)
     Q_PROPERTY(QString playType MEMBER playType)
     Q_PROPERTY(QString currentTacticLabel MEMBER currentTacticLabel)
+    Q_PROPERTY(QString sourceTacticId MEMBER sourceTacticId)
     Q_PROPERTY(int tacticCount MEMBER tacticCount)
     Q_PROPERTY(int categoryCount MEMBER categoryCount)
     Q_PROPERTY(bool canEdit MEMBER canEdit)
@@ -82,6 +83,8 @@ public:
     QString pageLabel;
     QString playType;
     QString currentTacticLabel;
+    /// The shown tactic's library tactic, whose look the preferences panel edits.
+    QString sourceTacticId;
     int tacticCount = 0;
     int categoryCount = 0;
     bool canEdit = false;

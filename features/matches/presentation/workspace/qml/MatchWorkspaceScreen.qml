@@ -166,7 +166,18 @@ Item {
         Item { objectName: "match-replace-overlay"; anchors.fill: parent; visible: screen.view.replaceOpen }
         Item { objectName: "match-overview-overlay"; anchors.fill: parent; visible: screen.view.overviewOpen }
         Item { objectName: "match-catalog-picker"; anchors.fill: parent; visible: screen.view.catalogOpen }
-        Item { objectName: "match-board-preferences"; anchors.fill: parent; visible: screen.view.preferencesShown }
+        // The board preferences panel of the shown tactic's library tactic; no overlay for the timer.
+        Loader {
+            objectName: "match-board-preferences"
+            anchors.fill: parent
+            active: screen.view.preferencesShown
+            source: "qrc:/corvane/qml/Corvane/Settings/BoardAppearancePanelDock.qml"
+            onLoaded: {
+                item.tacticId = Qt.binding(() => screen.view.sourceTacticId)
+                item.readOnly = Qt.binding(() => !screen.view.canEdit)
+                item.closeRequested.connect(screen.model.closePreferences)
+            }
+        }
         Rectangle {
             objectName: "match-export-overlay"
             anchors.fill: parent
