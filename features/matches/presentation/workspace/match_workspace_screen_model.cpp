@@ -140,7 +140,14 @@ void MatchWorkspaceScreenModel::onRebuilt() {
     v.hasPreviousType = b.previousType.has_value();
     v.hasNextType = b.nextType.has_value();
     v.hasAnimation = _state->playback().hasAnimation();
-    v.playing = _state->playback().isPlaying();
+    const tactics::TacticPlaybackController& playback = _state->playback();
+    v.playing = playback.isPlaying();
+    v.elapsedMs = static_cast<int>(playback.elapsedMs());
+    v.totalMs = static_cast<int>(playback.totalDurationMs());
+    for (const std::int64_t start : playback.frameStartsMs()) {
+        v.frameStartsMs.push_back(static_cast<int>(start));
+    }
+    v.loop = playback.loop();
     v.unreadComments = static_cast<int>(b.unreadComments);
     v.ourTeam = b.ownTeam ? qtText(b.ownTeam->name) : QString();
     v.opponent = b.opponent ? qtText(b.opponent->name) : QString();
@@ -194,6 +201,27 @@ void MatchWorkspaceScreenModel::hideChrome() {
 
 void MatchWorkspaceScreenModel::togglePlay() {
     _state->togglePlay();
+}
+
+void MatchWorkspaceScreenModel::stepPrevious() {
+    _state->playback().stepPrevious();
+}
+
+void MatchWorkspaceScreenModel::stepNext() {
+    _state->playback().stepNext();
+}
+
+void MatchWorkspaceScreenModel::seek(int ms) {
+    _state->playback().seekToMs(ms);
+}
+
+void MatchWorkspaceScreenModel::toggleLoop() {
+    _state->playback().setLoop(!_state->playback().loop());
+}
+
+void MatchWorkspaceScreenModel::snapToFrame(int ms) {
+    auto& playback = _state->playback();
+    playback.snapToFrame(playback.frameIndexAt(ms));
 }
 
 void MatchWorkspaceScreenModel::dismissCover() {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,10 @@ struct MatchWorkspaceView {
     Q_PROPERTY(bool hasNextType MEMBER hasNextType)
     Q_PROPERTY(bool hasAnimation MEMBER hasAnimation)
     Q_PROPERTY(bool playing MEMBER playing)
+    Q_PROPERTY(int elapsedMs MEMBER elapsedMs)
+    Q_PROPERTY(int totalMs MEMBER totalMs)
+    Q_PROPERTY(QVariantList frameStartsMs MEMBER frameStartsMs)
+    Q_PROPERTY(bool loop MEMBER loop)
     Q_PROPERTY(int unreadComments MEMBER unreadComments)
     Q_PROPERTY(QString ourTeam MEMBER ourTeam)
     Q_PROPERTY(QString opponent MEMBER opponent)
@@ -100,6 +105,10 @@ public:
     bool hasNextType = false;
     bool hasAnimation = false;
     bool playing = false;
+    int elapsedMs = 0;
+    int totalMs = 0;
+    QVariantList frameStartsMs;
+    bool loop = false;
     int unreadComments = 0;
     QString ourTeam;
     QString opponent;
@@ -137,6 +146,12 @@ public:
     Q_INVOKABLE void revealChrome();
     Q_INVOKABLE void hideChrome();
     Q_INVOKABLE void togglePlay();
+    Q_INVOKABLE void stepPrevious();
+    Q_INVOKABLE void stepNext();
+    Q_INVOKABLE void seek(int ms);
+    Q_INVOKABLE void toggleLoop();
+    /// Snaps to the frame at the time.
+    Q_INVOKABLE void snapToFrame(int ms);
     Q_INVOKABLE void dismissCover();
     Q_INVOKABLE void dismissSwipeHint();
     Q_INVOKABLE void swipeHorizontal(int direction);
