@@ -42,6 +42,19 @@ QFuture<void> MatchWorkspaceState::addFromCatalog(std::vector<db::Tactic> tactic
     notify(added == 1 ? std::string(_l->matchesTacticAdded()) : std::string(_l->matchesTacticsAdded(added)));
 }
 
+QFuture<void> MatchWorkspaceState::addFromCatalogIds(const std::vector<std::string>& tacticIds) {
+    std::vector<db::Tactic> chosen;
+    for (const std::string& id : tacticIds) {
+        const auto& library = _build.catalog.tactics;
+        const auto found = std::find_if(library.begin(), library.end(),
+                                        [&](const db::Tactic& tactic) { return tactic.id == id; });
+        if (found != library.end()) {
+            chosen.push_back(*found);
+        }
+    }
+    return addFromCatalog(std::move(chosen));
+}
+
 QFuture<void> MatchWorkspaceState::onAssignSubmit(std::optional<std::string> playerId) {
     if (!_assignSlot) {
         return QtFuture::makeReadyFuture();

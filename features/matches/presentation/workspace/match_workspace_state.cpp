@@ -7,6 +7,7 @@
 #include "core/coroutines/future_task.h"
 #include "core/providers/followed_value.h"
 #include "core/sports/sport_registry.h"
+#include "features/field_views/data/field_view_providers.h"
 #include "features/matches/data/match_presentation_prefs.h"
 #include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/workspace/match_workspace_watches.h"
@@ -247,6 +248,31 @@ PlayTypeOf MatchWorkspaceState::playTypes() const {
     };
 }
 
+void MatchWorkspaceState::followCatalog(const std::optional<std::string>& workspaceId) {
+    Watches& w = *_watches;
+    if (workspaceId == w.catalogWorkspaceId) {
+        return;
+    }
+    w.catalogWorkspaceId = workspaceId;
+    w.catalogTactics = {};
+    w.catalogPlacements = {};
+    w.catalogUsage = {};
+    w.catalogPrefs = {};
+    w.catalogViews = {};
+    if (!workspaceId) {
+        return;
+    }
+    const auto changed = [this] {
+        scheduleRebuild();
+    };
+    auto& c = _deps.container;
+    w.catalogTactics.follow(c, tactics::tacticsProvider(*workspaceId), changed);
+    w.catalogPlacements.follow(c, tactics::tacticLibraryPlacementsProvider(*workspaceId), changed);
+    w.catalogUsage.follow(c, tactics::tacticMatchUsageProvider(*workspaceId), changed);
+    w.catalogPrefs.follow(c, tactics::tacticLibraryPrefsProvider, changed);
+    w.catalogViews.follow(c, field_views::allFieldViewsProvider, changed);
+}
+
 std::string MatchWorkspaceState::playTypeOf(const db::MatchTactic& tactic) const {
     std::optional<std::string> stored;
     if (tactic.sourceTacticId) {
@@ -342,6 +368,25 @@ void MatchWorkspaceState::rebuild() {
                                       [this] { scheduleRebuild(); });
         }
         const std::vector<db::Tactic> workspaceTactics = detail::workspaceRows(w.workspaceTactics);
+        // The picker lists the active workspace's library, else the match's.
+        const std::string libraryId = access.workspace() ? access.workspace()->id : match.workspaceId;
+        followCatalog(_catalogOpen ? std::optional(libraryId) : std::nullopt);
+        if (_catalogOpen) {
+            tactics::TacticLibraryInput& library = next.catalog;
+            library.tactics = detail::workspaceRows(w.catalogTactics);
+            if (const auto* placements = detail::workspaceLoaded(w.catalogPlacements)) {
+                library.placementsByTactic = {placements->begin(), placements->end()};
+            }
+            if (const auto* usage = detail::workspaceLoaded(w.catalogUsage)) {
+                library.usageCounts = {usage->begin(), usage->end()};
+            }
+            for (const std::string& id : w.catalogPrefs.get()->state().favorites) {
+                library.favoriteIds.insert(id);
+            }
+            library.views = detail::workspaceRows(w.catalogViews);
+            library.taxonomy = next.taxonomy;
+            library.workspaceSportId = next.sportId;
+        }
         for (const db::Tactic& tactic : workspaceTactics) {
             next.playTypes.emplace(tactic.id, tactic.playType);
         }

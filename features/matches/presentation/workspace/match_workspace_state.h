@@ -36,6 +36,7 @@
 #include "features/matches/domain/match_export_request.h"
 #include "features/matches/domain/match_presentation.h"
 #include "features/matches/presentation/workspace/match_workspace_ports.h"
+#include "features/tactics/domain/library/tactic_library.h"
 #include "features/tactics/domain/simulation/tactic_bake_service.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
 #include "features/tactics/presentation/editor/editor_timers.h"
@@ -118,6 +119,8 @@ struct MatchWorkspaceBuild {
     teams::TeamKitLooks kitLooks = teams::TeamKitLooks::builtIn();
     models::MarkerAppearance appearance{};
     BoardLayerVisibility layers{};
+    /// The library the catalog picker shows, loaded while it is open.
+    tactics::TacticLibraryInput catalog{};
     /// The caption box's lines; empty when it does not show.
     std::vector<std::string> captions{};
     tactics::FieldCanvasInputs canvas{};
@@ -257,6 +260,8 @@ public:
     // Actions.
 
     QFuture<void> addFromCatalog(std::vector<db::Tactic> tactics);
+    /// The picker's choice by id, in the given order; ids no longer in the library are left out.
+    QFuture<void> addFromCatalogIds(const std::vector<std::string>& tacticIds);
     /// The assign drawer's result: a player id, or none to clear the slot.
     QFuture<void> onAssignSubmit(std::optional<std::string> playerId);
     void setReplaceWholeMatch(bool wholeMatch);
@@ -286,6 +291,7 @@ private:
     void followShown(const std::optional<db::MatchTactic>& shown);
     void followSource(const std::optional<std::string>& sourceId);
     void followTeams(const std::optional<std::string>& ownId, const std::optional<std::string>& opponentId);
+    void followCatalog(const std::optional<std::string>& workspaceId);
     void prepareBoard(MatchWorkspaceBuild& next);
     void scheduleBake(const db::Tactic& source, const tactics::TacticClip& clip);
     tactics::TacticDocument documentFor(const std::string& sourceId, const tactics::TacticClip& clip) const;

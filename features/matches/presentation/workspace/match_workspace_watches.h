@@ -14,7 +14,9 @@
 #include "features/matches/data/match_presentation_prefs.h"
 #include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/workspace/match_workspace_state.h"
+#include "features/tactics/data/library_prefs/tactic_library_prefs.h"
 #include "features/tactics/data/playback_prefs/tactic_playback_speed_controller.h"
+#include "features/tactics/data/repository/tactic_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/startup/startup_ports.h"
@@ -108,6 +110,13 @@ struct MatchWorkspaceState::Watches {
     FollowedValue<StreamValue<std::vector<db::TacticFramePose>>> poses;
     FollowedValue<StreamValue<std::vector<db::TacticAction>>> arrows;
     FollowedValue<StreamValue<std::vector<db::TacticNote>>> notes;
+    // The catalog picker's library, while it is open.
+    std::optional<std::string> catalogWorkspaceId;
+    FollowedValue<StreamValue<std::vector<db::Tactic>>> catalogTactics;
+    FollowedValue<StreamValue<tactics::RowsByTactic<db::TacticPlacement>>> catalogPlacements;
+    FollowedValue<StreamValue<std::map<std::string, std::int64_t>>> catalogUsage;
+    FollowedValue<tactics::TacticLibraryPrefsController> catalogPrefs;
+    FollowedValue<StreamValue<std::vector<db::FieldView>>> catalogViews;
     std::optional<std::string> ownTeamId;
     std::optional<std::string> opponentTeamId;
     FollowedValue<StreamValue<std::optional<db::Team>>> ownTeam;

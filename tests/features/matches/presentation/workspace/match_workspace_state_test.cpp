@@ -206,9 +206,12 @@ TEST_F(WorkspaceTest, RemovingTheShownTacticMovesToTheNextInIndexOrder) {
 TEST_F(WorkspaceTest, AddingFromTheCatalogShowsTheLastAddedWithItsCategoryCover) {
     open();
     state->openCatalog();
-    const db::Tactic press = await(container->read(tactics::tacticRepositoryProvider)->getById("press"));
-    const db::Tactic block = await(container->read(tactics::tacticRepositoryProvider)->getById("block"));
-    finish(state->addFromCatalog({press, block}));
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return state->build().catalog.tactics.size() == 2;
+    })) << "the picker's library loads while it is open";
+    // An id no longer in the library is left out.
+    finish(state->addFromCatalogIds({"press", "gone", "block"}));
     EXPECT_FALSE(state->catalogOpen());
     EXPECT_EQ(ui->notices.back(), "2 tactics added to this match.");
     EXPECT_EQ(state->coverSupporting(), std::optional<std::string>("1 tactic on this match"));
