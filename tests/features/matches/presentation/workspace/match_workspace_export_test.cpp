@@ -111,6 +111,39 @@ TEST_F(WorkspaceExportTest, PdfHasOnePagePerBoardAndPhaseSheetsTheirOwnFile) {
     expectRunEnded();
 }
 
+TEST_F(WorkspaceExportTest, CapturesShowTheStillBoardWithTheRequestsNamesAndEveryLayer) {
+    openForExport({.scope = MatchExportScope::current,
+                   .format = MatchExportFormat::png,
+                   .includes = MatchExportIncludes{}.copyWith({.playerNames = false})});
+    bake();
+    state->playback().snapToFrame(2);
+    settle();
+    ASSERT_EQ(state->build().mode, MatchBoardMode::frame);
+    struct Seen {
+        MatchBoardMode mode;
+        bool showNames;
+        bool defaultLayers;
+        bool selected;
+    };
+    std::vector<Seen> seen;
+    const auto connection = QObject::connect(state.get(), &MatchWorkspaceState::rebuilt, [&] {
+        if (state->capturing()) {
+            const auto& canvas = state->build().canvas;
+            seen.push_back({state->build().mode, canvas.appearance.showNames,
+                            canvas.layers == BoardLayerVisibility{}, canvas.selectedPlacementId.has_value()});
+        }
+    });
+    finish(state->runExport());
+    QObject::disconnect(connection);
+    ASSERT_FALSE(seen.empty());
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.mode, MatchBoardMode::still) << "the playback was left on frame 2";
+        EXPECT_FALSE(s.showNames);
+        EXPECT_TRUE(s.defaultLayers);
+        EXPECT_FALSE(s.selected);
+    }
+}
+
 TEST_F(WorkspaceExportTest, NothingOnTheStageLeavesTheOverlayOpenWithAMessage) {
     open();
     state->openExport();

@@ -236,6 +236,25 @@ TEST_F(WorkspaceTest, DeletingTheMatchAsksAndLeavesForTheLibrary) {
         "Library tactics stay.");
 }
 
+TEST_F(WorkspaceTest, AMatchWithoutTacticsShowsAnEmptyPitchAndStillOpensTheOverview) {
+    open();
+    for (const char* id : {"mt1", "mt2", "mt3"}) {
+        finish(container->read(matchRepositoryProvider)->deleteTactic(id));
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return state->build().tactics.empty();
+    }));
+    const MatchWorkspaceBuild& b = state->build();
+    EXPECT_EQ(b.gate, MatchWorkspaceGate::open);
+    EXPECT_FALSE(b.shown);
+    EXPECT_FALSE(b.position);
+    EXPECT_TRUE(b.canvas.placements.empty());
+    EXPECT_EQ(b.mode, MatchBoardMode::still);
+    state->openOverview();
+    EXPECT_TRUE(state->overviewOpen());
+}
+
 class WorkspaceCommentsTest : public WorkspaceTest {
 protected:
     void SetUp() override {
