@@ -163,7 +163,14 @@ TEST_F(WorkspaceExportTest, NothingOnTheStageLeavesTheOverlayOpenWithAMessage) {
 TEST_F(WorkspaceExportTest, Mp4WritesOneVideoPerTacticWithHeldFirstAndLastFrames) {
     platform::LinuxVideoExport::registerHandler();
     openForExport({MatchExportScope::all, MatchExportFormat::mp4});
+    int done = 0;
+    int total = 0;
+    const auto connection = QObject::connect(state.get(), &MatchWorkspaceState::rebuilt, [&] {
+        done = std::max(done, state->exportDone());
+        total = std::max(total, state->exportTotal());
+    });
     finish(state->runExport());
+    QObject::disconnect(connection);
     ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
     ASSERT_EQ(names(sheet->requests[0]),
               (QStringList{"match-tactics-1.mp4", "match-tactics-2.mp4", "match-tactics-3.mp4"}));
@@ -178,6 +185,9 @@ TEST_F(WorkspaceExportTest, Mp4WritesOneVideoPerTacticWithHeldFirstAndLastFrames
     EXPECT_EQ(animated.width, 640);
     EXPECT_EQ(animated.height, 360);
     EXPECT_EQ(::corvane::testing::decodeVideo(sheet->requests[0][2].toStdString()).frames, 30);
+    // One tick after each held frame and per motion frame of the animated ones, one per still one.
+    EXPECT_EQ(total, 2 * (moving + 2) + 1);
+    EXPECT_EQ(done, total);
     expectRunEnded();
     EXPECT_EQ(state->playback().frameIndex(), 0);
 }
