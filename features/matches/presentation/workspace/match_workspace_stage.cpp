@@ -16,6 +16,7 @@
 #include "features/tactics/domain/board/field_objects.h"
 #include "features/tactics/domain/document/legacy_tactic_adapter.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "shared/theme/app_theme.h"
 
 namespace corvane::matches {
 
@@ -281,39 +282,57 @@ QImage MatchWorkspaceState::renderBoard(double pixelRatio) const {
     painter.setRenderHint(QPainter::Antialiasing, true);
     canvas.paintBoard(painter);
 
-    // The caption box: a frosted box at the top left, the last of two or more lines larger.
+    // The caption box as the screen's caption view draws it: a chrome-tinted box at the top left,
+    // one line per caption, the last of two or more in the larger title style.
     const std::vector<std::string>& lines = _build.captions;
     if (!lines.empty()) {
-        QFont body(QStringLiteral("Inter"));
-        body.setPixelSize(14);
-        QFont title = body;
-        title.setPixelSize(20);
-        title.setBold(true);
-        const double pad = 12.0;
+        const AppTheme& theme = AppTheme::dark();
+        const AppTextStyle& labelStyle = theme.textTheme.labelLarge;
+        const AppTextStyle& titleStyle = theme.textTheme.titleLarge;
+        const QColor foreground = QColor::fromRgba(theme.semantic.chromeForeground);
+        const double margin = 20.0;
+        const double padX = 16.0;
+        const double padY = 12.0;
+        const double spacing = 2.0;
+        struct CaptionLine {
+            QString text;
+            QFont font;
+            QColor color;
+        };
+        std::vector<CaptionLine> texts;
         double width = 0.0;
-        double height = pad;
-        std::vector<std::pair<QString, QFont>> texts;
+        double height = 0.0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const QFont& font = (lines.size() >= 2 && i + 1 == lines.size()) ? title : body;
+            const bool title = lines.size() >= 2 && i + 1 == lines.size();
+            const AppTextStyle& style = title ? titleStyle : labelStyle;
+            QFont font(QString::fromStdString(style.family));
+            font.setPixelSize(static_cast<int>(style.size));
+            font.setWeight(title ? QFont::ExtraBold : QFont::DemiBold);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, title ? 0.0 : 0.6);
+            QColor color = foreground;
+            if (!title) {
+                color.setAlphaF(0.78F);
+            }
             const QString text = QString::fromStdString(lines[i]);
             const QFontMetricsF metrics(font);
             width = std::max(width, metrics.horizontalAdvance(text));
-            height += metrics.height();
-            texts.emplace_back(text, font);
+            height += metrics.height() + (i > 0 ? spacing : 0.0);
+            texts.push_back({text, font, color});
         }
-        const QRectF box(16.0, 16.0, std::min(width + 2 * pad, _boardWidth - 32.0), height + pad);
+        const QRectF box(margin, margin, std::min(width + 2 * padX, _boardWidth - 2 * margin),
+                         height + 2 * padY);
         QPainterPath path;
-        path.addRoundedRect(box, 14.0, 14.0);
-        painter.fillPath(path, QColor(12, 18, 28, 190));
-        painter.setPen(QColor(255, 255, 255, 60));
+        path.addRoundedRect(box, 16.0, 16.0);
+        painter.fillPath(path, QColor::fromRgba(theme.semantic.chromeBackground));
+        painter.setPen(QColor::fromRgba(theme.semantic.chromeBorder));
         painter.drawPath(path);
-        painter.setPen(Qt::white);
-        double y = box.top() + pad;
-        for (const auto& [text, font] : texts) {
-            painter.setFont(font);
-            const QFontMetricsF metrics(font);
-            painter.drawText(QPointF(box.left() + pad, y + metrics.ascent()), text);
-            y += metrics.height();
+        double y = box.top() + padY;
+        for (const CaptionLine& line : texts) {
+            painter.setFont(line.font);
+            painter.setPen(line.color);
+            const QFontMetricsF metrics(line.font);
+            painter.drawText(QPointF(box.left() + padX, y + metrics.ascent()), line.text);
+            y += metrics.height() + spacing;
         }
     }
     painter.end();

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -68,7 +69,9 @@ protected:
 };
 
 TEST_F(WorkspaceExportTest, PngOfAllTacticsNumbersTheFilesInIndexOrderAtTwiceTheBoardSize) {
-    openForExport({MatchExportScope::all, MatchExportFormat::png});
+    openForExport({.scope = MatchExportScope::all,
+                   .format = MatchExportFormat::png,
+                   .includes = MatchExportIncludes{}.copyWith({.navigationHints = true})});
     state->nextType();
     settle();
     finish(state->runExport());
@@ -78,6 +81,11 @@ TEST_F(WorkspaceExportTest, PngOfAllTacticsNumbersTheFilesInIndexOrderAtTwiceThe
     for (const QString& file : sheet->requests[0]) {
         const QImage image(file);
         EXPECT_EQ(image.size(), QSize(640, 360)) << file.toStdString();
+    }
+    // With CORVANE_SHOTS_DIR set, the first exported board is kept there to be looked at.
+    if (const QByteArray shots = qgetenv("CORVANE_SHOTS_DIR"); !shots.isEmpty()) {
+        QFile::remove(QString::fromUtf8(shots) + "/exported-board.png");
+        QFile::copy(sheet->requests[0][0], QString::fromUtf8(shots) + "/exported-board.png");
     }
     expectRunEnded();
     EXPECT_EQ(state->build().shown->id, "mt3") << "the tactic shown before the run comes back";
