@@ -17,9 +17,13 @@ QFuture<void> MatchWorkspaceState::addFromCatalog(std::vector<db::Tactic> tactic
     const std::shared_ptr<MatchRepository> matches = repository();
     int added = 0;
     std::optional<db::MatchTactic> last;
+    const std::string matchId = _matchId;
     for (db::Tactic& tactic : tactics) {
+        if (!*alive) {
+            co_return;
+        }
         try {
-            last = co_await awaitFuture(matches->addFromCatalog(_matchId, std::move(tactic)));
+            last = co_await awaitFuture(matches->addFromCatalog(matchId, std::move(tactic)));
             ++added;
         } catch (const std::exception& error) {
             if (!*alive) {
@@ -99,7 +103,9 @@ QFuture<void> MatchWorkspaceState::writeThenNotify(QFuture<void> write, std::str
     try {
         co_await awaitFuture(std::move(write));
     } catch (const std::exception& error) {
-        notify(CatalogLabels::uiError(*_l, error));
+        if (*alive) {
+            notify(CatalogLabels::uiError(*_l, error));
+        }
         co_return;
     }
     if (*alive) {
@@ -177,7 +183,9 @@ QFuture<void> MatchWorkspaceState::confirmReplace() {
             }
         }
     } catch (const std::exception& error) {
-        notify(CatalogLabels::uiError(*_l, error));
+        if (*alive) {
+            notify(CatalogLabels::uiError(*_l, error));
+        }
     }
 }
 
@@ -193,6 +201,9 @@ QFuture<void> MatchWorkspaceState::removeTactic(db::MatchTactic tactic) {
         // The follower in index order of the tactics as they are now.
         const std::vector<db::MatchTactic> now =
             co_await awaitFuture(detail::firstStreamValue(_deps.container, matchTacticsProvider(_matchId)));
+        if (!*alive) {
+            co_return;
+        }
         const MatchTacticIndex index = MatchTacticIndex::from(
             now, [](const db::MatchTactic& t) { return std::optional(t.category); }, _build.taxonomy);
         const std::optional<db::MatchTactic> follower =
@@ -209,7 +220,9 @@ QFuture<void> MatchWorkspaceState::removeTactic(db::MatchTactic tactic) {
         }
         notify(std::string(_l->matchesTacticRemoved()));
     } catch (const std::exception& error) {
-        notify(CatalogLabels::uiError(*_l, error));
+        if (*alive) {
+            notify(CatalogLabels::uiError(*_l, error));
+        }
     }
 }
 
@@ -236,7 +249,9 @@ QFuture<void> MatchWorkspaceState::deleteMatch() {
             _deps.ui->navigate("/matches");
         }
     } catch (const std::exception& error) {
-        notify(CatalogLabels::uiError(*_l, error));
+        if (*alive) {
+            notify(CatalogLabels::uiError(*_l, error));
+        }
     }
 }
 

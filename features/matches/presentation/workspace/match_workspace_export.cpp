@@ -157,6 +157,9 @@ QFuture<void> MatchWorkspaceState::prepareExportBoard(db::MatchTactic tactic) {
         co_await awaitFuture(detail::firstStreamValue(c, tactics::framePosesProvider(sourceId)));
         co_await awaitFuture(detail::firstStreamValue(c, tactics::placementsProvider(sourceId)));
         co_await awaitFuture(detail::firstStreamValue(c, tactics::arrowsProvider(sourceId)));
+        if (!*alive) {
+            co_return;
+        }
         co_await awaitFuture(waitPaint());
         if (!*alive) {
             co_return;
@@ -232,14 +235,19 @@ QFuture<std::pair<bool, std::int64_t>> MatchWorkspaceState::clipTiming(db::Match
         co_return std::pair<bool, std::int64_t>{false, 0};
     }
     const std::string sourceId = *tactic.sourceTacticId;
+    const auto alive = _alive;
+    auto& container = _deps.container;
     const tactics::BakeResultPtr result = co_await awaitFuture(bakeSource(sourceId));
     if (result) {
         const std::int64_t duration = result->timeline.durationMs();
         co_return std::pair<bool, std::int64_t>{duration > 0, duration};
     }
+    if (!*alive) {
+        co_return std::pair<bool, std::int64_t>{false, 0};
+    }
     tactics::TacticClip clip;
     clip.frames =
-        co_await awaitFuture(detail::firstStreamValue(_deps.container, tactics::framesProvider(sourceId)));
+        co_await awaitFuture(detail::firstStreamValue(container, tactics::framesProvider(sourceId)));
     const std::vector<db::TacticFrame> ordered = clip.orderedFrames();
     if (ordered.size() < 2) {
         co_return std::pair<bool, std::int64_t>{false, 0};
@@ -324,6 +332,10 @@ QFuture<bool> MatchWorkspaceState::encodeTacticVideo(bool animated, std::int64_t
     try {
         co_await awaitFuture(encoder.start(file, first->width, first->height));
         co_await awaitFuture(submit(*first, MatchVideoExport::holdFrames(animated ? 500 : 2000)));
+        if (!*alive) {
+            co_await awaitFuture(encoder.cancel());
+            co_return false;
+        }
         tickExportProgress();
         if (animated) {
             for (const std::int64_t t : MatchVideoExport::motionTimestampsMs(durationMs)) {
@@ -339,6 +351,10 @@ QFuture<bool> MatchWorkspaceState::encodeTacticVideo(bool animated, std::int64_t
                 }
                 if (const std::optional<MatchBoardFrame> frame = captureRgba()) {
                     co_await awaitFuture(submit(*frame, 1));
+                    if (!*alive) {
+                        co_await awaitFuture(encoder.cancel());
+                        co_return false;
+                    }
                 }
                 tickExportProgress();
             }
@@ -350,6 +366,10 @@ QFuture<bool> MatchWorkspaceState::encodeTacticVideo(bool animated, std::int64_t
             }
             if (const std::optional<MatchBoardFrame> last = captureRgba()) {
                 co_await awaitFuture(submit(*last, MatchVideoExport::holdFrames(500)));
+                if (!*alive) {
+                    co_await awaitFuture(encoder.cancel());
+                    co_return false;
+                }
             }
             tickExportProgress();
         }
