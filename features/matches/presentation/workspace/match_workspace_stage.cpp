@@ -204,7 +204,7 @@ QFuture<tactics::BakeResultPtr> MatchWorkspaceState::bakeSource(std::string sour
     const std::optional<db::Tactic> row =
         co_await awaitFuture(detail::firstStreamValue(c, tactics::tacticByIdProvider(sourceTacticId)));
     if (!row || !*alive) {
-        co_return nullptr;
+        co_return tactics::BakeResultPtr{};
     }
     tactics::TacticClip clip;
     clip.frames = co_await awaitFuture(detail::firstStreamValue(c, tactics::framesProvider(sourceTacticId)));
@@ -214,22 +214,33 @@ QFuture<tactics::BakeResultPtr> MatchWorkspaceState::bakeSource(std::string sour
         co_await awaitFuture(detail::firstStreamValue(c, tactics::placementsProvider(sourceTacticId)));
     clip.arrows = co_await awaitFuture(detail::firstStreamValue(c, tactics::arrowsProvider(sourceTacticId)));
     if (!*alive) {
-        co_return nullptr;
+        co_return tactics::BakeResultPtr{};
     }
     clip.sportId = _build.sportId;
-    QPromise<tactics::BakeResultPtr> promise;
-    QFuture<tactics::BakeResultPtr> baked = promise.future();
-    promise.start();
-    _bakes->runNow(documentFor(sourceTacticId, clip),
-                   [promise = std::make_shared<QPromise<tactics::BakeResultPtr>>(std::move(promise))](
-                       tactics::BakeOutcome outcome) {
-                       if (outcome.error) {
-                           promise->setException(outcome.error);
-                       } else {
-                           promise->addResult(outcome.result);
-                       }
-                       promise->finish();
-                   });
+    // A bake the service drops (it was disposed meanwhile) answers nothing rather than no result.
+    struct Answer {
+        QPromise<tactics::BakeResultPtr> promise;
+        bool given = false;
+        ~Answer() {
+            if (!given) {
+                promise.addResult(tactics::BakeResultPtr{});
+                promise.finish();
+            }
+        }
+    };
+    auto answer = std::make_shared<Answer>();
+    QFuture<tactics::BakeResultPtr> baked = answer->promise.future();
+    answer->promise.start();
+    _bakes->runNow(documentFor(sourceTacticId, clip), [answer](tactics::BakeOutcome outcome) {
+        if (outcome.error) {
+            answer->promise.setException(outcome.error);
+        } else {
+            answer->promise.addResult(outcome.result);
+        }
+        answer->promise.finish();
+        answer->given = true;
+    });
+    answer.reset();
     co_return co_await awaitFuture(baked);
 }
 

@@ -152,6 +152,22 @@ TEST_F(WorkspaceExportTest, CapturesShowTheStillBoardWithTheRequestsNamesAndEver
     }
 }
 
+TEST_F(WorkspaceExportTest, AScreenClosedDuringARunAbandonsItAndSharesNothing) {
+    platform::LinuxVideoExport::registerHandler();
+    for (const MatchExportFormat format : {MatchExportFormat::png, MatchExportFormat::mp4}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        state.reset();
+        container.reset();
+        drainEvents();
+        openForExport({MatchExportScope::all, format});
+        QFuture<void> run = state->runExport();
+        state->dispose();
+        EXPECT_TRUE(waitUntil([&] { return run.isFinished(); }, 20000));
+        EXPECT_TRUE(sheet->requests.empty());
+        EXPECT_TRUE(ui->notices.empty());
+    }
+}
+
 TEST_F(WorkspaceExportTest, NothingOnTheStageLeavesTheOverlayOpenWithAMessage) {
     open();
     state->openExport();
