@@ -2,6 +2,22 @@
 
 namespace corvane::matches {
 
+QString MatchPlayerValue::photoPath() const {
+    if (_player.localPhotoPath && !_player.localPhotoPath->empty()) {
+        return QString::fromStdString(*_player.localPhotoPath);
+    }
+    return _player.photoPath ? QString::fromStdString(*_player.photoPath) : QString();
+}
+
+QString MatchPlayerValue::initial() const {
+    const QString name = displayName().trimmed();
+    if (name.isEmpty()) {
+        return QStringLiteral("?");
+    }
+    // A whole character, never half of a surrogate pair.
+    return name.left(name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1).toUpper();
+}
+
 QString MatchPositionValue::categoryId() const {
     return _position ? QString::fromStdString(_position->categoryId) : QString();
 }

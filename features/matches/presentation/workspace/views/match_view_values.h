@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/database/tables/players_table.h"
 #include "core/sports/tactic_taxonomy.h"
 #include "features/matches/domain/match_presentation.h"
 #include "features/matches/presentation/workspace/views/match_export_request.h"
@@ -45,6 +46,39 @@ public:
 
 private:
     std::optional<MatchPresentationPosition> _position;
+};
+
+/// A roster player as the drawer and the replace overlay show them.
+class MatchPlayerValue {
+    Q_GADGET
+    QML_VALUE_TYPE(matchPlayer)
+    Q_PROPERTY(QString id READ id)
+    Q_PROPERTY(QString displayName READ displayName)
+    Q_PROPERTY(bool numbered READ numbered)
+    Q_PROPERTY(int shirtNumber READ shirtNumber)
+    Q_PROPERTY(QString positionCode READ positionCode)
+    Q_PROPERTY(QString photoPath READ photoPath)
+    Q_PROPERTY(QString initial READ initial)
+
+public:
+    MatchPlayerValue() = default;
+    explicit MatchPlayerValue(db::Player player) : _player(std::move(player)) {}
+
+    const db::Player& player() const { return _player; }
+    QString id() const { return QString::fromStdString(_player.id); }
+    QString displayName() const { return QString::fromStdString(_player.displayName); }
+    bool numbered() const { return _player.shirtNumber.has_value(); }
+    int shirtNumber() const { return _player.shirtNumber ? static_cast<int>(*_player.shirtNumber) : 0; }
+    QString positionCode() const { return QString::fromStdString(_player.primaryPositionCode); }
+    /// The copy on this device when there is one, else the synchronised one; empty for none.
+    QString photoPath() const;
+    /// The first character of the name, for the avatar without a photo.
+    QString initial() const;
+
+    bool operator==(const MatchPlayerValue& other) const { return _player == other._player; }
+
+private:
+    db::Player _player{};
 };
 
 /// The match's board index as the overview walks it: the index, the play type of each tactic and the
