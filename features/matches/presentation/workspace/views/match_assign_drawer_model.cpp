@@ -38,15 +38,12 @@ QString MatchAssignSquad::teamName() const {
     return data().teamName ? QString::fromStdString(*data().teamName) : QString();
 }
 
-int MatchAssignRows::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_rows.size());
-}
-
 QVariant MatchAssignRows::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
+    const Row* found = rowAt(index);
+    if (found == nullptr) {
         return {};
     }
-    const Row& row = _rows[static_cast<std::size_t>(index.row())];
+    const Row& row = *found;
     switch (role) {
         case PlayerRole:
             return QVariant::fromValue(MatchPlayerValue(row.player));
@@ -71,21 +68,9 @@ QHash<int, QByteArray> MatchAssignRows::roleNames() const {
 }
 
 void MatchAssignRows::setRows(std::vector<Row> rows) {
-    if (rows == _rows) {
-        return;
+    if (replaceRows(std::move(rows), [](const Row& a, const Row& b) { return a.player.id == b.player.id; })) {
+        Q_EMIT countChanged();
     }
-    const bool sameOrder = rows.size() == _rows.size() &&
-                           std::equal(rows.begin(), rows.end(), _rows.begin(),
-                                      [](const Row& a, const Row& b) { return a.player.id == b.player.id; });
-    if (sameOrder) {
-        _rows = std::move(rows);
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
-        return;
-    }
-    beginResetModel();
-    _rows = std::move(rows);
-    endResetModel();
-    Q_EMIT countChanged();
 }
 
 MatchAssignDrawerModel::MatchAssignDrawerModel(QObject* parent) : QObject(parent), _rows(this) {}

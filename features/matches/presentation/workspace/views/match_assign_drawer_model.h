@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "features/matches/presentation/workspace/views/match_assign_rules.h"
+#include "features/matches/presentation/workspace/views/match_keyed_rows.h"
 #include "features/matches/presentation/workspace/views/match_view_values.h"
 
 namespace corvane::matches {
@@ -56,8 +57,18 @@ private:
     std::shared_ptr<const Data> _data;
 };
 
+struct MatchAssignRow {
+    db::Player player;
+    std::string caption;
+    /// available, current, inAnotherRole.
+    std::string status;
+    bool selected = false;
+    bool enabled = true;
+    bool operator==(const MatchAssignRow&) const = default;
+};
+
 /// The visible players, each with its caption, status and marks.
-class MatchAssignRows : public QAbstractListModel {
+class MatchAssignRows : public MatchKeyedRows<MatchAssignRow> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the assign drawer")
@@ -72,28 +83,15 @@ public:
         SelectedRole,
         EnabledRole,
     };
-    struct Row {
-        db::Player player;
-        std::string caption;
-        /// available, current, inAnotherRole.
-        std::string status;
-        bool selected = false;
-        bool enabled = true;
-        bool operator==(const Row&) const = default;
-    };
+    using Row = MatchAssignRow;
 
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    using MatchKeyedRows::MatchKeyedRows;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return _rows; }
 
 Q_SIGNALS:
     void countChanged();
-
-private:
-    std::vector<Row> _rows;
 };
 
 class MatchAssignDrawerModel : public QObject, public QQmlParserStatus {

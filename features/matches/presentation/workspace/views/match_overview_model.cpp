@@ -16,22 +16,18 @@ std::string overviewTypeOf(const MatchBoardListing& listing, const db::MatchTact
 
 }  // namespace
 
-int MatchOverviewTiles::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(_tiles.size());
-}
-
 QVariant MatchOverviewTiles::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
+    const Tile* tile = rowAt(index);
+    if (tile == nullptr) {
         return {};
     }
-    const Tile& tile = _tiles[static_cast<std::size_t>(index.row())];
     switch (role) {
         case IdRole:
-            return tile.id;
+            return tile->id;
         case LabelRole:
-            return tile.label;
+            return tile->label;
         case SelectedRole:
-            return tile.selected;
+            return tile->selected;
         default:
             return {};
     }
@@ -42,22 +38,9 @@ QHash<int, QByteArray> MatchOverviewTiles::roleNames() const {
 }
 
 void MatchOverviewTiles::setTiles(std::vector<Tile> tiles) {
-    if (tiles == _tiles) {
-        return;
+    if (replaceRows(std::move(tiles), [](const Tile& a, const Tile& b) { return a.id == b.id; })) {
+        Q_EMIT countChanged();
     }
-    const bool sameIds = tiles.size() == _tiles.size() &&
-                         std::equal(tiles.begin(), tiles.end(), _tiles.begin(),
-                                    [](const Tile& a, const Tile& b) { return a.id == b.id; });
-    if (sameIds) {
-        // Only labels or marks changed: the delegates stay.
-        _tiles = std::move(tiles);
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
-        return;
-    }
-    beginResetModel();
-    _tiles = std::move(tiles);
-    endResetModel();
-    Q_EMIT countChanged();
 }
 
 MatchOverviewModel::MatchOverviewModel(QObject* parent)

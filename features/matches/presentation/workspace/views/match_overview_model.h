@@ -12,13 +12,21 @@
 #include <QString>
 #include <vector>
 
+#include "features/matches/presentation/workspace/views/match_keyed_rows.h"
 #include "features/matches/presentation/workspace/views/match_view_values.h"
 #include "shared/l10n/app_strings.h"
 
 namespace corvane::matches {
 
+struct MatchOverviewTile {
+    QString id;
+    QString label;
+    bool selected = false;
+    bool operator==(const MatchOverviewTile&) const = default;
+};
+
 /// Rows of (id, label or name, selected).
-class MatchOverviewTiles : public QAbstractListModel {
+class MatchOverviewTiles : public MatchKeyedRows<MatchOverviewTile> {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the overview")
@@ -26,25 +34,16 @@ class MatchOverviewTiles : public QAbstractListModel {
 
 public:
     enum Role { IdRole = Qt::UserRole + 1, LabelRole, SelectedRole };
-    struct Tile {
-        QString id;
-        QString label;
-        bool selected = false;
-        bool operator==(const Tile&) const = default;
-    };
+    using Tile = MatchOverviewTile;
 
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    using MatchKeyedRows::MatchKeyedRows;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     void setTiles(std::vector<Tile> tiles);
-    const std::vector<Tile>& tiles() const { return _tiles; }
+    const std::vector<Tile>& tiles() const { return rows(); }
 
 Q_SIGNALS:
     void countChanged();
-
-private:
-    std::vector<Tile> _tiles;
 };
 
 class MatchOverviewModel : public QObject, public QQmlParserStatus {

@@ -36,6 +36,9 @@ public:
         kit.theme()->setDark(dark);
     }
 
+    /// No QML warning while the view lived.
+    ~ViewsFixture() { EXPECT_EQ(kit.firstWarning(), ""); }
+
     /// `view` is the QML of the view's type and its bindings, placed filling the window.
     QQuickItem* load(const QByteArray& type, const QByteArray& bindings, const ViewLayout& layout) {
         const QByteArray source =
