@@ -303,7 +303,7 @@ Item {
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 46 - chip.width - 28
+                        width: parent.width - 36 - chip.width - 18 - 3 * parent.spacing
                         Text {
                             width: parent.width
                             text: row.player.displayName
@@ -376,22 +376,22 @@ Item {
             width: parent.width
             height: 40
             spacing: 8
-            Button {
+            MatchChromeButton {
                 id: clearButton
                 objectName: visible ? "match-assign-clear" : ""
                 visible: root.hasCurrent
                 width: visible ? (parent.width - parent.spacing) / 2 : 0
                 height: parent.height
                 text: Catalog.strings.matchesClearPosition
-                palette.buttonText: Theme.error
+                ink: Theme.dark ? Theme.error : "#F87171"
                 onClicked: root.submitted("")
             }
-            Button {
+            MatchChromeButton {
                 objectName: "match-assign-cancel"
                 width: parent.width - (clearButton.visible ? clearButton.width + parent.spacing : 0)
                 height: parent.height
                 text: Catalog.strings.commonCancel
-                flat: true
+                outlined: false
                 onClicked: root.closed()
             }
         }

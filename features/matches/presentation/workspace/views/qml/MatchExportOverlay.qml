@@ -2,7 +2,6 @@
 // components built by a loader, so the linter is told instead.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -181,13 +180,13 @@ Item {
                 font: Theme.labelLarge.font
                 color: Theme.chromeForeground
             }
-            Switch {
+            MatchChromeSwitch {
                 id: toggle
                 objectName: "match-export-switch"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 checked: includeSwitch.value
-                onToggled: root.changed(root.request.withInclude(includeSwitch.include, checked))
+                onToggled: on => root.changed(root.request.withInclude(includeSwitch.include, on))
             }
         }
         component IncludeBlock: Row {
@@ -277,11 +276,11 @@ Item {
                 id: singleColumn
                 width: body.width
                 spacing: 8
-                SectionLabel { width: parent.width; text: Catalog.strings.matchesExportWhat; bottomPadding: 0 }
+                MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportWhat }
                 ScopeRow { width: parent.width }
-                SectionLabel { width: parent.width; text: Catalog.strings.matchesExportFormat; bottomPadding: 0; topPadding: 8 }
+                MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportFormat; topPadding: 8 }
                 FormatRow { width: parent.width }
-                SectionLabel { width: parent.width; text: Catalog.strings.matchesExportInclude; bottomPadding: 0; topPadding: 8 }
+                MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportInclude; topPadding: 8 }
                 IncludeBlock { width: parent.width }
                 SummaryBar { width: parent.width }
             }
@@ -303,9 +302,9 @@ Item {
                     id: leftColumn
                     width: parent.width
                     spacing: 6
-                    SectionLabel { width: parent.width; text: Catalog.strings.matchesExportWhat; bottomPadding: 0 }
+                    MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportWhat }
                     ScopeRow { width: parent.width }
-                    SectionLabel { width: parent.width; text: Catalog.strings.matchesExportFormat; bottomPadding: 0; topPadding: 6 }
+                    MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportFormat; topPadding: 6 }
                     FormatRow { width: parent.width }
                 }
             }
@@ -319,7 +318,7 @@ Item {
                     id: rightColumn
                     width: parent.width
                     spacing: 6
-                    SectionLabel { width: parent.width; text: Catalog.strings.matchesExportInclude; bottomPadding: 0 }
+                    MatchSectionLabel { width: parent.width; text: Catalog.strings.matchesExportInclude }
                     IncludeBlock { width: parent.width }
                     SummaryBar { width: parent.width }
                 }
@@ -334,12 +333,12 @@ Item {
             anchors.right: parent.right
             height: root.phone ? 40 : 48
             spacing: 10
-            Button {
+            MatchChromeButton {
                 objectName: "match-export-cancel"
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height
                 text: Catalog.strings.commonCancel
-                enabled: !root.busy
+                actionable: !root.busy
                 onClicked: root.close()
             }
             AppGradientButton {

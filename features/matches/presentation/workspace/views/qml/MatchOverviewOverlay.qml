@@ -103,10 +103,9 @@ Item {
                     width: list.width
                     spacing: 8
 
-                    SectionLabel {
+                    MatchSectionLabel {
                         width: parent.width
                         text: Catalog.strings.matchesSectionCategory
-                        bottomPadding: 0
                     }
                     Grid {
                         id: categoryGrid
@@ -129,10 +128,9 @@ Item {
                         }
                     }
                     Item { width: 1; height: 8 }
-                    SectionLabel {
+                    MatchSectionLabel {
                         width: parent.width
                         text: Catalog.strings.matchesSectionTactics
-                        bottomPadding: 0
                     }
                     Repeater {
                         model: overview.tactics

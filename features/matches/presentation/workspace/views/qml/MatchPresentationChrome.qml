@@ -261,6 +261,7 @@ Item {
                 objectName: "match-actions-main"
                 visible: !root.phoneChrome || root.phoneLandscape
                 anchors.verticalCenter: parent.verticalCenter
+                pill: root.phoneChrome
                 backdrop: root.backdrop
                 actions: {
                     const list = [navigateAction]
@@ -273,6 +274,7 @@ Item {
                 objectName: "match-actions-share"
                 visible: root.hasSecondGroup && (!root.phoneChrome || root.phoneLandscape)
                 anchors.verticalCenter: parent.verticalCenter
+                pill: root.phoneChrome
                 backdrop: root.backdrop
                 actions: {
                     const list = []
@@ -286,6 +288,7 @@ Item {
                 objectName: "match-actions-view"
                 visible: !root.phoneChrome || root.phoneLandscape
                 anchors.verticalCenter: parent.verticalCenter
+                pill: root.phoneChrome
                 backdrop: root.backdrop
                 actions: root.canShowPreferences ? [preferencesAction, hideAction] : [hideAction]
             }
@@ -295,6 +298,7 @@ Item {
                 key: visible ? "match-navigate" : ""
                 visible: root.phoneChrome && !root.phoneLandscape
                 anchors.verticalCenter: parent.verticalCenter
+                size: 36
                 icon: "grid"
                 tooltip: Catalog.strings.matchesOverview
                 backdrop: root.backdrop
@@ -304,6 +308,7 @@ Item {
                 objectName: "match-actions-share-phone"
                 visible: root.phoneChrome && !root.phoneLandscape && (root.canShare || root.canComment)
                 anchors.verticalCenter: parent.verticalCenter
+                pill: root.phoneChrome
                 backdrop: root.backdrop
                 actions: {
                     const list = []
@@ -316,6 +321,7 @@ Item {
                 key: visible ? "match-overflow" : ""
                 visible: root.phoneChrome && !root.phoneLandscape && root.overflowEntries.length > 0
                 anchors.verticalCenter: parent.verticalCenter
+                size: 36
                 tooltip: Catalog.strings.commonMore
                 entries: root.overflowEntries
                 backdrop: root.backdrop
@@ -325,6 +331,7 @@ Item {
                 key: visible ? "match-hide-ui" : ""
                 visible: root.phoneChrome && !root.phoneLandscape
                 anchors.verticalCenter: parent.verticalCenter
+                size: 36
                 icon: "visibility-off"
                 tooltip: Catalog.strings.matchesHideControls
                 backdrop: root.backdrop
@@ -419,7 +426,8 @@ Item {
                         width: pill.current ? 8 : 6
                         height: pill.current ? 44 : 18
                         radius: width / 2
-                        color: pill.current ? UiKit.playTypeColor(Theme.dark, pill.modelData, false)
+                        // The chrome is dark in both themes: the dark theme's accent reads on it.
+                        color: pill.current ? UiKit.playTypeColor(true, pill.modelData, false)
                                             : Theme.withOpacity(Theme.chromeForeground, 0.28)
                         Behavior on height { NumberAnimation { duration: 120 } }
                         Behavior on color { ColorAnimation { duration: 120 } }
@@ -466,6 +474,7 @@ Item {
 
     // 6. The swipe hints.
     GlassPanel {
+        id: swipeHint
         visible: root.parts.swipeHint
         key: visible ? "match-swipe-hint" : ""
         tint: Theme.chromeBackground
@@ -507,6 +516,7 @@ Item {
         }
     }
     GlassPanel {
+        id: categoryHintPanel
         visible: root.parts.categorySwipeHint
         key: visible ? "match-category-swipe-hint" : ""
         tint: Theme.chromeBackground
@@ -572,13 +582,18 @@ Item {
 
     // 8. The assign hint, informative only.
     GlassPanel {
+        id: assignHint
         visible: root.parts.assignHint
         key: visible ? "match-assign-hint" : ""
+        // Above the swipe hint where the two would overlap (a phone held upright).
+        readonly property Item besideHint: swipeHint.visible ? swipeHint : categoryHintPanel.visible ? categoryHintPanel : null
+        readonly property bool lifted: besideHint !== null && besideHint.x + besideHint.width + 8 > x
         tint: Theme.chromeBackground
         backdrop: root.backdrop
         radius: 14
         x: root.width - root.safeRight - root.margin - width
         y: root.height - root.safeBottom - root.dockExtent - height - (root.phoneChrome ? 8 : 12)
+           - (lifted ? besideHint.height + 8 : 0)
         width: assignRow.implicitWidth + 20
         height: root.phoneChrome ? 30 : 34
         Row {

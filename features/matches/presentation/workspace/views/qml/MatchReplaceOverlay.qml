@@ -2,7 +2,6 @@
 // components built by a loader, so the linter is told instead.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -34,6 +33,8 @@ Item {
     readonly property bool compact: phone
     readonly property real margin: phone ? 12 : 24
     readonly property real gap: phone ? 12 : 24
+    // The scheme's primary on the chrome's dark glass: the accent for marks over the pitch.
+    readonly property color accent: Theme.fieldOverlayAccent
 
     objectName: "match-replace"
 
@@ -100,9 +101,9 @@ Item {
         signal tapped()
         height: scopeRow.implicitHeight + 24
         radius: 14
-        color: chosen ? Theme.withOpacity(Theme.primary, 0.12) : Theme.withOpacity(Theme.chromeForeground, 0.05)
+        color: chosen ? Theme.withOpacity(root.accent, 0.12) : Theme.withOpacity(Theme.chromeForeground, 0.05)
         border.width: chosen ? 1.5 : 1
-        border.color: chosen ? Theme.primary : Theme.outline
+        border.color: chosen ? root.accent : Theme.withOpacity(Theme.chromeForeground, 0.28)
         Accessible.role: Accessible.RadioButton
         Accessible.name: title
         Accessible.checked: chosen
@@ -116,12 +117,12 @@ Item {
                 width: 18; height: 18; radius: 9
                 color: "transparent"
                 border.width: 2
-                border.color: scope.chosen ? Theme.primary : Theme.withOpacity(Theme.chromeForeground, 0.45)
+                border.color: scope.chosen ? root.accent : Theme.withOpacity(Theme.chromeForeground, 0.45)
                 Rectangle {
                     visible: scope.chosen
                     anchors.centerIn: parent
                     width: 8; height: 8; radius: 4
-                    color: Theme.primary
+                    color: root.accent
                 }
             }
             Column {
@@ -154,7 +155,7 @@ Item {
                     width: badgeText.implicitWidth + 16
                     height: 22
                     radius: 11
-                    color: Theme.withOpacity(Theme.primary, 0.22)
+                    color: Theme.withOpacity(root.accent, 0.22)
                     Text {
                         id: badgeText
                         anchors.centerIn: parent
@@ -362,7 +363,7 @@ Item {
             width: parent.width
             height: root.phone ? 40 : 48
             spacing: 12
-            Button {
+            MatchChromeButton {
                 objectName: "match-replace-back"
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
@@ -373,6 +374,8 @@ Item {
                 key: "match-replace-confirm"
                 width: (parent.width - parent.spacing) / 2
                 minimumHeight: parent.height
+                color: root.accent
+                foregroundColor: "#091524"
                 label: root.positionChange ? Catalog.strings.matchesSwapPositions : Catalog.strings.matchesReplacePlayer
                 onActivated: root.confirmed()
             }

@@ -13,7 +13,8 @@ Rectangle {
 
     signal tapped()
 
-    readonly property color accentColor: UiKit.playTypeColor(Theme.dark, playType, false)
+    // The chrome is dark in both themes: the dark theme's accent reads on it.
+    readonly property color accentColor: UiKit.playTypeColor(true, playType, false)
 
     implicitHeight: Math.max(44, label.implicitHeight + 20)
     radius: 12
