@@ -36,7 +36,8 @@ Item {
     readonly property string pageLabel: Catalog.strings.matchesPageSlash(position.index, position.total)
     readonly property bool bare: MatchViewLabels.bareDock(showPager, hasAnimation)
     readonly property bool trackWanted: hasAnimation && MatchViewLabels.hasTrack(totalMs, frameStartsMs.length)
-    readonly property real controlSize: phoneChrome ? 36 : 44
+    // The scheme's primary where it reads on the dark glass, else the accent for marks over the pitch.
+    readonly property color primaryInk: Theme.dark ? Theme.primary : Theme.fieldOverlayAccent
     readonly property real gap: phoneChrome ? 8 : 14
     // The width of everything but the track, to know what the track may take.
     readonly property real fixedWidth: panel.leftPadding + panel.rightPadding + pager.width
@@ -148,7 +149,7 @@ Item {
                 pauseTooltip: Catalog.strings.matchesPauseTactic
                 previousTooltip: Catalog.strings.matchesStepPrevious
                 nextTooltip: Catalog.strings.matchesStepNext
-                playButtonColor: Theme.primary
+                playButtonColor: root.primaryInk
                 onPlayPauseRequested: root.togglePlay()
                 onPreviousRequested: root.stepPrevious()
                 onNextRequested: root.stepNext()
@@ -204,8 +205,8 @@ Item {
                 size: root.phoneChrome ? 32 : 40
                 iconSize: 20
                 selected: root.loop
-                selectedBorderColor: Theme.primary
-                fill: root.loop ? Theme.primary : null
+                selectedBorderColor: root.primaryInk
+                fill: root.loop ? root.primaryInk : null
                 tooltip: Catalog.strings.tacticsLoopAnimation
                 onActivated: root.toggleLoop()
             }

@@ -147,3 +147,29 @@ TEST(MatchExportOverlay, WhileBusyTheWayOutIsShutAndTheButtonShowsProgress) {
 
 }  // namespace
 }  // namespace corvane::matches
+
+namespace corvane::matches {
+namespace {
+
+TEST(MatchExportCaption, DrawsNothingWithoutLinesAndTheLastOfSeveralLarger) {
+    for (const auto& layout : {testing::kDesktop, testing::kPhoneLandscape}) {
+        SCOPED_TRACE(layout.name);
+        testing::ViewsFixture f;
+        ASSERT_NE(f.load("MatchExportCaption", "", layout), nullptr) << f.kit.error;
+        EXPECT_FALSE(f.view->isVisible());
+        f.set("lines", QStringList{"CORNER · 2 of 5", "Near-post flick"});
+        EXPECT_TRUE(f.view->isVisible());
+        QQuickItem* eyebrow = f.shown("match-export-caption-line-0");
+        QQuickItem* title = f.shown("match-export-caption-line-1");
+        ASSERT_NE(eyebrow, nullptr);
+        ASSERT_NE(title, nullptr);
+        EXPECT_GT(title->property("font").value<QFont>().pixelSize(),
+                  eyebrow->property("font").value<QFont>().pixelSize());
+        f.set("lines", QStringList{"Near-post flick"});
+        EXPECT_FALSE(f.shown("match-export-caption-line-0")->property("title").toBool())
+            << "one line: no title style";
+    }
+}
+
+}  // namespace
+}  // namespace corvane::matches

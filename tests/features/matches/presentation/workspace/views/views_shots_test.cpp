@@ -21,7 +21,8 @@ using testing::ViewsFixture;
 // Screenshots of every view, light and dark, at the three layouts: only with CORVANE_SHOTS_DIR set
 // (run under xvfb-run with QT_QPA_PLATFORM=xcb, so that the glass is blurred).
 
-db::Player shotPlayer(const std::string& id, const std::string& name, int number, const std::string& position) {
+db::Player shotPlayer(const std::string& id, const std::string& name, int number,
+                      const std::string& position) {
     db::Player player{};
     player.id = id;
     player.teamId = "club";
@@ -59,10 +60,11 @@ db::Tactic shotLibraryTactic(const std::string& id, const std::string& name, con
 }
 
 QByteArray layoutOf(const ViewLayout& layout, bool withDesktop = true) {
-    return QByteArray(" widthClass: \"") + layout.widthClass + "\"\n phoneLandscape: " +
-           (layout.phoneLandscape ? "true" : "false") + "\n" +
-           (withDesktop ? QByteArray(" desktopPlatform: ") + (layout.desktopPlatform ? "true" : "false") + "\n"
-                        : QByteArray());
+    return QByteArray(" widthClass: \"") + layout.widthClass +
+           "\"\n phoneLandscape: " + (layout.phoneLandscape ? "true" : "false") + "\n" +
+           (withDesktop
+                ? QByteArray(" desktopPlatform: ") + (layout.desktopPlatform ? "true" : "false") + "\n"
+                : QByteArray());
 }
 
 class WorkspaceViewShots : public ::testing::TestWithParam<std::tuple<ViewLayout, bool>> {};
@@ -81,35 +83,39 @@ TEST_P(WorkspaceViewShots, EveryViewAtEachLayout) {
                                              .total = 5};
     {
         ViewsFixture f(dark);
-        ASSERT_NE(f.load("MatchPresentationChrome",
-                         " hasAnimation: true\n totalMs: 12000\n elapsedMs: 4200\n frameStartsMs: [0, 3000, 6000]\n"
-                         " showTypeRail: true\n canAddTactics: true\n canRemoveTactic: true\n canDeleteMatch: true\n"
-                         " canExport: true\n canShare: true\n canComment: true\n unreadComments: 2\n"
-                         " showAssignHint: true\n showSwipeHint: true\n hasNextTactic: true\n hasNextType: true\n"
-                         " hasOurTeam: true\n ourTeamName: \"North Shore Rovers\"\n",
-                         layout),
-                  nullptr)
+        ASSERT_NE(
+            f.load(
+                "MatchPresentationChrome",
+                " hasAnimation: true\n totalMs: 12000\n elapsedMs: 4200\n frameStartsMs: [0, 3000, 6000]\n"
+                " showTypeRail: true\n canAddTactics: true\n canRemoveTactic: true\n canDeleteMatch: true\n"
+                " canExport: true\n canShare: true\n canComment: true\n unreadComments: 2\n"
+                " showAssignHint: true\n showSwipeHint: true\n hasNextTactic: true\n hasNextType: true\n"
+                " hasOurTeam: true\n ourTeamName: \"North Shore Rovers\"\n",
+                layout),
+            nullptr)
             << f.kit.error;
         f.set("position", QVariant::fromValue(MatchPositionValue(position)));
         f.shoot("chrome" + suffix);
     }
     {
         ViewsFixture f(dark);
-        ASSERT_NE(f.load("MatchCategoryCover", " label: \"Corners\"\n supporting: \"3 tactics\"\n", layout), nullptr);
+        ASSERT_NE(f.load("MatchCategoryCover", " label: \"Corners\"\n supporting: \"3 tactics\"\n", layout),
+                  nullptr);
         f.shoot("cover" + suffix);
     }
     {
         ViewsFixture f(dark);
-        ASSERT_NE(f.load("MatchOverviewOverlay", layoutOf(layout) + " currentTacticId: \"t2\"\n", layout), nullptr);
+        ASSERT_NE(f.load("MatchOverviewOverlay", layoutOf(layout) + " currentTacticId: \"t2\"\n", layout),
+                  nullptr);
         const sports::TacticTaxonomy taxonomy = sports::SportRegistry::require("football").taxonomy();
         const std::vector<db::MatchTactic> tactics{shotTactic("t1", "Build from the back", "open_play"),
                                                    shotTactic("t2", "Near-post flick", "corners"),
                                                    shotTactic("t3", "Short corner", "corners")};
-        f.set("listing", QVariant::fromValue(MatchBoardListing(
-                             MatchTacticIndex::from(
-                                 tactics, [](const db::MatchTactic& t) { return std::optional(t.category); },
-                                 taxonomy),
-                             [](const db::MatchTactic&) { return std::optional<std::string>("attack"); }, taxonomy)));
+        f.set("listing",
+              QVariant::fromValue(MatchBoardListing(
+                  MatchTacticIndex::from(
+                      tactics, [](const db::MatchTactic& t) { return std::optional(t.category); }, taxonomy),
+                  [](const db::MatchTactic&) { return std::optional<std::string>("attack"); }, taxonomy)));
         QMetaObject::invokeMethod(f.view->property("model").value<QObject*>(), "open");
         f.shoot("overview" + suffix);
     }
@@ -121,18 +127,20 @@ TEST_P(WorkspaceViewShots, EveryViewAtEachLayout) {
         data.assignedPlayerIds = {"p1", "p4"};
         data.currentPlayer = data.players.front();
         data.teamName = "North Shore Rovers";
-        f.kit.engine().rootContext()->setContextProperty("shotSquad",
-                                                         QVariant::fromValue(MatchAssignSquad(std::move(data))));
-        ASSERT_NE(f.load("MatchAssignDrawer", layoutOf(layout, false) + " squad: shotSquad\n", layout), nullptr);
+        f.kit.engine().rootContext()->setContextProperty(
+            "shotSquad", QVariant::fromValue(MatchAssignSquad(std::move(data))));
+        ASSERT_NE(f.load("MatchAssignDrawer", layoutOf(layout, false) + " squad: shotSquad\n", layout),
+                  nullptr);
         f.shoot("assign" + suffix);
     }
     {
         ViewsFixture f(dark);
-        ASSERT_NE(f.load("MatchReplaceOverlay",
-                         layoutOf(layout, false) +
-                             " kind: \"positionChange\"\n tacticName: \"Near-post flick\"\n affectedCount: 3\n",
-                         layout),
-                  nullptr);
+        ASSERT_NE(
+            f.load("MatchReplaceOverlay",
+                   layoutOf(layout, false) +
+                       " kind: \"positionChange\"\n tacticName: \"Near-post flick\"\n affectedCount: 3\n",
+                   layout),
+            nullptr);
         f.set("outgoing", QVariant::fromValue(MatchPlayerValue(shotPlayer("p1", "Nia Stone", 9, "ST"))));
         f.set("incoming", QVariant::fromValue(MatchPlayerValue(shotPlayer("p2", "Omar Vale", 6, "CM"))));
         f.shoot("replace" + suffix);
@@ -147,10 +155,11 @@ TEST_P(WorkspaceViewShots, EveryViewAtEachLayout) {
         data.library.taxonomy = sports::SportRegistry::require("football").taxonomy();
         data.now = time::fromEpochMilliseconds(1'700'000'000'000);
         data.addedSourceIds = {"l2"};
-        f.kit.engine().rootContext()->setContextProperty("shotLibrary",
-                                                         QVariant::fromValue(MatchCatalogSource(std::move(data))));
+        f.kit.engine().rootContext()->setContextProperty(
+            "shotLibrary", QVariant::fromValue(MatchCatalogSource(std::move(data))));
         ASSERT_NE(f.load("MatchCatalogPicker", layoutOf(layout) + " source: shotLibrary\n", layout), nullptr);
-        QMetaObject::invokeMethod(f.view->property("model").value<QObject*>(), "toggle", Q_ARG(QString, "l1"));
+        QMetaObject::invokeMethod(f.view->property("model").value<QObject*>(), "toggle",
+                                  Q_ARG(QString, "l1"));
         f.shoot("catalog" + suffix);
     }
     {
