@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QPromise>
 
+#include "core/time/clock.h"
+#include "features/tactics/domain/library/tactic_catalog.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 
 namespace corvane::matches {
@@ -125,6 +127,7 @@ void MatchWorkspaceScreenModel::onRebuilt() {
         v.playType = qtText(b.position->playType);
     }
     v.currentTacticLabel = b.shown ? qtText(b.shown->name) : QString();
+    v.tacticId = b.shown ? qtText(b.shown->id) : QString();
     v.sourceTacticId = b.shown && b.shown->sourceTacticId ? qtText(*b.shown->sourceTacticId) : QString();
     v.tacticCount = b.index.tacticCount();
     v.categoryCount = static_cast<int>(b.index.categories().size());
@@ -159,7 +162,156 @@ void MatchWorkspaceScreenModel::onRebuilt() {
         _shownRequest = s.exportRequest();
         Q_EMIT exportRequestChanged();
     }
+    updateViewValues();
     applyCanvas();
+}
+
+void MatchWorkspaceScreenModel::updateViewValues() {
+    const MatchWorkspaceState& s = *_state;
+    const MatchWorkspaceBuild& b = s.build();
+    if (MatchPositionValue position(b.position); !(position == _position)) {
+        _position = std::move(position);
+        Q_EMIT positionChanged();
+    }
+    // The listing, with a play-type lookup of its own, only when what it shows changed.
+    const std::optional<std::string> sourceType = b.source ? std::optional(b.source->playType) : std::nullopt;
+    if (b.tactics != _listingTactics || b.playTypes != _listingTypes || sourceType != _listingSourceType) {
+        _listingTactics = b.tactics;
+        _listingTypes = b.playTypes;
+        _listingSourceType = sourceType;
+        const std::optional<std::string> shownSource = b.shown ? b.shown->sourceTacticId : std::nullopt;
+        PlayTypeOf typeOf = [types = b.playTypes, shownSource, sourceType](const db::MatchTactic& tactic) {
+            std::optional<std::string> stored;
+            if (tactic.sourceTacticId) {
+                if (const auto found = types.find(*tactic.sourceTacticId); found != types.end()) {
+                    stored = found->second;
+                } else if (tactic.sourceTacticId == shownSource) {
+                    stored = sourceType;
+                }
+            } else {
+                stored = sourceType;
+            }
+            return std::optional(tactics::TacticCatalog::normalizeType(
+                stored ? std::optional<std::string_view>(*stored) : std::nullopt));
+        };
+        _listing = MatchBoardListing(b.index, std::move(typeOf), b.taxonomy);
+        Q_EMIT listingChanged();
+    }
+    QStringList captions;
+    for (const std::string& line : b.captions) {
+        captions.push_back(qtText(line));
+    }
+    if (captions != _captionLines) {
+        _captionLines = std::move(captions);
+        Q_EMIT captionLinesChanged();
+    }
+    // The drawer's squad: the roster of the slot's side, who stands in the tactic and in the slot.
+    std::optional<MatchAssignSquad::Data> squad;
+    if (const auto& slot = s.assignSlot()) {
+        MatchAssignSquad::Data data;
+        data.opposition = slot->side == "opposition";
+        data.players = data.opposition ? b.opponentRoster : b.ownRoster;
+        data.assignedPlayerIds = b.assignedPlayerIds;
+        if (const auto assignment = b.assignmentsBySlot.find(slot->id);
+            assignment != b.assignmentsBySlot.end()) {
+            const auto player = std::find_if(b.players.begin(), b.players.end(), [&](const db::Player& p) {
+                return p.id == assignment->second.playerId;
+            });
+            if (player != b.players.end()) {
+                data.currentPlayer = *player;
+            }
+        }
+        const std::optional<db::Team>& team = data.opposition ? b.opponent : b.ownTeam;
+        data.teamName = team ? std::optional(team->name) : std::nullopt;
+        squad = std::move(data);
+    }
+    const auto sameSquad = [](const MatchAssignSquad::Data& a, const MatchAssignSquad::Data& z) {
+        return a.opposition == z.opposition && a.players == z.players &&
+               a.assignedPlayerIds == z.assignedPlayerIds && a.currentPlayer == z.currentPlayer &&
+               a.teamName == z.teamName;
+    };
+    if (squad.has_value() != _squadData.has_value() || (squad && !sameSquad(*squad, *_squadData))) {
+        _squadData = squad;
+        _squad = squad ? MatchAssignSquad(*squad) : MatchAssignSquad();
+        Q_EMIT squadChanged();
+    }
+    const auto sameDraft = [](const std::optional<MatchReplaceDraft>& a,
+                              const std::optional<MatchReplaceDraft>& z) {
+        return a.has_value() == z.has_value() &&
+               (!a || (a->slot.id == z->slot.id && a->outgoing == z->outgoing && a->incoming == z->incoming &&
+                       a->kind == z->kind && a->wholeMatch == z->wholeMatch));
+    };
+    const int affected = s.affectedReplaceCount();
+    if (!sameDraft(s.replaceDraft(), _shownDraft) || affected != _shownAffected) {
+        _shownDraft = s.replaceDraft();
+        _shownAffected = affected;
+        Q_EMIT replaceChanged();
+    }
+    // The picker's source while it is open.
+    std::optional<tactics::TacticLibraryInput> catalog;
+    if (s.catalogOpen()) {
+        catalog = b.catalog;
+    }
+    const auto sameLibrary = [](const tactics::TacticLibraryInput& a, const tactics::TacticLibraryInput& z) {
+        return a.tactics == z.tactics && a.placementsByTactic == z.placementsByTactic &&
+               a.usageCounts == z.usageCounts && a.favoriteIds == z.favoriteIds && a.views == z.views &&
+               a.workspaceSportId == z.workspaceSportId;
+    };
+    if (catalog.has_value() != _catalogInput.has_value() ||
+        (catalog && !sameLibrary(*catalog, *_catalogInput))) {
+        _catalogInput = catalog;
+        if (catalog) {
+            tactics::TacticPreviewKits kits;
+            kits.own = b.kitLooks.main;
+            kits.ownGoalkeeper = b.kitLooks.goalkeeper;
+            kits.opponent = b.kitLooks.opposition;
+            kits.opponentGoalkeeper = b.kitLooks.oppositionGoalkeeper;
+            _catalogSource = MatchCatalogSource(
+                {*catalog, SystemClock::shared()->now(), MatchPresentation::addedSourceIds(b.tactics), kits});
+        } else {
+            _catalogSource = MatchCatalogSource();
+        }
+        Q_EMIT catalogSourceChanged();
+    }
+}
+
+QString MatchWorkspaceScreenModel::replaceKind() const {
+    const auto& draft = _state->replaceDraft();
+    return draft && draft->kind == MatchReplaceKind::positionChange ? QStringLiteral("positionChange")
+                                                                    : QStringLiteral("substitution");
+}
+
+MatchPlayerValue MatchWorkspaceScreenModel::replaceOutgoing() const {
+    const auto& draft = _state->replaceDraft();
+    return draft ? MatchPlayerValue(draft->outgoing) : MatchPlayerValue();
+}
+
+MatchPlayerValue MatchWorkspaceScreenModel::replaceIncoming() const {
+    const auto& draft = _state->replaceDraft();
+    return draft ? MatchPlayerValue(draft->incoming) : MatchPlayerValue();
+}
+
+bool MatchWorkspaceScreenModel::replaceWholeMatch() const {
+    const auto& draft = _state->replaceDraft();
+    return draft && draft->wholeMatch;
+}
+
+int MatchWorkspaceScreenModel::replaceAffectedCount() const {
+    return _shownAffected;
+}
+
+void MatchWorkspaceScreenModel::changeExportRequest(const QVariant& request) {
+    if (request.canConvert<MatchExportRequestValue>()) {
+        _state->setExportRequest(request.value<MatchExportRequestValue>().request());
+    }
+}
+
+void MatchWorkspaceScreenModel::addCatalogTactics(const QVariant& tacticIds) {
+    std::vector<std::string> ids;
+    for (const QString& id : tacticIds.toStringList()) {
+        ids.push_back(id.toStdString());
+    }
+    run(_state->addFromCatalogIds(ids));
 }
 
 void MatchWorkspaceScreenModel::applyCanvas() {

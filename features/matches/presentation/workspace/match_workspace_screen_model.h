@@ -16,6 +16,9 @@
 #include <string>
 
 #include "features/matches/presentation/workspace/match_workspace_state.h"
+#include "features/matches/presentation/workspace/views/match_assign_drawer_model.h"
+#include "features/matches/presentation/workspace/views/match_catalog_picker_model.h"
+#include "features/matches/presentation/workspace/views/match_view_values.h"
 
 namespace corvane::matches {
 
@@ -43,6 +46,7 @@ struct MatchWorkspaceView {
     Q_PROPERTY(QString playType MEMBER playType)
     Q_PROPERTY(QString currentTacticLabel MEMBER currentTacticLabel)
     Q_PROPERTY(QString sourceTacticId MEMBER sourceTacticId)
+    Q_PROPERTY(QString tacticId MEMBER tacticId)
     Q_PROPERTY(int tacticCount MEMBER tacticCount)
     Q_PROPERTY(int categoryCount MEMBER categoryCount)
     Q_PROPERTY(bool canEdit MEMBER canEdit)
@@ -90,6 +94,8 @@ public:
     QString currentTacticLabel;
     /// The shown tactic's library tactic, whose look the preferences panel edits.
     QString sourceTacticId;
+    /// The shown tactic's id; empty without one.
+    QString tacticId;
     int tacticCount = 0;
     int categoryCount = 0;
     bool canEdit = false;
@@ -122,6 +128,19 @@ class MatchWorkspaceScreenModel : public QObject {
     Q_PROPERTY(corvane::matches::MatchWorkspaceView view READ view NOTIFY viewChanged)
     Q_PROPERTY(QString exportFormat READ exportFormat NOTIFY exportRequestChanged)
     Q_PROPERTY(QString exportScope READ exportScope NOTIFY exportRequestChanged)
+    Q_PROPERTY(corvane::matches::MatchExportRequestValue exportRequest READ exportRequestValue NOTIFY
+                   exportRequestChanged)
+    Q_PROPERTY(corvane::matches::MatchPositionValue position READ position NOTIFY positionChanged)
+    Q_PROPERTY(corvane::matches::MatchBoardListing listing READ listing NOTIFY listingChanged)
+    Q_PROPERTY(QStringList captionLines READ captionLines NOTIFY captionLinesChanged)
+    Q_PROPERTY(corvane::matches::MatchAssignSquad squad READ squad NOTIFY squadChanged)
+    Q_PROPERTY(QString replaceKind READ replaceKind NOTIFY replaceChanged)
+    Q_PROPERTY(corvane::matches::MatchPlayerValue replaceOutgoing READ replaceOutgoing NOTIFY replaceChanged)
+    Q_PROPERTY(corvane::matches::MatchPlayerValue replaceIncoming READ replaceIncoming NOTIFY replaceChanged)
+    Q_PROPERTY(bool replaceWholeMatch READ replaceWholeMatch NOTIFY replaceChanged)
+    Q_PROPERTY(int replaceAffectedCount READ replaceAffectedCount NOTIFY replaceChanged)
+    Q_PROPERTY(
+        corvane::matches::MatchCatalogSource catalogSource READ catalogSource NOTIFY catalogSourceChanged)
 
 public:
     struct Navigation {
@@ -137,6 +156,19 @@ public:
     const MatchWorkspaceView& view() const { return _view; }
     QString exportFormat() const;
     QString exportScope() const;
+    MatchExportRequestValue exportRequestValue() const {
+        return MatchExportRequestValue(_state->exportRequest());
+    }
+    const MatchPositionValue& position() const { return _position; }
+    const MatchBoardListing& listing() const { return _listing; }
+    const QStringList& captionLines() const { return _captionLines; }
+    const MatchAssignSquad& squad() const { return _squad; }
+    QString replaceKind() const;
+    MatchPlayerValue replaceOutgoing() const;
+    MatchPlayerValue replaceIncoming() const;
+    bool replaceWholeMatch() const;
+    int replaceAffectedCount() const;
+    const MatchCatalogSource& catalogSource() const { return _catalogSource; }
 
     /// The board canvas of the screen; the model gives it the stage's inputs on every rebuild.
     Q_INVOKABLE void attachCanvas(QQuickItem* canvas);
@@ -173,6 +205,10 @@ public:
     /// "png", "pdf" or "mp4"; "current" or "all".
     Q_INVOKABLE void setExportFormat(const QString& format);
     Q_INVOKABLE void setExportScope(const QString& scope);
+    /// The export overlay's new request (a `matchExportRequest`).
+    Q_INVOKABLE void changeExportRequest(const QVariant& request);
+    /// The catalog picker's chosen tactic ids, in its order.
+    Q_INVOKABLE void addCatalogTactics(const QVariant& tacticIds);
     Q_INVOKABLE void startExport();
     Q_INVOKABLE void closeAssignDrawer();
     /// An empty id clears the slot.
@@ -190,6 +226,12 @@ public:
 Q_SIGNALS:
     void viewChanged();
     void exportRequestChanged();
+    void positionChanged();
+    void listingChanged();
+    void captionLinesChanged();
+    void squadChanged();
+    void replaceChanged();
+    void catalogSourceChanged();
     void notified(const QString& text);
     void confirmRequested(const QString& title, const QString& message, const QString& cancelLabel,
                           const QString& confirmLabel);
@@ -198,6 +240,7 @@ private:
     class Ui;
 
     void onRebuilt();
+    void updateViewValues();
     void applyCanvas();
     void run(QFuture<void> operation);
 
@@ -206,6 +249,19 @@ private:
     std::unique_ptr<MatchWorkspaceState> _state;
     MatchWorkspaceView _view;
     MatchExportRequest _shownRequest;
+    MatchPositionValue _position;
+    MatchBoardListing _listing;
+    /// What the listing was made of: a new one only when these change.
+    std::vector<db::MatchTactic> _listingTactics;
+    std::unordered_map<std::string, std::optional<std::string>> _listingTypes;
+    std::optional<std::string> _listingSourceType;
+    QStringList _captionLines;
+    MatchAssignSquad _squad;
+    std::optional<MatchAssignSquad::Data> _squadData;
+    std::optional<MatchReplaceDraft> _shownDraft;
+    int _shownAffected = 0;
+    MatchCatalogSource _catalogSource;
+    std::optional<tactics::TacticLibraryInput> _catalogInput;
     QPointer<QQuickItem> _canvas;
 };
 

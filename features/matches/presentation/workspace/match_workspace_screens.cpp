@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "features/matches/presentation/workspace/views/match_view_labels.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the module's type registrar; the module has no plugin.
@@ -30,6 +31,7 @@ void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& contain
     static const bool registered = [] {
         widgets::registerUiKitQmlTypes();
         qml_register_types_Corvane_Canvas();
+        registerMatchWorkspaceViews();
         qml_register_types_Corvane_Matches_Workspace();
         return true;
     }();

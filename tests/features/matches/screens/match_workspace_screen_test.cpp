@@ -144,23 +144,28 @@ TEST_F(WorkspaceScreenTest, PresentsTheBoardAndRunsAnExportAtEverySize) {
         show(size);
         ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().title == "Near post"; }));
         EXPECT_NE(visible("match-board-canvas"), nullptr);
-        EXPECT_NE(visible("match-chrome"), nullptr);
-        EXPECT_EQ(visible("match-export-overlay"), nullptr);
+        EXPECT_NE(visible("match-presentation-chrome"), nullptr);
+        EXPECT_EQ(visible("match-export-panel"), nullptr);
         shoot(std::string("workspace-board-") + size.label);
 
-        click("match-chrome-export");
-        ASSERT_TRUE(waitUntil([&] { return visible("match-export-overlay") != nullptr; }));
-        EXPECT_NE(visible("match-chrome"), nullptr) << "the chrome stays up while the overlay is open";
+        // The desktop chrome offers export as an action; the phones' in their overflow menu.
+        if (size.platform == TargetPlatform::gnuLinux) {
+            click("match-export");
+        } else {
+            model().openExport();
+        }
+        ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") != nullptr; }));
+        EXPECT_TRUE(model().view().chromeVisible) << "the chrome stays up while the overlay is open";
         click("match-export-format-png");
         ASSERT_TRUE(waitUntil([&] { return model().exportFormat() == QLatin1String("png"); }));
         shoot(std::string("workspace-export-") + size.label);
 
         click("match-export-confirm");
         ASSERT_TRUE(waitUntil([&] { return model().view().exporting; }));
-        EXPECT_EQ(visible("match-chrome"), nullptr) << "no chrome while capturing";
+        EXPECT_EQ(visible("match-presentation-chrome"), nullptr) << "no chrome while capturing";
         shoot(std::string("workspace-exporting-") + size.label);
         ASSERT_TRUE(waitUntil([&] { return !sheet->requests.empty(); }, 20000));
-        ASSERT_TRUE(waitUntil([&] { return visible("match-export-overlay") == nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") == nullptr; }));
         EXPECT_EQ(sheet->requests.front().size(), 1);
         EXPECT_TRUE(sheet->requests.front().front().endsWith(QLatin1String("near-post.png")));
     }

@@ -5,6 +5,7 @@ import Corvane.Theme
 import Corvane.L10n
 import Corvane.Canvas
 import Corvane.Matches.Workspace
+import Corvane.Matches.Workspace.Views
 
 // The match workspace at "/matches/:id": the gates (loading, unavailable), then the board filling
 // the screen with the layers over it, bottom to top: chrome, cover, assign drawer, replace overlay,
@@ -77,14 +78,17 @@ Item {
         anchors.fill: parent
         visible: screen.view.page === 4
 
-        // 1. The board: taps reveal the chrome; no input while an overlay is open or a capture runs.
-        Item {
+        // 1. The board inside the swipe detector: taps reveal the chrome; no input while an overlay
+        // is open or a capture runs.
+        MatchBoardSwipes {
             id: board
             objectName: "match-board"
             anchors.fill: parent
             enabled: !screen.view.inputBlocked
             onWidthChanged: screen.model.setBoardSize(width, height)
             onHeightChanged: screen.model.setBoardSize(width, height)
+            onHorizontal: (step) => screen.model.swipeHorizontal(step)
+            onVertical: (step) => screen.model.swipeVertical(step)
 
             FieldCanvas {
                 id: canvas
@@ -98,74 +102,127 @@ Item {
             TapHandler {
                 onTapped: screen.model.revealChrome()
             }
+            // The caption box while a capture prepares a board (the capture paints its own).
+            MatchExportCaption {
+                anchors.fill: parent
+                lines: screen.model.captionLines
+                backdrop: canvas
+            }
         }
 
         // 2. The chrome, left out while capturing.
-        Item {
-            objectName: "match-chrome"
+        MatchPresentationChrome {
             anchors.fill: parent
-            visible: screen.view.chromeVisible && !screen.view.capturing
-            Row {
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 16
-                spacing: 12
-                Button {
-                    objectName: "match-chrome-back"
-                    text: Catalog.strings.commonBack
-                    onClicked: screen.model.back()
-                }
-                Label {
-                    objectName: "match-chrome-title"
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    text: screen.view.title
-                    color: "white"
-                    font: Theme.titleMedium.font
-                }
-            }
-            Button {
-                objectName: "match-chrome-export"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 16
-                visible: screen.view.tacticCount > 0
-                text: Catalog.strings.matchesExportTactics
-                onClicked: screen.model.openExport()
-            }
+            visible: !screen.view.capturing
+            shown: screen.view.chromeVisible
+            position: screen.model.position
+            showAssignHint: screen.view.canEdit
+            viewOnly: screen.view.viewOnly
+            showSwipeHint: screen.view.showSwipeHint
+            showTypeRail: screen.view.showTypeRail
+            canAddTactics: screen.view.canEdit
+            canRemoveTactic: screen.view.canEdit && screen.view.hasTactic
+            canDeleteMatch: screen.view.canEdit
+            canExport: screen.view.tacticCount > 0
+            canShare: screen.view.canShare
+            canComment: screen.view.canComment
+            unreadComments: screen.view.unreadComments
+            canShowPreferences: screen.view.sourceTacticId !== ""
+            preferencesOpen: screen.view.preferencesShown
+            hasPreviousTactic: screen.view.hasPreviousTactic
+            hasNextTactic: screen.view.hasNextTactic
+            hasPreviousType: screen.view.hasPreviousType
+            hasNextType: screen.view.hasNextType
+            hasAnimation: screen.view.hasAnimation
+            playing: screen.view.playing
+            elapsedMs: screen.view.elapsedMs
+            totalMs: screen.view.totalMs
+            frameStartsMs: screen.view.frameStartsMs
+            loop: screen.view.loop
+            hasOurTeam: screen.view.ourTeam !== ""
+            ourTeamName: screen.view.ourTeam
+            backdrop: canvas
+            onBack: screen.model.back()
+            onOverview: screen.model.openOverview()
+            onAddTactics: screen.model.openCatalog()
+            onRemoveTactic: screen.model.removeShownTactic()
+            onDeleteMatch: screen.model.deleteMatch()
+            onExportTactics: screen.model.openExport()
+            onShare: screen.model.share()
+            onComments: screen.model.openComments()
+            onHide: screen.model.hideChrome()
+            onPreferences: screen.model.togglePreferences()
+            onPreviousTactic: screen.model.previousTactic()
+            onNextTactic: screen.model.nextTactic()
+            onPreviousType: screen.model.previousType()
+            onNextType: screen.model.nextType()
+            onSelectPlayType: (playType) => screen.model.selectPlayType(playType)
+            onDismissSwipeHint: screen.model.dismissSwipeHint()
+            onTogglePlay: screen.model.togglePlay()
+            onStepPrevious: screen.model.stepPrevious()
+            onStepNext: screen.model.stepNext()
+            onToggleLoop: screen.model.toggleLoop()
+            onSeek: (ms) => screen.model.seek(ms)
+            onSnapToFrame: (ms) => screen.model.snapToFrame(ms)
         }
 
         // 3. The cover: takes input only while a label is shown.
-        Rectangle {
-            objectName: "match-category-cover"
+        MatchCoverLayer {
             anchors.fill: parent
-            visible: screen.view.coverLabel !== ""
-            color: Qt.rgba(0, 0, 0, 0.55)
-            Column {
-                anchors.centerIn: parent
-                spacing: 6
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    textFormat: Text.PlainText
-                    text: screen.view.coverLabel
-                    color: "white"
-                    font: Theme.headlineMedium.font
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    textFormat: Text.PlainText
-                    text: screen.view.coverSupporting
-                    color: "white"
-                }
-            }
-            TapHandler { onTapped: screen.model.dismissCover() }
+            label: screen.view.coverLabel
+            supporting: screen.view.coverSupporting
+            onDismissed: screen.model.dismissCover()
         }
 
         // 4-9. The overlays, each over the whole screen while open.
-        Item { objectName: "match-assign-drawer"; anchors.fill: parent; visible: screen.view.assignOpen }
-        Item { objectName: "match-replace-overlay"; anchors.fill: parent; visible: screen.view.replaceOpen }
-        Item { objectName: "match-overview-overlay"; anchors.fill: parent; visible: screen.view.overviewOpen }
-        Item { objectName: "match-catalog-picker"; anchors.fill: parent; visible: screen.view.catalogOpen }
+        Loader {
+            objectName: "match-assign-layer"
+            anchors.fill: parent
+            active: screen.view.assignOpen
+            sourceComponent: MatchAssignDrawer {
+                    squad: screen.model.squad
+                onClosed: screen.model.closeAssignDrawer()
+                onSubmitted: (playerId) => screen.model.submitAssign(playerId)
+            }
+        }
+        Loader {
+            objectName: "match-replace-layer"
+            anchors.fill: parent
+            active: screen.view.replaceOpen
+            sourceComponent: MatchReplaceOverlay {
+                    kind: screen.model.replaceKind
+                outgoing: screen.model.replaceOutgoing
+                incoming: screen.model.replaceIncoming
+                tacticName: screen.view.currentTacticLabel
+                affectedCount: screen.model.replaceAffectedCount
+                wholeMatch: screen.model.replaceWholeMatch
+                onScopeChanged: (wholeMatch) => screen.model.setReplaceWholeMatch(wholeMatch)
+                onCancelled: screen.model.replaceBack()
+                onConfirmed: screen.model.confirmReplace()
+            }
+        }
+        Loader {
+            objectName: "match-overview-layer"
+            anchors.fill: parent
+            active: screen.view.overviewOpen
+            sourceComponent: MatchOverviewOverlay {
+                    listing: screen.model.listing
+                currentTacticId: screen.view.tacticId
+                onClosed: screen.model.closeOverview()
+                onSelected: (tacticId) => screen.model.selectTactic(tacticId)
+            }
+        }
+        Loader {
+            objectName: "match-catalog-layer"
+            anchors.fill: parent
+            active: screen.view.catalogOpen
+            sourceComponent: MatchCatalogPicker {
+                    source: screen.model.catalogSource
+                onClosed: screen.model.closeCatalog()
+                onAdded: (tacticIds) => screen.model.addCatalogTactics(tacticIds)
+            }
+        }
+
         // The board preferences panel of the shown tactic's library tactic; no overlay for the timer.
         Loader {
             objectName: "match-board-preferences"
@@ -178,37 +235,21 @@ Item {
                 item.closeRequested.connect(screen.model.closePreferences)
             }
         }
-        Rectangle {
-            objectName: "match-export-overlay"
+        Loader {
+            objectName: "match-export-layer"
             anchors.fill: parent
-            visible: screen.view.exportOpen
-            color: Qt.rgba(0, 0, 0, 0.4)
-            Row {
-                anchors.centerIn: parent
-                spacing: 12
-                Repeater {
-                    model: ["png", "pdf", "mp4"]
-                    Button {
-                        required property string modelData
-                        objectName: "match-export-format-" + modelData
-                        text: modelData.toUpperCase()
-                        checkable: true
-                        checked: screen.model.exportFormat === modelData
-                        onClicked: screen.model.setExportFormat(modelData)
-                    }
-                }
-                Button {
-                    objectName: "match-export-cancel"
-                    text: Catalog.strings.commonCancel
-                    enabled: !screen.view.exporting
-                    onClicked: screen.model.closeExport()
-                }
-                Button {
-                    objectName: "match-export-confirm"
-                    enabled: !screen.view.exporting && screen.view.tacticCount > 0
-                    text: screen.view.exporting ? Catalog.strings.matchesExporting : Catalog.strings.matchesExportTactics
-                    onClicked: screen.model.startExport()
-                }
+            active: screen.view.exportOpen
+            sourceComponent: MatchExportOverlay {
+                    request: screen.model.exportRequest
+                currentTacticLabel: screen.view.currentTacticLabel
+                tacticCount: screen.view.tacticCount
+                categoryCount: screen.view.categoryCount
+                busy: screen.view.exporting
+                progressDone: screen.view.exportDone
+                progressTotal: screen.view.exportTotal
+                onChanged: (request) => screen.model.changeExportRequest(request)
+                onClosed: screen.model.closeExport()
+                onExportRequested: screen.model.startExport()
             }
         }
     }
