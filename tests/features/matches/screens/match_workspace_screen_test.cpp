@@ -3,12 +3,13 @@
 // With CORVANE_SHOTS_DIR set, the presented board, the export overlay and a running export are also
 // saved there as PNGs (run under Xvfb on the xcb platform; CORVANE_SHOTS_DARK=1 for the dark theme).
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/bootstrap.h"
 #include "core/layout/app_ui_adapter.h"
+#include "core/platform/video_export/linux_video_export.h"
 #include "features/matches/presentation/workspace/match_workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
@@ -72,6 +73,7 @@ protected:
                                      {.go = [this](std::string location) { gone.push_back(location); },
                                       .ensureOnline = [] { return false; }});
         ShareSheet::install(sheet);
+        platform::LinuxVideoExport::registerHandler();
         qml->window().resize(size.size);
         const QByteArray source = QStringLiteral(R"(
             import QtQuick
@@ -156,18 +158,19 @@ TEST_F(WorkspaceScreenTest, PresentsTheBoardAndRunsAnExportAtEverySize) {
         }
         ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") != nullptr; }));
         EXPECT_TRUE(model().view().chromeVisible) << "the chrome stays up while the overlay is open";
-        click("match-export-format-png");
-        ASSERT_TRUE(waitUntil([&] { return model().exportFormat() == QLatin1String("png"); }));
+        // A video, so that the run lasts long enough to be seen.
+        click("match-export-format-mp4");
+        ASSERT_TRUE(waitUntil([&] { return model().exportFormat() == QLatin1String("mp4"); }));
         shoot(std::string("workspace-export-") + size.label);
 
         click("match-export-confirm");
         ASSERT_TRUE(waitUntil([&] { return model().view().exporting; }));
         EXPECT_EQ(visible("match-presentation-chrome"), nullptr) << "no chrome while capturing";
         shoot(std::string("workspace-exporting-") + size.label);
-        ASSERT_TRUE(waitUntil([&] { return !sheet->requests.empty(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return !sheet->requests.empty(); }, 60000));
         ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") == nullptr; }));
         EXPECT_EQ(sheet->requests.front().size(), 1);
-        EXPECT_TRUE(sheet->requests.front().front().endsWith(QLatin1String("near-post.png")));
+        EXPECT_TRUE(sheet->requests.front().front().endsWith(QLatin1String("near-post.mp4")));
     }
 }
 
