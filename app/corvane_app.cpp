@@ -17,6 +17,7 @@
 #include "features/field_views/presentation/screens/field_views_screens.h"
 #include "features/matches/export/desktop_share_sheet.h"
 #include "features/matches/presentation/matches_screens.h"
+#include "features/matches/presentation/workspace/match_workspace_screens.h"
 #include "features/playsage/presentation/playsage_qml.h"
 #include "features/profiles/presentation/profile_screens.h"
 #include "features/roster/presentation/roster_screens.h"
@@ -203,6 +204,15 @@ void CorvaneApp::installMatchScreens(QQmlEngine& engine) {
     AppRouter* router = _router.get();
     matches::installMatchesScreens(engine, _container, *_catalog,
                                    [router](const std::string& location) { router->go(location); });
+    AppRouter::setScreenComponent(
+        RouteId::matchWorkspace, QUrl(QString::fromLatin1(matches::MatchWorkspaceScreens::kWorkspaceScreen)));
+    matches::installMatchWorkspaceScreens(engine, _container, *_catalog,
+                                          {.go = [router](std::string location) { router->go(location); },
+                                           .ensureOnline =
+                                               [&container = _container] {
+                                                   return OnlineFeatures::ensureAvailable(
+                                                       container, true, [](const std::string&) {});
+                                               }});
 }
 
 void CorvaneApp::installFieldViewScreens(QQmlEngine& engine) {

@@ -188,7 +188,8 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
                                                          {"syncDiagnostics", "sync-diagnostics-screen"},
                                                          {"matchesLibrary", "matches-library-screen"},
                                                          {"peopleSettings", "people-settings-screen"},
-                                                         {"notifications", "notifications-screen"}};
+                                                         {"notifications", "notifications-screen"},
+                                                         {"matchWorkspace", "match-workspace-screen"}};
 
         std::string name = page->route ? "placeholder-" + routeName(*page->route) : "router-not-found";
         if (page->route && screens.contains(routeName(*page->route))) {
@@ -201,8 +202,9 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
     ASSERT_TRUE(waitUntil([&] { return w.visible("editor-coach-layer") != nullptr; }));
     EXPECT_FALSE(w.visible("editor-coach-layer")->property("active").toBool());
     w.app.router()->go(QStringLiteral("/matches/m%2F1"));
-    ASSERT_TRUE(waitUntil([&] { return w.visible("placeholder-ids") != nullptr; }));
-    EXPECT_EQ(w.visible("placeholder-ids")->property("text").toString(), "m/1");
+    ASSERT_TRUE(waitUntil([&] { return w.visible("match-workspace-screen") != nullptr; }));
+    EXPECT_EQ(w.visible("match-workspace-screen")->property("inputs").toMap().value("matchId").toString(),
+              "m/1");
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 

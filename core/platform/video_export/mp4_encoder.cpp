@@ -114,6 +114,10 @@ AVCodecContext* openCodec(const AVCodec* codec, int width, int height, int fps, 
         // preset keeps a long tactic's export short.
         av_opt_set(context->priv_data, "preset", "veryfast", 0);
         av_opt_set(context->priv_data, "tune", "animation", 0);
+        // One thread: frame threads each hold their own lookahead and reference frames, which on a
+        // many-core machine more than doubles the memory of a 1280 × 720 export for little gain, as
+        // the capture of the next frame runs beside the encode anyway.
+        context->thread_count = 1;
     } else {
         context->bit_rate = static_cast<std::int64_t>(width) * height * fps / 4;
         context->max_b_frames = 0;

@@ -277,4 +277,23 @@ std::set<std::string> MatchPresentation::addedSourceIds(const std::vector<db::Ma
     return ids;
 }
 
+std::vector<std::string> MatchPresentation::exportCaptions(const std::optional<std::string>& phaseCaption,
+                                                           const MatchPresentationPosition& position,
+                                                           const MatchExportRequest& request) {
+    std::vector<std::string> lines;
+    if (request.includes.category) {
+        lines.push_back(position.eyebrow());
+    }
+    if (phaseCaption) {
+        lines.push_back(*phaseCaption);
+    }
+    if (request.includes.title) {
+        lines.push_back(position.title);
+    }
+    if (request.includes.navigationHints) {
+        lines.push_back(position.pageLabel());
+    }
+    return lines;
+}
+
 }  // namespace corvane::matches

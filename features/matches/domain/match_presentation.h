@@ -14,6 +14,7 @@
 #include "core/database/tables/match_tactics_table.h"
 #include "core/sports/tactic_taxonomy.h"
 #include "features/matches/domain/match_board.h"
+#include "features/matches/domain/match_export_request.h"
 #include "features/matches/domain/match_lineup_rules.h"
 
 namespace corvane::matches {
@@ -95,6 +96,11 @@ MatchPlayerFieldStatus playerStatus(const std::set<std::string>& assignedPlayerI
                                     const std::string& playerId);
 /// The source tactics already copied into the match.
 std::set<std::string> addedSourceIds(const std::vector<db::MatchTactic>& tactics);
+/// The caption lines of an exported board: the eyebrow (with `category`), the phase caption when
+/// given, the title (with `title`) and the page label (with `navigationHints`), in that order.
+std::vector<std::string> exportCaptions(const std::optional<std::string>& phaseCaption,
+                                        const MatchPresentationPosition& position,
+                                        const MatchExportRequest& request);
 
 }  // namespace MatchPresentation
 

@@ -10,73 +10,15 @@
 
 #include "core/platform/video_export/mp4_encoder.h"
 #include "core/platform_channel/method_channel.h"
+#include "tests/support/decoded_video.h"
 #include "tests/support/qt_wait.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
 
 namespace corvane::platform {
 namespace {
 
 using testing::await;
-
-struct DecodedVideo {
-    int frames = 0;
-    int width = 0;
-    int height = 0;
-    AVRational frameRate{0, 1};
-    std::string codec;
-    /// Luma of the first frame's centre pixel.
-    int firstY = 0;
-};
-
-// Opens the file with libavformat and decodes every frame of its video stream.
-DecodedVideo decode(const std::string& path) {
-    DecodedVideo video;
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) {
-        ADD_FAILURE() << "cannot open " << path;
-        return video;
-    }
-    avformat_find_stream_info(format, nullptr);
-    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    EXPECT_GE(index, 0);
-    const AVStream* stream = format->streams[index];
-    video.frameRate = stream->avg_frame_rate;
-    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
-    video.codec = decoder->name;
-    AVCodecContext* context = avcodec_alloc_context3(decoder);
-    avcodec_parameters_to_context(context, stream->codecpar);
-    avcodec_open2(context, decoder, nullptr);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    auto receiveAll = [&] {
-        while (avcodec_receive_frame(context, frame) >= 0) {
-            if (video.frames == 0) {
-                video.width = frame->width;
-                video.height = frame->height;
-                video.firstY = frame->data[0][(frame->height / 2) * frame->linesize[0] + frame->width / 2];
-            }
-            ++video.frames;
-        }
-    };
-    while (av_read_frame(format, packet) >= 0) {
-        if (packet->stream_index == index) {
-            avcodec_send_packet(context, packet);
-            receiveAll();
-        }
-        av_packet_unref(packet);
-    }
-    avcodec_send_packet(context, nullptr);
-    receiveAll();
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&context);
-    avformat_close_input(&format);
-    return video;
-}
+using testing::DecodedVideo;
+using testing::decodeVideo;
 
 QByteArray solidFrame(int width, int height, quint8 r, quint8 g, quint8 b) {
     QByteArray frame(width * height * 4, '\0');
@@ -115,7 +57,7 @@ TEST_F(LinuxVideoExportTest, EncodesTheSumOfRepeatsAt15FpsAndReplacesAnExistingF
     await(handler.handle("appendFrame", QVariantList{30, solidFrame(320, 180, 20, 160, 60)}));
     await(handler.handle("finish", {}));
 
-    const DecodedVideo video = decode(path.toStdString());
+    const DecodedVideo video = decodeVideo(path.toStdString());
     EXPECT_EQ(video.frames, 39);
     EXPECT_EQ(video.width, 320);
     EXPECT_EQ(video.height, 180);
@@ -132,7 +74,7 @@ TEST_F(LinuxVideoExportTest, EachEncoderOfTheFallbackWritesAPlayableVideo) {
         await(handler.handle("start", startArgument(path, 64, 48)));
         await(handler.handle("appendFrame", QVariantList{5, solidFrame(64, 48, 0, 0, 255)}));
         await(handler.handle("finish", {}));
-        const DecodedVideo video = decode(path.toStdString());
+        const DecodedVideo video = decodeVideo(path.toStdString());
         EXPECT_EQ(video.frames, 5);
         EXPECT_EQ(video.width, 64);
     }
@@ -152,7 +94,7 @@ TEST_F(LinuxVideoExportTest, RefusesAFrameOfTheWrongSizeAndKeepsTheEncodeOpen) {
     }
     await(handler.handle("appendFrame", QVariantList{2, solidFrame(64, 48, 1, 2, 3)}));
     await(handler.handle("finish", {}));
-    EXPECT_EQ(decode(path.toStdString()).frames, 2);
+    EXPECT_EQ(decodeVideo(path.toStdString()).frames, 2);
 }
 
 TEST_F(LinuxVideoExportTest, StartFailsNamingTheEncoderWhenNoneOpens) {
@@ -194,7 +136,7 @@ TEST_F(LinuxVideoExportTest, RegisteredHandlerAnswersTheChannel) {
     await(channel.invokeMethod("appendFrame", QVariantList{4, solidFrame(32, 32, 0, 255, 0)}));
     await(channel.invokeMethod("finish"));
     MethodChannel::setHandler(LinuxVideoExport::kChannelName, {});
-    EXPECT_EQ(decode(path.toStdString()).frames, 4);
+    EXPECT_EQ(decodeVideo(path.toStdString()).frames, 4);
 }
 
 }  // namespace

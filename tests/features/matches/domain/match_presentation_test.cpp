@@ -201,5 +201,21 @@ TEST(MatchPresentationRules, GroupedAssignmentsCountsAndStatuses) {
               MatchPlayerFieldStatus::available);
 }
 
+TEST(MatchPresentationRules, ExportCaptionsFollowTheIncludes) {
+    const MatchPresentationPosition position{"corner", "Corner", "Near post", "attack", 2, 5};
+    const MatchExportRequest all{.includes = MatchExportIncludes{}.copyWith(
+                                     {.playerNames = false, .shirtNumbers = false, .navigationHints = true})};
+    EXPECT_EQ(MatchPresentation::exportCaptions(std::string("Start"), position, all),
+              (std::vector<std::string>{"CORNER · 2 of 5", "Start", "Near post", "2 / 5"}));
+    // The phase caption shows whatever the includes say; names and numbers add no line.
+    const MatchExportRequest bare{
+        .includes = MatchExportIncludes{}.copyWith({.title = false, .category = false, .phaseSheets = true})};
+    EXPECT_EQ(MatchPresentation::exportCaptions(std::string("Start"), position, bare),
+              (std::vector<std::string>{"Start"}));
+    EXPECT_TRUE(MatchPresentation::exportCaptions(std::nullopt, position, bare).empty());
+    EXPECT_EQ(MatchPresentation::exportCaptions(std::nullopt, position, MatchExportRequest{}),
+              (std::vector<std::string>{"CORNER · 2 of 5", "Near post"}));
+}
+
 }  // namespace
 }  // namespace corvane::matches

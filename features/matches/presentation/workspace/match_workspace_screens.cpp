@@ -1,0 +1,43 @@
+#include "features/matches/presentation/workspace/match_workspace_screens.h"
+
+#include <QQmlEngine>
+
+#include "features/matches/presentation/workspace/views/match_view_labels.h"
+#include "shared/widgets/ui_kit.h"
+
+// Written by the module's type registrar; the module has no plugin.
+void qml_register_types_Corvane_Matches_Workspace();
+void qml_register_types_Corvane_Canvas();
+
+namespace corvane::matches {
+
+MatchWorkspaceScreens::MatchWorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts,
+                                             MatchWorkspaceScreenModel::Navigation navigation,
+                                             QObject* parent)
+    : QObject(parent), _container(container), _texts(texts), _navigation(std::move(navigation)) {}
+
+MatchWorkspaceScreenModel* MatchWorkspaceScreens::workspace(const QString& matchId, bool openComments) {
+    MatchWorkspaceState::Dependencies deps{_container};
+    deps.localizations = _texts.localizations();
+    auto* model =
+        new MatchWorkspaceScreenModel(std::move(deps), _navigation, matchId.toStdString(), openComments);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container,
+                                  const LocalizationScope& texts,
+                                  MatchWorkspaceScreenModel::Navigation navigation) {
+    static const bool registered = [] {
+        widgets::registerUiKitQmlTypes();
+        qml_register_types_Corvane_Canvas();
+        registerMatchWorkspaceViews();
+        qml_register_types_Corvane_Matches_Workspace();
+        return true;
+    }();
+    (void)registered;
+    provideEngineSingleton(engine,
+                           new MatchWorkspaceScreens(container, texts, std::move(navigation), &engine));
+}
+
+}  // namespace corvane::matches

@@ -1,0 +1,314 @@
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.L10n
+import Corvane.Canvas
+import Corvane.Matches.Workspace
+import Corvane.Matches.Workspace.Views
+
+// The match workspace at "/matches/:id": the gates (loading, unavailable), then the board filling
+// the screen with the layers over it, bottom to top: chrome, cover, assign drawer, replace overlay,
+// overview, catalog picker, board preferences and the export overlay. Every value comes from the
+// model; this file only places it.
+Item {
+    id: screen
+    objectName: "match-workspace-screen"
+
+    property string routeName
+    property var inputs: ({})
+    property var query: ({})
+    property string location
+
+    readonly property var model: MatchWorkspaceScreens.workspace(inputs && inputs.matchId ? inputs.matchId : "",
+                                                                 !!(query && query.comments === "1"))
+    readonly property var view: model.view
+
+    focus: true
+    Keys.onBackPressed: (event) => {
+        event.accepted = true
+        if (screen.model.allowBack()) screen.model.back()
+    }
+
+    Rectangle { anchors.fill: parent; color: Theme.surface }
+
+    // Loading: the match row or the field views are still on their way.
+    Item {
+        objectName: "match-workspace-loading"
+        anchors.fill: parent
+        visible: screen.view.page === 0
+        BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+    }
+
+    // The match was deleted, its share is gone, or its sport has no workspace of the user's.
+    Column {
+        objectName: "content-unavailable-page"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        spacing: 12
+        visible: screen.view.page === 1 || screen.view.page === 2 || screen.view.page === 3
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: Catalog.strings.contentUnavailableTitle
+            font: Theme.titleLarge.font
+            color: Theme.onSurface
+        }
+        Label {
+            objectName: "content-unavailable-message"
+            width: parent.width
+            visible: screen.view.page === 2
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: Catalog.strings.tacticsShareUnavailable
+            color: Theme.onSurfaceVariant
+        }
+        Button {
+            objectName: "content-unavailable-back"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Catalog.strings.commonBack
+            onClicked: screen.model.back()
+        }
+    }
+
+    Item {
+        id: workspace
+        objectName: "match-workspace"
+        anchors.fill: parent
+        visible: screen.view.page === 4
+
+        // 1. The board inside the swipe detector: taps reveal the chrome; no input while an overlay
+        // is open or a capture runs.
+        MatchBoardSwipes {
+            id: board
+            objectName: "match-board"
+            anchors.fill: parent
+            enabled: !screen.view.inputBlocked
+            onWidthChanged: screen.model.setBoardSize(width, height)
+            onHeightChanged: screen.model.setBoardSize(width, height)
+            onHorizontal: (step) => screen.model.swipeHorizontal(step)
+            onVertical: (step) => screen.model.swipeVertical(step)
+
+            FieldCanvas {
+                id: canvas
+                objectName: "match-board-canvas"
+                anchors.fill: parent
+                Component.onCompleted: {
+                    screen.model.setBoardSize(board.width, board.height)
+                    screen.model.attachCanvas(canvas)
+                }
+            }
+            TapHandler {
+                onTapped: screen.model.revealChrome()
+            }
+            // The caption box while a capture prepares a board (the capture paints its own).
+            MatchExportCaption {
+                anchors.fill: parent
+                lines: screen.model.captionLines
+                backdrop: canvas
+            }
+        }
+
+        // 2. The chrome, left out while capturing.
+        MatchPresentationChrome {
+            anchors.fill: parent
+            visible: !screen.view.capturing
+            shown: screen.view.chromeVisible
+            position: screen.model.position
+            showAssignHint: screen.view.canEdit
+            viewOnly: screen.view.viewOnly
+            showSwipeHint: screen.view.showSwipeHint
+            showTypeRail: screen.view.showTypeRail
+            canAddTactics: screen.view.canEdit
+            canRemoveTactic: screen.view.canEdit && screen.view.hasTactic
+            canDeleteMatch: screen.view.canEdit
+            canExport: screen.view.tacticCount > 0
+            canShare: screen.view.canShare
+            canComment: screen.view.canComment
+            unreadComments: screen.view.unreadComments
+            canShowPreferences: screen.view.sourceTacticId !== ""
+            preferencesOpen: screen.view.preferencesShown
+            hasPreviousTactic: screen.view.hasPreviousTactic
+            hasNextTactic: screen.view.hasNextTactic
+            hasPreviousType: screen.view.hasPreviousType
+            hasNextType: screen.view.hasNextType
+            hasAnimation: screen.view.hasAnimation
+            playing: screen.view.playing
+            elapsedMs: screen.view.elapsedMs
+            totalMs: screen.view.totalMs
+            frameStartsMs: screen.view.frameStartsMs
+            loop: screen.view.loop
+            hasOurTeam: screen.view.ourTeam !== ""
+            ourTeamName: screen.view.ourTeam
+            backdrop: canvas
+            onBack: screen.model.back()
+            onOverview: screen.model.openOverview()
+            onAddTactics: screen.model.openCatalog()
+            onRemoveTactic: screen.model.removeShownTactic()
+            onDeleteMatch: screen.model.deleteMatch()
+            onExportTactics: screen.model.openExport()
+            onShare: screen.model.share()
+            onComments: screen.model.openComments()
+            onHide: screen.model.hideChrome()
+            onPreferences: screen.model.togglePreferences()
+            onPreviousTactic: screen.model.previousTactic()
+            onNextTactic: screen.model.nextTactic()
+            onPreviousType: screen.model.previousType()
+            onNextType: screen.model.nextType()
+            onSelectPlayType: (playType) => screen.model.selectPlayType(playType)
+            onDismissSwipeHint: screen.model.dismissSwipeHint()
+            onTogglePlay: screen.model.togglePlay()
+            onStepPrevious: screen.model.stepPrevious()
+            onStepNext: screen.model.stepNext()
+            onToggleLoop: screen.model.toggleLoop()
+            onSeek: (ms) => screen.model.seek(ms)
+            onSnapToFrame: (ms) => screen.model.snapToFrame(ms)
+        }
+
+        // 3. The cover: takes input only while a label is shown.
+        MatchCoverLayer {
+            anchors.fill: parent
+            label: screen.view.coverLabel
+            supporting: screen.view.coverSupporting
+            onDismissed: screen.model.dismissCover()
+        }
+
+        // 4-9. The overlays, each over the whole screen while open.
+        Loader {
+            objectName: "match-assign-layer"
+            anchors.fill: parent
+            active: screen.view.assignOpen
+            sourceComponent: MatchAssignDrawer {
+                    squad: screen.model.squad
+                onClosed: screen.model.closeAssignDrawer()
+                onSubmitted: (playerId) => screen.model.submitAssign(playerId)
+            }
+        }
+        Loader {
+            objectName: "match-replace-layer"
+            anchors.fill: parent
+            active: screen.view.replaceOpen
+            sourceComponent: MatchReplaceOverlay {
+                    kind: screen.model.replaceKind
+                outgoing: screen.model.replaceOutgoing
+                incoming: screen.model.replaceIncoming
+                tacticName: screen.view.currentTacticLabel
+                affectedCount: screen.model.replaceAffectedCount
+                wholeMatch: screen.model.replaceWholeMatch
+                onScopeChanged: (wholeMatch) => screen.model.setReplaceWholeMatch(wholeMatch)
+                onCancelled: screen.model.replaceBack()
+                onConfirmed: screen.model.confirmReplace()
+            }
+        }
+        Loader {
+            objectName: "match-overview-layer"
+            anchors.fill: parent
+            active: screen.view.overviewOpen
+            sourceComponent: MatchOverviewOverlay {
+                    listing: screen.model.listing
+                currentTacticId: screen.view.tacticId
+                onClosed: screen.model.closeOverview()
+                onSelected: (tacticId) => screen.model.selectTactic(tacticId)
+            }
+        }
+        Loader {
+            objectName: "match-catalog-layer"
+            anchors.fill: parent
+            active: screen.view.catalogOpen
+            sourceComponent: MatchCatalogPicker {
+                    source: screen.model.catalogSource
+                onClosed: screen.model.closeCatalog()
+                onAdded: (tacticIds) => screen.model.addCatalogTactics(tacticIds)
+            }
+        }
+
+        // The board preferences panel of the shown tactic's library tactic; no overlay for the timer.
+        Loader {
+            objectName: "match-board-preferences"
+            anchors.fill: parent
+            active: screen.view.preferencesShown
+            source: "qrc:/corvane/qml/Corvane/Settings/BoardAppearancePanelDock.qml"
+            onLoaded: {
+                item.tacticId = Qt.binding(() => screen.view.sourceTacticId)
+                item.readOnly = Qt.binding(() => !screen.view.canEdit)
+                item.closeRequested.connect(screen.model.closePreferences)
+            }
+        }
+        Loader {
+            objectName: "match-export-layer"
+            anchors.fill: parent
+            active: screen.view.exportOpen
+            sourceComponent: MatchExportOverlay {
+                    request: screen.model.exportRequest
+                currentTacticLabel: screen.view.currentTacticLabel
+                tacticCount: screen.view.tacticCount
+                categoryCount: screen.view.categoryCount
+                busy: screen.view.exporting
+                progressDone: screen.view.exportDone
+                progressTotal: screen.view.exportTotal
+                onChanged: (request) => screen.model.changeExportRequest(request)
+                onClosed: screen.model.closeExport()
+                onExportRequested: screen.model.startExport()
+            }
+        }
+    }
+
+    Label {
+        id: snack
+        objectName: "match-workspace-snackbar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        visible: false
+        padding: 10
+        textFormat: Text.PlainText
+        color: Theme.onInverseSurface
+        background: Rectangle { radius: 10; color: Theme.inverseSurface }
+        Timer { id: snackTimer; interval: 3000; onTriggered: snack.visible = false }
+    }
+
+    Dialog {
+        id: confirmDialog
+        objectName: "match-workspace-confirm"
+        anchors.centerIn: parent
+        modal: true
+        property bool answered: false
+        property string message
+        property string cancelLabel
+        property string confirmLabel
+        onOpened: answered = false
+        onClosed: if (!answered) screen.model.answerConfirm(false)
+        Label {
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            width: Math.min(420, screen.width - 80)
+            text: confirmDialog.message
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "match-workspace-confirm-no"
+                text: confirmDialog.cancelLabel
+                onClicked: { confirmDialog.answered = true; screen.model.answerConfirm(false); confirmDialog.close() }
+            }
+            Button {
+                objectName: "match-workspace-confirm-yes"
+                text: confirmDialog.confirmLabel
+                highlighted: true
+                onClicked: { confirmDialog.answered = true; screen.model.answerConfirm(true); confirmDialog.close() }
+            }
+        }
+    }
+
+    Connections {
+        target: screen.model
+        function onNotified(text) { snack.text = text; snack.visible = text !== ""; snackTimer.restart() }
+        function onConfirmRequested(title, message, cancelLabel, confirmLabel) {
+            confirmDialog.title = title
+            confirmDialog.message = message
+            confirmDialog.cancelLabel = cancelLabel
+            confirmDialog.confirmLabel = confirmLabel
+            confirmDialog.open()
+        }
+    }
+}

@@ -1,0 +1,431 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Matches.Workspace.Views
+
+// The panel in which the coach picks saved tactics to copy into the match: the library split by play
+// type, one rail per category, with search, filters and a sort. Tactics already in the match are
+// dimmed and cannot be picked. It writes nothing: `closed` reports the backdrop, the close button
+// and "Cancel"; `added` the chosen tactics' ids, most recently updated first.
+Item {
+    id: root
+
+    property matchCatalogSource source
+    property string widthClass: AppUi.widthClass
+    property bool desktopPlatform: AppUi.desktopPlatform
+    property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+
+    signal closed()
+    signal added(var tacticIds)
+
+    readonly property alias model: picker
+    readonly property bool compact: (widthClass === "compact" && !desktopPlatform) || phoneLandscape
+    readonly property bool expanded: widthClass === "expanded"
+    readonly property real margin: compact ? 8 : 16
+    readonly property int chosen: picker.chosenCount
+
+    objectName: "match-catalog"
+
+    MatchCatalogPickerModel {
+        id: picker
+        source: root.source
+        strings: Catalog.strings
+        onAdded: ids => root.added(ids)
+    }
+
+    Rectangle {
+        objectName: "match-catalog-scrim"
+        anchors.fill: parent
+        color: Theme.withOpacity("#000000", 0.42)
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.closed()
+        }
+    }
+
+    component SearchRow: Row {
+        height: 44
+        spacing: 8
+        TextField {
+            objectName: "match-catalog-search"
+            width: parent.width - filterMenu.width - selectedText.width - 2 * parent.spacing
+            height: parent.height
+            placeholderText: Catalog.strings.matchesSearchTactics
+            leftPadding: 36
+            text: picker.search
+            onTextEdited: picker.search = text
+            KitIcon {
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 18; height: 18; size: 18
+                name: "search"
+                color: Theme.withOpacity(Theme.onSurface, 0.6)
+            }
+        }
+        AppPopupMenuButton {
+            id: filterMenu
+            key: "match-catalog-filters"
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "tune"
+            iconSize: 22
+            iconColor: root.ink
+            tooltip: Catalog.strings.commonFilters
+            entries: [
+                { value: "usedIn", text: Catalog.strings.matchesCatalogUsedIn },
+                { value: "notUsed", text: Catalog.strings.matchesCatalogNotUsed },
+                { value: "updatedWeek", text: Catalog.strings.matchesCatalogUpdatedWeek },
+                { value: "sortByName", text: Catalog.strings.matchesCatalogSortByName },
+                { value: "clear", text: Catalog.strings.commonClearFilters }
+            ]
+            onSelected: value => picker.applyFilter(value)
+        }
+        Text {
+            id: selectedText
+            objectName: "match-catalog-selected"
+            anchors.verticalCenter: parent.verticalCenter
+            // The one text of the picker that is not localized.
+            text: picker.selectedCount + " selected"
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelLarge.size
+            font.weight: 700
+            color: Theme.primary
+        }
+    }
+
+    // In the light theme the panel is near-opaque white with the scheme's colours.
+    readonly property color ink: Theme.dark ? Theme.chromeForeground : Theme.onSurface
+    readonly property color panelTint: Theme.dark ? Theme.glassFill : Theme.withOpacity("#FFFFFF", 0.96)
+
+    component PickerCard: Rectangle {
+        id: card
+        required property string tacticId
+        required property string name
+        required property string detail
+        required property bool added
+        required property bool selected
+        objectName: "match-catalog-tactic-" + tacticId
+        width: 200
+        height: previewBox.height + 60
+        radius: 14
+        opacity: added ? 0.55 : 1
+        color: Theme.withOpacity(root.ink, 0.04)
+        border.width: selected ? 2 : 1
+        border.color: selected ? Theme.primary : added ? Theme.withOpacity(root.ink, 0.4) : Theme.withOpacity(root.ink, 0.14)
+        Item {
+            id: previewBox
+            x: 1
+            y: 1
+            width: parent.width - 2
+            height: Math.round(width * 0.56)
+            clip: true
+            MatchCatalogPreview {
+                objectName: "match-catalog-preview"
+                anchors.fill: parent
+                picker: root.model
+                tacticId: card.tacticId
+            }
+        }
+        Column {
+            x: 10
+            y: previewBox.height + 8
+            width: parent.width - 20 - mark.width - 6
+            spacing: 2
+            Text {
+                width: parent.width
+                text: card.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.labelLarge.size
+                font.weight: 700
+                color: root.ink
+            }
+            Text {
+                objectName: "match-catalog-detail"
+                width: parent.width
+                text: card.detail
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.labelSmall.font
+                color: Theme.withOpacity(root.ink, card.added ? 0.5 : 0.66)
+            }
+        }
+        KitIcon {
+            id: mark
+            objectName: "match-catalog-mark"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            y: previewBox.height + 14
+            width: 20; height: 20; size: 20
+            name: card.added ? "check-circle" : card.selected ? "checkbox" : "checkbox-outline"
+            color: card.added ? Theme.withOpacity(root.ink, 0.5) : card.selected ? Theme.primary : Theme.withOpacity(root.ink, 0.6)
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: !card.added
+            onClicked: picker.toggle(card.tacticId)
+        }
+    }
+
+    GlassPanel {
+        id: panel
+        objectName: "match-catalog-panel"
+        tint: root.panelTint
+        radius: 24
+        padding: root.compact ? 10 : 18
+        width: root.expanded ? root.width * 0.68 : root.width - 2 * root.margin
+        height: root.height - 2 * root.margin
+        x: root.width - width - root.margin
+        y: root.margin
+
+        MouseArea { anchors.fill: parent }
+
+        Row {
+            id: header
+            width: parent.width
+            height: root.compact ? 40 : 52
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - closeButton.width
+                Text {
+                    objectName: "match-catalog-title"
+                    width: parent.width
+                    text: Catalog.strings.matchesAddTactics
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.titleMedium.size
+                    font.weight: 700
+                    color: root.ink
+                }
+                Text {
+                    objectName: visible ? "match-catalog-subtitle" : ""
+                    visible: !root.compact
+                    width: parent.width
+                    text: Catalog.strings.matchesCatalogSubtitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.labelSmall.font
+                    color: Theme.withOpacity(root.ink, 0.62)
+                }
+            }
+            ToolIconButton {
+                id: closeButton
+                key: "match-catalog-close"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "close"
+                label: Catalog.strings.commonClose
+                color: root.ink
+                visualDensity: root.compact ? "compact" : ""
+                onActivated: root.closed()
+            }
+        }
+
+        SearchRow {
+            id: fixedSearch
+            visible: !root.compact
+            y: header.height + 8
+            width: parent.width
+        }
+
+        PlayTypeTabs {
+            id: sideTabs
+            visible: root.compact
+            vertical: true
+            compact: true
+            y: header.height + 8
+            width: 44
+            height: browse.height
+            selected: picker.playType
+            counts: ({ attack: picker.attackCount, defense: picker.defenseCount })
+            attackKey: visible ? "match-catalog-attack" : ""
+            defenseKey: visible ? "match-catalog-defense" : ""
+            onTypeSelected: type => picker.setPlayType(type)
+        }
+
+        Flickable {
+            id: browse
+            objectName: "match-catalog-browse-scroll"
+            x: root.compact ? sideTabs.width + 8 : 0
+            y: root.compact ? header.height + 8 : fixedSearch.y + fixedSearch.height + 12
+            width: parent.width - x
+            height: parent.height - y - footer.height - 10
+            clip: true
+            contentHeight: browseColumn.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+
+            NumberAnimation {
+                id: scrollTo
+                target: browse
+                property: "contentY"
+                duration: 280
+                easing.type: Easing.OutCubic
+            }
+            function scrollToRail(item) {
+                const top = item.mapToItem(browseColumn, 0, 0).y
+                scrollTo.to = Math.max(0, Math.min(top - browse.height * 0.08, browse.contentHeight - browse.height))
+                scrollTo.restart()
+            }
+
+            Column {
+                id: browseColumn
+                width: browse.width
+                spacing: 12
+
+                SearchRow { visible: root.compact; width: parent.width }
+                PlayTypeTabs {
+                    visible: !root.compact
+                    width: parent.width
+                    joined: true
+                    selected: picker.playType
+                    counts: ({ attack: picker.attackCount, defense: picker.defenseCount })
+                    attackKey: visible ? "match-catalog-attack" : ""
+                    defenseKey: visible ? "match-catalog-defense" : ""
+                    onTypeSelected: type => picker.setPlayType(type)
+                }
+                ListView {
+                    id: chips
+                    objectName: visible ? "match-catalog-category-rail" : ""
+                    visible: picker.rails.count > 0
+                    width: parent.width
+                    height: 36
+                    orientation: ListView.Horizontal
+                    spacing: 8
+                    clip: true
+                    model: picker.rails
+                    delegate: Component {
+                        Rectangle {
+                            id: chip
+                            required property string categoryId
+                            required property string chip
+                            required property int index
+                            objectName: "match-catalog-category-" + categoryId
+                            width: chipText.implicitWidth + 24
+                            height: 32
+                            radius: 16
+                            color: Theme.withOpacity(root.ink, 0.06)
+                            border.width: 1
+                            border.color: Theme.withOpacity(root.ink, 0.14)
+                            Text {
+                                id: chipText
+                                anchors.centerIn: parent
+                                text: chip.chip
+                                textFormat: Text.PlainText
+                                font: Theme.labelMedium.font
+                                color: root.ink
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: browse.scrollToRail(railRepeater.itemAt(chip.index))
+                            }
+                        }
+                    }
+                }
+                Repeater {
+                    id: railRepeater
+                    model: picker.rails
+                    delegate: Column {
+                        id: rail
+                        required property string categoryId
+                        required property string heading
+                        required property QtObject cards
+                        objectName: "match-catalog-rail-" + categoryId
+                        width: browseColumn.width
+                        spacing: 8
+                        Text {
+                            objectName: "match-catalog-rail-heading"
+                            width: parent.width
+                            text: rail.heading
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.labelMedium.size
+                            font.weight: 800
+                            font.letterSpacing: 0.6
+                            color: Theme.withOpacity(root.ink, 0.72)
+                        }
+                        Grid {
+                            id: grid
+                            objectName: visible ? "match-catalog-grid-" + rail.categoryId : ""
+                            visible: root.compact
+                            columns: 2
+                            spacing: 8
+                            width: parent.width
+                            Repeater {
+                                model: root.compact ? rail.cards : null
+                                delegate: PickerCard { width: (grid.width - grid.spacing) / 2 }
+                            }
+                        }
+                        ListView {
+                            visible: !root.compact
+                            width: parent.width
+                            height: 200 * 0.56 + 62
+                            orientation: ListView.Horizontal
+                            spacing: 12
+                            clip: true
+                            model: root.compact ? null : rail.cards
+                            delegate: Component { PickerCard {} }
+                        }
+                    }
+                }
+                Text {
+                    objectName: visible ? "match-catalog-empty" : ""
+                    visible: picker.rails.count === 0
+                    width: parent.width
+                    topPadding: 24
+                    bottomPadding: 24
+                    horizontalAlignment: Text.AlignHCenter
+                    text: picker.emptyMessage
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.bodyMedium.font
+                    color: Theme.withOpacity(root.ink, 0.62)
+                }
+            }
+        }
+
+        Row {
+            id: footer
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: root.compact ? 40 : 48
+            spacing: 10
+            Text {
+                objectName: visible ? "match-catalog-hint" : ""
+                visible: !root.compact
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - cancel.width - addButton.width - 2 * parent.spacing
+                text: root.chosen > 0 ? Catalog.strings.matchesCatalogWillAdd(root.chosen) : Catalog.strings.matchesCatalogSelectHint
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: Theme.labelMedium.font
+                color: Theme.withOpacity(root.ink, 0.66)
+            }
+            Item { visible: root.compact; width: parent.width - cancel.width - addButton.width - 2 * parent.spacing; height: 1 }
+            Button {
+                id: cancel
+                objectName: "match-catalog-cancel"
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: Catalog.strings.commonCancel
+                onClicked: root.closed()
+            }
+            AppGradientButton {
+                id: addButton
+                key: "match-catalog-add"
+                anchors.verticalCenter: parent.verticalCenter
+                minimumHeight: parent.height
+                label: root.chosen > 0 ? Catalog.strings.matchesCatalogAddCount(root.chosen) : Catalog.strings.matchesCatalogAddTactics
+                actionable: root.chosen > 0
+                onActivated: picker.add()
+            }
+        }
+    }
+}

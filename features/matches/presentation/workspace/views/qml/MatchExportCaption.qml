@@ -1,0 +1,59 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import Corvane.Theme
+import Corvane.UiKit
+
+// The caption box the stage lays over the board while an export captures it: a frosted box at the
+// top left with one line per caption line, the last in a larger title style when there are two or
+// more. With no lines it draws nothing.
+Item {
+    id: root
+
+    /// The caption lines, in order (texts).
+    property var lines: []
+    /// What the glass frosts: the board.
+    property Item backdrop: null
+    property real safeLeft: 0
+    property real safeTop: 0
+
+    objectName: "match-export-caption"
+    visible: lines.length > 0
+
+    GlassPanel {
+        objectName: "match-export-caption-box"
+        x: root.safeLeft + 20
+        y: root.safeTop + 20
+        width: Math.min(root.width - x - 20, captionColumn.implicitWidth + leftPadding + rightPadding)
+        height: captionColumn.implicitHeight + topPadding + bottomPadding
+        tint: Theme.chromeBackground
+        backdrop: root.backdrop
+        radius: 16
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 12
+        bottomPadding: 12
+
+        Column {
+            id: captionColumn
+            spacing: 2
+            Repeater {
+                model: root.lines
+                delegate: Text {
+                    required property string modelData
+                    required property int index
+                    readonly property bool title: root.lines.length >= 2 && index === root.lines.length - 1
+                    objectName: "match-export-caption-line-" + index
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: title ? Theme.titleLarge.size : Theme.labelLarge.size
+                    font.weight: title ? 800 : 600
+                    font.letterSpacing: title ? 0 : 0.6
+                    color: title ? Theme.chromeForeground : Theme.withOpacity(Theme.chromeForeground, 0.78)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,619 @@
+// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
+// components built by a loader, so the linter is told instead.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls
+import Corvane.Theme
+import Corvane.UiKit
+import Corvane.L10n
+import Corvane.Matches.Workspace.Views
+
+// The chrome over the presented board: the header with the way back, the tactic's identity and the
+// match actions; the team card, the edge chevrons, the type rail, the hints and the bottom dock.
+// Stateless: the workspace passes every value in; an action it does not offer (its `can…` or
+// `has…` flag off) is left out, or drawn disabled where the control stays (the dock's and the
+// rail's arrows). The layer fades as one and lets touches through wherever it has no control.
+Item {
+    id: root
+
+    property bool shown: true
+    property matchPosition position
+    property bool showAssignHint: false
+    property bool viewOnly: false
+    property bool showSwipeHint: false
+    property bool showTypeRail: false
+    property bool canAddTactics: false
+    property bool canRemoveTactic: false
+    property bool canDeleteMatch: false
+    property bool canExport: false
+    property bool canShare: false
+    property bool canComment: false
+    property int unreadComments: 0
+    property bool canShowPreferences: false
+    property bool preferencesOpen: false
+    property bool hasPreviousTactic: false
+    property bool hasNextTactic: false
+    property bool hasPreviousType: false
+    property bool hasNextType: false
+    property bool hasAnimation: false
+    property bool playing: false
+    property int elapsedMs: 0
+    property int totalMs: 0
+    property var frameStartsMs: []
+    property bool loop: false
+    property bool hasOurTeam: false
+    property string ourTeamName: ""
+    property string ourTeamLogo: ""
+    /// What the glass frosts: the board below.
+    property Item backdrop: null
+
+    // The layout classes; the window's by default.
+    property string widthClass: AppUi.widthClass
+    property bool desktopPlatform: AppUi.desktopPlatform
+    property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    property real safeLeft: AppUi.safeAreaLeft
+    property real safeRight: AppUi.safeAreaRight
+    property real safeTop: 0
+    property real safeBottom: 0
+
+    signal back()
+    signal overview()
+    signal addTactics()
+    signal removeTactic()
+    signal deleteMatch()
+    signal exportTactics()
+    signal share()
+    signal comments()
+    signal hide()
+    signal preferences()
+    signal previousTactic()
+    signal nextTactic()
+    signal previousType()
+    signal nextType()
+    signal selectPlayType(string playType)
+    signal dismissSwipeHint()
+    signal togglePlay()
+    signal stepPrevious()
+    signal stepNext()
+    signal toggleLoop()
+    signal seek(int ms)
+    signal snapToFrame(int ms)
+
+    readonly property var parts: MatchViewLabels.chromeParts(widthClass, desktopPlatform, phoneLandscape,
+                                                             position.present, hasOurTeam, showTypeRail,
+                                                             showSwipeHint, showAssignHint, hasPreviousTactic,
+                                                             hasNextTactic)
+    readonly property bool phoneChrome: parts.phoneChrome
+    readonly property bool compactWidth: widthClass === "compact"
+    readonly property real margin: phoneChrome ? 10 : 16
+    readonly property real dockExtent: MatchViewLabels.dockExtent(phoneChrome)
+    readonly property string playType: position.playType
+    readonly property bool hasSecondGroup: canShare || canComment || canExport
+    readonly property var overflowEntries: {
+        const entries = []
+        if (canAddTactics) entries.push({ value: "add", text: Catalog.strings.matchesAddTactics, key: "match-overflow-add" })
+        if (canRemoveTactic) entries.push({ value: "remove", text: Catalog.strings.matchesRemoveFromMatch, key: "match-overflow-remove" })
+        if (canExport) entries.push({ value: "export", text: Catalog.strings.matchesExportTactics, key: "match-overflow-export" })
+        if (canShowPreferences) entries.push({ value: "preferences", text: Catalog.strings.commonPreferences, key: "match-overflow-preferences" })
+        return entries
+    }
+
+    objectName: "match-presentation-chrome"
+    opacity: shown ? 1 : 0
+    enabled: shown
+    Behavior on opacity {
+        NumberAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] }
+    }
+
+    function pickOverflow(value) {
+        if (value === "add") root.addTactics()
+        else if (value === "remove") root.removeTactic()
+        else if (value === "export") root.exportTactics()
+        else if (value === "preferences") root.preferences()
+    }
+
+    // The actions of the header's groups, shared by the wide and the phone landscape forms.
+    Component {
+        id: navigateAction
+        ChromeAction {
+            key: "match-navigate"; icon: "grid"; label: Catalog.strings.matchesNavigate
+            tooltip: Catalog.strings.matchesOverview; showLabel: !root.compactWidth; compact: root.phoneChrome
+            onActivated: root.overview()
+        }
+    }
+    Component {
+        id: addAction
+        ChromeAction {
+            key: "match-add-tactic"; icon: "add"; label: Catalog.strings.commonAdd
+            tooltip: Catalog.strings.matchesAddTactics; iconColor: Theme.fieldOverlayAccent
+            showLabel: !root.compactWidth; compact: root.phoneChrome
+            onActivated: root.addTactics()
+        }
+    }
+    Component {
+        id: removeAction
+        ChromeAction {
+            key: "match-remove-tactic"; icon: "delete-outline"; label: Catalog.strings.commonRemove
+            tooltip: Catalog.strings.matchesRemoveFromMatch; showLabel: !root.compactWidth; compact: root.phoneChrome
+            onActivated: root.removeTactic()
+        }
+    }
+    Component {
+        id: shareAction
+        ChromeAction {
+            key: "match-share"; icon: "share"; label: Catalog.strings.commonShare
+            showLabel: !root.compactWidth && !root.phoneChrome; compact: root.phoneChrome
+            onActivated: root.share()
+        }
+    }
+    Component {
+        id: commentsAction
+        ChromeAction {
+            key: "match-comments"; icon: "comment"; label: Catalog.strings.commonComments
+            badgeCount: root.unreadComments; showLabel: !root.compactWidth && !root.phoneChrome
+            compact: root.phoneChrome
+            onActivated: root.comments()
+        }
+    }
+    Component {
+        id: exportAction
+        ChromeAction {
+            key: "match-export"; icon: "arrow-upward"; label: Catalog.strings.commonExport
+            tooltip: Catalog.strings.matchesExportTactics; showLabel: !root.compactWidth; compact: root.phoneChrome
+            onActivated: root.exportTactics()
+        }
+    }
+    Component {
+        id: preferencesAction
+        ChromeAction {
+            key: "board-settings"; icon: "tune"; label: Catalog.strings.commonPreferences
+            selected: root.preferencesOpen; showLabel: !root.compactWidth; compact: root.phoneChrome
+            onActivated: root.preferences()
+        }
+    }
+    Component {
+        id: hideAction
+        ChromeAction {
+            key: "match-hide-ui"; icon: "visibility"; label: Catalog.strings.matchesHideUi
+            tooltip: Catalog.strings.matchesHideControls; showLabel: !root.compactWidth; compact: root.phoneChrome
+            onActivated: root.hide()
+        }
+    }
+    Component {
+        id: identityTrailing
+        Row {
+            spacing: 2
+            KitIcon {
+                objectName: "match-view-only"
+                visible: root.viewOnly
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? 18 : 0
+                height: 18
+                size: 18
+                name: "visibility"
+                color: Theme.withOpacity(Theme.chromeForeground, 0.72)
+            }
+            AppPopupMenuButton {
+                key: visible ? "match-delete-match" : ""
+                visible: root.canDeleteMatch
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "more-horiz"
+                rotation: 90
+                iconSize: 20
+                padding: 6
+                iconColor: Theme.chromeForeground
+                tooltip: Catalog.strings.matchesMatchOptions
+                entries: [{ value: "delete", text: Catalog.strings.matchesDeleteTitle, key: "match-delete-match-entry" }]
+                onSelected: value => { if (value === "delete") root.deleteMatch() }
+            }
+        }
+    }
+
+    // 1. The header.
+    Row {
+        id: header
+        objectName: "match-header"
+        x: root.safeLeft + root.margin
+        y: root.safeTop + (root.phoneChrome ? 8 : 14)
+        width: root.width - root.safeLeft - root.safeRight - 2 * root.margin
+        height: root.phoneChrome ? 44 : 52
+        spacing: root.phoneChrome ? 6 : 10
+
+        readonly property real actionsWidth: groups.implicitWidth
+
+        GlassCircleButton {
+            key: "match-back"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "arrow-back"
+            size: root.phoneChrome ? 40 : 44
+            tooltip: Catalog.strings.matchesBackToMatches
+            backdrop: root.backdrop
+            onActivated: root.back()
+        }
+        Item {
+            width: Math.max(0, header.width - x - header.actionsWidth - header.spacing)
+            height: header.height
+            ChromeIdentityCard {
+                objectName: "match-identity"
+                anchors.verticalCenter: parent.verticalCenter
+                framed: !root.phoneChrome
+                compact: root.phoneChrome
+                expand: root.phoneChrome
+                width: root.phoneChrome ? parent.width : Math.min(implicitWidth, parent.width)
+                type: root.playType
+                badge: root.position.present ? MatchViewLabels.tacticBadge(Catalog.strings, root.position.categoryId)
+                                             : Catalog.strings.matchesNoTactics
+                title: root.position.present ? root.position.title : Catalog.strings.matchesAddTacticHint
+                pageLabel: root.position.present ? Catalog.strings.matchesPageOf(root.position.index, root.position.total) : ""
+                trailing: root.viewOnly || root.canDeleteMatch ? identityTrailing : null
+                longPressable: root.canDeleteMatch
+                backdrop: root.backdrop
+                onLongPressed: root.deleteMatch()
+            }
+        }
+        Row {
+            id: groups
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: root.phoneChrome ? 6 : 10
+
+            // The wide form and phone landscape: the three groups.
+            ChromeCluster {
+                objectName: "match-actions-main"
+                visible: !root.phoneChrome || root.phoneLandscape
+                anchors.verticalCenter: parent.verticalCenter
+                pill: root.phoneChrome
+                backdrop: root.backdrop
+                actions: {
+                    const list = [navigateAction]
+                    if (root.canAddTactics) list.push(addAction)
+                    if (root.canRemoveTactic) list.push(removeAction)
+                    return list
+                }
+            }
+            ChromeCluster {
+                objectName: "match-actions-share"
+                visible: root.hasSecondGroup && (!root.phoneChrome || root.phoneLandscape)
+                anchors.verticalCenter: parent.verticalCenter
+                pill: root.phoneChrome
+                backdrop: root.backdrop
+                actions: {
+                    const list = []
+                    if (root.canShare) list.push(shareAction)
+                    if (root.canComment) list.push(commentsAction)
+                    if (root.canExport) list.push(exportAction)
+                    return list
+                }
+            }
+            ChromeCluster {
+                objectName: "match-actions-view"
+                visible: !root.phoneChrome || root.phoneLandscape
+                anchors.verticalCenter: parent.verticalCenter
+                pill: root.phoneChrome
+                backdrop: root.backdrop
+                actions: root.canShowPreferences ? [preferencesAction, hideAction] : [hideAction]
+            }
+
+            // The phone form.
+            GlassCircleButton {
+                key: visible ? "match-navigate" : ""
+                visible: root.phoneChrome && !root.phoneLandscape
+                anchors.verticalCenter: parent.verticalCenter
+                size: 36
+                icon: "grid"
+                tooltip: Catalog.strings.matchesOverview
+                backdrop: root.backdrop
+                onActivated: root.overview()
+            }
+            ChromeCluster {
+                objectName: "match-actions-share-phone"
+                visible: root.phoneChrome && !root.phoneLandscape && (root.canShare || root.canComment)
+                anchors.verticalCenter: parent.verticalCenter
+                pill: root.phoneChrome
+                backdrop: root.backdrop
+                actions: {
+                    const list = []
+                    if (root.canShare) list.push(shareAction)
+                    if (root.canComment) list.push(commentsAction)
+                    return list
+                }
+            }
+            GlassCircleMenuButton {
+                key: visible ? "match-overflow" : ""
+                visible: root.phoneChrome && !root.phoneLandscape && root.overflowEntries.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                size: 36
+                tooltip: Catalog.strings.commonMore
+                entries: root.overflowEntries
+                backdrop: root.backdrop
+                onSelected: value => root.pickOverflow(value)
+            }
+            GlassCircleButton {
+                key: visible ? "match-hide-ui" : ""
+                visible: root.phoneChrome && !root.phoneLandscape
+                anchors.verticalCenter: parent.verticalCenter
+                size: 36
+                icon: "visibility-off"
+                tooltip: Catalog.strings.matchesHideControls
+                backdrop: root.backdrop
+                onActivated: root.hide()
+            }
+        }
+    }
+
+    // 2. The team card.
+    MatchTeamCard {
+        visible: root.parts.teamCard
+        objectName: visible ? "match-team-card" : ""
+        x: root.safeLeft + root.margin
+        y: header.y + header.height + 12
+        teamName: root.ourTeamName
+        logoPath: root.ourTeamLogo
+        playType: root.playType
+        backdrop: root.backdrop
+    }
+
+    // 3, 4. The edge chevrons.
+    GlassCircleButton {
+        key: visible ? "match-edge-previous" : ""
+        visible: root.parts.previousChevron
+        x: root.safeLeft + root.margin
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "chevron-right"
+        rotation: 180
+        size: 48
+        opacity: 0.72
+        tooltip: Catalog.strings.matchesPreviousTactic
+        backdrop: root.backdrop
+        onActivated: root.previousTactic()
+    }
+    GlassCircleButton {
+        key: visible ? "match-edge-next" : ""
+        visible: root.parts.nextChevron
+        x: root.width - root.safeRight - root.margin - width - (root.parts.typeRail ? typeRail.width + 12 : 0)
+        anchors.verticalCenter: parent.verticalCenter
+        icon: "chevron-right"
+        size: 48
+        opacity: 0.72
+        tooltip: Catalog.strings.matchesNextTactic
+        backdrop: root.backdrop
+        onActivated: root.nextTactic()
+    }
+
+    // 5. The type rail.
+    GlassPanel {
+        id: typeRail
+        visible: root.parts.typeRail
+        key: visible ? "match-type-rail" : ""
+        tint: Theme.chromeBackground
+        backdrop: root.backdrop
+        radius: 22
+        width: 52
+        height: railColumn.implicitHeight + 16
+        x: root.width - root.safeRight - root.margin - width
+        anchors.verticalCenter: parent.verticalCenter
+
+        Column {
+            id: railColumn
+            anchors.centerIn: parent
+            spacing: 6
+            ToolIconButton {
+                key: "match-previous-type"
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: "expand-less"
+                label: Catalog.strings.matchesPreviousType
+                color: Theme.chromeForeground
+                visualDensity: "compact"
+                actionable: root.hasPreviousType
+                opacity: actionable ? 1 : 0.4
+                onActivated: root.previousType()
+            }
+            Repeater {
+                model: ["attack", "defense"]
+                delegate: Item {
+                    id: pill
+                    required property string modelData
+                    readonly property bool current: root.playType === modelData
+                    objectName: "match-type-rail-" + modelData
+                    anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                    width: 36
+                    height: 56
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData === "defense" ? Catalog.strings.tacticTypeDefense
+                                                             : Catalog.strings.tacticTypeAttack
+                    Rectangle {
+                        objectName: "match-type-rail-bar"
+                        anchors.centerIn: parent
+                        width: pill.current ? 8 : 6
+                        height: pill.current ? 44 : 18
+                        radius: width / 2
+                        // The chrome is dark in both themes: the dark theme's accent reads on it.
+                        color: pill.current ? UiKit.playTypeColor(true, pill.modelData, false)
+                                            : Theme.withOpacity(Theme.chromeForeground, 0.28)
+                        Behavior on height { NumberAnimation { duration: 120 } }
+                        Behavior on color { ColorAnimation { duration: 120 } }
+                    }
+                    MouseArea {
+                        id: pillArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: root.selectPlayType(pill.modelData)
+                    }
+                    ToolTip.visible: pillArea.containsMouse
+                    ToolTip.text: Accessible.name
+                }
+            }
+            ToolIconButton {
+                key: "match-next-type"
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: "expand-more"
+                label: Catalog.strings.matchesNextType
+                color: Theme.chromeForeground
+                visualDensity: "compact"
+                actionable: root.hasNextType
+                opacity: actionable ? 1 : 0.4
+                onActivated: root.nextType()
+            }
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 20
+                height: railCaption.implicitWidth
+                Text {
+                    id: railCaption
+                    anchors.centerIn: parent
+                    rotation: -90
+                    text: Catalog.strings.matchesSwipeType
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 10
+                    font.weight: 600
+                    color: Theme.withOpacity(Theme.chromeForeground, 0.62)
+                }
+            }
+        }
+    }
+
+    // 6. The swipe hints.
+    GlassPanel {
+        id: swipeHint
+        visible: root.parts.swipeHint
+        key: visible ? "match-swipe-hint" : ""
+        tint: Theme.chromeBackground
+        backdrop: root.backdrop
+        radius: 16
+        x: root.safeLeft + root.margin
+        y: root.height - root.safeBottom - root.dockExtent - height - 12
+        width: hintRow.implicitWidth + 24
+        height: hintRow.implicitHeight + 16
+        Row {
+            id: hintRow
+            anchors.centerIn: parent
+            spacing: 10
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Text {
+                    text: Catalog.strings.matchesSwipeNextTactic
+                    textFormat: Text.PlainText
+                    font: Theme.labelMedium.font
+                    color: Theme.chromeForeground
+                }
+                Text {
+                    text: Catalog.strings.matchesSwipeAttackDefense
+                    textFormat: Text.PlainText
+                    font: Theme.labelMedium.font
+                    color: Theme.chromeForeground
+                }
+            }
+            ToolIconButton {
+                key: "match-swipe-hint-close"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "close"
+                label: Catalog.strings.commonDismiss
+                color: Theme.chromeForeground
+                visualDensity: "compact"
+                onActivated: root.dismissSwipeHint()
+            }
+        }
+    }
+    GlassPanel {
+        id: categoryHintPanel
+        visible: root.parts.categorySwipeHint
+        key: visible ? "match-category-swipe-hint" : ""
+        tint: Theme.chromeBackground
+        backdrop: root.backdrop
+        radius: 14
+        x: root.safeLeft + root.margin
+        y: root.height - root.safeBottom - root.dockExtent - height - 8
+        width: categoryHint.implicitWidth + 20
+        height: 32
+        Row {
+            id: categoryHint
+            anchors.centerIn: parent
+            spacing: 6
+            KitIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16; height: 16; size: 16
+                name: "sync"
+                rotation: 90
+                color: Theme.chromeForeground
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Catalog.strings.matchesSwipeCategories
+                textFormat: Text.PlainText
+                font: Theme.labelSmall.font
+                color: Theme.chromeForeground
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.dismissSwipeHint()
+        }
+    }
+
+    // 7. The bottom dock.
+    MatchBottomDock {
+        visible: root.parts.dock
+        objectName: visible ? "match-bottom-dock" : ""
+        x: root.safeLeft + root.margin
+        y: root.height - root.safeBottom - root.dockExtent
+        width: root.width - root.safeLeft - root.safeRight - 2 * root.margin
+        position: root.position
+        showPager: root.parts.showPager
+        phoneChrome: root.phoneChrome
+        hasPreviousTactic: root.hasPreviousTactic
+        hasNextTactic: root.hasNextTactic
+        hasAnimation: root.hasAnimation
+        playing: root.playing
+        elapsedMs: root.elapsedMs
+        totalMs: root.totalMs
+        frameStartsMs: root.frameStartsMs
+        loop: root.loop
+        backdrop: root.backdrop
+        onPreviousTactic: root.previousTactic()
+        onNextTactic: root.nextTactic()
+        onTogglePlay: root.togglePlay()
+        onStepPrevious: root.stepPrevious()
+        onStepNext: root.stepNext()
+        onToggleLoop: root.toggleLoop()
+        onSeek: ms => root.seek(ms)
+        onSnapToFrame: ms => root.snapToFrame(ms)
+    }
+
+    // 8. The assign hint, informative only.
+    GlassPanel {
+        id: assignHint
+        visible: root.parts.assignHint
+        key: visible ? "match-assign-hint" : ""
+        // Above the swipe hint where the two would overlap (a phone held upright).
+        readonly property Item besideHint: swipeHint.visible ? swipeHint : categoryHintPanel.visible ? categoryHintPanel : null
+        readonly property bool lifted: besideHint !== null && besideHint.x + besideHint.width + 8 > x
+        tint: Theme.chromeBackground
+        backdrop: root.backdrop
+        radius: 14
+        x: root.width - root.safeRight - root.margin - width
+        y: root.height - root.safeBottom - root.dockExtent - height - (root.phoneChrome ? 8 : 12)
+           - (lifted ? besideHint.height + 8 : 0)
+        width: assignRow.implicitWidth + 20
+        height: root.phoneChrome ? 30 : 34
+        Row {
+            id: assignRow
+            anchors.centerIn: parent
+            spacing: 6
+            KitIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16; height: 16; size: 16
+                name: "person"
+                color: Theme.fieldOverlayAccent
+            }
+            Text {
+                objectName: "match-assign-hint-text"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.desktopPlatform ? Catalog.strings.matchesAssignHintPointer : Catalog.strings.matchesAssignHint
+                textFormat: Text.PlainText
+                font: Theme.labelSmall.font
+                color: Theme.chromeForeground
+            }
+        }
+    }
+}

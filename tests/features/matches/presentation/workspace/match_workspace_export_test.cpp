@@ -1,0 +1,232 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "core/platform/video_export/linux_video_export.h"
+#include "core/platform_channel/method_channel.h"
+#include "features/matches/domain/match_video_export.h"
+#include "features/matches/export/video_export_encoder.h"
+#include "tests/features/matches/presentation/workspace/workspace_fixture.h"
+#include "tests/support/decoded_video.h"
+#include "tests/support/recording_share_sheet.h"
+
+namespace corvane::matches::workspace_testing {
+namespace {
+
+class WorkspaceExportTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        // The exporter writes below the system's temporary folder: this test's own.
+        qputenv("TMPDIR", folder.path().toLocal8Bit());
+        ShareSheet::install(sheet);
+        WorkspaceTest::SetUp();
+    }
+    void TearDown() override {
+        WorkspaceTest::TearDown();
+        ShareSheet::install(nullptr);
+        qunsetenv("TMPDIR");
+    }
+    void openForExport(MatchExportRequest request) {
+        open();
+        state->setBoardSize(320, 180);
+        state->openExport();
+        state->setExportRequest(request);
+        settle();
+    }
+    QStringList names(const QStringList& files) {
+        QStringList result;
+        for (const QString& file : files) {
+            result.push_back(QFileInfo(file).fileName());
+        }
+        return result;
+    }
+    static int pdfPages(const QString& file) {
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.waitForFinished(20000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        for (const QString& line : out.split('\n')) {
+            if (line.startsWith(QLatin1String("Pages:"))) {
+                return line.mid(6).trimmed().toInt();
+            }
+        }
+        return -1;
+    }
+    void expectRunEnded() {
+        EXPECT_FALSE(state->exporting());
+        EXPECT_FALSE(state->capturing());
+        EXPECT_FALSE(state->exportOpen());
+        EXPECT_FALSE(state->exportPosition());
+        EXPECT_EQ(state->exportTotal(), 0);
+        EXPECT_TRUE(state->chromeVisible());
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<::corvane::testing::RecordingShareSheet> sheet =
+        std::make_shared<::corvane::testing::RecordingShareSheet>();
+};
+
+TEST_F(WorkspaceExportTest, PngOfAllTacticsNumbersTheFilesInIndexOrderAtTwiceTheBoardSize) {
+    openForExport({.scope = MatchExportScope::all,
+                   .format = MatchExportFormat::png,
+                   .includes = MatchExportIncludes{}.copyWith({.navigationHints = true})});
+    state->nextType();
+    settle();
+    finish(state->runExport());
+    ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
+    EXPECT_EQ(names(sheet->requests[0]),
+              (QStringList{"match-tactics-1.png", "match-tactics-2.png", "match-tactics-3.png"}));
+    for (const QString& file : sheet->requests[0]) {
+        const QImage image(file);
+        EXPECT_EQ(image.size(), QSize(640, 360)) << file.toStdString();
+    }
+    // With CORVANE_SHOTS_DIR set, the first exported board is kept there to be looked at.
+    if (const QByteArray shots = qgetenv("CORVANE_SHOTS_DIR"); !shots.isEmpty()) {
+        QFile::remove(QString::fromUtf8(shots) + "/exported-board.png");
+        QFile::copy(sheet->requests[0][0], QString::fromUtf8(shots) + "/exported-board.png");
+    }
+    expectRunEnded();
+    EXPECT_EQ(state->build().shown->id, "mt3") << "the tactic shown before the run comes back";
+}
+
+TEST_F(WorkspaceExportTest, TheRequestIsTakenOnceWhenTheRunStarts) {
+    openForExport({MatchExportScope::current, MatchExportFormat::png});
+    QFuture<void> run = state->runExport();
+    // Changed in the overlay while the run captures: applies to the next export only.
+    state->setExportRequest({MatchExportScope::all, MatchExportFormat::mp4});
+    finish(run);
+    ASSERT_EQ(sheet->requests.size(), 1u);
+    EXPECT_EQ(names(sheet->requests[0]), QStringList{"near-post.png"});
+    EXPECT_EQ(state->exportRequest().format, MatchExportFormat::mp4);
+}
+
+TEST_F(WorkspaceExportTest, PdfHasOnePagePerBoardAndPhaseSheetsTheirOwnFile) {
+    openForExport({MatchExportScope::all, MatchExportFormat::pdf});
+    finish(state->runExport());
+    ASSERT_EQ(sheet->requests.size(), 1u);
+    ASSERT_EQ(names(sheet->requests[0]), QStringList{"match-tactics.pdf"});
+    EXPECT_EQ(pdfPages(sheet->requests[0][0]), 3);
+
+    state->openExport();
+    state->setExportRequest({MatchExportScope::current, MatchExportFormat::pdf,
+                             MatchExportIncludes{}.copyWith({.phaseSheets = true})});
+    finish(state->runExport());
+    ASSERT_EQ(sheet->requests.size(), 2u);
+    EXPECT_EQ(names(sheet->requests[1]), QStringList{"near-post-phases.pdf"});
+    EXPECT_GE(pdfPages(sheet->requests[1][0]), 1);
+    expectRunEnded();
+}
+
+TEST_F(WorkspaceExportTest, CapturesShowTheStillBoardWithTheRequestsNamesAndEveryLayer) {
+    openForExport({.scope = MatchExportScope::current,
+                   .format = MatchExportFormat::png,
+                   .includes = MatchExportIncludes{}.copyWith({.playerNames = false})});
+    bake();
+    state->playback().snapToFrame(2);
+    settle();
+    ASSERT_EQ(state->build().mode, MatchBoardMode::frame);
+    struct Seen {
+        MatchBoardMode mode;
+        bool showNames;
+        bool defaultLayers;
+        bool selected;
+    };
+    std::vector<Seen> seen;
+    const auto connection = QObject::connect(state.get(), &MatchWorkspaceState::rebuilt, [&] {
+        if (state->capturing()) {
+            const auto& canvas = state->build().canvas;
+            seen.push_back({state->build().mode, canvas.appearance.showNames,
+                            canvas.layers == BoardLayerVisibility{}, canvas.selectedPlacementId.has_value()});
+        }
+    });
+    finish(state->runExport());
+    QObject::disconnect(connection);
+    ASSERT_FALSE(seen.empty());
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.mode, MatchBoardMode::still) << "the playback was left on frame 2";
+        EXPECT_FALSE(s.showNames);
+        EXPECT_TRUE(s.defaultLayers);
+        EXPECT_FALSE(s.selected);
+    }
+}
+
+TEST_F(WorkspaceExportTest, AScreenClosedDuringARunAbandonsItAndSharesNothing) {
+    platform::LinuxVideoExport::registerHandler();
+    for (const MatchExportFormat format : {MatchExportFormat::png, MatchExportFormat::mp4}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        state.reset();
+        container.reset();
+        drainEvents();
+        openForExport({MatchExportScope::all, format});
+        QFuture<void> run = state->runExport();
+        state->dispose();
+        EXPECT_TRUE(waitUntil([&] { return run.isFinished(); }, 20000));
+        EXPECT_TRUE(sheet->requests.empty());
+        EXPECT_TRUE(ui->notices.empty());
+    }
+}
+
+TEST_F(WorkspaceExportTest, NothingOnTheStageLeavesTheOverlayOpenWithAMessage) {
+    open();
+    state->openExport();
+    finish(container->read(matchRepositoryProvider)->deleteTactic("mt1"));
+    finish(container->read(matchRepositoryProvider)->deleteTactic("mt2"));
+    finish(container->read(matchRepositoryProvider)->deleteTactic("mt3"));
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return state->build().tactics.empty();
+    }));
+    finish(state->runExport());
+    EXPECT_EQ(ui->notices.back(), "Add a tactic before exporting.");
+    EXPECT_TRUE(state->exportOpen());
+    EXPECT_TRUE(sheet->requests.empty());
+}
+
+TEST_F(WorkspaceExportTest, Mp4WritesOneVideoPerTacticWithHeldFirstAndLastFrames) {
+    platform::LinuxVideoExport::registerHandler();
+    openForExport({MatchExportScope::all, MatchExportFormat::mp4});
+    int done = 0;
+    int total = 0;
+    const auto connection = QObject::connect(state.get(), &MatchWorkspaceState::rebuilt, [&] {
+        done = std::max(done, state->exportDone());
+        total = std::max(total, state->exportTotal());
+    });
+    finish(state->runExport());
+    QObject::disconnect(connection);
+    ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
+    ASSERT_EQ(names(sheet->requests[0]),
+              (QStringList{"match-tactics-1.mp4", "match-tactics-2.mp4", "match-tactics-3.mp4"}));
+    // "press" moves over its baked timeline; "block" stands still.
+    const tactics::BakeResultPtr press = finish(state->bakeSource("press"));
+    ASSERT_TRUE(press);
+    const int moving =
+        static_cast<int>(MatchVideoExport::motionTimestampsMs(press->timeline.durationMs()).size());
+    const ::corvane::testing::DecodedVideo animated =
+        ::corvane::testing::decodeVideo(sheet->requests[0][0].toStdString());
+    EXPECT_EQ(animated.frames, 8 + moving + 8);
+    EXPECT_EQ(animated.width, 640);
+    EXPECT_EQ(animated.height, 360);
+    EXPECT_EQ(::corvane::testing::decodeVideo(sheet->requests[0][2].toStdString()).frames, 30);
+    // One tick after each held frame and per motion frame of the animated ones, one per still one.
+    EXPECT_EQ(total, 2 * (moving + 2) + 1);
+    EXPECT_EQ(done, total);
+    expectRunEnded();
+    EXPECT_EQ(state->playback().frameIndex(), 0);
+}
+
+TEST_F(WorkspaceExportTest, Mp4WithoutAnEncoderShowsTheMissingHandlerError) {
+    MethodChannel::setHandler(VideoExportEncoder::kChannelName, {});
+    openForExport({MatchExportScope::current, MatchExportFormat::mp4});
+    state->playback().snapToFrame(2);
+    finish(state->runExport());
+    EXPECT_TRUE(sheet->requests.empty());
+    ASSERT_FALSE(ui->notices.empty());
+    EXPECT_NE(ui->notices.back().find("corvanes/video_export"), std::string::npos) << ui->notices.back();
+    expectRunEnded();
+    EXPECT_EQ(state->playback().frameIndex(), 0);
+}
+
+}  // namespace
+}  // namespace corvane::matches::workspace_testing

@@ -1,0 +1,187 @@
+// The match workspace screen offscreen, as the router shows it, over the seeded match of the state's
+// tests: items found by their keys at desktop, phone and phone-landscape sizes, driven with QTest.
+// With CORVANE_SHOTS_DIR set, the presented board, the export overlay and a running export are also
+// saved there as PNGs (run under Xvfb on the xcb platform; CORVANE_SHOTS_DARK=1 for the dark theme).
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/bootstrap.h"
+#include "core/layout/app_ui_adapter.h"
+#include "core/platform/video_export/linux_video_export.h"
+#include "features/matches/presentation/workspace/match_workspace_screens.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "tests/features/matches/presentation/workspace/workspace_fixture.h"
+#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/qml_fixture.h"
+#include "tests/support/recording_share_sheet.h"
+
+namespace corvane::matches::workspace_testing {
+namespace {
+
+struct WorkspaceScreenSize {
+    const char* label;
+    QSize size;
+    TargetPlatform platform;
+};
+const std::vector<WorkspaceScreenSize> kWorkspaceSizes{
+    {"desktop", {1440, 900}, TargetPlatform::gnuLinux},
+    {"phone", {390, 844}, TargetPlatform::android},
+    {"phone-landscape", {844, 390}, TargetPlatform::android},
+};
+
+class WorkspaceScreenTest : public WorkspaceTest {
+protected:
+    void SetUp() override {
+        // The exporter writes below the system's temporary folder: this test's own.
+        qputenv("TMPDIR", exports.path().toLocal8Bit());
+        WorkspaceTest::SetUp();
+    }
+    void TearDown() override {
+        close();
+        WorkspaceTest::TearDown();
+        qunsetenv("TMPDIR");
+    }
+    void close() {
+        root = nullptr;
+        qml.reset();
+        screenContainer.reset();
+        ShareSheet::install(nullptr);
+        setTargetPlatformOverride(std::nullopt);
+        ::corvane::testing::drainEvents();
+    }
+
+    void show(const WorkspaceScreenSize& size, const QString& matchId = QStringLiteral("m1")) {
+        setTargetPlatformOverride(size.platform);
+        BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
+        std::vector<ProviderOverride> overrides = outcome.overrides();
+        overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
+        overrides.push_back(workspaceAccessProvider.overrideWithValue(
+            WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(WorkspaceRole::owner))));
+        screenContainer = std::make_unique<ProviderContainer>(std::move(overrides));
+        screenContainer->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
+                                               [] { return Locale("en"); });
+        qml = std::make_unique<::corvane::testing::QmlFixture>();
+        ThemeObject::of(&qml->engine())->setDark(qgetenv("CORVANE_SHOTS_DARK") == "1");
+        installAppStyle(qml->engine());
+        AppCatalog::provideTo(qml->engine(), catalog.get());
+        installMatchWorkspaceScreens(qml->engine(), *screenContainer, *catalog,
+                                     {.go = [this](std::string location) { gone.push_back(location); },
+                                      .ensureOnline = [] { return false; }});
+        ShareSheet::install(sheet);
+        platform::LinuxVideoExport::registerHandler();
+        qml->window().resize(size.size);
+        const QByteArray source = QStringLiteral(R"(
+            import QtQuick
+            import Corvane.Theme
+            Item {
+                readonly property var shown: Window.window
+                onShownChanged: AppUi.window = shown
+                Loader {
+                    objectName: "screen-loader"
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("%1", { inputs: { matchId: "%2" } })
+                }
+            }
+        )")
+                                      .arg(QString::fromLatin1(MatchWorkspaceScreens::kWorkspaceScreen), matchId)
+                                      .toUtf8();
+        root = qml->load(QUrl(QStringLiteral("qrc:/corvane/tests/match_workspace_screen.qml")), source);
+        ASSERT_NE(root, nullptr) << qml->error();
+        qml->window().show();
+        ASSERT_TRUE(waitUntil([&] { return visible("match-workspace-screen") != nullptr; }, 20000));
+    }
+    QQuickItem* item(const QString& name, bool visibleOnly = false) {
+        return ::corvane::testing::findItem(qml->window().contentItem(), name, visibleOnly);
+    }
+    QQuickItem* visible(const QString& name) { return item(name, true); }
+    MatchWorkspaceScreenModel& model() {
+        return *qobject_cast<MatchWorkspaceScreenModel*>(
+            item("match-workspace-screen")->property("model").value<QObject*>());
+    }
+    void nextFrame() {
+        bool swapped = false;
+        auto connection = QObject::connect(&qml->window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        qml->window().update();
+        waitUntil([&] { return swapped; });
+        QObject::disconnect(connection);
+    }
+    void click(const QString& key) {
+        nextFrame();
+        QQuickItem* target = visible(key);
+        ASSERT_NE(target, nullptr) << key.toStdString();
+        QTest::mouseClick(&qml->window(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+    }
+    void shoot(const std::string& name) {
+        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
+        if (folder.isEmpty()) {
+            return;
+        }
+        nextFrame();
+        const char* theme = qgetenv("CORVANE_SHOTS_DARK") == "1" ? "dark" : "light";
+        qml->window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + "-" +
+                                        QString::fromLatin1(theme) + ".png");
+    }
+
+    QTemporaryDir exports;
+    std::unique_ptr<ProviderContainer> screenContainer;
+    std::unique_ptr<AppCatalog> catalog;
+    std::unique_ptr<::corvane::testing::QmlFixture> qml;
+    QQuickItem* root = nullptr;
+    std::vector<std::string> gone;
+    std::shared_ptr<::corvane::testing::RecordingShareSheet> sheet =
+        std::make_shared<::corvane::testing::RecordingShareSheet>();
+};
+
+TEST_F(WorkspaceScreenTest, PresentsTheBoardAndRunsAnExportAtEverySize) {
+    for (const WorkspaceScreenSize& size : kWorkspaceSizes) {
+        SCOPED_TRACE(size.label);
+        close();
+        sheet->requests.clear();
+        show(size);
+        ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().title == "Near post"; }));
+        EXPECT_NE(visible("match-board-canvas"), nullptr);
+        EXPECT_NE(visible("match-presentation-chrome"), nullptr);
+        EXPECT_EQ(visible("match-export-panel"), nullptr);
+        shoot(std::string("workspace-board-") + size.label);
+
+        // The desktop chrome offers export as an action; the phones' in their overflow menu.
+        if (size.platform == TargetPlatform::gnuLinux) {
+            click("match-export");
+        } else {
+            model().openExport();
+        }
+        ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") != nullptr; }));
+        EXPECT_TRUE(model().view().chromeVisible) << "the chrome stays up while the overlay is open";
+        // A video, so that the run lasts long enough to be seen.
+        click("match-export-format-mp4");
+        ASSERT_TRUE(waitUntil([&] { return model().exportFormat() == QLatin1String("mp4"); }));
+        shoot(std::string("workspace-export-") + size.label);
+
+        click("match-export-confirm");
+        ASSERT_TRUE(waitUntil([&] { return model().view().exporting; }));
+        EXPECT_EQ(visible("match-presentation-chrome"), nullptr) << "no chrome while capturing";
+        shoot(std::string("workspace-exporting-") + size.label);
+        ASSERT_TRUE(waitUntil([&] { return !sheet->requests.empty(); }, 60000));
+        ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") == nullptr; }));
+        EXPECT_EQ(sheet->requests.front().size(), 1);
+        EXPECT_TRUE(sheet->requests.front().front().endsWith(QLatin1String("near-post.mp4")));
+    }
+}
+
+TEST_F(WorkspaceScreenTest, AMissingMatchShowsTheUnavailablePageWhoseBackLeaves) {
+    show(kWorkspaceSizes.front(), QStringLiteral("gone"));
+    ASSERT_TRUE(waitUntil([&] { return visible("content-unavailable-page") != nullptr; }));
+    EXPECT_EQ(visible("match-workspace"), nullptr);
+    click("content-unavailable-back");
+    ASSERT_TRUE(waitUntil([&] { return !gone.empty(); }));
+    EXPECT_EQ(gone, (std::vector<std::string>{"/matches"}));
+}
+
+}  // namespace
+}  // namespace corvane::matches::workspace_testing
