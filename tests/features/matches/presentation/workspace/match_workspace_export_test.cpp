@@ -73,7 +73,10 @@ TEST_F(WorkspaceExportTest, PngOfAllTacticsNumbersTheFilesInIndexOrderAtTwiceThe
                    .format = MatchExportFormat::png,
                    .includes = MatchExportIncludes{}.copyWith({.navigationHints = true})});
     state->nextType();
-    settle();
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return state->build().shown && state->build().shown->id == "mt3";
+    }));
     finish(state->runExport());
     ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
     EXPECT_EQ(names(sheet->requests[0]),

@@ -142,6 +142,7 @@ TEST_F(LibraryScreenModelTest, ScrollingBuildsCellsWithoutRebuildingThePage) {
     addTactic("a2", "Overload");
     open();
     ASSERT_TRUE(waitForCards(2));
+    settle();  // the last streams' first values may still be on their way
     const int rebuilds = model->rebuildCount();
     TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
     for (int row = 0; row < cards->count(); ++row) {
