@@ -157,6 +157,16 @@ public:
         return canvas != nullptr && canvas->cancelPendingCreate();
     }
     bool isDesktop() const override { return !_model || _model->_context.desktop(); }
+    void openShareDialog(const std::string& tacticId) override {
+        if (_model) {
+            Q_EMIT _model->shareDialogRequested(QString::fromStdString(tacticId));
+        }
+    }
+    void openCommentsSheet(bool canComment, const std::string& tacticId) override {
+        if (_model) {
+            Q_EMIT _model->commentsSheetRequested(QString::fromStdString(tacticId), canComment);
+        }
+    }
 
 private:
     QPointer<TacticEditorScreenModel> _model;

@@ -195,6 +195,10 @@ Q_SIGNALS:
     void viewChanged();
     void toast(const QString& text, const QString& icon);
     void unsavedChoiceRequested();
+    /// The share dialog and the comments sheet belong to the sharing module: the hosting route
+    /// opens them.
+    void shareDialogRequested(const QString& tacticId);
+    void commentsSheetRequested(const QString& tacticId, bool canComment);
 
 private:
     class ScreenUi;

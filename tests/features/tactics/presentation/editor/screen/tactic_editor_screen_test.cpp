@@ -4,6 +4,8 @@
 // platform to see them as a coach does; CORVANE_SHOTS_DARK=1 for the dark theme).
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -369,6 +371,22 @@ TEST(TacticEditorScreen, AViewerGetsNoEditingControls) {
     screen.click(players);
     EXPECT_EQ(screen.model().chrome().openPane, -1);
     screen.shoot("viewer");
+}
+
+TEST(TacticEditorScreen, CommentsAskTheHostForTheSheetAndShareWaitsForTheConnection) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().title == "High press"; }));
+    QSignalSpy comments(&screen.model(), &TacticEditorScreenModel::commentsSheetRequested);
+    QSignalSpy shares(&screen.model(), &TacticEditorScreenModel::shareDialogRequested);
+    ASSERT_TRUE(screen.clickKey("tactic-comments"));
+    ASSERT_TRUE(waitUntil([&] { return comments.count() == 1; }));
+    EXPECT_EQ(comments.at(0).at(0).toString(), "t1");
+    EXPECT_TRUE(comments.at(0).at(1).toBool());
+    // This screen is offline: the share dialog is not asked for.
+    ASSERT_TRUE(screen.clickKey("tactic-share"));
+    testing::drainEvents();
+    EXPECT_EQ(shares.count(), 0);
 }
 
 TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
