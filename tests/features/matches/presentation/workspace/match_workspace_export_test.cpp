@@ -72,11 +72,17 @@ TEST_F(WorkspaceExportTest, PngOfAllTacticsNumbersTheFilesInIndexOrderAtTwiceThe
     openForExport({.scope = MatchExportScope::all,
                    .format = MatchExportFormat::png,
                    .includes = MatchExportIncludes{}.copyWith({.navigationHints = true})});
-    state->nextType();
-    ASSERT_TRUE(waitUntil([&] {
-        settle();
-        return state->build().shown && state->build().shown->id == "mt3";
-    }));
+    // The next play type is known once the library's tactics are read; until then the swipe
+    // stays where it is, so it is asked again.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (state->build().shown && state->build().shown->id == "mt1") {
+                state->nextType();
+            }
+            settle();
+            return state->build().shown && state->build().shown->id == "mt3";
+        },
+        10000));
     finish(state->runExport());
     ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
     EXPECT_EQ(names(sheet->requests[0]),
