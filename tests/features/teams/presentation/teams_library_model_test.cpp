@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
@@ -186,7 +187,13 @@ TEST_F(TeamsLibraryModelTest, CardRowsCarryLineMetersAndAtMostThreeAvatars) {
     addTeam("three", "Three", "opponent", 3);
     addTeam("none", "None", "opponent", 0);
     const auto library = model(TeamsLibraryModel::repositoryPorts(*container));
-    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 3; }));
+    // The teams come before their players: wait for both.
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& rows = library->cards()->rows();
+        return rows.size() == 3 && std::any_of(rows.begin(), rows.end(), [](const TeamLibraryCardRow& row) {
+                   return row.teamId == QLatin1String("five") && row.morePlayers == 2;
+               });
+    }));
     const auto rowOf = [&](const char* id) {
         for (const TeamLibraryCardRow& row : library->cards()->rows()) {
             if (row.teamId == QLatin1String(id)) {
