@@ -96,16 +96,30 @@ struct LibraryScreen {
                           target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
     QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
-    /// Drags the item from its right end most of its width towards the start.
-    void swipeTowardsStart(QQuickItem* target) {
-        ASSERT_NE(target, nullptr);
-        const QPointF from = target->mapToScene(QPointF(target->width() - 8, target->height() / 2));
-        QTest::mousePress(&qml.window(), Qt::LeftButton, {}, from.toPoint());
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(&qml.window(), (from - QPointF(target->width() * 0.08 * step, 0)).toPoint(), 10);
+    /// Drags the named item from its right end most of its width towards the start, until the
+    /// delete question shows: a card can be made anew while the library's last values arrive, which
+    /// drops a gesture on it, so the gesture is tried again on the new one.
+    bool swipeToDeleteQuestion(const QString& name) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QQuickItem* target = shown(name);
+            if (target == nullptr) {
+                return false;
+            }
+            // The geometry is read once: the item may go during the gesture.
+            const qreal width = target->width();
+            const QPointF from = target->mapToScene(QPointF(width - 8, target->height() / 2));
+            QTest::mousePress(&qml.window(), Qt::LeftButton, {}, from.toPoint());
+            for (int step = 1; step <= 10; ++step) {
+                QTest::mouseMove(&qml.window(), (from - QPointF(width * 0.08 * step, 0)).toPoint(), 10);
+            }
+            QTest::mouseRelease(&qml.window(), Qt::LeftButton, {}, (from - QPointF(width * 0.8, 0)).toPoint(),
+                                10);
+            if (waitUntil([&] { return popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; },
+                          2000)) {
+                return true;
+            }
         }
-        QTest::mouseRelease(&qml.window(), Qt::LeftButton, {},
-                            (from - QPointF(target->width() * 0.8, 0)).toPoint(), 10);
+        return false;
     }
     void shoot(const char* name) {
         const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
@@ -289,9 +303,7 @@ TEST(TeamsLibraryScreen, APhoneCardSwipesToDeleteAfterTheQuestion) {
     EXPECT_TRUE(testing::findItem(screen.item("team-card-t2"), "team-positions", true));
 
     // Cancelling slides the card back.
-    screen.swipeTowardsStart(screen.shown("team-swipe-t2"));
-    ASSERT_TRUE(
-        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    ASSERT_TRUE(screen.swipeToDeleteQuestion(QStringLiteral("team-swipe-t2")));
     QTest::keyClick(&screen.qml.window(), Qt::Key_Escape);
     ASSERT_TRUE(
         waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) == nullptr; }));
@@ -301,9 +313,7 @@ TEST(TeamsLibraryScreen, APhoneCardSwipesToDeleteAfterTheQuestion) {
     }));
     EXPECT_EQ(await(screen.database->select(db::Query<db::TeamsTable>())).size(), 2U);
 
-    screen.swipeTowardsStart(screen.shown("team-swipe-t2"));
-    ASSERT_TRUE(
-        waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; }));
+    ASSERT_TRUE(screen.swipeToDeleteQuestion(QStringLiteral("team-swipe-t2")));
     screen.click(screen.popupItem(QStringLiteral("teams-delete-confirm")));
     ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") == nullptr; }));
     const auto teams = await(screen.database->select(db::Query<db::TeamsTable>()));
