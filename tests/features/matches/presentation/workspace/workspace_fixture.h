@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -230,8 +231,15 @@ protected:
         ASSERT_TRUE(waitUntil([&] {
             state->flushRebuild();
             const auto& b = state->build();
+            // Swipes by play type need every source's type read as well.
+            const bool typesKnown =
+                std::all_of(b.tactics.begin(), b.tactics.end(), [&](const db::MatchTactic& t) {
+                    const auto type =
+                        t.sourceTacticId ? b.playTypes.find(*t.sourceTacticId) : b.playTypes.end();
+                    return !t.sourceTacticId || (type != b.playTypes.end() && type->second);
+                });
             return b.gate == MatchWorkspaceGate::open && b.shown && !b.slots.empty() && !b.players.empty() &&
-                   b.source;
+                   b.source && typesKnown;
         }));
         settle();
     }
