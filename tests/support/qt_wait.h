@@ -10,8 +10,9 @@
 
 namespace corvane::testing {
 
-/// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it held.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+/// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it held. The
+/// default leaves room for a sanitizer build sharing the machine with a full parallel test run.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
         if (deadline.hasExpired()) {
