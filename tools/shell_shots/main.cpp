@@ -39,6 +39,17 @@ private:
     QPromise<void> _pending;
 };
 
+/// The last visible item of that object name in the tree below `item`, or null.
+QQuickItem* findVisible(QQuickItem* item, const QString& name) {
+    QQuickItem* found = item->objectName() == name && item->isVisible() ? item : nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* below = findVisible(child, name)) {
+            found = below;
+        }
+    }
+    return found;
+}
+
 void wait(int ms) {
     QElapsedTimer timer;
     timer.start();
@@ -98,16 +109,7 @@ int main(int argc, char** argv) {
     wait(900);
     const std::string settingsStep = argc > 7 ? argv[7] : "";
     if (settingsStep.starts_with("pane:") || settingsStep.starts_with("open:")) {
-        QObject* screen = nullptr;
-        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-            if (item->objectName() == QLatin1String("settings-screen") && item->isVisible()) {
-                screen = item;
-            }
-            for (QQuickItem* child : item->childItems()) {
-                visit(child);
-            }
-        };
-        visit(view.rootObject());
+        QObject* screen = findVisible(view.rootObject(), QStringLiteral("settings-screen"));
         QObject* model = screen ? screen->property("model").value<QObject*>() : nullptr;
         if (model == nullptr) {
             std::fputs("no settings screen shown\n", stderr);
@@ -121,16 +123,7 @@ int main(int argc, char** argv) {
     }
     if (settingsStep.starts_with("click:")) {
         const QString name = QString::fromStdString(settingsStep.substr(6));
-        QQuickItem* button = nullptr;
-        std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
-            if (item->objectName() == name && item->isVisible()) {
-                button = item;
-            }
-            for (QQuickItem* child : item->childItems()) {
-                find(child);
-            }
-        };
-        find(view.rootObject());
+        QQuickItem* button = findVisible(view.rootObject(), name);
         if (button == nullptr || !QMetaObject::invokeMethod(button, "clicked")) {
             std::fprintf(stderr, "no visible button named %s\n", settingsStep.c_str() + 6);
         }
