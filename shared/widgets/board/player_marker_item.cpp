@@ -1,6 +1,5 @@
 #include "shared/widgets/board/player_marker_item.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
@@ -9,31 +8,21 @@
 
 namespace corvane::board {
 
-std::optional<QString> localPhotoFile(const QString& path) {
-    const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty()) {
-        return std::nullopt;
-    }
-    const QUrl url(trimmed);
-    const QString file =
-        url.isLocalFile() ? url.toLocalFile() : (url.scheme().isEmpty() ? trimmed : QString());
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        return std::nullopt;
-    }
-    return file;
-}
-
-PlayerMarkerItem::PlayerMarkerItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+PlayerMarkerItem::PlayerMarkerItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent), _photoFile([this] {
+        decodePhoto();
+        Q_EMIT photoChanged();
+        update();
+    }) {
     setAntialiasing(true);
     connect(this, &PlayerMarkerItem::changed, this, &PlayerMarkerItem::relayout);
     relayout();
 }
 
 void PlayerMarkerItem::setPhoto(const QString& photo) {
-    if (photo == _photoPath) {
+    if (!_photoFile.setPath(photo)) {
         return;
     }
-    _photoPath = photo;
     decodePhoto();
     Q_EMIT photoChanged();
     update();
@@ -41,7 +30,7 @@ void PlayerMarkerItem::setPhoto(const QString& photo) {
 
 void PlayerMarkerItem::decodePhoto() {
     _photo.reset();
-    const std::optional<QString> file = localPhotoFile(_photoPath);
+    const std::optional<QString>& file = _photoFile.file();
     if (!file) {
         return;
     }
