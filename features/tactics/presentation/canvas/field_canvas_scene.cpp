@@ -877,9 +877,9 @@ void FieldCanvas::buildScene() {
             if (marker->box) {
                 rings.push_back({QPointF(marker->box->left + marker->box->width / 2.0,
                                          marker->box->top + marker->markerSize / 2.0),
-                                 marker->markerSize / 2.0 + 6.0, ring});
+                                 marker->markerSize / 2.0 + 6.0, ring, id});
             } else if (marker->grab) {
-                rings.push_back({qt(*marker->grab), 22.0 + 6.0, ring});
+                rings.push_back({qt(*marker->grab), 22.0 + 6.0, ring, id});
             }
         }
         std::vector<FieldLiveCursorPlacement> cursors;
@@ -892,7 +892,10 @@ void FieldCanvas::buildScene() {
         if (_liveLayer.gliding(_nowMs()) && !_glideTimer.isActive()) {
             _glideTimer.start();
         }
-        add("live-overlay", full, 16, [this, themed = &theme](QPainter& p) { _liveLayer.paint(p, *themed, _nowMs()); });
+        // A ring keeps to its marker while the marker glides (a peer's drag moves it step by step).
+        add("live-overlay", full, 16, [this, themed = &theme](QPainter& p) {
+            _liveLayer.paint(p, *themed, _nowMs(), [this](const std::string& id) { return glideOffset(id); });
+        });
     } else {
         _liveLayer.place({}, {}, _nowMs());
     }
