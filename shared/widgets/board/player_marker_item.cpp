@@ -1,10 +1,11 @@
 #include "shared/widgets/board/player_marker_item.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
+
+#include "shared/widgets/board/board_player_photos.h"
 
 namespace corvane::board {
 
@@ -37,15 +38,7 @@ void PlayerMarkerItem::decodePhoto() {
     // Decoded at the size the marker shows it, not at the camera's resolution.
     const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
     const int side = static_cast<int>(std::ceil((_markerSize > 0 ? _markerSize : 40.0) * 1.08 * ratio));
-    QImageReader reader(*file);
-    const QSize full = reader.size();
-    if (full.isValid() && !full.isEmpty()) {
-        reader.setScaledSize(full.scaled(side, side, Qt::KeepAspectRatioByExpanding));
-    }
-    QImage image = reader.read();
-    if (!image.isNull()) {
-        _photo = std::move(image);
-    }
+    _photo = decodedPhoto(*file, side);
 }
 
 PlayerMarkerPainter PlayerMarkerItem::painter() const {

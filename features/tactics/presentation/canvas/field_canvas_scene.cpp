@@ -500,6 +500,18 @@ void FieldCanvas::buildScene() {
         look.showName = marker.showName;
         look.size = marker.markerSize;
         look.appearance = in.appearance;
+        if (in.appearance.playerDisplay == models::PlayerDisplay::photo) {
+            // A round portrait of the roster player's photo, its initials until and unless it loads.
+            look.shape = board::PlayerMarkerShape::portrait;
+            const auto roster = std::find_if(in.players.begin(), in.players.end(), [&](const db::Player& row) {
+                return placement.playerId && row.id == *placement.playerId;
+            });
+            if (roster != in.players.end()) {
+                // Sprites are painted in logical pixels.
+                look.photo =
+                    _playerPhotos.photoOf(roster->photoPath, roster->localPhotoPath, marker.markerSize);
+            }
+        }
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
         const QImage sprite = markerSprite(look, colors, box.size(), marker.opposition);
         const double opacity =
@@ -944,7 +956,8 @@ QImage FieldCanvas::markerSprite(const board::PlayerMarkerLook& look, const boar
                             "|" + (opposition ? "o" : "s") + (look.selected ? "1" : "0") +
                             (look.lifted ? "1" : "0") + (look.showName ? "1" : "0") + "|" +
                             whole(look.size.value_or(40.0)) + "|" + whole(box.width()) + "|" +
-                            whole(box.height());
+                            whole(box.height()) + "|" + std::to_string(static_cast<int>(look.shape)) + "|" +
+                            (look.photo ? std::to_string(look.photo->cacheKey()) : std::string("-"));
     if (const auto found = _markerSprites.find(key); found != _markerSprites.end()) {
         return found->second;
     }

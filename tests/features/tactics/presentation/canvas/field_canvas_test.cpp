@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "core/sports/sport_camera.h"
 #include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
+#include "tests/support/held_image_cache.h"
 
 namespace corvane::tactics {
 namespace {
@@ -496,6 +499,58 @@ TEST(FieldCanvas, ANoteDragCommitsItsFractionAndCancelPendingCreateDropsADrawing
     EXPECT_EQ(host.canvas->sceneEntry("origin-highlight"), nullptr);
     host.release(seat + QPoint(40, 40));
     EXPECT_TRUE(host.calls.created.empty());
+}
+
+int photoPixels(FieldCanvas& canvas) {
+    QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    canvas.paintBoard(painter);
+    painter.end();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() < 16 && c.green() < 16 && c.blue() > 240 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(FieldCanvas, APhotoBoardShowsTheRosterPhotosOnceTheyAreDownloaded) {
+    ::corvane::testing::HeldImageCache cache("w1/");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("profile.png");
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(photo.save(file));
+
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.placements[0].playerId = "ada";
+    in.appearance.playerDisplay = models::PlayerDisplay::photo;
+    db::Player ada{};
+    ada.id = "ada";
+    ada.teamId = "team";
+    ada.displayName = "Ada Kane";
+    ada.primaryPositionCode = "CM";
+    ada.photoPath = "w1/team/ada/profile_v1.png";
+    in.players = {ada};
+    host.canvas->setInputs(in);
+    EXPECT_EQ(photoPixels(*host.canvas), 0) << "the initials stand in while the photo downloads";
+    ASSERT_EQ(cache.pending.size(), 1u);
+
+    const int rebuilds = host.canvas->rebuildCount();
+    cache.pending[0].second(file);
+    EXPECT_GT(host.canvas->rebuildCount(), rebuilds) << "the photo's arrival redraws the board";
+    EXPECT_GT(photoPixels(*host.canvas), 100);
+
+    // The next build finds the decoded photo without asking again; a jersey board shows none.
+    host.canvas->setInputs(in);
+    EXPECT_EQ(cache.pending.size(), 1u);
+    in.appearance.playerDisplay = models::PlayerDisplay::jersey;
+    host.canvas->setInputs(in);
+    EXPECT_EQ(photoPixels(*host.canvas), 0);
 }
 
 }  // namespace
