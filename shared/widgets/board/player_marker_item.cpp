@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <cmath>
 
-#include "shared/widgets/board/board_player_photos.h"
+#include "shared/widgets/board/board_pictures.h"
 
 namespace corvane::board {
 
@@ -38,7 +38,7 @@ void PlayerMarkerItem::decodePhoto() {
     // Decoded at the size the marker shows it, not at the camera's resolution.
     const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
     const int side = static_cast<int>(std::ceil((_markerSize > 0 ? _markerSize : 40.0) * 1.08 * ratio));
-    _photo = decodedPhoto(*file, side);
+    _photo = decodedPicture(*file, side);
 }
 
 PlayerMarkerPainter PlayerMarkerItem::painter() const {

@@ -503,13 +503,13 @@ void FieldCanvas::buildScene() {
         if (in.appearance.playerDisplay == models::PlayerDisplay::photo) {
             // A round portrait of the roster player's photo, its initials until and unless it loads.
             look.shape = board::PlayerMarkerShape::portrait;
-            const auto roster = std::find_if(in.players.begin(), in.players.end(), [&](const db::Player& row) {
-                return placement.playerId && row.id == *placement.playerId;
-            });
+            const auto roster = std::find_if(
+                in.players.begin(), in.players.end(),
+                [&](const db::Player& row) { return placement.playerId && row.id == *placement.playerId; });
             if (roster != in.players.end()) {
                 // Sprites are painted in logical pixels.
                 look.photo =
-                    _playerPhotos.photoOf(roster->photoPath, roster->localPhotoPath, marker.markerSize);
+                    _pictures.pictureOf(roster->photoPath, roster->localPhotoPath, marker.markerSize);
             }
         }
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
@@ -730,6 +730,18 @@ void FieldCanvas::buildScene() {
         look.selected =
             in.selectedNoteId == view.note.id || (_noteDrag && _noteDrag->note.id == view.note.id);
         look.lifted = _noteDrag && _noteDrag->note.id == view.note.id;
+        if (kind == BoardNoteKind::crest) {
+            const auto crestOf = [&](const std::optional<db::Team>& team) -> std::optional<board::NoteTeam> {
+                if (!team) {
+                    return std::nullopt;
+                }
+                return board::NoteTeam{
+                    QString::fromStdString(team->name),
+                    _pictures.pictureOf(team->logoPath, team->localLogoPath, view.pixelWidth)};
+            };
+            look.team = crestOf(in.team);
+            look.opponent = crestOf(in.opponent);
+        }
         const board::BoardNoteMarkerPainter painter(look, {});
         const QSizeF size = painter.preferredSize();
         const QRectF box(view.screen->x - size.width() / 2.0, view.screen->y - size.height() / 2.0,

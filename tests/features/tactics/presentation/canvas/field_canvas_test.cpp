@@ -501,15 +501,17 @@ TEST(FieldCanvas, ANoteDragCommitsItsFractionAndCancelPendingCreateDropsADrawing
     EXPECT_TRUE(host.calls.created.empty());
 }
 
-int photoPixels(FieldCanvas& canvas) {
+/// Pure blue pixels of the painted board (the pictures these tests save), within `area` when given.
+int photoPixels(FieldCanvas& canvas, QRect area = {}) {
     QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     canvas.paintBoard(painter);
     painter.end();
     int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    const QRect within = area.isEmpty() ? image.rect() : area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
             count += c.red() < 16 && c.green() < 16 && c.blue() > 240 ? 1 : 0;
         }
@@ -551,6 +553,51 @@ TEST(FieldCanvas, APhotoBoardShowsTheRosterPhotosOnceTheyAreDownloaded) {
     in.appearance.playerDisplay = models::PlayerDisplay::jersey;
     host.canvas->setInputs(in);
     EXPECT_EQ(photoPixels(*host.canvas), 0);
+}
+
+TEST(FieldCanvas, CrestNotesShowTheTeamsCrestsFromTheirStoredLogos) {
+    ::corvane::testing::HeldImageCache cache("w1/");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("logo.png");
+    QImage logo(64, 64, QImage::Format_RGB32);
+    logo.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(logo.save(file));
+    cache.cached["w1/rivals/logo_v1.png"] = file;
+
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    db::TacticNote crest = testing::stickyAt("n1", 0.5, 0.2);
+    crest.kind = "crest";
+    crest.body = "opposition";
+    in.notes = {crest};
+    db::Team own{};
+    own.id = "own";
+    own.name = "Corvane FC";
+    own.logoPath = "https://example.org/corvane.png";
+    db::Team rivals{};
+    rivals.id = "rivals";
+    rivals.name = "Rivals";
+    rivals.logoPath = "w1/rivals/logo_v1.png";
+    in.team = own;
+    host.canvas->setInputs(in);
+    EXPECT_EQ(photoPixels(*host.canvas), 0) << "the own crest downloads, a shield stands in";
+    ASSERT_EQ(cache.pending.size(), 1u);
+
+    in.opponent = rivals;
+    host.canvas->setInputs(in);
+    const CanvasSceneEntry* card = host.canvas->sceneEntry("note-n1");
+    ASSERT_NE(card, nullptr);
+    const QRect cardBox = card->box.toAlignedRect();
+    EXPECT_GT(photoPixels(*host.canvas, cardBox), 100)
+        << "an opposition crest note shows the opponent's crest";
+    EXPECT_EQ(photoPixels(*host.canvas), photoPixels(*host.canvas, cardBox));
+
+    // Without an opponent the own crest shows once its download ends.
+    in.opponent.reset();
+    host.canvas->setInputs(in);
+    EXPECT_EQ(photoPixels(*host.canvas), 0);
+    cache.pending[0].second(file);
+    EXPECT_GT(photoPixels(*host.canvas, cardBox), 100);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shared/widgets/board/board_player_photos.h"
+#include "shared/widgets/board/board_pictures.h"
 
 #include <QImageReader>
 #include <algorithm>
@@ -8,15 +8,15 @@ namespace corvane::board {
 
 namespace {
 
-// Buckets keep decodes few; the painter scales the photo into the marker's circle.
-constexpr int kSmallestPhotoBucket = 32;
-constexpr int kLargestPhotoBucket = 256;
-// Paths a board keeps; past it the cache starts afresh (a board shows a few dozen players).
-constexpr std::size_t kMostBoardPhotos = 256;
+// Buckets keep decodes few; the painters scale a picture into its place.
+constexpr int kSmallestPictureBucket = 32;
+constexpr int kLargestPictureBucket = 256;
+// Paths a board keeps; past it the cache starts afresh (a board shows a few dozen pictures).
+constexpr std::size_t kMostBoardPictures = 256;
 
-int photoBucketOf(double side) {
-    int bucket = kSmallestPhotoBucket;
-    while (bucket < side && bucket < kLargestPhotoBucket) {
+int pictureBucketOf(double side) {
+    int bucket = kSmallestPictureBucket;
+    while (bucket < side && bucket < kLargestPictureBucket) {
         bucket *= 2;
     }
     return bucket;
@@ -24,7 +24,7 @@ int photoBucketOf(double side) {
 
 }  // namespace
 
-std::optional<QImage> decodedPhoto(const QString& file, int side) {
+std::optional<QImage> decodedPicture(const QString& file, int side) {
     QImageReader reader(file);
     const QSize full = reader.size();
     if (full.isValid() && !full.isEmpty()) {
@@ -37,23 +37,22 @@ std::optional<QImage> decodedPhoto(const QString& file, int side) {
     return image;
 }
 
-BoardPlayerPhotos::BoardPlayerPhotos(std::function<void()> arrived) : _arrived(std::move(arrived)) {}
+BoardPictures::BoardPictures(std::function<void()> arrived) : _arrived(std::move(arrived)) {}
 
-std::optional<QImage> BoardPlayerPhotos::photoOf(const std::optional<std::string>& photoPath,
-                                                 const std::optional<std::string>& localPhotoPath,
-                                                 double side) {
+std::optional<QImage> BoardPictures::pictureOf(const std::optional<std::string>& storedPath,
+                                               const std::optional<std::string>& localPath, double side) {
     QString path;
-    if (localPhotoPath && localPhotoFile(QString::fromStdString(*localPhotoPath))) {
-        path = QString::fromStdString(*localPhotoPath);
-    } else if (photoPath) {
-        path = QString::fromStdString(*photoPath);
+    if (localPath && localPhotoFile(QString::fromStdString(*localPath))) {
+        path = QString::fromStdString(*localPath);
+    } else if (storedPath) {
+        path = QString::fromStdString(*storedPath);
     }
     if (path.trimmed().isEmpty()) {
         return std::nullopt;
     }
     auto found = _entries.find(path);
     if (found == _entries.end()) {
-        if (_entries.size() >= kMostBoardPhotos) {
+        if (_entries.size() >= kMostBoardPictures) {
             _entries.clear();
         }
         Entry entry{std::make_unique<BoardImageFile>([this] {
@@ -71,11 +70,11 @@ std::optional<QImage> BoardPlayerPhotos::photoOf(const std::optional<std::string
     if (!file) {
         return std::nullopt;
     }
-    const int bucket = photoBucketOf(side);
+    const int bucket = pictureBucketOf(side);
     if (const auto decoded = entry.decoded.find(bucket); decoded != entry.decoded.end()) {
         return decoded->second;
     }
-    const std::optional<QImage> image = decodedPhoto(*file, bucket);
+    const std::optional<QImage> image = decodedPicture(*file, bucket);
     if (image) {
         entry.decoded.emplace(bucket, *image);
     }
