@@ -519,13 +519,19 @@ int photoPixels(FieldCanvas& canvas, QRect area = {}) {
     return count;
 }
 
+/// A picture file of pure blue in the folder.
+QString bluePicture(const QTemporaryDir& dir, const QString& name, QSize size) {
+    const QString file = dir.filePath(name);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    EXPECT_TRUE(picture.save(file));
+    return file;
+}
+
 TEST(FieldCanvas, APhotoBoardShowsTheRosterPhotosOnceTheyAreDownloaded) {
     ::corvane::testing::HeldImageCache cache("w1/");
     QTemporaryDir dir;
-    const QString file = dir.filePath("profile.png");
-    QImage photo(300, 200, QImage::Format_RGB32);
-    photo.fill(QColor(0, 0, 255));
-    ASSERT_TRUE(photo.save(file));
+    const QString file = bluePicture(dir, "profile.png", {300, 200});
 
     CanvasHost host;
     FieldCanvasInputs in = host.board();
@@ -558,10 +564,7 @@ TEST(FieldCanvas, APhotoBoardShowsTheRosterPhotosOnceTheyAreDownloaded) {
 TEST(FieldCanvas, CrestNotesShowTheTeamsCrestsFromTheirStoredLogos) {
     ::corvane::testing::HeldImageCache cache("w1/");
     QTemporaryDir dir;
-    const QString file = dir.filePath("logo.png");
-    QImage logo(64, 64, QImage::Format_RGB32);
-    logo.fill(QColor(0, 0, 255));
-    ASSERT_TRUE(logo.save(file));
+    const QString file = bluePicture(dir, "logo.png", {64, 64});
     cache.cached["w1/rivals/logo_v1.png"] = file;
 
     CanvasHost host;
