@@ -4,29 +4,42 @@
 #include <QPainter>
 
 #include "core/sports/sport_registry.h"
-#include "shared/widgets/board/player_marker_item.h"
 
 namespace corvane::board {
 
 namespace {
 
-std::optional<NoteTeam> noteTeam(const QString& name, const QString& crest) {
+std::optional<NoteTeam> noteTeam(const QString& name, const std::optional<QImage>& crest) {
     if (name.trimmed().isEmpty()) {
         return std::nullopt;
     }
-    NoteTeam team{name, std::nullopt};
-    if (const std::optional<QString> file = localPhotoFile(crest)) {
-        QImage image = QImageReader(*file).read();
-        if (!image.isNull()) {
-            team.crest = std::move(image);
-        }
-    }
-    return team;
+    return NoteTeam{name, crest};
 }
 
 }  // namespace
 
-BoardNoteMarkerItem::BoardNoteMarkerItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+void BoardNoteMarkerItem::Crest::decode() {
+    image.reset();
+    if (file.file()) {
+        QImage decoded = QImageReader(*file.file()).read();
+        if (!decoded.isNull()) {
+            image = std::move(decoded);
+        }
+    }
+}
+
+BoardNoteMarkerItem::BoardNoteMarkerItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+    , _teamCrest{BoardImageFile([this] {
+                     _teamCrest.decode();
+                     Q_EMIT changed();
+                 }),
+                 std::nullopt}
+    , _opponentCrest{BoardImageFile([this] {
+                         _opponentCrest.decode();
+                         Q_EMIT changed();
+                     }),
+                     std::nullopt} {
     setAntialiasing(true);
     connect(this, &BoardNoteMarkerItem::changed, this, &BoardNoteMarkerItem::relayout);
     relayout();
@@ -56,10 +69,26 @@ BoardNoteMarkerPainter BoardNoteMarkerItem::painter() const {
     }
     look.lifted = _lifted;
     look.compact = _compact;
-    look.team = noteTeam(_teamName, _teamCrest);
-    look.opponent = noteTeam(_opponentName, _opponentCrest);
+    look.team = noteTeam(_teamName, _teamCrest.image);
+    look.opponent = noteTeam(_opponentName, _opponentCrest.image);
     look.kindLabel = _kindLabel;
     return BoardNoteMarkerPainter(std::move(look), NoteColors{_accent, _labelText, _onSurface});
+}
+
+void BoardNoteMarkerItem::setCrest(Crest& crest, const QString& path) {
+    if (!crest.file.setPath(path)) {
+        return;
+    }
+    crest.decode();
+    Q_EMIT changed();
+}
+
+void BoardNoteMarkerItem::setTeamCrest(const QString& crest) {
+    setCrest(_teamCrest, crest);
+}
+
+void BoardNoteMarkerItem::setOpponentCrest(const QString& crest) {
+    setCrest(_opponentCrest, crest);
 }
 
 void BoardNoteMarkerItem::relayout() {

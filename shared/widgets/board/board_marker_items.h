@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "shared/widgets/board/ball_painters.h"
+#include "shared/widgets/board/board_image_file.h"
 #include "shared/widgets/board/note_marker_painter.h"
 
 namespace corvane::board {
@@ -37,12 +38,13 @@ class BoardNoteMarkerItem : public QQuickPaintedItem {
     Q_PROPERTY(QColor peerColor MEMBER _peerColor NOTIFY changed)
     Q_PROPERTY(bool lifted MEMBER _lifted NOTIFY changed)
     Q_PROPERTY(bool compact MEMBER _compact NOTIFY changed)
-    /// The own team and the opponent of crest notes: names and local crest files (a path or a file
-    /// URL; a shield stands in without one). A blank name stands for no team.
+    /// The own team and the opponent of crest notes: names and crests (a local file as a path or a
+    /// file URL, or a remote URL or storage object path that the remote image cache downloads; a
+    /// shield stands in until and unless it loads). A blank name stands for no team.
     Q_PROPERTY(QString teamName MEMBER _teamName NOTIFY changed)
-    Q_PROPERTY(QString teamCrest MEMBER _teamCrest NOTIFY changed)
+    Q_PROPERTY(QString teamCrest READ teamCrest WRITE setTeamCrest NOTIFY changed)
     Q_PROPERTY(QString opponentName MEMBER _opponentName NOTIFY changed)
-    Q_PROPERTY(QString opponentCrest MEMBER _opponentCrest NOTIFY changed)
+    Q_PROPERTY(QString opponentCrest READ opponentCrest WRITE setOpponentCrest NOTIFY changed)
     /// The localized name of the note's kind.
     Q_PROPERTY(QString kindLabel MEMBER _kindLabel NOTIFY changed)
     Q_PROPERTY(QColor accent MEMBER _accent NOTIFY changed)
@@ -55,13 +57,28 @@ public:
 
     BoardNoteMarkerPainter painter() const;
     QString accessibleLabel() const { return painter().accessibleLabel(); }
+    QString teamCrest() const { return _teamCrest.file.path(); }
+    void setTeamCrest(const QString& crest);
+    QString opponentCrest() const { return _opponentCrest.file.path(); }
+    void setOpponentCrest(const QString& crest);
+    /// Whether the crest of the team (false: the opponent) is decoded.
+    Q_INVOKABLE bool crestLoaded(bool team) const {
+        return (team ? _teamCrest : _opponentCrest).image.has_value();
+    }
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    /// A crest's file and its picture, decoded once per file rather than at every paint.
+    struct Crest {
+        BoardImageFile file;
+        std::optional<QImage> image;
+        void decode();
+    };
     void relayout();
+    void setCrest(Crest& crest, const QString& path);
 
     QString _kind = QStringLiteral("sticky");
     QString _body;
@@ -78,9 +95,9 @@ private:
     bool _lifted = false;
     bool _compact = false;
     QString _teamName;
-    QString _teamCrest;
+    Crest _teamCrest;
     QString _opponentName;
-    QString _opponentCrest;
+    Crest _opponentCrest;
     QString _kindLabel;
     QColor _accent = QColor::fromRgba(0xFFFFB547);
     QColor _labelText = QColor::fromRgba(0xFFF5F8FC);

@@ -1,39 +1,29 @@
 #include "shared/widgets/board/player_marker_item.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QUrl>
 #include <cmath>
 
+#include "shared/widgets/board/board_pictures.h"
+
 namespace corvane::board {
 
-std::optional<QString> localPhotoFile(const QString& path) {
-    const QString trimmed = path.trimmed();
-    if (trimmed.isEmpty()) {
-        return std::nullopt;
-    }
-    const QUrl url(trimmed);
-    const QString file =
-        url.isLocalFile() ? url.toLocalFile() : (url.scheme().isEmpty() ? trimmed : QString());
-    if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        return std::nullopt;
-    }
-    return file;
-}
-
-PlayerMarkerItem::PlayerMarkerItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+PlayerMarkerItem::PlayerMarkerItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent), _photoFile([this] {
+        decodePhoto();
+        Q_EMIT photoChanged();
+        update();
+    }) {
     setAntialiasing(true);
     connect(this, &PlayerMarkerItem::changed, this, &PlayerMarkerItem::relayout);
     relayout();
 }
 
 void PlayerMarkerItem::setPhoto(const QString& photo) {
-    if (photo == _photoPath) {
+    if (!_photoFile.setPath(photo)) {
         return;
     }
-    _photoPath = photo;
     decodePhoto();
     Q_EMIT photoChanged();
     update();
@@ -41,22 +31,14 @@ void PlayerMarkerItem::setPhoto(const QString& photo) {
 
 void PlayerMarkerItem::decodePhoto() {
     _photo.reset();
-    const std::optional<QString> file = localPhotoFile(_photoPath);
+    const std::optional<QString>& file = _photoFile.file();
     if (!file) {
         return;
     }
     // Decoded at the size the marker shows it, not at the camera's resolution.
     const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
     const int side = static_cast<int>(std::ceil((_markerSize > 0 ? _markerSize : 40.0) * 1.08 * ratio));
-    QImageReader reader(*file);
-    const QSize full = reader.size();
-    if (full.isValid() && !full.isEmpty()) {
-        reader.setScaledSize(full.scaled(side, side, Qt::KeepAspectRatioByExpanding));
-    }
-    QImage image = reader.read();
-    if (!image.isNull()) {
-        _photo = std::move(image);
-    }
+    _photo = decodedPicture(*file, side);
 }
 
 PlayerMarkerPainter PlayerMarkerItem::painter() const {

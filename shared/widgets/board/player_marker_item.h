@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "shared/widgets/board/board_image_file.h"
 #include "shared/widgets/board/marker_appearance_value.h"
 #include "shared/widgets/board/player_marker_painter.h"
 
@@ -39,8 +40,9 @@ class PlayerMarkerItem : public QQuickPaintedItem {
     Q_PROPERTY(double markerSize MEMBER _markerSize NOTIFY changed)
     Q_PROPERTY(bool longSleeves MEMBER _longSleeves NOTIFY changed)
     Q_PROPERTY(corvane::board::MarkerAppearanceValue appearance MEMBER _appearance NOTIFY changed)
-    /// A local photo file (a path or a file URL); it is decoded at the marker's size, and the
-    /// initials show until and unless it loads.
+    /// The photo: a local file (a path or a file URL), or a remote URL or storage object path that
+    /// the remote image cache downloads. It is decoded at the marker's size, and the initials show
+    /// until and unless it loads.
     Q_PROPERTY(QString photo READ photo WRITE setPhoto NOTIFY photoChanged)
     Q_PROPERTY(bool photoLoaded READ photoLoaded NOTIFY photoChanged)
     Q_PROPERTY(QColor accent MEMBER _accent NOTIFY changed)
@@ -52,7 +54,7 @@ class PlayerMarkerItem : public QQuickPaintedItem {
 public:
     explicit PlayerMarkerItem(QQuickItem* parent = nullptr);
 
-    QString photo() const { return _photoPath; }
+    QString photo() const { return _photoFile.path(); }
     void setPhoto(const QString& photo);
     bool photoLoaded() const { return _photo.has_value(); }
     QString accessibleLabel() const { return painter().accessibleLabel(); }
@@ -87,16 +89,12 @@ private:
     double _markerSize = 0.0;
     bool _longSleeves = false;
     MarkerAppearanceValue _appearance;
-    QString _photoPath;
+    BoardImageFile _photoFile;
     std::optional<QImage> _photo;
     QColor _accent = QColor::fromRgba(0xFFD97706);
     QColor _labelFill = QColor::fromRgba(0xE607111E);
     QColor _labelText = QColor::fromRgba(0xFFF5F8FC);
     QColor _themePrimary = QColor::fromRgba(0xFF2563EB);
 };
-
-/// A stored photo path as a local file: an absolute path or a file URL, trimmed; nothing for a blank
-/// path, a web address or a file that does not exist.
-std::optional<QString> localPhotoFile(const QString& path);
 
 }  // namespace corvane::board

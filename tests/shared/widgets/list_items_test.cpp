@@ -4,6 +4,7 @@
 
 #include "shared/widgets/crest_image_source.h"
 #include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/held_image_cache.h"
 #include "tests/support/swipe_gesture.h"
 
 namespace corvane {
@@ -104,29 +105,8 @@ TEST(SwipeToDelete, OnlyAYesRemovesTheRow) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
-/// A cache whose downloads finish when the test says so.
-class ManualCache final : public widgets::CrestImageCache {
-public:
-    bool isStorageObjectPath(const QString& text) const override { return text.startsWith("team-logos/"); }
-    std::optional<QString> cachedFile(const QString& key) const override {
-        const auto found = cached.find(key);
-        return found == cached.end() ? std::nullopt : std::optional<QString>(found->second);
-    }
-    void ensureCached(const QString& key, std::function<void(std::optional<QString>)> done) override {
-        pending.emplace_back(key, std::move(done));
-    }
-    std::map<QString, QString> cached;
-    std::vector<std::pair<QString, std::function<void(std::optional<QString>)>>> pending;
-};
-
-struct CacheOverride {
-    explicit CacheOverride(widgets::CrestImageCache* cache) { widgets::CrestImageCache::setInstance(cache); }
-    ~CacheOverride() { widgets::CrestImageCache::setInstance(nullptr); }
-};
-
 TEST(CrestImageSource, DownloadsStoragePathsAndDropsOutdatedResults) {
-    ManualCache cache;
-    CacheOverride installed(&cache);
+    testing::HeldImageCache cache("team-logos/");
     QTemporaryDir dir;
     const QString file = dir.filePath("crest.png");
     QImage(8, 8, QImage::Format_ARGB32).save(file);
@@ -167,8 +147,7 @@ TEST(CrestImageSource, DownloadsStoragePathsAndDropsOutdatedResults) {
 }
 
 TEST(CrestImage, PlaceholderUntilThePictureAndTheClip) {
-    ManualCache cache;
-    CacheOverride installed(&cache);
+    testing::HeldImageCache cache("team-logos/");
     QTemporaryDir dir;
     const QString file = dir.filePath("crest.png");
     QImage image(8, 8, QImage::Format_ARGB32);

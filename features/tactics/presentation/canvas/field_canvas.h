@@ -30,6 +30,7 @@
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
+#include "shared/widgets/board/board_pictures.h"
 #include "shared/widgets/board/pitch_picture_cache.h"
 #include "shared/widgets/board/player_marker_painter.h"
 
@@ -333,6 +334,11 @@ private:
     CanvasSpriteCache _sprites;
     std::string _sceneCameraStamp;
     std::string _markerSpritesLook;
+    // The roster's photos and the teams' crests; a download that comes in rebuilds the board.
+    board::BoardPictures _pictures{[this] {
+        markDirty();
+        flush();
+    }};
     QPointer<board::PitchCameraGesturesItem> _cameraGestures;
     QPointer<QQuickItem> _cameraControls;
     board::PitchCameraControlsModel* _cameraModel = nullptr;

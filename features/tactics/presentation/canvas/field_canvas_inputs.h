@@ -15,6 +15,7 @@
 #include "core/database/tables/tactic_actions_table.h"
 #include "core/database/tables/tactic_notes_table.h"
 #include "core/database/tables/tactic_placements_table.h"
+#include "core/database/tables/teams_table.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
 #include "core/mapping/field_mapping.h"
@@ -61,6 +62,9 @@ struct FieldCanvasInputs {
     double arrowScale = 1.0;
 
     std::vector<db::Player> players{};
+    /// The own team and the opponent, whose crests crest notes show; a shield stands in without one.
+    std::optional<db::Team> team{};
+    std::optional<db::Team> opponent{};
     std::vector<db::TacticPlacement> placements{};
     std::map<std::string, std::string> playerReferences{};
     std::optional<std::string> selectedPlacementId{};

@@ -500,6 +500,18 @@ void FieldCanvas::buildScene() {
         look.showName = marker.showName;
         look.size = marker.markerSize;
         look.appearance = in.appearance;
+        if (in.appearance.playerDisplay == models::PlayerDisplay::photo) {
+            // A round portrait of the roster player's photo, its initials until and unless it loads.
+            look.shape = board::PlayerMarkerShape::portrait;
+            const auto roster = std::find_if(
+                in.players.begin(), in.players.end(),
+                [&](const db::Player& row) { return placement.playerId && row.id == *placement.playerId; });
+            if (roster != in.players.end()) {
+                // Sprites are painted in logical pixels.
+                look.photo =
+                    _pictures.pictureOf(roster->photoPath, roster->localPhotoPath, marker.markerSize);
+            }
+        }
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
         const QImage sprite = markerSprite(look, colors, box.size(), marker.opposition);
         const double opacity =
@@ -718,6 +730,18 @@ void FieldCanvas::buildScene() {
         look.selected =
             in.selectedNoteId == view.note.id || (_noteDrag && _noteDrag->note.id == view.note.id);
         look.lifted = _noteDrag && _noteDrag->note.id == view.note.id;
+        if (kind == BoardNoteKind::crest) {
+            const auto crestOf = [&](const std::optional<db::Team>& team) -> std::optional<board::NoteTeam> {
+                if (!team) {
+                    return std::nullopt;
+                }
+                return board::NoteTeam{
+                    QString::fromStdString(team->name),
+                    _pictures.pictureOf(team->logoPath, team->localLogoPath, view.pixelWidth)};
+            };
+            look.team = crestOf(in.team);
+            look.opponent = crestOf(in.opponent);
+        }
         const board::BoardNoteMarkerPainter painter(look, {});
         const QSizeF size = painter.preferredSize();
         const QRectF box(view.screen->x - size.width() / 2.0, view.screen->y - size.height() / 2.0,
@@ -877,9 +901,9 @@ void FieldCanvas::buildScene() {
             if (marker->box) {
                 rings.push_back({QPointF(marker->box->left + marker->box->width / 2.0,
                                          marker->box->top + marker->markerSize / 2.0),
-                                 marker->markerSize / 2.0 + 6.0, ring});
+                                 marker->markerSize / 2.0 + 6.0, ring, id});
             } else if (marker->grab) {
-                rings.push_back({qt(*marker->grab), 22.0 + 6.0, ring});
+                rings.push_back({qt(*marker->grab), 22.0 + 6.0, ring, id});
             }
         }
         std::vector<FieldLiveCursorPlacement> cursors;
@@ -892,7 +916,10 @@ void FieldCanvas::buildScene() {
         if (_liveLayer.gliding(_nowMs()) && !_glideTimer.isActive()) {
             _glideTimer.start();
         }
-        add("live-overlay", full, 16, [this, themed = &theme](QPainter& p) { _liveLayer.paint(p, *themed, _nowMs()); });
+        // A ring keeps to its marker while the marker glides (a peer's drag moves it step by step).
+        add("live-overlay", full, 16, [this, themed = &theme](QPainter& p) {
+            _liveLayer.paint(p, *themed, _nowMs(), [this](const std::string& id) { return glideOffset(id); });
+        });
     } else {
         _liveLayer.place({}, {}, _nowMs());
     }
@@ -941,7 +968,8 @@ QImage FieldCanvas::markerSprite(const board::PlayerMarkerLook& look, const boar
                             "|" + (opposition ? "o" : "s") + (look.selected ? "1" : "0") +
                             (look.lifted ? "1" : "0") + (look.showName ? "1" : "0") + "|" +
                             whole(look.size.value_or(40.0)) + "|" + whole(box.width()) + "|" +
-                            whole(box.height());
+                            whole(box.height()) + "|" + std::to_string(static_cast<int>(look.shape)) + "|" +
+                            (look.photo ? std::to_string(look.photo->cacheKey()) : std::string("-"));
     if (const auto found = _markerSprites.find(key); found != _markerSprites.end()) {
         return found->second;
     }

@@ -60,7 +60,8 @@ bool FieldLiveOverlayLayer::gliding(std::int64_t nowMs) const {
     });
 }
 
-void FieldLiveOverlayLayer::paint(QPainter& p, const AppTheme& theme, std::int64_t nowMs) const {
+void FieldLiveOverlayLayer::paint(QPainter& p, const AppTheme& theme, std::int64_t nowMs,
+                                  const std::function<QPointF(const std::string&)>& ringShift) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor onColor = argb(theme.semantic.onPeer);
@@ -68,11 +69,13 @@ void FieldLiveOverlayLayer::paint(QPainter& p, const AppTheme& theme, std::int64
     halo.setAlphaF(0.65);
     for (const FieldLiveRingPlacement& ring : _rings) {
         // The peer's 2-wide circle, then 1 of space and a 1-wide circle in the on-colour outside it.
+        const QPointF center =
+            ring.center + (ringShift && !ring.entityId.empty() ? ringShift(ring.entityId) : QPointF());
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(argb(theme.semantic.peerColor(ring.ring.colorSlot)), 2));
-        p.drawEllipse(ring.center, ring.radius - 1, ring.radius - 1);
+        p.drawEllipse(center, ring.radius - 1, ring.radius - 1);
         p.setPen(QPen(halo, 1));
-        p.drawEllipse(ring.center, ring.radius + 1.5, ring.radius + 1.5);
+        p.drawEllipse(center, ring.radius + 1.5, ring.radius + 1.5);
     }
     QFont font;
     font.setPixelSize(11);

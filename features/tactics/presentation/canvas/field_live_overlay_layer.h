@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct FieldLiveRingPlacement {
     QPointF center;
     double radius = 0.0;
     FieldLiveRing ring;
+    /// The entity ringed, for the shift of a marker that glides; empty for none.
+    std::string entityId{};
 };
 
 class FieldLiveOverlayLayer {
@@ -38,8 +41,10 @@ public:
     QPointF cursorAt(const std::string& userId, std::int64_t nowMs) const;
     bool gliding(std::int64_t nowMs) const;
     bool empty() const { return _cursors.empty() && _rings.empty(); }
-    /// Rings first, then cursors, unclipped.
-    void paint(QPainter& painter, const AppTheme& theme, std::int64_t nowMs) const;
+    /// Rings first, then cursors, unclipped. `ringShift` gives how far a ringed entity's marker is
+    /// drawn from its place at this moment.
+    void paint(QPainter& painter, const AppTheme& theme, std::int64_t nowMs,
+               const std::function<QPointF(const std::string& entityId)>& ringShift = {}) const;
 
 private:
     struct Shown {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "shared/widgets/board/board_marker_items.h"
@@ -10,6 +11,7 @@
 #include "shared/widgets/board/pitch_overlay_items.h"
 #include "shared/widgets/board/player_marker_item.h"
 #include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/held_image_cache.h"
 
 namespace corvane::board {
 namespace {
@@ -107,6 +109,74 @@ TEST_F(BoardItemsTest, MarkersShowTheirPartsAndPhotosOnlyOnceTheyLoad) {
 
     EXPECT_EQ(localPhotoFile(QStringLiteral("   ")), std::nullopt);
     EXPECT_EQ(localPhotoFile(QStringLiteral("https://example.org/a.png")), std::nullopt);
+}
+
+QString savedImage(const QTemporaryDir& dir, const QString& name, QSize size) {
+    const QString file = dir.filePath(name);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    EXPECT_TRUE(image.save(file));
+    return file;
+}
+
+TEST_F(BoardItemsTest, RemotePhotosShowOnceTheCacheHasThemAndOnlyForTheNewestPath) {
+    testing::HeldImageCache cache("w1/");
+    QTemporaryDir dir;
+    const QString file = savedImage(dir, QStringLiteral("profile.png"), {600, 400});
+    auto* marker = load<PlayerMarkerItem>(
+        "PlayerMarker { name: \"Ada Kane\"; shape: \"circle\"; width: implicitWidth; height: implicitHeight "
+        "}");
+    ASSERT_NE(marker, nullptr);
+    QSignalSpy loads(marker, &PlayerMarkerItem::photoChanged);
+
+    marker->setPhoto(QStringLiteral("w1/team/ada/profile_v1.png"));
+    EXPECT_FALSE(marker->photoLoaded()) << "the initials stand in while the download runs";
+    EXPECT_FALSE(marker->partRect(QStringLiteral("player-photo-initials")).isEmpty());
+    ASSERT_EQ(cache.pending.size(), 1u);
+    cache.pending[0].second(file);
+    ASSERT_TRUE(marker->photoLoaded());
+    EXPECT_LE(marker->painter().look().photo->height(), 60) << "decoded at the marker's size";
+    EXPECT_EQ(loads.count(), 2);
+
+    // A URL whose download ends after a newer path was set is dropped; a failed one keeps the initials.
+    marker->setPhoto(QStringLiteral("https://example.org/ada.png"));
+    marker->setPhoto(QStringLiteral("w1/team/ada/profile_v2.png"));
+    ASSERT_EQ(cache.pending.size(), 3u);
+    cache.pending[1].second(file);
+    EXPECT_FALSE(marker->photoLoaded());
+    cache.pending[2].second(std::nullopt);
+    EXPECT_FALSE(marker->photoLoaded());
+
+    cache.cached[QStringLiteral("w1/team/ada/profile_v3.png")] = file;
+    marker->setPhoto(QStringLiteral("w1/team/ada/profile_v3.png"));
+    EXPECT_TRUE(marker->photoLoaded()) << "a cached photo shows without a download";
+    EXPECT_EQ(cache.pending.size(), 3u);
+}
+
+TEST_F(BoardItemsTest, CrestNotesShowRemoteCrestsOnceDownloaded) {
+    testing::HeldImageCache cache("w1/");
+    QTemporaryDir dir;
+    const QString file = savedImage(dir, QStringLiteral("logo.png"), {64, 64});
+    cache.cached[QStringLiteral("w1/rivals/logo_v1.png")] = file;
+    auto* note = load<BoardNoteMarkerItem>(
+        "BoardNoteMarker { kind: \"crest\"; body: \"opposition\"; teamName: \"Corvane FC\"; "
+        "opponentName: \"Rivals\"; width: implicitWidth; height: implicitHeight }");
+    ASSERT_NE(note, nullptr);
+    note->setTeamCrest(QStringLiteral("https://example.org/corvane.png"));
+    note->setOpponentCrest(QStringLiteral("w1/rivals/logo_v1.png"));
+    EXPECT_TRUE(note->crestLoaded(false)) << "a cached crest shows at once";
+    EXPECT_FALSE(note->crestLoaded(true));
+    ASSERT_EQ(cache.pending.size(), 1u);
+    QSignalSpy changes(note, &BoardNoteMarkerItem::changed);
+    cache.pending[0].second(file);
+    EXPECT_TRUE(note->crestLoaded(true));
+    EXPECT_EQ(changes.count(), 1);
+    ASSERT_TRUE(note->painter().shownTeam());
+    EXPECT_EQ(note->painter().shownTeam()->name, QStringLiteral("Rivals"));
+    EXPECT_TRUE(note->painter().shownTeam()->crest.has_value()) << "the painter draws the downloaded crest";
+
+    note->setTeamCrest(QString());
+    EXPECT_FALSE(note->crestLoaded(true)) << "no path, the shield";
 }
 
 TEST_F(BoardItemsTest, NoteCardsAndFieldObjectsAreItemsOfTheirPainters) {

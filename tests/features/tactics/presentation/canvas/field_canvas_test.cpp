@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "core/sports/sport_camera.h"
 #include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
+#include "tests/support/held_image_cache.h"
 
 namespace corvane::tactics {
 namespace {
@@ -496,6 +499,108 @@ TEST(FieldCanvas, ANoteDragCommitsItsFractionAndCancelPendingCreateDropsADrawing
     EXPECT_EQ(host.canvas->sceneEntry("origin-highlight"), nullptr);
     host.release(seat + QPoint(40, 40));
     EXPECT_TRUE(host.calls.created.empty());
+}
+
+/// Pure blue pixels of the painted board (the pictures these tests save), within `area` when given.
+int photoPixels(FieldCanvas& canvas, QRect area = {}) {
+    QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    canvas.paintBoard(painter);
+    painter.end();
+    int count = 0;
+    const QRect within = area.isEmpty() ? image.rect() : area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() < 16 && c.green() < 16 && c.blue() > 240 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// A picture file of pure blue in the folder.
+QString bluePicture(const QTemporaryDir& dir, const QString& name, QSize size) {
+    const QString file = dir.filePath(name);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    EXPECT_TRUE(picture.save(file));
+    return file;
+}
+
+TEST(FieldCanvas, APhotoBoardShowsTheRosterPhotosOnceTheyAreDownloaded) {
+    ::corvane::testing::HeldImageCache cache("w1/");
+    QTemporaryDir dir;
+    const QString file = bluePicture(dir, "profile.png", {300, 200});
+
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    in.placements[0].playerId = "ada";
+    in.appearance.playerDisplay = models::PlayerDisplay::photo;
+    db::Player ada{};
+    ada.id = "ada";
+    ada.teamId = "team";
+    ada.displayName = "Ada Kane";
+    ada.primaryPositionCode = "CM";
+    ada.photoPath = "w1/team/ada/profile_v1.png";
+    in.players = {ada};
+    host.canvas->setInputs(in);
+    EXPECT_EQ(photoPixels(*host.canvas), 0) << "the initials stand in while the photo downloads";
+    ASSERT_EQ(cache.pending.size(), 1u);
+
+    const int rebuilds = host.canvas->rebuildCount();
+    cache.pending[0].second(file);
+    EXPECT_GT(host.canvas->rebuildCount(), rebuilds) << "the photo's arrival redraws the board";
+    EXPECT_GT(photoPixels(*host.canvas), 100);
+
+    // The next build finds the decoded photo without asking again; a jersey board shows none.
+    host.canvas->setInputs(in);
+    EXPECT_EQ(cache.pending.size(), 1u);
+    in.appearance.playerDisplay = models::PlayerDisplay::jersey;
+    host.canvas->setInputs(in);
+    EXPECT_EQ(photoPixels(*host.canvas), 0);
+}
+
+TEST(FieldCanvas, CrestNotesShowTheTeamsCrestsFromTheirStoredLogos) {
+    ::corvane::testing::HeldImageCache cache("w1/");
+    QTemporaryDir dir;
+    const QString file = bluePicture(dir, "logo.png", {64, 64});
+    cache.cached["w1/rivals/logo_v1.png"] = file;
+
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    db::TacticNote crest = testing::stickyAt("n1", 0.5, 0.2);
+    crest.kind = "crest";
+    crest.body = "opposition";
+    in.notes = {crest};
+    db::Team own{};
+    own.id = "own";
+    own.name = "Corvane FC";
+    own.logoPath = "https://example.org/corvane.png";
+    db::Team rivals{};
+    rivals.id = "rivals";
+    rivals.name = "Rivals";
+    rivals.logoPath = "w1/rivals/logo_v1.png";
+    in.team = own;
+    host.canvas->setInputs(in);
+    EXPECT_EQ(photoPixels(*host.canvas), 0) << "the own crest downloads, a shield stands in";
+    ASSERT_EQ(cache.pending.size(), 1u);
+
+    in.opponent = rivals;
+    host.canvas->setInputs(in);
+    const CanvasSceneEntry* card = host.canvas->sceneEntry("note-n1");
+    ASSERT_NE(card, nullptr);
+    const QRect cardBox = card->box.toAlignedRect();
+    EXPECT_GT(photoPixels(*host.canvas, cardBox), 100)
+        << "an opposition crest note shows the opponent's crest";
+    EXPECT_EQ(photoPixels(*host.canvas), photoPixels(*host.canvas, cardBox));
+
+    // Without an opponent the own crest shows once its download ends.
+    in.opponent.reset();
+    host.canvas->setInputs(in);
+    EXPECT_EQ(photoPixels(*host.canvas), 0);
+    cache.pending[0].second(file);
+    EXPECT_GT(photoPixels(*host.canvas, cardBox), 100);
 }
 
 }  // namespace

@@ -62,5 +62,20 @@ TEST(FieldLiveOverlayLayer, RingsAreDrawnInThePeersColourAndCursorsAboveThem) {
     EXPECT_EQ(image.pixelColor(190, 5).alpha(), 0);
 }
 
+TEST(FieldLiveOverlayLayer, ARingIsDrawnWhereItsEntitysMarkerShowsNow) {
+    const AppTheme& theme = AppTheme::light();
+    FieldLiveOverlayLayer layer;
+    layer.place({}, {{{60, 60}, 30.0, FieldLiveRing{5, "Bo"}, "p1"}}, 0);
+    QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    // The marker glides and is drawn 40 left of its new place.
+    layer.paint(p, theme, 0, [](const std::string& id) { return id == "p1" ? QPointF(-40, 0) : QPointF(); });
+    p.end();
+    const QRgb ring = QColor::fromRgba(theme.semantic.peerColor(5)).rgb();
+    EXPECT_EQ(image.pixelColor(20 + 29, 60).rgb(), ring);
+    EXPECT_EQ(image.pixelColor(60 + 29, 60).alpha(), 0) << "nothing left where the marker is going";
+}
+
 }  // namespace
 }  // namespace corvane::tactics

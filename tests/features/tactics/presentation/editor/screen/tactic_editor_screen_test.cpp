@@ -4,11 +4,11 @@
 // platform to see them as a coach does; CORVANE_SHOTS_DARK=1 for the dark theme).
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-
 #include <QDir>
+#include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -17,14 +17,18 @@
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
+#include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
+#include "features/tactics/presentation/live/tactic_live_session_controller.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/fake_session_channel.h"
+#include "tests/support/manual_timers.h"
 #include "tests/support/qml_fixture.h"
 #include "tests/support/workspace_values.h"
 
@@ -56,7 +60,8 @@ bool shotsDark() {
 /// players, the catalog in English, and the editor screen in an offscreen window.
 class EditorScreen {
 public:
-    EditorScreen(WorkspaceRole role, const EditorScreenCase& size) : _case(size) {
+    EditorScreen(WorkspaceRole role, const EditorScreenCase& size, std::vector<ProviderOverride> extra = {})
+        : _case(size) {
         setTargetPlatformOverride(size.platform);
         await(database->insert(
             db::WorkspacesCompanion::insert("w1", "Club", "coach", kEditorStart, kEditorStart)));
@@ -65,6 +70,7 @@ public:
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         overrides.push_back(workspaceAccessProvider.overrideWithValue(
             WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))));
+        overrides.insert(overrides.end(), extra.begin(), extra.end());
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         catalog = std::make_unique<AppCatalog>(
@@ -704,6 +710,196 @@ TEST(TacticEditorScreen, APhoneHidesTheChromeByHandAndATapBringsItBack) {
     EXPECT_NE(screen.visible("player-selection-bar"), nullptr);
     ASSERT_TRUE(screen.clickKey("reveal-controls"));
     EXPECT_NE(screen.visible("editor-phone-bar"), nullptr);
+}
+
+using geometry::Point2;
+
+// The editor's live seam is the real live-session controller over a channel the test plays the
+// peers on, its timers and clock in the test's hands; the peers' ops are written to the database.
+class PeerDragRoom {
+public:
+    explicit PeerDragRoom(std::vector<OrderedJson> presence) { _script->presence = std::move(presence); }
+
+    ProviderOverride seam() {
+        return editorLiveSessionProvider.overrideWith([this](ProviderRef& ref, const std::string& tacticId) {
+            if (!controller) {
+                auto repository = ref.watch(tacticRepositoryProvider);
+                TacticLiveSessionController::Dependencies deps;
+                deps.tacticId = tacticId;
+                deps.newSession = [this, tacticId] {
+                    return std::make_shared<TacticSession>(
+                        tacticId, std::make_unique<::corvane::testing::FakeSessionChannel>(_script),
+                        TacticPeer{.userId = "me", .displayName = "Me", .canWrite = true});
+                };
+                deps.applyRemote = [repository, tacticId](BoardDelta delta, bool) {
+                    return repository->applyBoardDelta(tacticId, std::move(delta));
+                };
+                deps.timers = timers.factory();
+                deps.clock = std::make_shared<PeerDragClock>(timers);
+                controller = std::make_shared<TacticLiveSessionController>(std::move(deps));
+            }
+            return std::shared_ptr<EditorLiveSession>(controller);
+        });
+    }
+
+    void deliver(const TacticSessionMessage& message) {
+        _script->deliver(std::string(message.event()), message.toJson());
+        ::corvane::testing::drainEvents();
+    }
+    void setPresence(std::vector<OrderedJson> presence) { _script->setPresence(std::move(presence)); }
+    void advance(std::int64_t ms) {
+        timers.advance(ms);
+        ::corvane::testing::drainEvents();
+    }
+    const TacticLiveSessionState& state() const { return controller->state().state(); }
+
+    ::corvane::testing::ManualTimers timers;
+    std::shared_ptr<TacticLiveSessionController> controller;
+
+private:
+    class PeerDragClock final : public Clock {
+    public:
+        explicit PeerDragClock(const ::corvane::testing::ManualTimers& timers) : _timers(timers) {}
+        Timestamp now() const override { return time::fromEpochMilliseconds(_timers.nowMs()); }
+
+    private:
+        const ::corvane::testing::ManualTimers& _timers;
+    };
+
+    std::shared_ptr<::corvane::testing::FakeSessionChannel::Script> _script =
+        std::make_shared<::corvane::testing::FakeSessionChannel::Script>();
+};
+
+OrderedJson peerSam() {
+    return TacticPeer{.userId = "u2", .displayName = "Sam", .canWrite = true}.toJson();
+}
+
+TacticSessionMessage samDrags(const std::string& id, Point2 at) {
+    return {TacticGestureMessage{
+        .actorId = "u2", .entityId = id, .kind = TacticGestureKind::placement, .x = at.x, .y = at.y}};
+}
+
+TacticSessionMessage samLocks(const std::string& id, bool claim) {
+    return {TacticLockMessage{.actorId = "u2", .entityId = id, .claim = claim}};
+}
+
+TacticSessionMessage samPoints(Point2 at) {
+    return {TacticCursorMessage{.actorId = "u2", .point = at}};
+}
+
+const db::TacticPlacement* shownPlacement(const FieldCanvasInputs& inputs, const std::string& id) {
+    const auto it = std::find_if(inputs.placements.begin(), inputs.placements.end(),
+                                 [&](const auto& row) { return row.id == id; });
+    return it == inputs.placements.end() ? nullptr : &*it;
+}
+
+bool shownAt(EditorScreen& screen, const std::string& id, Point2 at) {
+    const db::TacticPlacement* row = shownPlacement(screen.canvas().inputs(), id);
+    return row != nullptr && std::abs(row->canonicalX - at.x) < 1e-9 &&
+           std::abs(row->canonicalY - at.y) < 1e-9;
+}
+
+/// A peer picks up p1 and drags it: the board shows it where the peer holds it, ringed in the peer's
+/// colour beside their named cursor, and refuses it locally.
+void showPeerDrag(EditorScreen& screen, PeerDragRoom& room, Point2 held) {
+    room.deliver(samPoints(held));
+    room.deliver(samLocks("p1", true));
+    room.deliver(samDrags("p1", held));
+    ASSERT_TRUE(waitUntil([&] { return shownAt(screen, "p1", held); }));
+}
+
+TEST(TacticEditorScreen, APeersDragShowsTheirPlayerWhereTheyHoldItUntilItEnds) {
+    PeerDragRoom room(std::vector<OrderedJson>{peerSam()});
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0], {room.seam()});
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    ASSERT_TRUE(
+        waitUntil([&] { return room.controller && room.state().status == TacticSessionStatus::joined; }));
+    FieldCanvas& canvas = screen.canvas();
+    const Point2 rest{0.4, 0.6};
+    const Point2 held{0.55, 0.45};
+
+    showPeerDrag(screen, room, held);
+    const FieldCanvasInputs& in = canvas.inputs();
+    ASSERT_EQ(in.liveOverlay.rings.count("p1"), 1u);
+    EXPECT_EQ(in.liveOverlay.rings.at("p1").colorSlot, PeerPalette::indexFor("u2"));
+    EXPECT_EQ(in.liveOverlay.rings.at("p1").label, "Sam");
+    EXPECT_TRUE(in.liveOverlay.isLocked("p1"));
+    ASSERT_EQ(in.liveOverlay.cursors.size(), 1u);
+    EXPECT_EQ(in.liveOverlay.cursors[0].displayName, "Sam");
+    ASSERT_TRUE(waitUntil([&] { return !canvas.isGliding("p1"); }));
+    const auto marker = canvas.placementScreen("p1");
+    const auto target = canvas.canonicalScreen(held);
+    ASSERT_TRUE(marker && target);
+    EXPECT_LT(QLineF(*marker, *target).length(), 1.0) << "the marker stands at the peer's point";
+    EXPECT_NE(canvas.sceneEntry("live-overlay"), nullptr);
+    EXPECT_TRUE(shownAt(screen, "p2", {0.6, 0.6})) << "only the dragged player moves";
+    const auto rows = screen.placements();
+    const auto stored =
+        std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.id == "p1"; });
+    ASSERT_NE(stored, rows.end());
+    EXPECT_DOUBLE_EQ(stored->canonicalX, rest.x) << "a drag in progress is not written";
+    screen.shoot("peer-drag");
+
+    // Quiet for the gesture's lifetime, the player goes back to its stored place.
+    room.advance(1499);
+    EXPECT_TRUE(shownAt(screen, "p1", held));
+    room.advance(1);
+    ASSERT_TRUE(waitUntil([&] { return shownAt(screen, "p1", rest); }));
+
+    // Dropped: the release and the peer's op put the player at its new stored place.
+    const Point2 dropped{0.3, 0.5};
+    showPeerDrag(screen, room, dropped);
+    room.deliver(samLocks("p1", false));
+    db::TacticPlacement moved = *stored;
+    moved.canonicalX = dropped.x;
+    moved.canonicalY = dropped.y;
+    TacticOpMessage op{.actorId = "u2", .localSeq = 1, .verb = TacticOpVerb::moved};
+    op.delta.placements = {moved};
+    room.deliver({op});
+    ASSERT_TRUE(waitUntil([&] { return room.state().remoteOpSeq == 1; }));
+    EXPECT_TRUE(room.state().gestures.empty());
+    room.advance(1500);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto now = screen.placements();
+        return std::any_of(now.begin(), now.end(),
+                           [&](const auto& row) { return row.id == "p1" && row.canonicalX == dropped.x; });
+    }));
+    ASSERT_TRUE(waitUntil([&] { return shownAt(screen, "p1", dropped); }));
+    EXPECT_FALSE(canvas.inputs().liveOverlay.isLocked("p1"));
+    EXPECT_EQ(canvas.inputs().liveOverlay.rings.count("p1"), 0u);
+
+    // The peer leaves mid-drag: their cursor goes at once, the dragged player at the time-out, the
+    // lock after its grace.
+    showPeerDrag(screen, room, held);
+    room.setPresence({});
+    ASSERT_TRUE(waitUntil([&] { return canvas.inputs().liveOverlay.cursors.empty(); }));
+    EXPECT_TRUE(canvas.inputs().liveOverlay.isLocked("p1"));
+    room.advance(1500);
+    ASSERT_TRUE(waitUntil([&] { return shownAt(screen, "p1", dropped); }));
+    room.advance(500);
+    ASSERT_TRUE(waitUntil([&] { return !canvas.inputs().liveOverlay.isLocked("p1"); }));
+}
+
+TEST(TacticEditorScreen, APeersDragOnEverySize) {
+    // Pictures only: the drag's behaviour is the test above's.
+    if (qgetenv("CORVANE_SHOTS_DIR").isEmpty()) {
+        GTEST_SKIP() << "CORVANE_SHOTS_DIR is not set";
+    }
+    for (const EditorScreenCase& size : kEditorSizes) {
+        SCOPED_TRACE(size.label);
+        PeerDragRoom room(
+            {peerSam(), TacticPeer{.userId = "u3", .displayName = "Noor", .canWrite = true}.toJson()});
+        EditorScreen screen(WorkspaceRole::owner, size, {room.seam()});
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        ASSERT_TRUE(
+            waitUntil([&] { return room.controller && room.state().status == TacticSessionStatus::joined; }));
+        showPeerDrag(screen, room, {0.55, 0.45});
+        room.deliver(
+            {TacticCursorMessage{.actorId = "u3", .point = Point2{0.65, 0.7}, .selectedEntityId = "p2"}});
+        ASSERT_TRUE(waitUntil([&] { return screen.canvas().inputs().liveOverlay.rings.count("p2") == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return !screen.canvas().isGliding("p1"); }));
+        screen.shoot("peer-drag");
+    }
 }
 
 }  // namespace
