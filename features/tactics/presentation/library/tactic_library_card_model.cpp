@@ -119,6 +119,16 @@ const TacticLibraryItem* TacticLibraryCardModel::itemAt(int row) const {
     return row >= 0 && row < count() ? &_items[static_cast<std::size_t>(row)] : nullptr;
 }
 
+void TacticLibraryCardModel::setKits(const TacticPreviewKits& kits) {
+    if (kits == _kits) {
+        return;
+    }
+    _kits = kits;
+    if (!_items.empty()) {
+        Q_EMIT dataChanged(index(0), index(count() - 1));
+    }
+}
+
 int TacticLibraryCardModel::rowOf(const std::string& tacticId) const {
     for (std::size_t i = 0; i < _items.size(); ++i) {
         if (_items[i].tactic.id == tacticId) {

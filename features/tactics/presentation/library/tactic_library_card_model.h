@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/tactics/presentation/library/tactic_library_card.h"
+#include "features/tactics/presentation/library/tactic_library_preview.h"
 
 namespace corvane::tactics {
 
@@ -56,6 +57,9 @@ public:
     const TacticLibraryItem* itemAt(int row) const;
     /// The row of a tactic id, or -1.
     int rowOf(const std::string& tacticId) const;
+    /// The kits the rows' previews wear; a change repaints every row.
+    void setKits(const TacticPreviewKits& kits);
+    const TacticPreviewKits& kits() const { return _kits; }
     /// How many cells have been built since the last `setItems`.
     int builtCells() const { return _builtCells; }
 
@@ -69,6 +73,7 @@ private:
     bool _firstRail = false;
     std::unordered_set<std::string> _selectedIds;
     Timestamp _now{};
+    TacticPreviewKits _kits{};
     mutable int _builtCells = 0;
 };
 
