@@ -4,6 +4,7 @@
 // so scrolling never rebuilds the snapshot nor every card.
 #include <QAbstractListModel>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
     /// The kits the rows' previews wear; a change repaints every row.
     void setKits(const TacticPreviewKits& kits);
     const TacticPreviewKits& kits() const { return _kits; }
-    /// How many cells have been built since the last `setItems`.
+    /// How many cells have been built since the last `setItems`; a cell's roles share one build.
     int builtCells() const { return _builtCells; }
 
 Q_SIGNALS:
@@ -74,6 +75,8 @@ private:
     std::unordered_set<std::string> _selectedIds;
     Timestamp _now{};
     TacticPreviewKits _kits{};
+    /// Each row's card, built when a delegate first asks for one of its roles.
+    mutable std::vector<std::optional<TacticLibraryCardData>> _cells;
     mutable int _builtCells = 0;
 };
 

@@ -339,8 +339,9 @@ TEST_F(LibraryScreenModelTest, PreviewsWearTheActiveTeamsKitsAndFollowThem) {
     team.kitColor = std::int64_t{0xFF123456};
     team.gkKitColor = std::int64_t{0xFF00AA00};
     team.oppositionKitColor = std::int64_t{0xFFAA0000};
-    await(database->insert(team));
+    // Before the write: waiting for it runs the event loop, which may deliver the team already.
     QSignalSpy repaints(cards, &QAbstractItemModel::dataChanged);
+    await(database->insert(team));
     ASSERT_TRUE(waitUntil([&] {
         model->flushRebuild();
         return cards->kits().own.primary == 0xFF123456u;
