@@ -636,6 +636,21 @@ const std::map<QString, Drawing>& drawings() {
          [](Pen& d) {
              d.stroke(polygon({{5, 12.5}, {10, 17.5}, {19.5, 7}}, false), 2.4);
          }},
+        {"mic",
+         [](Pen& d) {
+             QPainterPath capsule;
+             capsule.addRoundedRect(QRectF(9, 3, 6, 11), 3, 3);
+             d.fill(capsule);
+             QPainterPath cradle;
+             cradle.moveTo(6, 11);
+             cradle.cubicTo(6, 19, 18, 19, 18, 11);
+             d.stroke(cradle, 1.8);
+             d.stroke(line(12, 17, 12, 21), 1.8);
+         }},
+        {"stop",
+         [](Pen& d) {
+             d.fill(polygon({{6, 6}, {18, 6}, {18, 18}, {6, 18}}));
+         }},
     };
     return table;
 }

@@ -26,9 +26,12 @@ namespace corvane::testing {
 /// outlives the start, and the root view in an offscreen window.
 class AppStart {
 public:
-    AppStart(const std::string& databasePath, QSize size = {1280, 720}) {
+    /// `extra` replaces providers beyond the bootstrap's (a double for an absent backend function).
+    AppStart(const std::string& databasePath, QSize size = {1280, 720},
+             std::vector<ProviderOverride> extra = {}) {
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
+        overrides.insert(overrides.end(), extra.begin(), extra.end());
         overrides.push_back(appDatabaseProvider.overrideWith([databasePath](ProviderRef& ref) {
             auto database = std::make_shared<AppDatabase>(AppDatabase::Options{databasePath});
             ref.onDispose([database] { database->close(); });

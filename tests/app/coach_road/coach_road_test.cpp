@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "features/playsage/data/playsage_client.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
 #include "tests/app/app_start.h"
@@ -58,6 +59,50 @@ std::size_t countOf(const std::vector<std::string>& lines, const std::string& ki
     return static_cast<std::size_t>(std::count_if(
         lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(kind + " "); }));
 }
+
+/// What the coach's function answers in place of the backend: the request's board as it stands, the
+/// first own player carrying the ball on and then passing to the second. Every request is kept.
+struct BoardPlanCoach {
+    std::vector<OrderedJson> requests;
+
+    playsage::PlaysageClient client() {
+        return playsage::PlaysageClient([this](OrderedJson body) {
+            requests.push_back(body);
+            OrderedJson players = OrderedJson::array();
+            std::vector<OrderedJson> own;
+            for (const OrderedJson& player : body["context"]["players"]) {
+                OrderedJson entry = {
+                    {"id", player["id"]}, {"side", player["side"]}, {"x", player["x"]}, {"y", player["y"]}};
+                if (entry["side"] == "own") {
+                    own.push_back(entry);
+                }
+                players.push_back(std::move(entry));
+            }
+            OrderedJson plan = {{"players", players}, {"actions", OrderedJson::array()}};
+            if (own.size() >= 2) {
+                plan["ballCarrierId"] = own[0]["id"];
+                plan["actions"].push_back({{"kind", "dribble"},
+                                           {"actorId", own[0]["id"]},
+                                           {"x", own[0]["x"]},
+                                           {"y", own[0]["y"].get<double>() + 0.1},
+                                           {"step", 1},
+                                           {"receiverId", nullptr}});
+                plan["actions"].push_back({{"kind", "pass"},
+                                           {"actorId", own[0]["id"]},
+                                           {"x", own[1]["x"]},
+                                           {"y", own[1]["y"]},
+                                           {"step", 2},
+                                           {"receiverId", own[1]["id"]}});
+            }
+            OrderedJson reply = {{"kind", "proposal"},
+                                 {"message", "Carry it on and find the free player."},
+                                 {"assumptions", OrderedJson::array()},
+                                 {"recommendations", OrderedJson::array()},
+                                 {"plan", plan}};
+            return QtFuture::makeReadyFuture(OrderedJson{{"reply", reply}});
+        });
+    }
+};
 
 /// The road's steps on one start of the application.
 class CoachRoad {
@@ -108,6 +153,34 @@ public:
         QTest::mouseMove(&_app.window(), (from + to) / 2);
         QTest::mouseMove(&_app.window(), to);
         QTest::mouseRelease(&_app.window(), Qt::LeftButton, {}, to);
+    }
+
+    /// The first start's sport question answered with football, on to the matches page.
+    void chooseFootball() {
+        ASSERT_TRUE(waitFor("sport-card-football"));
+        _app.click(find("sport-card-football"));
+        QQuickItem* proceed = find("first-run-continue");
+        ASSERT_NE(proceed, nullptr);
+        ASSERT_TRUE(waitUntil([&] {
+            return proceed->isEnabled() && proceed->width() == proceed->property("naturalWidth").toDouble();
+        }));
+        _app.click(proceed);
+        ASSERT_TRUE(waitUntil([&] { return _app.router().location() == "/matches"; }, kRoadWaitMs));
+    }
+    /// A tactic made in the library's dialog; its editor is open after it. Empty when it failed.
+    std::string createInLibrary(const QString& name) {
+        if (!clickKey("nav-tactics") ||
+            !waitUntil([&] { return _app.router().location() == "/tactics"; }, kRoadWaitMs) ||
+            !clickKey("tactics-new") || !waitFor("tactic-create-name")) {
+            return {};
+        }
+        find("tactic-create-name")->setProperty("text", name);
+        if (!clickKey("tactic-create-confirm") ||
+            !waitUntil([&] { return _app.router().location().starts_with("/tactics/"); }, kRoadWaitMs) ||
+            !waitFor("editor-canvas")) {
+            return {};
+        }
+        return _app.router().location().substr(std::string("/tactics/").size());
     }
 
     tactics::TacticEditorScreenModel& editor() {
@@ -161,10 +234,6 @@ private:
     AppStart& _app;
 };
 
-std::string tacticIdOf(const std::string& location) {
-    return location.substr(std::string("/tactics/").size());
-}
-
 TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
     ::corvane::testing::TempDatabase file;
     const QSize desktop{1440, 900};
@@ -174,28 +243,10 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
     {
         AppStart first(file.path(), desktop);
         CoachRoad road(first);
-        // The first start asks for the sport.
-        ASSERT_TRUE(road.waitFor("sport-card-football"));
-        first.click(road.find("sport-card-football"));
-        QQuickItem* proceed = road.find("first-run-continue");
-        ASSERT_NE(proceed, nullptr);
-        ASSERT_TRUE(waitUntil([&] {
-            return proceed->isEnabled() && proceed->width() == proceed->property("naturalWidth").toDouble();
-        }));
-        first.click(proceed);
-        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/matches"; }, kRoadWaitMs));
-
-        // The library, and a tactic made in its dialog.
-        ASSERT_TRUE(road.clickKey("nav-tactics"));
-        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }, kRoadWaitMs));
-        ASSERT_TRUE(road.clickKey("tactics-new"));
-        ASSERT_TRUE(road.waitFor("tactic-create-name"));
-        road.find("tactic-create-name")->setProperty("text", QStringLiteral("Coach's road"));
-        ASSERT_TRUE(road.clickKey("tactic-create-confirm"));
-        ASSERT_TRUE(
-            waitUntil([&] { return first.router().location().starts_with("/tactics/"); }, kRoadWaitMs));
-        tacticId = tacticIdOf(first.router().location());
-        ASSERT_TRUE(road.waitFor("editor-canvas"));
+        // The first start asks for the sport; then a tactic made in the library's dialog.
+        ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+        tacticId = road.createInLibrary(QStringLiteral("Coach's road"));
+        ASSERT_FALSE(tacticId.empty());
         tactics::TacticEditorScreenModel& editor = road.editor();
         ASSERT_TRUE(waitUntil([&] { return editor.toolbar().title == "Coach's road"; }, kRoadWaitMs));
         ASSERT_TRUE(road.board().inputs().placements.empty());
@@ -385,6 +436,86 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         EXPECT_EQ(row.cameraConfig, leftCamera);
         EXPECT_TRUE(second.warnings.empty()) << second.warnings.front();
     }
+}
+
+TEST(CoachRoad, TheCoachsPlanIsReviewedAppliedAndUndoneInOneStep) {
+    ::corvane::testing::TempDatabase file;
+    BoardPlanCoach coach;
+    AppStart app(file.path(), {1440, 900},
+                 {playsage::playsageClientProvider.overrideWithValue(
+                     std::make_shared<const playsage::PlaysageClient>(coach.client()))});
+    CoachRoad road(app);
+    ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+    const std::string tacticId = road.createInLibrary(QStringLiteral("Coach's plan"));
+    ASSERT_FALSE(tacticId.empty());
+
+    // Two own players from the catalog: the board the coach is asked about.
+    ASSERT_TRUE(road.clickKey("players-tool"));
+    std::size_t count = 0;
+    for (const QPoint to : {road.boardPoint(0.35, 0.6), road.boardPoint(0.6, 0.45)}) {
+        road.dropFromCatalog(QStringLiteral("toolbar-player-own"), to);
+        ++count;
+        ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == count; }, kRoadWaitMs));
+    }
+    ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 2; }, kRoadWaitMs));
+    const std::vector<std::string> before = road.rows(tacticId);
+    ASSERT_EQ(countOf(before, "arrow"), 0U);
+
+    // The coach's panel from the mode row, and a prompt sent from its field.
+    ASSERT_TRUE(road.clickKey("mode-playsage"));
+    ASSERT_TRUE(road.waitFor("playsage-prompt"));
+    road.find("playsage-prompt")->setProperty("text", QStringLiteral("Move the ball up the left"));
+    ASSERT_TRUE(road.clickKey("playsage-send"));
+    ASSERT_TRUE(waitUntil([&] { return road.find("playsage-apply") != nullptr; }, kRoadWaitMs));
+    ASSERT_EQ(coach.requests.size(), 1U);
+    const OrderedJson& sent = coach.requests.front();
+    EXPECT_EQ(sent["prompt"], "Move the ball up the left");
+    EXPECT_EQ(sent["context"]["players"].size(), 2U) << "the board as it stands";
+
+    // The review shows the plan over the board before anything is written.
+    ASSERT_TRUE(road.waitFor("playsage-review"));
+    EXPECT_TRUE(road.find("playsage-preview")->isVisible());
+    EXPECT_EQ(road.rows(tacticId), before) << "a proposal alone writes nothing";
+    ASSERT_TRUE(road.clickKey("playsage-preview-next"));
+    road.nextFrame();
+    if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
+        app.window().grabWindow().save(folder + "/coach-road-review.png");
+    }
+
+    // Applied once: the carry and the pass are on the board, with the ball at the carrier's feet.
+    QQuickItem* apply = road.find("playsage-apply");
+    ASSERT_TRUE(waitUntil([&] { return apply->isEnabled(); }, kRoadWaitMs));
+    // Pressed as a signal: the conversation may still be scrolling to the reply, moving the button.
+    QMetaObject::invokeMethod(apply, "clicked");
+    ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "arrow") == 2; }, kRoadWaitMs))
+        << ::testing::PrintToString(road.rows(tacticId));
+    const std::vector<std::string> applied = road.rows(tacticId);
+    EXPECT_EQ(std::count_if(applied.begin(), applied.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("placement ") &&
+                                       line.find("object:ball") != std::string::npos;
+                            }),
+              1);
+    ASSERT_TRUE(waitUntil([&] { return !apply->isEnabled(); })) << "a proposal is applied once";
+    ASSERT_TRUE(waitUntil([&] { return road.board().inputs().arrows.size() == 2; }, kRoadWaitMs));
+    if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
+        road.nextFrame();
+        app.window().grabWindow().save(folder + "/coach-road-applied.png");
+    }
+
+    // The panel closed, one undo takes the whole plan back and a redo brings it again.
+    ASSERT_TRUE(road.clickKey("playsage-close"));
+    ASSERT_TRUE(waitUntil([&] { return road.find("playsage-panel") == nullptr; }, kRoadWaitMs));
+    tactics::TacticEditorScreenModel& editor = road.editor();
+    ASSERT_TRUE(waitUntil([&] { return editor.toolbar().canUndo; }, kRoadWaitMs));
+    std::vector<std::string> seen;
+    ASSERT_TRUE(road.clickKey("editor-undo"));
+    ASSERT_TRUE(road.rowsBecome(tacticId, before, seen)) << ::testing::PrintToString(seen);
+    ASSERT_TRUE(waitUntil([&] { return road.board().inputs().arrows.empty(); }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return editor.toolbar().canRedo; }, kRoadWaitMs));
+    ASSERT_TRUE(road.clickKey("editor-redo"));
+    ASSERT_TRUE(road.rowsBecome(tacticId, applied, seen)) << ::testing::PrintToString(seen);
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
 }  // namespace

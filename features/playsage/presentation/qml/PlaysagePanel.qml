@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Corvane.UiKit
 import Corvane.Playsage
 
 // The coach panel: a floating, draggable card over the editor, in a dark scheme of its own whatever
@@ -12,8 +13,10 @@ Item {
     objectName: "playsage-area"
 
     property PlaysagePanelModel model: null
-    /// The keyboard's height over the area, logical pixels.
-    property real keyboardHeight: 0
+    /// The keyboard's height over the area, logical pixels: the system's input panel while it shows.
+    property real keyboardHeight: inputPanel && inputPanel.visible ? inputPanel.keyboardRectangle.height : 0
+    /// `Qt.inputMethod`, held loosely: the linter knows it only as a QObject.
+    readonly property var inputPanel: Qt.inputMethod
 
     readonly property color surfaceColour: "#102323"
     readonly property color primaryColour: "#4ADE80"
@@ -77,339 +80,373 @@ Item {
             easing.type: Easing.OutCubic
         }
 
-        ColumnLayout {
-            id: content
+        // Collapsed, the content keeps its natural height; expanded in less than 360 of height it is
+        // laid out at 520; either scrolls as a whole when it does not fit.
+        Flickable {
+            id: cardScroll
+            objectName: "playsage-panel-scroll"
             anchors.fill: parent
             anchors.margins: 12
-            spacing: 8
+            readonly property bool compact: area.model !== null && !area.model.collapsed && area.model.frame.height < 360
+            contentWidth: width
+            contentHeight: content.height
+            interactive: contentHeight > height + 0.5
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: cardScroll.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
 
-            // Header: the drag handle, collapse, new conversation and close.
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 4
-                Item {
-                    id: dragHandle
-                    objectName: "playsage-drag-handle"
+            ColumnLayout {
+                id: content
+                width: cardScroll.width
+                height: area.model && area.model.collapsed ? implicitHeight : cardScroll.compact ? 520 : cardScroll.height
+                spacing: 8
+
+                // Header: the drag handle, collapse, new conversation and close.
+                RowLayout {
                     Layout.fillWidth: true
-                    implicitHeight: titleColumn.implicitHeight
-                    ToolTip.visible: dragArea.containsMouse && !dragArea.pressed
-                    ToolTip.text: area.tr("dragPanel")
-                    ToolTip.delay: 600
-                    Row {
-                        spacing: 8
-                        Text { text: "⠿"; color: area.mutedColour; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
-                        Rectangle {
-                            width: 28; height: 28; radius: 14; color: area.primaryColour
-                            anchors.verticalCenter: parent.verticalCenter
-                            Text { anchors.centerIn: parent; text: "✦"; color: "#0B1D20"; font.pixelSize: 15 }
-                        }
-                        Column {
-                            id: titleColumn
-                            Text {
-                                text: "Playsage"
-                                textFormat: Text.PlainText
-                                color: area.inkColour
-                                font.pixelSize: 16
-                                font.bold: true
-                            }
-                            Text {
-                                objectName: "playsage-subtitle"
-                                visible: area.model !== null && !area.model.collapsed
-                                text: area.tr("subtitle")
-                                textFormat: Text.PlainText
+                    spacing: 4
+                    Item {
+                        id: dragHandle
+                        objectName: "playsage-drag-handle"
+                        Layout.fillWidth: true
+                        implicitHeight: titleColumn.implicitHeight
+                        ToolTip.visible: dragArea.containsMouse && !dragArea.pressed
+                        ToolTip.text: area.tr("dragPanel")
+                        ToolTip.delay: 600
+                        Row {
+                            spacing: 8
+                            KitIcon {
+                                width: 18; height: 18; size: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "drag-indicator"
                                 color: area.mutedColour
-                                font.pixelSize: 11
                             }
-                        }
-                    }
-                    MouseArea {
-                        id: dragArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.SizeAllCursor
-                        property point last
-                        onPressed: function (mouse) { last = mapToItem(area, mouse.x, mouse.y) }
-                        onPositionChanged: function (mouse) {
-                            if (!pressed) return
-                            const now = mapToItem(area, mouse.x, mouse.y)
-                            area.model.dragBy(now.x - last.x, now.y - last.y)
-                            last = now
-                        }
-                    }
-                }
-                PanelIconButton {
-                    objectName: "playsage-collapse"
-                    glyph: area.model && area.model.collapsed ? "▴" : "▾"
-                    tip: area.tr(area.model && area.model.collapsed ? "expandPanel" : "collapsePanel")
-                    onClicked: area.model.toggleCollapsed()
-                }
-                PanelIconButton {
-                    objectName: "playsage-clear"
-                    visible: area.model !== null && !area.model.collapsed
-                    glyph: "⟲"
-                    tip: area.tr("clear")
-                    enabled: area.model !== null && !area.model.busy && !area.model.listening && !area.model.voiceStarting
-                    onClicked: area.model.newConversation()
-                }
-                PanelIconButton {
-                    objectName: "playsage-close"
-                    glyph: "✕"
-                    tip: area.tr("close")
-                    enabled: area.model !== null && !area.model.busy
-                    onClicked: area.model.close()
-                }
-            }
-
-            ProgressBar {
-                objectName: "playsage-collapsed-progress"
-                Layout.fillWidth: true
-                visible: area.model !== null && area.model.collapsed && area.model.busy
-                indeterminate: true
-            }
-
-            // The conversation; under 360 of height it is laid out at 520 and scrolls as a whole.
-            Flickable {
-                id: conversation
-                objectName: "playsage-conversation"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                // Only the space the input leaves, whatever the conversation's length.
-                Layout.minimumHeight: 0
-                Layout.preferredHeight: 0
-                visible: area.model !== null && !area.model.collapsed
-                contentHeight: sections.implicitHeight
-                // A shorter reply after a long one must not leave the list scrolled past its end.
-                onContentHeightChanged: contentY = Math.min(contentY, Math.max(0, contentHeight - height))
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
-
-                Column {
-                    id: sections
-                    width: conversation.width
-                    spacing: 10
-
-                    Column {
-                        objectName: "playsage-intro"
-                        width: parent.width
-                        spacing: 8
-                        visible: area.model !== null && area.model.messages.count === 0
-                        Text {
-                            width: parent.width
-                            text: area.tr("intro")
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            color: area.inkColour
-                            font.pixelSize: 17
-                            font.bold: true
-                        }
-                        Text {
-                            width: parent.width
-                            text: area.tr("scope")
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            color: area.mutedColour
-                            font.pixelSize: 12
-                        }
-                        Repeater {
-                            model: [
-                                { tile: "formation", glyph: "▦", label: "formationLabel" },
-                                { tile: "build", glyph: "➚", label: "buildLabel" },
-                                { tile: "analyze", glyph: "◎", label: "analyzeLabel" },
-                                { tile: "select", glyph: "☰", label: "selectLabel" }
-                            ]
-                            delegate: ItemDelegate {
-                                id: tileDelegate
-                                required property var modelData
-                                objectName: "playsage-quick-" + modelData.tile
-                                width: sections.width
-                                enabled: area.model !== null && !area.model.busy && !area.model.listening
-                                onClicked: area.model.pickQuickPrompt(modelData.tile)
-                                background: Rectangle { radius: 14; color: tileDelegate.down ? area.containerColour : area.highestColour }
-                                contentItem: RowLayout {
-                                    spacing: 10
-                                    Text { text: modelData.glyph; color: area.primaryColour; font.pixelSize: 16 }
-                                    Text {
-                                        Layout.fillWidth: true
-                                        text: area.tr(modelData.tile === "build" && area.model && area.model.playType === "defense"
-                                                      ? "defenseBuildLabel" : modelData.label)
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        color: area.inkColour
-                                        font.pixelSize: 13
-                                    }
-                                    Text { text: "→"; color: area.mutedColour; font.pixelSize: 14 }
+                            Rectangle {
+                                width: 28; height: 28; radius: 14; color: area.primaryColour
+                                anchors.verticalCenter: parent.verticalCenter
+                                KitIcon { anchors.centerIn: parent; width: 16; height: 16; size: 16; name: "sparkles"; color: "#0B1D20" }
+                            }
+                            Column {
+                                id: titleColumn
+                                Text {
+                                    text: "Playsage"
+                                    textFormat: Text.PlainText
+                                    color: area.inkColour
+                                    font.pixelSize: 16
+                                    font.bold: true
+                                }
+                                Text {
+                                    objectName: "playsage-subtitle"
+                                    visible: area.model !== null && !area.model.collapsed
+                                    text: area.tr("subtitle")
+                                    textFormat: Text.PlainText
+                                    color: area.mutedColour
+                                    font.pixelSize: 11
                                 }
                             }
                         }
-                    }
-
-                    Repeater {
-                        model: area.model ? area.model.messages : null
-                        delegate: Rectangle {
-                            id: bubble
-                            required property int index
-                            required property string role
-                            required property string text
-                            objectName: "playsage-message-" + index
-                            // The unwrapped width decides the bubble's, so wrapping never feeds back.
-                            width: Math.min(sections.width * 0.88, natural.implicitWidth + 24)
-                            height: bubbleText.implicitHeight + 16
-                            x: role === "user" ? sections.width - width : 0
-                            radius: 16
-                            color: role === "user" ? area.containerColour : area.highestColour
-                            Text {
-                                id: natural
-                                visible: false
-                                text: bubble.text
-                                textFormat: Text.PlainText
-                                font: bubbleText.font
-                            }
-                            TextEdit {
-                                id: bubbleText
-                                x: 12; y: 8
-                                width: bubble.width - 24
-                                text: bubble.text
-                                textFormat: TextEdit.PlainText
-                                readOnly: true
-                                selectByMouse: true
-                                wrapMode: TextEdit.Wrap
-                                color: area.inkColour
-                                font.pixelSize: 13
+                        MouseArea {
+                            id: dragArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            // A drag on the handle moves the panel, never the scrolled content.
+                            preventStealing: true
+                            cursorShape: Qt.SizeAllCursor
+                            property point last
+                            onPressed: function (mouse) { last = mapToItem(area, mouse.x, mouse.y) }
+                            onPositionChanged: function (mouse) {
+                                if (!pressed) return
+                                const now = mapToItem(area, mouse.x, mouse.y)
+                                area.model.dragBy(now.x - last.x, now.y - last.y)
+                                last = now
                             }
                         }
                     }
-
-                    PlaysageReplySections {
-                        width: sections.width
-                        panel: area.model
-                        language: area.language
+                    PanelIconButton {
+                        objectName: "playsage-collapse"
+                        iconName: area.model && area.model.collapsed ? "expand-less" : "expand-more"
+                        tip: area.tr(area.model && area.model.collapsed ? "expandPanel" : "collapsePanel")
+                        onClicked: area.model.toggleCollapsed()
                     }
-
-                    Row {
-                        objectName: "playsage-thinking"
-                        visible: area.model !== null && area.model.busy
-                        spacing: 8
-                        ProgressBar { width: 120; indeterminate: true; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: area.tr("thinking"); textFormat: Text.PlainText; color: area.mutedColour; font.pixelSize: 12 }
+                    PanelIconButton {
+                        objectName: "playsage-clear"
+                        visible: area.model !== null && !area.model.collapsed
+                        iconName: "restart"
+                        tip: area.tr("clear")
+                        enabled: area.model !== null && !area.model.busy && !area.model.listening && !area.model.voiceStarting
+                        onClicked: area.model.newConversation()
                     }
-                }
-            }
-
-            // Input area.
-            Text {
-                objectName: "playsage-error"
-                Layout.fillWidth: true
-                visible: text.length > 0
-                text: area.model && area.model.errorKey.length > 0 ? area.tr(area.model.errorKey) : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: area.errorColour
-                font.pixelSize: 12
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
-            }
-            ScrollView {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(Math.max(promptField.implicitHeight, 40), 96)
-                TextArea {
-                    id: promptField
-                    objectName: "playsage-prompt"
-                    placeholderText: area.tr("hint")
-                    placeholderTextColor: area.mutedColour
-                    color: area.inkColour
-                    wrapMode: TextArea.Wrap
-                    textFormat: TextEdit.PlainText
-                    enabled: area.model !== null && !area.model.busy && !area.model.listening
-                    text: area.model ? area.model.prompt : ""
-                    onTextChanged: if (area.model && text !== area.model.prompt) area.model.prompt = text
-                    background: Rectangle { radius: 14; color: area.highestColour }
-                    Keys.onReturnPressed: function (event) {
-                        if (event.modifiers & Qt.ControlModifier) area.model.send()
-                        else event.accepted = false
+                    PanelIconButton {
+                        objectName: "playsage-close"
+                        iconName: "close"
+                        tip: area.tr("close")
+                        enabled: area.model !== null && !area.model.busy
+                        onClicked: area.model.close()
                     }
                 }
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                PanelIconButton {
-                    id: micButton
-                    objectName: "playsage-mic"
-                    glyph: ""
-                    tip: area.tr(area.model && (area.model.listening || area.model.voiceStarting) ? "stop" : "mic")
-                    enabled: area.model !== null && !area.model.busy
-                    onClicked: area.model.dictate()
-                    BusyIndicator {
-                        anchors.centerIn: parent
-                        width: 22; height: 22
-                        visible: area.model !== null && area.model.voiceStarting
-                        running: visible
+
+                ProgressBar {
+                    objectName: "playsage-collapsed-progress"
+                    Layout.fillWidth: true
+                    visible: area.model !== null && area.model.collapsed && area.model.busy
+                    indeterminate: true
+                }
+
+                // The conversation; under 360 of height it is laid out at 520 and scrolls as a whole.
+                Flickable {
+                    id: conversation
+                    objectName: "playsage-conversation"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    // Only the space the input leaves, whatever the conversation's length.
+                    Layout.minimumHeight: 0
+                    Layout.preferredHeight: 0
+                    visible: area.model !== null && !area.model.collapsed
+                    contentHeight: sections.implicitHeight
+                    // A shorter reply after a long one must not leave the list scrolled past its end.
+                    onContentHeightChanged: contentY = Math.min(contentY, Math.max(0, contentHeight - height))
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+
+                    Column {
+                        id: sections
+                        width: conversation.width
+                        spacing: 10
+
+                        Column {
+                            objectName: "playsage-intro"
+                            width: parent.width
+                            spacing: 8
+                            visible: area.model !== null && area.model.messages.count === 0
+                            Text {
+                                width: parent.width
+                                text: area.tr("intro")
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: area.inkColour
+                                font.pixelSize: 17
+                                font.bold: true
+                            }
+                            Text {
+                                width: parent.width
+                                text: area.tr("scope")
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: area.mutedColour
+                                font.pixelSize: 12
+                            }
+                            Repeater {
+                                model: [
+                                    { tile: "formation", icon: "grid", label: "formationLabel" },
+                                    { tile: "build", icon: "arrow-upward", label: "buildLabel" },
+                                    { tile: "analyze", icon: "search", label: "analyzeLabel" },
+                                    { tile: "select", icon: "checklist", label: "selectLabel" }
+                                ]
+                                delegate: ItemDelegate {
+                                    id: tileDelegate
+                                    required property var modelData
+                                    objectName: "playsage-quick-" + modelData.tile
+                                    width: sections.width
+                                    enabled: area.model !== null && !area.model.busy && !area.model.listening
+                                    onClicked: area.model.pickQuickPrompt(modelData.tile)
+                                    background: Rectangle { radius: 14; color: tileDelegate.down ? area.containerColour : area.highestColour }
+                                    contentItem: RowLayout {
+                                        spacing: 10
+                                        KitIcon { width: 18; height: 18; size: 18; name: modelData.icon; color: area.primaryColour }
+                                        Text {
+                                            Layout.fillWidth: true
+                                            text: area.tr(modelData.tile === "build" && area.model && area.model.playType === "defense"
+                                                          ? "defenseBuildLabel" : modelData.label)
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            color: area.inkColour
+                                            font.pixelSize: 13
+                                        }
+                                        KitIcon { width: 16; height: 16; size: 16; name: "chevron-right"; color: area.mutedColour }
+                                    }
+                                }
+                            }
+                        }
+
+                        Repeater {
+                            model: area.model ? area.model.messages : null
+                            delegate: Rectangle {
+                                id: bubble
+                                required property int index
+                                required property string role
+                                required property string text
+                                objectName: "playsage-message-" + index
+                                // The unwrapped width decides the bubble's, so wrapping never feeds back.
+                                width: Math.min(sections.width * 0.88, natural.implicitWidth + 24)
+                                height: bubbleText.implicitHeight + 16
+                                x: role === "user" ? sections.width - width : 0
+                                radius: 16
+                                color: role === "user" ? area.containerColour : area.highestColour
+                                Text {
+                                    id: natural
+                                    visible: false
+                                    text: bubble.text
+                                    textFormat: Text.PlainText
+                                    font: bubbleText.font
+                                }
+                                TextEdit {
+                                    id: bubbleText
+                                    x: 12; y: 8
+                                    width: bubble.width - 24
+                                    text: bubble.text
+                                    textFormat: TextEdit.PlainText
+                                    readOnly: true
+                                    selectByMouse: true
+                                    wrapMode: TextEdit.Wrap
+                                    color: area.inkColour
+                                    font.pixelSize: 13
+                                }
+                            }
+                        }
+
+                        PlaysageReplySections {
+                            width: sections.width
+                            panel: area.model
+                            language: area.language
+                        }
+
+                        Row {
+                            objectName: "playsage-thinking"
+                            visible: area.model !== null && area.model.busy
+                            spacing: 8
+                            ProgressBar { width: 120; indeterminate: true; anchors.verticalCenter: parent.verticalCenter }
+                            Text { text: area.tr("thinking"); textFormat: Text.PlainText; color: area.mutedColour; font.pixelSize: 12 }
+                        }
                     }
-                    // A stop square while listening, else a microphone.
-                    Rectangle {
-                        anchors.centerIn: parent
-                        visible: area.model !== null && area.model.listening
-                        width: 12; height: 12; radius: 2
-                        color: area.errorColour
+                }
+
+                // Input area.
+                Text {
+                    objectName: "playsage-error"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    text: area.model && area.model.errorKey.length > 0 ? area.tr(area.model.errorKey) : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    color: area.errorColour
+                    font.pixelSize: 12
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+                ScrollView {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(Math.max(promptField.implicitHeight, 40), 96)
+                    TextArea {
+                        id: promptField
+                        objectName: "playsage-prompt"
+                        placeholderText: area.tr("hint")
+                        placeholderTextColor: area.mutedColour
+                        color: area.inkColour
+                        wrapMode: TextArea.Wrap
+                        textFormat: TextEdit.PlainText
+                        enabled: area.model !== null && !area.model.busy && !area.model.listening
+                        text: area.model ? area.model.prompt : ""
+                        onTextChanged: if (area.model && text !== area.model.prompt) area.model.prompt = text
+                        background: Rectangle { radius: 14; color: area.highestColour }
+                        Keys.onReturnPressed: function (event) {
+                            if (event.modifiers & Qt.ControlModifier) area.model.send()
+                            else event.accepted = false
+                        }
                     }
-                    Item {
-                        anchors.centerIn: parent
-                        width: 14; height: 20
-                        visible: area.model !== null && !area.model.listening && !area.model.voiceStarting
-                        opacity: micButton.enabled ? 1 : 0.4
-                        Rectangle { x: 3; width: 8; height: 13; radius: 4; color: area.inkColour }
-                        Rectangle { x: 0; y: 6; width: 14; height: 9; radius: 7; color: "transparent"; border.color: area.inkColour; border.width: 1.5 }
-                        Rectangle { x: 6; y: 15; width: 2; height: 4; color: area.inkColour }
-                        Rectangle { x: 3; y: 18; width: 8; height: 2; color: area.inkColour }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    PanelIconButton {
+                        id: micButton
+                        objectName: "playsage-mic"
+                        iconName: ""
+                        tip: area.tr(area.model && (area.model.listening || area.model.voiceStarting) ? "stop" : "mic")
+                        enabled: area.model !== null && !area.model.busy
+                        onClicked: area.model.dictate()
+                        BusyIndicator {
+                            anchors.centerIn: parent
+                            width: 22; height: 22
+                            visible: area.model !== null && area.model.voiceStarting
+                            running: visible
+                        }
+                        // A stop square while listening, else a microphone.
+                        KitIcon {
+                            objectName: "playsage-mic-icon"
+                            anchors.centerIn: parent
+                            width: 20; height: 20; size: 20
+                            visible: area.model !== null && !area.model.voiceStarting
+                            name: area.model !== null && area.model.listening ? "stop" : "mic"
+                            color: area.model !== null && area.model.listening ? area.errorColour
+                                   : micButton.enabled ? area.inkColour : area.mutedColour
+                        }
+                    }
+                    Text {
+                        objectName: "playsage-voice-status"
+                        Layout.fillWidth: true
+                        text: area.tr(area.model && area.model.voiceStarting ? "voiceStarting"
+                                      : area.model && area.model.listening ? "voiceListening" : "voiceHint")
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: area.mutedColour
+                        font.pixelSize: 11
+                    }
+                    Button {
+                        id: sendButton
+                        objectName: "playsage-send"
+                        text: area.tr("send")
+                        enabled: area.model !== null && !area.model.busy
+                        onClicked: area.model.send()
+                        ToolTip.visible: hovered
+                        ToolTip.text: area.tr("send")
+                        // The panel's own scheme: the style's palette would give a dark button on the dark card.
+                        background: Rectangle {
+                            implicitWidth: 80
+                            implicitHeight: 40
+                            radius: 14
+                            color: sendButton.enabled ? (sendButton.down ? "#3BC46E" : area.primaryColour) : area.containerColour
+                        }
+                        contentItem: Text {
+                            text: sendButton.text
+                            textFormat: Text.PlainText
+                            color: sendButton.enabled ? "#0B1D20" : area.mutedColour
+                            font.pixelSize: 14
+                            font.bold: true
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
                     }
                 }
                 Text {
-                    objectName: "playsage-voice-status"
+                    objectName: "playsage-privacy"
                     Layout.fillWidth: true
-                    text: area.tr(area.model && area.model.voiceStarting ? "voiceStarting"
-                                  : area.model && area.model.listening ? "voiceListening" : "voiceHint")
+                    visible: area.model !== null && !area.model.collapsed
+                    text: area.tr("privacy")
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     color: area.mutedColour
-                    font.pixelSize: 11
+                    font.pixelSize: 10
                 }
-                Button {
-                    objectName: "playsage-send"
-                    text: area.tr("send")
-                    enabled: area.model !== null && !area.model.busy
-                    onClicked: area.model.send()
-                    ToolTip.visible: hovered
-                    ToolTip.text: area.tr("send")
-                    palette.button: area.primaryColour
-                    palette.buttonText: "#0B1D20"
-                }
-            }
-            Text {
-                objectName: "playsage-privacy"
-                Layout.fillWidth: true
-                visible: area.model !== null && !area.model.collapsed
-                text: area.tr("privacy")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: area.mutedColour
-                font.pixelSize: 10
             }
         }
     }
 
     component PanelIconButton: ToolButton {
         id: iconButton
-        property string glyph
+        /// A UI kit icon; none for a button that draws its own.
+        property string iconName
         property string tip
         implicitWidth: 36
         implicitHeight: 36
-        contentItem: Text {
-            text: iconButton.glyph
-            color: iconButton.enabled ? area.inkColour : area.mutedColour
-            font.pixelSize: 16
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        contentItem: Item {
+            KitIcon {
+                anchors.centerIn: parent
+                width: 20; height: 20; size: 20
+                visible: iconButton.iconName.length > 0
+                name: iconButton.iconName
+                color: iconButton.enabled ? area.inkColour : area.mutedColour
+            }
         }
         ToolTip.visible: hovered
         ToolTip.text: tip

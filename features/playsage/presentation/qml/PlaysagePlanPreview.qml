@@ -1,6 +1,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import Corvane.UiKit
 import Corvane.Playsage
 
 // A proposal played out on a flat pitch, stage by stage; the drawing is painted in C++.
@@ -48,12 +49,16 @@ Column {
             ToolButton {
                 id: previousButton
                 objectName: "playsage-preview-previous"
-                contentItem: Text {
-                    text: "‹"
-                    color: previousButton.enabled ? root.inkColour : root.mutedColour
-                    font.pixelSize: 18
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                contentItem: Item {
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    KitIcon {
+                        anchors.centerIn: parent
+                        width: 20; height: 20; size: 20
+                        rotation: 180
+                        name: "chevron-right"
+                        color: previousButton.enabled ? root.inkColour : root.mutedColour
+                    }
                 }
                 enabled: root.preview !== null && root.preview.canPrevious
                 onClicked: root.preview.previous()
@@ -71,12 +76,15 @@ Column {
             ToolButton {
                 id: nextButton
                 objectName: "playsage-preview-next"
-                contentItem: Text {
-                    text: "›"
-                    color: nextButton.enabled ? root.inkColour : root.mutedColour
-                    font.pixelSize: 18
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                contentItem: Item {
+                    implicitWidth: 20
+                    implicitHeight: 20
+                    KitIcon {
+                        anchors.centerIn: parent
+                        width: 20; height: 20; size: 20
+                        name: "chevron-right"
+                        color: nextButton.enabled ? root.inkColour : root.mutedColour
+                    }
                 }
                 enabled: root.preview !== null && root.preview.canNext
                 onClicked: root.preview.next()

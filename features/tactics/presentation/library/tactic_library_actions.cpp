@@ -45,6 +45,9 @@ struct TacticLibraryActions::Context {
     bool mounted() const { return *ports.mounted; }
     TacticLibraryUi& ui() const { return *ports.ui; }
     std::shared_ptr<TacticRepository> repository() const { return ports.repository(); }
+    TacticBoardDefaults boardDefaults() const {
+        return ports.boardDefaults ? ports.boardDefaults() : TacticBoardDefaults{};
+    }
 
     /// Logs and, while the page is there, shows the failure; never throws.
     void report(const std::exception_ptr& error, const char* what) const {
@@ -142,9 +145,10 @@ QFuture<void> TacticLibraryActions::create(std::string workspaceId, std::string 
         co_return;
     }
     try {
-        // The stored board defaults are not kept yet: the repository stores its own.
-        const db::Tactic created = co_await awaitFuture(
-            context->repository()->create(std::nullopt, std::nullopt, name, answer->playType, workspaceId));
+        // Read now rather than when the page opened: settings may have changed them meanwhile.
+        const TacticBoardDefaults defaults = context->boardDefaults();
+        const db::Tactic created = co_await awaitFuture(context->repository()->create(
+            defaults.markerAppearance, defaults.layerVisibility, name, answer->playType, workspaceId));
         if (context->mounted()) {
             context->ui().navigate(editorLocation(created.id));
         }

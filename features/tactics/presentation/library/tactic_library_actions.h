@@ -18,6 +18,7 @@
 #include "core/database/tables/field_views_table.h"
 #include "core/database/tables/tactics_table.h"
 #include "features/tactics/domain/library/tactic_tags.h"
+#include "shared/models/marker_appearance.h"
 
 namespace corvane {
 class AppLocalizations;
@@ -33,6 +34,13 @@ struct TacticCreateAnswer {
     std::string playType = "attack";
     /// Made from a photo with AI: the photo screen creates it.
     bool fromPhoto = false;
+};
+
+/// What a new tactic copies from the stored board defaults; none: the repository's own.
+struct TacticBoardDefaults {
+    std::optional<models::MarkerAppearance> markerAppearance{};
+    /// The layer switches' JSON text.
+    std::optional<std::string> layerVisibility{};
 };
 
 /// A confirmation dialog: title, message and the confirming button's label ("Cancel" is the other).
@@ -79,6 +87,8 @@ public:
         std::shared_ptr<const bool> mounted = std::make_shared<bool>(true);
         /// Leaves selection mode (after a bulk delete, archive or tag).
         std::function<void()> exitSelection{};
+        /// Read when a tactic is created, after its dialog; none: no stored defaults.
+        std::function<TacticBoardDefaults()> boardDefaults{};
     };
 
     explicit TacticLibraryActions(Ports ports);

@@ -30,11 +30,15 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
     if (role == IdRole) {
         return detail_card_model::qt(item.tactic.id);
     }
-    TacticLibraryCardContext context = _context;
-    context.highlighted = _firstRail && index.row() == 0;
-    context.selected = _selectedIds.contains(item.tactic.id);
-    ++_builtCells;
-    const TacticLibraryCardData card = TacticLibraryCard::data(*_localizations, item, context, _now);
+    std::optional<TacticLibraryCardData>& cell = _cells[static_cast<std::size_t>(index.row())];
+    if (!cell) {
+        TacticLibraryCardContext context = _context;
+        context.highlighted = _firstRail && index.row() == 0;
+        context.selected = _selectedIds.contains(item.tactic.id);
+        ++_builtCells;
+        cell = TacticLibraryCard::data(*_localizations, item, context, _now);
+    }
+    const TacticLibraryCardData& card = *cell;
     using detail_card_model::qt;
     switch (role) {
         case TitleRole:
@@ -63,7 +67,7 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
         case HighlightedRole:
             return card.highlighted;
         case SelectedRole:
-            return context.selected;
+            return _selectedIds.contains(item.tactic.id);
         case ShowsSelectionBoxRole:
             return card.showsSelectionBox;
         case ShowsOverflowRole:
@@ -119,6 +123,16 @@ const TacticLibraryItem* TacticLibraryCardModel::itemAt(int row) const {
     return row >= 0 && row < count() ? &_items[static_cast<std::size_t>(row)] : nullptr;
 }
 
+void TacticLibraryCardModel::setKits(const TacticPreviewKits& kits) {
+    if (kits == _kits) {
+        return;
+    }
+    _kits = kits;
+    if (!_items.empty()) {
+        Q_EMIT dataChanged(index(0), index(count() - 1));
+    }
+}
+
 int TacticLibraryCardModel::rowOf(const std::string& tacticId) const {
     for (std::size_t i = 0; i < _items.size(); ++i) {
         if (_items[i].tactic.id == tacticId) {
@@ -144,6 +158,7 @@ void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, Tact
     _firstRail = firstRail;
     _selectedIds = std::move(selectedIds);
     _now = now;
+    _cells.assign(_items.size(), std::nullopt);
     _builtCells = 0;
     if (!sameCards) {
         endResetModel();

@@ -4,10 +4,12 @@
 // so scrolling never rebuilds the snapshot nor every card.
 #include <QAbstractListModel>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "features/tactics/presentation/library/tactic_library_card.h"
+#include "features/tactics/presentation/library/tactic_library_preview.h"
 
 namespace corvane::tactics {
 
@@ -56,7 +58,10 @@ public:
     const TacticLibraryItem* itemAt(int row) const;
     /// The row of a tactic id, or -1.
     int rowOf(const std::string& tacticId) const;
-    /// How many cells have been built since the last `setItems`.
+    /// The kits the rows' previews wear; a change repaints every row.
+    void setKits(const TacticPreviewKits& kits);
+    const TacticPreviewKits& kits() const { return _kits; }
+    /// How many cells have been built since the last `setItems`; a cell's roles share one build.
     int builtCells() const { return _builtCells; }
 
 Q_SIGNALS:
@@ -69,6 +74,9 @@ private:
     bool _firstRail = false;
     std::unordered_set<std::string> _selectedIds;
     Timestamp _now{};
+    TacticPreviewKits _kits{};
+    /// Each row's card, built when a delegate first asks for one of its roles.
+    mutable std::vector<std::optional<TacticLibraryCardData>> _cells;
     mutable int _builtCells = 0;
 };
 

@@ -11,6 +11,14 @@
 #include "shared/widgets/board/pitch_painter.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
 
+namespace corvane::tactics {
+
+TacticPreviewKits TacticPreviewKits::of(const teams::TeamKitLooks& looks) {
+    return {looks.main, looks.goalkeeper, looks.opposition, looks.oppositionGoalkeeper};
+}
+
+}  // namespace corvane::tactics
+
 namespace corvane::tactics::TacticLibraryPreview {
 
 namespace {

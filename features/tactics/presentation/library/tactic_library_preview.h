@@ -15,6 +15,7 @@
 #include "core/mapping/pointer_mapping.h"
 #include "features/tactics/domain/library/tactic_library.h"
 #include "features/teams/domain/kit_look.h"
+#include "features/teams/domain/team_kit_looks.h"
 
 namespace corvane::tactics {
 
@@ -24,6 +25,11 @@ struct TacticPreviewKits {
     teams::KitLook opponent = teams::KitLook::plainOf(0xFFDC2626);
     /// None: the opposition's specialist wears `opponent`.
     std::optional<teams::KitLook> opponentGoalkeeper{};
+
+    /// The looks of a team's kits: `TeamKitLooks::of` the active team, the built-in set for none.
+    static TacticPreviewKits of(const teams::TeamKitLooks& looks);
+
+    friend bool operator==(const TacticPreviewKits&, const TacticPreviewKits&) = default;
 };
 
 /// One jersey, its box in view pixels: bottom centre on the placement's screen point.

@@ -62,6 +62,7 @@ void TacticLibraryRailsModel::setRails(std::vector<TacticLibraryRail> rails,
             Row row;
             row.id = rails[i].categoryId;
             row.cards = std::make_unique<TacticLibraryCardModel>(_localizations);
+            row.cards->setKits(_kits);
             next.push_back(std::move(row));
         }
         _rails = std::move(next);
@@ -80,6 +81,13 @@ void TacticLibraryRailsModel::setRails(std::vector<TacticLibraryRail> rails,
     }
     if (count() != before) {
         Q_EMIT countChanged();
+    }
+}
+
+void TacticLibraryRailsModel::setKits(const TacticPreviewKits& kits) {
+    _kits = kits;
+    for (Row& row : _rails) {
+        row.cards->setKits(kits);
     }
 }
 

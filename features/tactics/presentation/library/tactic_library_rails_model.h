@@ -29,6 +29,8 @@ public:
     /// Rails keep their card models when the same categories come back, so delegates stay.
     void setRails(std::vector<TacticLibraryRail> rails, const TacticLibraryCardContext& context,
                   const std::unordered_set<std::string>& selectedIds, Timestamp now);
+    /// The kits of every rail's previews, kept for rails made later.
+    void setKits(const TacticPreviewKits& kits);
     TacticLibraryCardModel* cardsAt(int row) const;
     /// The item of a tactic id in any rail, or null.
     const TacticLibraryItem* find(const std::string& tacticId) const;
@@ -50,6 +52,7 @@ private:
 
     std::shared_ptr<const AppLocalizations> _localizations;
     std::vector<Row> _rails;
+    TacticPreviewKits _kits{};
 };
 
 }  // namespace corvane::tactics

@@ -8,10 +8,12 @@
 #include "core/providers/followed_value.h"
 #include "core/sports/sport_registry.h"
 #include "features/field_views/data/field_view_providers.h"
+#include "features/settings/data/board_preferences.h"
 #include "features/tactics/data/library_prefs/tactic_library_prefs.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/domain/library/tactic_catalog.h"
 #include "features/tactics/presentation/library/assign_tactic_tag_draft.h"
+#include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -182,6 +184,8 @@ struct TacticLibraryScreenModel::Watches {
     FollowedValue<WorkspaceAccessNotifier> access;
     FollowedValue<TacticLibraryPrefsController> prefs;
     FollowedValue<StreamValue<std::vector<db::FieldView>>> views;
+    /// The active team, else the home club: its kits dress every preview.
+    FollowedValue<teams::ResolvedTeam> team;
     std::string workspaceId;
     FollowedValue<StreamValue<std::vector<db::Tactic>>> tactics;
     FollowedValue<StreamValue<std::map<std::string, std::int64_t>>> usage;
@@ -204,6 +208,12 @@ TacticLibraryScreenModel::TacticLibraryScreenModel(Dependencies dependencies, QO
         .localizations = _deps.localizations.get(),
         .mounted = _alive,
         .exitSelection = [this] { exitSelection(); },
+        .boardDefaults =
+            [&container = _deps.container] {
+                return TacticBoardDefaults{
+                    container.read(settings::markerAppearanceProvider)->state(),
+                    container.read(settings::boardLayerVisibilityProvider)->state().encode()};
+            },
     });
     start();
 }
@@ -234,6 +244,7 @@ void TacticLibraryScreenModel::start() {
     _watches->access.follow(_deps.container, workspaceAccessProvider, changed);
     _watches->prefs.follow(_deps.container, tacticLibraryPrefsProvider, changed);
     _watches->views.follow(_deps.container, field_views::allFieldViewsProvider, changed);
+    _watches->team.follow(_deps.container, teams::activeTeamProvider, changed);
     scheduleRebuild();
 }
 
@@ -415,6 +426,8 @@ void TacticLibraryScreenModel::rebuild() {
     context.canEdit = in.canWrite;
     context.selectionMode = _state.selectionMode();
     std::unordered_set<std::string> selectedIds(_state.selectedIds().begin(), _state.selectedIds().end());
+    const std::optional<db::Team>& team = _watches->team.get()->state();
+    _rails.setKits(TacticPreviewKits::of(teams::TeamKitLooks::of(team ? &*team : nullptr)));
     _rails.setRails(_view.rails, context, selectedIds, now);
 
     assign(_content, std::move(content), this, &TacticLibraryScreenModel::contentChanged);

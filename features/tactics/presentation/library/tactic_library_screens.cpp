@@ -69,6 +69,11 @@ void TacticLibraryPreviewItem::setRow(int row) {
     update();
 }
 
+TacticPreviewKits TacticLibraryPreviewItem::kits() const {
+    const auto* cards = qobject_cast<const TacticLibraryCardModel*>(_cards.data());
+    return cards == nullptr ? TacticPreviewKits{} : cards->kits();
+}
+
 const TacticLibraryItem* TacticLibraryPreviewItem::item() const {
     const auto* cards = qobject_cast<const TacticLibraryCardModel*>(_cards.data());
     return cards == nullptr ? nullptr : cards->itemAt(_row);
@@ -77,7 +82,7 @@ const TacticLibraryItem* TacticLibraryPreviewItem::item() const {
 QStringList TacticLibraryPreviewItem::markerKeys() const {
     QStringList keys;
     if (const TacticLibraryItem* shown = item()) {
-        const TacticPreviewPlan plan = TacticLibraryPreview::plan(*shown, {}, {width(), height()});
+        const TacticPreviewPlan plan = TacticLibraryPreview::plan(*shown, kits(), {width(), height()});
         for (const TacticPreviewMarker& marker : plan.markers) {
             keys.append(QString::fromStdString(TacticLibraryPreview::markerKey(marker)));
         }
@@ -88,7 +93,7 @@ QStringList TacticLibraryPreviewItem::markerKeys() const {
 void TacticLibraryPreviewItem::paint(QPainter* painter) {
     if (const TacticLibraryItem* shown = item()) {
         TacticLibraryPreview::paint(*painter, size(),
-                                    TacticLibraryPreview::plan(*shown, {}, {width(), height()}));
+                                    TacticLibraryPreview::plan(*shown, kits(), {width(), height()}));
     }
 }
 

@@ -45,6 +45,7 @@ Q_SIGNALS:
 
 private:
     const TacticLibraryItem* item() const;
+    TacticPreviewKits kits() const;
 
     QPointer<QObject> _cards;
     int _row = -1;

@@ -160,6 +160,48 @@ TEST_F(PanelQmlTest, ANarrowWindowGetsThePanelAtItsFullWidth) {
     shot("narrow-400");
 }
 
+TEST_F(PanelQmlTest, UnderThreeHundredSixtyOfHeightThePanelScrollsAsAWhole) {
+    auto panel = openPanel();
+    ASSERT_NE(show(*panel, {844, 330}), nullptr) << kit.error;
+    QQuickItem* card = item("playsage-panel");
+    EXPECT_DOUBLE_EQ(card->height(), 306.0) << "the area less the inset";
+    QQuickItem* scroll = item("playsage-panel-scroll");
+    EXPECT_DOUBLE_EQ(scroll->property("contentHeight").toDouble(), 520.0);
+    EXPECT_TRUE(scroll->property("interactive").toBool());
+    shot("short-330");
+    // Scrolled to its end, the send button and the privacy note are inside the card.
+    scroll->setProperty("contentY", 520.0 - scroll->height());
+    kit.settle();
+    for (const char* key : {"playsage-send", "playsage-privacy"}) {
+        SCOPED_TRACE(key);
+        const QRectF box =
+            item(key)->mapRectToItem(card, QRectF(0, 0, item(key)->width(), item(key)->height()));
+        EXPECT_GE(box.top(), 0.0);
+        EXPECT_LE(box.bottom(), card->height());
+    }
+    // With room again it fills the panel and does not scroll.
+    kit.window().resize(844, 700);
+    kit.window().contentItem()->childItems().front()->setSize({844, 700});
+    kit.settle();
+    EXPECT_DOUBLE_EQ(card->height(), 676.0);
+    EXPECT_DOUBLE_EQ(scroll->property("contentHeight").toDouble(), scroll->height());
+    EXPECT_FALSE(scroll->property("interactive").toBool());
+}
+
+TEST_F(PanelQmlTest, TheKeyboardLiftsThePanelAboveIt) {
+    auto panel = openPanel();
+    ASSERT_NE(show(*panel, {390, 844}), nullptr) << kit.error;
+    item("panel-host")->setProperty("keyboardHeight", 320.0);
+    kit.settle();
+    QQuickItem* card = item("playsage-panel");
+    EXPECT_DOUBLE_EQ(card->height(), 844.0 - 320.0 - 24.0);
+    EXPECT_LE(card->y() + card->height(), 844.0 - 320.0 - 12.0) << "the whole card above the keyboard";
+    shot("keyboard-phone");
+    item("panel-host")->setProperty("keyboardHeight", 0.0);
+    kit.settle();
+    EXPECT_DOUBLE_EQ(card->height(), 760.0);
+}
+
 // The states a coach meets, as pictures: light and dark, desktop, phone and phone landscape.
 TEST_F(PanelQmlTest, ScreensOfEveryState) {
     if (qgetenv("CORVANE_SHOTS_DIR").isEmpty()) {

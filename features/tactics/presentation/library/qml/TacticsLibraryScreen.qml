@@ -355,20 +355,56 @@ Item {
                     font: Theme.labelLarge.font
                     color: Theme.onSurfaceVariant
                 }
-                Flow {
+                // Cells stand at places computed from their index, and a card is made only near the
+                // part of the list that shows: a rail of a thousand tactics builds a screenful.
+                Item {
                     id: railCards
                     x: 16
                     width: railsView.width - 32
-                    spacing: 12
+                    readonly property int perRow: rail.gridLayout ? rail.columns : 1
+                    readonly property real cellWidth: rail.gridLayout ? rail.cellWidth : width
+                    readonly property real cellHeight: rail.gridLayout ? rail.cellHeight : (screen.phone ? 88 : 148)
+                    readonly property int rows: Math.ceil(rail.itemCount / perRow)
+                    height: rows > 0 ? rows * (cellHeight + 12) - 12 : 0
+                    // The shown part of the list in this item's coordinates.
+                    readonly property real viewTop: railsView.contentY - rail.y - y
                     Repeater {
                         model: rail.cards
-                        TacticLibraryCard {
-                            page: screen.model
-                            cards: rail.cards
-                            viewTop: railsView.contentY - rail.y - railCards.y
-                            viewHeight: railsView.height
-                            width: rail.gridLayout ? rail.cellWidth : railsView.width - 32
-                            height: rail.gridLayout ? rail.cellHeight : (screen.phone ? 88 : 148)
+                        delegate: Loader {
+                            id: cell
+                            required property int index
+                            required property var model
+                            x: (index % railCards.perRow) * (railCards.cellWidth + 12)
+                            y: Math.floor(index / railCards.perRow) * (railCards.cellHeight + 12)
+                            width: railCards.cellWidth
+                            height: railCards.cellHeight
+                            active: y + height > railCards.viewTop - 400 && y < railCards.viewTop + railsView.height + 400
+                            sourceComponent: TacticLibraryCard {
+                                page: screen.model
+                                cards: rail.cards
+                                index: cell.index
+                                tacticId: cell.model.tacticId
+                                title: cell.model.title
+                                editAge: cell.model.editAge
+                                usage: cell.model.usage
+                                used: cell.model.used
+                                facets: cell.model.facets
+                                typeBadge: cell.model.typeBadge
+                                categoryBadge: cell.model.categoryBadge
+                                favorite: cell.model.favorite
+                                favoriteTooltip: cell.model.favoriteTooltip
+                                highlighted: cell.model.highlighted
+                                selected: cell.model.selected
+                                showsSelectionBox: cell.model.showsSelectionBox
+                                showsOverflow: cell.model.showsOverflow
+                                showsFavorite: cell.model.showsFavorite
+                                showsChevron: cell.model.showsChevron
+                                longPressSelects: cell.model.longPressSelects
+                                swipes: cell.model.swipes
+                                menuIds: cell.model.menuIds
+                                menuLabels: cell.model.menuLabels
+                                form: cell.model.form
+                            }
                         }
                     }
                 }

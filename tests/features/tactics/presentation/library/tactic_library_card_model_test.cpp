@@ -38,6 +38,9 @@ TEST(TacticLibraryCardModel, BuildsOnlyTheCellsAskedForAndHighlightsTheFirstOfTh
     EXPECT_EQ(at(3, TacticLibraryCardModel::SelectedRole).toBool(), true);
     EXPECT_EQ(at(999, TacticLibraryCardModel::TitleRole).toString(), "Tactic 999");
     EXPECT_EQ(model.builtCells(), 4);
+    // Another role of a built row reads the same build.
+    EXPECT_EQ(at(999, TacticLibraryCardModel::MenuIdsRole).toStringList().isEmpty(), false);
+    EXPECT_EQ(model.builtCells(), 4);
     EXPECT_FALSE(at(1000, TacticLibraryCardModel::TitleRole).isValid());
 
     model.setItems(modelItems(2), {.canEdit = true}, false, {}, now);  // a later rail

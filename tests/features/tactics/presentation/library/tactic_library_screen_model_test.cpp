@@ -8,6 +8,7 @@
 #include "core/config/app_config.h"
 #include "core/database/tables/all_tables.h"
 #include "core/storage/shared_preferences.h"
+#include "features/settings/data/board_preferences.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/startup/startup_ports.h"
@@ -295,6 +296,67 @@ TEST_F(LibraryScreenModelTest, AViewerCannotSelectOrDelete) {
     settle();
     EXPECT_FALSE(model->header().selectionMode);
     EXPECT_EQ(confirms.count(), 0);
+}
+
+TEST_F(LibraryScreenModelTest, ANewTacticCopiesTheStoredBoardDefaultsOfTheMomentItIsCreated) {
+    addTactic("a1", "Press");
+    open();
+    ASSERT_TRUE(waitForCards(1));
+    const models::MarkerAppearance appearance =
+        models::MarkerAppearance{}.copyWith({.jerseyScale = 1.5, .showNames = false});
+    BoardLayerVisibility layers;
+    layers.showArrows = false;
+    // Set while the page is open, as the settings screen would.
+    container->read(settings::markerAppearanceProvider)->set(appearance);
+    container->read(settings::boardLayerVisibilityProvider)->set(layers);
+
+    QSignalSpy asked(model.get(), &TacticLibraryScreenModel::createRequested);
+    model->create();
+    ASSERT_TRUE(waitUntil([&] { return asked.count() == 1; }));
+    model->answerCreate("Overload", "attack");
+    ASSERT_TRUE(waitUntil([&] { return !gone.empty(); }));
+    const std::string id = gone.back().substr(std::string("/tactics/").size());
+    const auto created = await(
+        database->customSelect("SELECT marker_appearance, layer_visibility FROM tactics WHERE id = ?", {id}));
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(models::MarkerAppearance::decode(created.front().text("marker_appearance")), appearance);
+    EXPECT_EQ(BoardLayerVisibility::decode(created.front().text("layer_visibility")), layers);
+    // The tactic that was there keeps its own (none).
+    const auto kept = await(database->customSelect("SELECT marker_appearance FROM tactics WHERE id = 'a1'"));
+    EXPECT_TRUE(kept.front().isNull("marker_appearance"));
+}
+
+TEST_F(LibraryScreenModelTest, PreviewsWearTheActiveTeamsKitsAndFollowThem) {
+    addTactic("a1", "Press");
+    open();
+    ASSERT_TRUE(waitForCards(1));
+    TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
+    EXPECT_EQ(cards->kits(), TacticPreviewKits::of(teams::TeamKitLooks::builtIn()));
+
+    db::TeamsCompanion team =
+        db::TeamsCompanion::insert("t1", "football", "Rovers", kLibraryStart, kLibraryStart);
+    team.workspaceId = std::string("w1");
+    team.kitColor = std::int64_t{0xFF123456};
+    team.gkKitColor = std::int64_t{0xFF00AA00};
+    team.oppositionKitColor = std::int64_t{0xFFAA0000};
+    // Before the write: waiting for it runs the event loop, which may deliver the team already.
+    QSignalSpy repaints(cards, &QAbstractItemModel::dataChanged);
+    await(database->insert(team));
+    ASSERT_TRUE(waitUntil([&] {
+        model->flushRebuild();
+        return cards->kits().own.primary == 0xFF123456u;
+    }));
+    EXPECT_EQ(cards->kits().ownGoalkeeper.primary, 0xFF00AA00u);
+    EXPECT_EQ(cards->kits().opponent.primary, 0xFFAA0000u);
+    EXPECT_FALSE(cards->kits().opponentGoalkeeper.has_value());
+    EXPECT_GE(repaints.count(), 1);
+    const TacticPreviewKits dressed = cards->kits();
+    // A team made later still dresses the cards of a rail made later.
+    addTactic("c1", "Near post", "attack", "corners");
+    ASSERT_TRUE(waitForCards(2));
+    for (int rail = 0; rail < model->railsModel().count(); ++rail) {
+        EXPECT_EQ(model->railsModel().cardsAt(rail)->kits(), dressed);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/bootstrap.h"
 #include "core/database/app_database.h"
@@ -103,6 +104,30 @@ public:
         await(database->insertRow(row));
     }
 
+    /// A club of the workspace: the active team, whose kits the previews wear.
+    void addClub(const std::string& id, std::uint32_t kit, std::uint32_t goalkeeperKit) {
+        db::TeamsCompanion team =
+            db::TeamsCompanion::insert(id, "football", "Rovers", kScreenStart, kScreenStart);
+        team.workspaceId = std::string("w1");
+        team.kitColor = std::int64_t{kit};
+        team.gkKitColor = std::int64_t{goalkeeperKit};
+        await(database->insert(team));
+    }
+    /// The names of the cards that exist (shown or not), in the tree under the screen.
+    QStringList cardsMade() const {
+        QStringList names;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+            if (at->objectName().startsWith(QLatin1String("tactic-card-"))) {
+                names.append(at->objectName());
+            }
+            for (QQuickItem* child : at->childItems()) {
+                visit(child);
+            }
+        };
+        visit(root);
+        return names;
+    }
+
     /// Loads `screen` in a wrapper that hands the adapter its window.
     bool load(const char* screen, const QString& inputs = QStringLiteral("({})")) {
         const QByteArray source = QStringLiteral(R"(
@@ -181,6 +206,7 @@ TEST(TacticLibraryScreen, EverySizeShowsTheCardsAndTheWritersButtons) {
     for (const ScreenCase& size : kSizes) {
         SCOPED_TRACE(size.label);
         LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        screens.addClub("c1", 0xFFC62828, 0xFF212121);
         screens.addTactic("a1", "High press");
         screens.addTactic("a2", "Overload left");
         screens.addTactic("d1", "Low block", "defense");
@@ -211,6 +237,27 @@ TEST(TacticLibraryScreen, EverySizeShowsTheCardsAndTheWritersButtons) {
         }));
         screens.shoot("library-list");
     }
+}
+
+TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
+    for (int i = 0; i < 120; ++i) {
+        screens.addTactic("t" + std::to_string(1000 + i), "Tactic " + std::to_string(i));
+    }
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.cardsMade().size() >= 3; }));
+    const QStringList first = screens.cardsMade();
+    // Three columns of 312-high cells in an 800-high window: a few rows, not forty.
+    EXPECT_LT(first.size(), 40) << first.join(' ').toStdString();
+    QQuickItem* list = screens.item("tactics-browse");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toDouble() > 120 / 3 * 300.0; }))
+        << "the rail keeps the height of all its rows";
+    list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+    ASSERT_TRUE(waitUntil([&] { return !screens.cardsMade().contains(first.front()); }));
+    const QStringList last = screens.cardsMade();
+    EXPECT_LT(last.size(), 40);
+    EXPECT_FALSE(last.isEmpty());
 }
 
 TEST(TacticLibraryScreen, AViewerSeesNeitherSelectNorNewTactic) {
