@@ -126,6 +126,7 @@ Rectangle {
                 Item { id: catalogSlot; width: parent.width; height: childrenRect.height; visible: !editor.twoPanes }
                 PlayerMarker {
                     visible: !editor.twoPanes
+                    anchors.horizontalCenter: parent.horizontalCenter
                     width: editor.asSheet ? 48 : 80
                     height: width
                     shape: "circle"
@@ -202,7 +203,7 @@ Rectangle {
                     readonly property real dateWidth: editor.editorModel.ageText !== "" ? (width - 12) * 0.6 : width
                     Button {
                         objectName: "player-date-of-birth"
-                        width: parent.dateWidth - (clearDate.visible ? clearDate.width + 4 : 0)
+                        width: parent.dateWidth - (clearDate.visible ? clearDate.width + parent.spacing : 0)
                         flat: true
                         text: editor.editorModel.dateOfBirthText !== "" ? editor.editorModel.dateOfBirthText
                                                                        : Catalog.strings.rosterDateOfBirth
