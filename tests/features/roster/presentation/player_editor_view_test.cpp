@@ -197,6 +197,11 @@ TEST_F(PlayerEditorViewTest, TheCatalogButtonWaitsForOnlineFeaturesAndSaysWhyInI
     f.settle();
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(tooltip(), "Connect to the internet to use this.");
+    // The disabled button still says why when the pointer rests on it.
+    QTest::mouseMove(&f.window(),
+                     button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    ASSERT_TRUE(waitUntil(
+        [&] { return QQmlProperty(around, "ToolTip.visible", qmlContext(around)).read().toBool(); }));
     QSignalSpy requested(f.root, SIGNAL(catalogRequested()));
     f.click(button);
     EXPECT_EQ(requested.count(), 0);
