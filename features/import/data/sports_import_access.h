@@ -21,6 +21,9 @@ struct ImportGateView {
     std::function<void(const std::string& messageKey)> showCatalogSnackbar;
     /// Replaces the current location with the path.
     std::function<void(const std::string& location)> replaceLocation;
+    /// The picked rows are being written (the requests may take a while): the view shows its
+    /// progress until the flow's future finishes.
+    std::function<void()> importStarted{};
 };
 
 namespace SportsImportAccess {

@@ -180,6 +180,40 @@ void PlayerEditorModel::setPickedPhoto(std::string localPath) {
     Q_EMIT photoChanged();
 }
 
+void PlayerEditorModel::choosePreferredFoot(const QString& side) {
+    std::optional<std::string> next =
+        side.isEmpty() ? std::nullopt : std::optional<std::string>(side.toStdString());
+    if (next == _preferredFoot) {
+        return;
+    }
+    _preferredFoot = std::move(next);
+    Q_EMIT preferredFootChanged();
+}
+
+QString PlayerEditorModel::preferredSideLabel() const {
+    return _localizations != nullptr
+               ? QString::fromStdString(CatalogLabels::preferredSide(*_localizations, _sportId))
+               : QString();
+}
+
+QList<PlayerPositionItemValue> PlayerEditorModel::sideItems() const {
+    if (_localizations == nullptr) {
+        return {};
+    }
+    const AppLocalizations& l = *_localizations;
+    return {{QStringLiteral("left"), QString::fromStdString(std::string(l.rosterFootLeft()))},
+            {QStringLiteral("right"), QString::fromStdString(std::string(l.rosterFootRight()))},
+            {QStringLiteral("both"), QString::fromStdString(std::string(l.rosterFootBoth()))}};
+}
+
+void PlayerEditorModel::setCatalogAvailable(bool available) {
+    if (available == _catalogAvailable) {
+        return;
+    }
+    _catalogAvailable = available;
+    Q_EMIT catalogAvailableChanged();
+}
+
 void PlayerEditorModel::setPickingCatalog(bool picking) {
     if (picking == _pickingCatalog) {
         return;

@@ -76,6 +76,14 @@ class PlayerEditorModel : public QObject {
     Q_PROPERTY(bool pickingPhoto READ pickingPhoto NOTIFY pickingPhotoChanged)
     /// Whether the player has a photo (picked here, stored locally or remote).
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
+    /// The preferred side as stored ("left", "right", "both" or what the row held); empty for none.
+    Q_PROPERTY(QString preferredFoot READ preferredFoot WRITE choosePreferredFoot NOTIFY preferredFootChanged)
+    /// "Preferred foot", "Dominant hand" or "Dominant side" for the editor's sport.
+    Q_PROPERTY(QString preferredSideLabel READ preferredSideLabel CONSTANT)
+    /// The side dropdown's entries: left, right and both.
+    Q_PROPERTY(QList<corvane::roster::PlayerPositionItemValue> sideItems READ sideItems CONSTANT)
+    /// The catalog search may start: online features are available (its host keeps it current).
+    Q_PROPERTY(bool catalogAvailable READ catalogAvailable NOTIFY catalogAvailableChanged)
     /// The delete confirmation's question; empty for a new player.
     Q_PROPERTY(QString deleteMessage READ deleteMessage CONSTANT)
 
@@ -135,6 +143,13 @@ public:
     Q_INVOKABLE void pickDateOfBirth(int dayKey);
     Q_INVOKABLE void clearDateOfBirth() { setDateOfBirth(std::nullopt); }
     void setPreferredFoot(std::optional<std::string> foot) { _preferredFoot = std::move(foot); }
+    QString preferredFoot() const { return QString::fromStdString(_preferredFoot.value_or(std::string())); }
+    /// A side picked in the dropdown; an empty one clears it.
+    void choosePreferredFoot(const QString& side);
+    QString preferredSideLabel() const;
+    QList<PlayerPositionItemValue> sideItems() const;
+    bool catalogAvailable() const { return _catalogAvailable; }
+    void setCatalogAvailable(bool available);
     /// A photo picked and processed on this device: the remote address is dropped and the error cleared.
     void setPickedPhoto(std::string localPath);
     const std::optional<std::string>& localPhotoPath() const { return _localPhotoPath; }
@@ -187,6 +202,8 @@ Q_SIGNALS:
     void deleted();
     void pickingPhotoChanged();
     void pickingCatalogChanged();
+    void preferredFootChanged();
+    void catalogAvailableChanged();
     /// Several catalog players were imported into the team: the editor is done.
     void importedFromCatalog();
     void photoChanged();
@@ -217,6 +234,7 @@ private:
     bool _closed = false;
     bool _pickingPhoto = false;
     bool _pickingCatalog = false;
+    bool _catalogAvailable = true;
     std::function<QFuture<std::optional<std::string>>()> _pickImage;
     std::function<QFuture<std::string>(QByteArray)> _storePhoto;
 };

@@ -6,6 +6,7 @@
 #include "core/sync/remote_image_store.h"
 #include "core/text/utf16.h"
 #include "features/authentication/data/connectivity.h"
+#include "features/authentication/data/online_features.h"
 #include "features/import/data/sports_import_service.h"
 #include "features/roster/data/player_providers.h"
 #include "features/teams/data/team_providers.h"
@@ -29,7 +30,17 @@ QFuture<std::optional<std::string>> cachedPhotoOf(std::optional<std::string> pat
 void PlayerEditorPage::show(PlayerEditorModel* model) {
     _model = model;
     _missing = false;
+    if (_model) {
+        _model->setCatalogAvailable(_catalogAvailable);
+    }
     Q_EMIT changed();
+}
+
+void PlayerEditorPage::setCatalogAvailable(bool available) {
+    _catalogAvailable = available;
+    if (_model) {
+        _model->setCatalogAvailable(available);
+    }
 }
 
 void PlayerEditorPage::showMissing() {
@@ -108,6 +119,16 @@ PlayerEditorPage* RosterScreens::playerEditor(const QString& teamId, const QStri
     auto* page = new PlayerEditorPage();
     QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
     page->localizations = localizations();
+    // The catalog button follows the connection and the session while the page is shown.
+    {
+        QPointer<PlayerEditorPage> shown(page);
+        ProviderContainer* container = &_container;
+        page->setCatalogAvailable(OnlineFeatures::watch(_container, page->subscriptions, [shown, container] {
+            if (shown) {
+                shown->setCatalogAvailable(OnlineFeatures::available(*container));
+            }
+        }));
+    }
     std::shared_ptr<PlayerRepository> players = _container.read(playerRepositoryProvider);
     PlayerEditorModel::Options options{
         players,      teamId.toStdString(), std::nullopt, workspaceSportId(), page->localizations.get(),

@@ -53,6 +53,8 @@ public:
     bool missing() const { return _missing; }
     void show(PlayerEditorModel* model);
     void showMissing();
+    /// Whether the catalog search may start, for the editor shown now and any shown later.
+    void setCatalogAvailable(bool available);
 
     /// What the page keeps alive with it.
     std::vector<Subscription> subscriptions;
@@ -64,6 +66,7 @@ Q_SIGNALS:
 private:
     QPointer<PlayerEditorModel> _model;
     bool _missing = false;
+    bool _catalogAvailable = true;
 };
 
 /// The QML singleton `RosterScreens` of "Corvane.Roster".

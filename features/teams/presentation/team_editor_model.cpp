@@ -128,6 +128,19 @@ QStringList TeamEditorModel::formationIds() const {
     return ids;
 }
 
+QList<TeamFormationEntryValue> TeamEditorModel::formations() const {
+    QList<TeamFormationEntryValue> entries;
+    const AppLocalizations* l = _texts.localizations();
+    for (const sports::TeamFormation& formation :
+         sports::SportRegistry::require(sportId()).composition().formations) {
+        entries.push_back(
+            {QString::fromStdString(formation.id), QString::fromStdString(formation.name),
+             QString::fromStdString(l != nullptr ? CatalogLabels::formationSummary(*l, formation.id)
+                                                 : formation.id)});
+    }
+    return entries;
+}
+
 bool TeamEditorModel::hasGoalkeeperKit() const {
     return sports::SportRegistry::require(sportId()).kit().hasGoalkeeperKit;
 }

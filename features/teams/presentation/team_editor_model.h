@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@
 #include "features/teams/domain/kit_look.h"
 #include "features/teams/presentation/custom_color_model.h"
 #include "features/teams/presentation/team_editor_draft.h"
+#include "features/teams/presentation/team_formation_entry_value.h"
 #include "features/teams/presentation/team_image_picker.h"
 #include "features/teams/presentation/team_kit_look_value.h"
 #include "l10n/catalog/localizations_base.h"
@@ -38,6 +40,8 @@ class TeamEditorModel : public QObject {
     Q_PROPERTY(QString suggestedCode READ suggestedCode NOTIFY fieldsChanged)
     Q_PROPERTY(QString formation READ formation NOTIFY changed)
     Q_PROPERTY(QStringList formationIds READ formationIds NOTIFY changed)
+    /// The sport's formations for the dialog, in the composition's order.
+    Q_PROPERTY(QList<corvane::teams::TeamFormationEntryValue> formations READ formations NOTIFY changed)
     Q_PROPERTY(bool hasGoalkeeperKit READ hasGoalkeeperKit NOTIFY changed)
     Q_PROPERTY(bool isClub READ isClub NOTIFY changed)
     /// "#RRGGBB" of each kit's primary colour as stored.
@@ -72,6 +76,7 @@ public:
     QString suggestedCode() const;
     QString formation() const;
     QStringList formationIds() const;
+    QList<TeamFormationEntryValue> formations() const;
     bool hasGoalkeeperKit() const;
     bool isClub() const { return _team && _team->kind == "club"; }
     QString mainColor() const;

@@ -135,6 +135,9 @@ QFuture<std::optional<std::vector<db::Player>>> importPickedPlayers(ProviderCont
         if (!club || club->empty() || !view.mounted()) {
             co_return std::nullopt;
         }
+        if (view.importStarted) {
+            view.importStarted();
+        }
         team = co_await awaitFuture(service->linkTeam(club->front(), team.id));
     }
     import::SportsCatalogPickerState::Options options = import::SportsCatalogSheets::optionsFor(
@@ -149,6 +152,9 @@ QFuture<std::optional<std::vector<db::Player>>> importPickedPlayers(ProviderCont
         co_await awaitFuture(sheets.show(container, view, std::move(options)));
     if (!players || players->empty() || !view.mounted()) {
         co_return std::nullopt;
+    }
+    if (view.importStarted) {
+        view.importStarted();
     }
     co_return co_await awaitFuture(service->importPlayers(*players, team.id));
 }
@@ -252,19 +258,36 @@ void TeamsLibraryModel::rebuild() {
         TeamLibrary::build(homeClubId, _players, effective, _teams, sport.empty() ? "football" : sport);
     _cards.setRows(TeamLibraryCardModel::rowsOf(_snapshot, texts(), _clock->now()));
     if (canWrite()) {
-        alignStaleFormations(_teams);
+        alignStaleFormations(_teams, sport.empty() ? "football" : sport);
     }
     Q_EMIT changed();
 }
 
-void TeamsLibraryModel::alignStaleFormations(const std::vector<db::Team>& teams) {
-    for (const db::Team& team : teams) {
-        if (!_alignedTeamIds.insert(team.id).second || !_ports.alignToWorkspaceSport) {
-            continue;
-        }
-        // Each team is handed over once; a failure is not retried and not shown.
-        watchedOn<bool>(this, _ports.alignToWorkspaceSport(team), [](const QFuture<bool>&) {});
+void TeamsLibraryModel::alignStaleFormations(const std::vector<db::Team>& teams, const std::string& sportId) {
+    if (sportId == "football" || !_ports.alignToWorkspaceSport) {
+        return;
     }
+    for (const db::Team& team : teams) {
+        // Each team is handed over once, whatever comes of it.
+        if (_alignedTeamIds.insert(team.id).second) {
+            _alignQueue.push_back(team);
+        }
+    }
+    alignNextTeam();
+}
+
+void TeamsLibraryModel::alignNextTeam() {
+    if (_aligning || _alignQueue.empty()) {
+        return;
+    }
+    // One write at a time; a failure is not retried and not shown.
+    _aligning = true;
+    db::Team team = std::move(_alignQueue.front());
+    _alignQueue.pop_front();
+    watchedOn<bool>(this, _ports.alignToWorkspaceSport(std::move(team)), [this](const QFuture<bool>&) {
+        _aligning = false;
+        alignNextTeam();
+    });
 }
 
 QString TeamsLibraryModel::layout() const {
@@ -550,8 +573,16 @@ void TeamsLibraryModel::createFromCatalog(const QString& kind) {
         });
 }
 
+void TeamsLibraryModel::setImporting(bool importing) {
+    if (importing == _importing) {
+        return;
+    }
+    _importing = importing;
+    Q_EMIT importingChanged();
+}
+
 void TeamsLibraryModel::importPlayers() {
-    if (!_ports.importPlayers) {
+    if (!_ports.importPlayers || _importing) {
         return;
     }
     if (_ports.cloudAvailable && !_ports.cloudAvailable()) {
@@ -582,11 +613,18 @@ void TeamsLibraryModel::importPlayers() {
     }
     const std::weak_ptr<bool> alive = _alive;
     using Imported = std::optional<std::vector<db::Player>>;
-    QFuture<Imported> imported = _ports.importPlayers(*chosen, gateView(), &texts());
+    import::ImportGateView view = gateView();
+    view.importStarted = [self = QPointer<TeamsLibraryModel>(this)] {
+        if (self) {
+            self->setImporting(true);
+        }
+    };
+    QFuture<Imported> imported = _ports.importPlayers(*chosen, std::move(view), &texts());
     watchedOn<Imported>(this, imported, [this, alive](const QFuture<Imported>& done) {
         if (auto still = alive.lock(); !still || !*still) {
             return;
         }
+        setImporting(false);
         try {
             QFuture<Imported> copy = done;
             if (const Imported players = copy.result()) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -87,6 +88,8 @@ class TeamsLibraryModel : public QObject {
     /// The create dialog's hint; the catalog path is never offered here (see `catalogOffered`).
     Q_PROPERTY(QString createHint READ createHint NOTIFY changed)
     Q_PROPERTY(bool catalogOffered READ catalogOffered NOTIFY changed)
+    /// Picked players are being imported: the library shows a progress line.
+    Q_PROPERTY(bool importing READ importing NOTIFY importingChanged)
 
 public:
     /// What the screen does beyond reading: both return futures that fail with the write's error.
@@ -209,6 +212,7 @@ public:
     QString createHint() const;
     /// Cloud features are available and the sports-data service serves the workspace sport.
     bool catalogOffered() const;
+    bool importing() const { return _importing; }
     /// The create dialog's "Search API-Sports": a picked club becomes a team of the kind.
     Q_INVOKABLE void createFromCatalog(const QString& kind);
     /// The header's "Import players": into the home club, else the first club, else the first team.
@@ -223,6 +227,7 @@ Q_SIGNALS:
     /// A snackbar with a plain text, or with the text of a catalog key.
     void notice(const QString& message);
     void noticeKey(const QString& key);
+    void importingChanged();
     /// A team was deleted.
     void deleted(const QString& teamId);
     void created(const QString& teamId);
@@ -234,7 +239,10 @@ private:
 
     void rebuild();
     void followPlayers();
-    void alignStaleFormations(const std::vector<db::Team>& teams);
+    /// Outside football, hands each team once to the alignment with the workspace sport.
+    void alignStaleFormations(const std::vector<db::Team>& teams, const std::string& sportId);
+    void alignNextTeam();
+    void setImporting(bool importing);
     int tabCount(TeamLibraryTab tab) const;
     const AppLocalizations& texts() const { return *_texts.localizations(); }
 
@@ -250,6 +258,10 @@ private:
     bool _landscape = false;
     bool _loading = true;
     std::set<std::string> _alignedTeamIds;
+    /// Teams waiting for their alignment, written one after the other.
+    std::deque<db::Team> _alignQueue;
+    bool _aligning = false;
+    bool _importing = false;
     /// The rows the snapshot refers to, kept as long as it is.
     std::vector<db::Team> _teams;
     std::vector<db::Player> _players;

@@ -84,6 +84,7 @@ Rectangle {
             width: parent.width - 32
             spacing: 16
 
+            // A phone held sideways: the preview and the actions beside the fields.
             Column {
                 id: leftPane
                 visible: editor.twoPanes
@@ -99,11 +100,20 @@ Rectangle {
                     name: nameField.text !== "" ? nameField.text : Catalog.strings.settingsSyncRootPlayer
                     shirtNumber: parseInt(numberField.text) || -1
                 }
+                Item { id: leftCatalogSlot; width: parent.width; height: childrenRect.height }
+                Item { id: leftPhotoSlot; width: parent.width; height: childrenRect.height }
+                Item { id: leftDeleteSlot; width: parent.width; height: childrenRect.height }
+            }
+            Rectangle {
+                visible: editor.twoPanes
+                width: 1
+                height: Math.max(leftPane.height, fields.height)
+                color: Theme.divider
             }
 
             Column {
                 id: fields
-                width: body.width - (leftPane.visible ? leftPane.width + body.spacing : 0)
+                width: body.width - (leftPane.visible ? leftPane.width + 1 + 2 * body.spacing : 0)
                 spacing: 12
 
                 Text {
@@ -113,8 +123,10 @@ Rectangle {
                     font: Theme.titleLarge.font
                     color: Theme.onSurface
                 }
+                Item { id: catalogSlot; width: parent.width; height: childrenRect.height; visible: !editor.twoPanes }
                 PlayerMarker {
                     visible: !editor.twoPanes
+                    anchors.horizontalCenter: parent.horizontalCenter
                     width: editor.asSheet ? 48 : 80
                     height: width
                     shape: "circle"
@@ -184,16 +196,26 @@ Rectangle {
                         onTextEdited: editor.editorModel.weight = text
                     }
                 }
+                // The date of birth with its clear button and, once set, the age beside it.
                 Row {
                     width: parent.width
                     spacing: 12
+                    readonly property real dateWidth: editor.editorModel.ageText !== "" ? (width - 12) * 0.6 : width
                     Button {
                         objectName: "player-date-of-birth"
-                        width: editor.editorModel.ageText !== "" ? (parent.width - 12) * 0.6 : parent.width
+                        width: parent.dateWidth - (clearDate.visible ? clearDate.width + parent.spacing : 0)
                         flat: true
                         text: editor.editorModel.dateOfBirthText !== "" ? editor.editorModel.dateOfBirthText
                                                                        : Catalog.strings.rosterDateOfBirth
                         onClicked: datePicker.open()
+                    }
+                    ToolIconButton {
+                        id: clearDate
+                        key: "player-date-of-birth-clear"
+                        visible: editor.editorModel.dateOfBirthText !== ""
+                        icon: "close"
+                        label: Catalog.strings.rosterClearDateOfBirth
+                        onActivated: editor.editorModel.clearDateOfBirth()
                     }
                     TextField {
                         objectName: "player-age"
@@ -204,12 +226,15 @@ Rectangle {
                         text: editor.editorModel.ageText
                     }
                 }
-                ToolButton {
-                    objectName: "player-date-of-birth-clear"
-                    visible: editor.editorModel.dateOfBirthText !== ""
-                    text: Catalog.strings.rosterClearDateOfBirth
-                    onClicked: editor.editorModel.clearDateOfBirth()
+                AppDropdown {
+                    objectName: "player-side-field"
+                    width: parent.width
+                    label: editor.editorModel.preferredSideLabel
+                    items: editor.editorModel.sideItems
+                    value: editor.editorModel.preferredFoot
+                    onPicked: (value) => editor.editorModel.preferredFoot = value
                 }
+                Item { id: photoSlot; width: parent.width; height: childrenRect.height; visible: !editor.twoPanes }
                 Text {
                     objectName: "player-editor-error"
                     width: parent.width
@@ -228,43 +253,53 @@ Rectangle {
                     text: Catalog.strings.commonSave
                     onClicked: editor.editorModel.save()
                 }
-                // The catalog, photo and delete actions: in the left pane beside the fields on a
-                // phone held sideways, under the fields otherwise.
-                Column {
-                    id: editorActions
-                    parent: editor.twoPanes ? leftPane : fields
-                    width: parent ? parent.width : 0
-                    spacing: 8
-                    Button {
-                        objectName: "player-catalog-button"
-                        enabled: !editor.editorModel.pickingCatalog
-                        text: Catalog.strings.rosterSearchApiSports
-                        onClicked: editor.catalogRequested()
-                    }
-                    Button {
-                        objectName: "player-photo-button"
-                        enabled: !editor.editorModel.pickingPhoto
-                        text: editor.editorModel.hasPhoto ? Catalog.strings.rosterReplacePhoto : Catalog.strings.rosterAddPhoto
-                        onClicked: editor.editorModel.pickPhoto()
-                    }
-                    // An existing player leaves the squad after a confirmation.
-                    Button {
-                        objectName: "player-editor-delete"
-                        visible: !editor.editorModel.isNew
-                        flat: true
-                        enabled: !editor.editorModel.saving
-                        text: Catalog.strings.rosterDeletePlayer
-                        onClicked: deleteDialog.open()
-                        contentItem: Text {
-                            text: Catalog.strings.rosterDeletePlayer
-                            textFormat: Text.PlainText
-                            font: Theme.labelLarge.font
-                            color: Theme.error
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                    }
-                }
+                Item { id: deleteSlot; width: parent.width; height: childrenRect.height; visible: !editor.twoPanes }
             }
+        }
+    }
+
+    // The catalog, photo and delete actions: in the left pane on a phone held sideways, in their
+    // places among the fields otherwise.
+    Item {
+        id: catalogAction
+        parent: editor.twoPanes ? leftCatalogSlot : catalogSlot
+        width: catalogButton.implicitWidth
+        height: catalogButton.implicitHeight
+        // A disabled button takes no hover: the tooltip listens around it.
+        HoverHandler { id: catalogHover }
+        ToolTip.visible: catalogHover.hovered
+        ToolTip.text: editor.editorModel.catalogAvailable ? Catalog.strings.rosterSearchApiSports
+                                                          : Catalog.strings.onlineRequiredMessage
+        Button {
+            id: catalogButton
+            objectName: "player-catalog-button"
+            enabled: editor.editorModel.catalogAvailable && !editor.editorModel.pickingCatalog
+            text: Catalog.strings.rosterSearchApiSports
+            onClicked: editor.catalogRequested()
+        }
+    }
+    Button {
+        objectName: "player-photo-button"
+        parent: editor.twoPanes ? leftPhotoSlot : photoSlot
+        enabled: !editor.editorModel.pickingPhoto
+        text: editor.editorModel.hasPhoto ? Catalog.strings.rosterReplacePhoto : Catalog.strings.rosterAddPhoto
+        onClicked: editor.editorModel.pickPhoto()
+    }
+    // An existing player leaves the squad after a confirmation.
+    Button {
+        objectName: "player-editor-delete"
+        parent: editor.twoPanes ? leftDeleteSlot : deleteSlot
+        visible: !editor.editorModel.isNew
+        flat: true
+        enabled: !editor.editorModel.saving
+        text: Catalog.strings.rosterDeletePlayer
+        onClicked: deleteDialog.open()
+        contentItem: Text {
+            text: Catalog.strings.rosterDeletePlayer
+            textFormat: Text.PlainText
+            font: Theme.labelLarge.font
+            color: Theme.error
+            verticalAlignment: Text.AlignVCenter
         }
     }
 

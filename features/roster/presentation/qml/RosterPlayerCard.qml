@@ -41,8 +41,9 @@ Rectangle {
         PlayerMarker {
             id: marker
             anchors.verticalCenter: parent.verticalCenter
-            // Room around the 40-pixel circle for the number badge at its lower right.
-            width: 48
+            // Room around the 40-pixel circle for the number badge, which reaches 12 pixels past
+            // its right and 8 below it: the circle stands in the middle of the box.
+            width: 64
             height: 48
             shape: "circle"
             markerSize: 40

@@ -165,7 +165,7 @@ Rectangle {
                     TextField {
                         id: search
                         objectName: "roster-search"
-                        width: parent.width - (sort.visible ? sort.width + 8 : 0) - (importButton.visible ? importButton.width + 8 : 0)
+                        width: parent.width - (sort.visible ? sort.width + 8 : 0) - (importAction.visible ? importAction.width + 8 : 0)
                                - (add.visible ? add.width + 8 : 0) - (filtersButton.visible ? filtersButton.width + 8 : 0)
                                - (overflow.visible ? overflow.width + 8 : 0)
                         placeholderText: Catalog.strings.rosterSearchHint
@@ -193,16 +193,24 @@ Rectangle {
                         selected: screen.rosterModel.sort
                         onPicked: (value) => screen.rosterModel.sort = value
                     }
-                    Button {
-                        id: importButton
-                        objectName: "roster-import"
+                    // A disabled button takes no hover: the tooltip that says why listens around it.
+                    Item {
+                        id: importAction
                         visible: screen.showImport && !screen.phone
-                        enabled: screen.importEnabled
-                        text: screen.landscape ? "\u2193" : Catalog.strings.rosterImportSquad
-                        Accessible.name: Catalog.strings.rosterImportSquad
-                        ToolTip.visible: hovered
-                        ToolTip.text: enabled ? Catalog.strings.rosterImportFromApi : Catalog.strings.onlineRequiredMessage
-                        onClicked: screen.importSquad()
+                        width: importButton.implicitWidth
+                        height: importButton.implicitHeight
+                        HoverHandler { id: importHover }
+                        ToolTip.visible: importHover.hovered
+                        ToolTip.text: importButton.enabled ? Catalog.strings.rosterImportFromApi
+                                                           : Catalog.strings.onlineRequiredMessage
+                        Button {
+                            id: importButton
+                            objectName: "roster-import"
+                            enabled: screen.importEnabled
+                            text: screen.landscape ? "\u2193" : Catalog.strings.rosterImportSquad
+                            Accessible.name: Catalog.strings.rosterImportSquad
+                            onClicked: screen.importSquad()
+                        }
                     }
                     Button {
                         id: add

@@ -80,11 +80,17 @@ Rectangle {
                             font: hero.phoneLike ? Theme.titleMedium.font : Theme.headlineMedium.font
                             color: metric.modelData.selected ? Theme.primary : Theme.onSurface
                         }
+                        // The line's name in small letters, kept inside its tile on a narrow phone.
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
+                            width: metric.width - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 9
+                            elide: Text.ElideRight
                             text: metric.modelData.label
                             textFormat: Text.PlainText
-                            font: Theme.bodyMedium.font
+                            font: Theme.bodySmall.font
                             color: metric.modelData.selected ? Theme.primary : Theme.onSurfaceVariant
                         }
                     }

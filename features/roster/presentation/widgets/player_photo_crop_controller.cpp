@@ -1,11 +1,29 @@
 #include "features/roster/presentation/widgets/player_photo_crop_controller.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <QFutureWatcher>
+#include <functional>
+#include <stdexcept>
 
 #include "features/roster/presentation/widgets/player_photo_crop.h"
 
 namespace corvane::roster {
+
+namespace {
+
+// The result reaches the controller through a watcher it owns: a worker that ends after the
+// controller (or the application) is gone reaches nothing, where a continuation with a context
+// would assert on this Qt.
+template <typename T>
+void deliverCropResult(QObject* owner, QFuture<T> future, std::function<void(const QFuture<T>&)> done) {
+    auto* watcher = new QFutureWatcher<T>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->future());
+    });
+    watcher->setFuture(std::move(future));
+}
+
+}  // namespace
 
 PlayerPhotoCropController::PlayerPhotoCropController(QObject* parent) : QObject(parent) {}
 
@@ -14,28 +32,24 @@ QString PlayerPhotoCropController::zoomLabel() const {
 }
 
 void PlayerPhotoCropController::load(const QByteArray& bytes) {
-    // The application as the context and a guard: Qt 6.4 cannot take a context that dies first.
-    QPointer<PlayerPhotoCropController> guard(this);
-    PlayerPhotoCrop::preparePlayerPhoto(bytes)
-        .then(QtFuture::Launch::Async,
-              [](const QByteArray& png) {
-                  QImage image;
-                  if (!image.loadFromData(png, "PNG")) {
-                      throw std::runtime_error("The prepared photo does not decode.");
-                  }
-                  return image;
-              })
-        .then(QCoreApplication::instance(),
-              [guard](const QImage& image) {
-                  if (guard && !guard->_closed) {
-                      guard->setImage(image);
-                  }
-              })
-        .onFailed(QCoreApplication::instance(), [guard] {
-            if (guard && !guard->_closed) {
-                guard->setFailed(true);
+    QFuture<QImage> decoded =
+        PlayerPhotoCrop::preparePlayerPhoto(bytes).then(QtFuture::Launch::Async, [](const QByteArray& png) {
+            QImage image;
+            if (!image.loadFromData(png, "PNG")) {
+                throw std::runtime_error("The prepared photo does not decode.");
             }
+            return image;
         });
+    deliverCropResult<QImage>(this, std::move(decoded), [this](const QFuture<QImage>& done) {
+        if (_closed) {
+            return;
+        }
+        try {
+            setImage(done.result());
+        } catch (...) {
+            setFailed(true);
+        }
+    });
 }
 
 void PlayerPhotoCropController::zoomIn() {
@@ -73,20 +87,18 @@ void PlayerPhotoCropController::save() {
         return;
     }
     setSaving(true);
-    QPointer<PlayerPhotoCropController> guard(this);
-    PlayerPhotoCrop::cropPlayerPhotoAsync(_image, _framing.offset, _framing.zoom)
-        .then(QCoreApplication::instance(),
-              [guard](const QByteArray& png) {
-                  if (!guard || guard->_closed) {
-                      return;
-                  }
-                  guard->setSaving(false);
-                  Q_EMIT guard->saved(png);
-              })
-        .onFailed(QCoreApplication::instance(), [guard] {
-            if (guard && !guard->_closed) {
-                guard->setSaving(false);
-                guard->setFailed(true);
+    deliverCropResult<QByteArray>(
+        this, PlayerPhotoCrop::cropPlayerPhotoAsync(_image, _framing.offset, _framing.zoom),
+        [this](const QFuture<QByteArray>& done) {
+            if (_closed) {
+                return;
+            }
+            setSaving(false);
+            try {
+                const QByteArray png = done.result();
+                Q_EMIT saved(png);
+            } catch (...) {
+                setFailed(true);
             }
         });
 }

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.Board
 import Corvane.Teams
 
 // One kit's look: its pattern as five chips, then the shirt colour, the second colour (not for a
@@ -18,6 +19,8 @@ Column {
     property string hint
     /// A default look while the editor has no team.
     property teamKitLookValue blank
+    /// The stored names of the chips' styles, in the order of `KitStyle`.
+    readonly property var styleNames: ["plain", "stripes", "hoops", "halves", "sash"]
     readonly property teamKitLookValue look: !model ? blank
                                              : kit === "goalkeeper" ? model.goalkeeperLook
                                              : kit === "opposition" ? model.oppositionLook : model.mainLook
@@ -48,26 +51,43 @@ Column {
                 required property int index
                 readonly property bool isSelected: editor.look.style === index
                 objectName: "kit-style-" + index
-                height: 36
-                width: chipText.implicitWidth + 28
+                height: 76
+                width: Math.max(chipName.implicitWidth, 36) + 24
                 Accessible.role: Accessible.Button
                 Accessible.checkable: true
                 Accessible.checked: isSelected
                 Accessible.name: modelData
                 onClicked: editor.model.chooseKitStyle(editor.kit, index)
                 background: Rectangle {
-                    radius: 18
+                    radius: 14
                     color: chip.isSelected ? Theme.secondary : Theme.surfaceContainerHighest
                 }
-                contentItem: Text { // qmllint disable deferred-property-id
-                    id: chipText
-                    text: chip.modelData
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font: Theme.labelMedium.font
-                    color: chip.isSelected ? Theme.onSecondary : Theme.onSurface
+                // The editor's look in this chip's style, over the style's name.
+                contentItem: Item { // qmllint disable deferred-property-id
+                    PlayerJersey {
+                        objectName: "kit-style-jersey-" + chip.index
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 2
+                        width: 36
+                        height: 36
+                        kitStyle: editor.styleNames[chip.index]
+                        kitPrimary: editor.look.primary
+                        kitSecondary: editor.look.secondary
+                        longSleeves: editor.kit === "goalkeeper"
+                    }
+                    Text {
+                        id: chipName
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 2
+                        text: chip.modelData
+                        textFormat: Text.PlainText
+                        font: Theme.labelMedium.font
+                        color: chip.isSelected ? Theme.onSecondary : Theme.onSurface
+                    }
                 }
+                topPadding: 6
+                bottomPadding: 6
             }
         }
     }

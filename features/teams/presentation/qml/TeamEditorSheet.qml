@@ -156,14 +156,36 @@ Popup {
         ListView {
             anchors.fill: parent
             clip: true
-            model: sheet.editor ? sheet.editor.formationIds : []
+            model: sheet.editor ? sheet.editor.formations : []
+            // Each formation by its label over its summary.
             delegate: ItemDelegate {
-                required property string modelData
-                objectName: "team-formation-" + modelData
+                id: formationEntry
+                required property teamFormationEntry modelData
+                objectName: "team-formation-" + modelData.id
                 width: ListView.view.width
-                text: modelData
-                highlighted: sheet.editor && modelData === sheet.editor.formation
-                onClicked: { sheet.editor.chooseFormation(modelData); formations.close() }
+                text: modelData.label
+                highlighted: sheet.editor && modelData.id === sheet.editor.formation
+                onClicked: { sheet.editor.chooseFormation(modelData.id); formations.close() }
+                contentItem: Column { // qmllint disable deferred-property-id
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        text: formationEntry.modelData.label
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodyLarge.font
+                        color: formationEntry.highlighted ? Theme.primary : Theme.onSurface
+                    }
+                    Text {
+                        objectName: "team-formation-summary-" + formationEntry.modelData.id
+                        width: parent.width
+                        text: formationEntry.modelData.summary
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                    }
+                }
             }
         }
         footer: DialogButtonBox {

@@ -50,6 +50,14 @@ Item {
             onAddRequested: screen.startCreate()
             onImportRequested: screen.model.importPlayers()
         }
+        // A running import's many requests, where it was started.
+        ProgressBar {
+            objectName: "teams-import-progress"
+            x: screen.sideInset
+            width: parent.width - 2 * screen.sideInset
+            visible: screen.model.importing
+            indeterminate: true
+        }
 
         Item { width: 1; height: 8 }
         TeamLibraryFilters {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPromise>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QTemporaryDir>
 
 #include "features/roster/presentation/player_editor_model.h"
@@ -53,7 +54,7 @@ TEST_F(PlayerEditorViewTest, EachPresentationSavesThroughTheModelAndShowsItsErro
     for (const Presentation& p : std::vector<Presentation>{
              {"page", "player-editor-page", "player-editor-save", {390, 844}},
              {"landscape", "player-editor-landscape", "player-editor-save", {844, 390}},
-             {"sheet", "player-editor-sheet", "player-editor-sheet-save", {640, 700}}}) {
+             {"sheet", "player-editor-sheet", "player-editor-sheet-save", {640, 900}}}) {
         SCOPED_TRACE(p.name);
         const auto model = editor();
         KitFixture f;
@@ -95,6 +96,120 @@ TEST_F(PlayerEditorViewTest, EachPresentationSavesThroughTheModelAndShowsItsErro
     }
     EXPECT_EQ(stored().players.size(), 3u);
     EXPECT_EQ(stored().players[0].dateOfBirth, Timestamp{sys_days{year{2001} / March / 2}});
+}
+
+TEST_F(PlayerEditorViewTest, EachPresentationOrdersItsFieldsAndActionsAsTheCoachReadsThem) {
+    const db::Player ben = await(repository->create(newPlayer("Ben Stone", 4)));
+    struct Presentation {
+        const char* name;
+        QSize size;
+        /// Shown items from top to bottom in the column of fields.
+        std::vector<const char*> column;
+    };
+    const std::vector<const char*> fieldsAndActions = {
+        "player-catalog-button", "player-name-field",   "player-number-field",  "player-position-field",
+        "player-nickname-field", "player-height-field", "player-date-of-birth", "player-side-field",
+        "player-photo-button",   "player-editor-delete"};
+    for (const Presentation& p : std::vector<Presentation>{
+             {"page", {390, 844}, fieldsAndActions},
+             {"sheet", {640, 900}, fieldsAndActions},
+             {"landscape",
+              {844, 600},
+              {"player-name-field", "player-number-field", "player-position-field", "player-nickname-field",
+               "player-height-field", "player-date-of-birth", "player-side-field"}}}) {
+        SCOPED_TRACE(p.name);
+        PlayerEditorModel model(PlayerEditorModel::Options{repository, "t1", ben, "football", en.get()});
+        KitFixture f;
+        f.engine().rootContext()->setContextProperty("testEditor", &model);
+        ASSERT_NE(f.load(QByteArray("import Corvane.Roster\nPlayerEditor { editorModel: testEditor; "
+                                    "presentation: \"") +
+                             p.name + "\" }",
+                         p.size),
+                  nullptr)
+            << f.error;
+        double above = -1;
+        for (const char* key : p.column) {
+            QQuickItem* item = f.find(key);
+            ASSERT_NE(item, nullptr) << key;
+            EXPECT_TRUE(item->isVisible()) << key;
+            const double y = item->mapToScene(QPointF(0, 0)).y();
+            EXPECT_GT(y, above) << key;
+            above = y;
+        }
+        if (std::string(p.name) == "landscape") {
+            // The preview's pane holds the catalog, photo and delete actions in that order, left of
+            // the fields.
+            const double fieldsLeft = f.find("player-name-field")->mapToScene(QPointF(0, 0)).x();
+            double paneAbove = -1;
+            for (const char* key : {"player-catalog-button", "player-photo-button", "player-editor-delete"}) {
+                QQuickItem* item = f.find(key);
+                ASSERT_NE(item, nullptr) << key;
+                EXPECT_TRUE(item->isVisible()) << key;
+                const QPointF at = item->mapToScene(QPointF(0, 0));
+                EXPECT_LT(at.x() + item->width(), fieldsLeft) << key;
+                EXPECT_GT(at.y(), paneAbove) << key;
+                paneAbove = at.y();
+            }
+        }
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+TEST_F(PlayerEditorViewTest, ThePreferredSideIsPickedByTheSportsWordAndSaved) {
+    const db::Player ben = await(repository->create(newPlayer("Ben Stone", 4)));
+    PlayerEditorModel model(PlayerEditorModel::Options{repository, "t1", ben, "football", en.get()});
+    EXPECT_EQ(model.preferredSideLabel(), "Preferred foot");
+    ASSERT_EQ(model.sideItems().size(), 3);
+    EXPECT_EQ(model.sideItems()[0].value, "left");
+    EXPECT_EQ(model.sideItems()[2].text, "Both");
+    EXPECT_EQ(PlayerEditorModel(PlayerEditorModel::Options{repository, "t1", ben, "handball", en.get()})
+                  .preferredSideLabel(),
+              "Dominant hand");
+
+    KitFixture f;
+    ASSERT_TRUE(loadPage(f, model)) << f.error;
+    QQuickItem* side = f.find("player-side-field");
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->property("label").toString(), "Preferred foot");
+    // The dropdown's pick goes to the model, and Save stores it.
+    QMetaObject::invokeMethod(side, "picked", Q_ARG(QVariant, QVariant(QStringLiteral("left"))));
+    EXPECT_EQ(model.preferredFoot(), "left");
+    QSignalSpy closed(f.root, SIGNAL(closeRequested()));
+    model.save();
+    ASSERT_TRUE(waitUntil([&] { return closed.count() == 1; }));
+    EXPECT_EQ(player(ben.id).preferredFoot, std::optional<std::string>("left"));
+}
+
+TEST_F(PlayerEditorViewTest, TheCatalogButtonWaitsForOnlineFeaturesAndSaysWhyInItsTooltip) {
+    const auto model = editor();
+    KitFixture f;
+    ASSERT_TRUE(loadPage(f, *model)) << f.error;
+    QQuickItem* button = f.find("player-catalog-button");
+    ASSERT_NE(button, nullptr);
+    QQuickItem* around = button->parentItem();
+    const auto tooltip = [&] {
+        return QQmlProperty(around, "ToolTip.text", qmlContext(around)).read().toString();
+    };
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(tooltip(), "Search API-Sports");
+
+    model->setCatalogAvailable(false);
+    f.settle();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(tooltip(), "Connect to the internet to use this.");
+    // The disabled button still says why when the pointer rests on it.
+    QTest::mouseMove(&f.window(),
+                     button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    ASSERT_TRUE(waitUntil(
+        [&] { return QQmlProperty(around, "ToolTip.visible", qmlContext(around)).read().toBool(); }));
+    QSignalSpy requested(f.root, SIGNAL(catalogRequested()));
+    f.click(button);
+    EXPECT_EQ(requested.count(), 0);
+
+    model->setCatalogAvailable(true);
+    f.settle();
+    f.click(button);
+    EXPECT_EQ(requested.count(), 1);
 }
 
 TEST_F(PlayerEditorViewTest, DeleteAsksThenArchivesTheExistingPlayerAndARefusalStaysOpen) {

@@ -144,6 +144,29 @@ TEST_F(RosterScreensTest, TheEditorsCatalogSearchInLocalModeStopsAtTheGateAndFre
     EXPECT_TRUE(editor->error().isEmpty());
 }
 
+TEST_F(RosterScreensTest, TheEditorsCatalogButtonFollowsTheSessionAndTheConnection) {
+    addPlayer("a", "t1", 7);
+    for (const char* playerId : {"new", "a"}) {
+        SCOPED_TRACE(playerId);
+        session->publish(SessionState::localUser());
+        online->set(std::nullopt);
+        std::unique_ptr<PlayerEditorPage> page(
+            screens->playerEditor(QStringLiteral("t1"), QString::fromLatin1(playerId)));
+        ASSERT_TRUE(waitUntil([&] { return page->editorModel() != nullptr; }));
+        PlayerEditorModel* editor = page->editorModel();
+        // Local mode never offers the catalog.
+        EXPECT_FALSE(editor->catalogAvailable());
+        session->publish(SessionState::derive(AuthSessionUser{"user-1", std::nullopt, Json::object()},
+                                              "https://backend.example", "publishable"));
+        // Unknown connectivity counts as online.
+        ASSERT_TRUE(waitUntil([&] { return editor->catalogAvailable(); }));
+        online->set(false);
+        ASSERT_TRUE(waitUntil([&] { return !editor->catalogAvailable(); }));
+        online->set(true);
+        ASSERT_TRUE(waitUntil([&] { return editor->catalogAvailable(); }));
+    }
+}
+
 TEST_F(RosterScreensTest, ThePlayerEditorOpensTheRostersPlayerANewOneOrNone) {
     addPlayer("a", "t1", 7);
     struct Case {

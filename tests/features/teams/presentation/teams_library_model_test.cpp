@@ -4,13 +4,16 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
+#include "core/sports/sport_registry.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/presentation/team_editor_model.h"
@@ -53,11 +56,12 @@ TEST(TeamsLibraryLayout, EffectiveLayoutGridColumnsAndRows) {
     EXPECT_FALSE(TeamsLibraryLayout::layoutChosenAfter(false, TeamLibraryLayout::grid, grid));
 }
 
-WorkspaceAccess ownerOf(const std::string& workspaceId, WorkspaceRole role = WorkspaceRole::owner) {
+WorkspaceAccess ownerOf(const std::string& workspaceId, WorkspaceRole role = WorkspaceRole::owner,
+                        const std::string& sport = "football") {
     db::Workspace workspace{};
     workspace.id = workspaceId;
     workspace.name = "Club";
-    workspace.sportId = "football";
+    workspace.sportId = sport;
     return WorkspaceAccess::resolve({{workspace, role, "active"}}, workspaceId);
 }
 
@@ -243,8 +247,9 @@ TEST_F(TeamsLibraryModelTest, ARefusedDeleteKeepsTheCardAndReportsTheError) {
     EXPECT_EQ(library->cards()->rowCount(), 1);
 }
 
-TEST_F(TeamsLibraryModelTest, TeamsOfAnotherSportAreAlignedOnceWhenTheUserMayWrite) {
-    addTeam("t1", "Rovers", "club", 0, "handball", "");
+TEST_F(TeamsLibraryModelTest, OutsideFootballTeamsTakeTheWorkspaceSportOnceWhenTheUserMayWrite) {
+    access->set(ownerOf("w1", WorkspaceRole::owner, "handball"));
+    addTeam("t1", "Rovers", "club", 0, "football", "");
     std::vector<std::string> aligned;
     const auto library =
         model({.deleteTeam = {}, .alignToWorkspaceSport = [&](db::Team team) {
@@ -254,17 +259,66 @@ TEST_F(TeamsLibraryModelTest, TeamsOfAnotherSportAreAlignedOnceWhenTheUserMayWri
     ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 1; }));
     ASSERT_TRUE(waitUntil([&] {
         const auto& teams = container->read(teamsProvider)->state();
-        return teams.value && !teams.value->empty() && teams.value->front().sportId == "football";
+        return teams.value && !teams.value->empty() && teams.value->front().sportId == "handball";
     }));
+    const db::Team stored = container->read(teamsProvider)->state().value->front();
+    EXPECT_EQ(stored.preferredFormation,
+              sports::SportRegistry::require("handball").composition().defaultFormationId);
     EXPECT_EQ(aligned, std::vector<std::string>{"t1"});
 
     // A viewer's screen hands nothing over.
-    access->set(ownerOf("w1", WorkspaceRole::viewer));
+    access->set(ownerOf("w1", WorkspaceRole::viewer, "handball"));
     ASSERT_TRUE(waitUntil([&] { return library->showViewOnly(); }));
     addTeam("t2", "United", "opponent", 0, "rugby", "");
     ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
     EXPECT_EQ(aligned, std::vector<std::string>{"t1"});
-    EXPECT_TRUE(library->showViewOnly());
+}
+
+TEST_F(TeamsLibraryModelTest, AFootballWorkspaceAlignsNoTeam) {
+    addTeam("t1", "Rovers", "club", 0, "handball", "");
+    std::vector<std::string> aligned;
+    const auto library = model({.deleteTeam = {}, .alignToWorkspaceSport = [&](db::Team team) {
+                                    aligned.push_back(team.id);
+                                    return QtFuture::makeReadyFuture(true);
+                                }});
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 1; }));
+    addTeam("t2", "United", "opponent", 0, "rugby", "");
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    EXPECT_TRUE(aligned.empty());
+    EXPECT_EQ(container->read(teamsProvider)->state().value->front().sportId, "handball");
+}
+
+TEST_F(TeamsLibraryModelTest, AlignmentsRunOneAfterTheOtherAndAFailureIsNotRetried) {
+    access->set(ownerOf("w1", WorkspaceRole::owner, "handball"));
+    addTeam("t1", "Rovers", "club", 0, "football", "");
+    addTeam("t2", "United", "opponent", 0, "football", "4-4-2");
+    std::vector<std::string> aligned;
+    std::vector<std::shared_ptr<QPromise<bool>>> writes;
+    const auto library = model({.deleteTeam = {}, .alignToWorkspaceSport = [&](db::Team team) {
+                                    aligned.push_back(team.id);
+                                    writes.push_back(std::make_shared<QPromise<bool>>());
+                                    writes.back()->start();
+                                    return writes.back()->future();
+                                }});
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    ASSERT_EQ(aligned, std::vector<std::string>{"t1"});
+    // The second team waits for the first team's write, here a failure.
+    QTest::qWait(50);
+    EXPECT_EQ(aligned.size(), 1U);
+    writes[0]->setException(std::make_exception_ptr(AppException("Refused.", "workspace_read_only")));
+    writes[0]->finish();
+    ASSERT_TRUE(waitUntil([&] { return aligned.size() == 2; }));
+    EXPECT_EQ(aligned[1], "t2");
+    writes[1]->addResult(true);
+    writes[1]->finish();
+
+    // Later rebuilds hand over only the teams not seen yet.
+    addTeam("t3", "Athletic", "opponent", 0, "football", "");
+    ASSERT_TRUE(waitUntil([&] { return aligned.size() == 3; }));
+    writes[2]->addResult(true);
+    writes[2]->finish();
+    QTest::qWait(50);
+    EXPECT_EQ(aligned, (std::vector<std::string>{"t1", "t2", "t3"}));
 }
 
 TEST_F(TeamsLibraryModelTest, TheCatalogFlowsPickTheTeamToImportIntoAndSayWhatCameOfIt) {
@@ -323,6 +377,39 @@ TEST_F(TeamsLibraryModelTest, TheCatalogFlowsPickTheTeamToImportIntoAndSayWhatCa
     ASSERT_TRUE(waitUntil([&] { return created.count() == 1; }));
     EXPECT_EQ(created.front().front().toString(), "new");
     EXPECT_EQ(clubKinds, std::vector<std::string>{"opponent"});
+}
+
+TEST_F(TeamsLibraryModelTest, ARunningImportShowsItsProgressUntilItEndsAndStartsNoSecond) {
+    addTeam("c1", "Rovers", "club", 0);
+    int flows = 0;
+    QPromise<std::optional<std::vector<db::Player>>> writing;
+    TeamsLibraryModel::Ports ports{
+        .deleteTeam = {},
+        .alignToWorkspaceSport = {},
+        .cloudAvailable = [] { return true; },
+        .importPlayers =
+            [&](db::Team, import::ImportGateView view, const AppLocalizations*) {
+                ++flows;
+                // The picker answered: the rows are being written.
+                view.importStarted();
+                writing.start();
+                return writing.future();
+            },
+    };
+    const auto library = model(ports);
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 1; }));
+    QSignalSpy failed(library.get(), &TeamsLibraryModel::failed);
+    EXPECT_FALSE(library->importing());
+    library->importPlayers();
+    EXPECT_TRUE(library->importing());
+    library->importPlayers();
+    EXPECT_EQ(flows, 1);
+
+    writing.setException(std::make_exception_ptr(AppException("The sports service failed.", "")));
+    writing.finish();
+    ASSERT_TRUE(waitUntil([&] { return !library->importing(); }));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.front().front().toString(), "The sports service failed.");
 }
 
 /// Answers every pick with the next scripted path (none for a cancel).

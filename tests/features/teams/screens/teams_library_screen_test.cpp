@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -451,6 +452,92 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) == nullptr; }));
     EXPECT_EQ(stored().shortCode, "ROV");
     EXPECT_EQ(stored().kitColor, 0xFFDC2626);
+}
+
+/// The three form factors the screens are shown in.
+struct FormFactor {
+    const char* name;
+    QSize size;
+    std::optional<TargetPlatform> platform;
+};
+const FormFactor kFormFactors[] = {
+    {"desktop", {1280, 800}, std::nullopt},
+    {"phone", {390, 844}, TargetPlatform::android},
+    {"phone-landscape", {844, 390}, TargetPlatform::android},
+};
+
+TEST(TeamsLibraryScreen, TheKitEditorsStyleChipsDrawTheKitsShirtInEachStyle) {
+    const char* const styles[] = {"plain", "stripes", "hoops", "halves", "sash"};
+    for (const bool dark : {false, true}) {
+        for (const FormFactor& c : kFormFactors) {
+            SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
+            LibraryScreen screen(c.size, c.platform, dark);
+            screen.addTeam("t1", "Rovers", "club", kSquad);
+            ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screen.shown("team-open-t1") != nullptr; }));
+            // The card's edit action is not on every variant: the sheet is opened as its action does.
+            QObject* sheet = screen.root->findChild<QObject*>(QStringLiteral("team-editor-sheet"));
+            ASSERT_NE(sheet, nullptr);
+            sheet->setProperty("teamId", QStringLiteral("t1"));
+            QMetaObject::invokeMethod(sheet, "open");
+            ASSERT_TRUE(
+                waitUntil([&] { return screen.popupItem(QStringLiteral("kit-editor-main")) != nullptr; }));
+            QQuickItem* main = screen.popupItem(QStringLiteral("kit-editor-main"));
+            QMetaObject::invokeMethod(testing::findItem(main, QStringLiteral("kit-swatch-2563EB"), true),
+                                      "clicked");
+            ASSERT_TRUE(waitUntil([&] { return screen.storedTeam("t1").kitColor == 0xFF2563EB; }));
+            // The editor follows the stored row once its stream delivers it.
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem* first = testing::findItem(main, QStringLiteral("kit-style-jersey-0"), true);
+                return first != nullptr &&
+                       first->property("kitPrimary").value<QColor>().rgba() == 0xFF2563EBU;
+            }));
+            for (int style = 0; style < 5; ++style) {
+                QQuickItem* jersey =
+                    testing::findItem(main, QStringLiteral("kit-style-jersey-%1").arg(style), true);
+                ASSERT_NE(jersey, nullptr) << style;
+                EXPECT_EQ(jersey->property("kitStyle").toString(), QString::fromLatin1(styles[style]));
+                EXPECT_EQ(jersey->property("kitPrimary").value<QColor>().rgba(), 0xFF2563EBU);
+                EXPECT_FALSE(jersey->property("longSleeves").toBool());
+            }
+            // The goalkeeper's chips draw the long-sleeved shirt.
+            QQuickItem* keeper = screen.popupItem(QStringLiteral("kit-editor-goalkeeper"));
+            ASSERT_NE(keeper, nullptr);
+            EXPECT_TRUE(testing::findItem(keeper, QStringLiteral("kit-style-jersey-0"), true)
+                            ->property("longSleeves")
+                            .toBool());
+
+            // The shot shows the outfield kit's chips: the sheet is scrolled to them.
+            for (QQuickItem* up = main->parentItem(); up != nullptr; up = up->parentItem()) {
+                if (up->inherits("QQuickFlickable")) {
+                    up->setProperty("contentY", main->mapToItem(up->childItems().front(), QPointF(0, 0)).y());
+                    break;
+                }
+            }
+            QTest::qWait(50);
+            const QPointF centre = testing::findItem(main, QStringLiteral("kit-style-jersey-0"), true)
+                                       ->mapToScene(QPointF(18, 22));
+            const QColor probe = screen.qml.window().grabWindow().pixelColor(centre.toPoint());
+            // The shirt's blue, shaded: blue well above red.
+            EXPECT_GT(probe.blue(), probe.red() + 60) << probe.name().toStdString();
+            screen.shoot(
+                (std::string("teams-kit-editor-chips-") + c.name + (dark ? "-dark" : "-light")).c_str());
+
+            // The formation dialog names each formation with its summary.
+            QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("team-change-formation")), "clicked");
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem* summary = screen.popupItem(QStringLiteral("team-formation-summary-4-3-3"));
+                return summary != nullptr && summary->isVisible();
+            }));
+            EXPECT_EQ(
+                screen.popupItem(QStringLiteral("team-formation-summary-4-3-3"))->property("text").toString(),
+                QStringLiteral("Wide attacking front three"));
+            EXPECT_TRUE(
+                screen.popupItem(QStringLiteral("team-formation-4-3-3"))->property("highlighted").toBool());
+            screen.shoot(
+                (std::string("teams-formation-picker-") + c.name + (dark ? "-dark" : "-light")).c_str());
+        }
+    }
 }
 
 TEST(TeamsLibraryScreen, TheKitEditorWritesPatternNumbersAndACustomColour) {
