@@ -472,31 +472,9 @@ void FieldCanvas::pointerMove(const PointerEvent& event) {
     if (_handleDrag) {
         auto canonical = canonicalFromLocal(local);
         if (canonical && _handleDrag->handle == ArrowHandle::start) {
-            const std::vector<PlayerStand> stands = _anchors->startStands();
-            FootSearch search;
-            search.maxDistance = 0.05;
-            if (const auto hit = ArrowAction::footAt(*canonical, stands, search)) {
-                _draftSnap = hit;
-                canonical = hit->point;
-            } else {
-                _draftSnap.reset();
-            }
+            canonical = snapArrowStart(*canonical, _handleDrag->arrow);
         } else if (canonical && _handleDrag->handle == ArrowHandle::end) {
-            const std::string owner = _handleDrag->arrow.startPlacementId.value_or("");
-            const std::vector<PlayerStand> stands = endStands(owner);
-            const LineKind kind = lineKindFromStored(_handleDrag->arrow.kind);
-            DestinationRules rules;
-            rules.runOnly = runOnly(owner) || !isBallFlightKind(kind);
-            rules.scoreTargets = scoreTargetsFor(owner, std::nullopt, kind);
-            const ArrowDestination destination =
-                ArrowAction::destination(allowGoalNet(owner, std::nullopt, kind), owner, stands, *canonical,
-                                         isBallFlightKind(kind), rules);
-            _draftSnap = destination.hit;
-            if (destination.hit) {
-                canonical = destination.hit->point;
-            } else if (destination.point) {
-                canonical = *destination.point;
-            }
+            canonical = snapHandleEnd(*canonical, local, _handleDrag->arrow);
         }
         dragHandleTo(canonical, local);
         if (canonical) {

@@ -157,6 +157,8 @@ public:
         std::vector<geometry::Point2> lifted;
         std::vector<geometry::Point2> ground;
         LineStyle style;
+        /// The host's fade of the arrow, 0 to 1.
+        double opacity = 1.0;
     };
     struct NoteView {
         db::TacticNote note;
@@ -231,6 +233,12 @@ private:
     void beginHandleDrag(db::TacticAction arrow, ArrowHandle handle, geometry::Point2 grab,
                          std::optional<std::size_t> vertexIndex);
     void dragHandleTo(std::optional<geometry::Point2> canonical, geometry::Point2 pointer);
+    // Where a dragged start or end handle lands for the pointer; both set `_draftSnap`.
+    geometry::Point2 snapArrowStart(geometry::Point2 canonical, const db::TacticAction& arrow);
+    geometry::Point2 snapHandleEnd(geometry::Point2 canonical, geometry::Point2 pointer,
+                                   const db::TacticAction& arrow);
+    std::vector<PlayerStand> eligibleStartStands(const db::TacticAction& arrow) const;
+    std::optional<ScreenBox> jerseyOf(std::string_view placementId) const;
     void beginAnchorPress(ArrowSlot slot, geometry::Point2 local, PlayerFoot foot);
     void moveAnchorDrag(geometry::Point2 local);
     void commitAnchorDrag();
@@ -267,8 +275,9 @@ private:
     QRectF cameraControlsBox() const;
     void startGlides();
     QPointF glideOffset(std::string_view placementId) const;
-    QImage markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors, QSizeF box,
-                        bool opposition);
+    using MarkerPainterPtr = std::shared_ptr<const board::PlayerMarkerPainter>;
+    MarkerPainterPtr markerPainter(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
+                                   bool opposition);
 
     // Reads of the current build.
     std::optional<geometry::Point2> canonicalFromLocal(geometry::Point2 local) const;
@@ -302,6 +311,9 @@ private:
                       std::optional<LineKind> current) const;
     bool runOnly(std::string_view id) const { return _inputs.runOnlyPlacementIds.contains(std::string(id)); }
     ArrowDestination anchorDestination(const AnchorDrag& drag) const;
+    /// The host's draft style in the kind the drawing would get now, in its owner's colour.
+    LineStyle draftLineStyle() const;
+    LineStyle teamStyle(const LineStyle& style, std::optional<std::string_view> placementId) const;
 
     FieldCanvasInputs _inputs;
     std::function<qint64()> _nowMs;
@@ -328,11 +340,12 @@ private:
     QTimer _glideTimer;
     /// Peers' rings and cursors; cursors glide on the same timer as the markers.
     FieldLiveOverlayLayer _liveLayer;
-    // Player markers painted once per look and size; a build that moves one player repaints one.
-    std::map<std::string, QImage, std::less<>> _markerSprites;
+    // One marker painter per look and size, each keeping its own picture: a build that moves one
+    // player repaints one.
+    std::map<std::string, MarkerPainterPtr, std::less<>> _markerPainters;
     CanvasSpriteCache _sprites;
     std::string _sceneCameraStamp;
-    std::string _markerSpritesLook;
+    std::string _markerPaintersLook;
     QPointer<board::PitchCameraGesturesItem> _cameraGestures;
     QPointer<QQuickItem> _cameraControls;
     board::PitchCameraControlsModel* _cameraModel = nullptr;

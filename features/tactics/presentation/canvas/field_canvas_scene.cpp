@@ -11,6 +11,8 @@
 #include <limits>
 
 #include "core/json/json.h"
+#include "core/mapping/canonical_placement.h"
+#include "core/mapping/goal_net_cage.h"
 #include "core/mapping/pitch_scale.h"
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
@@ -39,7 +41,9 @@
 #include "shared/widgets/board/ground_shadow_painter.h"
 #include "shared/widgets/board/note_marker_painter.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
+#include "shared/widgets/board/pitch_painter.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
+#include "shared/widgets/board/plan/pitch_goals.h"
 #include "shared/widgets/board/player_marker_painter.h"
 
 namespace corvane::tactics {
@@ -83,6 +87,8 @@ board::MarkerColors markerColorsFor(Brightness brightness) {
 struct ArrowShadow {
     QPainterPath path;
     double width = 0.0;
+    /// The arrow's fade: the shadow fades with it.
+    double opacity = 1.0;
 };
 
 constexpr double kShadowSigma = 2.2;
@@ -100,7 +106,9 @@ void paintArrowShadows(QPainter& painter, const std::vector<ArrowShadow>& shadow
     }
     paintBlurredShadow(painter, bounds, kShadowSigma, [&](QPainter& layer) {
         for (const ArrowShadow& shadow : shadows) {
-            QPen pen(QColor::fromRgba(0x59000000), shadow.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            QColor ink = QColor::fromRgba(0x59000000);
+            ink.setAlphaF(ink.alphaF() * shadow.opacity);
+            QPen pen(ink, shadow.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
             layer.strokePath(shadow.path, pen);
         }
     });
@@ -174,12 +182,19 @@ void FieldCanvas::rebuild() {
                 view.path = *_anchorDrag->path;
                 view.lift = permittedLift(view.style.kind,
                                           ArrowToolRules::liftForPath(view.path, view.lift, in.sportId));
+                // Re-aimed, it shows the kind it would take; its colour stays its own.
+                view.style = view.style.asKind(draftLineStyle().kind);
             }
             view.arrow.startX = view.path.first().x;
             view.arrow.startY = view.path.first().y;
             view.arrow.endX = view.path.last().x;
             view.arrow.endY = view.path.last().y;
             view.arrow.pathPoints = view.path.encode();
+            if (in.arrowOpacity) {
+                if (const std::optional<double> opacity = in.arrowOpacity(arrow)) {
+                    view.opacity = std::clamp(*opacity, 0.0, 1.0);
+                }
+            }
             view.elevated = sampleElevated(view.path, view.lift);
             ArrowScreens screens = _anchors->arrowScreens(view.arrow, view.elevated);
             view.lifted = std::move(screens.lifted);
@@ -391,8 +406,11 @@ void FieldCanvas::buildScene() {
         if (view.ground.size() < 2 || !(view.style.width > 0)) {
             continue;
         }
+        if (!(view.opacity > 0.0)) {
+            continue;
+        }
         const ArrowShadow shadow{toQPainterPath(smoothPath(view.ground)),
-                                 (4.0 + view.style.width) * in.arrowScale};
+                                 (4.0 + view.style.width) * in.arrowScale, view.opacity};
         const QRectF stroke =
             shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
         const QRect box = stroke.adjusted(-10, -10, 10, 10).toAlignedRect();
@@ -403,7 +421,11 @@ void FieldCanvas::buildScene() {
             continue;
         }
         std::string key = "shadow|";
-        key.append(std::to_string(shadow.width)).append("|").append(pointsKey(view.ground));
+        key.append(std::to_string(shadow.width))
+            .append("|")
+            .append(std::to_string(shadow.opacity))
+            .append("|")
+            .append(pointsKey(view.ground));
         kept.emplace_back(box.topLeft(),
                           _sprites.get(key, box, [&](QPainter& p) { paintArrowShadows(p, {shadow}); }));
     }
@@ -429,12 +451,20 @@ void FieldCanvas::buildScene() {
         items.push_back(std::move(sprite));
     };
     if (_pitchCamera && in.orbitCamera) {
-        const board::PitchEquipmentList pieces = board::pitchEquipment(in.fieldViewSportId);
+        const board::PitchEquipmentList pieces =
+            board::pitchEquipment(in.fieldViewSportId, in.basketballNetMotions);
         for (const board::PitchEquipmentPiece& piece : *pieces) {
             addSprite(piece.depth(*_pitchCamera), Sprite{"equipment", pitchRect, {}, piece}, false, false);
         }
     }
     const board::MarkerColors colors = markerColorsFor(in.brightness);
+    // The first drawn ball: where goal parts are painted again over it.
+    struct BallCircle {
+        Point2 canonical;
+        QPointF centre;
+        double radius = 0.0;
+    };
+    std::optional<BallCircle> ballCircle;
     for (const MarkerView& marker : _markers) {
         if (!marker.drawn) {
             continue;
@@ -475,6 +505,9 @@ void FieldCanvas::buildScene() {
                                                    placement.rotationDegrees * M_PI / 180.0, colors.accent);
             const double side = std::max(painter.diameter(), 44.0);
             const QRectF box(marker.grab->x - side / 2.0, marker.grab->y - side / 2.0, side, side);
+            if (!ballCircle) {
+                ballCircle = BallCircle{marker.canonical, qt(*marker.grab), painter.diameter() / 2.0 + 2.0};
+            }
             addSprite(depth,
                       Sprite{placement.id, box,
                              [this, id = placement.id, painter, box](QPainter& p) {
@@ -501,7 +534,8 @@ void FieldCanvas::buildScene() {
         look.size = marker.markerSize;
         look.appearance = in.appearance;
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
-        const QImage sprite = markerSprite(look, colors, box.size(), marker.opposition);
+        const MarkerPainterPtr sprite = markerPainter(look, colors, marker.opposition);
+        const QSizeF spriteBox(std::round(box.width()), std::round(box.height()));
         const double opacity =
             _blockedDraft && _blockedDraftSourceId && *_blockedDraftSourceId != placement.id ? 0.45 : 1.0;
         std::optional<QString> reference;
@@ -510,12 +544,15 @@ void FieldCanvas::buildScene() {
         }
         addSprite(depth,
                   Sprite{placement.id, box,
-                         [this, id = placement.id, sprite, box, opacity, reference,
+                         [this, id = placement.id, sprite, spriteBox, box, opacity, reference,
                           opposition = marker.opposition](QPainter& p) {
                              p.save();
                              p.setOpacity(opacity);
                              p.translate(box.topLeft() + glideOffset(id));
-                             p.drawImage(QPointF((box.width() - sprite.width()) / 2.0, 0), sprite);
+                             p.save();
+                             p.translate((box.width() - spriteBox.width()) / 2.0, 0);
+                             sprite->paint(p, spriteBox);
+                             p.restore();
                              if (reference) {
                                  QFont font;
                                  font.setPixelSize(12);
@@ -562,22 +599,34 @@ void FieldCanvas::buildScene() {
                                      std::to_string(style.width) + "|" + std::to_string(style.color) + "|" +
                                      std::to_string(highlighted) + "|" + std::to_string(halo) + "|" +
                                      std::to_string(arrowScale) + "|";
-        // The stroke as a kept picture: only arrows whose track changed are painted again.
+        // The stroke as a kept picture: only arrows whose track changed are painted again. A faded
+        // arrow is drawn whole at its opacity, so its overlapping pieces do not darken.
+        const double opacity = view.opacity;
         const auto cachedStroke = [&](const std::string& key, const std::vector<Point2>& points,
                                       const IllustrationStroke& stroke,
                                       const StrokeRender& render) -> std::function<void(QPainter&)> {
-            if (!steady) {
+            const QRect box = boundsOf(points, style.width * arrowScale + 32).toAlignedRect();
+            if (!steady && opacity >= 1.0) {
                 return [stroke, render](QPainter& p) {
                     paintIllustrationStroke(p, stroke, nullptr, render);
                 };
             }
-            const QRect box = boundsOf(points, style.width * arrowScale + 32).toAlignedRect();
-            const QImage sprite = _sprites.get(
-                key, box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); });
-            return [sprite, at = box.topLeft()](QPainter& p) {
+            const QImage sprite =
+                steady
+                    ? _sprites.get(key, box,
+                                   [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); })
+                    : CanvasSpriteCache::paintOnce(
+                          box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); });
+            return [sprite, at = box.topLeft(), opacity](QPainter& p) {
+                const double before = p.opacity();
+                p.setOpacity(before * opacity);
                 p.drawImage(at, sprite);
+                p.setOpacity(before);
             };
         };
+        if (!(opacity > 0.0)) {
+            continue;
+        }
         if (view.lift.isFlat()) {
             const Point2 middle = view.path.curvePoint(0.5);
             const double depth =
@@ -653,20 +702,75 @@ void FieldCanvas::buildScene() {
     }
     emitRun();
 
-    // 5. Where a catalog item would land.
+    // 5. Where a catalog item would land, drawn as the item itself, lifted and see-through.
     if (_dropPreviewPoint && _dropPreviewRole) {
-        if (const auto at = _anchors->screenOf(*_dropPreviewPoint)) {
-            const QRectF box(at->x - 20, at->y - 40, 40, 44);
-            add("drop-shadow", full, 5, [box](QPainter& p) {
+        const std::string& role = *_dropPreviewRole;
+        const Point2 at = *_dropPreviewPoint;
+        // The item's painter in its box at an opacity, after what `under` paints at full strength.
+        const auto addSeeThrough = [&](const auto& painter, QRectF box, double opacity,
+                                       std::function<void(QPainter&)> under = {}) {
+            add("drop-shadow", full, 5, [painter, box, opacity, under](QPainter& p) {
                 p.save();
-                p.setOpacity(0.5);
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(0, 0, 0, 71));
-                p.drawRoundedRect(QRectF(box.center().x() - 6, box.bottom() - 7, 12, 6), 12, 12);
-                p.setBrush(QColor(255, 255, 255, 200));
-                p.drawEllipse(box.adjusted(6, 6, -6, -10));
+                if (under) {
+                    under(p);
+                }
+                p.setOpacity(opacity);
+                p.translate(box.topLeft());
+                painter.paint(p, box.size());
                 p.restore();
             });
+        };
+        if (BoardNotes::isNoteRole(role)) {
+            // Cards land at a fraction of the pitch rectangle, zones at a canonical point.
+            const BoardNoteKind kind = BoardNotes::kindOf(role);
+            const BoardNoteStyle style = BoardNoteStyle::presetFor(kind);
+            const bool zone = kind == BoardNoteKind::space || kind == BoardNoteKind::blocked;
+            const double shorterSide = std::min(_pitchBox.width, _pitchBox.height);
+            const Point2 centre = (zone ? _anchors->screenOf(at) : std::nullopt)
+                                      .value_or(Point2{_pitchBox.left + at.x * _pitchBox.width,
+                                                       _pitchBox.top + at.y * _pitchBox.height});
+            board::BoardNoteLook look;
+            look.style = style;
+            look.width = style.pixelWidth(shorterSide, _pitchBox.width);
+            if (kind == BoardNoteKind::callout || kind == BoardNoteKind::headline) {
+                look.height = style.pixelHeight(_pitchBox.height, shorterSide);
+            }
+            look.referenceExtent = shorterSide;
+            look.lifted = true;
+            const board::BoardNoteMarkerPainter painter(look, {});
+            const QSizeF size = painter.preferredSize();
+            const QRectF box(centre.x - size.width() / 2.0, centre.y - size.height() / 2.0, size.width(),
+                             size.height());
+            addSeeThrough(painter, box, 0.45);
+        } else if (const auto screen = _anchors->screenOf(at)) {
+            if (const auto object = FieldObjects::parse(role)) {
+                const board::FieldObjectMarkerPainter painter(*object, std::nullopt, true);
+                const QRectF box(screen->x - 16.0, screen->y - 16.0, painter.drawnSize(),
+                                 painter.drawnSize());
+                addSeeThrough(painter, box, 0.5);
+            } else {
+                const bool opposition = role == "opposition" || role == "slot:opposition";
+                board::PlayerMarkerLook look;
+                look.kitLook = opposition ? in.opponentKit : in.ownKit;
+                look.lifted = true;
+                look.showShadow = true;
+                look.showName = false;
+                look.shape = in.appearance.playerDisplay == models::PlayerDisplay::photo
+                                 ? board::PlayerMarkerShape::portrait
+                                 : board::PlayerMarkerShape::jersey;
+                const double s = _anchors->jerseyExtentAt(at);
+                look.size = s;
+                const board::PlayerMarkerPainter painter(look, markerColorsFor(in.brightness));
+                const QSizeF size = painter.preferredSize();
+                const double top = in.orbitCamera ? screen->y - s : screen->y - s / 2.0;
+                const QRectF box(screen->x - size.width() / 2.0, top, size.width(), size.height());
+                const QRectF spot(screen->x - 6.0, screen->y - 3.0, 12.0, 6.0);
+                addSeeThrough(painter, box, 0.5, [spot](QPainter& p) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor::fromRgbF(0, 0, 0, 0.28));
+                    p.drawRoundedRect(spot, 12, 12);
+                });
+            }
         }
     }
 
@@ -805,20 +909,30 @@ void FieldCanvas::buildScene() {
                 }
             }
         }
+        // The draft in the host's style, re-kinded as it is drawn; a shot takes its flight.
         std::optional<StrokeRender> draft;
+        const LineStyle draftStyle = draftLineStyle();
         if (_draftStroke && _draftStroke->size() >= 2) {
+            const ArrowLift lift = draftStyle.kind == LineKind::shoot
+                                       ? ArrowToolRules::shotLiftFor(*_draftStroke, in.sportId)
+                                       : ArrowLift{};
             std::vector<Point2> screens;
-            for (const Point2& p : _draftStroke->points()) {
-                screens.push_back(_anchors->screenForArrowPoint(p, false));
+            std::vector<Point2> ground;
+            for (const ElevatedPoint& e : sampleElevated(*_draftStroke, lift)) {
+                screens.push_back(_anchors->screenForArrowPoint(e.point, false, e.heightM));
+                ground.push_back(_anchors->screenForArrowPoint(e.point, false));
             }
-            draft = buildStroke(screens, std::nullopt, LineStyle::base(),
-                                boardArrowHeadLength(3.0, in.arrowScale));
+            draft = buildStroke(screens,
+                                lift.isFlat() ? std::nullopt : std::optional(std::span<const Point2>(ground)),
+                                draftStyle, boardArrowHeadLength(draftStyle.width, in.arrowScale));
         }
         const QColor handleColour = QColor::fromRgba(highlight);
         add("arrow-handle-layer", full, layer,
-            [handles, draft, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
+            [handles, draft, draftStyle, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
                 if (draft) {
                     IllustrationStroke stroke;
+                    stroke.lineColor = draftStyle.color;
+                    stroke.strokeWidth = draftStyle.width;
                     stroke.selected = true;
                     stroke.highlightColor = highlight;
                     stroke.scale = scale;
@@ -862,6 +976,70 @@ void FieldCanvas::buildScene() {
         }
     }
 
+    // 13. The net over a ball inside a goal, then 14. the frame in front of it.
+    if (ballCircle && _pitchCamera && !pitchRect.isEmpty()) {
+        const std::string& viewSport = in.fieldViewSportId;
+        const double ballRadiusM = sports::SportRegistry::require(in.sportId).ball().radiusM();
+        const geometry::Vec3 ballAt{ballCircle->canonical.x * pitch.widthM,
+                                    ballCircle->canonical.y * pitch.lengthM, in.ballHeightM + ballRadiusM};
+        const double netLengthM = sports::SportRegistry::require(viewSport).pitch().lengthM;
+        const auto netCoversBall = [&] {
+            if (!in.orbitCamera) {
+                return mapping::isInsideGoalNet(ballCircle->canonical);
+            }
+            for (const int end : {0, 1}) {
+                const std::vector<geometry::PitchPoint> samples = board::goalNetDepthSamples(viewSport, end);
+                if (!samples.empty() && mapping::GoalNetCage::fromFrame(samples, netLengthM)
+                                            .covers(_pitchCamera->eye(), ballAt)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto overBall = [&](std::string key, int layer, board::PitchPainterOptions mode) {
+            add(std::move(key), pitchRect, layer,
+                [camera = *_pitchCamera, viewSport, mode, pitchRect,
+                 centre = ballCircle->centre - pitchRect.topLeft(),
+                 radius = ballCircle->radius](QPainter& p) {
+                    p.save();
+                    p.translate(pitchRect.topLeft());
+                    QPainterPath clip;
+                    clip.addEllipse(centre, radius, radius);
+                    p.setClipPath(clip, Qt::IntersectClip);
+                    board::PitchPainter(camera, viewSport, mode).paint(p, pitchRect.size());
+                    p.restore();
+                });
+        };
+        if (viewSport == "football" && in.ballHeightM < 2.44 && netCoversBall()) {
+            overBall("pitch-roof-net-layer", 13, {.paintRoofOnly = true});
+        }
+        // The frame only matters where a goal's frame shows behind the ball on screen.
+        const auto frameNearBall = [&](board::GoalKind kind) {
+            const QRectF ball(ballCircle->centre - QPointF(ballCircle->radius, ballCircle->radius),
+                              QSizeF(2 * ballCircle->radius, 2 * ballCircle->radius));
+            for (const int end : {0, 1}) {
+                std::vector<Point2> screens;
+                for (const board::PitchPolyline& face : board::goalFrameFaces(kind, end)) {
+                    for (const geometry::PitchPoint& point : face) {
+                        if (const auto view = _pitchCamera->project(point.x, point.y, point.z)) {
+                            screens.push_back({pitchRect.left() + view->x * pitchRect.width(),
+                                               pitchRect.top() + view->y * pitchRect.height()});
+                        }
+                    }
+                }
+                if (!screens.empty() && boundsOf(screens, 0.0).intersects(ball)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (const auto kind = board::framedNetKindOf(viewSport);
+            in.orbitCamera && kind && frameNearBall(*kind)) {
+            overBall("pitch-ball-frame-layer", 14,
+                     {.frameOcclusionDepth = _pitchCamera->viewDepth(ballAt.x, ballAt.y, ballAt.z)});
+        }
+    }
+
     if (handlesShown && editingLine()) {
         handleLayer(15);
     }
@@ -892,7 +1070,8 @@ void FieldCanvas::buildScene() {
         if (_liveLayer.gliding(_nowMs()) && !_glideTimer.isActive()) {
             _glideTimer.start();
         }
-        add("live-overlay", full, 16, [this, themed = &theme](QPainter& p) { _liveLayer.paint(p, *themed, _nowMs()); });
+        add("live-overlay", full, 16,
+            [this, themed = &theme](QPainter& p) { _liveLayer.paint(p, *themed, _nowMs()); });
     } else {
         _liveLayer.place({}, {}, _nowMs());
     }
@@ -923,40 +1102,33 @@ void FieldCanvas::buildScene() {
     }
 }
 
-QImage FieldCanvas::markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
-                                 QSizeF box, bool opposition) {
+FieldCanvas::MarkerPainterPtr FieldCanvas::markerPainter(const board::PlayerMarkerLook& look,
+                                                         const board::MarkerColors& colors, bool opposition) {
     // Every build shares the appearance, kits and theme: a change of any of them starts afresh.
     const std::string shared = _inputs.appearance.toJson().dump() + "|" + kitStamp(_inputs.ownKit) + "|" +
                                kitStamp(_inputs.opponentKit) + "|" +
                                std::to_string(static_cast<int>(_inputs.brightness));
-    if (shared != _markerSpritesLook || _markerSprites.size() > 256) {
-        _markerSprites.clear();
-        _markerSpritesLook = shared;
+    if (shared != _markerPaintersLook || _markerPainters.size() > 256) {
+        _markerPainters.clear();
+        _markerPaintersLook = shared;
     }
-    // Whole pixels: a turning camera changes sizes by fractions, which keeps most sprites in use.
+    // Whole pixels: a turning camera changes sizes by fractions, which keeps most markers in use. The
+    // painter keeps the marker's picture (halo and shadow included) while its box stays the same.
     const auto whole = [](double v) {
         return std::to_string(std::lround(v));
     };
     const std::string key = look.name.toStdString() + "|" + std::to_string(look.shirtNumber.value_or(-1)) +
                             "|" + (opposition ? "o" : "s") + (look.selected ? "1" : "0") +
                             (look.lifted ? "1" : "0") + (look.showName ? "1" : "0") + "|" +
-                            whole(look.size.value_or(40.0)) + "|" + whole(box.width()) + "|" +
-                            whole(box.height());
-    if (const auto found = _markerSprites.find(key); found != _markerSprites.end()) {
+                            whole(look.size.value_or(40.0));
+    if (const auto found = _markerPainters.find(key); found != _markerPainters.end()) {
         return found->second;
     }
-    const QSize size(static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height())));
     board::PlayerMarkerLook rounded = look;
     rounded.size = std::round(look.size.value_or(40.0));
-    QImage sprite(size, QImage::Format_ARGB32_Premultiplied);
-    sprite.fill(Qt::transparent);
-    {
-        QPainter painter(&sprite);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        board::PlayerMarkerPainter(rounded, colors).paint(painter, QSizeF(size));
-    }
-    _markerSprites.emplace(key, sprite);
-    return sprite;
+    auto painter = std::make_shared<const board::PlayerMarkerPainter>(rounded, colors);
+    _markerPainters.emplace(key, painter);
+    return painter;
 }
 
 void FieldCanvas::startGlides() {
