@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMimeData>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -86,6 +87,58 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
             EXPECT_TRUE(shot.save(file)) << file.toStdString();
             QTest::mouseRelease(&window, Qt::LeftButton, {},
                                 seat + QPoint(size.width / 12, size.height / 10));
+        }
+    }
+}
+
+// The same board standing on a later frame: the passes already flown faded, the ball in the near
+// net seen from behind the goal (the net drawn over it), and an opposition player dragged in from
+// the catalog.
+TEST(CanvasPictures, AFrameWithFadedPassesTheBallInTheNetAndACatalogDrop) {
+    const QString folder = qEnvironmentVariable("CORVANE_CANVAS_SHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
+    }
+    QDir().mkpath(folder);
+    board::registerBoardQmlTypes();
+    qml_register_types_Corvane_Canvas();
+    for (const QSize size : {QSize(1600, 900), QSize(390, 844)}) {
+        for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+            corvane::testing::KitFixture kit;
+            ASSERT_TRUE(kit.load(
+                "import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }", size))
+                << kit.error;
+            auto* canvas = qobject_cast<FieldCanvas*>(kit.find("canvas"));
+            ASSERT_NE(canvas, nullptr);
+            FieldCanvasInputs in = testing::fullFootballBoard();
+            in.brightness = brightness;
+            in.arrowScale = size.width() < 700 ? 0.5 : 1.0;
+            in.orbitCamera = geometry::OrbitCameraState{-90.0, 34.0, 42.0, 34.0, 12.0, 40.0};
+            in.posed = true;
+            in.presentation = true;
+            for (db::TacticPlacement& placement : in.placements) {
+                if (placement.id == "ball") {
+                    placement.canonicalX = 0.47;
+                    placement.canonicalY = -0.012;
+                }
+            }
+            in.arrowOpacity = [](const db::TacticAction& arrow) -> std::optional<double> {
+                return arrow.kind == "pass" ? std::optional(0.28) : std::nullopt;
+            };
+            canvas->setInputs(in);
+            kit.settle();
+            QMimeData payload;
+            payload.setText(QStringLiteral("slot:opposition"));
+            QDragEnterEvent enter(QPoint(size.width() / 3, size.height() * 2 / 3), Qt::CopyAction, &payload,
+                                  Qt::LeftButton, {});
+            QCoreApplication::sendEvent(canvas, &enter);
+            kit.settle();
+            const QImage shot = kit.window().grabWindow();
+            const QString file =
+                QStringLiteral("%1/canvas-frame-%2-%3.png")
+                    .arg(folder, size.width() < 700 ? QStringLiteral("phone") : QStringLiteral("desktop"),
+                         brightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            EXPECT_TRUE(shot.save(file)) << file.toStdString();
         }
     }
 }
