@@ -322,6 +322,9 @@ void FieldCanvas::pointerDown(const PointerEvent& event) {
         flush();
     };
 
+    if (_inputs.tool != FieldTool::eraser && !_blockedDraft && grabNoteHandle(local)) {
+        return done();
+    }
     if (_inputs.selectPlayersMode) {
         if (const auto hit = hitPlacementAt(local)) {
             _pressedPlacement = _inputs.placements[*hit];
@@ -463,6 +466,12 @@ void FieldCanvas::pointerMove(const PointerEvent& event) {
     }
     if (_inputs.tool == FieldTool::eraser) {
         eraseAt(local);
+        return flush();
+    }
+    if (_noteEdit) {
+        if (event.buttonDown) {
+            moveNoteEdit(local);
+        }
         return flush();
     }
     if (_anchorDrag) {
@@ -696,7 +705,10 @@ void FieldCanvas::pointerUp(const PointerEvent& event) {
     cancelLongPress();
     restoreControlsSoon();
     const std::optional<Point2> press = _pressPosition;
-    if (_inputs.tool == FieldTool::eraser) {
+    if (_noteEdit) {
+        _pressPosition.reset();
+        commitNoteEdit(local);
+    } else if (_inputs.tool == FieldTool::eraser) {
         _pressPosition.reset();
         _erasing = false;
     } else if (_anchorDrag) {
@@ -780,6 +792,10 @@ void FieldCanvas::pointerCancel() {
     _pressPosition.reset();
     cancelLongPress();
     restoreControlsSoon();
+    if (_noteEdit) {
+        // A cancelled handle drag still hands over what it changed.
+        commitNoteEdit(std::nullopt);
+    }
     _marqueeStart.reset();
     _marqueeEnd.reset();
     _selectionPress = false;

@@ -53,6 +53,10 @@ struct CanvasSceneEntry {
 /// The handles of a selected arrow, in grip order.
 enum class ArrowHandle { start, bend, end, vertex, midHeight, endHeight };
 
+/// What a handle of the selected note edits: a callout's tail, a card's width or height, a crest's
+/// size, or a zone's extent (a space's radii and turn, a blocked lane's cover).
+enum class NoteHandle { tail, cardWidth, cardHeight, crestSize, zoneExtent };
+
 /// The interactive board: the pitch (in its own cached picture), zones, shadows, the depth-ordered
 /// players, ball, equipment and arrows, notes, handles, badges, the marquee and the camera layers.
 /// It turns one pointer at a time into the host's callbacks and writes nothing itself; the host
@@ -179,6 +183,16 @@ private:
         geometry::Point2 grabOffset;
         geometry::Point2 point;
     };
+    /// A handle drag of the selected note: the changed copy shown in place of the stored note.
+    struct NoteEdit {
+        db::TacticNote draft;
+        NoteHandle handle = NoteHandle::tail;
+    };
+    struct NoteHandleSeat {
+        std::string key;
+        NoteHandle handle;
+        geometry::Point2 screen;
+    };
     struct HandleDrag {
         db::TacticAction arrow;
         ArrowHandle handle = ArrowHandle::start;
@@ -254,6 +268,14 @@ private:
     void reportMove(const std::string& id, TacticGestureKind kind, geometry::Point2 point);
     void reportCursor(std::optional<geometry::Point2> local);
     void clearDraft();
+    // Note handles.
+    std::vector<NoteHandleSeat> noteHandleSeats() const;
+    bool grabNoteHandle(geometry::Point2 local);
+    void moveNoteEdit(geometry::Point2 local);
+    void commitNoteEdit(std::optional<geometry::Point2> local);
+    const NoteView* noteViewOf(std::string_view id) const;
+    QRectF noteCardBox(const NoteView& view) const;
+    std::optional<geometry::Point2> calloutTip(const NoteView& view) const;
     void updateDropPreview(const QString& role, QPointF local);
     void acceptDrop(const QString& role, QPointF local);
     std::optional<geometry::Point2> dropPointFor(const std::string& role, QPointF local) const;
@@ -277,7 +299,7 @@ private:
     QPointF glideOffset(std::string_view placementId) const;
     using MarkerPainterPtr = std::shared_ptr<const board::PlayerMarkerPainter>;
     MarkerPainterPtr markerPainter(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
-                                   bool opposition);
+                                   QSizeF box, bool opposition);
 
     // Reads of the current build.
     std::optional<geometry::Point2> canonicalFromLocal(geometry::Point2 local) const;
@@ -358,6 +380,7 @@ private:
     std::optional<geometry::Point2> _marqueeEnd;
     bool _selectionPress = false;
     std::optional<NoteDrag> _noteDrag;
+    std::optional<NoteEdit> _noteEdit;
     std::optional<HandleDrag> _handleDrag;
     std::optional<ShaftPress> _shaftPress;
     std::optional<AnchorDrag> _anchorDrag;

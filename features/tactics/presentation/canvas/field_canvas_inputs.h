@@ -27,6 +27,7 @@
 #include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/tactics/domain/canvas/field_live_overlay.h"
 #include "features/tactics/domain/collaboration/live_session_state.h"
+#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/teams/domain/kit_look.h"
 #include "shared/models/marker_appearance.h"
 #include "shared/theme/app_theme.h"
@@ -121,6 +122,8 @@ struct FieldCanvasInputs {
                                 const std::optional<FootHit>& lockEnd)>
         onMoveArrow{};
     std::function<QFuture<void>(const db::TacticNote&, geometry::Point2)> onNoteMoved{};
+    /// A handle of the selected note changed its size, extent or tail: the note and its new style.
+    std::function<QFuture<void>(const db::TacticNote&, const BoardNoteStyle&)> onNoteStyleChanged{};
     /// The arrow and the pointer's global position.
     std::function<void(const db::TacticAction&, geometry::Point2)> onArrowMenu{};
     std::function<void()> onTapEmpty{};

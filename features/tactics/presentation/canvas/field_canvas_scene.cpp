@@ -77,6 +77,26 @@ QRectF boundsOf(const std::vector<Point2>& points, double grow) {
     return QRectF(left, top, right - left, bottom - top).adjusted(-grow, -grow, grow, grow);
 }
 
+// The point of the rectangle's edge nearest to p: for a point inside, on the nearest edge (ties
+// left, right, top, bottom); outside, p clamped into the rectangle.
+QPointF closestPointOnRectEdge(const QRectF& rect, QPointF p) {
+    if (rect.contains(p)) {
+        const double left = std::abs(p.x() - rect.left());
+        const double right = std::abs(rect.right() - p.x());
+        const double top = std::abs(p.y() - rect.top());
+        const double bottom = std::abs(rect.bottom() - p.y());
+        const double nearest = std::min({left, right, top, bottom});
+        if (nearest == left) {
+            return {rect.left(), p.y()};
+        }
+        if (nearest == right) {
+            return {rect.right(), p.y()};
+        }
+        return nearest == top ? QPointF(p.x(), rect.top()) : QPointF(p.x(), rect.bottom());
+    }
+    return {std::clamp(p.x(), rect.left(), rect.right()), std::clamp(p.y(), rect.top(), rect.bottom())};
+}
+
 board::MarkerColors markerColorsFor(Brightness brightness) {
     board::MarkerColors colors;
     colors.accent = QColor::fromRgba(brightness == Brightness::dark ? 0xFFFFB547 : 0xFFD97706);
@@ -267,10 +287,13 @@ void FieldCanvas::rebuild() {
     _noteViews.clear();
     if (!in.playing) {
         const double shorter = std::min(_pitchBox.width, _pitchBox.height);
-        for (const db::TacticNote& note : in.notes) {
-            if (_erasedNoteIds.contains(note.id)) {
+        for (const db::TacticNote& stored : in.notes) {
+            if (_erasedNoteIds.contains(stored.id)) {
                 continue;
             }
+            // A note under a handle drag shows its changed copy.
+            const db::TacticNote& note =
+                _noteEdit && _noteEdit->draft.id == stored.id ? _noteEdit->draft : stored;
             const BoardNoteStyle style = BoardNoteStyle::fromStored(note);
             const bool crest = style.kind == BoardNoteKind::crest;
             if (crest ? !in.layers.showObjects : !in.layers.showNotes) {
@@ -534,8 +557,8 @@ void FieldCanvas::buildScene() {
         look.size = marker.markerSize;
         look.appearance = in.appearance;
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
-        const MarkerPainterPtr sprite = markerPainter(look, colors, marker.opposition);
         const QSizeF spriteBox(std::round(box.width()), std::round(box.height()));
+        const MarkerPainterPtr sprite = markerPainter(look, colors, spriteBox, marker.opposition);
         const double opacity =
             _blockedDraft && _blockedDraftSourceId && *_blockedDraftSourceId != placement.id ? 0.45 : 1.0;
         std::optional<QString> reference;
@@ -774,30 +797,39 @@ void FieldCanvas::buildScene() {
         }
     }
 
-    // 6. Callout tails and 7. the blocked-lane draft.
+    // 6. Callout tails, from the card's nearest edge to the tip, and 7. the blocked-lane draft.
     for (const NoteView& view : _noteViews) {
         if (view.style.kind != BoardNoteKind::callout || !view.screen) {
             continue;
         }
-        Point2 tip{view.screen->x, view.screen->y + std::max(view.pixelHeight, 44.0) / 2.0 + 16.0};
-        if (view.style.targetPlacementId) {
-            if (const MarkerView* target = markerOf(*view.style.targetPlacementId); target && target->grab) {
-                tip = *target->grab;
-            }
+        const auto tip = calloutTip(view);
+        if (!tip) {
+            continue;
         }
-        const QPointF base = qt(*view.screen);
+        const QRectF card = noteCardBox(view);
+        const QPointF base = closestPointOnRectEdge(card, qt(*tip));
         const QColor paper = QColor::fromRgba(view.style.paperColor);
-        add("callout-tail-" + view.note.id, full, 6, [base, tip = qt(tip), paper](QPainter& p) {
+        const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id);
+        const std::optional<QColor> peer =
+            ring != nullptr ? std::optional(QColor::fromRgba(theme.semantic.peerColor(ring->colorSlot)))
+                            : std::nullopt;
+        add("callout-tail-" + view.note.id, full, 6, [base, tip = qt(*tip), paper, peer](QPainter& p) {
             const QPointF along = tip - base;
             const double length = std::hypot(along.x(), along.y());
             if (length < 4) {
                 return;
             }
-            const QPointF n(-along.y() / length * 6.5, along.x() / length * 6.5);
-            const QPointF points[] = {base + n, tip, base - n};
+            const QPointF u = along / length;
+            const QPointF n(-u.y(), u.x());
+            const QPointF start = base - 2.0 * u;  // from 2 px inside the card
+            const QPointF points[] = {start + 6.5 * n, tip, start - 6.5 * n};
+            p.setPen(Qt::NoPen);
             p.setBrush(paper);
-            p.setPen(QPen(QColor::fromRgba(0xFF1A1A1A), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolygon(points, 3);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(peer.value_or(QColor::fromRgba(0xFF1A1A1A)), peer ? 2.0 : 1.0, Qt::SolidLine,
+                          Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(points, 3);
         });
     }
     if (_blockedDraft) {
@@ -823,9 +855,7 @@ void FieldCanvas::buildScene() {
             in.selectedNoteId == view.note.id || (_noteDrag && _noteDrag->note.id == view.note.id);
         look.lifted = _noteDrag && _noteDrag->note.id == view.note.id;
         const board::BoardNoteMarkerPainter painter(look, {});
-        const QSizeF size = painter.preferredSize();
-        const QRectF box(view.screen->x - size.width() / 2.0, view.screen->y - size.height() / 2.0,
-                         size.width(), size.height());
+        const QRectF box = noteCardBox(view);
         add("note-" + view.note.id, box, 8, [painter, box](QPainter& p) {
             p.save();
             p.translate(box.topLeft());
@@ -873,6 +903,21 @@ void FieldCanvas::buildScene() {
                 p.drawEllipse(dot);
             });
         }
+    }
+
+    // The selected note's handles stand with the contextual anchors.
+    for (const NoteHandleSeat& seat : noteHandleSeats()) {
+        const QRectF box(seat.screen.x - 10.0, seat.screen.y - 10.0, 20.0, 20.0);
+        add(seat.key, box, 10, [box](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgbF(0x0A / 255.0, 0x15 / 255.0, 0x24 / 255.0, 0.14));
+            p.drawEllipse(box.translated(0, 1).adjusted(-1, -1, 1, 1));
+            p.setBrush(QColor::fromRgbF(0x0A / 255.0, 0x15 / 255.0, 0x24 / 255.0, 0.28));
+            p.drawEllipse(box.translated(0, 1));
+            p.setPen(QPen(QColor::fromRgba(0xFF1A1A1A), 1.4));
+            p.setBrush(Qt::white);
+            p.drawEllipse(box.adjusted(0.7, 0.7, -0.7, -0.7));
+        });
     }
 
     // 11 and 15. The handle layer: the selected arrow's handles and the draft.
@@ -969,10 +1014,23 @@ void FieldCanvas::buildScene() {
             const QSizeF size = stepBadgeExtent(kind, number, in.arrowScale);
             const QRectF box(centre.x - (size.width() + 12) / 2.0, centre.y - (size.height() + 12) / 2.0,
                              size.width() + 12, size.height() + 12);
+            // A badge looks the same wherever it stands: one picture per label, placed on whole pixels.
+            const QRect around(static_cast<int>(std::floor(-box.width() / 2.0)) - 6,
+                               static_cast<int>(std::floor(-box.height() / 2.0)) - 6,
+                               static_cast<int>(std::ceil(box.width())) + 12,
+                               static_cast<int>(std::ceil(box.height())) + 12);
+            std::string key = "badge|";
+            key.append(std::to_string(static_cast<int>(kind)))
+                .append("|")
+                .append(std::to_string(number))
+                .append("|")
+                .append(std::to_string(in.arrowScale));
+            const QImage badge = _sprites.get(key, around, [&](QPainter& p) {
+                paintStepBadge(p, Point2{0.0, 0.0}, kind, number, in.arrowScale);
+            });
+            const QPointF at = QPointF(std::round(centre.x), std::round(centre.y)) + around.topLeft();
             add("arrow-step-badge-" + view.arrow.id, box, 12,
-                [centre, kind, number, scale = in.arrowScale](QPainter& p) {
-                    paintStepBadge(p, centre, kind, number, scale);
-                });
+                [badge, at](QPainter& p) { p.drawImage(at, badge); });
         }
     }
 
@@ -1103,7 +1161,8 @@ void FieldCanvas::buildScene() {
 }
 
 FieldCanvas::MarkerPainterPtr FieldCanvas::markerPainter(const board::PlayerMarkerLook& look,
-                                                         const board::MarkerColors& colors, bool opposition) {
+                                                         const board::MarkerColors& colors, QSizeF box,
+                                                         bool opposition) {
     // Every build shares the appearance, kits and theme: a change of any of them starts afresh.
     const std::string shared = _inputs.appearance.toJson().dump() + "|" + kitStamp(_inputs.ownKit) + "|" +
                                kitStamp(_inputs.opponentKit) + "|" +
@@ -1112,15 +1171,16 @@ FieldCanvas::MarkerPainterPtr FieldCanvas::markerPainter(const board::PlayerMark
         _markerPainters.clear();
         _markerPaintersLook = shared;
     }
-    // Whole pixels: a turning camera changes sizes by fractions, which keeps most markers in use. The
-    // painter keeps the marker's picture (halo and shadow included) while its box stays the same.
+    // Whole pixels: a turning camera changes sizes by fractions, which keeps most markers in use. One
+    // painter per box, as the painter keeps the marker's picture (halo and shadow included) for its box.
     const auto whole = [](double v) {
         return std::to_string(std::lround(v));
     };
     const std::string key = look.name.toStdString() + "|" + std::to_string(look.shirtNumber.value_or(-1)) +
                             "|" + (opposition ? "o" : "s") + (look.selected ? "1" : "0") +
                             (look.lifted ? "1" : "0") + (look.showName ? "1" : "0") + "|" +
-                            whole(look.size.value_or(40.0));
+                            whole(look.size.value_or(40.0)) + "|" + whole(box.width()) + "|" +
+                            whole(box.height());
     if (const auto found = _markerPainters.find(key); found != _markerPainters.end()) {
         return found->second;
     }
