@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "core/json/json.h"
 #include "core/mapping/canonical_placement.h"
@@ -124,12 +125,17 @@ void paintArrowShadows(QPainter& painter, const std::vector<ArrowShadow>& shadow
         bounds |=
             shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
     }
+    // Shadows of one width and fade are stroked as one path: one fill, and no darker patch where two
+    // shadows cross.
+    std::map<std::pair<double, double>, QPainterPath> groups;
+    for (const ArrowShadow& shadow : shadows) {
+        groups[{shadow.width, shadow.opacity}].addPath(shadow.path);
+    }
     paintBlurredShadow(painter, bounds, kShadowSigma, [&](QPainter& layer) {
-        for (const ArrowShadow& shadow : shadows) {
+        for (const auto& [look, path] : groups) {
             QColor ink = QColor::fromRgba(0x59000000);
-            ink.setAlphaF(ink.alphaF() * shadow.opacity);
-            QPen pen(ink, shadow.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            layer.strokePath(shadow.path, pen);
+            ink.setAlphaF(ink.alphaF() * look.second);
+            layer.strokePath(path, QPen(ink, look.first, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
     });
 }
