@@ -1,6 +1,7 @@
 // The build of the board canvas: the layout of one build (pitch rectangle, projection, markers,
 // arrows, notes) and the scene list in the order of the layer stack.
 #include <QEasingCurve>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlComponent>
@@ -380,29 +381,70 @@ void FieldCanvas::buildScene() {
         p.restore();
     });
 
-    // 3. Zones.
-    std::vector<std::pair<std::vector<QPointF>, QColor>> zones;
+    // 3. Zones, each with its label at its middle; a selected or peer-held one outlined more boldly.
+    struct ZonePaint {
+        std::vector<QPointF> outline;
+        QColor paper;
+        QString label;
+        QColor ink;
+        bool bold = false;
+        std::optional<QColor> peer;
+    };
+    std::vector<ZonePaint> zones;
     for (const NoteView& view : _noteViews) {
         if (view.style.kind != BoardNoteKind::space && view.style.kind != BoardNoteKind::blocked) {
             continue;
         }
         const Point2 centre{view.note.canonicalX, view.note.canonicalY};
-        std::vector<QPointF> outline;
+        ZonePaint zone;
         for (const Point2& point :
              BoardNoteZone::outline(view.style, centre, noteStand(view.style.sourcePlacementId),
                                     noteStand(view.style.targetPlacementId))) {
-            outline.push_back(qt(_anchors->screenOf(point).value_or(_anchors->pitchCentre())));
+            zone.outline.push_back(qt(_anchors->screenOf(point).value_or(_anchors->pitchCentre())));
         }
-        zones.emplace_back(std::move(outline), QColor::fromRgba(view.style.paperColor));
+        zone.paper = QColor::fromRgba(view.style.paperColor);
+        zone.label = QString::fromStdString(view.style.body).trimmed();
+        zone.ink = QColor::fromRgba(view.style.inkColor);
+        const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id);
+        if (ring != nullptr) {
+            zone.peer = QColor::fromRgba(theme.semantic.peerColor(ring->colorSlot));
+        }
+        zone.bold = in.selectedNoteId == view.note.id || ring != nullptr;
+        zones.push_back(std::move(zone));
     }
     if (!zones.empty()) {
         add("instruction-zones", full, 3, [zones](QPainter& p) {
-            for (const auto& [outline, paper] : zones) {
-                QColor fill = paper;
+            for (const ZonePaint& zone : zones) {
+                if (zone.outline.size() < 3) {
+                    continue;
+                }
+                QColor fill = zone.paper;
                 fill.setAlphaF(0.35);
-                p.setPen(QPen(paper, 1.4));
+                QColor edge = zone.paper;
+                edge.setAlphaF(0.9);
+                p.setPen(QPen(zone.peer.value_or(zone.bold ? QColor::fromRgba(0xFFF8FAFC) : edge),
+                              zone.bold ? 2.4 : 1.4));
                 p.setBrush(fill);
-                p.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+                p.drawPolygon(zone.outline.data(), static_cast<int>(zone.outline.size()));
+                if (zone.label.isEmpty()) {
+                    continue;
+                }
+                QPointF middle;
+                for (const QPointF& point : zone.outline) {
+                    middle += point;
+                }
+                middle /= static_cast<double>(zone.outline.size());
+                QFont font;
+                font.setPixelSize(12);
+                font.setWeight(QFont::Bold);
+                p.setFont(font);
+                const QRectF text = QFontMetricsF(font).boundingRect(zone.label);
+                const QRectF box(middle.x() - text.width() / 2.0, middle.y() - text.height() / 2.0,
+                                 text.width(), text.height());
+                p.setPen(QColor::fromRgba(0x99000000));
+                p.drawText(box.translated(0, 1), Qt::AlignCenter, zone.label);
+                p.setPen(zone.ink);
+                p.drawText(box, Qt::AlignCenter, zone.label);
             }
         });
     }

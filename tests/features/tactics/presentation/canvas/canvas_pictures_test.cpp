@@ -13,6 +13,7 @@
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
+#include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
 #include "tests/shared/widgets/kit_fixture.h"
 
 void qml_register_types_Corvane_Canvas();
@@ -140,6 +141,52 @@ TEST(CanvasPictures, AFrameWithFadedPassesTheBallInTheNetAndACatalogDrop) {
                          brightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light"));
             EXPECT_TRUE(shot.save(file)) << file.toStdString();
         }
+    }
+}
+
+// A selected callout with its tail on a player and its size handles, beside a space zone, on a
+// photo-calibrated board at desktop size.
+TEST(CanvasPictures, ASelectedCalloutWithItsHandlesBesideAZone) {
+    const QString folder = qEnvironmentVariable("CORVANE_CANVAS_SHOTS");
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
+    }
+    QDir().mkpath(folder);
+    board::registerBoardQmlTypes();
+    qml_register_types_Corvane_Canvas();
+    for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+        corvane::testing::KitFixture kit;
+        ASSERT_TRUE(
+            kit.load("import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }",
+                     QSize(1600, 900)))
+            << kit.error;
+        auto* canvas = qobject_cast<FieldCanvas*>(kit.find("canvas"));
+        ASSERT_NE(canvas, nullptr);
+        FieldCanvasInputs in = testing::fullFootballBoard();
+        in.orbitCamera.reset();
+        in.arrows.clear();
+        in.brightness = brightness;
+        db::TacticNote callout = testing::stickyAt("callout", 0.3, 0.2);
+        callout.kind = "callout";
+        callout.body = "Hold the line";
+        callout.targetPlacementId = "own-5";
+        db::TacticNote space = testing::stickyAt("space", 0.7, 0.62);
+        space.kind = "space";
+        space.body = "Overload";
+        space.paperColor = 0xFF4FC3F7;
+        space.extentX = 0.1;
+        space.extentY = 0.07;
+        in.notes = {callout, space};
+        in.selectedNoteId = "callout";
+        in.onNoteStyleChanged = [](const db::TacticNote&, const BoardNoteStyle&) {
+            return QtFuture::makeReadyFuture();
+        };
+        canvas->setInputs(in);
+        kit.settle();
+        const QString file = QStringLiteral("%1/canvas-note-handles-desktop-%2.png")
+                                 .arg(folder, brightness == Brightness::dark ? QStringLiteral("dark")
+                                                                             : QStringLiteral("light"));
+        EXPECT_TRUE(kit.window().grabWindow().save(file)) << file.toStdString();
     }
 }
 
