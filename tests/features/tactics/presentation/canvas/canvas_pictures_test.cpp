@@ -21,14 +21,33 @@ void qml_register_types_Corvane_Canvas();
 namespace corvane::tactics {
 namespace {
 
-TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
+// The folder CORVANE_CANVAS_SHOTS names, made, with the board's QML types registered; empty when no
+// pictures are asked for.
+QString picturesFolder() {
     const QString folder = qEnvironmentVariable("CORVANE_CANVAS_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        board::registerBoardQmlTypes();
+        qml_register_types_Corvane_Canvas();
+    }
+    return folder;
+}
+
+// The canvas in an engine, as in the app, so that the camera panel is the board widgets' own.
+FieldCanvas* loadedCanvas(corvane::testing::KitFixture& kit, QSize size) {
+    if (!kit.load("import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }",
+                  size)) {
+        ADD_FAILURE() << kit.error;
+        return nullptr;
+    }
+    return qobject_cast<FieldCanvas*>(kit.find("canvas"));
+}
+
+TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
+    const QString folder = picturesFolder();
     if (folder.isEmpty()) {
         GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
     }
-    QDir().mkpath(folder);
-    board::registerBoardQmlTypes();
-    qml_register_types_Corvane_Canvas();
     struct Size {
         const char* name;
         int width;
@@ -37,14 +56,9 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
     for (const Size size :
          {Size{"desktop", 1600, 900}, Size{"phone", 390, 844}, Size{"phone-landscape", 844, 390}}) {
         for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
-            // In an engine, as in the app, so that the camera panel is the board widgets' own.
             corvane::testing::KitFixture kit;
-            ASSERT_TRUE(kit.load(
-                "import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }",
-                QSize(size.width, size.height)))
-                << kit.error;
+            FieldCanvas* canvas = loadedCanvas(kit, QSize(size.width, size.height));
             QQuickWindow& window = kit.window();
-            auto* canvas = qobject_cast<FieldCanvas*>(kit.find("canvas"));
             ASSERT_NE(canvas, nullptr);
             FieldCanvasInputs in = testing::fullFootballBoard();
             in.brightness = brightness;
@@ -96,20 +110,14 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
 // net seen from behind the goal (the net drawn over it), and an opposition player dragged in from
 // the catalog.
 TEST(CanvasPictures, AFrameWithFadedPassesTheBallInTheNetAndACatalogDrop) {
-    const QString folder = qEnvironmentVariable("CORVANE_CANVAS_SHOTS");
+    const QString folder = picturesFolder();
     if (folder.isEmpty()) {
         GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
     }
-    QDir().mkpath(folder);
-    board::registerBoardQmlTypes();
-    qml_register_types_Corvane_Canvas();
     for (const QSize size : {QSize(1600, 900), QSize(390, 844)}) {
         for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
             corvane::testing::KitFixture kit;
-            ASSERT_TRUE(kit.load(
-                "import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }", size))
-                << kit.error;
-            auto* canvas = qobject_cast<FieldCanvas*>(kit.find("canvas"));
+            FieldCanvas* canvas = loadedCanvas(kit, size);
             ASSERT_NE(canvas, nullptr);
             FieldCanvasInputs in = testing::fullFootballBoard();
             in.brightness = brightness;
@@ -147,20 +155,13 @@ TEST(CanvasPictures, AFrameWithFadedPassesTheBallInTheNetAndACatalogDrop) {
 // A selected callout with its tail on a player and its size handles, beside a space zone, on a
 // photo-calibrated board at desktop size.
 TEST(CanvasPictures, ASelectedCalloutWithItsHandlesBesideAZone) {
-    const QString folder = qEnvironmentVariable("CORVANE_CANVAS_SHOTS");
+    const QString folder = picturesFolder();
     if (folder.isEmpty()) {
         GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
     }
-    QDir().mkpath(folder);
-    board::registerBoardQmlTypes();
-    qml_register_types_Corvane_Canvas();
     for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
         corvane::testing::KitFixture kit;
-        ASSERT_TRUE(
-            kit.load("import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }",
-                     QSize(1600, 900)))
-            << kit.error;
-        auto* canvas = qobject_cast<FieldCanvas*>(kit.find("canvas"));
+        FieldCanvas* canvas = loadedCanvas(kit, QSize(1600, 900));
         ASSERT_NE(canvas, nullptr);
         FieldCanvasInputs in = testing::fullFootballBoard();
         in.orbitCamera.reset();
