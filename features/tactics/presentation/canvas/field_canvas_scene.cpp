@@ -528,6 +528,53 @@ void FieldCanvas::buildScene() {
             addSprite(piece.depth(*_pitchCamera), Sprite{"equipment", pitchRect, {}, piece}, false, false);
         }
     }
+    // The goal nets of each end: their nearest depth, where they show and the box a sight line
+    // crosses, so that whoever stands behind a net is drawn behind it.
+    struct NetRecord {
+        int end = 0;
+        double depth = std::numeric_limits<double>::infinity();
+        std::optional<QRectF> rect;
+        mapping::GoalNetCage cage;
+    };
+    std::vector<NetRecord> nets;
+    if (_pitchCamera && in.orbitCamera && board::framedNetKindOf(in.fieldViewSportId)) {
+        const double netLengthM = sports::SportRegistry::require(in.fieldViewSportId).pitch().lengthM;
+        for (const int end : {0, 1}) {
+            const std::vector<geometry::PitchPoint> samples =
+                board::goalNetDepthSamples(in.fieldViewSportId, end);
+            if (samples.empty()) {
+                continue;
+            }
+            NetRecord net{end, std::numeric_limits<double>::infinity(), std::nullopt,
+                          mapping::GoalNetCage::fromFrame(samples, netLengthM)};
+            std::vector<Point2> screens;
+            for (const geometry::PitchPoint& sample : samples) {
+                const Point2 canonical{sample.x / pitch.widthM, sample.y / pitch.lengthM};
+                net.depth = std::min(net.depth, _projection->distanceToViewer(canonical, sample.z)
+                                                    .value_or(std::numeric_limits<double>::infinity()));
+                if (const auto screen = _anchors->elevatedToScreen(canonical, sample.z)) {
+                    screens.push_back(*screen);
+                }
+            }
+            if (!screens.empty()) {
+                net.rect = boundsOf(screens, 0.0);
+            }
+            nets.push_back(std::move(net));
+        }
+    }
+    // A marker farther than a net that overlaps it on screen stands in front of the net unless the
+    // line of sight to it passes through the net.
+    const auto inFrontOfNets = [&](double depth, const QRectF& onScreen, const geometry::Vec3& seen) {
+        for (const NetRecord& net : nets) {
+            if (!(depth > net.depth) || !net.rect || !onScreen.intersects(*net.rect)) {
+                continue;
+            }
+            if (!net.cage.covers(_pitchCamera->eye(), seen)) {
+                depth = net.depth - 0.001;
+            }
+        }
+        return depth;
+    };
     const board::MarkerColors colors = markerColorsFor(in.brightness);
     // The first drawn ball: where goal parts are painted again over it.
     struct BallCircle {
@@ -576,8 +623,18 @@ void FieldCanvas::buildScene() {
                                                    placement.rotationDegrees * M_PI / 180.0, colors.accent);
             const double side = std::max(painter.diameter(), 44.0);
             const QRectF box(marker.grab->x - side / 2.0, marker.grab->y - side / 2.0, side, side);
+            const double circleRadius = painter.diameter() / 2.0 + 2.0;
             if (!ballCircle) {
-                ballCircle = BallCircle{marker.canonical, qt(*marker.grab), painter.diameter() / 2.0 + 2.0};
+                ballCircle = BallCircle{marker.canonical, qt(*marker.grab), circleRadius};
+            }
+            if (!isDragged(placement.id)) {
+                const double ballRadiusM = sports::SportRegistry::require(in.sportId).ball().radiusM();
+                depth = std::min(
+                    depth, inFrontOfNets(marker.depth,
+                                         QRectF(qt(*marker.grab) - QPointF(circleRadius, circleRadius),
+                                                QSizeF(2 * circleRadius, 2 * circleRadius)),
+                                         {marker.canonical.x * pitch.widthM,
+                                          marker.canonical.y * pitch.lengthM, in.ballHeightM + ballRadiusM}));
             }
             addSprite(depth,
                       Sprite{placement.id, box,
@@ -594,6 +651,11 @@ void FieldCanvas::buildScene() {
         }
         if (!marker.box) {
             continue;
+        }
+        if (!isDragged(placement.id)) {
+            depth =
+                inFrontOfNets(depth, qt(*marker.box),
+                              {marker.canonical.x * pitch.widthM, marker.canonical.y * pitch.lengthM, 0.9});
         }
         board::PlayerMarkerLook look;
         look.name = marker.displayName;
@@ -745,6 +807,32 @@ void FieldCanvas::buildScene() {
                                     render)},
                 true, false);
         }
+    }
+    for (const NetRecord& net : nets) {
+        if (!net.rect) {
+            continue;
+        }
+        // With the camera still the net is kept as a picture of its own box.
+        const board::PitchPainter netPainter(*_pitchCamera, in.fieldViewSportId,
+                                             {.paintRoofOnly = true, .netEnd = net.end});
+        const auto paintNet = [netPainter, pitchRect](QPainter& p) {
+            p.save();
+            p.translate(pitchRect.topLeft());
+            netPainter.paint(p, pitchRect.size());
+            p.restore();
+        };
+        const QRect box = net.rect->adjusted(-4, -4, 4, 4).toAlignedRect() & pitchRect.toAlignedRect();
+        std::function<void(QPainter&)> paint = paintNet;
+        if (steady && !box.isEmpty()) {
+            std::string key = "net|";
+            key.append(std::to_string(net.end)).append("|").append(cameraStamp);
+            paint = [picture = _sprites.get(key, box, paintNet), at = box.topLeft()](QPainter& p) {
+                p.drawImage(at, picture);
+            };
+        }
+        addSprite(net.depth,
+                  Sprite{"pitch-net-layer-" + std::to_string(net.end), pitchRect, std::move(paint)}, false,
+                  false);
     }
     const std::vector<std::size_t> ordered = paintFarToNear(sprites);
     std::vector<board::PitchEquipmentPiece> run;

@@ -200,6 +200,36 @@ TEST(FieldCanvasLooks, ADraggedCatalogItemShowsAsTheItemItselfWhereItWouldLand) 
     }
 }
 
+TEST(FieldCanvasLooks, APlayerInTheNetIsDrawnBehindItOnlyWhenSeenThroughIt) {
+    struct Case {
+        const char* name;
+        double azimuthDeg;
+        bool behindTheNet;
+    };
+    const std::vector<Case> cases{
+        {"seen from behind the goal, through its back", -90.0, true},
+        {"seen from the pitch, through the open mouth", 90.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CanvasHost host;
+        FieldCanvasInputs in = host.board();
+        in.orbitCamera = geometry::OrbitCameraState{c.azimuthDeg, 30.0, 30.0, 34.0, 4.0, 40.0};
+        in.placements = {testing::placementRow("keeper", 0.5, -0.01)};
+        host.canvas->setInputs(in);
+        const auto keys = host.canvas->sceneKeys();
+        const auto keeper = std::find(keys.begin(), keys.end(), "keeper");
+        const auto net = std::find(keys.begin(), keys.end(), "pitch-net-layer-0");
+        ASSERT_NE(keeper, keys.end());
+        ASSERT_NE(net, keys.end());
+        EXPECT_EQ(keeper < net, c.behindTheNet);
+    }
+    // Nets are drawn in the depth order only under a 3-D camera of a sport with framed nets.
+    CanvasHost host;
+    host.canvas->setInputs(host.board("basketball"));
+    EXPECT_EQ(host.canvas->sceneEntry("pitch-net-layer-0"), nullptr);
+}
+
 TEST(FieldCanvasLooks, TheNetAndTheFrameArePaintedAgainOverABallInTheGoal) {
     enum class View { behind, front, photo };
     struct Case {
