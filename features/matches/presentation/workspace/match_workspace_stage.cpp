@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <map>
 #include <unordered_map>
 
 #include "core/coroutines/future_task.h"
@@ -128,6 +129,16 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
         if (b.mode == MatchBoardMode::frame) {
             c.arrows = MatchBoardContent::visibleArrows(_playback->visibleArrows(), b.layers);
             c.notes = notes;
+            // The fade of each arrow at this instant, read now: the inputs outlive no build.
+            std::map<std::string, double, std::less<>> fades;
+            for (const db::TacticAction& arrow : c.arrows) {
+                fades.emplace(arrow.id, _playback->arrowOpacity(arrow.id));
+            }
+            c.arrowOpacity = [fades =
+                                  std::move(fades)](const db::TacticAction& arrow) -> std::optional<double> {
+                const auto fade = fades.find(arrow.id);
+                return fade != fades.end() ? std::optional(fade->second) : std::nullopt;
+            };
         } else {
             c.playing = true;
         }
@@ -144,6 +155,8 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
     c.placementAliases = MatchBoardContent::placementAliases(b.slots);
     c.ballHeightM = _playback->ballHeightM();
     c.ballCarrierPlacementId = _playback->ballCarrierPlacementId();
+    c.basketballNetMotions = _playback->basketballNetMotions();
+    c.draftLineStyle = tactics::LineStyle::base();
     c.appearance = b.appearance;
     c.layers = b.layers;
     if (_capturing) {

@@ -15,6 +15,12 @@ QImage CanvasSpriteCache::get(const std::string& key, const QRect& box,
         _used.emplace(key, kept);
         return kept;
     }
+    QImage sprite = paintOnce(box, paint);
+    _used.emplace(key, sprite);
+    return sprite;
+}
+
+QImage CanvasSpriteCache::paintOnce(const QRect& box, const std::function<void(QPainter&)>& paint) {
     QImage sprite(box.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     {
@@ -23,7 +29,6 @@ QImage CanvasSpriteCache::get(const std::string& key, const QRect& box,
         painter.translate(-box.topLeft());
         paint(painter);
     }
-    _used.emplace(key, sprite);
     return sprite;
 }
 

@@ -20,6 +20,8 @@ public:
     /// The picture of `box` (board pixels) under `key`, painted by `paint` in board coordinates when
     /// the key is new.
     QImage get(const std::string& key, const QRect& box, const std::function<void(QPainter&)>& paint);
+    /// A picture of `box` painted by `paint` in board coordinates, kept nowhere.
+    static QImage paintOnce(const QRect& box, const std::function<void(QPainter&)>& paint);
     /// Ends a build: what it did not ask for goes.
     void endBuild();
     void clear();

@@ -322,6 +322,9 @@ void FieldCanvas::pointerDown(const PointerEvent& event) {
         flush();
     };
 
+    if (_inputs.tool != FieldTool::eraser && !_blockedDraft && grabNoteHandle(local)) {
+        return done();
+    }
     if (_inputs.selectPlayersMode) {
         if (const auto hit = hitPlacementAt(local)) {
             _pressedPlacement = _inputs.placements[*hit];
@@ -465,6 +468,12 @@ void FieldCanvas::pointerMove(const PointerEvent& event) {
         eraseAt(local);
         return flush();
     }
+    if (_noteEdit) {
+        if (event.buttonDown) {
+            moveNoteEdit(local);
+        }
+        return flush();
+    }
     if (_anchorDrag) {
         moveAnchorDrag(local);
         return flush();
@@ -472,31 +481,9 @@ void FieldCanvas::pointerMove(const PointerEvent& event) {
     if (_handleDrag) {
         auto canonical = canonicalFromLocal(local);
         if (canonical && _handleDrag->handle == ArrowHandle::start) {
-            const std::vector<PlayerStand> stands = _anchors->startStands();
-            FootSearch search;
-            search.maxDistance = 0.05;
-            if (const auto hit = ArrowAction::footAt(*canonical, stands, search)) {
-                _draftSnap = hit;
-                canonical = hit->point;
-            } else {
-                _draftSnap.reset();
-            }
+            canonical = snapArrowStart(*canonical, _handleDrag->arrow);
         } else if (canonical && _handleDrag->handle == ArrowHandle::end) {
-            const std::string owner = _handleDrag->arrow.startPlacementId.value_or("");
-            const std::vector<PlayerStand> stands = endStands(owner);
-            const LineKind kind = lineKindFromStored(_handleDrag->arrow.kind);
-            DestinationRules rules;
-            rules.runOnly = runOnly(owner) || !isBallFlightKind(kind);
-            rules.scoreTargets = scoreTargetsFor(owner, std::nullopt, kind);
-            const ArrowDestination destination =
-                ArrowAction::destination(allowGoalNet(owner, std::nullopt, kind), owner, stands, *canonical,
-                                         isBallFlightKind(kind), rules);
-            _draftSnap = destination.hit;
-            if (destination.hit) {
-                canonical = destination.hit->point;
-            } else if (destination.point) {
-                canonical = *destination.point;
-            }
+            canonical = snapHandleEnd(*canonical, local, _handleDrag->arrow);
         }
         dragHandleTo(canonical, local);
         if (canonical) {
@@ -718,7 +705,10 @@ void FieldCanvas::pointerUp(const PointerEvent& event) {
     cancelLongPress();
     restoreControlsSoon();
     const std::optional<Point2> press = _pressPosition;
-    if (_inputs.tool == FieldTool::eraser) {
+    if (_noteEdit) {
+        _pressPosition.reset();
+        commitNoteEdit(local);
+    } else if (_inputs.tool == FieldTool::eraser) {
         _pressPosition.reset();
         _erasing = false;
     } else if (_anchorDrag) {
@@ -802,6 +792,10 @@ void FieldCanvas::pointerCancel() {
     _pressPosition.reset();
     cancelLongPress();
     restoreControlsSoon();
+    if (_noteEdit) {
+        // A cancelled handle drag still hands over what it changed.
+        commitNoteEdit(std::nullopt);
+    }
     _marqueeStart.reset();
     _marqueeEnd.reset();
     _selectionPress = false;

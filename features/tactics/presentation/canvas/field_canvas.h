@@ -54,6 +54,10 @@ struct CanvasSceneEntry {
 /// The handles of a selected arrow, in grip order.
 enum class ArrowHandle { start, bend, end, vertex, midHeight, endHeight };
 
+/// What a handle of the selected note edits: a callout's tail, a card's width or height, a crest's
+/// size, or a zone's extent (a space's radii and turn, a blocked lane's cover).
+enum class NoteHandle { tail, cardWidth, cardHeight, crestSize, zoneExtent };
+
 /// The interactive board: the pitch (in its own cached picture), zones, shadows, the depth-ordered
 /// players, ball, equipment and arrows, notes, handles, badges, the marquee and the camera layers.
 /// It turns one pointer at a time into the host's callbacks and writes nothing itself; the host
@@ -158,6 +162,8 @@ public:
         std::vector<geometry::Point2> lifted;
         std::vector<geometry::Point2> ground;
         LineStyle style;
+        /// The host's fade of the arrow, 0 to 1.
+        double opacity = 1.0;
     };
     struct NoteView {
         db::TacticNote note;
@@ -177,6 +183,16 @@ private:
         db::TacticNote note;
         geometry::Point2 grabOffset;
         geometry::Point2 point;
+    };
+    /// A handle drag of the selected note: the changed copy shown in place of the stored note.
+    struct NoteEdit {
+        db::TacticNote draft;
+        NoteHandle handle = NoteHandle::tail;
+    };
+    struct NoteHandleSeat {
+        std::string key;
+        NoteHandle handle;
+        geometry::Point2 screen;
     };
     struct HandleDrag {
         db::TacticAction arrow;
@@ -232,6 +248,12 @@ private:
     void beginHandleDrag(db::TacticAction arrow, ArrowHandle handle, geometry::Point2 grab,
                          std::optional<std::size_t> vertexIndex);
     void dragHandleTo(std::optional<geometry::Point2> canonical, geometry::Point2 pointer);
+    // Where a dragged start or end handle lands for the pointer; both set `_draftSnap`.
+    geometry::Point2 snapArrowStart(geometry::Point2 canonical, const db::TacticAction& arrow);
+    geometry::Point2 snapHandleEnd(geometry::Point2 canonical, geometry::Point2 pointer,
+                                   const db::TacticAction& arrow);
+    std::vector<PlayerStand> eligibleStartStands(const db::TacticAction& arrow) const;
+    std::optional<ScreenBox> jerseyOf(std::string_view placementId) const;
     void beginAnchorPress(ArrowSlot slot, geometry::Point2 local, PlayerFoot foot);
     void moveAnchorDrag(geometry::Point2 local);
     void commitAnchorDrag();
@@ -247,6 +269,14 @@ private:
     void reportMove(const std::string& id, TacticGestureKind kind, geometry::Point2 point);
     void reportCursor(std::optional<geometry::Point2> local);
     void clearDraft();
+    // Note handles.
+    std::vector<NoteHandleSeat> noteHandleSeats() const;
+    bool grabNoteHandle(geometry::Point2 local);
+    void moveNoteEdit(geometry::Point2 local);
+    void commitNoteEdit(std::optional<geometry::Point2> local);
+    const NoteView* noteViewOf(std::string_view id) const;
+    QRectF noteCardBox(const NoteView& view) const;
+    std::optional<geometry::Point2> calloutTip(const NoteView& view) const;
     void updateDropPreview(const QString& role, QPointF local);
     void acceptDrop(const QString& role, QPointF local);
     std::optional<geometry::Point2> dropPointFor(const std::string& role, QPointF local) const;
@@ -268,8 +298,9 @@ private:
     QRectF cameraControlsBox() const;
     void startGlides();
     QPointF glideOffset(std::string_view placementId) const;
-    QImage markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors, QSizeF box,
-                        bool opposition);
+    using MarkerPainterPtr = std::shared_ptr<const board::PlayerMarkerPainter>;
+    MarkerPainterPtr markerPainter(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
+                                   QSizeF box, bool opposition);
 
     // Reads of the current build.
     std::optional<geometry::Point2> canonicalFromLocal(geometry::Point2 local) const;
@@ -303,6 +334,9 @@ private:
                       std::optional<LineKind> current) const;
     bool runOnly(std::string_view id) const { return _inputs.runOnlyPlacementIds.contains(std::string(id)); }
     ArrowDestination anchorDestination(const AnchorDrag& drag) const;
+    /// The host's draft style in the kind the drawing would get now, in its owner's colour.
+    LineStyle draftLineStyle() const;
+    LineStyle teamStyle(const LineStyle& style, std::optional<std::string_view> placementId) const;
 
     FieldCanvasInputs _inputs;
     std::function<qint64()> _nowMs;
@@ -329,11 +363,12 @@ private:
     QTimer _glideTimer;
     /// Peers' rings and cursors; cursors glide on the same timer as the markers.
     FieldLiveOverlayLayer _liveLayer;
-    // Player markers painted once per look and size; a build that moves one player repaints one.
-    std::map<std::string, QImage, std::less<>> _markerSprites;
+    // One marker painter per look and size, each keeping its own picture: a build that moves one
+    // player repaints one.
+    std::map<std::string, MarkerPainterPtr, std::less<>> _markerPainters;
     CanvasSpriteCache _sprites;
     std::string _sceneCameraStamp;
-    std::string _markerSpritesLook;
+    std::string _markerPaintersLook;
     // The roster's photos and the teams' crests; a download that comes in rebuilds the board.
     board::BoardPictures _pictures{[this] {
         markDirty();
@@ -351,6 +386,7 @@ private:
     std::optional<geometry::Point2> _marqueeEnd;
     bool _selectionPress = false;
     std::optional<NoteDrag> _noteDrag;
+    std::optional<NoteEdit> _noteEdit;
     std::optional<HandleDrag> _handleDrag;
     std::optional<ShaftPress> _shaftPress;
     std::optional<AnchorDrag> _anchorDrag;

@@ -2,8 +2,11 @@
 // selected arrow. The rules are the domain's; this file only feeds them the board's state.
 #include <algorithm>
 
+#include "core/sports/anchors.h"
+#include "core/sports/sport_registry.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
+#include "features/tactics/domain/arrows/team_arrow_style.h"
 #include "features/tactics/domain/canvas/arrow_tool_rules.h"
 #include "features/tactics/domain/canvas/board_hit_tests.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
@@ -152,6 +155,83 @@ void FieldCanvas::dragHandleTo(std::optional<Point2> canonical, Point2 pointer) 
     }
 }
 
+std::vector<PlayerStand> FieldCanvas::eligibleStartStands(const db::TacticAction& arrow) const {
+    const LineKind kind = lineKindFromStored(arrow.kind);
+    const std::set<std::string> occupied =
+        ArrowAction::occupiedOwners(_inputs.arrows, std::nullopt, arrow.id, kind);
+    std::vector<PlayerStand> stands;
+    for (const PlayerStand& stand : _anchors->startStands()) {
+        if (occupied.contains(stand.id) || stand.id == arrow.endPlacementId ||
+            (fillsBall(kind) && runOnly(stand.id))) {
+            continue;
+        }
+        stands.push_back(stand);
+    }
+    return stands;
+}
+
+std::optional<ScreenBox> FieldCanvas::jerseyOf(std::string_view placementId) const {
+    const MarkerView* marker = markerOf(placementId);
+    return marker != nullptr ? marker->box : std::nullopt;
+}
+
+Point2 FieldCanvas::snapArrowStart(Point2 canonical, const db::TacticAction& arrow) {
+    const std::vector<PlayerStand> stands = eligibleStartStands(arrow);
+    std::optional<FootHit> hit;
+    if (const auto screen = _anchors->screenOf(canonical)) {
+        hit = _anchors->screenAnchorHit(*screen, stands, std::nullopt, false,
+                                        [this](std::string_view id) { return jerseyOf(id); });
+    }
+    if (!hit) {
+        // Off the strong screen snap, the foot reach decides in metres.
+        const sports::SportProfile& sport = sports::SportRegistry::require(_inputs.sportId);
+        FootSearch search;
+        search.metric = geometry::CanonicalMetric::of(sport.pitch());
+        search.maxMetres = sports::AnchorSpec::of(_inputs.sportId, sport.pitch()).snapM;
+        hit = ArrowAction::footAt(canonical, stands, search);
+    }
+    _draftSnap = hit;
+    return hit ? hit->point : canonical;
+}
+
+Point2 FieldCanvas::snapHandleEnd(Point2 canonical, Point2 pointer, const db::TacticAction& arrow) {
+    const LineKind kind = lineKindFromStored(arrow.kind);
+    const bool flight = isBallFlightKind(kind);
+    const std::string owner = arrow.startPlacementId.value_or("");
+    const std::vector<PlayerStand> stands = endStands(owner);
+    if (flight) {
+        if (const auto score = DestinationProximity::nearest(pointer, _anchors->scoreSeats());
+            score && score->strong && score->scorePoint) {
+            _draftSnap.reset();
+            return *score->scorePoint;
+        }
+        if (const auto screen = _anchors->screenOf(canonical)) {
+            if (const auto hit = _anchors->screenAnchorHit(
+                    *screen, stands, owner, true, [this](std::string_view id) { return jerseyOf(id); })) {
+                _draftSnap = hit;
+                return hit->point;
+            }
+        }
+    }
+    // With the pitch's metric every radius is in metres: the foot reach for an end already at a
+    // player, the foot capture for a free one and about the owner.
+    const sports::SportProfile& sport = sports::SportRegistry::require(_inputs.sportId);
+    const sports::AnchorSpec anchors = sports::AnchorSpec::of(_inputs.sportId, sport.pitch());
+    DestinationRules rules;
+    rules.metric = geometry::CanonicalMetric::of(sport.pitch());
+    rules.ownerInvalidMetres = anchors.freeSnapM;
+    rules.runOnly = runOnly(owner) || !flight;
+    rules.scoreTargets = scoreTargetsFor(owner, std::nullopt, kind);
+    rules.snapMetres = arrow.endPlacementId ? anchors.snapM : anchors.freeSnapM;
+    const ArrowDestination destination = ArrowAction::destination(allowGoalNet(owner, std::nullopt, kind),
+                                                                  owner, stands, canonical, flight, rules);
+    _draftSnap = destination.hit;
+    if (destination.hit) {
+        return destination.hit->point;
+    }
+    return destination.point.value_or(canonical);
+}
+
 void FieldCanvas::commitHandle() {
     if (_commitPending || !_handleDrag) {
         return;
@@ -199,7 +279,7 @@ void FieldCanvas::commitHandle() {
     } else if (drag.handle == ArrowHandle::start) {
         FootSearch search;
         search.maxDistance = 0.05;
-        const auto hit = ArrowAction::footAt(path.first(), _anchors->startStands(), search);
+        const auto hit = ArrowAction::footAt(path.first(), eligibleStartStands(drag.arrow), search);
         if (!ArrowAction::isValidStartDrop(drag.arrow.id, _inputs.arrows, drag.arrow.endPlacementId, hit)) {
             return clear();
         }
@@ -331,6 +411,50 @@ ArrowDestination FieldCanvas::anchorDestination(const AnchorDrag& drag) const {
     return ArrowAction::destination(allowGoalNet(drag.placementId, drag.slot, std::nullopt), drag.placementId,
                                     endStands(drag.placementId), drag.path->last(),
                                     drag.slot == ArrowSlot::ballAction, rules);
+}
+
+LineStyle FieldCanvas::draftLineStyle() const {
+    const LineStyle base = _inputs.draftLineStyle;
+    if (_anchorDrag) {
+        const AnchorDrag& drag = *_anchorDrag;
+        std::vector<db::TacticAction> others;
+        for (const db::TacticAction& arrow : _inputs.arrows) {
+            if (arrow.startPlacementId == drag.placementId && (!drag.arrow || arrow.id != drag.arrow->id)) {
+                others.push_back(arrow);
+            }
+        }
+        const bool toPlayer = drag.candidate && drag.candidate->strong && drag.candidate->placementId;
+        const std::optional<LineKind> current =
+            drag.arrow ? std::optional<LineKind>(lineKindFromStored(drag.arrow->kind)) : std::nullopt;
+        const LineKind kind =
+            ArrowAction::defaultKind(toPlayer, runOnly(drag.placementId),
+                                     {.current = current, .ownerArrows = others, .slot = drag.slot});
+        return teamStyle(base.asKind(kind), drag.placementId);
+    }
+    std::vector<db::TacticAction> ownerless;
+    for (const db::TacticAction& arrow : _inputs.arrows) {
+        if (!arrow.startPlacementId) {
+            ownerless.push_back(arrow);
+        }
+    }
+    const LineKind kind = ArrowAction::defaultKind(_draftSnap.has_value(), false, {.ownerArrows = ownerless});
+    return teamStyle(base.asKind(kind), std::nullopt);
+}
+
+LineStyle FieldCanvas::teamStyle(const LineStyle& style, std::optional<std::string_view> placementId) const {
+    const db::TacticPlacement* owner = placementId ? placementById(*placementId) : nullptr;
+    if (owner == nullptr || !_inputs.opponentKit) {
+        return style;
+    }
+    std::optional<std::string_view> position;
+    for (const db::Player& player : _inputs.players) {
+        if (owner->playerId && player.id == *owner->playerId) {
+            position = player.primaryPositionCode;
+        }
+    }
+    return resolveTeamArrowStyleForOwner(
+        style, *_inputs.opponentKit, owner, _inputs.sportId,
+        {.positionCode = position, .oppositionGoalkeeperLook = _inputs.opponentGoalkeeperKit});
 }
 
 void FieldCanvas::commitAnchorDrag() {

@@ -19,13 +19,16 @@
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
 #include "core/mapping/field_mapping.h"
+#include "core/surfaces/basketball_net_motion.h"
 #include "core/sync_codec/board_layer_visibility.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/line_kind.h"
+#include "features/tactics/domain/arrows/line_style.h"
 #include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/tactics/domain/canvas/field_live_overlay.h"
 #include "features/tactics/domain/collaboration/live_session_state.h"
+#include "features/tactics/domain/notes/board_note_style.h"
 #include "features/teams/domain/kit_look.h"
 #include "shared/models/marker_appearance.h"
 #include "shared/theme/app_theme.h"
@@ -81,7 +84,13 @@ struct FieldCanvasInputs {
     bool posed = false;
     double ballHeightM = 0.0;
     std::optional<std::string> ballCarrierPlacementId{};
+    /// The swinging nets of the basketball hoops at the shown instant, by goal end.
+    std::map<int, surfaces::BasketballNetMotion> basketballNetMotions{};
     bool playing = false;
+    /// Per-arrow opacity; no function, no value or a value of 1 or more draws the arrow plainly.
+    std::function<std::optional<double>(const db::TacticAction&)> arrowOpacity{};
+    /// The style a drawn arrow starts from; it takes the kind the drawing gets and its owner's colour.
+    LineStyle draftLineStyle = LineStyle::base();
     std::optional<std::string> frameId{};
     bool stillBoard = false;
     bool presentation = false;
@@ -117,6 +126,8 @@ struct FieldCanvasInputs {
                                 const std::optional<FootHit>& lockEnd)>
         onMoveArrow{};
     std::function<QFuture<void>(const db::TacticNote&, geometry::Point2)> onNoteMoved{};
+    /// A handle of the selected note changed its size, extent or tail: the note and its new style.
+    std::function<QFuture<void>(const db::TacticNote&, const BoardNoteStyle&)> onNoteStyleChanged{};
     /// The arrow and the pointer's global position.
     std::function<void(const db::TacticAction&, geometry::Point2)> onArrowMenu{};
     std::function<void()> onTapEmpty{};

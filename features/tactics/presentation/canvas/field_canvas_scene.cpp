@@ -1,6 +1,7 @@
 // The build of the board canvas: the layout of one build (pitch rectangle, projection, markers,
 // arrows, notes) and the scene list in the order of the layer stack.
 #include <QEasingCurve>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlComponent>
@@ -9,8 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "core/json/json.h"
+#include "core/mapping/canonical_placement.h"
+#include "core/mapping/goal_net_cage.h"
 #include "core/mapping/pitch_scale.h"
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
@@ -39,7 +43,9 @@
 #include "shared/widgets/board/ground_shadow_painter.h"
 #include "shared/widgets/board/note_marker_painter.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
+#include "shared/widgets/board/pitch_painter.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
+#include "shared/widgets/board/plan/pitch_goals.h"
 #include "shared/widgets/board/player_marker_painter.h"
 
 namespace corvane::tactics {
@@ -73,6 +79,26 @@ QRectF boundsOf(const std::vector<Point2>& points, double grow) {
     return QRectF(left, top, right - left, bottom - top).adjusted(-grow, -grow, grow, grow);
 }
 
+// The point of the rectangle's edge nearest to p: for a point inside, on the nearest edge (ties
+// left, right, top, bottom); outside, p clamped into the rectangle.
+QPointF closestPointOnRectEdge(const QRectF& rect, QPointF p) {
+    if (rect.contains(p)) {
+        const double left = std::abs(p.x() - rect.left());
+        const double right = std::abs(rect.right() - p.x());
+        const double top = std::abs(p.y() - rect.top());
+        const double bottom = std::abs(rect.bottom() - p.y());
+        const double nearest = std::min({left, right, top, bottom});
+        if (nearest == left) {
+            return {rect.left(), p.y()};
+        }
+        if (nearest == right) {
+            return {rect.right(), p.y()};
+        }
+        return nearest == top ? QPointF(p.x(), rect.top()) : QPointF(p.x(), rect.bottom());
+    }
+    return {std::clamp(p.x(), rect.left(), rect.right()), std::clamp(p.y(), rect.top(), rect.bottom())};
+}
+
 board::MarkerColors markerColorsFor(Brightness brightness) {
     board::MarkerColors colors;
     colors.accent = QColor::fromRgba(brightness == Brightness::dark ? 0xFFFFB547 : 0xFFD97706);
@@ -83,6 +109,8 @@ board::MarkerColors markerColorsFor(Brightness brightness) {
 struct ArrowShadow {
     QPainterPath path;
     double width = 0.0;
+    /// The arrow's fade: the shadow fades with it.
+    double opacity = 1.0;
 };
 
 constexpr double kShadowSigma = 2.2;
@@ -98,10 +126,17 @@ void paintArrowShadows(QPainter& painter, const std::vector<ArrowShadow>& shadow
         bounds |=
             shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
     }
+    // Shadows of one width and fade are stroked as one path: one fill, and no darker patch where two
+    // shadows cross.
+    std::map<std::pair<double, double>, QPainterPath> groups;
+    for (const ArrowShadow& shadow : shadows) {
+        groups[{shadow.width, shadow.opacity}].addPath(shadow.path);
+    }
     paintBlurredShadow(painter, bounds, kShadowSigma, [&](QPainter& layer) {
-        for (const ArrowShadow& shadow : shadows) {
-            QPen pen(QColor::fromRgba(0x59000000), shadow.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            layer.strokePath(shadow.path, pen);
+        for (const auto& [look, path] : groups) {
+            QColor ink = QColor::fromRgba(0x59000000);
+            ink.setAlphaF(ink.alphaF() * look.second);
+            layer.strokePath(path, QPen(ink, look.first, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
     });
 }
@@ -174,12 +209,19 @@ void FieldCanvas::rebuild() {
                 view.path = *_anchorDrag->path;
                 view.lift = permittedLift(view.style.kind,
                                           ArrowToolRules::liftForPath(view.path, view.lift, in.sportId));
+                // Re-aimed, it shows the kind it would take; its colour stays its own.
+                view.style = view.style.asKind(draftLineStyle().kind);
             }
             view.arrow.startX = view.path.first().x;
             view.arrow.startY = view.path.first().y;
             view.arrow.endX = view.path.last().x;
             view.arrow.endY = view.path.last().y;
             view.arrow.pathPoints = view.path.encode();
+            if (in.arrowOpacity) {
+                if (const std::optional<double> opacity = in.arrowOpacity(arrow)) {
+                    view.opacity = std::clamp(*opacity, 0.0, 1.0);
+                }
+            }
             view.elevated = sampleElevated(view.path, view.lift);
             ArrowScreens screens = _anchors->arrowScreens(view.arrow, view.elevated);
             view.lifted = std::move(screens.lifted);
@@ -252,10 +294,13 @@ void FieldCanvas::rebuild() {
     _noteViews.clear();
     if (!in.playing) {
         const double shorter = std::min(_pitchBox.width, _pitchBox.height);
-        for (const db::TacticNote& note : in.notes) {
-            if (_erasedNoteIds.contains(note.id)) {
+        for (const db::TacticNote& stored : in.notes) {
+            if (_erasedNoteIds.contains(stored.id)) {
                 continue;
             }
+            // A note under a handle drag shows its changed copy.
+            const db::TacticNote& note =
+                _noteEdit && _noteEdit->draft.id == stored.id ? _noteEdit->draft : stored;
             const BoardNoteStyle style = BoardNoteStyle::fromStored(note);
             const bool crest = style.kind == BoardNoteKind::crest;
             if (crest ? !in.layers.showObjects : !in.layers.showNotes) {
@@ -336,29 +381,70 @@ void FieldCanvas::buildScene() {
         p.restore();
     });
 
-    // 3. Zones.
-    std::vector<std::pair<std::vector<QPointF>, QColor>> zones;
+    // 3. Zones, each with its label at its middle; a selected or peer-held one outlined more boldly.
+    struct ZonePaint {
+        std::vector<QPointF> outline;
+        QColor paper;
+        QString label;
+        QColor ink;
+        bool bold = false;
+        std::optional<QColor> peer;
+    };
+    std::vector<ZonePaint> zones;
     for (const NoteView& view : _noteViews) {
         if (view.style.kind != BoardNoteKind::space && view.style.kind != BoardNoteKind::blocked) {
             continue;
         }
         const Point2 centre{view.note.canonicalX, view.note.canonicalY};
-        std::vector<QPointF> outline;
+        ZonePaint zone;
         for (const Point2& point :
              BoardNoteZone::outline(view.style, centre, noteStand(view.style.sourcePlacementId),
                                     noteStand(view.style.targetPlacementId))) {
-            outline.push_back(qt(_anchors->screenOf(point).value_or(_anchors->pitchCentre())));
+            zone.outline.push_back(qt(_anchors->screenOf(point).value_or(_anchors->pitchCentre())));
         }
-        zones.emplace_back(std::move(outline), QColor::fromRgba(view.style.paperColor));
+        zone.paper = QColor::fromRgba(view.style.paperColor);
+        zone.label = QString::fromStdString(view.style.body).trimmed();
+        zone.ink = QColor::fromRgba(view.style.inkColor);
+        const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id);
+        if (ring != nullptr) {
+            zone.peer = QColor::fromRgba(theme.semantic.peerColor(ring->colorSlot));
+        }
+        zone.bold = in.selectedNoteId == view.note.id || ring != nullptr;
+        zones.push_back(std::move(zone));
     }
     if (!zones.empty()) {
         add("instruction-zones", full, 3, [zones](QPainter& p) {
-            for (const auto& [outline, paper] : zones) {
-                QColor fill = paper;
+            for (const ZonePaint& zone : zones) {
+                if (zone.outline.size() < 3) {
+                    continue;
+                }
+                QColor fill = zone.paper;
                 fill.setAlphaF(0.35);
-                p.setPen(QPen(paper, 1.4));
+                QColor edge = zone.paper;
+                edge.setAlphaF(0.9);
+                p.setPen(QPen(zone.peer.value_or(zone.bold ? QColor::fromRgba(0xFFF8FAFC) : edge),
+                              zone.bold ? 2.4 : 1.4));
                 p.setBrush(fill);
-                p.drawPolygon(outline.data(), static_cast<int>(outline.size()));
+                p.drawPolygon(zone.outline.data(), static_cast<int>(zone.outline.size()));
+                if (zone.label.isEmpty()) {
+                    continue;
+                }
+                QPointF middle;
+                for (const QPointF& point : zone.outline) {
+                    middle += point;
+                }
+                middle /= static_cast<double>(zone.outline.size());
+                QFont font;
+                font.setPixelSize(12);
+                font.setWeight(QFont::Bold);
+                p.setFont(font);
+                const QRectF text = QFontMetricsF(font).boundingRect(zone.label);
+                const QRectF box(middle.x() - text.width() / 2.0, middle.y() - text.height() / 2.0,
+                                 text.width(), text.height());
+                p.setPen(QColor::fromRgba(0x99000000));
+                p.drawText(box.translated(0, 1), Qt::AlignCenter, zone.label);
+                p.setPen(zone.ink);
+                p.drawText(box, Qt::AlignCenter, zone.label);
             }
         });
     }
@@ -391,8 +477,11 @@ void FieldCanvas::buildScene() {
         if (view.ground.size() < 2 || !(view.style.width > 0)) {
             continue;
         }
+        if (!(view.opacity > 0.0)) {
+            continue;
+        }
         const ArrowShadow shadow{toQPainterPath(smoothPath(view.ground)),
-                                 (4.0 + view.style.width) * in.arrowScale};
+                                 (4.0 + view.style.width) * in.arrowScale, view.opacity};
         const QRectF stroke =
             shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
         const QRect box = stroke.adjusted(-10, -10, 10, 10).toAlignedRect();
@@ -403,7 +492,11 @@ void FieldCanvas::buildScene() {
             continue;
         }
         std::string key = "shadow|";
-        key.append(std::to_string(shadow.width)).append("|").append(pointsKey(view.ground));
+        key.append(std::to_string(shadow.width))
+            .append("|")
+            .append(std::to_string(shadow.opacity))
+            .append("|")
+            .append(pointsKey(view.ground));
         kept.emplace_back(box.topLeft(),
                           _sprites.get(key, box, [&](QPainter& p) { paintArrowShadows(p, {shadow}); }));
     }
@@ -429,12 +522,67 @@ void FieldCanvas::buildScene() {
         items.push_back(std::move(sprite));
     };
     if (_pitchCamera && in.orbitCamera) {
-        const board::PitchEquipmentList pieces = board::pitchEquipment(in.fieldViewSportId);
+        const board::PitchEquipmentList pieces =
+            board::pitchEquipment(in.fieldViewSportId, in.basketballNetMotions);
         for (const board::PitchEquipmentPiece& piece : *pieces) {
             addSprite(piece.depth(*_pitchCamera), Sprite{"equipment", pitchRect, {}, piece}, false, false);
         }
     }
+    // The goal nets of each end: their nearest depth, where they show and the box a sight line
+    // crosses, so that whoever stands behind a net is drawn behind it.
+    struct NetRecord {
+        int end = 0;
+        double depth = std::numeric_limits<double>::infinity();
+        std::optional<QRectF> rect;
+        mapping::GoalNetCage cage;
+    };
+    std::vector<NetRecord> nets;
+    if (_pitchCamera && in.orbitCamera && board::framedNetKindOf(in.fieldViewSportId)) {
+        const double netLengthM = sports::SportRegistry::require(in.fieldViewSportId).pitch().lengthM;
+        for (const int end : {0, 1}) {
+            const std::vector<geometry::PitchPoint> samples =
+                board::goalNetDepthSamples(in.fieldViewSportId, end);
+            if (samples.empty()) {
+                continue;
+            }
+            NetRecord net{end, std::numeric_limits<double>::infinity(), std::nullopt,
+                          mapping::GoalNetCage::fromFrame(samples, netLengthM)};
+            std::vector<Point2> screens;
+            for (const geometry::PitchPoint& sample : samples) {
+                const Point2 canonical{sample.x / pitch.widthM, sample.y / pitch.lengthM};
+                net.depth = std::min(net.depth, _projection->distanceToViewer(canonical, sample.z)
+                                                    .value_or(std::numeric_limits<double>::infinity()));
+                if (const auto screen = _anchors->elevatedToScreen(canonical, sample.z)) {
+                    screens.push_back(*screen);
+                }
+            }
+            if (!screens.empty()) {
+                net.rect = boundsOf(screens, 0.0);
+            }
+            nets.push_back(std::move(net));
+        }
+    }
+    // A marker farther than a net that overlaps it on screen stands in front of the net unless the
+    // line of sight to it passes through the net.
+    const auto inFrontOfNets = [&](double depth, const QRectF& onScreen, const geometry::Vec3& seen) {
+        for (const NetRecord& net : nets) {
+            if (!(depth > net.depth) || !net.rect || !onScreen.intersects(*net.rect)) {
+                continue;
+            }
+            if (!net.cage.covers(_pitchCamera->eye(), seen)) {
+                depth = net.depth - 0.001;
+            }
+        }
+        return depth;
+    };
     const board::MarkerColors colors = markerColorsFor(in.brightness);
+    // The first drawn ball: where goal parts are painted again over it.
+    struct BallCircle {
+        Point2 canonical;
+        QPointF centre;
+        double radius = 0.0;
+    };
+    std::optional<BallCircle> ballCircle;
     for (const MarkerView& marker : _markers) {
         if (!marker.drawn) {
             continue;
@@ -475,6 +623,19 @@ void FieldCanvas::buildScene() {
                                                    placement.rotationDegrees * M_PI / 180.0, colors.accent);
             const double side = std::max(painter.diameter(), 44.0);
             const QRectF box(marker.grab->x - side / 2.0, marker.grab->y - side / 2.0, side, side);
+            const double circleRadius = painter.diameter() / 2.0 + 2.0;
+            if (!ballCircle) {
+                ballCircle = BallCircle{marker.canonical, qt(*marker.grab), circleRadius};
+            }
+            if (!isDragged(placement.id)) {
+                const double ballRadiusM = sports::SportRegistry::require(in.sportId).ball().radiusM();
+                depth = std::min(
+                    depth, inFrontOfNets(marker.depth,
+                                         QRectF(qt(*marker.grab) - QPointF(circleRadius, circleRadius),
+                                                QSizeF(2 * circleRadius, 2 * circleRadius)),
+                                         {marker.canonical.x * pitch.widthM,
+                                          marker.canonical.y * pitch.lengthM, in.ballHeightM + ballRadiusM}));
+            }
             addSprite(depth,
                       Sprite{placement.id, box,
                              [this, id = placement.id, painter, box](QPainter& p) {
@@ -490,6 +651,11 @@ void FieldCanvas::buildScene() {
         }
         if (!marker.box) {
             continue;
+        }
+        if (!isDragged(placement.id)) {
+            depth =
+                inFrontOfNets(depth, qt(*marker.box),
+                              {marker.canonical.x * pitch.widthM, marker.canonical.y * pitch.lengthM, 0.9});
         }
         board::PlayerMarkerLook look;
         look.name = marker.displayName;
@@ -513,7 +679,8 @@ void FieldCanvas::buildScene() {
             }
         }
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
-        const QImage sprite = markerSprite(look, colors, box.size(), marker.opposition);
+        const QSizeF spriteBox(std::round(box.width()), std::round(box.height()));
+        const MarkerPainterPtr sprite = markerPainter(look, colors, spriteBox, marker.opposition);
         const double opacity =
             _blockedDraft && _blockedDraftSourceId && *_blockedDraftSourceId != placement.id ? 0.45 : 1.0;
         std::optional<QString> reference;
@@ -522,12 +689,15 @@ void FieldCanvas::buildScene() {
         }
         addSprite(depth,
                   Sprite{placement.id, box,
-                         [this, id = placement.id, sprite, box, opacity, reference,
+                         [this, id = placement.id, sprite, spriteBox, box, opacity, reference,
                           opposition = marker.opposition](QPainter& p) {
                              p.save();
                              p.setOpacity(opacity);
                              p.translate(box.topLeft() + glideOffset(id));
-                             p.drawImage(QPointF((box.width() - sprite.width()) / 2.0, 0), sprite);
+                             p.save();
+                             p.translate((box.width() - spriteBox.width()) / 2.0, 0);
+                             sprite->paint(p, spriteBox);
+                             p.restore();
                              if (reference) {
                                  QFont font;
                                  font.setPixelSize(12);
@@ -574,22 +744,34 @@ void FieldCanvas::buildScene() {
                                      std::to_string(style.width) + "|" + std::to_string(style.color) + "|" +
                                      std::to_string(highlighted) + "|" + std::to_string(halo) + "|" +
                                      std::to_string(arrowScale) + "|";
-        // The stroke as a kept picture: only arrows whose track changed are painted again.
+        // The stroke as a kept picture: only arrows whose track changed are painted again. A faded
+        // arrow is drawn whole at its opacity, so its overlapping pieces do not darken.
+        const double opacity = view.opacity;
         const auto cachedStroke = [&](const std::string& key, const std::vector<Point2>& points,
                                       const IllustrationStroke& stroke,
                                       const StrokeRender& render) -> std::function<void(QPainter&)> {
-            if (!steady) {
+            const QRect box = boundsOf(points, style.width * arrowScale + 32).toAlignedRect();
+            if (!steady && opacity >= 1.0) {
                 return [stroke, render](QPainter& p) {
                     paintIllustrationStroke(p, stroke, nullptr, render);
                 };
             }
-            const QRect box = boundsOf(points, style.width * arrowScale + 32).toAlignedRect();
-            const QImage sprite = _sprites.get(
-                key, box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); });
-            return [sprite, at = box.topLeft()](QPainter& p) {
+            const QImage sprite =
+                steady
+                    ? _sprites.get(key, box,
+                                   [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); })
+                    : CanvasSpriteCache::paintOnce(
+                          box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); });
+            return [sprite, at = box.topLeft(), opacity](QPainter& p) {
+                const double before = p.opacity();
+                p.setOpacity(before * opacity);
                 p.drawImage(at, sprite);
+                p.setOpacity(before);
             };
         };
+        if (!(opacity > 0.0)) {
+            continue;
+        }
         if (view.lift.isFlat()) {
             const Point2 middle = view.path.curvePoint(0.5);
             const double depth =
@@ -638,6 +820,32 @@ void FieldCanvas::buildScene() {
                 true, false);
         }
     }
+    for (const NetRecord& net : nets) {
+        if (!net.rect) {
+            continue;
+        }
+        // With the camera still the net is kept as a picture of its own box.
+        const board::PitchPainter netPainter(*_pitchCamera, in.fieldViewSportId,
+                                             {.paintRoofOnly = true, .netEnd = net.end});
+        const auto paintNet = [netPainter, pitchRect](QPainter& p) {
+            p.save();
+            p.translate(pitchRect.topLeft());
+            netPainter.paint(p, pitchRect.size());
+            p.restore();
+        };
+        const QRect box = net.rect->adjusted(-4, -4, 4, 4).toAlignedRect() & pitchRect.toAlignedRect();
+        std::function<void(QPainter&)> paint = paintNet;
+        if (steady && !box.isEmpty()) {
+            std::string key = "net|";
+            key.append(std::to_string(net.end)).append("|").append(cameraStamp);
+            paint = [picture = _sprites.get(key, box, paintNet), at = box.topLeft()](QPainter& p) {
+                p.drawImage(at, picture);
+            };
+        }
+        addSprite(net.depth,
+                  Sprite{"pitch-net-layer-" + std::to_string(net.end), pitchRect, std::move(paint)}, false,
+                  false);
+    }
     const std::vector<std::size_t> ordered = paintFarToNear(sprites);
     std::vector<board::PitchEquipmentPiece> run;
     int runIndex = 0;
@@ -665,47 +873,111 @@ void FieldCanvas::buildScene() {
     }
     emitRun();
 
-    // 5. Where a catalog item would land.
+    // 5. Where a catalog item would land, drawn as the item itself, lifted and see-through.
     if (_dropPreviewPoint && _dropPreviewRole) {
-        if (const auto at = _anchors->screenOf(*_dropPreviewPoint)) {
-            const QRectF box(at->x - 20, at->y - 40, 40, 44);
-            add("drop-shadow", full, 5, [box](QPainter& p) {
+        const std::string& role = *_dropPreviewRole;
+        const Point2 at = *_dropPreviewPoint;
+        // The item's painter in its box at an opacity, after what `under` paints at full strength.
+        const auto addSeeThrough = [&](const auto& painter, QRectF box, double opacity,
+                                       std::function<void(QPainter&)> under = {}) {
+            add("drop-shadow", full, 5, [painter, box, opacity, under](QPainter& p) {
                 p.save();
-                p.setOpacity(0.5);
-                p.setPen(Qt::NoPen);
-                p.setBrush(QColor(0, 0, 0, 71));
-                p.drawRoundedRect(QRectF(box.center().x() - 6, box.bottom() - 7, 12, 6), 12, 12);
-                p.setBrush(QColor(255, 255, 255, 200));
-                p.drawEllipse(box.adjusted(6, 6, -6, -10));
+                if (under) {
+                    under(p);
+                }
+                p.setOpacity(opacity);
+                p.translate(box.topLeft());
+                painter.paint(p, box.size());
                 p.restore();
             });
+        };
+        if (BoardNotes::isNoteRole(role)) {
+            // Cards land at a fraction of the pitch rectangle, zones at a canonical point.
+            const BoardNoteKind kind = BoardNotes::kindOf(role);
+            const BoardNoteStyle style = BoardNoteStyle::presetFor(kind);
+            const bool zone = kind == BoardNoteKind::space || kind == BoardNoteKind::blocked;
+            const double shorterSide = std::min(_pitchBox.width, _pitchBox.height);
+            const Point2 centre = (zone ? _anchors->screenOf(at) : std::nullopt)
+                                      .value_or(Point2{_pitchBox.left + at.x * _pitchBox.width,
+                                                       _pitchBox.top + at.y * _pitchBox.height});
+            board::BoardNoteLook look;
+            look.style = style;
+            look.width = style.pixelWidth(shorterSide, _pitchBox.width);
+            if (kind == BoardNoteKind::callout || kind == BoardNoteKind::headline) {
+                look.height = style.pixelHeight(_pitchBox.height, shorterSide);
+            }
+            look.referenceExtent = shorterSide;
+            look.lifted = true;
+            const board::BoardNoteMarkerPainter painter(look, {});
+            const QSizeF size = painter.preferredSize();
+            const QRectF box(centre.x - size.width() / 2.0, centre.y - size.height() / 2.0, size.width(),
+                             size.height());
+            addSeeThrough(painter, box, 0.45);
+        } else if (const auto screen = _anchors->screenOf(at)) {
+            if (const auto object = FieldObjects::parse(role)) {
+                const board::FieldObjectMarkerPainter painter(*object, std::nullopt, true);
+                const QRectF box(screen->x - 16.0, screen->y - 16.0, painter.drawnSize(),
+                                 painter.drawnSize());
+                addSeeThrough(painter, box, 0.5);
+            } else {
+                const bool opposition = role == "opposition" || role == "slot:opposition";
+                board::PlayerMarkerLook look;
+                look.kitLook = opposition ? in.opponentKit : in.ownKit;
+                look.lifted = true;
+                look.showShadow = true;
+                look.showName = false;
+                look.shape = in.appearance.playerDisplay == models::PlayerDisplay::photo
+                                 ? board::PlayerMarkerShape::portrait
+                                 : board::PlayerMarkerShape::jersey;
+                const double s = _anchors->jerseyExtentAt(at);
+                look.size = s;
+                const board::PlayerMarkerPainter painter(look, markerColorsFor(in.brightness));
+                const QSizeF size = painter.preferredSize();
+                const double top = in.orbitCamera ? screen->y - s : screen->y - s / 2.0;
+                const QRectF box(screen->x - size.width() / 2.0, top, size.width(), size.height());
+                const QRectF spot(screen->x - 6.0, screen->y - 3.0, 12.0, 6.0);
+                addSeeThrough(painter, box, 0.5, [spot](QPainter& p) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor::fromRgbF(0, 0, 0, 0.28));
+                    p.drawRoundedRect(spot, 12, 12);
+                });
+            }
         }
     }
 
-    // 6. Callout tails and 7. the blocked-lane draft.
+    // 6. Callout tails, from the card's nearest edge to the tip, and 7. the blocked-lane draft.
     for (const NoteView& view : _noteViews) {
         if (view.style.kind != BoardNoteKind::callout || !view.screen) {
             continue;
         }
-        Point2 tip{view.screen->x, view.screen->y + std::max(view.pixelHeight, 44.0) / 2.0 + 16.0};
-        if (view.style.targetPlacementId) {
-            if (const MarkerView* target = markerOf(*view.style.targetPlacementId); target && target->grab) {
-                tip = *target->grab;
-            }
+        const auto tip = calloutTip(view);
+        if (!tip) {
+            continue;
         }
-        const QPointF base = qt(*view.screen);
+        const QRectF card = noteCardBox(view);
+        const QPointF base = closestPointOnRectEdge(card, qt(*tip));
         const QColor paper = QColor::fromRgba(view.style.paperColor);
-        add("callout-tail-" + view.note.id, full, 6, [base, tip = qt(tip), paper](QPainter& p) {
+        const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id);
+        const std::optional<QColor> peer =
+            ring != nullptr ? std::optional(QColor::fromRgba(theme.semantic.peerColor(ring->colorSlot)))
+                            : std::nullopt;
+        add("callout-tail-" + view.note.id, full, 6, [base, tip = qt(*tip), paper, peer](QPainter& p) {
             const QPointF along = tip - base;
             const double length = std::hypot(along.x(), along.y());
             if (length < 4) {
                 return;
             }
-            const QPointF n(-along.y() / length * 6.5, along.x() / length * 6.5);
-            const QPointF points[] = {base + n, tip, base - n};
+            const QPointF u = along / length;
+            const QPointF n(-u.y(), u.x());
+            const QPointF start = base - 2.0 * u;  // from 2 px inside the card
+            const QPointF points[] = {start + 6.5 * n, tip, start - 6.5 * n};
+            p.setPen(Qt::NoPen);
             p.setBrush(paper);
-            p.setPen(QPen(QColor::fromRgba(0xFF1A1A1A), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPolygon(points, 3);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(peer.value_or(QColor::fromRgba(0xFF1A1A1A)), peer ? 2.0 : 1.0, Qt::SolidLine,
+                          Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(points, 3);
         });
     }
     if (_blockedDraft) {
@@ -743,9 +1015,7 @@ void FieldCanvas::buildScene() {
             look.opponent = crestOf(in.opponent);
         }
         const board::BoardNoteMarkerPainter painter(look, {});
-        const QSizeF size = painter.preferredSize();
-        const QRectF box(view.screen->x - size.width() / 2.0, view.screen->y - size.height() / 2.0,
-                         size.width(), size.height());
+        const QRectF box = noteCardBox(view);
         add("note-" + view.note.id, box, 8, [painter, box](QPainter& p) {
             p.save();
             p.translate(box.topLeft());
@@ -795,6 +1065,21 @@ void FieldCanvas::buildScene() {
         }
     }
 
+    // The selected note's handles stand with the contextual anchors.
+    for (const NoteHandleSeat& seat : noteHandleSeats()) {
+        const QRectF box(seat.screen.x - 10.0, seat.screen.y - 10.0, 20.0, 20.0);
+        add(seat.key, box, 10, [box](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgbF(0x0A / 255.0, 0x15 / 255.0, 0x24 / 255.0, 0.14));
+            p.drawEllipse(box.translated(0, 1).adjusted(-1, -1, 1, 1));
+            p.setBrush(QColor::fromRgbF(0x0A / 255.0, 0x15 / 255.0, 0x24 / 255.0, 0.28));
+            p.drawEllipse(box.translated(0, 1));
+            p.setPen(QPen(QColor::fromRgba(0xFF1A1A1A), 1.4));
+            p.setBrush(Qt::white);
+            p.drawEllipse(box.adjusted(0.7, 0.7, -0.7, -0.7));
+        });
+    }
+
     // 11 and 15. The handle layer: the selected arrow's handles and the draft.
     const auto handleLayer = [&](int layer) {
         std::vector<std::pair<std::string, QRectF>> handles;
@@ -829,20 +1114,30 @@ void FieldCanvas::buildScene() {
                 }
             }
         }
+        // The draft in the host's style, re-kinded as it is drawn; a shot takes its flight.
         std::optional<StrokeRender> draft;
+        const LineStyle draftStyle = draftLineStyle();
         if (_draftStroke && _draftStroke->size() >= 2) {
+            const ArrowLift lift = draftStyle.kind == LineKind::shoot
+                                       ? ArrowToolRules::shotLiftFor(*_draftStroke, in.sportId)
+                                       : ArrowLift{};
             std::vector<Point2> screens;
-            for (const Point2& p : _draftStroke->points()) {
-                screens.push_back(_anchors->screenForArrowPoint(p, false));
+            std::vector<Point2> ground;
+            for (const ElevatedPoint& e : sampleElevated(*_draftStroke, lift)) {
+                screens.push_back(_anchors->screenForArrowPoint(e.point, false, e.heightM));
+                ground.push_back(_anchors->screenForArrowPoint(e.point, false));
             }
-            draft = buildStroke(screens, std::nullopt, LineStyle::base(),
-                                boardArrowHeadLength(3.0, in.arrowScale));
+            draft = buildStroke(screens,
+                                lift.isFlat() ? std::nullopt : std::optional(std::span<const Point2>(ground)),
+                                draftStyle, boardArrowHeadLength(draftStyle.width, in.arrowScale));
         }
         const QColor handleColour = QColor::fromRgba(highlight);
         add("arrow-handle-layer", full, layer,
-            [handles, draft, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
+            [handles, draft, draftStyle, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
                 if (draft) {
                     IllustrationStroke stroke;
+                    stroke.lineColor = draftStyle.color;
+                    stroke.strokeWidth = draftStyle.width;
                     stroke.selected = true;
                     stroke.highlightColor = highlight;
                     stroke.scale = scale;
@@ -879,10 +1174,87 @@ void FieldCanvas::buildScene() {
             const QSizeF size = stepBadgeExtent(kind, number, in.arrowScale);
             const QRectF box(centre.x - (size.width() + 12) / 2.0, centre.y - (size.height() + 12) / 2.0,
                              size.width() + 12, size.height() + 12);
+            // A badge looks the same wherever it stands: one picture per label, placed on whole pixels.
+            const QRect around(static_cast<int>(std::floor(-box.width() / 2.0)) - 6,
+                               static_cast<int>(std::floor(-box.height() / 2.0)) - 6,
+                               static_cast<int>(std::ceil(box.width())) + 12,
+                               static_cast<int>(std::ceil(box.height())) + 12);
+            std::string key = "badge|";
+            key.append(std::to_string(static_cast<int>(kind)))
+                .append("|")
+                .append(std::to_string(number))
+                .append("|")
+                .append(std::to_string(in.arrowScale));
+            const QImage badge = _sprites.get(key, around, [&](QPainter& p) {
+                paintStepBadge(p, Point2{0.0, 0.0}, kind, number, in.arrowScale);
+            });
+            const QPointF at = QPointF(std::round(centre.x), std::round(centre.y)) + around.topLeft();
             add("arrow-step-badge-" + view.arrow.id, box, 12,
-                [centre, kind, number, scale = in.arrowScale](QPainter& p) {
-                    paintStepBadge(p, centre, kind, number, scale);
+                [badge, at](QPainter& p) { p.drawImage(at, badge); });
+        }
+    }
+
+    // 13. The net over a ball inside a goal, then 14. the frame in front of it.
+    if (ballCircle && _pitchCamera && !pitchRect.isEmpty()) {
+        const std::string& viewSport = in.fieldViewSportId;
+        const double ballRadiusM = sports::SportRegistry::require(in.sportId).ball().radiusM();
+        const geometry::Vec3 ballAt{ballCircle->canonical.x * pitch.widthM,
+                                    ballCircle->canonical.y * pitch.lengthM, in.ballHeightM + ballRadiusM};
+        const double netLengthM = sports::SportRegistry::require(viewSport).pitch().lengthM;
+        const auto netCoversBall = [&] {
+            if (!in.orbitCamera) {
+                return mapping::isInsideGoalNet(ballCircle->canonical);
+            }
+            for (const int end : {0, 1}) {
+                const std::vector<geometry::PitchPoint> samples = board::goalNetDepthSamples(viewSport, end);
+                if (!samples.empty() && mapping::GoalNetCage::fromFrame(samples, netLengthM)
+                                            .covers(_pitchCamera->eye(), ballAt)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto overBall = [&](std::string key, int layer, board::PitchPainterOptions mode) {
+            add(std::move(key), pitchRect, layer,
+                [camera = *_pitchCamera, viewSport, mode, pitchRect,
+                 centre = ballCircle->centre - pitchRect.topLeft(),
+                 radius = ballCircle->radius](QPainter& p) {
+                    p.save();
+                    p.translate(pitchRect.topLeft());
+                    QPainterPath clip;
+                    clip.addEllipse(centre, radius, radius);
+                    p.setClipPath(clip, Qt::IntersectClip);
+                    board::PitchPainter(camera, viewSport, mode).paint(p, pitchRect.size());
+                    p.restore();
                 });
+        };
+        if (viewSport == "football" && in.ballHeightM < 2.44 && netCoversBall()) {
+            overBall("pitch-roof-net-layer", 13, {.paintRoofOnly = true});
+        }
+        // The frame only matters where a goal's frame shows behind the ball on screen.
+        const auto frameNearBall = [&](board::GoalKind kind) {
+            const QRectF ball(ballCircle->centre - QPointF(ballCircle->radius, ballCircle->radius),
+                              QSizeF(2 * ballCircle->radius, 2 * ballCircle->radius));
+            for (const int end : {0, 1}) {
+                std::vector<Point2> screens;
+                for (const board::PitchPolyline& face : board::goalFrameFaces(kind, end)) {
+                    for (const geometry::PitchPoint& point : face) {
+                        if (const auto view = _pitchCamera->project(point.x, point.y, point.z)) {
+                            screens.push_back({pitchRect.left() + view->x * pitchRect.width(),
+                                               pitchRect.top() + view->y * pitchRect.height()});
+                        }
+                    }
+                }
+                if (!screens.empty() && boundsOf(screens, 0.0).intersects(ball)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (const auto kind = board::framedNetKindOf(viewSport);
+            in.orbitCamera && kind && frameNearBall(*kind)) {
+            overBall("pitch-ball-frame-layer", 14,
+                     {.frameOcclusionDepth = _pitchCamera->viewDepth(ballAt.x, ballAt.y, ballAt.z)});
         }
     }
 
@@ -950,17 +1322,19 @@ void FieldCanvas::buildScene() {
     }
 }
 
-QImage FieldCanvas::markerSprite(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
-                                 QSizeF box, bool opposition) {
+FieldCanvas::MarkerPainterPtr FieldCanvas::markerPainter(const board::PlayerMarkerLook& look,
+                                                         const board::MarkerColors& colors, QSizeF box,
+                                                         bool opposition) {
     // Every build shares the appearance, kits and theme: a change of any of them starts afresh.
     const std::string shared = _inputs.appearance.toJson().dump() + "|" + kitStamp(_inputs.ownKit) + "|" +
                                kitStamp(_inputs.opponentKit) + "|" +
                                std::to_string(static_cast<int>(_inputs.brightness));
-    if (shared != _markerSpritesLook || _markerSprites.size() > 256) {
-        _markerSprites.clear();
-        _markerSpritesLook = shared;
+    if (shared != _markerPaintersLook || _markerPainters.size() > 256) {
+        _markerPainters.clear();
+        _markerPaintersLook = shared;
     }
-    // Whole pixels: a turning camera changes sizes by fractions, which keeps most sprites in use.
+    // Whole pixels: a turning camera changes sizes by fractions, which keeps most markers in use. One
+    // painter per box, as the painter keeps the marker's picture (halo and shadow included) for its box.
     const auto whole = [](double v) {
         return std::to_string(std::lround(v));
     };
@@ -970,21 +1344,14 @@ QImage FieldCanvas::markerSprite(const board::PlayerMarkerLook& look, const boar
                             whole(look.size.value_or(40.0)) + "|" + whole(box.width()) + "|" +
                             whole(box.height()) + "|" + std::to_string(static_cast<int>(look.shape)) + "|" +
                             (look.photo ? std::to_string(look.photo->cacheKey()) : std::string("-"));
-    if (const auto found = _markerSprites.find(key); found != _markerSprites.end()) {
+    if (const auto found = _markerPainters.find(key); found != _markerPainters.end()) {
         return found->second;
     }
-    const QSize size(static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height())));
     board::PlayerMarkerLook rounded = look;
     rounded.size = std::round(look.size.value_or(40.0));
-    QImage sprite(size, QImage::Format_ARGB32_Premultiplied);
-    sprite.fill(Qt::transparent);
-    {
-        QPainter painter(&sprite);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        board::PlayerMarkerPainter(rounded, colors).paint(painter, QSizeF(size));
-    }
-    _markerSprites.emplace(key, sprite);
-    return sprite;
+    auto painter = std::make_shared<const board::PlayerMarkerPainter>(rounded, colors);
+    _markerPainters.emplace(key, painter);
+    return painter;
 }
 
 void FieldCanvas::startGlides() {

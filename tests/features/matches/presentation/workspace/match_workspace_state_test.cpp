@@ -1,6 +1,7 @@
 #include "features/matches/presentation/workspace/match_workspace_state.h"
 
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
+#include "tests/features/tactics/domain/arrows/arrow_fixtures.h"
 
 namespace corvane::matches::workspace_testing {
 namespace {
@@ -140,6 +141,30 @@ TEST_F(WorkspaceTest, TheModeFollowsThePlaybackAndStillCapturesShowTheStillBoard
     EXPECT_FALSE(state->build().interactive) << "no edits while the board moves";
     state->playback().pause();
     settle();
+}
+
+TEST_F(WorkspaceTest, TheFrameBoardFadesItsArrowsByThePlaybackAndEveryBoardDraftsTheRunStyle) {
+    db::TacticAction run = tactics::testing::arrowRow("run-f2");
+    run.tacticId = "press";
+    run.frameId = std::string("f2");
+    run.startPlacementId = std::string("p-a");
+    await(database->insertRow(run));
+    open();
+    bake();
+    EXPECT_FALSE(state->build().canvas.arrowOpacity) << "the still board draws its arrows plainly";
+    EXPECT_EQ(state->build().canvas.draftLineStyle, tactics::LineStyle::base());
+    state->playback().snapToFrame(2);
+    settle();
+    ASSERT_EQ(state->build().mode, MatchBoardMode::frame);
+    const tactics::FieldCanvasInputs& canvas = state->build().canvas;
+    ASSERT_TRUE(canvas.arrowOpacity);
+    ASSERT_FALSE(canvas.arrows.empty());
+    for (const db::TacticAction& arrow : canvas.arrows) {
+        EXPECT_EQ(canvas.arrowOpacity(arrow), std::optional(state->playback().arrowOpacity(arrow.id)))
+            << arrow.id;
+    }
+    EXPECT_EQ(canvas.draftLineStyle, tactics::LineStyle::base());
+    EXPECT_TRUE(canvas.basketballNetMotions.empty()) << "a football board";
 }
 
 TEST_F(WorkspaceTest, AnotherTacticOfTheSameSourceKeepsTheBakedTimeline) {

@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMimeData>
 #include <QQuickWindow>
 #include <QTest>
 
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
+#include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
 #include "tests/shared/widgets/kit_fixture.h"
 
 void qml_register_types_Corvane_Canvas();
@@ -19,14 +21,33 @@ void qml_register_types_Corvane_Canvas();
 namespace corvane::tactics {
 namespace {
 
-TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
+// The folder CORVANE_CANVAS_SHOTS names, made, with the board's QML types registered; empty when no
+// pictures are asked for.
+QString picturesFolder() {
     const QString folder = qEnvironmentVariable("CORVANE_CANVAS_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        board::registerBoardQmlTypes();
+        qml_register_types_Corvane_Canvas();
+    }
+    return folder;
+}
+
+// The canvas in an engine, as in the app, so that the camera panel is the board widgets' own.
+FieldCanvas* loadedCanvas(corvane::testing::KitFixture& kit, QSize size) {
+    if (!kit.load("import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }",
+                  size)) {
+        ADD_FAILURE() << kit.error;
+        return nullptr;
+    }
+    return qobject_cast<FieldCanvas*>(kit.find("canvas"));
+}
+
+TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
+    const QString folder = picturesFolder();
     if (folder.isEmpty()) {
         GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
     }
-    QDir().mkpath(folder);
-    board::registerBoardQmlTypes();
-    qml_register_types_Corvane_Canvas();
     struct Size {
         const char* name;
         int width;
@@ -35,14 +56,9 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
     for (const Size size :
          {Size{"desktop", 1600, 900}, Size{"phone", 390, 844}, Size{"phone-landscape", 844, 390}}) {
         for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
-            // In an engine, as in the app, so that the camera panel is the board widgets' own.
             corvane::testing::KitFixture kit;
-            ASSERT_TRUE(kit.load(
-                "import Corvane.Canvas\nFieldCanvas { objectName: \"canvas\"; anchors.fill: parent }",
-                QSize(size.width, size.height)))
-                << kit.error;
+            FieldCanvas* canvas = loadedCanvas(kit, QSize(size.width, size.height));
             QQuickWindow& window = kit.window();
-            auto* canvas = qobject_cast<FieldCanvas*>(kit.find("canvas"));
             ASSERT_NE(canvas, nullptr);
             FieldCanvasInputs in = testing::fullFootballBoard();
             in.brightness = brightness;
@@ -87,6 +103,91 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
             QTest::mouseRelease(&window, Qt::LeftButton, {},
                                 seat + QPoint(size.width / 12, size.height / 10));
         }
+    }
+}
+
+// The same board standing on a later frame: the passes already flown faded, the ball in the near
+// net seen from behind the goal (the net drawn over it), and an opposition player dragged in from
+// the catalog.
+TEST(CanvasPictures, AFrameWithFadedPassesTheBallInTheNetAndACatalogDrop) {
+    const QString folder = picturesFolder();
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
+    }
+    for (const QSize size : {QSize(1600, 900), QSize(390, 844)}) {
+        for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+            corvane::testing::KitFixture kit;
+            FieldCanvas* canvas = loadedCanvas(kit, size);
+            ASSERT_NE(canvas, nullptr);
+            FieldCanvasInputs in = testing::fullFootballBoard();
+            in.brightness = brightness;
+            in.arrowScale = size.width() < 700 ? 0.5 : 1.0;
+            in.orbitCamera = geometry::OrbitCameraState{-90.0, 34.0, 42.0, 34.0, 12.0, 40.0};
+            in.posed = true;
+            in.presentation = true;
+            for (db::TacticPlacement& placement : in.placements) {
+                if (placement.id == "ball") {
+                    placement.canonicalX = 0.47;
+                    placement.canonicalY = -0.012;
+                }
+            }
+            in.arrowOpacity = [](const db::TacticAction& arrow) -> std::optional<double> {
+                return arrow.kind == "pass" ? std::optional(0.28) : std::nullopt;
+            };
+            canvas->setInputs(in);
+            kit.settle();
+            QMimeData payload;
+            payload.setText(QStringLiteral("slot:opposition"));
+            QDragEnterEvent enter(QPoint(size.width() / 3, size.height() * 2 / 3), Qt::CopyAction, &payload,
+                                  Qt::LeftButton, {});
+            QCoreApplication::sendEvent(canvas, &enter);
+            kit.settle();
+            const QImage shot = kit.window().grabWindow();
+            const QString file =
+                QStringLiteral("%1/canvas-frame-%2-%3.png")
+                    .arg(folder, size.width() < 700 ? QStringLiteral("phone") : QStringLiteral("desktop"),
+                         brightness == Brightness::dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            EXPECT_TRUE(shot.save(file)) << file.toStdString();
+        }
+    }
+}
+
+// A selected callout with its tail on a player and its size handles, beside a space zone, on a
+// photo-calibrated board at desktop size.
+TEST(CanvasPictures, ASelectedCalloutWithItsHandlesBesideAZone) {
+    const QString folder = picturesFolder();
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
+    }
+    for (const Brightness brightness : {Brightness::light, Brightness::dark}) {
+        corvane::testing::KitFixture kit;
+        FieldCanvas* canvas = loadedCanvas(kit, QSize(1600, 900));
+        ASSERT_NE(canvas, nullptr);
+        FieldCanvasInputs in = testing::fullFootballBoard();
+        in.orbitCamera.reset();
+        in.arrows.clear();
+        in.brightness = brightness;
+        db::TacticNote callout = testing::stickyAt("callout", 0.3, 0.2);
+        callout.kind = "callout";
+        callout.body = "Hold the line";
+        callout.targetPlacementId = "own-5";
+        db::TacticNote space = testing::stickyAt("space", 0.7, 0.62);
+        space.kind = "space";
+        space.body = "Overload";
+        space.paperColor = 0xFF4FC3F7;
+        space.extentX = 0.1;
+        space.extentY = 0.07;
+        in.notes = {callout, space};
+        in.selectedNoteId = "callout";
+        in.onNoteStyleChanged = [](const db::TacticNote&, const BoardNoteStyle&) {
+            return QtFuture::makeReadyFuture();
+        };
+        canvas->setInputs(in);
+        kit.settle();
+        const QString file = QStringLiteral("%1/canvas-note-handles-desktop-%2.png")
+                                 .arg(folder, brightness == Brightness::dark ? QStringLiteral("dark")
+                                                                             : QStringLiteral("light"));
+        EXPECT_TRUE(kit.window().grabWindow().save(file)) << file.toStdString();
     }
 }
 

@@ -96,6 +96,14 @@ public:
         return in;
     }
 
+    /// The same board on the pitch of another sport.
+    FieldCanvasInputs board(const std::string& sportId) {
+        FieldCanvasInputs in = board();
+        in.sportId = sportId;
+        in.fieldViewSportId = sportId;
+        return in;
+    }
+
     /// A host write the test settles: `settle(i)` or `fail(i)`.
     QFuture<void> nextWrite() {
         auto promise = std::make_shared<QPromise<void>>();

@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 #include "core/sports/sport_camera.h"
+#include "core/sports/sport_registry.h"
 #include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
 #include "tests/support/held_image_cache.h"
 
@@ -311,6 +313,43 @@ TEST(FieldCanvas, TheSelectedArrowsEndHandleReaimsIt) {
     EXPECT_EQ(host.calls.beforeEdit, 1);
     EXPECT_EQ(host.calls.movedArrows, std::vector<std::string>{"a1"});
     EXPECT_FALSE(host.canvas->commitPending());
+}
+
+TEST(FieldCanvas, ADraggedStartHandleSnapsToAPlayerWithinTheSportsFootReachInMetres) {
+    // The photo view shows the pitch 1000 px wide and 562.5 px long: beside a player is across the
+    // pitch's width, above him along its length.
+    struct Case {
+        const char* name;
+        std::string sport;
+        double acrossM;
+        double alongM;
+        bool snaps;
+    };
+    const std::vector<Case> cases{
+        {"3 m beside him", "football", 3.0, 0.0, true},
+        {"5 m above him, out of the 3.4 m reach", "football", 0.0, 5.0, false},
+        {"0.8 m beside him on a court", "basketball", 0.8, 0.0, true},
+        {"1 m beside him, out of the court's 0.85 m", "basketball", 1.0, 0.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CanvasHost host;
+        FieldCanvasInputs in = host.board(c.sport);
+        in.arrows = {testing::runBetween("a1", {0.1, 0.2}, {0.1, 0.35})};
+        in.selectedArrowId = "a1";
+        host.canvas->setInputs(in);
+        const sports::PitchSpec& pitch = sports::SportRegistry::require(c.sport).pitch();
+        const QPoint pointer = CanvasHost::at(0.3 + c.acrossM / pitch.widthM, 0.5 - c.alongM / pitch.lengthM);
+        const QPoint start = CanvasHost::at(0.1, 0.2);
+        host.press(start);
+        host.move(start + QPoint(20, 20));
+        host.move(pointer);
+        const std::vector<QPointF> track = host.canvas->arrowTrack("a1");
+        ASSERT_FALSE(track.empty());
+        const QPointF offset = track.front() - QPointF(pointer);
+        EXPECT_EQ(std::hypot(offset.x(), offset.y()) > 8.0, c.snaps);
+        host.release(pointer);
+    }
 }
 
 TEST(FieldCanvas, AHandleGrabbedWhileTheHostReplacesTheInputsBeforeTheEditStillReaimsItsArrow) {
