@@ -312,8 +312,9 @@ private:
 
     QFuture<void> prepareExportBoard(db::MatchTactic tactic);
     /// `quality` as `QImage::save` takes it for PNG.
-    std::optional<QByteArray> capturePng(int quality);
-    QFuture<QList<QByteArray>> capturePhasePanels();
+    QImage captureImage();
+    static std::optional<QByteArray> encodePng(const QImage& image, int quality);
+    QFuture<QList<QImage>> capturePhasePanels();
     QFuture<void> runVideoExport(std::vector<db::MatchTactic> list, MatchExportRequest request);
     QFuture<std::pair<bool, std::int64_t>> clipTiming(db::MatchTactic tactic);
     QFuture<bool> encodeTacticVideo(bool animated, std::int64_t durationMs, QString file);
