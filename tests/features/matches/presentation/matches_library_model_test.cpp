@@ -10,6 +10,7 @@
 #include "features/authentication/data/session_provider.h"
 #include "features/import/data/sports_proxy_provider.h"
 #include "features/matches/presentation/match_library_card_rules.h"
+#include "features/sharing/data/sharing_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "tests/core/database/database_test_support.h"
@@ -91,6 +92,8 @@ protected:
             import::sportsProxyClientProvider.overrideWith([this](ProviderRef&) {
                 return std::make_shared<std::shared_ptr<import::SportsProxyClient>>(proxy.client);
             }),
+            sharing::sharedMatchesProvider.overrideWith([this](ProviderRef&) { return sharedMatches; }),
+            sharing::sharedMatchInboxProvider.overrideWith([this](ProviderRef&) { return sharedInbox; }),
         });
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         addTeam("club", "North Shore", "club");
@@ -143,7 +146,156 @@ protected:
     EnglishTexts texts;
     std::vector<std::string> opened;
     import::testing::ScriptedProxy proxy;
+    std::shared_ptr<sharing::StreamValue<std::vector<db::Matche>>> sharedMatches =
+        std::make_shared<sharing::StreamValue<std::vector<db::Matche>>>(std::vector<db::Matche>{});
+    std::shared_ptr<sharing::StreamValue<std::vector<sharing::SharedContent>>> sharedInbox =
+        std::make_shared<sharing::StreamValue<std::vector<sharing::SharedContent>>>(
+            std::vector<sharing::SharedContent>{});
 };
+
+/// A match of another user's workspace, shared with this user by "Sam".
+db::Matche sharedMatch(const std::string& id) {
+    db::Matche match{};
+    match.id = id;
+    match.workspaceId = "w2";
+    match.homeTeamId = "club";
+    match.awayTeamId = "elsewhere";
+    match.status = "draft";
+    match.createdAt = kLibraryNow;
+    match.updatedAt = kLibraryNow;
+    return match;
+}
+
+class MatchesSharedScopeTest : public MatchesLibraryModelTest {
+protected:
+    std::unique_ptr<MatchesLibraryModel> sharedModel() {
+        MatchesLibraryModel::Ports ports = MatchesLibraryModel::repositoryPorts(
+            *container, [this](std::string to) { opened.push_back(to); });
+        ports.openShared = [this](std::string id, std::function<bool()> mounted) {
+            EXPECT_TRUE(mounted());
+            openedShared.push_back(id);
+        };
+        ports.refreshInbox = [this] {
+            ++refreshes;
+        };
+        ports.removeAccess = [this](std::string id) {
+            removed.push_back(id);
+            return removeResult;
+        };
+        auto made = std::make_unique<MatchesLibraryModel>(*container, texts, std::move(ports), clock);
+        EXPECT_TRUE(waitUntil([&] { return !made->loading() && made->teamIds().size() == 2; }));
+        return made;
+    }
+    std::vector<std::string> sharedIds(MatchesLibraryModel& library) const {
+        std::vector<std::string> ids;
+        for (const auto& card : library.sharedCards()->cards()) {
+            ids.push_back(card.matchId.toStdString());
+        }
+        return ids;
+    }
+    void share(std::vector<db::Matche> matches) {
+        std::vector<sharing::SharedContent> inbox;
+        for (const db::Matche& match : matches) {
+            inbox.push_back({"share-" + match.id, match.id, sharing::PublicProfile{"u2", "sam", "Sam Reed"}});
+        }
+        sharedMatches->set(std::move(matches));
+        sharedInbox->set(std::move(inbox));
+    }
+
+    std::vector<std::string> openedShared;
+    std::vector<std::string> removed;
+    int refreshes = 0;
+    QFuture<void> removeResult = QtFuture::makeReadyFuture();
+};
+
+TEST_F(MatchesSharedScopeTest, OutsideThePhoneTheToggleShowsThePaneOfSharedMatchesOnly) {
+    addMatch("m1", "draft");
+    auto library = sharedModel();
+    share({sharedMatch("s1")});
+    ASSERT_TRUE(waitUntil([&] { return library->sharedCards()->rowCount() == 1; }));
+    // The library itself keeps the own matches; the pane lists the shared ones.
+    EXPECT_EQ(cardIds(*library), std::vector<std::string>{"m1"});
+    EXPECT_FALSE(library->sharedPane());
+
+    library->setShowShared(true);
+    EXPECT_TRUE(library->sharedPane());
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(library->emptyState(), "");
+    const MatchLibraryCardList::Card& card = library->sharedCards()->cards().front();
+    EXPECT_TRUE(card.shared);
+    EXPECT_FALSE(card.featured);
+    EXPECT_EQ(card.title, "North Shore vs Away");  // a team not on this device stays missing
+    EXPECT_EQ(card.statusKey, "draft");
+    EXPECT_EQ(card.progressText, "0 of 5 tasks ready");
+    EXPECT_EQ(card.menuEntries, QStringList{"remove_access"});
+    EXPECT_EQ(card.sharedByName, "Sam Reed");
+    EXPECT_EQ(card.sharedByNickname, "sam");
+
+    library->open("s1");
+    EXPECT_EQ(openedShared, std::vector<std::string>{"s1"});
+    EXPECT_TRUE(opened.empty());
+    library->open("m1");
+    EXPECT_EQ(opened, std::vector<std::string>{"/matches/m1"});
+
+    share({});
+    ASSERT_TRUE(waitUntil([&] { return library->sharedCards()->rowCount() == 0; }));
+    EXPECT_EQ(library->emptyState(), "shared");
+    // The toggle is for the wide layouts: a phone scopes through the query instead.
+    library->setCompactPhone(true);
+    EXPECT_FALSE(library->sharedPane());
+}
+
+TEST_F(MatchesSharedScopeTest, OnPhonesTheScopeMergesOwnAndSharedMatchesOnce) {
+    addMatch("m1", "draft");
+    auto library = sharedModel();
+    library->setCompactPhone(true);
+    db::Matche alsoOwn = sharedMatch("m1");
+    alsoOwn.workspaceId = "w1";
+    share({sharedMatch("s1"), alsoOwn});
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    EXPECT_EQ(cardIds(*library), (std::vector<std::string>{"m1", "s1"}));
+
+    struct Case {
+        MatchLibraryScope scope;
+        std::vector<std::string> ids;
+        int refreshes;
+    };
+    const Case cases[] = {
+        {MatchLibraryScope::shared, {"s1", "m1"}, 1},
+        {MatchLibraryScope::workspace, {"m1"}, 1},  // no pull for the own matches
+        {MatchLibraryScope::all, {"m1", "s1"}, 2},
+    };
+    for (const Case& c : cases) {
+        library->setScope(static_cast<int>(c.scope));
+        EXPECT_EQ(cardIds(*library), c.ids) << static_cast<int>(c.scope);
+        EXPECT_EQ(refreshes, c.refreshes) << static_cast<int>(c.scope);
+        EXPECT_EQ(library->resultCountOf(library->query()), static_cast<int>(c.ids.size()));
+    }
+    // A shared card offers only remove access and opens through the shared route, also the one
+    // that is in the own list too.
+    for (const auto& card : library->cards()->cards()) {
+        EXPECT_TRUE(card.shared) << card.matchId.toStdString();
+        EXPECT_EQ(card.menuEntries, QStringList{"remove_access"});
+    }
+    library->open("m1");
+    EXPECT_EQ(openedShared, std::vector<std::string>{"m1"});
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MatchesSharedScopeTest, RemoveAccessReportsAFailureAndNothingOnSuccess) {
+    auto library = sharedModel();
+    share({sharedMatch("s1")});
+    QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
+    library->removeAccess("s1");
+    ASSERT_TRUE(waitUntil([&] { return !removed.empty(); }));
+    ::corvane::testing::drainEvents();
+    EXPECT_EQ(notices.count(), 0);
+
+    removeResult = QtFuture::makeExceptionalFuture(std::make_exception_ptr(AppException("offline")));
+    library->removeAccess("s1");
+    ASSERT_TRUE(waitUntil([&] { return notices.count() == 1; }));
+    EXPECT_EQ(removed, (std::vector<std::string>{"s1", "s1"}));
+}
 
 TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQuery) {
     auto library = model();
