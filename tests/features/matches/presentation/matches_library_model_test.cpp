@@ -10,11 +10,11 @@
 #include "features/authentication/data/session_provider.h"
 #include "features/import/data/sports_proxy_provider.h"
 #include "features/matches/presentation/match_library_card_rules.h"
-#include "features/sharing/data/sharing_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/import/presentation/scripted_proxy.h"
+#include "tests/features/matches/shared_with_me.h"
 #include "tests/support/manual_clock.h"
 
 namespace corvane::matches {
@@ -85,16 +85,18 @@ class MatchesLibraryModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         database = temp.open();
-        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
             sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
             workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
             import::sportsProxyClientProvider.overrideWith([this](ProviderRef&) {
                 return std::make_shared<std::shared_ptr<import::SportsProxyClient>>(proxy.client);
             }),
-            sharing::sharedMatchesProvider.overrideWith([this](ProviderRef&) { return sharedMatches; }),
-            sharing::sharedMatchInboxProvider.overrideWith([this](ProviderRef&) { return sharedInbox; }),
-        });
+        };
+        for (ProviderOverride& shared : sharedWithMe.overrides()) {
+            overrides.push_back(std::move(shared));
+        }
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         addTeam("club", "North Shore", "club");
         addTeam("rivals", "Rivers", "opponent");
@@ -146,24 +148,12 @@ protected:
     EnglishTexts texts;
     std::vector<std::string> opened;
     import::testing::ScriptedProxy proxy;
-    std::shared_ptr<sharing::StreamValue<std::vector<db::Matche>>> sharedMatches =
-        std::make_shared<sharing::StreamValue<std::vector<db::Matche>>>(std::vector<db::Matche>{});
-    std::shared_ptr<sharing::StreamValue<std::vector<sharing::SharedContent>>> sharedInbox =
-        std::make_shared<sharing::StreamValue<std::vector<sharing::SharedContent>>>(
-            std::vector<sharing::SharedContent>{});
+    testing::SharedWithMe sharedWithMe;
 };
 
-/// A match of another user's workspace, shared with this user by "Sam".
+/// A match of another user's workspace, one of its teams not on this device.
 db::Matche sharedMatch(const std::string& id) {
-    db::Matche match{};
-    match.id = id;
-    match.workspaceId = "w2";
-    match.homeTeamId = "club";
-    match.awayTeamId = "elsewhere";
-    match.status = "draft";
-    match.createdAt = kLibraryNow;
-    match.updatedAt = kLibraryNow;
-    return match;
+    return testing::SharedWithMe::match(id, "club", "elsewhere", kLibraryNow);
 }
 
 class MatchesSharedScopeTest : public MatchesLibraryModelTest {
@@ -193,14 +183,7 @@ protected:
         }
         return ids;
     }
-    void share(std::vector<db::Matche> matches) {
-        std::vector<sharing::SharedContent> inbox;
-        for (const db::Matche& match : matches) {
-            inbox.push_back({"share-" + match.id, match.id, sharing::PublicProfile{"u2", "sam", "Sam Reed"}});
-        }
-        sharedMatches->set(std::move(matches));
-        sharedInbox->set(std::move(inbox));
-    }
+    void share(std::vector<db::Matche> matches) { sharedWithMe.share(std::move(matches)); }
 
     std::vector<std::string> openedShared;
     std::vector<std::string> removed;
