@@ -98,7 +98,7 @@ QFuture<void> MatchWorkspaceState::runExport() {
                     if (std::optional<QByteArray> png = encodePng(captureImage(), detail::kPngFileQuality)) {
                         pngs.push_back(std::move(*png));
                     }
-                } else if (QImage image = captureImage(); !image.isNull()) {
+                } else if (QImage image = capturePage(); !image.isNull()) {
                     images.push_back(std::move(image));
                 }
             }
@@ -185,6 +185,11 @@ QImage MatchWorkspaceState::captureImage() {
     return renderBoard(kCapturePixelRatio);
 }
 
+QImage MatchWorkspaceState::capturePage() {
+    flushRebuild();
+    return renderBoard(kCapturePixelRatio, QColor(Qt::white));
+}
+
 std::optional<QByteArray> MatchWorkspaceState::encodePng(const QImage& image, int quality) {
     if (image.isNull()) {
         return std::nullopt;
@@ -203,7 +208,7 @@ QFuture<QList<QImage>> MatchWorkspaceState::capturePhasePanels() {
     const std::vector<tactics::BakedPhase> phases = _playback->bakedPhases();
     QList<QImage> panels;
     if (phases.empty()) {
-        if (QImage image = captureImage(); !image.isNull()) {
+        if (QImage image = capturePage(); !image.isNull()) {
             panels.push_back(std::move(image));
         }
         co_return panels;
@@ -214,7 +219,7 @@ QFuture<QList<QImage>> MatchWorkspaceState::capturePhasePanels() {
         scheduleRebuild();
         co_await awaitFuture(waitPaint(2));
         if (*alive) {
-            if (QImage image = captureImage(); !image.isNull()) {
+            if (QImage image = capturePage(); !image.isNull()) {
                 panels.push_back(std::move(image));
             }
         }
