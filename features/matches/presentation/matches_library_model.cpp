@@ -10,6 +10,7 @@
 #include "features/import/data/sports_import_service.h"
 #include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/match_library_card_rules.h"
+#include "features/sharing/data/inbox_match_teams.h"
 #include "features/sharing/data/shared_sport_workspace.h"
 #include "features/sharing/data/sharing_providers.h"
 #include "features/teams/data/team_providers.h"
@@ -177,6 +178,8 @@ MatchesLibraryModel::MatchesLibraryModel(ProviderContainer& container, const Loc
         sharing::sharedMatchesProvider, refollow));
     _held.push_back(_container.listen<sharing::StreamValue<std::vector<sharing::SharedContent>>>(
         sharing::sharedMatchInboxProvider, refollow));
+    _held.push_back(_container.listen<sharing::StreamValue<std::vector<db::Team>>>(
+        sharing::inboxMatchTeamsProvider, refollow));
     follow();
 }
 
@@ -249,6 +252,7 @@ void MatchesLibraryModel::follow() {
     _listening.push_back(_container.read(workspaceAccessProvider)->listen(update));
     _listening.push_back(_container.read(sharing::sharedMatchesProvider)->listen(update));
     _listening.push_back(_container.read(sharing::sharedMatchInboxProvider)->listen(update));
+    _listening.push_back(_container.read(sharing::inboxMatchTeamsProvider)->listen(update));
     rebuild();
 }
 
@@ -276,6 +280,8 @@ void MatchesLibraryModel::rebuild() {
     _matches = matches.value.value_or(std::vector<db::Matche>{});
     _counts = _container.read(matchLibraryCountsProvider)->state().value.value_or(MatchPrepCountMap{});
     _teams = _container.read(teams::teamsProvider)->state().value.value_or(std::vector<db::Team>{});
+    _libraryTeams = MatchLibrary::mergeTeams(
+        _teams, _container.read(sharing::inboxMatchTeamsProvider)->state().value_or(std::vector<db::Team>{}));
     _homeClub = _container.read(teams::homeClubProvider)->state();
     const auto& shared = _container.read(sharing::sharedMatchesProvider)->state();
     _sharedLoading = !shared.has_value();
@@ -289,7 +295,7 @@ void MatchesLibraryModel::rebuild() {
                           : std::pair(std::string(), std::string());
     }
     _snapshot = MatchLibrary::build(_counts, scopedMatches(_query.scope), _clock->now(),
-                                    effectiveQuery(_query), _teams);
+                                    effectiveQuery(_query), _libraryTeams);
 
     const bool editable = canWrite();
     std::vector<MatchLibraryCardList::Card> cards;
@@ -303,7 +309,7 @@ void MatchesLibraryModel::rebuild() {
     std::vector<MatchLibraryCardList::Card> pane;
     for (const db::Matche& match : _sharedMatches) {
         MatchLibraryItem item{.match = match, .home = std::nullopt, .away = std::nullopt};
-        for (const db::Team& team : _teams) {
+        for (const db::Team& team : _libraryTeams) {
             if (team.id == match.homeTeamId) {
                 item.home = team;
             }
@@ -512,7 +518,8 @@ void MatchesLibraryModel::resetQuery() {
 
 int MatchesLibraryModel::resultCountOf(const MatchLibraryQuery& query) const {
     return static_cast<int>(
-        MatchLibrary::build(_counts, scopedMatches(query.scope), _clock->now(), query, _teams).items.size());
+        MatchLibrary::build(_counts, scopedMatches(query.scope), _clock->now(), query, _libraryTeams)
+            .items.size());
 }
 
 MatchLibraryFilterSheetModel* MatchesLibraryModel::openFilterSheet() {

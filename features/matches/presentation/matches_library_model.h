@@ -323,6 +323,8 @@ private:
     MatchLibraryCardList _sharedCards;
     MatchPrepCountMap _counts;
     std::vector<db::Team> _teams;
+    /// The teams the library shows and filters by: the own teams, then those of shared matches.
+    std::vector<db::Team> _libraryTeams;
     std::optional<db::Team> _homeClub;
     MatchLibrarySnapshot _snapshot;
     MatchLibraryCardList _cards;

@@ -213,6 +213,13 @@ TEST_F(MatchesSharedScopeTest, OutsideThePhoneTheToggleShowsThePaneOfSharedMatch
     EXPECT_EQ(card.menuEntries, QStringList{"remove_access"});
     EXPECT_EQ(card.sharedByName, "Sam Reed");
     EXPECT_EQ(card.sharedByNickname, "sam");
+    // Once the other side's team reaches this device, the card names it.
+    db::TeamsCompanion away =
+        db::TeamsCompanion::insert("elsewhere", "football", "Elsewhere FC", kLibraryNow, kLibraryNow);
+    away.workspaceId = std::string("w2");
+    await(database->insert(away));
+    ASSERT_TRUE(waitUntil(
+        [&] { return library->sharedCards()->cards().front().title == "North Shore vs Elsewhere FC"; }));
 
     library->open("s1");
     EXPECT_EQ(openedShared, std::vector<std::string>{"s1"});
