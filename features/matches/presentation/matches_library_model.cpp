@@ -7,6 +7,7 @@
 #include "core/async/future_failure.h"
 #include "core/coroutines/future_task.h"
 #include "core/text/utf16.h"
+#include "features/authentication/data/online_features.h"
 #include "features/import/data/sports_import_service.h"
 #include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/match_library_card_rules.h"
@@ -15,6 +16,7 @@
 #include "features/sharing/data/sharing_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "features/workspaces/presentation/workspace_controls.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::matches {
@@ -237,6 +239,11 @@ MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContaine
                     // No sharing services (no backend configured): nothing to pull.
                 }
             },
+        .onlineRefusal = [c]() -> std::optional<std::string> {
+            std::optional<std::string> reason;
+            OnlineFeatures::ensureAvailable(*c, true, [&](const std::string& key) { reason = key; });
+            return reason;
+        },
     };
 }
 
@@ -832,6 +839,12 @@ void MatchesLibraryModel::open(const QString& matchId) {
 void MatchesLibraryModel::removeAccess(const QString& matchId) {
     if (!_ports.removeAccess) {
         return;
+    }
+    if (_ports.onlineRefusal) {
+        if (const std::optional<std::string> reason = _ports.onlineRefusal()) {
+            Q_EMIT notice(qt(WorkspaceControls::onlineReason(*_texts.localizations(), *reason)));
+            return;
+        }
     }
     // The share streams drop the card; nothing is shown on success.
     runAction(matchId, _ports.removeAccess(matchId.toStdString()), {}, {});

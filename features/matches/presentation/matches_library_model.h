@@ -166,6 +166,8 @@ public:
         std::function<void(std::string matchId, std::function<bool()> mounted)> openShared{};
         /// Pulls the user's shares and notifications in the background; errors are ignored.
         std::function<void()> refreshInbox{};
+        /// The check before a cloud action: none when it may go on, else the reason's text.
+        std::function<std::optional<std::string>()> onlineRefusal{};
     };
 
     MatchesLibraryModel(ProviderContainer& container, const LocalizationScope& texts, Ports ports,
@@ -264,7 +266,7 @@ public:
                                  const QString& venue, qint64 kickoffMs);
     /// A shared match opens through the shared-content route, an own one at "/matches/<id>".
     Q_INVOKABLE void open(const QString& matchId);
-    /// Gives the shared match back; a failure shows its text.
+    /// Gives the shared match back; offline, or on a failure, shows the reason instead.
     Q_INVOKABLE void removeAccess(const QString& matchId);
 
     /// The home club's upcoming fixtures into `fixtures`, then `fixturesFound`; none, or a failure,

@@ -168,6 +168,9 @@ protected:
         ports.refreshInbox = [this] {
             ++refreshes;
         };
+        ports.onlineRefusal = [this] {
+            return refusal;
+        };
         ports.removeAccess = [this](std::string id) {
             removed.push_back(id);
             return removeResult;
@@ -188,6 +191,7 @@ protected:
     std::vector<std::string> openedShared;
     std::vector<std::string> removed;
     int refreshes = 0;
+    std::optional<std::string> refusal;
     QFuture<void> removeResult = QtFuture::makeReadyFuture();
 };
 
@@ -272,7 +276,7 @@ TEST_F(MatchesSharedScopeTest, OnPhonesTheScopeMergesOwnAndSharedMatchesOnce) {
     EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(MatchesSharedScopeTest, RemoveAccessReportsAFailureAndNothingOnSuccess) {
+TEST_F(MatchesSharedScopeTest, RemoveAccessShowsFailuresAndTheOfflineReasonAndNothingOnSuccess) {
     auto library = sharedModel();
     share({sharedMatch("s1")});
     QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
@@ -281,10 +285,19 @@ TEST_F(MatchesSharedScopeTest, RemoveAccessReportsAFailureAndNothingOnSuccess) {
     ::corvane::testing::drainEvents();
     EXPECT_EQ(notices.count(), 0);
 
-    removeResult = QtFuture::makeExceptionalFuture(std::make_exception_ptr(AppException("offline")));
+    removeResult = QtFuture::makeExceptionalFuture(std::make_exception_ptr(AppException("Server down")));
     library->removeAccess("s1");
     ASSERT_TRUE(waitUntil([&] { return notices.count() == 1; }));
+    EXPECT_EQ(notices.takeFirst().at(0).toString(), "Server down");
     EXPECT_EQ(removed, (std::vector<std::string>{"s1", "s1"}));
+
+    // Offline nothing is asked; the reason shows instead.
+    refusal = "onlineRequiredMessage";
+    library->removeAccess("s1");
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.takeFirst().at(0).toString(),
+              QString::fromStdString(std::string(texts.localizations()->onlineRequiredMessage())));
+    EXPECT_EQ(removed.size(), 2u);
 }
 
 TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQuery) {
