@@ -448,6 +448,7 @@ TEST(MatchesLibraryScreen, TheScopeToggleShowsTheSharedPaneAndPhonesScopeThrough
                 screen.click(screen.shown("library-scope-workspace"));
                 ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
                 EXPECT_TRUE(screen.shown("matches-tab-all"));
+                screen.shoot("matches-library-scope-workspace-" + suffix);
             } else {
                 // Phones have no toggle: the scope filter merges the shared matches in.
                 ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-s1") != nullptr; }));
