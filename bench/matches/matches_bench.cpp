@@ -1,9 +1,12 @@
 // CPU time of the matches' work. Targets: the library build under 5 ms; the prep counts within 1.5
 // times their SQL through raw sqlite3 and under 20 ms; a whole-match substitution over 12 tactics in
-// one write under 5 ms.
+// one write under 5 ms. The prep counts are read on the database worker, so those two compare wall
+// time, with the process's CPU time beside it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -148,7 +151,11 @@ void WatchLibraryCountsOf1000MatchesOf5Tactics(benchmark::State& state) {
                 counts = value;
                 delivered = true;
             });
-        testing::waitUntil([&] { return delivered; });
+        // Sleeps until the delivery arrives: a polling wait would spin beside the database worker and
+        // measure the scheduler more than the stream.
+        while (!delivered) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         counted = counts.size();
     }
     state.counters["matches"] = static_cast<double>(counted);
@@ -230,6 +237,12 @@ void AWholeMatchSubstitutionOver12TacticsInOneWrite(benchmark::State& state) {
 
 BENCHMARK(MatchLibraryBuildOf1000MatchesAnd400Teams)->Unit(benchmark::kMillisecond);
 BENCHMARK(TheMatchRowsCopiedAndSortedByUpdateTime)->Unit(benchmark::kMillisecond);
-BENCHMARK(WatchLibraryCountsOf1000MatchesOf5Tactics)->Unit(benchmark::kMillisecond);
-BENCHMARK(TheSameCountsThroughRawSqlite3)->Unit(benchmark::kMillisecond);
+BENCHMARK(WatchLibraryCountsOf1000MatchesOf5Tactics)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(TheSameCountsThroughRawSqlite3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(AWholeMatchSubstitutionOver12TacticsInOneWrite)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // Wall time, since the PDF is written and the video encoded on workers (there is no GPU here). The board PDF
-// of a match of 12 boards, one 3840 × 2160 PNG a page, against decoding the same PNGs and drawing each into
-// an A4 image at 300 dots per inch with a bare QPainter (target: under 2×). The Linux video encoder's frames
-// of 1280 × 720 against the RGBA to YUV conversion alone (target: at least 30 frames a second).
+// of a match of 12 boards, one 3840 × 2160 PNG a page decoded and handed to the writer, against decoding the
+// same PNGs and drawing each into an A4 image at 300 dots per inch with a bare QPainter (target: under 2×).
+// The Linux video encoder's frames of 1280 × 720 against the RGBA to YUV conversion alone (target: at least
+// 30 frames a second).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -71,7 +72,11 @@ void writePdfOfTwelveBoards(benchmark::State& state) {
     const matches::MatchTacticExporter exporter{};
     qint64 bytes = 0;
     for (auto _ : state) {
-        QFuture<QString> file = exporter.writePdf(true, boards, QStringLiteral("match-tactics"));
+        QList<QImage> pages;
+        for (const QByteArray& png : boards) {
+            pages << QImage::fromData(png, "PNG");
+        }
+        QFuture<QString> file = exporter.writePdf(true, pages, QStringLiteral("match-tactics"));
         file.waitForFinished();
         bytes = QFileInfo(file.result()).size();
     }

@@ -8,4 +8,12 @@ import Corvane.Sharing
 MatchesLibraryScreen {
     id: route
     bell: Component { NotificationsBellButton { buttonSize: route.bellSize } }
+    scopeToggle: Component {
+        LibraryScopeToggle {
+            sharedScope: route.model.showShared
+            onChosen: shared => route.model.showShared = shared
+        }
+    }
+    sharedBadge: Component { SharedBadge { compact: true } }
+    sharedByLine: Component { SharedByLine {} }
 }

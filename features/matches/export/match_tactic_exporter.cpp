@@ -100,12 +100,11 @@ QFuture<QString> writeDocument(MatchExportDocument document, const QString& stem
 
 }  // namespace exporter_detail
 
-MatchExportDocument MatchTacticExporter::buildBoardPages(bool landscape,
-                                                         const QList<QByteArray>& images) const {
+MatchExportDocument MatchTacticExporter::buildBoardPages(bool landscape, const QList<QImage>& images) const {
     MatchExportDocument document;
     document.landscape = landscape;
     const ExportRect paper = a4Page(landscape);
-    for (const QByteArray& image : images) {
+    for (const QImage& image : images) {
         MatchExportDocument::Page page;
         page.images.push_back({image, paper});
         document.pages.push_back(std::move(page));
@@ -174,13 +173,12 @@ QByteArray MatchTacticExporter::serialise(const MatchExportDocument& document) {
         }
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         for (const MatchExportDocument::Image& image : page.images) {
-            QImage decoded;
-            if (!decoded.loadFromData(image.png, "PNG")) {
+            if (image.image.isNull()) {
                 painter.end();
-                throw std::runtime_error("An export image is not a readable PNG");
+                throw std::runtime_error("An export image is empty");
             }
-            const ExportRect box = fitInside(decoded.width(), decoded.height(), image.box);
-            painter.drawImage(toQt(box), decoded);
+            const ExportRect box = fitInside(image.image.width(), image.image.height(), image.box);
+            painter.drawImage(toQt(box), image.image);
         }
         for (const MatchExportDocument::Text& text : page.texts) {
             painter.setFont(exportFont(text.sizePt, text.bold));
@@ -199,7 +197,7 @@ QByteArray MatchTacticExporter::serialise(const MatchExportDocument& document) {
     return bytes;
 }
 
-QFuture<QString> MatchTacticExporter::writePdf(bool landscape, const QList<QByteArray>& images,
+QFuture<QString> MatchTacticExporter::writePdf(bool landscape, const QList<QImage>& images,
                                                const QString& stem) const {
     return exporter_detail::writeDocument(buildBoardPages(landscape, images), stem);
 }

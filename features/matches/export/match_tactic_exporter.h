@@ -4,6 +4,7 @@
 // all directly in the user's own export folder, and the one share request that hands them on.
 #include <QByteArray>
 #include <QFuture>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,10 +14,10 @@
 
 namespace corvane::matches {
 
-/// The phase snapshots of one match tactic: the start first, then one PNG per phase.
+/// The phase snapshots of one match tactic: the start first, then one image per phase.
 struct PhaseSheet {
     QString title;
-    QList<QByteArray> panels;
+    QList<QImage> panels;
 };
 
 /// A PDF laid out but not yet serialised. Boxes are in points, relative to the page's content area
@@ -29,9 +30,10 @@ struct MatchExportDocument {
         bool bold = false;
         bool alignRight = false;
     };
-    /// A PNG drawn scaled to fit inside `box`, centred.
+    /// An image drawn scaled to fit inside `box`, centred. Images are handed over as captured, so
+    /// no page is encoded and decoded again before the writer compresses it.
     struct Image {
-        QByteArray png;
+        QImage image;
         ExportRect box;
     };
     struct Page {
@@ -50,7 +52,7 @@ struct MatchExportDocument {
 class MatchTacticExporter {
 public:
     /// One page per image, A4 without margins, each image fitted and centred; writes `<stem>.pdf`.
-    QFuture<QString> writePdf(bool landscape, const QList<QByteArray>& images, const QString& stem) const;
+    QFuture<QString> writePdf(bool landscape, const QList<QImage>& images, const QString& stem) const;
     /// `buildPhaseSheets` written as `<stem>.pdf`.
     QFuture<QString> writePhaseSheets(bool landscape, const QList<PhaseSheet>& sheets,
                                       const QString& stem) const;
@@ -58,7 +60,7 @@ public:
     /// more than one page); a sheet without panels adds no page.
     MatchExportDocument buildPhaseSheets(bool landscape, const QList<PhaseSheet>& sheets) const;
     /// The one-page-per-board document of `writePdf`.
-    MatchExportDocument buildBoardPages(bool landscape, const QList<QByteArray>& images) const;
+    MatchExportDocument buildBoardPages(bool landscape, const QList<QImage>& images) const;
     int panelsPerPage(bool landscape) const { return phaseSheetPanelsPerPage(landscape); }
     /// Writes the PNG bytes unchanged as `<stem>.png`.
     QFuture<QString> writePng(const QByteArray& bytes, const QString& stem) const;
@@ -70,7 +72,7 @@ public:
     /// The user's export folder below the system's temporary folder, made on first use and kept
     /// private to the user (mode 0700); asked anew on every operation.
     static QString tempDir();
-    /// The document as PDF bytes; fails on an image that does not decode.
+    /// The document as PDF bytes; fails on an empty image.
     static QByteArray serialise(const MatchExportDocument& document);
 };
 

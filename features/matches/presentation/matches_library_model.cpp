@@ -4,17 +4,34 @@
 #include <QTimer>
 #include <ctime>
 
+#include "core/async/future_failure.h"
+#include "core/coroutines/future_task.h"
 #include "core/text/utf16.h"
+#include "features/authentication/data/online_features.h"
 #include "features/import/data/sports_import_service.h"
 #include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/match_library_card_rules.h"
+#include "features/sharing/data/inbox_match_teams.h"
+#include "features/sharing/data/shared_sport_workspace.h"
+#include "features/sharing/data/sharing_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "features/workspaces/presentation/workspace_controls.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::matches {
 
 namespace matches_library_detail {
+
+QFuture<void> removeMatchAccess(ProviderContainer* container, std::string matchId) {
+    const std::shared_ptr<sharing::ShareRepository> shares =
+        container->read(sharing::shareRepositoryProvider);
+    const std::optional<std::string> shareId =
+        co_await awaitFuture(shares->inboxShareId(std::move(matchId), sharing::ContentEntityType::match));
+    if (shareId) {
+        co_await awaitFuture(shares->revoke(*shareId));
+    }
+}
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
@@ -89,6 +106,12 @@ QVariant MatchLibraryCardList::data(const QModelIndex& index, int role) const {
             return card.archived;
         case menuEntriesRole:
             return card.menuEntries;
+        case sharedRole:
+            return card.shared;
+        case sharedByNameRole:
+            return card.sharedByName;
+        case sharedByNicknameRole:
+            return card.sharedByNickname;
         default:
             return {};
     }
@@ -116,7 +139,10 @@ QHash<int, QByteArray> MatchLibraryCardList::roleNames() const {
             {editedTextRole, "editedText"},
             {featuredRole, "featured"},
             {archivedRole, "archived"},
-            {menuEntriesRole, "menuEntries"}};
+            {menuEntriesRole, "menuEntries"},
+            {sharedRole, "shared"},
+            {sharedByNameRole, "sharedByName"},
+            {sharedByNicknameRole, "sharedByNickname"}};
 }
 
 void MatchLibraryCardList::replace(std::vector<Card> cards) {
@@ -150,6 +176,12 @@ MatchesLibraryModel::MatchesLibraryModel(ProviderContainer& container, const Loc
     _held.push_back(_container.listen<StreamValue<std::vector<db::Team>>>(teams::teamsProvider, refollow));
     _held.push_back(_container.listen<teams::ResolvedTeam>(teams::homeClubProvider, refollow));
     _held.push_back(_container.listen<WorkspaceAccessNotifier>(workspaceAccessProvider, refollow));
+    _held.push_back(_container.listen<sharing::StreamValue<std::vector<db::Matche>>>(
+        sharing::sharedMatchesProvider, refollow));
+    _held.push_back(_container.listen<sharing::StreamValue<std::vector<sharing::SharedContent>>>(
+        sharing::sharedMatchInboxProvider, refollow));
+    _held.push_back(_container.listen<sharing::StreamValue<std::vector<db::Team>>>(
+        sharing::inboxMatchTeamsProvider, refollow));
     follow();
 }
 
@@ -160,6 +192,7 @@ MatchesLibraryModel::~MatchesLibraryModel() {
 MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContainer& container,
                                                                 std::function<void(std::string)> go) {
     ProviderContainer* c = &container;
+    const std::function<void(std::string)> goShared = go;
     return Ports{
         .updateStatus =
             [c](std::string id, std::string status) {
@@ -182,6 +215,35 @@ MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContaine
             [c](import::SportsFixtureItem fixture) {
                 return c->read(import::sportsImportServiceProvider)->importFixture(std::move(fixture));
             },
+        .removeAccess = [c](std::string id) { return removeMatchAccess(c, std::move(id)); },
+        .openShared =
+            [c, goShared](std::string id, std::function<bool()> mounted) {
+                const std::string sportId = c->read(matchSportIdProvider(id))->state();
+                sharing::SharedLocationView view{
+                    .mounted = std::move(mounted),
+                    .go = [goShared](const std::string& location) { goShared(location); },
+                    .askForWorkspace = {}};
+                logFailure(
+                    sharing::openSharedSportLocation(*c, std::move(view), sharing::ContentEntityType::match,
+                                                     "/matches/" + id, sportId),
+                    "Opening a shared match");
+            },
+        .refreshInbox =
+            [c] {
+                // Started and left, errors ignored: the results arrive through the share streams.
+                try {
+                    logFailure(c->read(sharing::shareRepositoryProvider)->pullMine(), "Pulling the shares");
+                    logFailure(c->read(sharing::contentNotificationRepositoryProvider)->pullInbox(),
+                               "Pulling the notifications");
+                } catch (const std::exception&) {
+                    // No sharing services (no backend configured): nothing to pull.
+                }
+            },
+        .onlineRefusal = [c]() -> std::optional<std::string> {
+            std::optional<std::string> reason;
+            OnlineFeatures::ensureAvailable(*c, true, [&](const std::string& key) { reason = key; });
+            return reason;
+        },
     };
 }
 
@@ -195,6 +257,9 @@ void MatchesLibraryModel::follow() {
     _listening.push_back(_container.read(teams::teamsProvider)->listen(update));
     _listening.push_back(_container.read(teams::homeClubProvider)->listen(update));
     _listening.push_back(_container.read(workspaceAccessProvider)->listen(update));
+    _listening.push_back(_container.read(sharing::sharedMatchesProvider)->listen(update));
+    _listening.push_back(_container.read(sharing::sharedMatchInboxProvider)->listen(update));
+    _listening.push_back(_container.read(sharing::inboxMatchTeamsProvider)->listen(update));
     rebuild();
 }
 
@@ -222,54 +287,148 @@ void MatchesLibraryModel::rebuild() {
     _matches = matches.value.value_or(std::vector<db::Matche>{});
     _counts = _container.read(matchLibraryCountsProvider)->state().value.value_or(MatchPrepCountMap{});
     _teams = _container.read(teams::teamsProvider)->state().value.value_or(std::vector<db::Team>{});
+    _libraryTeams = MatchLibrary::mergeTeams(
+        _teams, _container.read(sharing::inboxMatchTeamsProvider)->state().value_or(std::vector<db::Team>{}));
     _homeClub = _container.read(teams::homeClubProvider)->state();
-    // The shared matches reach this list once their providers land; until then the scope "shared"
-    // shows the empty shared state.
-    const std::vector<db::Matche> scoped =
-        (_compactPhone || _phoneLandscape) && _query.scope == MatchLibraryScope::shared
-            ? std::vector<db::Matche>{}
-            : _matches;
-    _snapshot = MatchLibrary::build(_counts, scoped, _clock->now(), effectiveQuery(_query), _teams);
+    const auto& shared = _container.read(sharing::sharedMatchesProvider)->state();
+    _sharedLoading = !shared.has_value();
+    _sharedMatches = shared.value_or(std::vector<db::Matche>{});
+    _sharers.clear();
+    for (const sharing::SharedContent& entry : _container.read(sharing::sharedMatchInboxProvider)
+                                                   ->state()
+                                                   .value_or(std::vector<sharing::SharedContent>{})) {
+        _sharers[entry.entityId] =
+            entry.profile ? std::pair(entry.profile->nickname, entry.profile->displayName.value_or(""))
+                          : std::pair(std::string(), std::string());
+    }
+    _snapshot = MatchLibrary::build(_counts, scopedMatches(_query.scope), _clock->now(),
+                                    effectiveQuery(_query), _libraryTeams);
 
-    const AppLocalizations& l = *_texts.localizations();
-    const Timestamp now = _clock->now();
     const bool editable = canWrite();
     std::vector<MatchLibraryCardList::Card> cards;
     cards.reserve(_snapshot.items.size());
     for (const MatchLibraryItem& item : _snapshot.items) {
-        const std::string key = MatchLibraryCardRules::statusKey(item.status);
-        QStringList menu;
-        for (const std::string& entry : MatchLibraryCardRules::menuEntries(item, editable, false, false)) {
-            menu.push_back(qt(entry));
-        }
-        cards.push_back({
-            .matchId = qt(item.match.id),
-            .title = qt(item.title()),
-            .homeCode = qt(item.homeCode()),
-            .awayCode = qt(item.awayCode()),
-            .homeName = qt(item.home ? item.home->name : std::string(l.matchesHomeFallback())),
-            .awayName = qt(item.away ? item.away->name : std::string(l.matchesAwayFallback())),
-            .kindLabel = qt(MatchLibrary::kindLabel(item.match)),
-            .kickoffLabel = qt(MatchLibrary::kickoffLabel(item.match.kickoffAt)),
-            .venue = qt(text::trim(item.match.venue.value_or(""))),
-            .competition = qt(text::trim(item.match.competition.value_or(""))),
-            .statusKey = qt(key),
-            .statusLabel = qt(CatalogLabels::matchStatus(l, key)),
-            .progressText = qt(std::to_string(item.readyTasks) + " of " + std::to_string(item.totalTasks) +
-                               " tasks ready"),
-            .readyFraction = static_cast<double>(item.readyTasks) / static_cast<double>(item.totalTasks),
-            .showsProgress =
-                item.status == MatchLibraryStatus::inPreparation || item.status == MatchLibraryStatus::ready,
-            .tacticsText = qt(l.tacticsCount(item.counts.tacticCount)),
-            .lineupsText = qt(l.matchesLineupsCount(item.counts.lineupCount)),
-            .notesText = qt(l.matchesNotesCount(item.noteCount())),
-            .editedText = qt(CatalogLabels::matchEdited(l, item.match.updatedAt, now)),
-            .featured = _snapshot.featuredId == item.match.id,
-            .archived = item.match.status == "archived",
-            .menuEntries = menu,
-        });
+        const bool sharedCard = isShared(item.match.id);
+        cards.push_back(cardOf(item, editable && !sharedCard, sharedCard));
     }
+
+    // The shared pane: every shared match as a list card, without prep counts or tasks.
+    std::vector<MatchLibraryCardList::Card> pane;
+    for (const db::Matche& match : _sharedMatches) {
+        MatchLibraryItem item{.match = match, .home = std::nullopt, .away = std::nullopt};
+        for (const db::Team& team : _libraryTeams) {
+            if (team.id == match.homeTeamId) {
+                item.home = team;
+            }
+            if (team.id == match.awayTeamId) {
+                item.away = team;
+            }
+        }
+        item.status = MatchLibraryStatus::draft;
+        item.readyTasks = 0;
+        MatchLibraryCardList::Card card = cardOf(item, false, true);
+        card.featured = false;
+        pane.push_back(std::move(card));
+    }
+    _sharedCards.replace(std::move(pane));
     _cards.replace(std::move(cards));
+    Q_EMIT changed();
+}
+
+MatchLibraryCardList::Card MatchesLibraryModel::cardOf(const MatchLibraryItem& item, bool editable,
+                                                       bool shared) const {
+    const AppLocalizations& l = *_texts.localizations();
+    const Timestamp now = _clock->now();
+    const std::string key = MatchLibraryCardRules::statusKey(item.status);
+    QStringList menu;
+    for (const std::string& entry : MatchLibraryCardRules::menuEntries(item, editable, shared, false)) {
+        menu.push_back(qt(entry));
+    }
+    MatchLibraryCardList::Card card{
+        .matchId = qt(item.match.id),
+        .title = qt(item.title()),
+        .homeCode = qt(item.homeCode()),
+        .awayCode = qt(item.awayCode()),
+        .homeName = qt(item.home ? item.home->name : std::string(l.matchesHomeFallback())),
+        .awayName = qt(item.away ? item.away->name : std::string(l.matchesAwayFallback())),
+        .kindLabel = qt(MatchLibrary::kindLabel(item.match)),
+        .kickoffLabel = qt(MatchLibrary::kickoffLabel(item.match.kickoffAt)),
+        .venue = qt(text::trim(item.match.venue.value_or(""))),
+        .competition = qt(text::trim(item.match.competition.value_or(""))),
+        .statusKey = qt(key),
+        .statusLabel = qt(CatalogLabels::matchStatus(l, key)),
+        .progressText =
+            qt(std::to_string(item.readyTasks) + " of " + std::to_string(item.totalTasks) + " tasks ready"),
+        .readyFraction = static_cast<double>(item.readyTasks) / static_cast<double>(item.totalTasks),
+        .showsProgress =
+            item.status == MatchLibraryStatus::inPreparation || item.status == MatchLibraryStatus::ready,
+        .tacticsText = qt(l.tacticsCount(item.counts.tacticCount)),
+        .lineupsText = qt(l.matchesLineupsCount(item.counts.lineupCount)),
+        .notesText = qt(l.matchesNotesCount(item.noteCount())),
+        .editedText = qt(CatalogLabels::matchEdited(l, item.match.updatedAt, now)),
+        .featured = _snapshot.featuredId == item.match.id,
+        .archived = item.match.status == "archived",
+        .menuEntries = menu,
+        .shared = shared,
+        .sharedByName = {},
+        .sharedByNickname = {},
+    };
+    if (const auto sharer = _sharers.find(item.match.id); shared && sharer != _sharers.end()) {
+        card.sharedByNickname = qt(sharer->second.first);
+        card.sharedByName = qt(sharer->second.second);
+    }
+    return card;
+}
+
+std::vector<db::Matche> MatchesLibraryModel::scopedMatches(MatchLibraryScope scope) const {
+    // Outside the phone layouts the shared matches have a pane of their own.
+    if (!_compactPhone && !_phoneLandscape) {
+        return _matches;
+    }
+    switch (scope) {
+        case MatchLibraryScope::workspace:
+            return _matches;
+        case MatchLibraryScope::shared:
+            return _sharedMatches;
+        case MatchLibraryScope::all:
+            break;
+    }
+    return MatchLibrary::merge(_matches, _sharedMatches);
+}
+
+bool MatchesLibraryModel::isShared(const std::string& matchId) const {
+    // Outside the phone layouts the library lists only the own matches: the shared ones have a pane.
+    if (!_compactPhone && !_phoneLandscape) {
+        return false;
+    }
+    if (_sharers.contains(matchId)) {
+        return true;
+    }
+    // A shared match listed by the scope is shared even before its inbox entry arrives.
+    if (_query.scope != MatchLibraryScope::workspace) {
+        const bool own = std::any_of(_matches.begin(), _matches.end(),
+                                     [&](const db::Matche& match) { return match.id == matchId; });
+        return !own && std::any_of(_sharedMatches.begin(), _sharedMatches.end(),
+                                   [&](const db::Matche& match) { return match.id == matchId; });
+    }
+    return false;
+}
+
+void MatchesLibraryModel::refreshInbox() const {
+    if (_ports.refreshInbox) {
+        _ports.refreshInbox();
+    }
+}
+
+void MatchesLibraryModel::setShowShared(bool showShared) {
+    if (showShared == _showShared) {
+        return;
+    }
+    _showShared = showShared;
+    if (showShared) {
+        refreshInbox();
+    }
+    Q_EMIT showSharedChanged();
     Q_EMIT changed();
 }
 
@@ -344,7 +503,11 @@ void MatchesLibraryModel::applyQuery(const MatchLibraryQuery& next) {
         return;
     }
     _layoutChosen = chosen;
+    const bool pullShares = next.scope != _snapshot.query.scope && next.scope != MatchLibraryScope::workspace;
     _query = next;
+    if (pullShares) {
+        refreshInbox();
+    }
     rebuild();
     Q_EMIT queryChanged();
 }
@@ -362,7 +525,8 @@ void MatchesLibraryModel::resetQuery() {
 
 int MatchesLibraryModel::resultCountOf(const MatchLibraryQuery& query) const {
     return static_cast<int>(
-        MatchLibrary::build(_counts, _matches, _clock->now(), query, _teams).items.size());
+        MatchLibrary::build(_counts, scopedMatches(query.scope), _clock->now(), query, _libraryTeams)
+            .items.size());
 }
 
 MatchLibraryFilterSheetModel* MatchesLibraryModel::openFilterSheet() {
@@ -429,6 +593,9 @@ QList<int> MatchesLibraryModel::tabCounts() const {
 }
 
 QString MatchesLibraryModel::emptyState() const {
+    if (sharedPane()) {
+        return !_sharedLoading && _sharedCards.cards().empty() ? QStringLiteral("shared") : QString();
+    }
     if (_loading || !_loadError.isEmpty()) {
         return {};
     }
@@ -651,9 +818,36 @@ void MatchesLibraryModel::createBlank(const QString& teamA, const QString& teamB
 }
 
 void MatchesLibraryModel::open(const QString& matchId) {
-    if (_ports.go) {
-        _ports.go("/matches/" + matchId.toStdString());
+    const std::string id = matchId.toStdString();
+    if (isShared(id) ||
+        (sharedPane() && std::any_of(_sharedMatches.begin(), _sharedMatches.end(),
+                                     [&](const db::Matche& match) { return match.id == id; }))) {
+        if (_ports.openShared) {
+            const std::weak_ptr<bool> alive = _alive;
+            _ports.openShared(id, [alive] {
+                const auto live = alive.lock();
+                return live && *live;
+            });
+        }
+        return;
     }
+    if (_ports.go) {
+        _ports.go("/matches/" + id);
+    }
+}
+
+void MatchesLibraryModel::removeAccess(const QString& matchId) {
+    if (!_ports.removeAccess) {
+        return;
+    }
+    if (_ports.onlineRefusal) {
+        if (const std::optional<std::string> reason = _ports.onlineRefusal()) {
+            Q_EMIT notice(qt(WorkspaceControls::onlineReason(*_texts.localizations(), *reason)));
+            return;
+        }
+    }
+    // The share streams drop the card; nothing is shown on success.
+    runAction(matchId, _ports.removeAccess(matchId.toStdString()), {}, {});
 }
 
 void MatchesLibraryModel::setFixturesBusy(bool busy) {

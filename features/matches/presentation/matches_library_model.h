@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ public:
         featuredRole,
         archivedRole,
         menuEntriesRole,
+        sharedRole,
+        sharedByNameRole,
+        sharedByNicknameRole,
     };
 
     struct Card {
@@ -71,6 +75,9 @@ public:
         bool featured = false;
         bool archived = false;
         QStringList menuEntries;
+        /// Seen through another user's share, and the sharer's profile (empty when unknown).
+        bool shared = false;
+        QString sharedByName, sharedByNickname;
         bool operator==(const Card&) const = default;
     };
 
@@ -132,6 +139,13 @@ class MatchesLibraryModel : public QObject {
     Q_PROPERTY(corvane::matches::MatchFixturePickerList* fixtures READ fixtures CONSTANT)
     /// A fixture search or import is under way.
     Q_PROPERTY(bool fixturesBusy READ fixturesBusy NOTIFY fixturesBusyChanged)
+    /// The header's scope toggle outside the phone layouts: true shows the shared pane.
+    Q_PROPERTY(bool showShared READ showShared WRITE setShowShared NOTIFY showSharedChanged)
+    /// The shared pane stands in place of the library: `showShared` outside the phone layouts.
+    Q_PROPERTY(bool sharedPane READ sharedPane NOTIFY showSharedChanged)
+    /// The pane's cards: every match shared with the user, in list layout.
+    Q_PROPERTY(corvane::matches::MatchLibraryCardList* sharedCards READ sharedCards CONSTANT)
+    Q_PROPERTY(bool sharedLoading READ sharedLoading NOTIFY changed)
 
 public:
     /// What the screen does beyond reading; each future fails with the write's error.
@@ -146,6 +160,14 @@ public:
         /// The home club's next fixtures, and a fixture's match (the one of an earlier import).
         std::function<QFuture<std::vector<import::SportsFixtureItem>>(db::Team homeClub)> upcomingFixtures{};
         std::function<QFuture<db::Matche>(import::SportsFixtureItem fixture)> importFixture{};
+        /// Gives back a match shared with the user (its inbox share revoked).
+        std::function<QFuture<void>(std::string matchId)> removeAccess{};
+        /// Opens a shared match where it can be shown (another workspace or sport first).
+        std::function<void(std::string matchId, std::function<bool()> mounted)> openShared{};
+        /// Pulls the user's shares and notifications in the background; errors are ignored.
+        std::function<void()> refreshInbox{};
+        /// The check before a cloud action: none when it may go on, else the reason's text.
+        std::function<std::optional<std::string>()> onlineRefusal{};
     };
 
     MatchesLibraryModel(ProviderContainer& container, const LocalizationScope& texts, Ports ports,
@@ -191,6 +213,11 @@ public:
     MatchLibraryCardList* cards() { return &_cards; }
     MatchFixturePickerList* fixtures() { return &_fixtures; }
     bool fixturesBusy() const { return _fixturesBusy; }
+    bool showShared() const { return _showShared; }
+    void setShowShared(bool showShared);
+    bool sharedPane() const { return _showShared && !_compactPhone && !_phoneLandscape; }
+    MatchLibraryCardList* sharedCards() { return &_sharedCards; }
+    bool sharedLoading() const { return _sharedLoading; }
 
     const MatchLibrarySnapshot& snapshot() const { return _snapshot; }
     const MatchLibraryQuery& query() const { return _query; }
@@ -237,7 +264,10 @@ public:
     /// status is "upcoming" with a kickoff, else "draft". A failure shows its text.
     Q_INVOKABLE void createBlank(const QString& teamA, const QString& teamB, const QString& competition,
                                  const QString& venue, qint64 kickoffMs);
+    /// A shared match opens through the shared-content route, an own one at "/matches/<id>".
     Q_INVOKABLE void open(const QString& matchId);
+    /// Gives the shared match back; offline, or on a failure, shows the reason instead.
+    Q_INVOKABLE void removeAccess(const QString& matchId);
 
     /// The home club's upcoming fixtures into `fixtures`, then `fixturesFound`; none, or a failure,
     /// shows its text instead.
@@ -254,10 +284,16 @@ Q_SIGNALS:
     void actionDone(const QString& matchId, bool done);
     void fixturesFound();
     void fixturesBusyChanged();
+    void showSharedChanged();
 
 private:
     void rebuild();
     void follow();
+    MatchLibraryCardList::Card cardOf(const MatchLibraryItem& item, bool editable, bool shared) const;
+    /// The matches the model builds from: in the phone layouts scoped by the query's scope.
+    std::vector<db::Matche> scopedMatches(MatchLibraryScope scope) const;
+    bool isShared(const std::string& matchId) const;
+    void refreshInbox() const;
     const MatchLibraryItem* itemOf(const QString& matchId) const;
     void runAction(const QString& matchId, QFuture<void> write, std::function<void()> after,
                    const std::string& successText);
@@ -281,8 +317,16 @@ private:
     bool _loading = true;
     QString _loadError;
     std::vector<db::Matche> _matches;
+    std::vector<db::Matche> _sharedMatches;
+    /// Match id to its sharer (nickname, display name); a later inbox entry replaces an earlier one.
+    std::map<std::string, std::pair<std::string, std::string>> _sharers;
+    bool _showShared = false;
+    bool _sharedLoading = true;
+    MatchLibraryCardList _sharedCards;
     MatchPrepCountMap _counts;
     std::vector<db::Team> _teams;
+    /// The teams the library shows and filters by: the own teams, then those of shared matches.
+    std::vector<db::Team> _libraryTeams;
     std::optional<db::Team> _homeClub;
     MatchLibrarySnapshot _snapshot;
     MatchLibraryCardList _cards;

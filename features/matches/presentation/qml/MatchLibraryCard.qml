@@ -37,6 +37,9 @@ Item {
     required property bool featured
     required property bool archived
     required property var menuEntries
+    required property bool shared
+    required property string sharedByName
+    required property string sharedByNickname
     property bool listLayout: false
     property bool compact: false
     /// Answers swipes through its `swipeAnswered(matchId, done)` signal.
@@ -171,8 +174,10 @@ Item {
             radius: card.swipes ? 0 : 16
             color: Theme.surfaceContainer
             border.width: card.swipes ? 0 : card.featured && !card.listLayout && !card.compact ? 2 : 1
-            border.color: card.featured && !card.listLayout && !card.compact
-                          ? Theme.primary : Theme.withOpacity(Theme.outline, 0.4)
+            // Shared rows and phone cards take the accent teal on their border.
+            border.color: card.featured && !card.listLayout && !card.compact ? Theme.primary
+                          : card.shared && (card.listLayout || card.phoneCard) ? Theme.accent
+                          : Theme.withOpacity(Theme.outline, 0.4)
 
             TapHandler { onTapped: card.openRequested(card.matchId) }
 
@@ -307,8 +312,15 @@ Item {
                 Row {
                     width: parent.width
                     spacing: 8
+                    Loader {
+                        objectName: card.phoneCard ? "match-shared-badge" : ""
+                        active: card.shared && card.page !== null && card.page.sharedBadge !== null
+                        visible: active
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: card.page ? card.page.sharedBadge : null
+                    }
                     Text {
-                        width: parent.width - phoneBadge.width - phoneMore.width - 16
+                        width: parent.width - phoneBadge.width - phoneMore.width - 16 - (card.shared ? 28 : 0)
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.kindLabel
                         textFormat: Text.PlainText
@@ -364,7 +376,8 @@ Item {
                     width: parent.width
                     spacing: 6
                     Text {
-                        width: parent.width - phoneOpen.width - phoneChevron.width - 12
+                        width: parent.width - (card.shared ? phoneSharer.width : phoneOpen.width)
+                               - phoneChevron.width - 12
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.kickoffLabel
                         textFormat: Text.PlainText
@@ -372,8 +385,24 @@ Item {
                         font: Theme.bodySmall.font
                         color: Theme.mutedText
                     }
+                    // A shared card names its sharer in place of "Open match".
+                    Loader {
+                        id: phoneSharer
+                        objectName: card.phoneCard ? "match-shared-by-" + card.matchId : ""
+                        width: active ? parent.width * 0.5 : 0
+                        active: card.shared && card.page !== null && card.page.sharedByLine !== null
+                        visible: active
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: card.page ? card.page.sharedByLine : null
+                        onLoaded: {
+                            item.width = Qt.binding(() => phoneSharer.width)
+                            item.displayName = Qt.binding(() => card.sharedByName)
+                            item.nickname = Qt.binding(() => card.sharedByNickname)
+                        }
+                    }
                     Text {
                         id: phoneOpen
+                        visible: !card.shared
                         anchors.verticalCenter: parent.verticalCenter
                         text: Catalog.strings.matchesOpenMatch
                         textFormat: Text.PlainText
@@ -418,13 +447,39 @@ Item {
                         font: Theme.labelSmall.font
                         color: Theme.mutedText
                     }
-                    Text {
+                    Row {
                         width: parent.width
-                        text: card.title
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: Theme.bodyLarge.font
-                        color: Theme.onSurface
+                        spacing: 6
+                        // The shared mark and the sharer's line come from the sharing module,
+                        // through the page.
+                        Loader {
+                            objectName: card.listLayout ? "match-shared-badge" : ""
+                            active: card.shared && card.page !== null && card.page.sharedBadge !== null
+                            visible: active
+                            anchors.verticalCenter: parent.verticalCenter
+                            sourceComponent: card.page ? card.page.sharedBadge : null
+                        }
+                        Text {
+                            width: parent.width - (card.shared ? 26 : 0)
+                            text: card.title
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: Theme.bodyLarge.font
+                            color: Theme.onSurface
+                        }
+                    }
+                    Loader {
+                        id: sharerLine
+                        objectName: card.listLayout ? "match-shared-by-" + card.matchId : ""
+                        width: parent.width
+                        active: card.shared && card.page !== null && card.page.sharedByLine !== null
+                        visible: active
+                        sourceComponent: card.page ? card.page.sharedByLine : null
+                        onLoaded: {
+                            item.width = Qt.binding(() => sharerLine.width)
+                            item.displayName = Qt.binding(() => card.sharedByName)
+                            item.nickname = Qt.binding(() => card.sharedByNickname)
+                        }
                     }
                     Text {
                         width: parent.width

@@ -28,6 +28,12 @@ Item {
     readonly property real bellSize: phoneLike || narrow ? 44 : 52
     /// The notifications bell of the header, given by the app (sharing is another module).
     property Component bell: null
+    /// Also the sharing module's: the header's scope toggle (outside the phone layouts; it binds
+    /// `model.showShared`), the shared cards' mark and the line naming the sharer (it takes
+    /// `displayName` and `nickname`).
+    property Component scopeToggle: null
+    property Component sharedBadge: null
+    property Component sharedByLine: null
 
     Binding { target: screen.model; property: "compactPhone"; value: screen.phone }
     Binding { target: screen.model; property: "phoneLandscape"; value: screen.landscape }
@@ -75,6 +81,12 @@ Item {
                     sourceComponent: screen.bell
                     anchors.verticalCenter: parent.verticalCenter
                 }
+                Loader {
+                    active: !screen.phoneLike && screen.scopeToggle !== null
+                    visible: active
+                    sourceComponent: screen.scopeToggle
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 PhoneSettingsButton {
                     visible: screen.phoneLike
                     anchors.verticalCenter: parent.verticalCenter
@@ -115,9 +127,11 @@ Item {
                     font: Theme.bodyMedium.font
                     color: Theme.mutedText
                 }
+                // The shared pane has no tabs.
                 Flickable {
+                    visible: !screen.model.sharedPane
                     width: parent.width
-                    height: 40
+                    height: visible ? 40 : 0
                     contentWidth: tabRow.width
                     clip: true
                     flickableDirection: Flickable.HorizontalFlick
@@ -169,7 +183,8 @@ Item {
         Item {
             id: bar
             width: parent.width
-            height: barFlow.implicitHeight + 16
+            visible: !screen.model.sharedPane
+            height: visible ? barFlow.implicitHeight + 16 : 0
             Flow {
                 id: barFlow
                 x: screen.sideInset
@@ -292,7 +307,7 @@ Item {
             objectName: "matches-chips"
             x: screen.sideInset
             width: parent.width - 2 * screen.sideInset
-            visible: screen.phoneLike && screen.model.chipLabels.length > 0
+            visible: screen.phoneLike && screen.model.chipLabels.length > 0 && !screen.model.sharedPane
             spacing: 8
             bottomPadding: 8
             Repeater {
@@ -330,13 +345,13 @@ Item {
 
     BusyIndicator {
         anchors.centerIn: parent
-        running: screen.model.loading
+        running: screen.model.sharedPane ? screen.model.sharedLoading : screen.model.loading
         visible: running
     }
     Text {
         objectName: "matches-load-error"
         anchors.centerIn: parent
-        visible: screen.model.loadError !== ""
+        visible: screen.model.loadError !== "" && !screen.model.sharedPane
         text: screen.model.loadError
         textFormat: Text.PlainText
         color: Theme.onSurface
@@ -385,16 +400,17 @@ Item {
         anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom; topMargin: 8 }
         anchors.leftMargin: screen.sideInset
         anchors.rightMargin: screen.sideInset
-        visible: screen.model.emptyState === "" && !screen.model.loading
+        visible: screen.model.emptyState === ""
+                 && !(screen.model.sharedPane ? screen.model.sharedLoading : screen.model.loading)
         clip: true
-        readonly property bool listLayout: screen.model.layout === "list"
+        readonly property bool listLayout: screen.model.sharedPane || screen.model.layout === "list"
         readonly property int columns: screen.phone ? 1
                                        : screen.landscape ? (listLayout ? 1 : 2)
                                        : listLayout ? 1 : Math.max(1, Math.ceil(width / 520))
         cellWidth: width / columns
         // The phone card is shorter than the wide grid card: no stats, progress or footer.
         cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 196 : 316)
-        model: screen.model.cards
+        model: screen.model.sharedPane ? screen.model.sharedCards : screen.model.cards
         delegate: MatchLibraryCard {
             width: cards.cellWidth - (cards.columns > 1 ? 12 : 0)
             height: cards.cellHeight - 12
@@ -435,6 +451,8 @@ Item {
             screen.model.markReady(matchId)
         } else if (entry === "done") {
             screen.model.markCompleted(matchId)
+        } else if (entry === "remove_access") {
+            screen.model.removeAccess(matchId)
         }
     }
 

@@ -22,10 +22,9 @@ namespace corvane::matches {
 namespace detail {
 
 /// Qt's PNG quality maps to zlib's level: 80 is level 1, several times faster to write than the
-/// default on a board of flat colours and barely larger. Captures bound for a PDF are only read
-/// back by the writer, which compresses the page itself: they are stored uncompressed (100).
+/// default on a board of flat colours and barely larger. Captures bound for a PDF stay images: the
+/// writer compresses each page itself.
 constexpr int kPngFileQuality = 80;
-constexpr int kPngPageQuality = 100;
 
 std::string exportSecondsLabel(std::int64_t ms) {
     const double tenths = std::round(static_cast<double>(ms) / 100.0);
@@ -71,7 +70,8 @@ QFuture<void> MatchWorkspaceState::runExport() {
             co_await awaitFuture(runVideoExport(list, request));
         } else {
             const bool phases = request.format == MatchExportFormat::pdf && request.includes.phaseSheets;
-            QList<QByteArray> images;
+            QList<QImage> images;
+            QList<QByteArray> pngs;
             QList<PhaseSheet> sheets;
             bool abandoned = false;
             for (const db::MatchTactic& tactic : list) {
@@ -85,7 +85,7 @@ QFuture<void> MatchWorkspaceState::runExport() {
                     break;
                 }
                 if (phases) {
-                    QList<QByteArray> panels = co_await awaitFuture(capturePhasePanels());
+                    QList<QImage> panels = co_await awaitFuture(capturePhasePanels());
                     if (!*alive) {
                         abandoned = true;
                         break;
@@ -93,16 +93,19 @@ QFuture<void> MatchWorkspaceState::runExport() {
                     if (!panels.isEmpty()) {
                         sheets.push_back({QString::fromStdString(tactic.name), std::move(panels)});
                     }
-                } else if (std::optional<QByteArray> png = capturePng(request.format == MatchExportFormat::png
-                                                                          ? detail::kPngFileQuality
-                                                                          : detail::kPngPageQuality)) {
-                    images.push_back(*png);
+                } else if (request.format == MatchExportFormat::png) {
+                    // Encoded at once, so the run holds compressed files rather than every board.
+                    if (std::optional<QByteArray> png = encodePng(captureImage(), detail::kPngFileQuality)) {
+                        pngs.push_back(std::move(*png));
+                    }
+                } else if (QImage image = capturePage(); !image.isNull()) {
+                    images.push_back(std::move(image));
                 }
             }
             if (abandoned) {
                 co_return;
             }
-            if (images.isEmpty() && sheets.isEmpty()) {
+            if (images.isEmpty() && pngs.isEmpty() && sheets.isEmpty()) {
                 notify(std::string(_l->matchesCaptureFailed()));
             } else if (phases) {
                 QStringList files;
@@ -111,11 +114,11 @@ QFuture<void> MatchWorkspaceState::runExport() {
                 co_await awaitFuture(exporter.shareFiles(files));
             } else if (request.format == MatchExportFormat::png) {
                 QStringList files;
-                for (qsizetype i = 0; i < images.size(); ++i) {
+                for (qsizetype i = 0; i < pngs.size(); ++i) {
                     // Numbered among the captured images, so a failed capture leaves no gap.
                     const QString name =
-                        images.size() == 1 ? stem : stem + QStringLiteral("-") + QString::number(i + 1);
-                    files.push_back(co_await awaitFuture(exporter.writePng(images[i], name)));
+                        pngs.size() == 1 ? stem : stem + QStringLiteral("-") + QString::number(i + 1);
+                    files.push_back(co_await awaitFuture(exporter.writePng(pngs[i], name)));
                 }
                 co_await awaitFuture(exporter.shareFiles(files));
             } else {
@@ -177,9 +180,17 @@ QFuture<void> MatchWorkspaceState::prepareExportBoard(db::MatchTactic tactic) {
     }
 }
 
-std::optional<QByteArray> MatchWorkspaceState::capturePng(int quality) {
+QImage MatchWorkspaceState::captureImage() {
     flushRebuild();
-    QImage image = renderBoard(kCapturePixelRatio);
+    return renderBoard(kCapturePixelRatio);
+}
+
+QImage MatchWorkspaceState::capturePage() {
+    flushRebuild();
+    return renderBoard(kCapturePixelRatio, QColor(Qt::white));
+}
+
+std::optional<QByteArray> MatchWorkspaceState::encodePng(const QImage& image, int quality) {
     if (image.isNull()) {
         return std::nullopt;
     }
@@ -192,13 +203,13 @@ std::optional<QByteArray> MatchWorkspaceState::capturePng(int quality) {
     return bytes;
 }
 
-QFuture<QList<QByteArray>> MatchWorkspaceState::capturePhasePanels() {
+QFuture<QList<QImage>> MatchWorkspaceState::capturePhasePanels() {
     const auto alive = _alive;
     const std::vector<tactics::BakedPhase> phases = _playback->bakedPhases();
-    QList<QByteArray> panels;
+    QList<QImage> panels;
     if (phases.empty()) {
-        if (std::optional<QByteArray> png = capturePng(detail::kPngPageQuality)) {
-            panels.push_back(*png);
+        if (QImage image = capturePage(); !image.isNull()) {
+            panels.push_back(std::move(image));
         }
         co_return panels;
     }
@@ -208,8 +219,8 @@ QFuture<QList<QByteArray>> MatchWorkspaceState::capturePhasePanels() {
         scheduleRebuild();
         co_await awaitFuture(waitPaint(2));
         if (*alive) {
-            if (std::optional<QByteArray> png = capturePng(detail::kPngPageQuality)) {
-                panels.push_back(*png);
+            if (QImage image = capturePage(); !image.isNull()) {
+                panels.push_back(std::move(image));
             }
         }
     };

@@ -291,7 +291,7 @@ void MatchWorkspaceState::selectPlacement(const std::optional<db::TacticPlacemen
     }
 }
 
-QImage MatchWorkspaceState::renderBoard(double pixelRatio) const {
+QImage MatchWorkspaceState::renderBoard(double pixelRatio, std::optional<QColor> backdrop) const {
     if (!_captureCanvas) {
         _captureCanvas = std::make_unique<tactics::FieldCanvas>();
     }
@@ -299,9 +299,9 @@ QImage MatchWorkspaceState::renderBoard(double pixelRatio) const {
     canvas.setSize(QSizeF(_boardWidth, _boardHeight));
     canvas.setInputs(_build.canvas);
     QImage image(QSize(qRound(_boardWidth * pixelRatio), qRound(_boardHeight * pixelRatio)),
-                 QImage::Format_RGBA8888_Premultiplied);
+                 backdrop ? QImage::Format_RGB32 : QImage::Format_RGBA8888_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
-    image.fill(Qt::transparent);
+    image.fill(backdrop.value_or(Qt::transparent));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     canvas.paintBoard(painter);

@@ -9,6 +9,7 @@
 //
 // Every asynchronous operation goes on after each wait only while the state is mounted, and
 // otherwise stops quietly without touching the state or showing a message.
+#include <QColor>
 #include <QFuture>
 #include <QImage>
 #include <QObject>
@@ -275,8 +276,9 @@ public:
 
     /// The export run over the index and the tactic on the stage of the current build.
     QFuture<void> runExport();
-    /// The board and caption box as they are now, at the given pixel ratio.
-    QImage renderBoard(double pixelRatio) const;
+    /// The board and caption box as they are now, at the given pixel ratio; transparent around
+    /// them, or on an opaque `backdrop`.
+    QImage renderBoard(double pixelRatio, std::optional<QColor> backdrop = std::nullopt) const;
 
 Q_SIGNALS:
     /// After every rebuild.
@@ -312,8 +314,12 @@ private:
 
     QFuture<void> prepareExportBoard(db::MatchTactic tactic);
     /// `quality` as `QImage::save` takes it for PNG.
-    std::optional<QByteArray> capturePng(int quality);
-    QFuture<QList<QByteArray>> capturePhasePanels();
+    /// The board for a PDF page: on white, as the page shows it, so the writer embeds it without a
+    /// transparency mask.
+    QImage capturePage();
+    QImage captureImage();
+    static std::optional<QByteArray> encodePng(const QImage& image, int quality);
+    QFuture<QList<QImage>> capturePhasePanels();
     QFuture<void> runVideoExport(std::vector<db::MatchTactic> list, MatchExportRequest request);
     QFuture<std::pair<bool, std::int64_t>> clipTiming(db::MatchTactic tactic);
     QFuture<bool> encodeTacticVideo(bool animated, std::int64_t durationMs, QString file);

@@ -30,10 +30,14 @@ QByteArray pngOf(const QImage& image) {
 }
 
 /// A board-like picture: one colour all over, so a probe anywhere inside it reads that colour.
-QByteArray solidPng(int width, int height, QColor colour) {
+QImage solidImage(int width, int height, QColor colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
-    return pngOf(image);
+    return image;
+}
+
+QByteArray solidPng(int width, int height, QColor colour) {
+    return pngOf(solidImage(width, height, colour));
 }
 
 QString runTool(const QString& program, const QStringList& arguments) {
@@ -112,8 +116,10 @@ protected:
 };
 
 TEST_F(MatchTacticExporterTest, BoardPdfHasOnePageOfA4PerImageFittedAndCentredWithoutMargins) {
-    const QList<QByteArray> images{solidPng(400, 200, Qt::red), solidPng(200, 400, Qt::blue),
-                                   solidPng(300, 300, Qt::green)};
+    // The capture's own format: premultiplied RGBA, as the stage renders it.
+    const QList<QImage> images{
+        solidImage(400, 200, Qt::red).convertToFormat(QImage::Format_RGBA8888_Premultiplied),
+        solidImage(200, 400, Qt::blue), solidImage(300, 300, Qt::green)};
     for (const bool landscape : {true, false}) {
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         const QString path = await(exporter.writePdf(landscape, images, QStringLiteral("boards")));
@@ -152,15 +158,15 @@ TEST_F(MatchTacticExporterTest, BoardPdfHasOnePageOfA4PerImageFittedAndCentredWi
 
 TEST_F(MatchTacticExporterTest, PdfKeepsTheImagesFullResolution) {
     const QString path =
-        await(exporter.writePdf(true, {solidPng(1600, 900, Qt::darkGreen)}, QStringLiteral("sharp")));
+        await(exporter.writePdf(true, {solidImage(1600, 900, Qt::darkGreen)}, QStringLiteral("sharp")));
     const QString list = runTool(QStringLiteral("pdfimages"), {"-list", path});
     EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("\\b1600\\s+900\\b")))) << list.toStdString();
 }
 
 TEST_F(MatchTacticExporterTest, LandscapePhaseSheetOfFivePanelsTakesTwoLabelledPages) {
-    QList<QByteArray> panels;
+    QList<QImage> panels;
     for (int i = 0; i < 5; ++i) {
-        panels << solidPng(320, 180, i == 4 ? Qt::magenta : Qt::blue);
+        panels << solidImage(320, 180, i == 4 ? Qt::magenta : Qt::blue);
     }
     const QString path = await(exporter.writePhaseSheets(
         true, {PhaseSheet{QStringLiteral("Corner kick"), panels}}, QStringLiteral("corner-kick-phases")));
@@ -193,8 +199,8 @@ TEST_F(MatchTacticExporterTest, LandscapePhaseSheetOfFivePanelsTakesTwoLabelledP
 }
 
 TEST_F(MatchTacticExporterTest, FullPhaseSheetPagesHaveNoLabelAndSheetsStartOnTheirOwnPages) {
-    const QList<QByteArray> four(4, solidPng(160, 90, Qt::blue));
-    const QList<QByteArray> six(6, solidPng(160, 90, Qt::blue));
+    const QList<QImage> four(4, solidImage(160, 90, Qt::blue));
+    const QList<QImage> six(6, solidImage(160, 90, Qt::blue));
     const QString landscape = await(exporter.writePhaseSheets(
         true, {PhaseSheet{"Press", four}, PhaseSheet{"Empty", {}}, PhaseSheet{"Build-up", {four.front()}}},
         QStringLiteral("press-phases")));
@@ -258,9 +264,10 @@ TEST_F(MatchTacticExporterTest, StemsThatAreNotPlainNamesAreRefused) {
     }
 }
 
-TEST_F(MatchTacticExporterTest, ImageThatDoesNotDecodeFailsTheWrite) {
-    EXPECT_THROW(await(exporter.writePdf(false, {QByteArray("not a png")}, QStringLiteral("broken"))),
-                 std::runtime_error);
+TEST_F(MatchTacticExporterTest, EmptyImageFailsTheWrite) {
+    EXPECT_THROW(
+        await(exporter.writePdf(false, {solidImage(8, 8, Qt::red), QImage()}, QStringLiteral("broken"))),
+        std::runtime_error);
     EXPECT_FALSE(QFile::exists(exportFolder() + QStringLiteral("/broken.pdf")));
 }
 

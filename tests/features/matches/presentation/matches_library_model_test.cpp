@@ -14,6 +14,7 @@
 #include "shared/l10n/labels/catalog_labels.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/import/presentation/scripted_proxy.h"
+#include "tests/features/matches/shared_with_me.h"
 #include "tests/support/manual_clock.h"
 
 namespace corvane::matches {
@@ -84,14 +85,18 @@ class MatchesLibraryModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         database = temp.open();
-        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
             sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
             workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
             import::sportsProxyClientProvider.overrideWith([this](ProviderRef&) {
                 return std::make_shared<std::shared_ptr<import::SportsProxyClient>>(proxy.client);
             }),
-        });
+        };
+        for (ProviderOverride& shared : sharedWithMe.overrides()) {
+            overrides.push_back(std::move(shared));
+        }
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         addTeam("club", "North Shore", "club");
         addTeam("rivals", "Rivers", "opponent");
@@ -143,7 +148,157 @@ protected:
     EnglishTexts texts;
     std::vector<std::string> opened;
     import::testing::ScriptedProxy proxy;
+    testing::SharedWithMe sharedWithMe;
 };
+
+/// A match of another user's workspace, one of its teams not on this device.
+db::Matche sharedMatch(const std::string& id) {
+    return testing::SharedWithMe::match(id, "club", "elsewhere", kLibraryNow);
+}
+
+class MatchesSharedScopeTest : public MatchesLibraryModelTest {
+protected:
+    std::unique_ptr<MatchesLibraryModel> sharedModel() {
+        MatchesLibraryModel::Ports ports = MatchesLibraryModel::repositoryPorts(
+            *container, [this](std::string to) { opened.push_back(to); });
+        ports.openShared = [this](std::string id, std::function<bool()> mounted) {
+            EXPECT_TRUE(mounted());
+            openedShared.push_back(id);
+        };
+        ports.refreshInbox = [this] {
+            ++refreshes;
+        };
+        ports.onlineRefusal = [this] {
+            return refusal;
+        };
+        ports.removeAccess = [this](std::string id) {
+            removed.push_back(id);
+            return removeResult;
+        };
+        auto made = std::make_unique<MatchesLibraryModel>(*container, texts, std::move(ports), clock);
+        EXPECT_TRUE(waitUntil([&] { return !made->loading() && made->teamIds().size() == 2; }));
+        return made;
+    }
+    std::vector<std::string> sharedIds(MatchesLibraryModel& library) const {
+        std::vector<std::string> ids;
+        for (const auto& card : library.sharedCards()->cards()) {
+            ids.push_back(card.matchId.toStdString());
+        }
+        return ids;
+    }
+    void share(std::vector<db::Matche> matches) { sharedWithMe.share(std::move(matches)); }
+
+    std::vector<std::string> openedShared;
+    std::vector<std::string> removed;
+    int refreshes = 0;
+    std::optional<std::string> refusal;
+    QFuture<void> removeResult = QtFuture::makeReadyFuture();
+};
+
+TEST_F(MatchesSharedScopeTest, OutsideThePhoneTheToggleShowsThePaneOfSharedMatchesOnly) {
+    addMatch("m1", "draft");
+    auto library = sharedModel();
+    share({sharedMatch("s1")});
+    ASSERT_TRUE(waitUntil([&] { return library->sharedCards()->rowCount() == 1; }));
+    // The library itself keeps the own matches; the pane lists the shared ones.
+    EXPECT_EQ(cardIds(*library), std::vector<std::string>{"m1"});
+    EXPECT_FALSE(library->sharedPane());
+
+    library->setShowShared(true);
+    EXPECT_TRUE(library->sharedPane());
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(library->emptyState(), "");
+    const MatchLibraryCardList::Card& card = library->sharedCards()->cards().front();
+    EXPECT_TRUE(card.shared);
+    EXPECT_FALSE(card.featured);
+    EXPECT_EQ(card.title, "North Shore vs Away");  // a team not on this device stays missing
+    EXPECT_EQ(card.statusKey, "draft");
+    EXPECT_EQ(card.progressText, "0 of 5 tasks ready");
+    EXPECT_EQ(card.menuEntries, QStringList{"remove_access"});
+    EXPECT_EQ(card.sharedByName, "Sam Reed");
+    EXPECT_EQ(card.sharedByNickname, "sam");
+    // Once the other side's team reaches this device, the card names it.
+    db::TeamsCompanion away =
+        db::TeamsCompanion::insert("elsewhere", "football", "Elsewhere FC", kLibraryNow, kLibraryNow);
+    away.workspaceId = std::string("w2");
+    await(database->insert(away));
+    ASSERT_TRUE(waitUntil(
+        [&] { return library->sharedCards()->cards().front().title == "North Shore vs Elsewhere FC"; }));
+
+    library->open("s1");
+    EXPECT_EQ(openedShared, std::vector<std::string>{"s1"});
+    EXPECT_TRUE(opened.empty());
+    library->open("m1");
+    EXPECT_EQ(opened, std::vector<std::string>{"/matches/m1"});
+
+    share({});
+    ASSERT_TRUE(waitUntil([&] { return library->sharedCards()->rowCount() == 0; }));
+    EXPECT_EQ(library->emptyState(), "shared");
+    // The toggle is for the wide layouts: a phone scopes through the query instead.
+    library->setCompactPhone(true);
+    EXPECT_FALSE(library->sharedPane());
+}
+
+TEST_F(MatchesSharedScopeTest, OnPhonesTheScopeMergesOwnAndSharedMatchesOnce) {
+    addMatch("m1", "draft");
+    auto library = sharedModel();
+    library->setCompactPhone(true);
+    db::Matche alsoOwn = sharedMatch("m1");
+    alsoOwn.workspaceId = "w1";
+    share({sharedMatch("s1"), alsoOwn});
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    EXPECT_EQ(cardIds(*library), (std::vector<std::string>{"m1", "s1"}));
+
+    struct Case {
+        MatchLibraryScope scope;
+        std::vector<std::string> ids;
+        int refreshes;
+    };
+    const Case cases[] = {
+        {MatchLibraryScope::shared, {"s1", "m1"}, 1},
+        {MatchLibraryScope::workspace, {"m1"}, 1},  // no pull for the own matches
+        {MatchLibraryScope::all, {"m1", "s1"}, 2},
+    };
+    for (const Case& c : cases) {
+        library->setScope(static_cast<int>(c.scope));
+        EXPECT_EQ(cardIds(*library), c.ids) << static_cast<int>(c.scope);
+        EXPECT_EQ(refreshes, c.refreshes) << static_cast<int>(c.scope);
+        EXPECT_EQ(library->resultCountOf(library->query()), static_cast<int>(c.ids.size()));
+    }
+    // A shared card offers only remove access and opens through the shared route, also the one
+    // that is in the own list too.
+    for (const auto& card : library->cards()->cards()) {
+        EXPECT_TRUE(card.shared) << card.matchId.toStdString();
+        EXPECT_EQ(card.menuEntries, QStringList{"remove_access"});
+    }
+    library->open("m1");
+    EXPECT_EQ(openedShared, std::vector<std::string>{"m1"});
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(MatchesSharedScopeTest, RemoveAccessShowsFailuresAndTheOfflineReasonAndNothingOnSuccess) {
+    auto library = sharedModel();
+    share({sharedMatch("s1")});
+    QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
+    library->removeAccess("s1");
+    ASSERT_TRUE(waitUntil([&] { return !removed.empty(); }));
+    ::corvane::testing::drainEvents();
+    EXPECT_EQ(notices.count(), 0);
+
+    removeResult = QtFuture::makeExceptionalFuture(std::make_exception_ptr(AppException("Server down")));
+    library->removeAccess("s1");
+    ASSERT_TRUE(waitUntil([&] { return notices.count() == 1; }));
+    EXPECT_EQ(notices.takeFirst().at(0).toString(), "Server down");
+    EXPECT_EQ(removed, (std::vector<std::string>{"s1", "s1"}));
+
+    // Offline nothing is asked; the reason shows instead.
+    refusal = "onlineRequiredMessage";
+    library->removeAccess("s1");
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.takeFirst().at(0).toString(),
+              QString::fromStdString(std::string(texts.localizations()->onlineRequiredMessage())));
+    EXPECT_EQ(removed.size(), 2u);
+}
 
 TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQuery) {
     auto library = model();

@@ -6,11 +6,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/backend/backend_client.h"
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/import/data/sports_proxy_provider.h"
 #include "features/matches/presentation/matches_screens.h"
+#include "features/sharing/presentation/sharing_screens.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
@@ -18,6 +20,7 @@
 #include "shared/theme/ui_adapter_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/import/presentation/scripted_proxy.h"
+#include "tests/features/matches/shared_with_me.h"
 #include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/qml_fixture.h"
 #include "tests/support/swipe_gesture.h"
@@ -43,14 +46,20 @@ struct MatchesScreen {
     MatchesScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false) {
         setTargetPlatformOverride(platform);
         database = file.open();
-        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
             sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
             workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
             import::sportsProxyClientProvider.overrideWith([this](ProviderRef&) {
                 return std::make_shared<std::shared_ptr<import::SportsProxyClient>>(proxy.client);
             }),
-        });
+            // Local mode: no backend; what is shared with the user comes from the test.
+            supabaseClientProvider.overrideWithValue(nullptr),
+        };
+        for (ProviderOverride& shared : sharedWithMe.overrides()) {
+            overrides.push_back(std::move(shared));
+        }
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         catalog = std::make_unique<AppCatalog>(
             std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
@@ -91,6 +100,32 @@ struct MatchesScreen {
         root = qml.load(QUrl(QString::fromLatin1(MatchesScreens::kLibraryScreen)));
         qml.window().show();
         return root;
+    }
+    /// The screen as the app's route shows it: with the sharing module's bell, scope toggle,
+    /// shared mark and sharer line.
+    QQuickItem* loadRoute() {
+        sharing::installSharingScreens(
+            qml.engine(), *container, *catalog,
+            {[this](const std::string& location) { opened.push_back(location); }, [](const std::string&) {},
+             [] {
+                 return true;
+             }});
+        root = qml.load(QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchesLibraryRoute.qml")));
+        qml.window().show();
+        return root;
+    }
+    /// Cup matches of another coach's workspace, shared with this user by Sam Reed.
+    void share(const std::vector<std::string>& ids) {
+        std::vector<db::Matche> matches;
+        const Timestamp at = SystemClock::shared()->now();
+        for (const std::string& id : ids) {
+            db::Matche match = testing::SharedWithMe::match(id, "rivals", "club", at);
+            match.competition = "Cup";
+            match.kickoffAt = at + 120h;
+            match.status = "upcoming";
+            matches.push_back(std::move(match));
+        }
+        sharedWithMe.share(std::move(matches));
     }
     MatchesLibraryModel* model() { return root->property("model").value<MatchesLibraryModel*>(); }
     QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
@@ -135,6 +170,7 @@ struct MatchesScreen {
     QQuickItem* root = nullptr;
     std::vector<std::string> opened;
     import::testing::ScriptedProxy proxy;
+    testing::SharedWithMe sharedWithMe;
 };
 
 TEST(MatchesLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
@@ -367,6 +403,65 @@ TEST(MatchesLibraryScreen, ThePhoneCardShowsTheKindTheSidesAndTheOutlinedStatus)
         EXPECT_FALSE(
             screen.shown("match-swipe-m1")->property("deletable").toBool());  // grid cards do not swipe
         screen.shoot(std::string("matches-phone-card-") + (dark ? "dark" : "light"));
+    }
+}
+
+TEST(MatchesLibraryScreen, TheScopeToggleShowsTheSharedPaneAndPhonesScopeThroughTheQuery) {
+    // Only the desktop has the toggle; phones scope through the query.
+    const std::tuple<const char*, QSize, std::optional<TargetPlatform>> shapes[] = {
+        {"desktop", {1280, 800}, std::nullopt},
+        {"phone", {390, 844}, TargetPlatform::android},
+        {"phone-landscape", {844, 390}, TargetPlatform::android},
+    };
+    for (const bool dark : {false, true}) {
+        for (const auto& [name, size, platform] : shapes) {
+            const bool toggle = !platform.has_value();
+            SCOPED_TRACE(std::string(name) + (dark ? " dark" : " light"));
+            MatchesScreen screen(size, platform, dark);
+            screen.addMatch("m1", "upcoming", SystemClock::shared()->now() + 72h,
+                            std::string("County League"));
+            screen.share({"s1", "s2"});
+            ASSERT_NE(screen.loadRoute(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
+            EXPECT_EQ(screen.shown("library-scope") != nullptr, toggle);
+            const std::string suffix = std::string(name) + (dark ? "-dark" : "-light");
+            if (toggle) {
+                // The own library lists only the own matches; the toggle swaps in the pane.
+                EXPECT_FALSE(screen.shown("match-card-s1"));
+                screen.click(screen.shown("library-scope-shared"));
+                ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-s1") != nullptr; }));
+                EXPECT_TRUE(screen.model()->sharedPane());
+                EXPECT_FALSE(screen.shown("match-card-m1"));
+                EXPECT_FALSE(screen.shown("matches-tab-all"));
+                EXPECT_FALSE(screen.shown("matches-search"));
+                EXPECT_TRUE(screen.shown("match-shared-by-s1"));
+                EXPECT_TRUE(screen.shown("match-shared-badge"));
+                screen.shoot("matches-shared-pane-" + suffix);
+
+                screen.click(screen.shown("match-card-s2"));
+                EXPECT_TRUE(waitUntil([&] { return !screen.opened.empty(); }));
+                EXPECT_EQ(screen.opened, std::vector<std::string>{"/matches/s2"});
+
+                screen.share({});
+                ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-empty-shared") != nullptr; }));
+                screen.shoot("matches-shared-pane-empty-" + suffix);
+                screen.click(screen.shown("library-scope-workspace"));
+                ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
+                EXPECT_TRUE(screen.shown("matches-tab-all"));
+                screen.shoot("matches-library-scope-workspace-" + suffix);
+            } else {
+                // Phones have no toggle: the scope filter merges the shared matches in.
+                ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-s1") != nullptr; }));
+                EXPECT_EQ(screen.model()->scope(), static_cast<int>(MatchLibraryScope::all));
+                screen.model()->setScope(static_cast<int>(MatchLibraryScope::shared));
+                ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") == nullptr; }));
+                EXPECT_TRUE(screen.shown("match-card-s2"));
+                EXPECT_TRUE(screen.shown("matches-chip-scope"));
+                EXPECT_TRUE(screen.shown("match-shared-badge"));
+                EXPECT_TRUE(screen.shown("match-shared-by-s1"));
+                screen.shoot("matches-shared-scope-" + suffix);
+            }
+        }
     }
 }
 

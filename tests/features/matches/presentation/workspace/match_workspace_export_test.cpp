@@ -54,6 +54,23 @@ protected:
         }
         return -1;
     }
+    /// `pdfimages -list`: the type, width and height of each image, "smask" for transparency masks.
+    static std::vector<std::tuple<QString, int, int>> pdfImages(const QString& file) {
+        QProcess list;
+        list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+        EXPECT_TRUE(list.waitForFinished(20000));
+        std::vector<std::tuple<QString, int, int>> images;
+        // Two heading lines, then "page num type width height ...".
+        const QStringList lines =
+            QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            const QStringList cells = lines[i].split(' ', Qt::SkipEmptyParts);
+            if (cells.size() > 4) {
+                images.emplace_back(cells[2], cells[3].toInt(), cells[4].toInt());
+            }
+        }
+        return images;
+    }
     void expectRunEnded() {
         EXPECT_FALSE(state->exporting());
         EXPECT_FALSE(state->capturing());
@@ -117,6 +134,9 @@ TEST_F(WorkspaceExportTest, PdfHasOnePagePerBoardAndPhaseSheetsTheirOwnFile) {
     ASSERT_EQ(sheet->requests.size(), 1u);
     ASSERT_EQ(names(sheet->requests[0]), QStringList{"match-tactics.pdf"});
     EXPECT_EQ(pdfPages(sheet->requests[0][0]), 3);
+    // Each page holds its capture at twice the board's size, opaque on the white page: no mask.
+    const std::vector<std::tuple<QString, int, int>> pages{3, {QStringLiteral("image"), 640, 360}};
+    EXPECT_EQ(pdfImages(sheet->requests[0][0]), pages);
 
     state->openExport();
     state->setExportRequest({MatchExportScope::current, MatchExportFormat::pdf,
