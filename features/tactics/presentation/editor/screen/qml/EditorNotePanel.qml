@@ -1,6 +1,7 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Board
@@ -149,6 +150,10 @@ GlassPanel {
                 Label { text: Catalog.strings.tacticsFont; color: panel.muted }
                 AppSegmentedControl {
                     key: "note-font-control"
+                    // The panel is dark in both themes.
+                    ink: Theme.chromeForeground
+                    line: Theme.chromeBorder
+                    accent: Theme.accent
                     width: parent.width
                     segments: [{ value: 0, label: Catalog.strings.noteFontSans }, { value: 1, label: Catalog.strings.noteFontSerif },
                                { value: 2, label: Catalog.strings.noteFontMarker }]
@@ -181,6 +186,10 @@ GlassPanel {
                 Label { text: Catalog.strings.tacticsOrientation; color: panel.muted }
                 AppSegmentedControl {
                     key: "note-orientation-control"
+                    // The panel is dark in both themes.
+                    ink: Theme.chromeForeground
+                    line: Theme.chromeBorder
+                    accent: Theme.accent
                     width: parent.width
                     segments: [{ value: 0, label: Catalog.strings.noteOrientUpright }, { value: 1, label: Catalog.strings.noteOrientRight },
                                { value: 2, label: Catalog.strings.noteOrientDown }, { value: 3, label: Catalog.strings.noteOrientLeft }]

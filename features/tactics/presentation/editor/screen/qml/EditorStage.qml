@@ -47,9 +47,13 @@ Item {
     // The phone's camera controls: the gesture hint beside the dock, the panel at the top right,
     // scrolling when the screen leaves it less than its height.
     PhoneCameraGestureHint {
+        id: gestureHint
         visible: stage.chrome.phoneCameraPanel
-        x: stage.chrome.dockLeft ? toolbar.dockRight + 12 : 12
-        y: stage.chrome.panelTop
+        // Where the top left has no room beside the panel (an upright phone), it stands under it.
+        readonly property real leftEdge: stage.chrome.dockLeft ? toolbar.dockRight + 12 : 12
+        readonly property bool fits: leftEdge + implicitWidth + 8 <= phoneCameraHost.x
+        x: fits ? leftEdge : stage.width - 12 - width
+        y: fits ? stage.chrome.panelTop : phoneCameraHost.y + phoneCameraHost.height + 8
     }
     Flickable {
         id: phoneCameraHost

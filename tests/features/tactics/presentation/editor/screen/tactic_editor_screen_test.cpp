@@ -678,21 +678,25 @@ TEST(TacticEditorScreen, TheNoteSheetPicksPaperAndInkFromTheKindsSwatchesAndPrev
         std::uint32_t ink;
         int paperSwatches;
         bool preview;
+        const EditorScreenCase& size;
     } cases[] = {
-        {"sticky", "Paper", 0xFFD6E8FF, 0xFF1D4ED8, 11, true},
-        {"callout", "Paper", 0xFFFFF8C8, 0xFFB42318, 12, true},
+        {"sticky", "Paper", 0xFFD6E8FF, 0xFF1D4ED8, 11, true, kEditorSizes[0]},
+        {"callout", "Paper", 0xFFFFF8C8, 0xFFB42318, 12, true, kEditorSizes[0]},
         // A zone keeps the swatch's translucency.
-        {"space", "Colour", 0x6622C55E, 0xFFFFF3B0, 8, false},
+        {"space", "Colour", 0x6622C55E, 0xFFFFF3B0, 8, false, kEditorSizes[0]},
+        {"sticky", "Paper", 0xFFD6E8FF, 0xFF1D4ED8, 11, true, kEditorSizes[2]},
+        {"callout", "Paper", 0xFF176BFF, 0xFF4A4A4A, 12, true, kEditorSizes[3]},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+        SCOPED_TRACE(std::string(c.kind) + " " + c.size.label);
+        EditorScreen screen(WorkspaceRole::owner, c.size);
         screen.addNote("n1", "Press", c.kind);
         ASSERT_TRUE(screen.open()) << screen.qml.error();
         TacticEditorScreenModel& model = screen.model();
         ASSERT_TRUE(waitUntil([&] { return model.state().build().notes.size() == 1; }));
         model.state().onSelectNote(model.state().build().notes.front());
         ASSERT_TRUE(waitUntil([&] { return screen.visible("note-style-panel") != nullptr; }));
+        EXPECT_EQ(screen.visible("note-style-panel")->width(), std::min(360, c.size.size.width() - 32));
         EXPECT_EQ(model.note().paperLabel, c.paperLabel);
         EXPECT_EQ(screen.visible("note-style-preview") != nullptr, c.preview);
         screen.shoot(std::string("note-sheet-") + c.kind);
@@ -765,66 +769,69 @@ TEST(TacticEditorScreen, APhoneHidesTheChromeByHandAndATapBringsItBack) {
 }
 
 TEST(TacticEditorScreen, APhoneOrbitsTheBoardThroughItsCameraPanel) {
-    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[3]);
-    ASSERT_TRUE(screen.open()) << screen.qml.error();
-    TacticEditorScreenModel& model = screen.model();
-    ASSERT_TRUE(waitUntil([&] { return model.toolbar().procedural; }));
-    EXPECT_EQ(screen.visible("camera-panel"), nullptr) << "only with the orbit tool";
-    EXPECT_EQ(screen.visible("editor-camera-look-at"), nullptr);
+    for (const EditorScreenCase& size : {kEditorSizes[3], kEditorSizes[2]}) {
+        SCOPED_TRACE(size.label);
+        EditorScreen screen(WorkspaceRole::owner, size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        TacticEditorScreenModel& model = screen.model();
+        ASSERT_TRUE(waitUntil([&] { return model.toolbar().procedural; }));
+        EXPECT_EQ(screen.visible("camera-panel"), nullptr) << "only with the orbit tool";
+        EXPECT_EQ(screen.visible("editor-camera-look-at"), nullptr);
 
-    ASSERT_TRUE(screen.clickKey("camera-tool"));
-    ASSERT_TRUE(waitUntil([&] { return screen.visible("camera-panel") != nullptr; }));
-    EXPECT_NE(screen.visible("phone-camera-gesture-hint"), nullptr);
-    EXPECT_NE(screen.visible("editor-camera-look-at"), nullptr);
-    EXPECT_FALSE(screen.canvas().inputs().showCameraControls) << "the panel carries the camera";
-    // Open on its first tab, at the top right, never below the screen's edge.
-    QQuickItem* host = screen.visible("phone-camera-host");
-    ASSERT_NE(host, nullptr);
-    EXPECT_EQ(host->x() + host->width(), 844 - 12);
-    EXPECT_LE(host->y() + host->height(), 390 - 12);
-    ASSERT_NE(screen.visible("elevation-slider"), nullptr);
-    screen.shoot("phone-camera");
+        ASSERT_TRUE(screen.clickKey("camera-tool"));
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("camera-panel") != nullptr; }));
+        EXPECT_NE(screen.visible("phone-camera-gesture-hint"), nullptr);
+        EXPECT_NE(screen.visible("editor-camera-look-at"), nullptr);
+        EXPECT_FALSE(screen.canvas().inputs().showCameraControls) << "the panel carries the camera";
+        // Open on its first tab, at the top right, never below the screen's edge.
+        QQuickItem* host = screen.visible("phone-camera-host");
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->x() + host->width(), size.size.width() - 12);
+        EXPECT_LE(host->y() + host->height(), size.size.height() - 12 - model.chrome().dockInset);
+        ASSERT_NE(screen.visible("elevation-slider"), nullptr);
+        screen.shoot("phone-camera");
 
-    // A step changes the board's camera at once; the panel shows the camera it gets back. The tab
-    // belongs to the editor.
-    const auto turnedBy = [&](double from, double degrees) {
-        const double turned = std::fmod(model.state().camera()->azimuthDeg - from + 720.0, 360.0);
-        return std::abs(turned - degrees) < 1e-6;
-    };
-    const geometry::OrbitCameraState before = *model.state().camera();
-    ASSERT_TRUE(screen.clickKey("camera-angle-tab"));
-    EXPECT_EQ(model.chrome().phoneCameraTab, QStringLiteral("angle"));
-    ASSERT_TRUE(screen.clickKey("azimuth-nudge-up"));
-    ASSERT_TRUE(waitUntil([&] { return turnedBy(before.azimuthDeg, 5); }));
-    EXPECT_NEAR(model.phoneCamera().azimuth, model.state().camera()->azimuthDeg, 1e-9);
-    EXPECT_EQ(screen.canvas().inputs().orbitCamera, model.state().camera());
-    ASSERT_TRUE(screen.clickKey("camera-position-tab"));
-    ASSERT_TRUE(screen.clickKey("reverse-camera"));
-    ASSERT_TRUE(waitUntil([&] { return turnedBy(before.azimuthDeg, 185); }));
-    EXPECT_EQ(model.state().camera()->elevationDeg, before.elevationDeg);
-    screen.shoot("phone-camera-reversed");
+        // A step changes the board's camera at once; the panel shows the camera it gets back. The tab
+        // belongs to the editor.
+        const auto turnedBy = [&](double from, double degrees) {
+            const double turned = std::fmod(model.state().camera()->azimuthDeg - from + 720.0, 360.0);
+            return std::abs(turned - degrees) < 1e-6;
+        };
+        const geometry::OrbitCameraState before = *model.state().camera();
+        ASSERT_TRUE(screen.clickKey("camera-angle-tab"));
+        EXPECT_EQ(model.chrome().phoneCameraTab, QStringLiteral("angle"));
+        ASSERT_TRUE(screen.clickKey("azimuth-nudge-up"));
+        ASSERT_TRUE(waitUntil([&] { return turnedBy(before.azimuthDeg, 5); }));
+        EXPECT_NEAR(model.phoneCamera().azimuth, model.state().camera()->azimuthDeg, 1e-9);
+        EXPECT_EQ(screen.canvas().inputs().orbitCamera, model.state().camera());
+        ASSERT_TRUE(screen.clickKey("camera-position-tab"));
+        ASSERT_TRUE(screen.clickKey("reverse-camera"));
+        ASSERT_TRUE(waitUntil([&] { return turnedBy(before.azimuthDeg, 185); }));
+        EXPECT_EQ(model.state().camera()->elevationDeg, before.elevationDeg);
+        screen.shoot("phone-camera-reversed");
 
-    ASSERT_TRUE(screen.clickKey("toggle-camera-panel"));
-    EXPECT_FALSE(model.chrome().phoneCameraExpanded);
-    EXPECT_EQ(screen.visible("reverse-camera"), nullptr);
-    screen.shoot("phone-camera-closed");
-    ASSERT_TRUE(screen.clickKey("toggle-camera-panel"));
-    EXPECT_TRUE(model.chrome().phoneCameraExpanded);
-    EXPECT_NE(screen.visible("reverse-camera"), nullptr) << "the tab chosen stays";
+        ASSERT_TRUE(screen.clickKey("toggle-camera-panel"));
+        EXPECT_FALSE(model.chrome().phoneCameraExpanded);
+        EXPECT_EQ(screen.visible("reverse-camera"), nullptr);
+        screen.shoot("phone-camera-closed");
+        ASSERT_TRUE(screen.clickKey("toggle-camera-panel"));
+        EXPECT_TRUE(model.chrome().phoneCameraExpanded);
+        EXPECT_NE(screen.visible("reverse-camera"), nullptr) << "the tab chosen stays";
 
-    // Hidden controls take the panel away; the look-at mark stays on the board.
-    ASSERT_TRUE(screen.clickKey("hide-controls"));
-    ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
-    EXPECT_EQ(screen.visible("camera-panel"), nullptr);
-    EXPECT_NE(screen.visible("editor-camera-look-at"), nullptr);
-    ASSERT_TRUE(screen.clickKey("reveal-controls"));
+        // Hidden controls take the panel away; the look-at mark stays on the board.
+        ASSERT_TRUE(screen.clickKey("hide-controls"));
+        ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
+        EXPECT_EQ(screen.visible("camera-panel"), nullptr);
+        EXPECT_NE(screen.visible("editor-camera-look-at"), nullptr);
+        ASSERT_TRUE(screen.clickKey("reveal-controls"));
 
-    // Orbit off: no phone camera, and a late camera from the panel is dropped.
-    ASSERT_TRUE(screen.clickKey("camera-tool"));
-    ASSERT_TRUE(waitUntil([&] { return screen.visible("camera-panel") == nullptr; }));
-    const geometry::OrbitCameraState kept = *model.state().camera();
-    model.applyPhoneCamera(board::CameraValue::of(kept.copyWith({.azimuthDeg = kept.azimuthDeg + 40})));
-    EXPECT_EQ(*model.state().camera(), kept);
+        // Orbit off: no phone camera, and a late camera from the panel is dropped.
+        ASSERT_TRUE(screen.clickKey("camera-tool"));
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("camera-panel") == nullptr; }));
+        const geometry::OrbitCameraState kept = *model.state().camera();
+        model.applyPhoneCamera(board::CameraValue::of(kept.copyWith({.azimuthDeg = kept.azimuthDeg + 40})));
+        EXPECT_EQ(*model.state().camera(), kept);
+    }
 }
 
 TEST(TacticEditorScreen, OnlyAPhoneGetsThePhoneCameraPanel) {
