@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -852,6 +853,34 @@ TEST(TacticEditorScreen, OnlyAPhoneGetsThePhoneCameraPanel) {
     ASSERT_TRUE(viewer.open()) << viewer.qml.error();
     ASSERT_TRUE(waitUntil([&] { return viewer.visible("camera-panel") != nullptr; }));
     EXPECT_FALSE(viewer.canvas().inputs().showCameraControls);
+}
+
+TEST(TacticEditorScreen, TheChromeDrawnIntoItsLayerStillShowsEveryChangeOfItsOwn) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    QQuickItem* toolbar = screen.visible("editor-toolbar");
+    ASSERT_NE(toolbar, nullptr);
+    // Offscreen is the software renderer: the chrome is cached there.
+    EXPECT_TRUE(QQmlProperty(toolbar, "layer.enabled").read().toBool());
+    const auto pixelsOf = [&](const QString& key) {
+        screen.nextFrame();
+        QQuickItem* target = screen.visible(key);
+        const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        return screen.qml.window().grabWindow().copy(box.toAlignedRect());
+    };
+    const QImage undoBefore = pixelsOf("editor-undo");
+    const QImage modeBefore = pixelsOf("mode-draw");
+
+    // An edit makes undo possible; the layer shows the enabled button.
+    const db::TacticPlacement player = model.state().build().placements.front();
+    model.state().onBeforeEdit();
+    await(model.state().onPlacementMoved(player, {0.3, 0.3}));
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().canUndo; }));
+    EXPECT_NE(pixelsOf("editor-undo"), undoBefore);
+    // A mode chosen shows as chosen.
+    ASSERT_TRUE(screen.clickKey("mode-draw"));
+    EXPECT_NE(pixelsOf("mode-draw"), modeBefore);
 }
 
 }  // namespace
