@@ -284,37 +284,43 @@ void RenderOfTheUnchangedScreen(benchmark::State& state) {
     }
 }
 
-/// Playback running in animate mode; each call is one step of its clock.
-bool playbackStep(EditorScreenBench& screen, benchmark::State& state) {
+/// Puts the screen in animate mode and starts playback once the bake is there; false with the
+/// benchmark failed when it cannot.
+bool startPlayback(EditorScreenBench& screen, benchmark::State& state) {
     TacticEditorScreenModel& model = screen.model();
-    if (!model.timeline().playing) {
-        if (!model.toolbar().animateMode) {
-            model.toggleAnimate();
-        }
-        TacticPlaybackController& playback = model.state().playback();
-        if (!editorBenchWait([&] { return playback.baked() != nullptr; }, kLoadDeadlineMs)) {
-            state.SkipWithError("The tactic's bake did not arrive in time");
-            return false;
-        }
-        model.togglePlay();
-        model.state().flushRebuild();
-        if (!model.timeline().playing) {
-            state.SkipWithError("Playback did not start");
-            return false;
-        }
+    if (!model.toolbar().animateMode) {
+        model.toggleAnimate();
     }
-    // One frame of a 30 Hz clock.
-    screen.tick(33);
+    TacticPlaybackController& playback = model.state().playback();
+    if (!editorBenchWait([&] { return playback.baked() != nullptr; }, kLoadDeadlineMs)) {
+        state.SkipWithError("The tactic's bake did not arrive in time");
+        return false;
+    }
+    model.togglePlay();
     model.state().flushRebuild();
+    if (!model.timeline().playing) {
+        state.SkipWithError("Playback did not start");
+        return false;
+    }
     return true;
 }
 
-/// Each iteration one step of the playback's clock and the render of that frame.
+/// Each iteration one step of a 30 Hz playback clock and the render of that frame. Starting (and,
+/// at the end of the tactic, restarting) playback is left out of the time: the first start waits
+/// for the bake.
 void timePlaybackFrames(benchmark::State& state, EditorScreenBench& screen) {
+    TacticEditorScreenModel& model = screen.model();
     for (auto _ : state) {
-        if (!playbackStep(screen, state)) {
-            break;
+        if (!model.timeline().playing) {
+            state.PauseTiming();
+            const bool started = startPlayback(screen, state);
+            state.ResumeTiming();
+            if (!started) {
+                break;
+            }
         }
+        screen.tick(33);
+        model.state().flushRebuild();
         screen.render();
     }
 }

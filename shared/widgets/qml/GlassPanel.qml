@@ -57,7 +57,10 @@ Item {
         border.top: panel.shadowPicture.border
         border.bottom: panel.shadowPicture.border
         cache: true
-        smooth: true
+        // The picture's stretched middles are uniform, so unfiltered sampling draws the same shadow
+        // at a whole-pixel scale; the software renderer's filtered scaling of every panel's shadow
+        // cost about as much as a frame of the board under it.
+        smooth: panel.shadersAvailable
     }
 
     // 2 to 5 with the blur. One shader in the main pass draws the panel's part of the blurred copy

@@ -5,13 +5,10 @@
 
 #include "features/field_views/data/field_view_library_prefs_controller.h"
 #include "features/field_views/data/field_view_providers.h"
+#include "features/field_views/presentation/screens/field_views_qml.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
-#include "shared/widgets/board/board_qml.h"
-
-// Written by the QML module's type registrar; the module has no plugin, so it is called here.
-void qml_register_types_Corvane_FieldViews();
 
 namespace corvane::field_views {
 
@@ -220,12 +217,7 @@ FieldViewEditorModel* FieldViewsScreens::editor(const QString& viewId, const QVa
 
 void installFieldViewsScreens(QQmlEngine& engine, ProviderContainer& container,
                               const LocalizationScope& texts, FieldViewsNavigation navigation) {
-    board::registerBoardQmlTypes();
-    static const bool registered = [] {
-        qml_register_types_Corvane_FieldViews();
-        return true;
-    }();
-    (void)registered;
+    registerFieldViewsQmlTypes();
     provideEngineSingleton(engine, new FieldViewsScreens(container, texts, std::move(navigation), &engine));
 }
 

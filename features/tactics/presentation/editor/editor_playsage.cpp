@@ -1,6 +1,7 @@
 // The AI coach's side of the tactic editor.
 #include "core/coroutines/future_task.h"
 #include "core/errors/app_exception.h"
+#include "core/geometry/camera_limits.h"
 #include "core/sports/sport_camera.h"
 #include "features/playsage/domain/playsage_view_context.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
@@ -113,11 +114,12 @@ EditorPlaysage::ViewContext TacticEditorScreenState::viewContextBuilder() {
 
 OrderedJson TacticEditorScreenState::playsageViewContext() const {
     const TacticEditorBuild& build = _build;
-    // What the coach sees: the 3-D camera at the default aspect (the board's size is not known
-    // here), else the photo view's mapping.
+    // What the coach sees: the 3-D camera sized to the board as drawn, so the landmarks and the
+    // visible part are where the coach's user sees them; else the photo view's mapping.
     std::optional<geometry::PitchCamera> camera;
     if (build.procedural && _camera) {
-        camera = sports::cameraForSport(*_camera, build.sportId);
+        const double aspect = _boardAspect > 0 ? _boardAspect : geometry::kDefaultViewAspect;
+        camera = sports::cameraForSport(*_camera, build.sportId, aspect);
     }
     OrderedJson context = OrderedJson::object();
     if (camera || (build.view && build.mapping)) {

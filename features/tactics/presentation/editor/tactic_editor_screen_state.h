@@ -271,6 +271,10 @@ public:
     /// (procedural views), "playerReferences", "playType", "frameIndex" (animate mode, else 0) and
     /// "displayedPlacements" (id, x, y of every placement drawn).
     OrderedJson playsageViewContext() const;
+    /// The board's width over its height, which sizes the coach's camera; 0 or less while the board
+    /// has no size yet (the coach then sees 16:9).
+    void setBoardAspect(double aspect) { _boardAspect = aspect; }
+    double boardAspect() const { return _boardAspect; }
     /// `playsageViewContext` for as long as the editor is mounted, else an empty context.
     EditorPlaysage::ViewContext viewContextBuilder();
     /// The panel's apply callback of a play or, with `camera`, of a camera proposal.
@@ -445,6 +449,7 @@ private:
     bool _animateMode = false;
     bool _playsageOpen = false;
     PlaysageReferences _playsageReferences;
+    double _boardAspect = 0;
     bool _chromeHiddenForPlayback = false;
     bool _autoAnimateApplied = false;
     bool _applyingHistory = false;

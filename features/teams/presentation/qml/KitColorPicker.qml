@@ -19,6 +19,8 @@ Column {
     property var extraColors: []
     /// Makes the custom colour dialog's state.
     property TeamEditorModel editorModel: null
+    /// The custom swatch; a host without a custom colour dialog leaves it out.
+    property bool customOffered: true
 
     signal picked(string color)
 
@@ -61,7 +63,8 @@ Column {
         }
     }
 
-    SectionLabel { text: picker.label }
+    // A host that sets its own heading gives no label.
+    SectionLabel { visible: picker.label !== ""; text: picker.label }
 
     Flow {
         width: picker.width
@@ -70,6 +73,7 @@ Column {
         AbstractButton {
             id: customSwatch
             objectName: "kit-custom-color"
+            visible: picker.customOffered
             readonly property color fill: picker.custom ? Theme.secondary : Theme.surfaceContainerHighest
             readonly property color ink: Theme.inkOnFill(fill)
             height: 44

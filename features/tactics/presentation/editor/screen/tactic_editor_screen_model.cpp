@@ -1,5 +1,6 @@
 #include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <cmath>
@@ -238,6 +239,12 @@ void TacticEditorScreenModel::setSafeTop(double inset) {
     refresh();
 }
 
+bool TacticEditorScreenModel::hasPhoneCamera() const {
+    // The orbit tool as the canvas has it: playback hands the canvas the players tool.
+    const TacticEditorBuild& b = _state->build();
+    return _context.phone() && b.procedural && b.canvasTool == EditorTool::camera && _state->camera();
+}
+
 EditorChromeFlags TacticEditorScreenModel::chromeFlags() const {
     return {_focusMode, _chromeHiddenByUser, _state->chromeHiddenForPlayback(), _state->build().playing};
 }
@@ -322,6 +329,18 @@ void TacticEditorScreenModel::refresh() {
     chrome.noteStyleShown = showsNoteStylePanel(noteStyle ? std::optional(noteStyle->kind) : std::nullopt,
                                                 b.canEdit, b.playing, _focusMode, sidePanel);
     chrome.absorbing = _state->pasting();
+    chrome.sportId = QString::fromStdString(b.sportId);
+    chrome.phoneCamera = hasPhoneCamera();
+    chrome.phoneCameraPanel = chrome.phoneCamera && !flags.hidden();
+    chrome.phoneCameraExpanded = _phoneCameraPanelExpanded;
+    chrome.phoneCameraTab = _phoneCameraTab;
+    if (const auto& camera = _state->camera(); camera && chrome.phoneCamera) {
+        const board::CameraValue value = board::CameraValue::of(*camera);
+        if (!(value == _phoneCamera)) {
+            _phoneCamera = value;
+            Q_EMIT phoneCameraChanged();
+        }
+    }
     if (!(chrome == _chrome)) {
         _chrome = chrome;
         Q_EMIT chromeChanged();
@@ -476,6 +495,21 @@ void TacticEditorScreenModel::refreshNote() {
         view.height = std::clamp(style.resolvedHeight(), 0.06, 0.35);
         view.thisFrameOn = frameId && style.frameId == frameId;
         view.firstFrameOn = style.showOnFirstFrame;
+        view.paper = detail_editor_screen::argbText(style.paperColor);
+        view.ink = detail_editor_screen::argbText(style.inkColor);
+        for (std::uint32_t swatch : BoardNoteStyle::fillSwatchesFor(style.kind)) {
+            view.paperSwatches.append(detail_editor_screen::argbText(swatch));
+        }
+        for (std::uint32_t swatch : BoardNoteStyle::inkSwatchesFor(style.kind)) {
+            view.inkSwatches.append(detail_editor_screen::argbText(swatch));
+        }
+        view.paperLabel = qs(zone ? l.commonColour() : l.tacticsPaper());
+        view.fontName = qs(nameOf(style.font));
+        view.sizeStored = QString::fromStdString(style.size.stored());
+        view.orientationName = qs(nameOf(style.orientation));
+        // The preview's card: 180 wide, callouts and headlines 72 high; the panel scales it to fit.
+        const bool boxed = style.kind == BoardNoteKind::callout || style.kind == BoardNoteKind::headline;
+        view.previewHeight = boxed ? 72 : 0;
     } else {
         _noteEdited.reset();
         _noteInput.reset();
@@ -499,6 +533,7 @@ void TacticEditorScreenModel::refreshViews() {
             QString::fromStdString(CatalogLabels::fieldViewCoverageLabel(l, _state->coverageFor(view)) +
                                    " · " + CatalogLabels::fieldViewSource(l, builtIn));
         row.marked = b.view && b.view->id == view.id;
+        row.previewCamera = QString::fromStdString(view.cameraConfig.value_or(""));
         row.menuText =
             QString::fromStdString(CatalogLabels::fieldViewCoverageLabel(l, _state->coverageFor(view)) +
                                    " · " + CatalogLabels::fieldViewItem(l, builtIn, view.id, view.name));
@@ -518,6 +553,7 @@ void TacticEditorScreenModel::refreshCatalog() {
          "slot:own",
          true,
          argbText(b.kitLooks.own.primary),
+         {},
          {}},
         {"toolbar-player-opposition",
          qs(l.tacticsOpposition()),
@@ -525,6 +561,7 @@ void TacticEditorScreenModel::refreshCatalog() {
          "slot:opposition",
          true,
          argbText(b.kitLooks.opposition.primary),
+         {},
          {}},
     });
     std::vector<EditorListRow> objects;
@@ -534,6 +571,7 @@ void TacticEditorScreenModel::refreshCatalog() {
                            {},
                            "object:ball",
                            false,
+                           {},
                            {},
                            {}});
     }
@@ -551,6 +589,7 @@ void TacticEditorScreenModel::refreshCatalog() {
                            QStringLiteral("note:") + name,
                            false,
                            argbText(style.paperColor),
+                           {},
                            {}});
     }
     _catalogObjects.setRows(std::move(objects));
@@ -597,8 +636,8 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     in.controlsBottomInset = insets.timeline + insets.dock;
     in.controlsOnLeft =
         _context.phone() && TacticEditorToolDock::placementOf(_context) == TacticEditorDockPlacement::left;
-    // On a phone the camera panel carries the camera, not the canvas.
-    in.showCameraControls = !flags.hidden() && b.tool == EditorTool::camera && !_context.phone();
+    // On a phone the phone camera panel carries the camera, not the canvas.
+    in.showCameraControls = !flags.hidden() && b.tool == EditorTool::camera && !hasPhoneCamera();
     in.liveOverlay = b.overlay;
 
     const TacticBoardSnapshot snapshot = b.snapshot;
@@ -762,6 +801,15 @@ void TacticEditorScreenModel::applyCanvas() {
 
 void TacticEditorScreenModel::attachCanvas(QQuickItem* canvas) {
     _canvas = canvas;
+    if (canvas != nullptr) {
+        // The coach's camera takes the board's shape as drawn.
+        const auto follow = [this, canvas] {
+            _state->setBoardAspect(canvas->height() > 0 ? canvas->width() / canvas->height() : 0.0);
+        };
+        connect(canvas, &QQuickItem::widthChanged, this, follow);
+        connect(canvas, &QQuickItem::heightChanged, this, follow);
+        follow();
+    }
     applyCanvas();
 }
 
@@ -955,6 +1003,31 @@ void TacticEditorScreenModel::selectView(const QString& viewId) {
     _state->flushRebuild();
 }
 
+// Phone camera panel.
+
+void TacticEditorScreenModel::togglePhoneCameraPanel() {
+    _phoneCameraPanelExpanded = !_phoneCameraPanelExpanded;
+    changed();
+}
+
+void TacticEditorScreenModel::choosePhoneCameraTab(const QString& tab) {
+    if (tab != QLatin1String("position") && tab != QLatin1String("angle")) {
+        return;
+    }
+    _phoneCameraTab = tab;
+    changed();
+}
+
+void TacticEditorScreenModel::applyPhoneCamera(const board::CameraValue& camera) {
+    // The panel's controls clamp to the sport's limits; a camera that comes with no phone camera
+    // shown (a late drag after the tool changed) is dropped.
+    if (!hasPhoneCamera()) {
+        return;
+    }
+    _state->applySessionCamera(camera.state());
+    _state->flushRebuild();
+}
+
 // Timeline.
 
 void TacticEditorScreenModel::togglePlay() {
@@ -1108,6 +1181,20 @@ void TacticEditorScreenModel::setNoteOrientation(int orientation) {
     editNote([&](BoardNoteStyle& style) {
         style.orientation = static_cast<BoardNoteOrientation>(std::clamp(orientation, 0, 3));
     });
+}
+
+void TacticEditorScreenModel::setNotePaper(const QString& color) {
+    const QColor picked(color);
+    if (picked.isValid()) {
+        editNote([&](BoardNoteStyle& style) { style.paperColor = picked.rgba(); });
+    }
+}
+
+void TacticEditorScreenModel::setNoteInk(const QString& color) {
+    const QColor picked(color);
+    if (picked.isValid()) {
+        editNote([&](BoardNoteStyle& style) { style.inkColor = picked.rgba(); });
+    }
 }
 
 void TacticEditorScreenModel::setNoteWidth(double width) {

@@ -22,6 +22,7 @@
 #include "features/tactics/presentation/editor/tactic_editor_layout.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
 #include "features/tactics/presentation/live/live_session_views.h"
+#include "shared/widgets/board/camera_value.h"
 
 namespace corvane {
 class AppLocalizations;
@@ -46,6 +47,8 @@ class TacticEditorScreenModel : public QObject {
         corvane::tactics::EditorSelectionBarView selectionBar READ selectionBar NOTIFY selectionBarChanged)
     Q_PROPERTY(corvane::tactics::EditorNoteView note READ note NOTIFY noteChanged)
     Q_PROPERTY(corvane::tactics::EditorArrowMenuView arrowMenu READ arrowMenu NOTIFY arrowMenuChanged)
+    /// The session camera the phone camera panel and the look-at mark show.
+    Q_PROPERTY(corvane::board::CameraValue phoneCamera READ phoneCamera NOTIFY phoneCameraChanged)
     Q_PROPERTY(QObject* views READ views CONSTANT)
     /// The live session's feed, peers and status for the chrome.
     Q_PROPERTY(corvane::tactics::LiveSessionViews* live READ live CONSTANT)
@@ -88,6 +91,7 @@ public:
     const EditorSelectionBarView& selectionBar() const { return _selectionBar; }
     const EditorNoteView& note() const { return _note; }
     const EditorArrowMenuView& arrowMenu() const { return _arrowMenu; }
+    const board::CameraValue& phoneCamera() const { return _phoneCamera; }
     QObject* views() { return &_views; }
     LiveSessionViews* live() { return _live.get(); }
     QObject* catalogPlayers() { return &_catalogPlayers; }
@@ -106,6 +110,8 @@ public:
     bool cameraPanelOpen() const { return _cameraPanelOpen; }
     std::optional<TacticDockPane> openPane() const { return _openPane; }
     EditorChromeFlags chromeFlags() const;
+    /// A phone showing a 3-D view with the orbit tool: the phone camera panel carries the camera.
+    bool hasPhoneCamera() const;
     /// The board canvas's inputs for the current build (what `attachCanvas`'s item is given).
     FieldCanvasInputs canvasInputs();
 
@@ -137,6 +143,11 @@ public:
     Q_INVOKABLE void showControls();
     Q_INVOKABLE void selectView(const QString& viewId);
 
+    // Phone camera panel: both its live and its final cameras go to the board at once.
+    Q_INVOKABLE void togglePhoneCameraPanel();
+    Q_INVOKABLE void choosePhoneCameraTab(const QString& tab);
+    Q_INVOKABLE void applyPhoneCamera(const corvane::board::CameraValue& camera);
+
     // Timeline.
     Q_INVOKABLE void togglePlay();
     Q_INVOKABLE void stepPrevious();
@@ -165,6 +176,9 @@ public:
     Q_INVOKABLE void setNoteFont(int font);
     Q_INVOKABLE void setNoteSize(double factor);
     Q_INVOKABLE void setNoteOrientation(int orientation);
+    /// A swatch's colour as #AARRGGBB (or #RRGGBB, then opaque).
+    Q_INVOKABLE void setNotePaper(const QString& color);
+    Q_INVOKABLE void setNoteInk(const QString& color);
     Q_INVOKABLE void setNoteWidth(double width);
     Q_INVOKABLE void setNoteHeight(double height);
     Q_INVOKABLE void setNoteThisFrame(bool on);
@@ -192,6 +206,7 @@ Q_SIGNALS:
     void selectionBarChanged();
     void noteChanged();
     void arrowMenuChanged();
+    void phoneCameraChanged();
     void viewChanged();
     void toast(const QString& text, const QString& icon);
     void unsavedChoiceRequested();
@@ -231,6 +246,10 @@ private:
     bool _cameraPanelOpen = false;
     std::optional<TacticDockPane> _openPane;
     bool _noteStylePanelCollapsed = false;
+    /// The phone camera panel starts open on its first tab.
+    bool _phoneCameraPanelExpanded = true;
+    QString _phoneCameraTab = QStringLiteral("position");
+    board::CameraValue _phoneCamera = board::CameraValue::of({});
     std::optional<std::string> _lastSelectedNoteId;
     bool _lastPlaysageOpen = false;
 

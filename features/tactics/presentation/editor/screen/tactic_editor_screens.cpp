@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include "features/field_views/presentation/screens/field_views_qml.h"
+#include "features/teams/presentation/teams_qml.h"
 #include "shared/widgets/board/board_qml.h"
 #include "shared/widgets/ui_kit.h"
 
@@ -47,6 +49,9 @@ TacticEditorScreens* installTacticEditorScreens(QQmlEngine& engine, ProviderCont
                                                 std::function<bool()> ensureOnline) {
     board::registerBoardQmlTypes();
     registerLiveSessionViews();
+    // The phone camera panel is the field views' own; the note sheet's colour pickers the kit's.
+    field_views::registerFieldViewsQmlTypes();
+    teams::registerTeamsQmlTypes();
     static const bool registered = [] {
         qml_register_types_Corvane_Canvas();
         qml_register_types_Corvane_Tactics_Editor();

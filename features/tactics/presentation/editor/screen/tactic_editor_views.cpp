@@ -24,14 +24,21 @@ QVariant EditorListModel::data(const QModelIndex& index, int role) const {
             return row.marked;
         case ColorRole:
             return row.color;
+        case PreviewCameraRole:
+            return row.previewCamera;
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> EditorListModel::roleNames() const {
-    return {{IdRole, "rowId"},        {TitleRole, "title"},   {SubtitleRole, "subtitle"},
-            {PayloadRole, "payload"}, {MarkedRole, "marked"}, {ColorRole, "tint"}};
+    return {{IdRole, "rowId"},
+            {TitleRole, "title"},
+            {SubtitleRole, "subtitle"},
+            {PayloadRole, "payload"},
+            {MarkedRole, "marked"},
+            {ColorRole, "tint"},
+            {PreviewCameraRole, "previewCamera"}};
 }
 
 QString EditorListModel::idAt(int row) const {

@@ -41,6 +41,15 @@ struct EditorChromeView {
     Q_PROPERTY(int openPane MEMBER openPane)
     Q_PROPERTY(bool noteStyleShown MEMBER noteStyleShown)
     Q_PROPERTY(bool absorbing MEMBER absorbing)
+    /// The sport whose pitch and camera limits the board's camera widgets use.
+    Q_PROPERTY(QString sportId MEMBER sportId)
+    /// A phone with the orbit tool on a 3-D view: the look-at mark shows on the board.
+    Q_PROPERTY(bool phoneCamera MEMBER phoneCamera)
+    /// The phone camera panel and its gesture hint: a phone camera while the chrome shows.
+    Q_PROPERTY(bool phoneCameraPanel MEMBER phoneCameraPanel)
+    Q_PROPERTY(bool phoneCameraExpanded MEMBER phoneCameraExpanded)
+    /// "position" or "angle".
+    Q_PROPERTY(QString phoneCameraTab MEMBER phoneCameraTab)
 
 public:
     bool phone = false;
@@ -65,6 +74,11 @@ public:
     int openPane = -1;
     bool noteStyleShown = false;
     bool absorbing = false;
+    QString sportId = QStringLiteral("football");
+    bool phoneCamera = false;
+    bool phoneCameraPanel = false;
+    bool phoneCameraExpanded = true;
+    QString phoneCameraTab = QStringLiteral("position");
 
     friend bool operator==(const EditorChromeView&, const EditorChromeView&) = default;
 };
@@ -223,6 +237,20 @@ struct EditorNoteView {
     Q_PROPERTY(bool thisFrameOn MEMBER thisFrameOn)
     Q_PROPERTY(bool firstFrameOn MEMBER firstFrameOn)
     Q_PROPERTY(bool collapsed MEMBER collapsed)
+    /// Paper and ink as #AARRGGBB, with the swatches the kind offers for each.
+    Q_PROPERTY(QString paper MEMBER paper)
+    Q_PROPERTY(QString ink MEMBER ink)
+    Q_PROPERTY(QStringList paperSwatches MEMBER paperSwatches)
+    Q_PROPERTY(QStringList inkSwatches MEMBER inkSwatches)
+    /// "Colour" for the zone kinds, else "Paper".
+    Q_PROPERTY(QString paperLabel MEMBER paperLabel)
+    /// The preview card: the stored names of the font, the size and the orientation, the card's
+    /// width and (callouts and headlines) height in logical pixels, 0 for the content's height.
+    Q_PROPERTY(QString fontName MEMBER fontName)
+    Q_PROPERTY(QString sizeStored MEMBER sizeStored)
+    Q_PROPERTY(QString orientationName MEMBER orientationName)
+    Q_PROPERTY(double previewWidth MEMBER previewWidth)
+    Q_PROPERTY(double previewHeight MEMBER previewHeight)
 
 public:
     QString noteId;
@@ -244,6 +272,16 @@ public:
     bool thisFrameOn = false;
     bool firstFrameOn = false;
     bool collapsed = false;
+    QString paper;
+    QString ink;
+    QStringList paperSwatches;
+    QStringList inkSwatches;
+    QString paperLabel;
+    QString fontName = QStringLiteral("sans");
+    QString sizeStored = QStringLiteral("md");
+    QString orientationName = QStringLiteral("upright");
+    double previewWidth = 180;
+    double previewHeight = 0;
 
     friend bool operator==(const EditorNoteView&, const EditorNoteView&) = default;
 };
@@ -286,18 +324,28 @@ struct EditorListRow {
     QString color;
     /// The row's entry in a menu (a view: its coverage and name).
     QString menuText;
+    /// A view's stored camera for its preview; empty for none.
+    QString previewCamera;
 
     friend bool operator==(const EditorListRow&, const EditorListRow&) = default;
 };
 
-/// Roles `rowId`, `title`, `subtitle`, `payload`, `marked`, `tint`.
+/// Roles `rowId`, `title`, `subtitle`, `payload`, `marked`, `tint`, `previewCamera`.
 class EditorListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, TitleRole, SubtitleRole, PayloadRole, MarkedRole, ColorRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        SubtitleRole,
+        PayloadRole,
+        MarkedRole,
+        ColorRole,
+        PreviewCameraRole
+    };
 
     using QAbstractListModel::QAbstractListModel;
 

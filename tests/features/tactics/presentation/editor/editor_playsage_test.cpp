@@ -1,5 +1,7 @@
 #include <QPromise>
 
+#include "core/sports/sport_camera.h"
+#include "features/playsage/domain/playsage_view_context.h"
 #include "tests/features/tactics/presentation/editor/editor_fixture.h"
 
 namespace corvane::tactics::testing {
@@ -99,6 +101,36 @@ TEST_F(EditorPlaysageTest, ACameraProposalFailsWithTheReasonThePanelShows) {
         c.arrange(*playsage, proposal);
         EXPECT_EQ(code(editor->applyPlaysageCamera(asked, proposal)), c.code);
     }
+}
+
+TEST_F(EditorPlaysageTest, TheCoachSeesTheCameraAtTheBoardsAspect) {
+    open();
+    ASSERT_TRUE(editor->camera().has_value());
+    const auto& view = *editor->build().view;
+    const auto expected = [&](double aspect) {
+        return playsage::playsageViewContext(sports::cameraForSport(*editor->camera(), "football", aspect),
+                                             view.id, std::nullopt, view.name, view.orientation);
+    };
+    const struct {
+        const char* name;
+        double boardAspect;
+        double seenAspect;
+    } cases[] = {
+        {"no size yet", 0, 16.0 / 9.0},
+        {"square board", 1.0, 1.0},
+        {"phone portrait", 390.0 / 844.0, 390.0 / 844.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->setBoardAspect(c.boardAspect);
+        const OrderedJson context = editor->playsageViewContext();
+        const OrderedJson seen = expected(c.seenAspect);
+        EXPECT_EQ(context["landmarks"], seen["landmarks"]);
+        EXPECT_EQ(context["visiblePolygon"], seen["visiblePolygon"]);
+        EXPECT_EQ(context["goalReferences"], seen["goalReferences"]);
+    }
+    // The aspect moves the landmarks on the screen: a narrow board shows them elsewhere.
+    EXPECT_NE(expected(1.0)["landmarks"], expected(16.0 / 9.0)["landmarks"]);
 }
 
 TEST_F(EditorPlaysageTest, AViewerIsDeniedBothApplies) {

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.UiKit
 import Corvane.L10n
+import Corvane.Board
 
 // The camera panel at the right edge, always dark: the selectable field views with the one the board
 // shows marked; a tap switches the board and the panel stays open.
@@ -65,15 +66,17 @@ GlassPanel {
             height: 60
             radius: 12
             color: marked ? Qt.rgba(0.098, 0.875, 0.514, 0.16) : "transparent"
-            Rectangle {
+            required property string previewCamera
+            FieldPreview {
                 id: thumb
+                objectName: "camera-view-preview-" + tile.rowId
                 x: 8
                 anchors.verticalCenter: parent.verticalCenter
                 width: 72
                 height: 44
                 radius: 10
-                color: "#1E5B3A"
-                border.color: Qt.rgba(1, 1, 1, 0.2)
+                sportId: panel.model.chrome.sportId
+                cameraConfig: tile.previewCamera
             }
             Column {
                 x: thumb.x + thumb.width + 12

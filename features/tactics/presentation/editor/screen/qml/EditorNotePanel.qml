@@ -1,8 +1,11 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
+import Corvane.Board
+import Corvane.Teams
 
 // The note style panel at the right edge, always dark: the note's kind and, expanded, the sheet of
 // its style. Every edit goes to the view model at once, which writes the note.
@@ -76,6 +79,38 @@ GlassPanel {
             width: parent.width
             spacing: 16
 
+            // The note as the board will show it; it takes no touches.
+            Rectangle {
+                id: preview
+                objectName: "note-style-preview"
+                visible: panel.has("preview")
+                width: parent.width
+                height: 104
+                radius: 12
+                color: "#031526"
+                border.color: Qt.rgba(1, 1, 1, 0.08)
+                clip: true
+                BoardNoteMarker {
+                    id: previewCard
+                    objectName: "note-style-preview-card"
+                    anchors.centerIn: parent
+                    width: implicitWidth
+                    height: implicitHeight
+                    scale: Math.min(1, (preview.width - 24) / Math.max(1, implicitWidth),
+                                    (preview.height - 24) / Math.max(1, implicitHeight))
+                    kind: panel.n.kind
+                    body: panel.n.body
+                    font: panel.n.fontName
+                    noteSize: panel.n.sizeStored
+                    orientation: panel.n.orientationName
+                    inkColor: panel.n.ink
+                    paperColor: panel.n.paper
+                    cardWidth: panel.n.previewWidth
+                    cardHeight: panel.n.previewHeight
+                    kindLabel: panel.n.title
+                }
+            }
+
             Flow {
                 visible: panel.has("presets")
                 width: parent.width
@@ -115,6 +150,10 @@ GlassPanel {
                 Label { text: Catalog.strings.tacticsFont; color: panel.muted }
                 AppSegmentedControl {
                     key: "note-font-control"
+                    // The panel is dark in both themes.
+                    ink: Theme.chromeForeground
+                    line: Theme.chromeBorder
+                    accent: Theme.accent
                     width: parent.width
                     segments: [{ value: 0, label: Catalog.strings.noteFontSans }, { value: 1, label: Catalog.strings.noteFontSerif },
                                { value: 2, label: Catalog.strings.noteFontMarker }]
@@ -147,11 +186,44 @@ GlassPanel {
                 Label { text: Catalog.strings.tacticsOrientation; color: panel.muted }
                 AppSegmentedControl {
                     key: "note-orientation-control"
+                    // The panel is dark in both themes.
+                    ink: Theme.chromeForeground
+                    line: Theme.chromeBorder
+                    accent: Theme.accent
                     width: parent.width
                     segments: [{ value: 0, label: Catalog.strings.noteOrientUpright }, { value: 1, label: Catalog.strings.noteOrientRight },
                                { value: 2, label: Catalog.strings.noteOrientDown }, { value: 3, label: Catalog.strings.noteOrientLeft }]
                     selected: panel.n.orientation
                     onPicked: (value) => panel.model.setNoteOrientation(value)
+                }
+            }
+            // The kind's own swatches, no more colours and no custom one.
+            Column {
+                visible: panel.has("paper")
+                width: parent.width
+                spacing: 6
+                Label { text: panel.n.paperLabel; color: panel.muted }
+                KitColorPicker {
+                    objectName: "note-fill-picker"
+                    width: parent.width
+                    selected: panel.n.paper
+                    palette: panel.n.paperSwatches
+                    customOffered: false
+                    onPicked: color => panel.model.setNotePaper(color)
+                }
+            }
+            Column {
+                visible: panel.has("ink")
+                width: parent.width
+                spacing: 6
+                Label { text: Catalog.strings.tacticsInk; color: panel.muted }
+                KitColorPicker {
+                    objectName: "note-ink-picker"
+                    width: parent.width
+                    selected: panel.n.ink
+                    palette: panel.n.inkSwatches
+                    customOffered: false
+                    onPicked: color => panel.model.setNoteInk(color)
                 }
             }
             Column {

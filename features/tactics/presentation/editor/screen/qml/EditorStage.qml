@@ -5,6 +5,7 @@ import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Canvas
+import Corvane.FieldViews
 
 // The editor's stage: the board, the chrome laid over it by form factor, the bottom bar in its glass
 // panel, the right-edge panels, the focus bar, the reveal layer and the editor's pop-ups. While a
@@ -24,12 +25,66 @@ Item {
         Component.onCompleted: stage.model.attachCanvas(canvas)
     }
 
+    // On a phone with the orbit tool: where the camera looks, over the board and under the chrome.
+    CameraLookAtMarker {
+        objectName: "editor-camera-look-at"
+        anchors.fill: parent
+        visible: stage.chrome.phoneCamera
+        sportId: stage.chrome.sportId
+        camera: stage.model.phoneCamera
+        color: Theme.warning
+    }
+
     // The toolbar: top bar, tool dock, catalog panel and the pitch view cluster.
     EditorToolbar {
+        id: toolbar
+        objectName: "editor-toolbar"
         anchors.fill: parent
         visible: !stage.chrome.chromeHidden
+        // The software renderer paints the whole window each frame of playback, as the board under
+        // the chrome changes every tick; drawn into a layer, the chrome is painted again only when
+        // it changes itself. The GPU needs no such pass.
+        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
         model: stage.model
         canvas: canvas
+    }
+
+    // The phone's camera controls: the gesture hint beside the dock, the panel at the top right,
+    // scrolling when the screen leaves it less than its height.
+    PhoneCameraGestureHint {
+        id: gestureHint
+        visible: stage.chrome.phoneCameraPanel
+        // Where the top left has no room beside the panel (an upright phone), it stands under it.
+        readonly property real leftEdge: stage.chrome.dockLeft ? toolbar.dockRight + 12 : 12
+        readonly property bool fits: leftEdge + implicitWidth + 8 <= phoneCameraHost.x
+        x: fits ? leftEdge : stage.width - 12 - width
+        y: fits ? stage.chrome.panelTop : phoneCameraHost.y + phoneCameraHost.height + 8
+    }
+    Flickable {
+        id: phoneCameraHost
+        objectName: "phone-camera-host"
+        visible: stage.chrome.phoneCameraPanel
+        x: stage.width - 12 - width
+        y: stage.chrome.panelTop
+        width: phoneCameraPanel.width
+        height: Math.min(phoneCameraPanel.implicitHeight, Math.max(0, stage.height - y - 12 - stage.chrome.dockInset))
+        contentWidth: width
+        contentHeight: phoneCameraPanel.implicitHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        PhoneCameraPanel {
+            id: phoneCameraPanel
+            height: implicitHeight
+            camera: stage.model.phoneCamera
+            sportId: stage.chrome.sportId
+            expanded: stage.chrome.phoneCameraExpanded
+            tab: stage.chrome.phoneCameraTab
+            onToggled: stage.model.togglePhoneCameraPanel()
+            onTabChosen: tab => stage.model.choosePhoneCameraTab(tab)
+            onChanged: camera => stage.model.applyPhoneCamera(camera)
+            onCommitted: camera => stage.model.applyPhoneCamera(camera)
+        }
     }
 
     RevealControlsLayer {

@@ -19,6 +19,8 @@ Item {
     readonly property bool phone: chrome.phone
     readonly property real bottomInset: chrome.timelineInset
     readonly property real dockExtent: chrome.dockLeft ? 0 : chrome.dockInset
+    /// The right edge of the tool dock, for what stands beside it.
+    readonly property real dockRight: dock.x + dock.width
 
     // The top bar.
     Row {

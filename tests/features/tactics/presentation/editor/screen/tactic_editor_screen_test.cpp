@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLineF>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -112,12 +113,13 @@ public:
         await(database->insertRow(row));
     }
 
-    void addNote(const std::string& id, const std::string& body) {
+    void addNote(const std::string& id, const std::string& body, const std::string& kind = "sticky") {
         await(database->insert(db::TacticNotesCompanion{.id = id,
                                                         .tacticId = std::string("t1"),
                                                         .body = body,
                                                         .canonicalX = 0.5,
                                                         .canonicalY = 0.4,
+                                                        .kind = kind,
                                                         .createdAt = kEditorStart,
                                                         .updatedAt = kEditorStart}));
     }
@@ -676,6 +678,68 @@ TEST(TacticEditorScreen, TheNotePanelEditsTheSelectedNote) {
     EXPECT_EQ(screen.pops, 1);
 }
 
+TEST(TacticEditorScreen, TheNoteSheetPicksPaperAndInkFromTheKindsSwatchesAndPreviewsTheCard) {
+    const struct {
+        const char* kind;
+        QString paperLabel;
+        std::uint32_t paper;
+        std::uint32_t ink;
+        int paperSwatches;
+        bool preview;
+        const EditorScreenCase& size;
+    } cases[] = {
+        {"sticky", "Paper", 0xFFD6E8FF, 0xFF1D4ED8, 11, true, kEditorSizes[0]},
+        {"callout", "Paper", 0xFFFFF8C8, 0xFFB42318, 12, true, kEditorSizes[0]},
+        // A zone keeps the swatch's translucency.
+        {"space", "Colour", 0x6622C55E, 0xFFFFF3B0, 8, false, kEditorSizes[0]},
+        {"sticky", "Paper", 0xFFD6E8FF, 0xFF1D4ED8, 11, true, kEditorSizes[2]},
+        {"callout", "Paper", 0xFF176BFF, 0xFF4A4A4A, 12, true, kEditorSizes[3]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.size.label);
+        EditorScreen screen(WorkspaceRole::owner, c.size);
+        screen.addNote("n1", "Press", c.kind);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        TacticEditorScreenModel& model = screen.model();
+        ASSERT_TRUE(waitUntil([&] { return model.state().build().notes.size() == 1; }));
+        model.state().onSelectNote(model.state().build().notes.front());
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("note-style-panel") != nullptr; }));
+        EXPECT_EQ(screen.visible("note-style-panel")->width(), std::min(360, c.size.size.width() - 32));
+        EXPECT_EQ(model.note().paperLabel, c.paperLabel);
+        EXPECT_EQ(screen.visible("note-style-preview") != nullptr, c.preview);
+        screen.shoot(std::string("note-sheet-") + c.kind);
+
+        QQuickItem* fill = screen.visible("note-fill-picker");
+        QQuickItem* ink = screen.visible("note-ink-picker");
+        ASSERT_NE(fill, nullptr);
+        ASSERT_NE(ink, nullptr);
+        EXPECT_EQ(::corvane::testing::findItem(fill, "kit-custom-color", true), nullptr)
+            << "no custom colour and no more colours";
+        EXPECT_EQ(::corvane::testing::findItem(fill, "kit-more-colours", true), nullptr);
+        EXPECT_EQ(model.note().paperSwatches.size(), c.paperSwatches);
+        const auto swatch = [](QQuickItem* picker, std::uint32_t argb) {
+            const QString hex = QStringLiteral("%1").arg(argb, 8, 16, QLatin1Char('0')).toUpper();
+            return ::corvane::testing::findItem(picker, QStringLiteral("kit-swatch-") + hex, true);
+        };
+        const auto pick = [&](QQuickItem* picker, std::uint32_t argb) {
+            QQuickItem* target = swatch(picker, argb);
+            return target != nullptr && QMetaObject::invokeMethod(target, "clicked");
+        };
+        ASSERT_TRUE(pick(fill, c.paper));
+        ASSERT_TRUE(waitUntil([&] { return screen.notes().front().paperColor == c.paper; }));
+        ASSERT_TRUE(pick(ink, c.ink));
+        ASSERT_TRUE(waitUntil([&] { return screen.notes().front().inkColor == c.ink; }));
+        EXPECT_TRUE(swatch(fill, c.paper)->property("isSelected").toBool()) << "the pick shows as chosen";
+        EXPECT_TRUE(swatch(ink, c.ink)->property("isSelected").toBool());
+        if (c.preview) {
+            QQuickItem* card = screen.visible("note-style-preview-card");
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->property("paperColor").value<QColor>().rgba(), c.paper);
+            EXPECT_EQ(card->property("inkColor").value<QColor>().rgba(), c.ink);
+        }
+    }
+}
+
 TEST(TacticEditorScreen, TheSelectionBarCopiesAndPastesPlayers) {
     EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
     ASSERT_TRUE(screen.open()) << screen.qml.error();
@@ -900,6 +964,120 @@ TEST(TacticEditorScreen, APeersDragOnEverySize) {
         ASSERT_TRUE(waitUntil([&] { return !screen.canvas().isGliding("p1"); }));
         screen.shoot("peer-drag");
     }
+}
+
+TEST(TacticEditorScreen, APhoneOrbitsTheBoardThroughItsCameraPanel) {
+    for (const EditorScreenCase& size : {kEditorSizes[3], kEditorSizes[2]}) {
+        SCOPED_TRACE(size.label);
+        EditorScreen screen(WorkspaceRole::owner, size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        TacticEditorScreenModel& model = screen.model();
+        ASSERT_TRUE(waitUntil([&] { return model.toolbar().procedural; }));
+        EXPECT_EQ(screen.visible("camera-panel"), nullptr) << "only with the orbit tool";
+        EXPECT_EQ(screen.visible("editor-camera-look-at"), nullptr);
+
+        ASSERT_TRUE(screen.clickKey("camera-tool"));
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("camera-panel") != nullptr; }));
+        EXPECT_NE(screen.visible("phone-camera-gesture-hint"), nullptr);
+        EXPECT_NE(screen.visible("editor-camera-look-at"), nullptr);
+        EXPECT_FALSE(screen.canvas().inputs().showCameraControls) << "the panel carries the camera";
+        // Open on its first tab, at the top right, never below the screen's edge.
+        QQuickItem* host = screen.visible("phone-camera-host");
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->x() + host->width(), size.size.width() - 12);
+        EXPECT_LE(host->y() + host->height(), size.size.height() - 12 - model.chrome().dockInset);
+        ASSERT_NE(screen.visible("elevation-slider"), nullptr);
+        screen.shoot("phone-camera");
+
+        // A step changes the board's camera at once; the panel shows the camera it gets back. The tab
+        // belongs to the editor.
+        const auto turnedBy = [&](double from, double degrees) {
+            const double turned = std::fmod(model.state().camera()->azimuthDeg - from + 720.0, 360.0);
+            return std::abs(turned - degrees) < 1e-6;
+        };
+        const geometry::OrbitCameraState before = *model.state().camera();
+        ASSERT_TRUE(screen.clickKey("camera-angle-tab"));
+        EXPECT_EQ(model.chrome().phoneCameraTab, QStringLiteral("angle"));
+        ASSERT_TRUE(screen.clickKey("azimuth-nudge-up"));
+        ASSERT_TRUE(waitUntil([&] { return turnedBy(before.azimuthDeg, 5); }));
+        EXPECT_NEAR(model.phoneCamera().azimuth, model.state().camera()->azimuthDeg, 1e-9);
+        EXPECT_EQ(screen.canvas().inputs().orbitCamera, model.state().camera());
+        ASSERT_TRUE(screen.clickKey("camera-position-tab"));
+        ASSERT_TRUE(screen.clickKey("reverse-camera"));
+        ASSERT_TRUE(waitUntil([&] { return turnedBy(before.azimuthDeg, 185); }));
+        EXPECT_EQ(model.state().camera()->elevationDeg, before.elevationDeg);
+        screen.shoot("phone-camera-reversed");
+
+        ASSERT_TRUE(screen.clickKey("toggle-camera-panel"));
+        EXPECT_FALSE(model.chrome().phoneCameraExpanded);
+        EXPECT_EQ(screen.visible("reverse-camera"), nullptr);
+        screen.shoot("phone-camera-closed");
+        ASSERT_TRUE(screen.clickKey("toggle-camera-panel"));
+        EXPECT_TRUE(model.chrome().phoneCameraExpanded);
+        EXPECT_NE(screen.visible("reverse-camera"), nullptr) << "the tab chosen stays";
+
+        // Hidden controls take the panel away; the look-at mark stays on the board.
+        ASSERT_TRUE(screen.clickKey("hide-controls"));
+        ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
+        EXPECT_EQ(screen.visible("camera-panel"), nullptr);
+        EXPECT_NE(screen.visible("editor-camera-look-at"), nullptr);
+        ASSERT_TRUE(screen.clickKey("reveal-controls"));
+
+        // Orbit off: no phone camera, and a late camera from the panel is dropped.
+        ASSERT_TRUE(screen.clickKey("camera-tool"));
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("camera-panel") == nullptr; }));
+        const geometry::OrbitCameraState kept = *model.state().camera();
+        model.applyPhoneCamera(board::CameraValue::of(kept.copyWith({.azimuthDeg = kept.azimuthDeg + 40})));
+        EXPECT_EQ(*model.state().camera(), kept);
+    }
+}
+
+TEST(TacticEditorScreen, OnlyAPhoneGetsThePhoneCameraPanel) {
+    for (const EditorScreenCase& size : {kEditorSizes[0], kEditorSizes[1]}) {
+        SCOPED_TRACE(size.label);
+        EditorScreen screen(WorkspaceRole::owner, size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        TacticEditorScreenModel& model = screen.model();
+        ASSERT_TRUE(waitUntil([&] { return model.toolbar().procedural; }));
+        model.toggleOrbit();
+        ASSERT_TRUE(waitUntil([&] { return model.toolbar().orbitOn; }));
+        EXPECT_FALSE(model.chrome().phoneCamera);
+        EXPECT_EQ(screen.visible("camera-panel"), nullptr);
+        EXPECT_TRUE(screen.canvas().inputs().showCameraControls);
+    }
+    // A viewer on a phone orbits from the start, through the panel.
+    EditorScreen viewer(WorkspaceRole::viewer, kEditorSizes[3]);
+    ASSERT_TRUE(viewer.open()) << viewer.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return viewer.visible("camera-panel") != nullptr; }));
+    EXPECT_FALSE(viewer.canvas().inputs().showCameraControls);
+}
+
+TEST(TacticEditorScreen, TheChromeDrawnIntoItsLayerStillShowsEveryChangeOfItsOwn) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    QQuickItem* toolbar = screen.visible("editor-toolbar");
+    ASSERT_NE(toolbar, nullptr);
+    // Offscreen is the software renderer: the chrome is cached there.
+    EXPECT_TRUE(QQmlProperty(toolbar, "layer.enabled").read().toBool());
+    const auto pixelsOf = [&](const QString& key) {
+        screen.nextFrame();
+        QQuickItem* target = screen.visible(key);
+        const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        return screen.qml.window().grabWindow().copy(box.toAlignedRect());
+    };
+    const QImage undoBefore = pixelsOf("editor-undo");
+    const QImage modeBefore = pixelsOf("mode-draw");
+
+    // An edit makes undo possible; the layer shows the enabled button.
+    const db::TacticPlacement player = model.state().build().placements.front();
+    model.state().onBeforeEdit();
+    await(model.state().onPlacementMoved(player, {0.3, 0.3}));
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().canUndo; }));
+    EXPECT_NE(pixelsOf("editor-undo"), undoBefore);
+    // A mode chosen shows as chosen.
+    ASSERT_TRUE(screen.clickKey("mode-draw"));
+    EXPECT_NE(pixelsOf("mode-draw"), modeBefore);
 }
 
 }  // namespace
