@@ -143,6 +143,8 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
             c.playing = true;
         }
     }
+    c.team = b.ownTeam;
+    c.opponent = b.opponent;
     c.ownKit = b.kitLooks.main;
     c.ownGoalkeeperKit = b.kitLooks.goalkeeper;
     c.opponentKit = b.kitLooks.opposition;

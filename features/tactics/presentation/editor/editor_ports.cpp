@@ -3,6 +3,7 @@
 #include "core/async/stream_value.h"
 #include "core/errors/app_exception.h"
 #include "features/field_views/data/field_view_providers.h"
+#include "features/teams/data/team_providers.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 
 namespace corvane::tactics {
@@ -177,8 +178,22 @@ const Provider<std::shared_ptr<EditorFieldViews>> editorFieldViewsProvider(
             std::make_shared<RepositoryFieldViews>(ref.watch(field_views::fieldViewRepositoryProvider)));
     });
 
-const Provider<Observable<EditorKitLooks>> editorKitLooksProvider("editorKitLooksProvider", [](ProviderRef&) {
-    return Observable<EditorKitLooks>(EditorKitLooks{});
+const Provider<Observable<EditorKitLooks>> editorKitLooksProvider("editorKitLooksProvider", [](ProviderRef& ref) {
+    const auto team = ref.watch(teams::activeTeamProvider);
+    const auto looksOf = [](const std::optional<db::Team>& row) {
+        const teams::TeamKitLooks kits = teams::TeamKitLooks::of(row ? &*row : nullptr);
+        return EditorKitLooks{
+            .own = kits.main, .ownGoalkeeper = kits.goalkeeper, .opposition = kits.opposition, .team = row};
+    };
+    auto looks = std::make_shared<Observable<EditorKitLooks>>(looksOf(team->state()));
+    auto listening = std::make_shared<Subscription>(
+        team->listen([weak = std::weak_ptr(looks), looksOf](const std::optional<db::Team>& row) {
+            if (const auto target = weak.lock()) {
+                target->set(looksOf(row));
+            }
+        }));
+    ref.onDispose([listening] { *listening = {}; });
+    return looks;
 });
 
 }  // namespace corvane::tactics

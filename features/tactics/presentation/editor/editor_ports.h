@@ -24,7 +24,9 @@
 #include "core/mapping/field_mapping.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_status_kind.h"
+#include "core/database/tables/teams_table.h"
 #include "features/teams/domain/kit_look.h"
+#include "features/teams/domain/team_kit_looks.h"
 #include "features/tactics/domain/collaboration/live_session_state.h"
 #include "features/tactics/domain/editing/board_edit.h"
 #include "features/workspaces/domain/workspace_access.h"
@@ -200,15 +202,16 @@ std::optional<geometry::OrbitCameraState> viewCamera(const db::FieldView& view);
 
 /// The kit looks of the active team, as the board and new arrows use them.
 struct EditorKitLooks {
-    teams::KitLook own = teams::KitLook::plainOf(0xFF2563EB);
-    teams::KitLook ownGoalkeeper = teams::KitLook::plainOf(0xFF16A34A);
-    teams::KitLook opposition = teams::KitLook::plainOf(0xFFDC2626);
-    std::optional<std::string> teamId{};
+    teams::KitLook own = teams::TeamKitLooks::builtIn().main;
+    teams::KitLook ownGoalkeeper = teams::TeamKitLooks::builtIn().goalkeeper;
+    teams::KitLook opposition = teams::TeamKitLooks::builtIn().opposition;
+    /// The team whose kits these are; its crest stands on the board's crest notes.
+    std::optional<db::Team> team{};
 
     friend bool operator==(const EditorKitLooks&, const EditorKitLooks&) = default;
 };
 
-/// The default: no active team, the built-in looks.
+/// The active team's kits (`TeamKitLooks::of`), the built-in looks while there is none.
 extern const Provider<Observable<EditorKitLooks>> editorKitLooksProvider;
 
 }  // namespace corvane::tactics

@@ -630,6 +630,7 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     in.ballCarrierPlacementId = playback.ballCarrierPlacementId();
     in.frameId = _state->animateMode() ? b.selectedFrameId : FrameArrows::firstFrameIdOf(b.snapshot.frames);
     in.stillBoard = !_state->animateMode();
+    in.team = b.kitLooks.team;
     in.ownKit = b.kitLooks.own;
     in.ownGoalkeeperKit = b.kitLooks.ownGoalkeeper;
     in.opponentKit = b.kitLooks.opposition;
@@ -716,6 +717,11 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     if (offered.noteMoved) {
         in.onNoteMoved = [state](const db::TacticNote& note, geometry::Point2 point) {
             return state->onNoteMoved(note, point);
+        };
+    }
+    if (offered.noteStyle) {
+        in.onNoteStyleChanged = [state](const db::TacticNote& note, const BoardNoteStyle& style) {
+            return state->onNoteStyleChanged(note, style);
         };
     }
     if (offered.eraseStart) {

@@ -25,6 +25,10 @@ TEST_F(WorkspaceTest, OpensOnTheIndexsFirstTacticWithItsLineUpAndNeighbours) {
     EXPECT_EQ(drawn("mt1-s1")->playerId, std::optional<std::string>("h1"));
     EXPECT_TRUE(b.canvas.stillBoard);
     EXPECT_TRUE(b.canvas.presentation);
+    // Crest notes show the match's two teams.
+    ASSERT_TRUE(b.canvas.team && b.canvas.opponent);
+    EXPECT_EQ(b.canvas.team->name, "Lions");
+    EXPECT_EQ(b.canvas.opponent->name, "Tigers");
     EXPECT_EQ(content->pulls, 1);
 }
 

@@ -148,6 +148,20 @@ TEST_F(EditorBoardTest, NewArrowsTakeTheFrameShownAndItsStep) {
     }
 }
 
+TEST_F(EditorBoardTest, TheBoardWearsTheActiveTeamsKits) {
+    db::TeamsCompanion club = db::TeamsCompanion::insert("club", "football", "Lions", kStart, kStart);
+    club.workspaceId = std::string("w1");
+    club.oppositionKitColor = std::int64_t{0xFF112233};
+    await(database->insert(club));
+    open();
+    ASSERT_TRUE(waitUntil([&] { return editor->build().kitLooks.team.has_value(); }));
+    EXPECT_EQ(editor->build().kitLooks.team->id, "club");
+    EXPECT_EQ(editor->build().kitLooks.opposition.primary, 0xFF112233u);
+    await(drawRun("opp", {0.6, 0.6}, {0.6, 0.8}));
+    ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.arrows.size() == 1; }));
+    EXPECT_EQ(storedArrow()->strokeColor, 0xFF112233u);
+}
+
 TEST_F(EditorBoardTest, AnOppositionArrowTakesTheOppositionKit) {
     open();
     await(drawRun("opp", {0.6, 0.6}, {0.6, 0.8}));

@@ -557,6 +557,7 @@ TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhile
     EXPECT_TRUE(static_cast<bool>(still.onCatalogDrop));
     EXPECT_TRUE(static_cast<bool>(still.onCreateArrow));
     EXPECT_TRUE(static_cast<bool>(still.onArrowMenu));
+    EXPECT_TRUE(static_cast<bool>(still.onNoteStyleChanged));
     EXPECT_FALSE(still.controlsOnLeft) << "the desktop keeps its camera controls on the right";
     EXPECT_EQ(still.controlsBottomInset, 0);
 
@@ -584,6 +585,7 @@ TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhile
     EXPECT_FALSE(static_cast<bool>(playing.onCatalogDrop));
     EXPECT_FALSE(static_cast<bool>(playing.onCreateArrow));
     EXPECT_FALSE(static_cast<bool>(playing.onCameraChanged));
+    EXPECT_FALSE(static_cast<bool>(playing.onNoteStyleChanged));
     // The desktop keeps its chrome while playing; the frame buttons step aside.
     EXPECT_FALSE(model.chrome().chromeHidden);
     EXPECT_EQ(screen.visible("timeline-add-frame"), nullptr);
