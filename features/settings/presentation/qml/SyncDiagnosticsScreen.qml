@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.Orientation
 import Corvane.Settings
 
 // The route "/settings/diagnostics": a "Settings" back button, the title, the overflow menu, the view.
@@ -16,6 +17,9 @@ Item {
     property string location
 
     Rectangle { anchors.fill: parent; color: Theme.background }
+
+    // On a phone the screen stays upright while shown; elsewhere the lock holds nothing.
+    PhonePortraitLock {} // qmllint disable property
 
     Item {
         id: bar
