@@ -12,6 +12,7 @@
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/core/database/database_test_support.h"
 #include "tests/support/qml_fixture.h"
 
 namespace corvane {
@@ -304,6 +305,45 @@ TEST(SettingsScreen, APhoneStaysUprightInSettingsAndDiagnosticsAndTheDesktopIsNe
     EXPECT_FALSE(screenLock(w.visible("settings-screen"))->holding());
     EXPECT_EQ(PhoneOrientationScope::instance().holderCount(), 0u);
     EXPECT_TRUE(wishes.sent.empty());
+}
+
+/// Whether a shown text below `item` reads `text`.
+bool showsText(QQuickItem* item, const QString& text) {
+    if (item->isVisible() && item->inherits("QQuickText") && item->property("text").toString() == text) {
+        return true;
+    }
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&text](QQuickItem* child) { return showsText(child, text); });
+}
+
+TEST(SettingsScreen, ARejectedChangeCardShowsItsTitleWhyAndTheError) {
+    testing::TempDatabase file;
+    const auto database = file.open();
+    const Timestamp now = SystemClock::shared()->now();
+    auto row = db::SyncOutboxCompanion::insert("tactics", "tactic-refused", now, now, now);
+    row.status = "rejected";
+    row.lastError = std::optional<std::string>("new row violates row-level security policy");
+    row.lastErrorCode = std::optional<std::string>("42501");
+    testing::await(database->insert(row));
+    testing::ShellFixture shell(
+        StartupSession::localUser(), false,
+        {appDatabaseProvider.overrideWith([database](ProviderRef&) { return database; })});
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/settings/diagnostics"));
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (card = w.visible("rejected-tactic-refused")) != nullptr; }));
+    const QString title = card->property("title").toString();
+    const QString summary = card->property("summary").toString();
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_TRUE(showsText(card, title));
+    EXPECT_TRUE(showsText(card, summary));
+    EXPECT_EQ(card->property("error").toString(), "new row violates row-level security policy");
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
 }  // namespace
