@@ -35,6 +35,8 @@ Item {
             key: "calibration-immersive"
             icon: stage.model.immersive ? "fullscreen-exit" : "fullscreen"
             iconSize: 20
+            // The glass is chrome, dark in both themes.
+            color: Theme.chromeForeground
             label: stage.model.immersive ? Catalog.strings.fieldViewsShowControls : Catalog.strings.fieldViewsImmersiveField
             onActivated: stage.model.setImmersive(!stage.model.immersive)
         }

@@ -21,7 +21,9 @@ Item {
         visible: !banner.floating
         anchors.fill: parent
         implicitHeight: 56
-        color: Theme.scrim
+        // A light wash of the scrim: the Cancel button and the primary caption stay readable on it
+        // in both themes.
+        color: Theme.withOpacity(Theme.scrim, 0.1)
         Row {
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 16 }
             spacing: 12
@@ -39,7 +41,7 @@ Item {
                     width: parent.width
                     text: banner.label
                     font: Theme.bodyMedium.font
-                    color: Theme.chromeForeground
+                    color: Theme.onSurface
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     textFormat: Text.PlainText

@@ -18,6 +18,8 @@ GlassPanel {
 
     radius: 10
     height: 42
+    // Over any photo the chips need the surface behind their text, not the dark chrome glass.
+    tint: Theme.withOpacity(Theme.surface, 0.9)
     leftPadding: 4
     rightPadding: 4
     topPadding: 3

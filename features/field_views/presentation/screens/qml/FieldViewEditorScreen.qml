@@ -521,7 +521,7 @@ Item {
         Item {
             id: landscapeBar
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 52
+            height: 60
             ToolIconButton {
                 id: landscapeBack
                 anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
