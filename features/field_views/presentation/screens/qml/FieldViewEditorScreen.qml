@@ -25,6 +25,14 @@ Item {
     readonly property var model: FieldViewsScreens.editor(inputs.fieldViewId ? inputs.fieldViewId : "", inputs.initialCamera ? inputs.initialCamera : ({}))
     readonly property bool phone: AppUi.formFactor === "phone"
 
+    // The system's back acts as the back buttons: the camera view editor asks while changed;
+    // everything else goes back to the library at once.
+    focus: true
+    Keys.onBackPressed: event => {
+        event.accepted = true
+        if (screen.model.leave()) leaveDialog.open()
+    }
+
     Connections {
         target: screen.model
         function onToastRequested(text, error) { AppToast.show(screen, text, error ? "error" : "check-circle") }

@@ -374,5 +374,48 @@ TEST(FieldViewsScreen, APhoneCalibratesUprightWithThePanelBelowAndOnItsSideWithT
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
+TEST(FieldViewsScreen, TheSystemBackAsksBeforeLeavingAChangedAngleAndLeavesACalibrationAtOnce) {
+    PlatformFlag phone(TargetPlatform::android);
+    ::corvane::testing::TempDatabase file;
+    // On its side, as a phone holds the camera view editor.
+    FieldViewsApp app(file.path(), {844, 390});
+    const auto systemBack = [&app](const char* screenName) {
+        QQuickItem* screen = app.visible(screenName);
+        ASSERT_NE(screen, nullptr);
+        screen->forceActiveFocus();
+        QTest::keyClick(&app.window(), Qt::Key_Back);
+    };
+    const std::string broadcast = "/field-views/" + kBroadcast;
+    app.router().go(QString::fromStdString(broadcast));
+    ASSERT_TRUE(app.shows("phone-camera-editor"));
+    ASSERT_TRUE(app.shows("camera-look-at-marker"));
+    ASSERT_TRUE(app.shows("camera-preset-top"));
+    app.click(app.visible("camera-preset-top"));
+    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
+    systemBack("field-view-editor-screen");
+    // The dialog is a popup of the screen, not an item of the tree.
+    QQuickItem* editor = app.visible("field-view-editor-screen");
+    ASSERT_NE(editor, nullptr);
+    auto* dialog = editor->findChild<QObject*>("camera-editor-leave-dialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    EXPECT_EQ(app.router().location(), broadcast);
+    auto* discard = editor->findChild<QObject*>("camera-editor-leave-discard");
+    ASSERT_NE(discard, nullptr);
+    QMetaObject::invokeMethod(discard, "clicked");
+    ASSERT_TRUE(waitUntil([&] {
+        return app.router().location().rfind("/field-views", 0) == 0 && app.router().location() != broadcast;
+    }));
+
+    const db::FieldView draft = drawnPitchDraft(app, file);
+    app.router().go(QString::fromStdString("/field-views/" + draft.id));
+    ASSERT_TRUE(app.shows("calibration-landscape"));
+    systemBack("field-view-editor-screen");
+    EXPECT_TRUE(
+        waitUntil([&] { return app.router().location() == "/field-views?tab=mine&selected=" + draft.id; }));
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
 }  // namespace
 }  // namespace corvane
