@@ -85,12 +85,21 @@ Rectangle {
                 onClicked: card.retry()
             }
             Button {
+                id: discardButton
                 objectName: "discard-" + card.rootId
                 visible: card.discardable
                 flat: true
                 enabled: !card.busy
                 text: Catalog.strings.settingsDiscardLocalCopy
-                palette.buttonText: Theme.error
+                // The style inks flat buttons in the primary colour; this one warns.
+                contentItem: Text {
+                    text: discardButton.text
+                    font: discardButton.font
+                    color: discardButton.enabled ? Theme.error : Theme.disabledText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                }
                 onClicked: card.discard()
             }
         }
