@@ -35,7 +35,9 @@ Item {
     // The actual-size preset scales once the frame after its choice has the photo laid out.
     Connections {
         target: viewer.model
+        // Only the shown viewer scales: the hidden layouts' viewers have other sizes.
         function onCalibrationChanged() {
+            if (!viewer.shown) return
             if (viewer.model.zoom === "actual" && !viewer.actualApplied) {
                 viewer.actualApplied = true
                 Qt.callLater(() => viewer.model.applyActualZoom(viewer.width, viewer.height))

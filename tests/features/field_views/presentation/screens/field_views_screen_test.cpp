@@ -301,7 +301,11 @@ TEST(FieldViewsScreen, TheDesktopViewerZoomsToActualSizeAndBackAndGoesImmersive)
     // 100%: one photo pixel a logical pixel, about the viewer's centre.
     app.click(app.visible("calibration-actual-size"));
     ASSERT_TRUE(waitUntil([&] { return viewer->property("scale").toDouble() > 1.0; }));
-    EXPECT_NEAR(viewer->property("scale").toDouble(), 1600.0 / fitted, 1e-6);
+    const double scale = viewer->property("scale").toDouble();
+    EXPECT_NEAR(scale, 1600.0 / fitted, 1e-6);
+    // About this viewer's centre, not that of a hidden layout's viewer.
+    EXPECT_NEAR(viewer->property("shift").toPointF().x(), viewer->width() / 2 * (1 - scale), 1e-6);
+    EXPECT_NEAR(viewer->property("shift").toPointF().y(), viewer->height() / 2 * (1 - scale), 1e-6);
     app.shot("calibration-actual-size");
     app.click(app.visible("calibration-fit"));
     ASSERT_TRUE(waitUntil([&] { return viewer->property("scale").toDouble() == 1.0; }));
