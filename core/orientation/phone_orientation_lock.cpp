@@ -42,6 +42,11 @@ void PhoneOrientationLock::itemChange(ItemChange change, const ItemChangeData& v
     if (change == ItemSceneChange && isComponentComplete()) {
         watchWindow(value.window);
     }
+    // A screen kept alive behind another (a branch left for another tab) is not shown: its wish
+    // goes until it shows again.
+    if (change == ItemVisibleHasChanged && isComponentComplete()) {
+        syncHold();
+    }
 }
 
 void PhoneOrientationLock::watchWindow(QQuickWindow* window) {
@@ -56,16 +61,16 @@ void PhoneOrientationLock::watchWindow(QQuickWindow* window) {
 
 void PhoneOrientationLock::syncHold() {
     QQuickWindow* current = window();
-    const bool phone = current != nullptr &&
-                       AppUiAdapter::formFactorFor(
-                           currentTargetPlatform(),
-                           {static_cast<double>(current->width()), static_cast<double>(current->height())}) ==
-                           AppFormFactor::phone;
-    if (phone && !_holding) {
+    const bool shownOnPhone =
+        current != nullptr && isVisible() &&
+        AppUiAdapter::formFactorFor(currentTargetPlatform(), {static_cast<double>(current->width()),
+                                                              static_cast<double>(current->height())}) ==
+            AppFormFactor::phone;
+    if (shownOnPhone && !_holding) {
         _holding = true;
         PhoneOrientationScope::instance().add(this, _orientations);
         Q_EMIT holdingChanged();
-    } else if (!phone && _holding) {
+    } else if (!shownOnPhone && _holding) {
         _holding = false;
         PhoneOrientationScope::instance().remove(this);
         Q_EMIT holdingChanged();

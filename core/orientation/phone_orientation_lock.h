@@ -1,6 +1,6 @@
 #pragma once
 
-// QML items that hold an orientation wish while they live on the phone form factor:
+// QML items that hold an orientation wish while they are shown on the phone form factor:
 // `PhoneLandscapeLock { … }` and `PhonePortraitLock { … }` around a screen's content.
 #include <QtQml/qqmlregistration.h>
 

@@ -8,9 +8,11 @@
 #include "app/corvane_app.h"
 #include "app/routing/app_router.h"
 #include "core/layout/app_ui_adapter.h"
+#include "core/orientation/phone_orientation_lock.h"
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/core/database/database_test_support.h"
 #include "tests/support/qml_fixture.h"
 
 namespace corvane {
@@ -216,7 +218,9 @@ TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches)
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
     w.app.router()->go(QStringLiteral("/settings"));
     ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
-    const auto detailTitle = [&] { return w.visible("settings-detail-title")->property("text").toString(); };
+    const auto detailTitle = [&] {
+        return w.visible("settings-detail-title")->property("text").toString();
+    };
     EXPECT_EQ(detailTitle(), "Appearance");
     EXPECT_NE(w.visible("settings-autosave-note"), nullptr);
 
@@ -232,6 +236,113 @@ TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches)
     w.app.router()->go(QStringLiteral("/settings?need=sports-key"));
     ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Sports data"; }));
     EXPECT_NE(w.visible("sports-data-prompt"), nullptr);
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+/// The orientation lock a screen holds among its own children.
+PhoneOrientationLock* screenLock(QQuickItem* screen) {
+    for (QQuickItem* child : screen->childItems()) {
+        if (auto* lock = qobject_cast<PhoneOrientationLock*>(child)) {
+            return lock;
+        }
+    }
+    return nullptr;
+}
+
+// What the settings routes ask of the platform's orientation, collected in place of the channel.
+struct OrientationWishes {
+    std::vector<std::string> sent;
+    OrientationWishes() {
+        PhoneOrientationScope::instance().setPlatform(
+            {[this](const std::string& mode) { sent.push_back(mode); },
+             [](const auto&) {
+             }});
+    }
+    ~OrientationWishes() {
+        PhoneOrientationScope::instance().setPlatform(PhoneOrientationScope::defaultPlatform());
+    }
+};
+
+TEST(SettingsScreen, APhoneStaysUprightInSettingsAndDiagnosticsAndTheDesktopIsNeverAsked) {
+    Flags flags;
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    const auto upright =
+        std::vector<DeviceOrientation>{DeviceOrientation::portraitUp, DeviceOrientation::portraitDown};
+    {
+        OrientationWishes wishes;
+        setTargetPlatformOverride(TargetPlatform::android);
+        AppWindow w(shell, {390, 844});
+        ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+        w.app.router()->go(QStringLiteral("/settings"));
+        ASSERT_TRUE(waitUntil([&] { return w.visible("settings-screen") != nullptr; }));
+        ASSERT_NE(screenLock(w.visible("settings-screen")), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return screenLock(w.visible("settings-screen"))->holding(); }));
+        EXPECT_EQ(PhoneOrientationScope::instance().current(), upright);
+        w.app.router()->go(QStringLiteral("/settings/diagnostics"));
+        ASSERT_TRUE(waitUntil([&] { return w.visible("sync-diagnostics-screen") != nullptr; }));
+        ASSERT_NE(screenLock(w.visible("sync-diagnostics-screen")), nullptr);
+        EXPECT_TRUE(screenLock(w.visible("sync-diagnostics-screen"))->holding());
+        EXPECT_EQ(PhoneOrientationScope::instance().current(), upright);
+        // Leaving settings lets the phone turn again.
+        w.app.router()->go(QStringLiteral("/matches"));
+        ASSERT_TRUE(waitUntil([&] { return PhoneOrientationScope::instance().holderCount() == 0; }));
+        ASSERT_FALSE(wishes.sent.empty());
+        EXPECT_EQ(wishes.sent.front(), "portrait");
+        EXPECT_EQ(wishes.sent.back(), "restored");
+        EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+    }
+    setTargetPlatformOverride(std::nullopt);
+    OrientationWishes wishes;
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/settings/diagnostics"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("sync-diagnostics-screen") != nullptr; }));
+    w.app.router()->go(QStringLiteral("/settings"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-search") != nullptr; }));
+    ASSERT_NE(screenLock(w.visible("settings-screen")), nullptr);
+    EXPECT_FALSE(screenLock(w.visible("settings-screen"))->holding());
+    EXPECT_EQ(PhoneOrientationScope::instance().holderCount(), 0u);
+    EXPECT_TRUE(wishes.sent.empty());
+}
+
+/// Whether a shown text below `item` reads `text`.
+bool showsText(QQuickItem* item, const QString& text) {
+    if (item->isVisible() && item->inherits("QQuickText") && item->property("text").toString() == text) {
+        return true;
+    }
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&text](QQuickItem* child) { return showsText(child, text); });
+}
+
+TEST(SettingsScreen, ARejectedChangeCardShowsItsTitleWhyAndTheError) {
+    testing::TempDatabase file;
+    const auto database = file.open();
+    const Timestamp now = SystemClock::shared()->now();
+    auto row = db::SyncOutboxCompanion::insert("tactics", "tactic-refused", now, now, now);
+    row.status = "rejected";
+    row.lastError = std::optional<std::string>("new row violates row-level security policy");
+    row.lastErrorCode = std::optional<std::string>("42501");
+    testing::await(database->insert(row));
+    testing::ShellFixture shell(
+        StartupSession::localUser(), false,
+        {appDatabaseProvider.overrideWith([database](ProviderRef&) { return database; })});
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/settings/diagnostics"));
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (card = w.visible("rejected-tactic-refused")) != nullptr; }));
+    const QString title = card->property("title").toString();
+    const QString summary = card->property("summary").toString();
+    ASSERT_FALSE(title.isEmpty());
+    ASSERT_FALSE(summary.isEmpty());
+    EXPECT_TRUE(showsText(card, title));
+    EXPECT_TRUE(showsText(card, summary));
+    EXPECT_EQ(card->property("error").toString(), "new row violates row-level security policy");
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 

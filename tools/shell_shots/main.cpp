@@ -2,11 +2,14 @@
 // Shows the root view of a local user who has a workspace (or, with hold-launch, a cloud user whose
 // workspace is still loading), goes to LOCATION and saves the window. On the settings screen,
 // "pane:NAME" selects a pane and "open:SECTION" opens a phone section (in place of hold-launch);
-// elsewhere "click:NAME" presses the visible button of that object name.
+// elsewhere "click:NAME" presses the visible button of that object name. "seed:rejected" runs on a
+// database of its own holding two changes the backend refused and one still waiting, for the sync
+// diagnostics.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -14,8 +17,11 @@
 #include "app/corvane_app.h"
 #include "app/routing/app_router.h"
 #include "core/config/app_config.h"
+#include "core/database/app_database.h"
+#include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
+#include "core/time/clock.h"
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/startup/startup_ports.h"
 #include "shared/theme/theme_object.h"
@@ -81,7 +87,7 @@ int main(int argc, char** argv) {
     auto online = std::make_shared<Observable<std::optional<bool>>>(hold);
     auto memberships = std::make_shared<Observable<MembershipList>>(hold ? std::vector<std::string>{}
                                                                          : std::vector<std::string>{"w1"});
-    ProviderContainer container({
+    std::vector<ProviderOverride> overrides{
         appConfigProvider.overrideWithValue(hold ? AppConfig::fromValues("https://backend.invalid", "key")
                                                  : AppConfig{}),
         sharedPreferencesProvider.overrideWith([preferences](ProviderRef&) { return preferences; }),
@@ -90,7 +96,40 @@ int main(int argc, char** argv) {
         startupMembershipsProvider.overrideWith([memberships](ProviderRef&) { return memberships; }),
         startupWorkspacesProvider.overrideWithValue(
             std::shared_ptr<StartupWorkspaces>(std::make_shared<OneWorkspace>(hold))),
-    });
+    };
+    const bool seedRejected = argc > 7 && std::string(argv[7]) == "seed:rejected";
+    QTemporaryDir seededFolder;
+    if (seedRejected) {
+        auto database = std::make_shared<AppDatabase>(
+            AppDatabase::Options{seededFolder.filePath("shots.sqlite").toStdString()});
+        const Timestamp now = SystemClock::shared()->now();
+        struct Seed {
+            const char* table;
+            const char* id;
+            const char* status;
+            const char* error;
+            const char* code;
+        };
+        for (const Seed& seed : {Seed{"tactics", "tactic-high-press", "rejected",
+                                      "new row violates row-level security policy", "42501"},
+                                 Seed{"teams", "team-riverside", "rejected", "stale base version", "stale"},
+                                 Seed{"tactics", "tactic-low-block", "pending", nullptr, nullptr}}) {
+            auto row = db::SyncOutboxCompanion::insert(seed.table, seed.id, now, now, now);
+            row.status = seed.status;
+            row.opId = std::optional<std::string>(std::string("op-") + seed.id);
+            if (seed.error != nullptr) {
+                row.lastError = std::optional<std::string>(seed.error);
+                row.lastErrorCode = std::optional<std::string>(seed.code);
+                row.attemptCount = 3;
+            }
+            QFuture<void> written = database->insert(row);
+            while (!written.isFinished()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+        }
+        overrides.push_back(appDatabaseProvider.overrideWith([database](ProviderRef&) { return database; }));
+    }
+    ProviderContainer container(std::move(overrides));
     container.setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
 
     CorvaneApp root(container);

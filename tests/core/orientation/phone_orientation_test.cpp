@@ -17,8 +17,11 @@ using O = DeviceOrientation;
 class OrientationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PhoneOrientationScope::instance().setPlatform({[this](const std::string& mode) { sent.push_back(mode); },
-                                                       [this](const auto& list) { preferred = list; }});
+        PhoneOrientationScope::instance().setPlatform(
+            {[this](const std::string& mode) { sent.push_back(mode); },
+             [this](const auto& list) {
+                 preferred = list;
+             }});
     }
     void TearDown() override {
         PhoneOrientationScope::instance().setPlatform(PhoneOrientationScope::defaultPlatform());
@@ -42,7 +45,8 @@ TEST_F(OrientationTest, LandscapeWinsAndTheLastLockRestores) {
     scope.remove(&editor);
     scope.remove(&portraitScreen);
     scope.remove(&portraitScreen);  // never holding any more: nothing is sent
-    EXPECT_EQ(sent, (std::vector<std::string>{"portrait", "landscape", "landscape", "landscape", "portrait", "restored"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"portrait", "landscape", "landscape", "landscape", "portrait",
+                                              "restored"}));
     EXPECT_EQ(preferred, (std::vector<O>{O::portraitUp, O::landscapeLeft, O::landscapeRight}));
 }
 
@@ -94,6 +98,23 @@ TEST_F(OrientationTest, LocksHoldOnlyOnPhones) {
     EXPECT_EQ(sent.size(), 3u);  // a lock that no longer held sends nothing when it goes
 }
 
+TEST_F(OrientationTest, AScreenKeptBehindAnotherLetsGoUntilItShowsAgain) {
+    setTargetPlatformOverride(TargetPlatform::android);
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(390, 844);
+    QQuickItem page(window.contentItem());
+    auto lock = makeLock(engine, window);
+    lock->setParentItem(&page);
+    ASSERT_TRUE(lock->holding());
+    page.setVisible(false);
+    EXPECT_FALSE(lock->holding());
+    EXPECT_EQ(sent.back(), "restored");
+    page.setVisible(true);
+    EXPECT_TRUE(lock->holding());
+    EXPECT_EQ(sent.back(), "landscape");
+}
+
 TEST(MethodChannel, CallWithoutHandlerFailsLater) {
     QFuture<QVariant> call = MethodChannel("corvanes/orientation").invokeMethod("set", QString("landscape"));
     EXPECT_FALSE(call.isFinished());
@@ -101,10 +122,11 @@ TEST(MethodChannel, CallWithoutHandlerFailsLater) {
     EXPECT_THROW(call.waitForFinished(), MissingPluginException);
 
     std::string received;
-    MethodChannel::setHandler("corvanes/orientation", [&](const std::string& method, const QVariant& argument) {
-        received = method + ":" + argument.toString().toStdString();
-        return QtFuture::makeReadyFuture(QVariant());
-    });
+    MethodChannel::setHandler("corvanes/orientation",
+                              [&](const std::string& method, const QVariant& argument) {
+                                  received = method + ":" + argument.toString().toStdString();
+                                  return QtFuture::makeReadyFuture(QVariant());
+                              });
     MethodChannel("corvanes/orientation").invokeMethod("set", QString("portrait")).waitForFinished();
     EXPECT_EQ(received, "set:portrait");
     MethodChannel::setHandler("corvanes/orientation", {});

@@ -153,6 +153,19 @@ HttpReply Gateway::handleAdmin(const HttpRequest& request, const std::string& ro
         if (!fault) {
             return adminError(400, error);
         }
+        if (!fault->share.empty()) {
+            asOwner([&](PgConnection& c) {
+                const auto entity =
+                    c.exec("select entity_id from public.content_shares where id = $1", {fault->share})
+                        .scalar();
+                if (entity) {
+                    fault->shareNames = {fault->share, *entity};
+                }
+            });
+            if (fault->shareNames.empty()) {
+                return adminError(400, "a fault's share must be a seeded share");
+            }
+        }
         _faults.add(*fault);
         return HttpReply::json(201, "{}");
     }

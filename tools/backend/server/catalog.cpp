@@ -18,7 +18,8 @@ Catalog Catalog::load(PgConnection& connection) {
     const PgResult columns = connection.exec(R"(
         select c.relname, a.attname, format_type(a.atttypid, a.atttypmod),
                coalesce((select true from pg_index i where i.indrelid = c.oid and i.indisprimary
-                         and a.attnum = any (i.indkey)), false)
+                         and a.attnum = any (i.indkey)), false),
+               c.relkind = 'v'
         from pg_class c
         join pg_namespace n on n.oid = c.relnamespace
         join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
@@ -30,6 +31,7 @@ Catalog Catalog::load(PgConnection& connection) {
         relation.name = textOf(row[0]);
         relation.columns.push_back(textOf(row[1]));
         relation.columnTypes[textOf(row[1])] = textOf(row[2]);
+        relation.view = textOf(row[4]) == "t";
         if (textOf(row[3]) == "t") {
             relation.primaryKey.push_back(textOf(row[1]));
         }

@@ -24,6 +24,8 @@ struct Relation {
     std::vector<std::string> columns;
     std::map<std::string, std::string> columnTypes;
     std::vector<std::string> primaryKey;
+    // A view writes through its own INSTEAD OF triggers, which decide what a duplicate does.
+    bool view = false;
 
     bool hasColumn(const std::string& column) const { return columnTypes.count(column) > 0; }
 };

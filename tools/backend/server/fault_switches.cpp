@@ -1,5 +1,6 @@
 #include "tools/backend/server/fault_switches.h"
 
+#include <algorithm>
 #include <map>
 
 namespace corvane::standin {
@@ -29,6 +30,7 @@ std::optional<Fault> FaultSwitches::fromJson(const nlohmann::json& value, std::s
         fault.status = value.value("status", fault.kind == FaultKind::malformed ? 200 : 500);
         fault.body = value.value("body", std::string());
         fault.delayMs = value.value("delay_ms", fault.kind == FaultKind::hold ? 60000 : 0);
+        fault.share = value.value("share", std::string());
     } catch (const nlohmann::json::exception&) {
         error = "a fault's fields have the wrong types";
         return std::nullopt;
@@ -55,12 +57,23 @@ void FaultSwitches::clearFor(const std::string& user) {
     std::erase_if(_faults, [&user](const Fault& fault) { return fault.user == user; });
 }
 
+namespace {
+
+bool faultNamesShareIn(const Fault& fault, const std::string& subject) {
+    return fault.share.empty() ||
+           std::any_of(fault.shareNames.begin(), fault.shareNames.end(), [&subject](const std::string& name) {
+               return !name.empty() && subject.find(name) != std::string::npos;
+           });
+}
+
+}  // namespace
+
 std::optional<Fault> FaultSwitches::take(const std::string& method, const std::string& path,
-                                         const std::string& user) {
+                                         const std::string& user, const std::string& subject) {
     std::lock_guard lock(_mutex);
     for (auto it = _faults.begin(); it != _faults.end(); ++it) {
         if (path.rfind(it->pathPrefix, 0) != 0 || (!it->method.empty() && it->method != method) ||
-            (!it->user.empty() && it->user != user)) {
+            (!it->user.empty() && it->user != user) || !faultNamesShareIn(*it, subject)) {
             continue;
         }
         Fault hit = *it;

@@ -428,7 +428,8 @@ SqlStatement buildInsert(const Catalog& catalog, const std::string& table, const
     std::string write = "insert into public." + quoteIdentifier(table) + " (" + joinQuoted(columns) +
                         ") select " + joinQuoted(columns) + " from json_populate_recordset(null::public." +
                         quoteIdentifier(table) + ", " + source + "::json)";
-    if (options.conflict != Conflict::none) {
+    // PostgreSQL takes no ON CONFLICT on a view: its insert trigger merges a duplicate itself.
+    if (options.conflict != Conflict::none && !relation.view) {
         std::vector<std::string> target =
             options.onConflict.empty() ? relation.primaryKey : options.onConflict;
         for (const std::string& column : target) {

@@ -282,7 +282,11 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     if (!admin) {
         const std::string user = _gateway->logKey(copy);
         _gateway->log().record(user, copy);
-        fault = _gateway->faults().take(copy.method, copy.path, user);
+        std::string subject = copy.body;
+        for (const auto& [key, value] : copy.query) {
+            subject += '\n' + value;
+        }
+        fault = _gateway->faults().take(copy.method, copy.path, user, subject);
     }
     if (fault && fault->kind == FaultKind::status) {
         HttpReply reply = HttpReply::json(

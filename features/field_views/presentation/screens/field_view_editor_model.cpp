@@ -1,6 +1,7 @@
 #include "field_view_editor_model.h"
 
 #include <QUrl>
+#include <cmath>
 
 #include "features/field_views/domain/field_view_photo.h"
 #include "features/field_views/presentation/rules/field_reference_groups.h"
@@ -383,6 +384,78 @@ QRectF FieldViewEditorModel::photoRect() const {
     }
     const auto& r = *_calibration->state().lastImageRect();
     return {r.left, r.top, r.width, r.height};
+}
+
+void FieldViewEditorModel::setZoom(const QString& zoom) {
+    if (_calibration) {
+        _calibration->state().setZoom(zoom == QLatin1String("actual") ? CalibrationViewerZoom::actual
+                                                                      : CalibrationViewerZoom::fit);
+        Q_EMIT calibrationChanged();
+    }
+}
+void FieldViewEditorModel::applyActualZoom(double viewerWidth, double viewerHeight) {
+    if (_calibration) {
+        _calibration->state().applyActualZoom({viewerWidth, viewerHeight});
+        Q_EMIT calibrationChanged();
+    }
+}
+void FieldViewEditorModel::resetView() {
+    if (_calibration) {
+        _calibration->state().resetView();
+        Q_EMIT calibrationChanged();
+    }
+}
+void FieldViewEditorModel::setImmersive(bool immersive) {
+    if (_calibration && _calibration->state().immersive() != immersive) {
+        _calibration->state().setImmersive(immersive);
+        Q_EMIT calibrationChanged();
+    }
+}
+void FieldViewEditorModel::togglePanel() {
+    if (_calibration) {
+        _calibration->state().togglePanel();
+        Q_EMIT calibrationChanged();
+    }
+}
+void FieldViewEditorModel::zoomBy(double factor, double x, double y) {
+    if (_calibration && std::isfinite(factor) && factor > 0.0) {
+        _calibration->state().zoomBy(factor, {x, y});
+        Q_EMIT calibrationChanged();
+    }
+}
+void FieldViewEditorModel::panBy(double byX, double byY, bool allowPan) {
+    if (_calibration) {
+        _calibration->state().panBy(byX, byY, allowPan);
+        Q_EMIT calibrationChanged();
+    }
+}
+QString FieldViewEditorModel::zoom() const {
+    return _calibration && _calibration->state().zoom() == CalibrationViewerZoom::actual
+               ? QStringLiteral("actual")
+               : QStringLiteral("fit");
+}
+bool FieldViewEditorModel::immersive() const {
+    return _calibration && _calibration->state().immersive();
+}
+bool FieldViewEditorModel::panelCollapsed() const {
+    return _calibration && _calibration->state().panelCollapsed();
+}
+double FieldViewEditorModel::viewerScale() const {
+    return _calibration ? _calibration->state().transform().scale : 1.0;
+}
+QPointF FieldViewEditorModel::viewerShift() const {
+    return _calibration ? QPointF(_calibration->state().transform().dx, _calibration->state().transform().dy)
+                        : QPointF();
+}
+QString FieldViewEditorModel::portraitStatusLine() const {
+    return _calibration ? QString::fromStdString(
+                              _calibration->state().phoneStatusLine(_ports.camera.screen.texts(), false))
+                        : QString();
+}
+QString FieldViewEditorModel::landscapeStatusLine() const {
+    return _calibration ? QString::fromStdString(
+                              _calibration->state().phoneStatusLine(_ports.camera.screen.texts(), true))
+                        : QString();
 }
 
 }  // namespace corvane::field_views

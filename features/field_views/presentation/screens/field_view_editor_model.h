@@ -60,6 +60,16 @@ class FieldViewEditorModel : public QObject {
     Q_PROPERTY(QString landmarkTab READ landmarkTab NOTIFY calibrationChanged)
     /// The photo's rectangle in the viewer, from the last layout.
     Q_PROPERTY(QRectF photoRect READ photoRect NOTIFY calibrationChanged)
+    /// The viewer's zoom preset ("fit" or "actual"), immersive mode and the landscape panel.
+    Q_PROPERTY(QString zoom READ zoom NOTIFY calibrationChanged)
+    Q_PROPERTY(bool immersive READ immersive NOTIFY calibrationChanged)
+    Q_PROPERTY(bool panelCollapsed READ panelCollapsed NOTIFY calibrationChanged)
+    /// The viewer's transform from content to viewer coordinates: a scale, then a shift in pixels.
+    Q_PROPERTY(double viewerScale READ viewerScale NOTIFY calibrationChanged)
+    Q_PROPERTY(QPointF viewerShift READ viewerShift NOTIFY calibrationChanged)
+    /// The phone panels' line under their Validate button.
+    Q_PROPERTY(QString portraitStatusLine READ portraitStatusLine NOTIFY calibrationChanged)
+    Q_PROPERTY(QString landscapeStatusLine READ landscapeStatusLine NOTIFY calibrationChanged)
 
 public:
     struct Ports {
@@ -127,7 +137,24 @@ public:
     Q_INVOKABLE void cancelPlacement();
     Q_INVOKABLE void saveDraft();
     Q_INVOKABLE void validate();
+    /// "fit" at once; "actual" once `applyActualZoom` runs after the next frame.
+    Q_INVOKABLE void setZoom(const QString& zoom);
+    Q_INVOKABLE void applyActualZoom(double viewerWidth, double viewerHeight);
+    Q_INVOKABLE void resetView();
+    Q_INVOKABLE void setImmersive(bool immersive);
+    Q_INVOKABLE void togglePanel();
+    /// A pinch or wheel step about a viewer point.
+    Q_INVOKABLE void zoomBy(double factor, double x, double y);
+    /// A pan; on the desktop only away from the fit preset, on phones (`allowPan`) always.
+    Q_INVOKABLE void panBy(double byX, double byY, bool allowPan);
     QRectF photoRect() const;
+    QString zoom() const;
+    bool immersive() const;
+    bool panelCollapsed() const;
+    double viewerScale() const;
+    QPointF viewerShift() const;
+    QString portraitStatusLine() const;
+    QString landscapeStatusLine() const;
 
 Q_SIGNALS:
     void kindChanged();

@@ -7,6 +7,7 @@ import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
+import Corvane.Orientation
 import Corvane.Settings
 
 // The route "/settings": on the phone one list of section cards, elsewhere the sidebar of panes
@@ -34,6 +35,9 @@ Item {
     Component.onDestruction: screen.model.close()
 
     Rectangle { anchors.fill: parent; color: Theme.background }
+
+    // On a phone the whole screen stays upright while shown; elsewhere the lock holds nothing.
+    PhonePortraitLock {} // qmllint disable property
 
     // The app bar: the title, the phone's back button, the desktop's search box.
     Item {

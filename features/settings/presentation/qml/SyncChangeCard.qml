@@ -8,10 +8,12 @@ import Corvane.L10n
 Rectangle {
     id: card
 
-    property string rootId: ""
-    property string title: ""
-    property string summary: ""
-    property string error: ""
+    // The list model's roles land here directly: a delegate that declared them again would hide
+    // these from the card's own bindings, which then showed empty texts.
+    required property string rootId
+    required property string title
+    required property string summary
+    required property string error
     property bool markedFailed: false
     property bool discardable: false
     property bool canRetry: true
@@ -83,12 +85,21 @@ Rectangle {
                 onClicked: card.retry()
             }
             Button {
+                id: discardButton
                 objectName: "discard-" + card.rootId
                 visible: card.discardable
                 flat: true
                 enabled: !card.busy
                 text: Catalog.strings.settingsDiscardLocalCopy
-                palette.buttonText: Theme.error
+                // The style inks flat buttons in the primary colour; this one warns.
+                contentItem: Text {
+                    text: discardButton.text
+                    font: discardButton.font
+                    color: discardButton.enabled ? Theme.error : Theme.disabledText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    textFormat: Text.PlainText
+                }
                 onClicked: card.discard()
             }
         }

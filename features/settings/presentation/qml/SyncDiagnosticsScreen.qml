@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.Orientation
 import Corvane.Settings
 
 // The route "/settings/diagnostics": a "Settings" back button, the title, the overflow menu, the view.
@@ -17,25 +18,35 @@ Item {
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
+    // On a phone the screen stays upright while shown; elsewhere the lock holds nothing.
+    PhonePortraitLock {} // qmllint disable property
+
     Item {
         id: bar
         width: parent.width
         height: 56
         Button {
+            id: back
             objectName: "sync-diagnostics-back"
             x: 8
-            width: 168
             anchors.verticalCenter: parent.verticalCenter
             flat: true
             text: "\u2190 " + Catalog.strings.settingsTitle
             onClicked: SettingsScreens.back("/settings")
         }
+        // Centred on the bar while it clears the back button and the menu; on a narrow phone it
+        // moves right of the back button and is cut rather than drawn over it.
         Text {
-            anchors.centerIn: parent
+            readonly property real leftLimit: back.x + back.width + 8
+            readonly property real rightLimit: bar.width - 56
+            x: Math.max(leftLimit, (bar.width - implicitWidth) / 2)
+            width: Math.max(0, Math.min(implicitWidth, rightLimit - x))
+            anchors.verticalCenter: parent.verticalCenter
             text: Catalog.strings.settingsSyncDiagnostics
             textFormat: Text.PlainText
-            font: Theme.titleLarge.font
+            font: AppUi.formFactor === "phone" ? Theme.titleMedium.font : Theme.titleLarge.font
             color: Theme.onSurface
+            elide: Text.ElideRight
         }
         AppPopupMenuButton {
             key: "sync-diagnostics-overflow"

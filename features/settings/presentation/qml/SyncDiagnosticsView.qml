@@ -220,10 +220,6 @@ Item {
                 model: view.model.rejected
                 delegate: SyncChangeCard {
                     required property string rootTable
-                    required property string rootId
-                    required property string title
-                    required property string summary
-                    required property string error
                     objectName: "rejected-" + rootId
                     width: column.width
                     markedFailed: true
@@ -245,10 +241,6 @@ Item {
             Repeater {
                 model: view.model.failed
                 delegate: SyncChangeCard {
-                    required property string rootId
-                    required property string title
-                    required property string summary
-                    required property string error
                     width: column.width
                     markedFailed: true
                     canRetry: view.model.canSync
@@ -260,10 +252,6 @@ Item {
             Repeater {
                 model: view.model.pending
                 delegate: SyncChangeCard {
-                    required property string rootId
-                    required property string title
-                    required property string summary
-                    required property string error
                     width: column.width
                     canRetry: view.model.canSync
                     busy: view.model.busy

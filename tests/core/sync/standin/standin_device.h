@@ -59,6 +59,8 @@ public:
 
     AppDatabase& database() { return *_database; }
     SyncEngine& engine() { return *_engine; }
+    /// The signed-in client, for a test that builds the app's own repositories over it.
+    std::shared_ptr<BackendClient> client() const { return _client; }
     ShiftedClock& clock() { return *_clock; }
     bool online = true;
 

@@ -7,7 +7,9 @@
 #include <QUuid>
 #include <filesystem>
 
+#include "features/authentication/data/auth_repository.h"
 #include "features/settings/data/pending_work_discard.h"
+#include "features/settings/presentation/settings_screen_model.h"
 #include "features/settings/presentation/sync_diagnostics_model.h"
 #include "tests/core/sync/standin/standin_device.h"
 #include "tests/features/settings/presentation/settings_test_support.h"
@@ -81,6 +83,14 @@ std::size_t cloudTactics(const StandInUser& user, const std::string& workspace) 
     return count;
 }
 
+/// A tactic made while the device is offline, so its row waits in the outbox; back online after.
+void queueTacticOffline(StandInDevice& device, const std::string& name) {
+    device.online = false;
+    device.createTactic(newSettingsId(), name);
+    ASSERT_EQ(device.outbox().size(), 1u);
+    device.online = true;
+}
+
 class SettingsAgainstStandIn : public ::testing::Test {
 protected:
     std::string pathOf(const std::string& name) const {
@@ -98,9 +108,7 @@ TEST_F(SettingsAgainstStandIn, DiscardBeforeSignOutExportsThePendingWorkAndNothi
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
         StandInDevice device(settingsAccount(coach, workspace), pathOf(online ? "on.sqlite" : "off.sqlite"));
-        device.online = false;
-        device.createTactic(newSettingsId(), "Unsent press");
-        ASSERT_EQ(device.outbox().size(), 1u);
+        queueTacticOffline(device, "Unsent press");
         device.online = online;
 
         PendingWorkDiscard discard;
@@ -255,6 +263,96 @@ TEST_F(SettingsAgainstStandIn, AccountDeletionIsRecordedForTheCallerOnly) {
     const auto theirs = standIn.asUser(staying, "GET", "/auth/v1/user").json();
     EXPECT_TRUE(mine["user_metadata"].contains("deletion_requested_at")) << mine.dump();
     EXPECT_FALSE(theirs["user_metadata"].contains("deletion_requested_at"));
+}
+
+TEST_F(SettingsAgainstStandIn, SignOutWithAPendingRowAsksStaysAndThenDiscardsThroughTheRealRepository) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("leaving");
+    const std::string workspace = standIn.createWorkspace(coach);
+    StandInDevice device(settingsAccount(coach, workspace), pathOf("signout.sqlite"));
+    queueTacticOffline(device, "Unsent shape");
+
+    AuthRepository::Options options;
+    options.client = device.client();
+    options.database = std::shared_ptr<AppDatabase>(&device.database(), [](AppDatabase*) {});
+    auto auth = std::make_shared<AuthRepository>(std::move(options));
+    std::vector<std::string> went;
+    SettingsScreenModel::Ports ports;
+    ports.hasPendingChanges = [auth] {
+        return auth->hasPendingChanges();
+    };
+    ports.stopPush = [] {
+        return QtFuture::makeReadyFuture();
+    };
+    ports.signOut = [auth](bool force) {
+        return auth->signOut(force);
+    };
+    ports.discardPendingWork = [&device] {
+        PendingWorkDiscard discard;
+        discard.engine = std::shared_ptr<SyncEngine>(&device.engine(), [](SyncEngine*) {});
+        discard.database = std::shared_ptr<AppDatabase>(&device.database(), [](AppDatabase*) {});
+        discard.online = true;
+        return discard.run();
+    };
+    ports.invalidateAuthState = [] {
+    };
+    ports.go = [&went](std::string location) {
+        went.push_back(std::move(location));
+    };
+    SettingsScreenModel model(std::make_shared<testing::ScriptedFacts>(), texts, ports);
+
+    // The pending row stops the sign-out and asks; staying signed in changes nothing.
+    QSignalSpy asked(&model, &SettingsScreenModel::unsyncedChangesConfirmation);
+    QFuture<void> first = model.signOutFlow();
+    ASSERT_TRUE(waitUntil([&] { return first.isFinished(); }, 30000));
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_TRUE(auth->currentSession().has_value());
+    EXPECT_EQ(device.outbox().size(), 1u);
+    EXPECT_TRUE(went.empty());
+
+    // Discard and sign out: the row is exported and gone, the backend session ended, then "/auth".
+    standIn.admin("DELETE", "log?user=" + coach.id);
+    QFuture<void> discard = model.discardAndSignOutFlow();
+    ASSERT_TRUE(waitUntil([&] { return discard.isFinished() && !went.empty(); }, 60000));
+    EXPECT_EQ(went, std::vector<std::string>{"/auth"});
+    EXPECT_FALSE(auth->currentSession().has_value());
+    EXPECT_TRUE(device.outbox().empty());
+    ASSERT_TRUE(device.engine().lastExportPath().has_value());
+    EXPECT_TRUE(std::filesystem::exists(*device.engine().lastExportPath()));
+    const nlohmann::json log = standIn.admin("GET", "log?user=" + coach.id + "&path=/auth/v1/logout");
+    EXPECT_EQ(log.size(), 1u) << log.dump();
+    EXPECT_EQ(cloudTactics(coach, workspace), 0u);
+}
+
+TEST_F(SettingsAgainstStandIn, ARemovedMemberSeesNoHeadsOfTheOldWorkspace) {
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser coach = standIn.createUser("coach");
+    const StandInUser assistant = standIn.createUser("removed");
+    const std::string workspace = standIn.createWorkspace(coach, {{&assistant, "editor", "active"}});
+    StandInDevice own(settingsAccount(coach, workspace), pathOf("own.sqlite"));
+    StandInDevice removed(settingsAccount(assistant, workspace), pathOf("removed.sqlite"));
+    await(removed.pass(), 60000);
+    own.createTactic(newSettingsId(), "Before the removal");
+    await(own.pass(), 60000);
+    const std::string heads =
+        "/rest/v1/workspace_sync_heads?select=workspace_id,head_seq&workspace_id=eq." + workspace;
+    ASSERT_EQ(standIn.asUser(assistant, "GET", heads).json().size(), 1u);
+    EXPECT_EQ(await(removed.engine().inspectRemote(), 30000), 1);
+
+    standIn.admin(
+        "POST", "members",
+        {{"workspace_id", workspace}, {"user_id", assistant.id}, {"role", "editor"}, {"status", "revoked"}});
+    own.createTactic(newSettingsId(), "After the removal");
+    await(own.pass(), 60000);
+    // Neither a direct read nor the diagnostics' look at the cloud shows the workspace's head.
+    EXPECT_EQ(standIn.asUser(assistant, "GET", heads).json(), nlohmann::json::array());
+    EXPECT_EQ(await(removed.engine().inspectRemote(), 30000), 0);
+    SyncDiagnosticsModel model(texts, devicePorts(removed));
+    model.start();
+    ASSERT_TRUE(waitUntil([&] { return !model.busy(); }, 30000));
+    EXPECT_EQ(model.remoteAhead(), 0);
+    // The owner still reads it.
+    EXPECT_EQ(standIn.asUser(coach, "GET", heads).json().size(), 1u);
 }
 
 }  // namespace

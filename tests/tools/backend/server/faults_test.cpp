@@ -150,6 +150,47 @@ TEST(StandInFaults, ClearingOneUsersFaultsLeavesEveryoneElses) {
     EXPECT_EQ(theirs.push(freshId()).status, 200);
 }
 
+TEST(StandInFaults, AShareScopedFaultMeetsOnlyRequestsAboutThatShare) {
+    StandInClient& standIn = StandInClient::shared();
+    const FaultScene owner = FaultScene::make();
+    const StandInUser guest = standIn.createUser("faults-guest");
+    const std::string shared = freshId();
+    const std::string kept = freshId();
+    ASSERT_EQ(owner.push(shared).status, 200);
+    ASSERT_EQ(owner.push(kept).status, 200);
+    const std::string share = standIn
+                                  .admin("POST", "shares",
+                                         {{"entity_type", "tactic"},
+                                          {"entity_id", shared},
+                                          {"workspace_id", owner.workspace},
+                                          {"from", owner.user.id},
+                                          {"to", guest.id}})["id"]
+                                  .get<std::string>();
+    standIn.admin("POST", "faults",
+                  {{"kind", "status"},
+                   {"path", "/rest/v1/"},
+                   {"user", owner.user.id},
+                   {"share", share},
+                   {"status", 503},
+                   {"count", -1}});
+    const auto fetch = [&standIn](const StandInUser& user, const std::string& id) {
+        return standIn.rpc(user, "sync_fetch_row", {{"p_table", "tactics"}, {"p_id", id}});
+    };
+    // The share is named by what it shares or by its own id; other rows and calls pass.
+    EXPECT_EQ(fetch(owner.user, shared).status, 503);
+    EXPECT_EQ(standIn.rpc(owner.user, "revoke_content_share", {{"p_share_id", share}}).status, 503);
+    EXPECT_EQ(fetch(owner.user, kept).status, 200);
+    EXPECT_EQ(owner.push(freshId()).status, 200);
+    // Kept to the owner's requests, it leaves the recipient's reads alone.
+    EXPECT_EQ(fetch(guest, shared).json()["id"], shared);
+    standIn.admin("DELETE", "faults", {{"user", owner.user.id}});
+    EXPECT_EQ(fetch(owner.user, shared).status, 200);
+    // A share that was never seeded is refused rather than matching nothing.
+    EXPECT_EQ(standIn.adminReply("POST", "faults", {{"kind", "status"}, {"path", "/"}, {"share", freshId()}})
+                  .status,
+              400);
+}
+
 TEST(StandInFaults, BadFaultsAreRefused) {
     StandInClient& standIn = StandInClient::shared();
     for (const nlohmann::json& fault :

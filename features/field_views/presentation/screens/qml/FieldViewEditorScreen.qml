@@ -25,6 +25,14 @@ Item {
     readonly property var model: FieldViewsScreens.editor(inputs.fieldViewId ? inputs.fieldViewId : "", inputs.initialCamera ? inputs.initialCamera : ({}))
     readonly property bool phone: AppUi.formFactor === "phone"
 
+    // The system's back acts as the back buttons: the camera view editor asks while changed;
+    // everything else goes back to the library at once.
+    focus: true
+    Keys.onBackPressed: event => {
+        event.accepted = true
+        if (screen.model.leave()) leaveDialog.open()
+    }
+
     Connections {
         target: screen.model
         function onToastRequested(text, error) { AppToast.show(screen, text, error ? "error" : "check-circle") }
@@ -258,7 +266,7 @@ Item {
     Item {
         id: calibration
         objectName: "calibration-desktop"
-        visible: screen.model.kind === "calibration" && screen.model.loaded
+        visible: screen.model.kind === "calibration" && screen.model.loaded && !screen.phone
         anchors.fill: parent
 
         AppToolbar {
@@ -266,32 +274,9 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 56
             titleItem: Component {
-                Row {
-                    spacing: 8
-                    Label {
-                        text: screen.model.title
-                        font: Theme.titleMedium.font
-                        color: Theme.onSurface
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                    }
-                    Rectangle {
-                        visible: screen.model.draft
-                        width: draftLabel.implicitWidth + 16
-                        height: draftLabel.implicitHeight + 6
-                        radius: 8
-                        color: Theme.surfaceContainerHighest
-                        border.width: 1
-                        border.color: Theme.outlineVariant
-                        Label {
-                            id: draftLabel
-                            anchors.centerIn: parent
-                            text: Catalog.strings.matchesStatusDraft
-                            font: Theme.labelSmall.font
-                            color: Theme.mutedText
-                            textFormat: Text.PlainText
-                        }
-                    }
+                CalibrationTitle {
+                    title: screen.model.title
+                    draft: screen.model.draft
                 }
             }
             leading: Component {
@@ -323,76 +308,27 @@ Item {
         }
 
         Item {
-            id: viewer
-            objectName: "calibration-viewer"
-            anchors { left: parent.left; right: landmarkPanel.left; top: calibrationBar.bottom; bottom: parent.bottom; margins: 8 }
-            clip: true
-            onWidthChanged: layOutTimer.restart()
-            onHeightChanged: layOutTimer.restart()
-            readonly property rect photoRect: screen.model.photoRect
-            readonly property bool shown: calibration.visible
-            // Laid out once shown, after the binding that showed it has settled.
-            onShownChanged: if (shown) layOutTimer.restart()
-            Timer {
-                id: layOutTimer
-                interval: 0
-                onTriggered: screen.model.layOutPhoto(viewer.width, viewer.height)
-            }
-
-            Image {
-                objectName: "calibration-photo"
-                x: viewer.photoRect.x
-                y: viewer.photoRect.y
-                width: viewer.photoRect.width
-                height: viewer.photoRect.height
-                source: screen.model.photoUrl
-                fillMode: Image.Stretch
-                asynchronous: true
-            }
-            Repeater {
-                model: screen.model.markers
-                delegate: Rectangle {
-                    id: marker
-                    required property var modelData
-                    objectName: "calibration-marker-" + modelData.code
-                    x: viewer.photoRect.x + modelData.x * viewer.photoRect.width - 22
-                    y: viewer.photoRect.y + modelData.y * viewer.photoRect.height - 22
-                    width: 44
-                    height: 44
-                    radius: 22
-                    color: Theme.calibrationMarker
-                    border.width: modelData.ring === "selected" ? 3 : 2
-                    border.color: modelData.ring === "selected" ? Theme.warning : modelData.ring === "poorFit" ? Theme.error : Theme.success
-                    Label {
-                        anchors.centerIn: parent
-                        text: marker.modelData.number
-                        color: Theme.onPrimary
-                        font.bold: true
-                        textFormat: Text.PlainText
-                    }
-                }
-            }
-            MouseArea {
+            id: viewerArea
+            anchors { left: parent.left; right: landmarkPanel.visible ? landmarkPanel.left : parent.right; top: calibrationBar.bottom; bottom: parent.bottom; margins: 8 }
+            CalibrationPhotoViewer {
                 anchors.fill: parent
-                function markerAt(x, y) {
-                    const markers = screen.model.markers
-                    for (let i = markers.length - 1; i >= 0; --i) {
-                        const mx = viewer.photoRect.x + markers[i].x * viewer.photoRect.width
-                        const my = viewer.photoRect.y + markers[i].y * viewer.photoRect.height
-                        if (Math.abs(x - mx) <= 22 && Math.abs(y - my) <= 22) return markers[i].code
-                    }
-                    return ""
-                }
-                onPressed: mouse => screen.model.pointerDown(0, mouse.x, mouse.y, markerAt(mouse.x, mouse.y))
-                onPositionChanged: mouse => screen.model.pointerMove(0, mouse.x, mouse.y)
-                onReleased: screen.model.pointerUp(0)
-                onCanceled: screen.model.pointerUp(0)
+                model: screen.model
+                shown: calibration.visible
+            }
+            CalibrationViewerChrome {
+                x: 12
+                y: 12
+                zoom: screen.model.zoom
+                immersive: screen.model.immersive
+                onZoomChosen: zoom => screen.model.setZoom(zoom)
+                onImmersiveToggled: screen.model.setImmersive(!screen.model.immersive)
             }
         }
 
         Rectangle {
             id: landmarkPanel
             objectName: "calibration-landmark-panel"
+            visible: !screen.model.immersive
             anchors { right: parent.right; top: calibrationBar.bottom; bottom: parent.bottom }
             width: 320
             color: Theme.surface
@@ -519,6 +455,132 @@ Item {
                     textFormat: Text.PlainText
                 }
             }
+        }
+    }
+
+    // The calibration editor on a phone held upright: the header, the place bar, the photo stage
+    // over five elevenths and the landmark panel under it.
+    Item {
+        id: calibrationPortrait
+        objectName: "calibration-portrait"
+        visible: screen.model.kind === "calibration" && screen.model.loaded && screen.phone && !AppUi.usePhoneLandscapeChrome
+        anchors.fill: parent
+
+        Item {
+            id: portraitHeader
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 56
+            ToolIconButton {
+                id: portraitBack
+                anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                key: "calibration-back"
+                icon: "arrow-back"
+                label: Catalog.strings.commonBack
+                onActivated: screen.model.backToLibrary()
+            }
+            Column {
+                anchors { left: portraitBack.right; leftMargin: 4; right: portraitMenu.left; verticalCenter: parent.verticalCenter }
+                CalibrationTitle { maxWidth: parent.width; title: screen.model.title; draft: screen.model.draft }
+                Text {
+                    visible: screen.model.draft
+                    text: Catalog.strings.fieldViewsDraftSaved
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                    textFormat: Text.PlainText
+                }
+            }
+            CalibrationOverflowMenu {
+                id: portraitMenu
+                anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                model: screen.model
+            }
+        }
+        CalibrationPlaceBanner {
+            id: portraitBanner
+            visible: !screen.model.immersive && screen.model.placingLabel !== ""
+            anchors { left: parent.left; right: parent.right; top: portraitHeader.bottom }
+            height: visible ? implicitHeight : 0
+            label: screen.model.placingLabel
+            onCancelled: screen.model.cancelPlacement()
+        }
+        CalibrationPhotoStage {
+            id: portraitStage
+            anchors { left: parent.left; right: parent.right; top: portraitBanner.bottom }
+            height: screen.model.immersive ? parent.height - y : (parent.height - y) * 5 / 11
+            model: screen.model
+            shown: calibrationPortrait.visible
+        }
+        CalibrationMobileLandmarkPanel {
+            visible: !screen.model.immersive
+            anchors { left: parent.left; right: parent.right; top: portraitStage.bottom; bottom: parent.bottom }
+            model: screen.model
+            layout: "portrait"
+        }
+    }
+
+    // The calibration editor on a phone on its side: the toolbar, then the photo stage with the
+    // floating place banner beside the 268-pixel landmark panel.
+    Item {
+        id: calibrationLandscape
+        objectName: "calibration-landscape"
+        visible: screen.model.kind === "calibration" && screen.model.loaded && screen.phone && AppUi.usePhoneLandscapeChrome
+        anchors.fill: parent
+
+        Item {
+            id: landscapeBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 60
+            ToolIconButton {
+                id: landscapeBack
+                anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                key: "calibration-back"
+                icon: "arrow-back"
+                label: Catalog.strings.commonBack
+                onActivated: screen.model.backToLibrary()
+            }
+            CalibrationTitle {
+                anchors { left: landscapeBack.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                maxWidth: landscapeActions.x - x - 8
+                title: screen.model.title
+                draft: screen.model.draft
+            }
+            Row {
+                id: landscapeActions
+                anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                spacing: 4
+                Button {
+                    objectName: "calibration-save-draft"
+                    flat: true
+                    text: Catalog.strings.commonSave
+                    onClicked: screen.model.saveDraft()
+                }
+                CalibrationOverflowMenu {
+                    anchors.verticalCenter: parent.verticalCenter
+                    model: screen.model
+                }
+                Button {
+                    objectName: "calibration-validate-short"
+                    highlighted: true
+                    enabled: screen.model.canValidate
+                    text: Catalog.strings.fieldViewsValidateShort
+                    onClicked: screen.model.validate()
+                }
+            }
+        }
+        CalibrationPhotoStage {
+            anchors { left: parent.left; right: landscapePanel.visible ? landscapePanel.left : parent.right; top: landscapeBar.bottom; bottom: parent.bottom }
+            model: screen.model
+            showPanelToggle: true
+            showPlaceOverlay: true
+            shown: calibrationLandscape.visible
+        }
+        CalibrationMobileLandmarkPanel {
+            id: landscapePanel
+            visible: !screen.model.immersive && !screen.model.panelCollapsed
+            anchors { right: parent.right; top: landscapeBar.bottom; bottom: parent.bottom }
+            width: 268
+            model: screen.model
+            layout: "landscape"
         }
     }
 

@@ -115,6 +115,42 @@ struct PlatformFlag {
     ~PlatformFlag() { setTargetPlatformOverride(std::nullopt); }
 };
 
+/// A draft view over a photo of a pitch seen from behind end A: a green trapezoid with white lines,
+/// its corners at (160, 1080), (1440, 1080), (400, 240) and (1200, 240) of 1600 x 1200.
+db::FieldView drawnPitchDraft(FieldViewsApp& app, const ::corvane::testing::TempDatabase& file) {
+    QImage photo(1600, 1200, QImage::Format_RGB32);
+    photo.fill(QColor(40, 110, 50));
+    const QString photoPath = QDir(QString::fromStdString(file.path())).absolutePath() + ".photo.png";
+    {
+        QPainter painter(&photo);
+        painter.setPen(QPen(Qt::white, 6));
+        painter.drawPolygon(
+            QPolygonF({QPointF(160, 1080), QPointF(1440, 1080), QPointF(1200, 240), QPointF(400, 240)}));
+        painter.drawLine(QPointF(280, 660), QPointF(1320, 660));
+    }
+    EXPECT_TRUE(photo.save(photoPath));
+    return testing::await(app.container()
+                              .read(field_views::fieldViewRepositoryProvider)
+                              ->createDraft("Home ground", photoPath.toStdString(), 1600, 1200));
+}
+
+/// Presses the photo in the viewer at a pixel of the 1600 x 1200 photo.
+void pressPhotoPixel(FieldViewsApp& app, QQuickItem* viewer, QPointF pixel) {
+    const QRectF photoRect = viewer->property("photoRect").toRectF();
+    const QPointF at(photoRect.left() + pixel.x() / 1600 * photoRect.width(),
+                     photoRect.top() + pixel.y() / 1200 * photoRect.height());
+    QTest::mouseClick(&app.window(), Qt::LeftButton, {}, viewer->mapToScene(at).toPoint());
+}
+
+/// Waits until the stored points of the view number `count`.
+bool storesPoints(FieldViewsApp& app, const std::string& viewId, std::size_t count) {
+    return waitUntil([&] {
+        return testing::await(
+                   app.container().read(field_views::fieldViewRepositoryProvider)->pointsFor(viewId))
+                   .size() == count;
+    });
+}
+
 TEST(FieldViewsScreen, TheLibraryListsTheSeededViewsAndItsControlsChangeTheLocation) {
     ::corvane::testing::TempDatabase file;
     FieldViewsApp app(file.path());
@@ -197,22 +233,7 @@ TEST(FieldViewsScreen, TheEditorEntrySaysWhyThereIsNothingToEdit) {
 TEST(FieldViewsScreen, ThePhotoOfADraftIsCalibratedByPressingItsCorners) {
     ::corvane::testing::TempDatabase file;
     FieldViewsApp app(file.path());
-    // A photo of a pitch seen from behind end A: a green trapezoid with white lines.
-    QImage photo(1600, 1200, QImage::Format_RGB32);
-    photo.fill(QColor(40, 110, 50));
-    const QString photoPath = QDir(QString::fromStdString(file.path())).absolutePath() + ".photo.png";
-    {
-        QPainter painter(&photo);
-        painter.setPen(QPen(Qt::white, 6));
-        painter.drawPolygon(
-            QPolygonF({QPointF(160, 1080), QPointF(1440, 1080), QPointF(1200, 240), QPointF(400, 240)}));
-        painter.drawLine(QPointF(280, 660), QPointF(1320, 660));
-    }
-    ASSERT_TRUE(photo.save(photoPath));
-    const db::FieldView draft =
-        testing::await(app.container()
-                           .read(field_views::fieldViewRepositoryProvider)
-                           ->createDraft("Home ground", photoPath.toStdString(), 1600, 1200));
+    const db::FieldView draft = drawnPitchDraft(app, file);
     app.router().go(QString::fromStdString("/field-views/" + draft.id));
     ASSERT_TRUE(app.shows("calibration-desktop"));
     ASSERT_TRUE(app.shows("calibration-landmark-panel"));
@@ -223,23 +244,16 @@ TEST(FieldViewsScreen, ThePhotoOfADraftIsCalibratedByPressingItsCorners) {
     QQuickItem* viewer = app.visible("calibration-viewer");
     ASSERT_NE(viewer, nullptr);
     ASSERT_TRUE(waitUntil([&] { return viewer->property("photoRect").toRectF().width() > 0; }));
-    const QRectF photoRect = viewer->property("photoRect").toRectF();
     // The required corners in the panel's order, where the photo shows them.
-    const QPointF corners[] = {{160, 1080}, {1440, 1080}, {400, 240}, {1200, 240}};
-    for (const QPointF& corner : corners) {
-        const QPointF at(photoRect.left() + corner.x() / 1600 * photoRect.width(),
-                         photoRect.top() + corner.y() / 1200 * photoRect.height());
-        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, viewer->mapToScene(at).toPoint());
+    for (const QPointF& corner :
+         {QPointF(160, 1080), QPointF(1440, 1080), QPointF(400, 240), QPointF(1200, 240)}) {
+        pressPhotoPixel(app, viewer, corner);
     }
     ASSERT_TRUE(waitUntil([&] { return validate->isEnabled(); }));
     EXPECT_EQ(app.visible("calibration-required-progress")->property("text").toString(), "4 of 4 required");
     app.shot("calibration-placing");
     app.click(app.visible("calibration-save-draft"));
-    EXPECT_TRUE(waitUntil([&] {
-        return testing::await(
-                   app.container().read(field_views::fieldViewRepositoryProvider)->pointsFor(draft.id))
-                   .size() == 4;
-    }));
+    EXPECT_TRUE(storesPoints(app, draft.id, 4));
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
@@ -271,6 +285,139 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     EXPECT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
     EXPECT_TRUE(app.visible("save-camera")->isEnabled());
     app.shot("camera-editor-phone");
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+TEST(FieldViewsScreen, TheDesktopViewerZoomsToActualSizeAndBackAndGoesImmersive) {
+    ::corvane::testing::TempDatabase file;
+    FieldViewsApp app(file.path());
+    const db::FieldView draft = drawnPitchDraft(app, file);
+    app.router().go(QString::fromStdString("/field-views/" + draft.id));
+    ASSERT_TRUE(app.shows("calibration-viewer-chrome"));
+    QQuickItem* viewer = app.visible("calibration-viewer");
+    ASSERT_TRUE(waitUntil([&] { return viewer->property("photoRect").toRectF().width() > 0; }));
+    const double fitted = viewer->property("photoRect").toRectF().width();
+
+    // 100%: one photo pixel a logical pixel, about the viewer's centre.
+    app.click(app.visible("calibration-actual-size"));
+    ASSERT_TRUE(waitUntil([&] { return viewer->property("scale").toDouble() > 1.0; }));
+    const double scale = viewer->property("scale").toDouble();
+    EXPECT_NEAR(scale, 1600.0 / fitted, 1e-6);
+    // About this viewer's centre, not that of a hidden layout's viewer.
+    EXPECT_NEAR(viewer->property("shift").toPointF().x(), viewer->width() / 2 * (1 - scale), 1e-6);
+    EXPECT_NEAR(viewer->property("shift").toPointF().y(), viewer->height() / 2 * (1 - scale), 1e-6);
+    app.shot("calibration-actual-size");
+    app.click(app.visible("calibration-fit"));
+    ASSERT_TRUE(waitUntil([&] { return viewer->property("scale").toDouble() == 1.0; }));
+    EXPECT_EQ(viewer->property("shift").toPointF(), QPointF());
+
+    // Immersive hides the landmark panel and the viewer takes the whole width.
+    app.click(app.visible("calibration-immersive"));
+    ASSERT_TRUE(waitUntil([&] { return app.visible("calibration-landmark-panel") == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return viewer->width() > 1200; }));
+    app.click(app.visible("calibration-immersive"));
+    EXPECT_TRUE(app.shows("calibration-landmark-panel"));
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+TEST(FieldViewsScreen, APhoneCalibratesUprightWithThePanelBelowAndOnItsSideWithThePanelBeside) {
+    PlatformFlag phone(TargetPlatform::android);
+    ::corvane::testing::TempDatabase file;
+    FieldViewsApp app(file.path(), {390, 844});
+    const db::FieldView draft = drawnPitchDraft(app, file);
+    app.router().go(QString::fromStdString("/field-views/" + draft.id));
+    ASSERT_TRUE(app.shows("calibration-portrait"));
+    EXPECT_EQ(app.visible("calibration-desktop"), nullptr);
+    ASSERT_TRUE(app.shows("calibration-mobile-panel-portrait"));
+    EXPECT_EQ(app.visible("calibration-more-landmarks"), nullptr);
+    QQuickItem* validate = app.visible("calibration-validate");
+    ASSERT_NE(validate, nullptr);
+    EXPECT_FALSE(validate->isEnabled());
+    EXPECT_EQ(app.visible("calibration-mobile-status")->property("text").toString(),
+              "Map 4 required points to continue.");
+    app.shot("calibration-phone");
+
+    // The first required landmark is selected: the bar names it, a tap on the photo places it.
+    ASSERT_TRUE(app.shows("calibration-place-banner"));
+    QQuickItem* viewer = app.visible("calibration-viewer");
+    ASSERT_TRUE(waitUntil([&] { return viewer->property("photoRect").toRectF().width() > 0; }));
+    for (const QPointF& corner : {QPointF(160, 1080), QPointF(1440, 1080), QPointF(400, 240)}) {
+        pressPhotoPixel(app, viewer, corner);
+    }
+    ASSERT_TRUE(
+        waitUntil([&] { return app.visible("calibration-mobile-count")->property("text") == "3 / 4"; }));
+    EXPECT_FALSE(validate->isEnabled());
+    EXPECT_EQ(app.visible("calibration-mobile-status")->property("text").toString(),
+              "Map 1 required points to continue.");
+    app.shot("calibration-phone-placing");
+
+    // Immersive: the photo takes the screen, the panel and the pinch hint go.
+    app.click(app.visible("calibration-immersive"));
+    ASSERT_TRUE(waitUntil([&] { return app.visible("calibration-mobile-panel-portrait") == nullptr; }));
+    EXPECT_EQ(app.visible("calibration-pinch-hint"), nullptr);
+    app.click(app.visible("calibration-immersive"));
+    ASSERT_TRUE(app.shows("calibration-mobile-panel-portrait"));
+
+    // On its side: the toolbar's short Validate, the floating banner and the panel beside the photo.
+    app.resize({844, 390});
+    ASSERT_TRUE(app.shows("calibration-landscape"));
+    ASSERT_TRUE(app.shows("calibration-mobile-panel-landscape"));
+    EXPECT_EQ(app.visible("calibration-mobile-status")->property("text").toString(),
+              "1 required points remaining");
+    EXPECT_NE(app.visible("calibration-validate-short"), nullptr);
+    EXPECT_NE(app.visible("calibration-place-banner"), nullptr);
+    app.shot("calibration-phone-landscape");
+    app.click(app.visible("calibration-toggle-panel"));
+    ASSERT_TRUE(waitUntil([&] { return app.visible("calibration-mobile-panel-landscape") == nullptr; }));
+    app.click(app.visible("calibration-toggle-panel"));
+    ASSERT_TRUE(app.shows("calibration-mobile-panel-landscape"));
+
+    // "Save" keeps the three points as a draft.
+    app.click(app.visible("calibration-save-draft"));
+    EXPECT_TRUE(storesPoints(app, draft.id, 3));
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+TEST(FieldViewsScreen, TheSystemBackAsksBeforeLeavingAChangedAngleAndLeavesACalibrationAtOnce) {
+    PlatformFlag phone(TargetPlatform::android);
+    ::corvane::testing::TempDatabase file;
+    // On its side, as a phone holds the camera view editor.
+    FieldViewsApp app(file.path(), {844, 390});
+    const auto systemBack = [&app](const char* screenName) {
+        QQuickItem* screen = app.visible(screenName);
+        ASSERT_NE(screen, nullptr);
+        screen->forceActiveFocus();
+        QTest::keyClick(&app.window(), Qt::Key_Back);
+    };
+    const std::string broadcast = "/field-views/" + kBroadcast;
+    app.router().go(QString::fromStdString(broadcast));
+    ASSERT_TRUE(app.shows("phone-camera-editor"));
+    ASSERT_TRUE(app.shows("camera-look-at-marker"));
+    ASSERT_TRUE(app.shows("camera-preset-top"));
+    app.click(app.visible("camera-preset-top"));
+    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
+    systemBack("field-view-editor-screen");
+    // The dialog is a popup of the screen, not an item of the tree.
+    QQuickItem* editor = app.visible("field-view-editor-screen");
+    ASSERT_NE(editor, nullptr);
+    auto* dialog = editor->findChild<QObject*>("camera-editor-leave-dialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("opened").toBool(); }));
+    EXPECT_EQ(app.router().location(), broadcast);
+    auto* discard = editor->findChild<QObject*>("camera-editor-leave-discard");
+    ASSERT_NE(discard, nullptr);
+    QMetaObject::invokeMethod(discard, "clicked");
+    ASSERT_TRUE(waitUntil([&] {
+        return app.router().location().rfind("/field-views", 0) == 0 && app.router().location() != broadcast;
+    }));
+
+    const db::FieldView draft = drawnPitchDraft(app, file);
+    app.router().go(QString::fromStdString("/field-views/" + draft.id));
+    ASSERT_TRUE(app.shows("calibration-landscape"));
+    systemBack("field-view-editor-screen");
+    EXPECT_TRUE(
+        waitUntil([&] { return app.router().location() == "/field-views?tab=mine&selected=" + draft.id; }));
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
