@@ -73,6 +73,9 @@ struct SharingView {
                                       {}, {"tactics"}));
         await(database->customStatement("UPDATE tactics SET deleted_at = 1 WHERE id = 't-gone'", {},
                                         {"tactics"}));
+        // Edited two hours before now, as the detail card's pill says.
+        await(database->customStatement("UPDATE tactics SET updated_at = ?",
+                                        {time::toDatabaseSeconds(kAt - std::chrono::hours(2))}, {"tactics"}));
         ProfileRepository profiles({nullptr, database, kUser});
         await(profiles.upsertLocal("ana", "ana_lopez", {std::string("Ana Lopez")}));
         await(profiles.upsertLocal("ben", "ben", {std::string("Ben Okafor")}));
