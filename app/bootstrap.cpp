@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <atomic>
 
+#include "app/sharing/sharing_wiring.h"
 #include "app/sync/sync_wiring.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
@@ -83,6 +84,10 @@ std::vector<ProviderOverride> BootstrapOutcome::overrides() const {
     overrides.push_back(tactics::liveSessionsForEditors());
     // The editor's coach seam, served by the coach panel.
     overrides.push_back(playsage::playsageEditorOverride());
+    // The editor's and the match workspace's sharing seams, served by the sharing providers.
+    for (auto&& shared : sharingWiringOverrides()) {
+        overrides.push_back(std::move(shared));
+    }
     return overrides;
 }
 

@@ -28,6 +28,7 @@
 #include "features/tactics/presentation/library/tactic_play_type_style.h"
 #include "features/tactics/presentation/photo_import/tactic_photo_screens.h"
 #include "features/teams/presentation/teams_screens.h"
+#include "features/workspaces/presentation/workspace_controls.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
@@ -126,11 +127,26 @@ void CorvaneApp::installSharingScreens(QQmlEngine& engine) {
         .go = [router](const std::string& location) { router->go(location); },
         .push = [router](const std::string& location) { router->push(location); },
         .ensureOnline =
-            [&container = _container] {
-                return OnlineFeatures::ensureAvailable(container, true, [](const std::string&) {});
+            [this, &container = _container] {
+                return OnlineFeatures::ensureAvailable(
+                    container, true, [this](const std::string& key) { showOnlineReason(key); });
+            },
+        // The workspaces' create sheet, with the item's sport locked, shown by the root view's host.
+        .askForWorkspace =
+            [engine = &engine](sharing::ContentEntityType, const std::string& sportId) {
+                WorkspaceScreens* screens = engineSingleton<WorkspaceScreens>(engine);
+                return screens != nullptr ? screens->askCreateWorkspace(sportId, true)
+                                          : QtFuture::makeReadyFuture(false);
             },
     };
     sharing::installSharingScreens(engine, _container, *_catalog, std::move(navigation));
+}
+
+void CorvaneApp::showOnlineReason(const std::string& key) {
+    if (_shell && _catalog->localizations() != nullptr) {
+        _shell->showSnackbar(
+            QString::fromStdString(WorkspaceControls::onlineReason(*_catalog->localizations(), key)));
+    }
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
@@ -145,9 +161,9 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
         .pop = [router] { return router->pop(); },
         .pushForResult = [router](const std::string& location) { return router->pushForResult(location); },
     };
-    // The reason shows nowhere yet: the share dialog that needs it has not landed.
-    auto ensureOnline = [&container = _container] {
-        return OnlineFeatures::ensureAvailable(container, true, [](const std::string&) {});
+    auto ensureOnline = [this, &container = _container] {
+        return OnlineFeatures::ensureAvailable(container, true,
+                                               [this](const std::string& key) { showOnlineReason(key); });
     };
     tactics::installTacticLibraryScreens(engine, _container, *_catalog, std::move(navigation), ensureOnline);
     installTacticEditorScreen(engine, std::move(ensureOnline));
@@ -204,15 +220,18 @@ void CorvaneApp::installMatchScreens(QQmlEngine& engine) {
     AppRouter* router = _router.get();
     matches::installMatchesScreens(engine, _container, *_catalog,
                                    [router](const std::string& location) { router->go(location); });
+    // The app's own form of the workspace places the sharing module's dialog and sheet over it.
     AppRouter::setScreenComponent(
-        RouteId::matchWorkspace, QUrl(QString::fromLatin1(matches::MatchWorkspaceScreens::kWorkspaceScreen)));
-    matches::installMatchWorkspaceScreens(engine, _container, *_catalog,
-                                          {.go = [router](std::string location) { router->go(location); },
-                                           .ensureOnline =
-                                               [&container = _container] {
-                                                   return OnlineFeatures::ensureAvailable(
-                                                       container, true, [](const std::string&) {});
-                                               }});
+        RouteId::matchWorkspace,
+        QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchWorkspaceRoute.qml")));
+    matches::installMatchWorkspaceScreens(
+        engine, _container, *_catalog,
+        {.go = [router](std::string location) { router->go(location); },
+         .ensureOnline =
+             [this, &container = _container] {
+                 return OnlineFeatures::ensureAvailable(
+                     container, true, [this](const std::string& key) { showOnlineReason(key); });
+             }});
 }
 
 void CorvaneApp::installFieldViewScreens(QQmlEngine& engine) {

@@ -61,6 +61,8 @@ private:
     /// The matches library as the route's screen.
     void installMatchScreens(QQmlEngine& engine);
     void installSharingScreens(QQmlEngine& engine);
+    /// Shows why cloud features are not available (the catalog key of `OnlineFeatures`).
+    void showOnlineReason(const std::string& key);
 
     ProviderContainer& _container;
     std::vector<ProviderSubscription> _watched;

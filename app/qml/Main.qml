@@ -6,7 +6,10 @@ import QtQuick.Window
 import Corvane.Theme
 import Corvane.Orientation
 import Corvane.Routing
+import Corvane.App
 import Corvane.Import
+import Corvane.UiKit.Overlays
+import Corvane.Workspaces
 
 // The application frame: the router's root navigator, one page above the other; only the top page
 // shows, the ones below keep their state.
@@ -84,4 +87,12 @@ Rectangle {
 
     // The catalog picker of every import flow, above whichever page asked for it.
     SportsCatalogSheet {}
+    // Why a cloud feature is not available, over whichever page asked.
+    Connections {
+        target: Shell
+        function onSnackbarRequested(text) { AppToast.show(root, text, "info") }
+    }
+    // The workspace create sheet that other modules ask for (a shared item of a sport the user has
+    // no workspace of).
+    CreateWorkspaceSheetHost {}
 }

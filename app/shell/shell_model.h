@@ -77,10 +77,13 @@ public:
     QString localLabel() const { return _localLabel; }
     /// The title of a route's placeholder page.
     Q_INVOKABLE QString titleFor(const QString& routeName) const;
+    /// A short message over whichever page shows (the root view shows it as a toast).
+    void showSnackbar(const QString& text) { Q_EMIT snackbarRequested(text); }
 
 Q_SIGNALS:
     void localModeChanged();
     void localLabelChanged();
+    void snackbarRequested(const QString& text);
 
 private:
     void relabel();

@@ -25,41 +25,8 @@ TacticEditorScreen {
         }
     }
 
-    Connections {
+    ContentSharingHost {
         target: route.model
-        function onShareDialogRequested(tacticId) {
-            shareLoader.active = false
-            shareLoader.tacticId = tacticId
-            shareLoader.active = true
-        }
-        function onCommentsSheetRequested(tacticId, canComment) {
-            commentsLoader.active = false
-            commentsLoader.tacticId = tacticId
-            commentsLoader.canComment = canComment
-            commentsLoader.active = true
-        }
-    }
-    // Each opening makes its dialog anew, for the tactic of that moment; a closed one waits there.
-    Loader {
-        id: shareLoader
-        property string tacticId
-        active: false
-        sourceComponent: ShareContentDialog {
-            entityId: shareLoader.tacticId
-            Component.onCompleted: open()
-            onToast: message => AppToast.show(route, message, "info")
-        }
-    }
-    Loader {
-        id: commentsLoader
-        property string tacticId
-        property bool canComment: false
-        active: false
-        sourceComponent: ContentCommentsSheet {
-            entityId: commentsLoader.tacticId
-            canComment: commentsLoader.canComment
-            Component.onCompleted: open()
-        }
     }
 
     Loader {

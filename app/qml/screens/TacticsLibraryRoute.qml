@@ -4,8 +4,12 @@ import QtQuick
 import Corvane.Tactics.Library
 import Corvane.Sharing
 
-// The tactics library of "/tactics" with the notifications bell in its header.
+// The tactics library of "/tactics" with the notifications bell in its header and the share dialog
+// of a card's menu or of the selection.
 TacticsLibraryScreen {
     id: route
     bell: Component { NotificationsBellButton { buttonSize: route.buttonSize } }
+    ContentSharingHost {
+        target: route.model
+    }
 }

@@ -11,7 +11,6 @@
 #include "features/import/data/sports_import_service.h"
 #include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/match_library_card_rules.h"
-#include "features/sharing/data/inbox_match_teams.h"
 #include "features/sharing/data/shared_sport_workspace.h"
 #include "features/sharing/data/sharing_providers.h"
 #include "features/teams/data/team_providers.h"

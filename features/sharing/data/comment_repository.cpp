@@ -188,14 +188,6 @@ std::vector<ContentComment> queryThread(DatabaseSession& s, const std::string& e
     return thread;
 }
 
-/// The latest of each source, kept per listener.
-struct UnreadState {
-    std::optional<std::vector<ContentComment>> thread;
-    std::optional<Timestamp> marker;
-    Subscription threadListening;
-    Subscription markerListening;
-};
-
 }  // namespace
 
 bool CommentRepository::ignorePullError(const std::exception_ptr& error) {
@@ -226,46 +218,30 @@ Stream<int> CommentRepository::watchUnreadCount(std::string entityId, ContentEnt
     if (!_options.userId) {
         return Stream<int>::value(0);
     }
-    Stream<std::vector<ContentComment>> thread = watchThread(entityId, type);
-    Stream<std::optional<db::ContentThreadRead>> marker = _options.database->watchOptional(
-        db::Query<ContentThreadReadsTable>()
-            .where(ContentThreadReadsTable::userId.equals(*_options.userId))
-            .where(ContentThreadReadsTable::entityType.equals(wireName(type)))
-            .where(ContentThreadReadsTable::entityId.equals(entityId)));
-    return Stream<int>(
-        [thread, marker, userId = *_options.userId](StreamSink<int> sink) -> std::function<void()> {
-            auto state = std::make_shared<UnreadState>();
-            std::weak_ptr<UnreadState> weak = state;
-            sink.add(0);
-            const auto emit = [weak, sink, userId] {
-                if (auto alive = weak.lock(); alive && alive->thread) {
-                    sink.add(UnreadComments::count(*alive->thread, alive->marker, userId));
-                }
-            };
-            const auto fail = [sink](const std::exception_ptr& error) {
-                sink.addError(error);
-            };
-            state->markerListening = marker.listen(
-                [weak, emit](const std::optional<db::ContentThreadRead>& row) {
-                    if (auto alive = weak.lock()) {
-                        alive->marker = row ? std::optional(row->lastReadAt) : std::nullopt;
-                    }
-                    emit();
-                },
-                fail);
-            state->threadListening = thread.listen(
-                [weak, emit](const std::vector<ContentComment>& comments) {
-                    if (auto alive = weak.lock()) {
-                        alive->thread = comments;
-                    }
-                    emit();
-                },
-                fail);
-            return [state] {
-                state->threadListening.cancel();
-                state->markerListening.cancel();
-            };
+    // Counted by the database: mapping the whole thread (authors joined) on every new comment cost
+    // more than the count itself. The same rule as `UnreadComments::count`.
+    static const std::string sql =
+        "SELECT COUNT(*) AS unread FROM content_comments c"
+        " LEFT OUTER JOIN content_thread_reads r ON r.user_id = ? AND r.entity_type = c.entity_type"
+        " AND r.entity_id = c.entity_id"
+        " WHERE c.entity_type = ? AND c.entity_id = ? AND c.deleted_at IS NULL AND c.author_id <> ?"
+        " AND (r.last_read_at IS NULL OR c.created_at > r.last_read_at)";
+    Stream<int> counted = _options.database->watch(
+        db::tablesOf<ContentCommentsTable, ContentThreadReadsTable>(),
+        [entityId = std::move(entityId), type = wireName(type),
+         userId = *_options.userId](DatabaseSession& s) {
+            const std::vector<db::ResultRow> rows = s.customSelect(sql, {userId, type, entityId, userId});
+            return rows.empty() ? 0 : static_cast<int>(rows.front().integer("unread"));
         });
+    return Stream<int>([counted](StreamSink<int> sink) -> std::function<void()> {
+        sink.add(0);
+        auto listening = std::make_shared<Subscription>(
+            counted.listen([sink](const int& count) { sink.add(count); },
+                           [sink](const std::exception_ptr& error) { sink.addError(error); }));
+        return [listening] {
+            listening->cancel();
+        };
+    });
 }
 
 }  // namespace corvane::sharing

@@ -56,13 +56,19 @@ QFuture<void> pullNotifications(ContentNotificationRepository::Options optionsPa
     const Timestamp now = options.clock->now();
     std::vector<db::ContentNotification> stored;
     std::set<std::string> returned;
+    // Each actor's profile is stored once, not once per notification: every write of a profile
+    // makes the inbox stream read again.
+    std::set<std::string> actorsStored;
     for (const OrderedJson& object : rows) {
         if (!object.is_object() || !json::textMember(object, "id")) {
             continue;
         }
         if (const OrderedJson* profile = json::member(object, "profiles"); profile && profile->is_object()) {
-            QFuture<void> profileStored = sharing_support::storeProfile(*options.profiles, *profile);
-            co_await awaitFuture(std::move(profileStored));
+            const std::optional<std::string> actorId = json::textMember(*profile, "id");
+            if (!actorId || actorsStored.insert(*actorId).second) {
+                QFuture<void> profileStored = sharing_support::storeProfile(*options.profiles, *profile);
+                co_await awaitFuture(std::move(profileStored));
+            }
         }
         db::ContentNotification row = notificationRow(object, now);
         returned.insert(row.id);

@@ -86,31 +86,37 @@ QFuture<void> pullShares(ShareRepository::Options optionsParameter) {
     const OrderedJson& rows = *reply;
     const Timestamp now = options.clock->now();
     std::set<std::string> returned;
+    std::vector<db::ContentSharesCompanion> pulled;
     for (const OrderedJson& object : rows) {
         if (!object.is_object() || !json::textMember(object, "id")) {
             continue;
         }
         returned.insert(*json::textMember(object, "id"));
-        QFuture<void> stored = options.database->upsert(shareCompanion(object, now));
-        co_await awaitFuture(std::move(stored));
+        pulled.push_back(shareCompanion(object, now));
     }
-    QFuture<void> revokedMissing = options.database->transaction([userId, returned, now](DatabaseSession& s) {
-        const std::vector<db::ResultRow> mine =
-            s.customSelect("SELECT " + ContentSharesTable::info().selectColumns("s") +
-                               " FROM content_shares s WHERE s.to_user_id = ? OR s.from_user_id = ?",
-                           {userId, userId});
-        for (const db::ResultRow& result : mine) {
-            const db::ContentShare share = ContentSharesTable::map(result, "s");
-            if (returned.contains(share.id)) {
-                continue;
+    // One transaction for the rows and the revocation of the missing ones, so the share streams see
+    // the new state once rather than once per row.
+    QFuture<void> written =
+        options.database->transaction([userId, pulled, returned, now](DatabaseSession& s) {
+            for (const db::ContentSharesCompanion& share : pulled) {
+                s.upsert(share);
             }
-            db::ContentSharesCompanion revoked;
-            revoked.status = std::string("revoked");
-            revoked.revokedAt = std::optional<Timestamp>(share.revokedAt.value_or(now));
-            s.update(revoked, ContentSharesTable::id.equals(share.id));
-        }
-    });
-    co_await awaitFuture(std::move(revokedMissing));
+            const std::vector<db::ResultRow> mine =
+                s.customSelect("SELECT " + ContentSharesTable::info().selectColumns("s") +
+                                   " FROM content_shares s WHERE s.to_user_id = ? OR s.from_user_id = ?",
+                               {userId, userId});
+            for (const db::ResultRow& result : mine) {
+                const db::ContentShare share = ContentSharesTable::map(result, "s");
+                if (returned.contains(share.id)) {
+                    continue;
+                }
+                db::ContentSharesCompanion revoked;
+                revoked.status = std::string("revoked");
+                revoked.revokedAt = std::optional<Timestamp>(share.revokedAt.value_or(now));
+                s.update(revoked, ContentSharesTable::id.equals(share.id));
+            }
+        });
+    co_await awaitFuture(std::move(written));
     for (const std::string& party : otherActiveParties(rows, userId)) {
         QFuture<OrderedJson> profileRead =
             options.client->select("profiles", kProfileColumns, {BackendFilter::eq("id", party)});

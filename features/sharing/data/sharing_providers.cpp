@@ -6,6 +6,8 @@
 #include "core/errors/error_text.h"
 #include "core/sync/sync_revision.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/matches/domain/match_library.h"
+#include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 
 namespace corvane::sharing {
@@ -184,6 +186,42 @@ const ProviderFamily<StreamValue<std::vector<SharedContent>>, ContentKey> outgoi
     "outgoingSharesProvider", [](ProviderRef& ref, const ContentKey& key) {
         return streamValue(ref, ref.watch(shareRepositoryProvider)->watchOutgoing(key.id, key.type),
                            "Reading who has access");
+    });
+
+const Provider<StreamValue<std::vector<db::Team>>> inboxMatchTeamsProvider(
+    "inboxMatchTeamsProvider", [](ProviderRef& ref) {
+        const auto matches = ref.watch(sharedMatchesProvider);
+        const auto teams = ref.watch(teams::teamRepositoryProvider);
+        auto result = std::make_shared<StreamValue<std::vector<db::Team>>>(std::vector<db::Team>{});
+        // The teams' query follows the set of ids; a new list of the same teams keeps it.
+        struct Following {
+            std::optional<std::set<std::string>> ids;
+            Subscription teams;
+        };
+        auto following = std::make_shared<Following>();
+        std::weak_ptr<StreamValue<std::vector<db::Team>>> weak = result;
+        const auto follow = [following, teams, weak](const std::optional<std::vector<db::Matche>>& shared) {
+            std::set<std::string> ids =
+                shared ? matches::MatchLibrary::involvedTeamIds(*shared) : std::set<std::string>{};
+            if (following->ids == ids) {
+                return;
+            }
+            following->ids = ids;
+            following->teams = teams->watchByIds(ids).listen(
+                [weak](const std::vector<db::Team>& rows) {
+                    if (auto target = weak.lock()) {
+                        target->publish(rows);
+                    }
+                },
+                [](const std::exception_ptr& error) {
+                    qWarning("Reading the shared matches' teams failed: %s", describeError(error).c_str());
+                });
+        };
+        follow(matches->state());
+        auto held = holdSharing(ref);
+        held->subscriptions.push_back(matches->listen(follow));
+        ref.onDispose([following] { following->teams.cancel(); });
+        return result;
     });
 
 const ProviderFamily<StreamValue<std::vector<ContentComment>>, ContentKey> contentCommentsProvider(

@@ -10,6 +10,7 @@
 
 #include "core/async/observable.h"
 #include "core/database/tables/content_shares_table.h"
+#include "core/database/tables/teams_table.h"
 #include "core/providers/provider_container.h"
 #include "features/sharing/data/comment_repository.h"
 #include "features/sharing/data/content_notification_repository.h"
@@ -52,6 +53,8 @@ extern const Provider<StreamValue<std::vector<db::Matche>>> sharedMatchesProvide
 extern const Provider<StreamValue<std::vector<SharedContent>>> sharedTacticInboxProvider;
 extern const Provider<StreamValue<std::vector<SharedContent>>> sharedMatchInboxProvider;
 extern const ProviderFamily<StreamValue<std::vector<SharedContent>>, ContentKey> outgoingSharesProvider;
+/// The teams of both sides of the shared matches, by name; an empty list while those load.
+extern const Provider<StreamValue<std::vector<db::Team>>> inboxMatchTeamsProvider;
 
 extern const ProviderFamily<StreamValue<std::vector<ContentComment>>, ContentKey> contentCommentsProvider;
 extern const ProviderFamily<Observable<int>, ContentKey> contentUnreadCommentCountProvider;

@@ -18,6 +18,11 @@ struct NotifiedItem {
     /// A tactic's trimmed name when not blank; a match's "home vs away" title ("Home" and "Away" for
     /// a team that is not stored). None while the item is not stored.
     std::optional<std::string> title;
+    /// A stored tactic's play type as stored, its placements that are no field objects, and its
+    /// last update.
+    std::string playType;
+    int playerCount = 0;
+    std::optional<Timestamp> updatedAt;
     bool operator==(const NotifiedItem&) const = default;
 };
 

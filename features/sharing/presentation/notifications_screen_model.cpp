@@ -17,6 +17,11 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+/// The fixed labels of the two play types; any other stored value shows as it is.
+std::string notifiedPlayTypeLabel(const std::string& playType) {
+    return playType == "attack" ? "Attack" : playType == "defense" ? "Defense" : playType;
+}
+
 /// Screen actions swallow their failures: the screen shows what the local inbox holds.
 void quietly(QFuture<void> future, const char* what) {
     outcomeOf(std::move(future)).then([what](const std::exception_ptr& error) {
@@ -247,6 +252,17 @@ NotificationDetail NotificationsScreenModel::detail() const {
     detail.openLabel = qs(comment ? l.notificationsViewComment()
                           : match ? l.notificationsOpenMatch()
                                   : l.notificationsOpenTactic());
+    if (!match && !detail.removed && item != _items.end() &&
+        item->second.presence == ContentPresence::present) {
+        const NotifiedItem& tactic = item->second;
+        detail.hasPills = true;
+        detail.playType = qs(tactic.playType);
+        detail.playTypeLabel = qs(notifiedPlayTypeLabel(tactic.playType));
+        detail.playersLabel = qs(l.notificationsPlayersCount(tactic.playerCount));
+        detail.editedLabel = tactic.updatedAt
+                                 ? qs(CatalogLabels::matchEdited(l, *tactic.updatedAt, _ports.clock->now()))
+                                 : QString();
+    }
     return detail;
 }
 

@@ -87,6 +87,11 @@ struct NotificationDetail {
     Q_PROPERTY(bool canRemoveAccess MEMBER canRemoveAccess)
     Q_PROPERTY(QString openLabel MEMBER openLabel)
     Q_PROPERTY(bool match MEMBER match)
+    Q_PROPERTY(bool hasPills MEMBER hasPills)
+    Q_PROPERTY(QString playType MEMBER playType)
+    Q_PROPERTY(QString playTypeLabel MEMBER playTypeLabel)
+    Q_PROPERTY(QString playersLabel MEMBER playersLabel)
+    Q_PROPERTY(QString editedLabel MEMBER editedLabel)
 
 public:
     QString id;
@@ -99,6 +104,13 @@ public:
     bool canRemoveAccess = false;
     QString openLabel;
     bool match = false;
+    /// A stored tactic that is not removed: its play type (as stored, and its label), its players
+    /// and the age of its last edit.
+    bool hasPills = false;
+    QString playType;
+    QString playTypeLabel;
+    QString playersLabel;
+    QString editedLabel;
     bool operator==(const NotificationDetail&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "features/sharing/presentation/sharing_screens.h"
 
+#include <QMetaMethod>
+#include <QPromise>
 #include <QQmlEngine>
 #include <QtGlobal>
 
@@ -143,13 +145,40 @@ void SharingScreens::createWorkspace(const QString& type, const QString& sportId
 }
 
 void SharingScreens::openNotified(const ContentNotification& notification) {
+    // An item of a sport without a workspace of the user's asks through the dialog first.
+    SharingNavigation navigation = _navigation;
+    if (navigation.askForWorkspace) {
+        navigation.askForWorkspace = [this](ContentEntityType type, const std::string& sportId) {
+            return askSportWorkspace(type, sportId);
+        };
+    }
     // The singleton lives as long as the engine: the navigation happens unless the app closes.
-    outcomeOf(openItem(&_container, _navigation, notification, _alive))
+    outcomeOf(openItem(&_container, std::move(navigation), notification, _alive))
         .then([](const std::exception_ptr& error) {
             if (error) {
                 qWarning("Opening a notified item failed: %s", describeError(error).c_str());
             }
         });
+}
+
+QFuture<bool> SharingScreens::askSportWorkspace(ContentEntityType type, const std::string& sportId) {
+    answerSportWorkspaceDialog(false);
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SharingScreens::sportWorkspaceDialogAsked))) {
+        return _navigation.askForWorkspace ? _navigation.askForWorkspace(type, sportId)
+                                           : QtFuture::makeReadyFuture(false);
+    }
+    _pendingDialog = std::make_shared<QPromise<bool>>();
+    _pendingDialog->start();
+    QFuture<bool> answered = _pendingDialog->future();
+    Q_EMIT sportWorkspaceDialogAsked(QString::fromStdString(wireName(type)), QString::fromStdString(sportId));
+    return answered;
+}
+
+void SharingScreens::answerSportWorkspaceDialog(bool created) {
+    if (auto pending = std::exchange(_pendingDialog, nullptr)) {
+        pending->addResult(created);
+        pending->finish();
+    }
 }
 
 void installSharingScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,

@@ -7,9 +7,11 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/providers/provider_container.h"
@@ -68,18 +70,28 @@ public:
     /// Opens the create sheet with the sport locked; `created` is emitted when a workspace was made.
     Q_INVOKABLE void createWorkspace(const QString& type, const QString& sportId);
 
+    /// The answer of the dialog of `sportWorkspaceDialogAsked`: whether a workspace was created.
+    Q_INVOKABLE void answerSportWorkspaceDialog(bool created);
+
 Q_SIGNALS:
     void workspaceCreated(const QString& sportId);
+    /// Asks a shown screen for the dialog that offers a workspace of the sport (`type` is "tactic"
+    /// or "match"); it answers through `answerSportWorkspaceDialog`.
+    void sportWorkspaceDialogAsked(const QString& type, const QString& sportId);
 
 public:
     /// Opens a notified item: its own workspace or one of its sport made active, then the route.
     void openNotified(const ContentNotification& notification);
+    /// The dialog that offers a workspace of the sport: true when one was created from it. Without
+    /// a screen that shows it, the create sheet itself; a new ask answers the one before with false.
+    QFuture<bool> askSportWorkspace(ContentEntityType type, const std::string& sportId);
 
 private:
     ProviderContainer& _container;
     const LocalizationScope& _texts;
     SharingNavigation _navigation;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::shared_ptr<QPromise<bool>> _pendingDialog;
 };
 
 /// Registers the module and puts `SharingScreens` into the engine; the object lives as long as the

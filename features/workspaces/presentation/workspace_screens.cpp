@@ -1,5 +1,6 @@
 #include "features/workspaces/presentation/workspace_screens.h"
 
+#include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -56,6 +57,25 @@ CreateWorkspaceModel* WorkspaceScreens::createSheet(const QString& initialSportI
         sport = initialSportId.toStdString();
     }
     return ownedByQml(new CreateWorkspaceModel(_controls, std::move(sport), lockSport));
+}
+
+QFuture<bool> WorkspaceScreens::askCreateWorkspace(const std::string& initialSportId, bool lockSport) {
+    answerCreateSheet(QString());
+    if (!isSignalConnected(QMetaMethod::fromSignal(&WorkspaceScreens::createSheetAsked))) {
+        return QtFuture::makeReadyFuture(false);
+    }
+    _pendingCreate = std::make_shared<QPromise<bool>>();
+    _pendingCreate->start();
+    QFuture<bool> answered = _pendingCreate->future();
+    Q_EMIT createSheetAsked(QString::fromStdString(initialSportId), lockSport);
+    return answered;
+}
+
+void WorkspaceScreens::answerCreateSheet(const QString& workspaceId) {
+    if (auto pending = std::exchange(_pendingCreate, nullptr)) {
+        pending->addResult(!workspaceId.isEmpty());
+        pending->finish();
+    }
 }
 
 WorkspaceTilesModel* WorkspaceScreens::tiles() {

@@ -4,7 +4,9 @@
 // context object `workspaceScreens` that gives each shown screen a view model of its own.
 #include <QtQml/qqmlregistration.h>
 
+#include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <functional>
 #include <memory>
 
@@ -59,12 +61,21 @@ public:
         }
     }
 
+    /// The create sheet asked for by another module, shown by a `CreateWorkspaceSheetHost`: true when
+    /// a workspace was created, false when the sheet closed without one or no host shows it. A new
+    /// ask answers the one before with false.
+    QFuture<bool> askCreateWorkspace(const std::string& initialSportId, bool lockSport);
+    /// The host's answer: the new workspace's id, or empty when the sheet closed without one.
+    Q_INVOKABLE void answerCreateSheet(const QString& workspaceId);
+
     /// What the workspace controls follow and act through.
     void setControlContext(WorkspaceControlContext context) { _controls = context; }
     void setBack(std::function<void()> back) { _back = std::move(back); }
 
 Q_SIGNALS:
     void signedInChanged();
+    /// Asks the host to show the create sheet (`askCreateWorkspace`).
+    void createSheetAsked(const QString& initialSportId, bool lockSport);
 
 private:
     std::shared_ptr<Observable<SessionState>> _session;
@@ -75,6 +86,7 @@ private:
     Subscription _listening;
     WorkspaceControlContext _controls;
     std::function<void()> _back;
+    std::shared_ptr<QPromise<bool>> _pendingCreate;
 };
 
 /// Puts `workspaceScreens` into the engine's root context, over the container's session and

@@ -102,6 +102,20 @@ HttpReply Gateway::handleAdmin(const HttpRequest& request, const std::string& ro
         });
         return HttpReply::json(201, out.dump());
     }
+    // Many notifications of one user at once: the inbox pull's benchmark needs a hundred.
+    if (route == "notifications" && request.method == "POST") {
+        asOwner([&](PgConnection& c) {
+            c.exec(
+                R"(insert into public.content_notifications (user_id, actor_id, kind, entity_type, entity_id,
+                                                                  record_id)
+                      select $1::uuid, $2::uuid, $3, $4, $5 || '-' || i, $5 || '-r-' || i
+                      from generate_series(1, $6::int) as i)",
+                {text(body, "user"), text(body, "actor"), text(body, "kind", "share"),
+                 text(body, "entity_type", "tactic"), text(body, "entity_prefix", "item"),
+                 std::to_string(body.value("count", 1))});
+        });
+        return HttpReply::json(201, "{}");
+    }
     if (route == "share-status" && request.method == "POST") {
         asOwner([&](PgConnection& c) {
             c.exec(

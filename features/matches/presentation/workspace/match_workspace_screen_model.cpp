@@ -44,10 +44,16 @@ public:
             _model->_navigation.go(location);
         }
     }
-    // The share dialog and the comments sheet are placed by the sharing screens; until they are,
-    // asking for them shows nothing.
-    void openShareDialog(const std::string&) override {}
-    void openCommentsSheet(bool, const std::string&) override {}
+    void openShareDialog(const std::string& matchId) override {
+        if (_model) {
+            Q_EMIT _model->shareDialogRequested(qtText(matchId));
+        }
+    }
+    void openCommentsSheet(bool canComment, const std::string& matchId) override {
+        if (_model) {
+            Q_EMIT _model->commentsSheetRequested(qtText(matchId), canComment);
+        }
+    }
     bool ensureOnline() override {
         return _model && _model->_navigation.ensureOnline && _model->_navigation.ensureOnline();
     }

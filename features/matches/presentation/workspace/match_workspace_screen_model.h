@@ -235,6 +235,10 @@ Q_SIGNALS:
     void notified(const QString& text);
     void confirmRequested(const QString& title, const QString& message, const QString& cancelLabel,
                           const QString& confirmLabel);
+    /// The share dialog and the comments sheet belong to the sharing module: the hosting route
+    /// opens them.
+    void shareDialogRequested(const QString& matchId);
+    void commentsSheetRequested(const QString& matchId, bool canComment);
 
 private:
     class Ui;

@@ -125,7 +125,8 @@ Rectangle {
 
     Rectangle {
         objectName: "notification-preview"
-        anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: actions.top; margins: 20 }
+        anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: pills.visible ? pills.top : actions.top
+                  margins: 20 }
         radius: 12
         color: Theme.surfaceContainerHighest
         KitIcon {
@@ -134,6 +135,53 @@ Rectangle {
             height: 40
             name: card.detail && card.detail.removed ? "link-off" : (card.detail && card.detail.match ? "shield-outline" : "layers")
             color: Theme.mutedText
+        }
+    }
+
+    // A stored tactic's play type, players and last edit.
+    Flow {
+        id: pills
+        objectName: "notification-pills"
+        visible: card.detail ? card.detail.hasPills : false
+        anchors { left: parent.left; right: parent.right; bottom: actions.top; leftMargin: 20; rightMargin: 20; bottomMargin: 4 }
+        spacing: 8
+        Repeater {
+            model: card.detail && card.detail.hasPills
+                   ? [{ key: "notification-play-type", icon: "sports", text: card.detail.playTypeLabel,
+                        tint: UiKit.playTypeColor(Theme.dark, card.detail.playType, false) },
+                      { key: "notification-players", icon: "person", text: card.detail.playersLabel,
+                        tint: Theme.onSurfaceVariant },
+                      { key: "notification-edited", icon: "edit", text: card.detail.editedLabel,
+                        tint: Theme.onSurfaceVariant }].filter(pill => pill.text !== "")
+                   : []
+            delegate: Rectangle {
+                id: pill
+                required property var modelData
+                objectName: modelData.key
+                height: 30
+                width: pillRow.implicitWidth + 20
+                radius: 15
+                color: Theme.withOpacity(modelData.tint, 0.12)
+                Row {
+                    id: pillRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    KitIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        name: pill.modelData.icon
+                        color: pill.modelData.tint
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: pill.modelData.text
+                        textFormat: Text.PlainText
+                        font: Theme.labelMedium.font
+                        color: pill.modelData.tint
+                    }
+                }
+            }
         }
     }
 

@@ -188,4 +188,26 @@ Page {
             }
         }
     }
+
+    // Opening an item of a sport the user has no workspace of offers one first.
+    Connections {
+        target: SharingScreens
+        function onSportWorkspaceDialogAsked(type, sportId) {
+            sportDialog.active = false
+            sportDialog.entityType = type
+            sportDialog.sportId = sportId
+            sportDialog.active = true
+        }
+    }
+    Loader {
+        id: sportDialog
+        property string entityType
+        property string sportId
+        active: false
+        sourceComponent: SharedSportWorkspaceDialog {
+            entityType: sportDialog.entityType
+            sportId: sportDialog.sportId
+            Component.onCompleted: open()
+        }
+    }
 }

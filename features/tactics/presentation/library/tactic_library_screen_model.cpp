@@ -161,6 +161,15 @@ public:
     bool ensureOnline() override {
         return _model != nullptr && _model->_deps.ensureOnline && _model->_deps.ensureOnline();
     }
+    void openShareDialog(const std::string& entityId, const std::vector<std::string>& otherIds) override {
+        if (_model != nullptr) {
+            QStringList others;
+            for (const std::string& id : otherIds) {
+                others.append(detail_library_model::qt(id));
+            }
+            Q_EMIT _model->shareDialogRequested(detail_library_model::qt(entityId), others);
+        }
+    }
 
 private:
     /// A new question: an unanswered earlier one counts as dismissed.

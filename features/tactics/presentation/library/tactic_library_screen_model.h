@@ -311,6 +311,9 @@ Q_SIGNALS:
     void tagRequested(const QStringList& labels, const QStringList& keys, const QStringList& values);
     void toastRequested(const QString& text, bool error);
     void swipeAnswered(const QString& tacticId, bool done);
+    /// The share dialog belongs to the sharing module: the hosting route opens it, for `tacticId`
+    /// and, in a bulk share, the other selected tactics.
+    void shareDialogRequested(const QString& tacticId, const QStringList& otherIds);
 
 private:
     class Ui;

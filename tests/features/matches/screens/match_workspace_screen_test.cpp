@@ -11,6 +11,7 @@
 #include "core/layout/app_ui_adapter.h"
 #include "core/platform/video_export/linux_video_export.h"
 #include "features/matches/presentation/workspace/match_workspace_screens.h"
+#include "features/sharing/presentation/sharing_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
@@ -54,7 +55,9 @@ protected:
         ::corvane::testing::drainEvents();
     }
 
-    void show(const WorkspaceScreenSize& size, const QString& matchId = QStringLiteral("m1")) {
+    /// `asRouted`: the app's form of the screen, with the sharing module's dialog and sheet.
+    void show(const WorkspaceScreenSize& size, const QString& matchId = QStringLiteral("m1"),
+              bool asRouted = false) {
         setTargetPlatformOverride(size.platform);
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
@@ -72,10 +75,20 @@ protected:
         installMatchWorkspaceScreens(qml->engine(), *screenContainer, *catalog,
                                      {.go = [this](std::string location) { gone.push_back(location); },
                                       .ensureOnline = [] { return false; }});
+        if (asRouted) {
+            sharing::installSharingScreens(qml->engine(), *screenContainer, *catalog,
+                                           {.go = [](const std::string&) {},
+                                            .push = [](const std::string&) {},
+                                            .ensureOnline =
+                                                [] {
+                                                    return false;
+                                                }});
+        }
         ShareSheet::install(sheet);
         platform::LinuxVideoExport::registerHandler();
         qml->window().resize(size.size);
-        const QByteArray source = QStringLiteral(R"(
+        const QByteArray source =
+            QStringLiteral(R"(
             import QtQuick
             import Corvane.Theme
             Item {
@@ -88,8 +101,10 @@ protected:
                 }
             }
         )")
-                                      .arg(QString::fromLatin1(MatchWorkspaceScreens::kWorkspaceScreen), matchId)
-                                      .toUtf8();
+                .arg(asRouted ? QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchWorkspaceRoute.qml")
+                              : QString::fromLatin1(MatchWorkspaceScreens::kWorkspaceScreen),
+                     matchId)
+                .toUtf8();
         root = qml->load(QUrl(QStringLiteral("qrc:/corvane/tests/match_workspace_screen.qml")), source);
         ASSERT_NE(root, nullptr) << qml->error();
         qml->window().show();
@@ -171,6 +186,35 @@ TEST_F(WorkspaceScreenTest, PresentsTheBoardAndRunsAnExportAtEverySize) {
         ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") == nullptr; }));
         EXPECT_EQ(sheet->requests.front().size(), 1);
         EXPECT_TRUE(sheet->requests.front().front().endsWith(QLatin1String("near-post.mp4")));
+    }
+}
+
+TEST_F(WorkspaceScreenTest, TheRoutedWorkspaceOpensTheCommentsSheetAndTheShareDialogAtEverySize) {
+    for (const WorkspaceScreenSize& size : kWorkspaceSizes) {
+        SCOPED_TRACE(size.label);
+        close();
+        show(size, QStringLiteral("m1"), true);
+        ASSERT_TRUE(
+            waitUntil([&] { return model().view().page == 4 && model().view().title == "Near post"; }));
+        // The owner comments; the sheet is the sharing module's, for this match.
+        model().openComments();
+        ASSERT_TRUE(waitUntil([&] { return visible("comment-body") != nullptr; }));
+        QObject* comments = root->findChild<QObject*>("comments-sheet");
+        ASSERT_NE(comments, nullptr);
+        EXPECT_EQ(comments->property("entityType").toString(), "match");
+        EXPECT_EQ(comments->property("entityId").toString(), "m1");
+        shoot(std::string("workspace-comments-") + size.label);
+        QMetaObject::invokeMethod(comments, "close");
+        ASSERT_TRUE(waitUntil([&] { return visible("comment-body") == nullptr; }));
+
+        // Offline here, so the share button asks nothing; the dialog as it opens when online.
+        model().share();
+        ::corvane::testing::drainEvents();
+        EXPECT_EQ(visible("share-nickname"), nullptr);
+        Q_EMIT model().shareDialogRequested(QStringLiteral("m1"));
+        ASSERT_TRUE(waitUntil([&] { return visible("share-nickname") != nullptr; }));
+        EXPECT_EQ(root->findChild<QObject*>("share-dialog")->property("entityType").toString(), "match");
+        shoot(std::string("workspace-share-") + size.label);
     }
 }
 

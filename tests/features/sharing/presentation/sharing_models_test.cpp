@@ -7,6 +7,7 @@
 #include "features/sharing/presentation/notifications_screen_model.h"
 #include "features/sharing/presentation/share_dialog_model.h"
 #include "l10n/app_localizations.h"
+#include "shared/l10n/labels/catalog_labels.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/qt_wait.h"
@@ -265,6 +266,42 @@ TEST_F(SharingModelsTest, TheShareDialogListsWhoHasAccessAndExplainsRefusals) {
     ShareDialogModel bulk({shares, profiles}, {"t1", "t2"}, ContentEntityType::tactic, texts);
     EXPECT_TRUE(bulk.bulk());
     EXPECT_EQ(bulk.access()->count(), 0);
+}
+
+TEST_F(SharingModelsTest, TheDetailOfAStoredTacticCarriesItsPlayTypePlayersAndLastEdit) {
+    tactic("t-def", "Low block");
+    tactic("t-gone", "Old", true);
+    sql("UPDATE tactics SET play_type = 'defense', updated_at = ? WHERE id = 't-def'",
+        {time::toDatabaseSeconds(kNow - std::chrono::hours(3))}, {"tactics"});
+    for (const auto& [id, role] : std::vector<std::pair<std::string, db::SqlValue>>{
+             {"p1", db::SqlValue(std::string("GK"))},
+             {"p2", db::SqlValue()},
+             {"ball", db::SqlValue(std::string("object:ball"))}}) {
+        sql("INSERT INTO tactic_placements (id, tactic_id, role_code, canonical_x, canonical_y, created_at, "
+            "updated_at) VALUES (?, 't-def', ?, 0.5, 0.5, 0, 0)",
+            {id, role}, {"tactic_placements"});
+    }
+    notification("n1", "share", "tactic", "t-def", "ana", 1);
+    notification("n2", "share", "tactic", "t-gone", "ana", 2);
+    notification("n3", "share", "tactic", "t-missing", "ana", 3);
+    NotificationsScreenModel model(ports(), texts);
+    ASSERT_TRUE(waitUntil([&] { return tiles(model).size() == 3 && tiles(model)[0].subtitle; }));
+
+    model.select("n1");
+    const NotificationDetail detail = model.detail();
+    EXPECT_TRUE(detail.hasPills);
+    EXPECT_EQ(detail.playType, "defense");
+    EXPECT_EQ(detail.playTypeLabel, "Defense");
+    // The ball is a field object, not a player.
+    EXPECT_EQ(detail.playersLabel, "2 players");
+    EXPECT_EQ(detail.editedLabel.toStdString(),
+              CatalogLabels::matchEdited(*texts.en, kNow - std::chrono::hours(3), kNow));
+    // A removed tactic and one not on the device show no pills.
+    for (const char* id : {"n2", "n3"}) {
+        SCOPED_TRACE(id);
+        model.select(id);
+        EXPECT_FALSE(model.detail().hasPills);
+    }
 }
 
 TEST_F(SharingModelsTest, TheCommentsPanelMarksTheThreadReadAndChecksTheBody) {

@@ -49,12 +49,14 @@ struct SharingView {
         ThemeObject::of(&qml.engine())->setDark(dark);
         installAppStyle(qml.engine());
         AppCatalog::provideTo(qml.engine(), catalog.get());
-        installSharingScreens(qml.engine(), *container, *catalog,
-                              {[this](const std::string& location) { went.push_back(location); },
-                               [this](const std::string& location) { pushed.push_back(location); },
-                               [] {
-                                   return true;
-                               }});
+        installSharingScreens(
+            qml.engine(), *container, *catalog,
+            {[this](const std::string& location) { went.push_back(location); },
+             [this](const std::string& location) { pushed.push_back(location); }, [] { return true; },
+             [this](ContentEntityType, const std::string& sportId) {
+                 askedSports.push_back(sportId);
+                 return QtFuture::makeReadyFuture(createsWorkspace);
+             }});
         qml.engine()
             .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
             ->setWindow(&qml.window());
@@ -71,6 +73,9 @@ struct SharingView {
                                       {}, {"tactics"}));
         await(database->customStatement("UPDATE tactics SET deleted_at = 1 WHERE id = 't-gone'", {},
                                         {"tactics"}));
+        // Edited two hours before now, as the detail card's pill says.
+        await(database->customStatement("UPDATE tactics SET updated_at = ?",
+                                        {time::toDatabaseSeconds(kAt - std::chrono::hours(2))}, {"tactics"}));
         ProfileRepository profiles({nullptr, database, kUser});
         await(profiles.upsertLocal("ana", "ana_lopez", {std::string("Ana Lopez")}));
         await(profiles.upsertLocal("ben", "ben", {std::string("Ben Okafor")}));
@@ -124,6 +129,9 @@ struct SharingView {
     QQuickItem* root = nullptr;
     std::vector<std::string> went;
     std::vector<std::string> pushed;
+    /// The create sheet's answers: the sports asked for, and whether it makes a workspace.
+    std::vector<std::string> askedSports;
+    bool createsWorkspace = true;
 };
 
 struct FormFactor {
@@ -184,6 +192,34 @@ TEST(NotificationsScreen, OpeningAnAvailableItemGoesToItsRoute) {
     EXPECT_EQ(view.went, std::vector<std::string>{"/tactics/t-press?comments=1"});
 }
 
+TEST(NotificationsScreen, AnItemOfASportWithoutAWorkspaceOffersOneAndOpensOnceItIsMade) {
+    SharingView view({1280, 800}, std::nullopt);
+    await(view.database->customStatement(
+        "INSERT INTO workspaces (id, name, created_by, sport_id, created_at, updated_at) VALUES ('w-bb', "
+        "'Hoops', 'ana', 'basketball', 0, 0)",
+        {}, {"workspaces"}));
+    await(view.database->customStatement(
+        "INSERT INTO tactics (id, workspace_id, name, created_at, updated_at) VALUES ('t-bb', 'w-bb', "
+        "'Pick and roll', 0, 0)",
+        {}, {"tactics"}));
+    await(view.database->insertRow(db::ContentNotification{"n-bb", kUser, "share", "tactic", "t-bb", "ana",
+                                                           "r-n-bb", kAt, std::nullopt, std::nullopt}));
+    ASSERT_NE(view.load(SharingScreens::kNotificationsScreen), nullptr) << view.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n-bb") != nullptr; }));
+    view.click(view.shown("notification-n-bb"));
+    ASSERT_TRUE(waitUntil([&] { return view.shown("notifications-open") != nullptr; }));
+    view.click(view.shown("notifications-open"));
+    // No workspace of the user's plays basketball: the dialog offers one, and nothing opens yet.
+    ASSERT_TRUE(waitUntil([&] { return view.shown("shared-sport-workspace-required") != nullptr; }));
+    EXPECT_TRUE(view.went.empty());
+    view.shoot("notifications-sport-dialog");
+    view.click(testing::findItem(view.shown("shared-sport-workspace-required"), "empty-state-action", true));
+    ASSERT_TRUE(waitUntil([&] { return !view.went.empty(); }));
+    EXPECT_EQ(view.askedSports, std::vector<std::string>{"basketball"});
+    EXPECT_EQ(view.went, std::vector<std::string>{"/tactics/t-bb"});
+    ASSERT_TRUE(waitUntil([&] { return view.shown("shared-sport-workspace-required") == nullptr; }));
+}
+
 TEST(SharingViews, TheShareDialogAndTheCommentsSheetOpenOverTheScreen) {
     struct Host {
         const char* name;
@@ -219,6 +255,51 @@ TEST(SharingViews, TheShareDialogAndTheCommentsSheetOpenOverTheScreen) {
             }
         }
     }
+}
+
+TEST(SharingViews, TheHostOpensWhatItsTargetAsksForEachTimeAnew) {
+    SharingView view({1280, 800}, std::nullopt);
+    const QByteArray source = R"(
+        import QtQuick
+        import Corvane.Sharing
+        Item {
+            property alias asker: asker
+            QtObject {
+                id: asker
+                signal shareDialogRequested(string entityId, var otherIds)
+                signal commentsSheetRequested(string entityId, bool canComment)
+            }
+            ContentSharingHost { target: asker; entityType: "match" }
+        }
+    )";
+    ASSERT_NE(view.load("qrc:/sharing-host-target.qml", source), nullptr) << view.qml.error();
+    QObject* asker = view.root->property("asker").value<QObject*>();
+    ASSERT_NE(asker, nullptr);
+
+    QMetaObject::invokeMethod(asker, "commentsSheetRequested", Q_ARG(QString, "m1"), Q_ARG(bool, false));
+    ASSERT_TRUE(waitUntil([&] { return view.shown("comments-thread") != nullptr; }));
+    // The sheet and the dialog are popups, no items: found among the objects below the host.
+    QObject* sheet = view.root->findChild<QObject*>("comments-sheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->property("entityType").toString(), "match");
+    EXPECT_EQ(sheet->property("entityId").toString(), "m1");
+    // Without the comment right the thread shows and the composer does not.
+    EXPECT_FALSE(view.shown("comment-body"));
+
+    // The next ask replaces the sheet with one for the new item and right.
+    QMetaObject::invokeMethod(asker, "commentsSheetRequested", Q_ARG(QString, "m2"), Q_ARG(bool, true));
+    ASSERT_TRUE(waitUntil([&] { return view.shown("comment-body") != nullptr; }));
+
+    QMetaObject::invokeMethod(asker, "shareDialogRequested", Q_ARG(QString, "m1"),
+                              Q_ARG(QVariant, QVariant(QStringList{"m2", "m1"})));
+    ASSERT_TRUE(waitUntil([&] { return view.shown("share-nickname") != nullptr; }));
+    QObject* dialog = view.root->findChild<QObject*>("share-dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("entityType").toString(), "match");
+    QObject* model = dialog->property("model").value<QObject*>();
+    ASSERT_NE(model, nullptr);
+    // "m1" again among the others is dropped: two items, so a bulk share.
+    EXPECT_TRUE(model->property("bulk").toBool());
 }
 
 }  // namespace

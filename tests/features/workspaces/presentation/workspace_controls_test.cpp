@@ -337,6 +337,47 @@ TEST(CreateWorkspaceSheetTest, ALockedSportLeavesOnlyItsCardEnabled) {
     }
 }
 
+constexpr const char* kSheetHost = R"(
+import QtQuick
+import Corvane.Workspaces
+Item { CreateWorkspaceSheetHost {} }
+)";
+
+TEST(CreateWorkspaceSheetTest, AnotherModulesAskShowsTheHostsSheetAndAClosedSheetAnswersNo) {
+    {
+        // Without a host nobody can answer: no at once.
+        LoadedControls page(kLockedSheet);
+        ASSERT_NE(page.root, nullptr) << page.fixture.error();
+        QFuture<bool> asked =
+            engineSingleton<WorkspaceScreens>(&page.fixture.engine())->askCreateWorkspace("rugby", true);
+        ASSERT_TRUE(asked.isFinished());
+        EXPECT_FALSE(asked.result());
+    }
+    LoadedControls page(kSheetHost);
+    ASSERT_NE(page.root, nullptr) << page.fixture.error();
+    WorkspaceScreens* screens = engineSingleton<WorkspaceScreens>(&page.fixture.engine());
+    QFuture<bool> first = screens->askCreateWorkspace("rugby", true);
+    ASSERT_TRUE(waitUntil([&] { return page.item("sport-card-rugby") != nullptr; }));
+    EXPECT_FALSE(first.isFinished());
+    // The sport is locked to the item's.
+    EXPECT_FALSE(page.item("sport-card-football")->isEnabled());
+    // Pressed once the sheet has come in, not while it still moves.
+    QObject* sheet = page.root->findChild<QObject*>("create-workspace-sheet");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return sheet->property("opened").toBool(); }));
+    QMetaObject::invokeMethod(sheet, "close");
+    ASSERT_TRUE(waitUntil([&] { return first.isFinished(); }));
+    EXPECT_FALSE(first.result());
+
+    // A new ask answers an unanswered one no.
+    QFuture<bool> second = screens->askCreateWorkspace("handball", true);
+    ASSERT_TRUE(waitUntil([&] { return page.item("sport-card-handball") != nullptr; }));
+    QFuture<bool> third = screens->askCreateWorkspace("futsal", true);
+    ASSERT_TRUE(second.isFinished());
+    EXPECT_FALSE(second.result());
+    EXPECT_FALSE(third.isFinished());
+}
+
 constexpr const char* kPeoplePage = R"(
 import QtQuick
 import Corvane.Workspaces

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -81,7 +82,7 @@ public:
                 },
         };
         installTacticLibraryScreens(qml.engine(), *container, *catalog, std::move(navigation),
-                                    [] { return false; });
+                                    [this] { return online; });
         qml.window().resize(size.size);
     }
     ~LibraryScreens() {
@@ -191,6 +192,8 @@ public:
     QQuickItem* root = nullptr;
     std::vector<std::string> gone;
     std::vector<std::string> pushed;
+    /// What the cloud-features check answers.
+    bool online = false;
     std::vector<std::string> pushedForResult;
     int pops = 0;
 
@@ -328,6 +331,39 @@ TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
         EXPECT_FALSE(screens.shownInWindow("tactics-assign-tag-confirm")->isEnabled());
         screens.shoot("assign-tag");
     }
+}
+
+TEST(TacticLibraryScreen, SharingACardOrTheSelectionAsksTheHostForTheShareDialog) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0], dark());
+    screens.online = true;
+    screens.addTactic("a1", "High press");
+    screens.addTactic("a2", "Overload left");
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(
+        waitUntil([&] { return screens.visible("tactic-select-a1") || screens.visible("tactics-select"); }));
+    auto* model = qobject_cast<TacticLibraryScreenModel*>(
+        screens.visible("tactics-library-screen")->property("model").value<QObject*>());
+    ASSERT_NE(model, nullptr);
+    QSignalSpy asked(model, &TacticLibraryScreenModel::shareDialogRequested);
+    model->cardAction("a1", "share");
+    ASSERT_TRUE(waitUntil([&] { return asked.count() == 1; }));
+    EXPECT_EQ(asked.at(0).at(0).toString(), "a1");
+    EXPECT_TRUE(asked.at(0).at(1).toStringList().isEmpty());
+
+    model->startSelection();
+    model->select("a2", true);
+    model->select("a1", true);
+    model->shareSelected();
+    ASSERT_TRUE(waitUntil([&] { return asked.count() == 2; }));
+    const QStringList all{asked.at(1).at(0).toString(), asked.at(1).at(1).toStringList().value(0)};
+    EXPECT_EQ(asked.at(1).at(1).toStringList().size(), 1);
+    EXPECT_TRUE(all.contains("a1") && all.contains("a2"));
+
+    // Offline nothing is asked for.
+    screens.online = false;
+    model->cardAction("a1", "share");
+    ::corvane::testing::drainEvents();
+    EXPECT_EQ(asked.count(), 2);
 }
 
 TEST(TacticLibraryScreen, ThePhoneFilterSheetCountsItsDraftAndAppliesItOnShow) {
