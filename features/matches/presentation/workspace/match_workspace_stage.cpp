@@ -144,6 +144,7 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
         }
     }
     c.team = b.ownTeam;
+    c.blockedLaneLabel = CatalogLabels::boardNoteKind(*_l, "blocked");
     c.opponent = b.opponent;
     c.ownKit = b.kitLooks.main;
     c.ownGoalkeeperKit = b.kitLooks.goalkeeper;

@@ -68,6 +68,9 @@ struct FieldCanvasInputs {
     /// The own team and the opponent, whose crests crest notes show; a shield stands in without one.
     std::optional<db::Team> team{};
     std::optional<db::Team> opponent{};
+    /// The label of a blocked lane drawn between two players whose text is blank (the kind's name in
+    /// the user's language).
+    std::string blockedLaneLabel{};
     std::vector<db::TacticPlacement> placements{};
     std::map<std::string, std::string> playerReferences{};
     std::optional<std::string> selectedPlacementId{};

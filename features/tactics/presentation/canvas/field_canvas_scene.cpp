@@ -404,6 +404,9 @@ void FieldCanvas::buildScene() {
         }
         zone.paper = QColor::fromRgba(view.style.paperColor);
         zone.label = QString::fromStdString(view.style.body).trimmed();
+        if (zone.label.isEmpty() && view.style.kind == BoardNoteKind::blocked && !view.style.zoneVertices) {
+            zone.label = QString::fromStdString(in.blockedLaneLabel);
+        }
         zone.ink = QColor::fromRgba(view.style.inkColor);
         const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id);
         if (ring != nullptr) {

@@ -631,6 +631,7 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     in.frameId = _state->animateMode() ? b.selectedFrameId : FrameArrows::firstFrameIdOf(b.snapshot.frames);
     in.stillBoard = !_state->animateMode();
     in.team = b.kitLooks.team;
+    in.blockedLaneLabel = CatalogLabels::boardNoteKind(*_deps.localizations, "blocked");
     in.ownKit = b.kitLooks.own;
     in.ownGoalkeeperKit = b.kitLooks.ownGoalkeeper;
     in.opponentKit = b.kitLooks.opposition;

@@ -287,5 +287,33 @@ TEST(FieldCanvasLooks, TheNetAndTheFrameArePaintedAgainOverABallInTheGoal) {
     }
 }
 
+TEST(FieldCanvasLooks, ABlankBlockedLaneBetweenTwoPlayersIsLabelledWithItsKindsName) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    db::TacticNote lane = testing::stickyAt("lane", 0.45, 0.5);
+    lane.kind = "blocked";
+    lane.body = "  ";
+    lane.paperColor = 0x80E53935;
+    lane.sourcePlacementId = std::string("p1");
+    lane.targetPlacementId = std::string("p2");
+    in.notes = {lane};
+    host.canvas->setInputs(in);
+    const QImage unlabelled = paintedBoard(*host.canvas);
+    in.blockedLaneLabel = "Blocked";
+    host.canvas->setInputs(in);
+    const QImage labelled = paintedBoard(*host.canvas);
+    const QRect lanes(CanvasHost::at(0.3, 0.5) - QPoint(0, 40), CanvasHost::at(0.6, 0.5) + QPoint(0, 40));
+    EXPECT_GT(difference(labelled, unlabelled, lanes), 500.0) << "the kind's name is drawn on the lane";
+
+    // A lane with a text of its own keeps it.
+    lane.body = "Lane";
+    in.notes = {lane};
+    host.canvas->setInputs(in);
+    const QImage own = paintedBoard(*host.canvas);
+    in.blockedLaneLabel.clear();
+    host.canvas->setInputs(in);
+    EXPECT_EQ(difference(own, paintedBoard(*host.canvas), lanes), 0.0);
+}
+
 }  // namespace
 }  // namespace corvane::tactics

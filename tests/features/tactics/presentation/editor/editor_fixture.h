@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config/app_config.h"
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/storage/shared_preferences.h"
@@ -132,6 +133,7 @@ protected:
             workspaceAccessProvider.overrideWithValue(
                 WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))),
             startupSessionProvider.overrideWithValue(Observable<StartupSession>(session)),
+            appConfigProvider.overrideWithValue(AppConfig::fromValues("", "")),
             sharedPreferencesProvider.overrideWith(
                 [](ProviderRef&) { return SharedPreferences::inMemory(); }),
             // The real repository over the test database, without the signed-in session it follows.
