@@ -210,7 +210,12 @@ public:
         ASSERT_TRUE(waitFor("playsage-review"));
         EXPECT_TRUE(find("playsage-preview")->isVisible());
         EXPECT_EQ(rows(tacticId), before) << "a proposal alone writes nothing";
+        QQuickItem* stage = find("playsage-preview-stage");
+        ASSERT_NE(stage, nullptr);
+        const QString firstStage = stage->property("text").toString();
         ASSERT_TRUE(clickKey("playsage-preview-next"));
+        ASSERT_TRUE(waitUntil([&] { return stage->property("text").toString() != firstStage; }))
+            << "the next stage of the plan: " << firstStage.toStdString();
         nextFrame();
         const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
         if (!folder.isEmpty()) {
