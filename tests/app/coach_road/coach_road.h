@@ -194,12 +194,20 @@ public:
         before = rows(tacticId);
         ASSERT_EQ(countOf(before, "arrow"), 0U);
     }
-    /// The coach's panel from the mode row and `prompt` sent from its field, until a plan can be applied.
-    void askCoach(const QString& prompt) {
+    /// The coach's panel opened from the mode row.
+    void openCoach() {
         ASSERT_TRUE(clickKey("mode-playsage"));
         ASSERT_TRUE(waitFor("playsage-prompt"));
+    }
+    /// `prompt` sent from the open panel's field.
+    void sendToCoach(const QString& prompt) {
         find("playsage-prompt")->setProperty("text", prompt);
         ASSERT_TRUE(clickKey("playsage-send"));
+    }
+    /// The coach's panel from the mode row and `prompt` sent from its field, until a plan can be applied.
+    void askCoach(const QString& prompt) {
+        ASSERT_NO_FATAL_FAILURE(openCoach());
+        ASSERT_NO_FATAL_FAILURE(sendToCoach(prompt));
         ASSERT_TRUE(waitUntil([&] { return find("playsage-apply") != nullptr; }, kRoadWaitMs));
     }
     /// The plan of a carry and a pass reviewed, applied once, then undone and redone in one step each

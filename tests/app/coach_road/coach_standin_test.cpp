@@ -1,7 +1,7 @@
 // The coach's road through the whole application signed in to the run's backend stand-in: the
 // bootstrap configured for it, a tactic made in the coach's personal workspace, the coach asked
-// from the editor's panel, and the stand-in's coach function answering with a plan of the board,
-// which is reviewed, applied once, undone and redone, and reaches the backend with the next push.
+// from the editor's panel, a hostile reply of the stand-in's coach function refused, then its plan
+// of the board reviewed, applied once, undone, redone and found at the backend after the next push.
 #include <gtest/gtest.h>
 
 #include "core/config/app_config.h"
@@ -62,8 +62,21 @@ TEST(CoachStandInRoad, ASignedInCoachPromptsReviewsAppliesAndUndoesThePlanOfTheS
     std::vector<std::string> before;
     ASSERT_NO_FATAL_FAILURE(road.placeTwoOwnPlayers(tacticId, before));
 
+    // A hostile reply first (a step of 1.0): its text under the field, the prompt kept for a retry,
+    // nothing written and nothing to review.
+    ASSERT_NO_FATAL_FAILURE(road.openCoach());
+    const QString hostile = QStringLiteral("hostile: step as real");
+    ASSERT_NO_FATAL_FAILURE(road.sendToCoach(hostile));
+    ASSERT_TRUE(road.waitFor("playsage-error"));
+    EXPECT_EQ(road.find("playsage-error")->property("text").toString().toStdString(),
+              "The proposed tactic did not pass validation. Ask Playsage to try a simpler sequence.");
+    EXPECT_EQ(road.find("playsage-prompt")->property("text").toString(), hostile);
+    EXPECT_EQ(road.find("playsage-apply"), nullptr);
+    EXPECT_EQ(road.rows(tacticId), before);
+
     // The stand-in answers this prompt with a plan made from the board it was sent.
-    ASSERT_NO_FATAL_FAILURE(road.askCoach(QStringLiteral("Move the ball up the left")));
+    ASSERT_NO_FATAL_FAILURE(road.sendToCoach(QStringLiteral("Move the ball up the left")));
+    ASSERT_TRUE(waitUntil([&] { return road.find("playsage-apply") != nullptr; }, kRoadWaitMs));
     EXPECT_EQ(road.find("playsage-error"), nullptr);
     std::vector<std::string> applied;
     ASSERT_NO_FATAL_FAILURE(
