@@ -21,15 +21,16 @@
 
 namespace corvane::testing {
 
-/// One start of the application in local mode: the container the bootstrap makes (with the
-/// session and workspace subsystems behind the start-up's seams) over a database file that
-/// outlives the start, and the root view in an offscreen window.
+/// One start of the application, in local mode unless a backend is configured: the container the
+/// bootstrap makes (with the session and workspace subsystems behind the start-up's seams) over a
+/// database file that outlives the start, and the root view in an offscreen window.
 class AppStart {
 public:
-    /// `extra` replaces providers beyond the bootstrap's (a double for an absent backend function).
+    /// `extra` replaces providers beyond the bootstrap's (a double for an absent backend function);
+    /// `config` names a backend, none by default.
     AppStart(const std::string& databasePath, QSize size = {1280, 720},
-             std::vector<ProviderOverride> extra = {}) {
-        BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
+             std::vector<ProviderOverride> extra = {}, AppConfig config = {}) {
+        BootstrapOutcome outcome{std::move(config), SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.insert(overrides.end(), extra.begin(), extra.end());
         overrides.push_back(appDatabaseProvider.overrideWith([databasePath](ProviderRef& ref) {

@@ -1,0 +1,271 @@
+#pragma once
+
+// The steps of the coach's road through the whole application, driven from its root view: a
+// tactic made in the library's dialog, players dropped from the catalog, the coach asked and its
+// plan reviewed, applied, undone and redone, the board's rows read back after each.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/database/app_database.h"
+#include "core/database/tables/all_tables.h"
+#include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
+#include "tests/app/app_start.h"
+
+namespace corvane::testing {
+
+/// Long enough for a busy machine; each wait ends as soon as its condition holds.
+inline constexpr int kRoadWaitMs = 15000;
+
+/// The board's rows of one tactic as comparable lines, without the times of their writes.
+inline std::vector<std::string> boardRowsOf(AppDatabase& database, const std::string& tacticId) {
+    static const char* const queries[] = {
+        "SELECT 'placement ' || id || ' ' || side || ' ' || ifnull(role_code, '-') || "
+        "printf(' %.4f %.4f', canonical_x, canonical_y) AS line FROM tactic_placements WHERE tactic_id = ?",
+        "SELECT 'frame ' || id || ' ' || frame_index || ' ' || duration_ms || ' ' || ifnull(camera_config, "
+        "'-') "
+        "AS line FROM tactic_frames WHERE tactic_id = ?",
+        "SELECT 'pose ' || p.frame_id || ' ' || p.placement_id || printf(' %.4f %.4f', p.canonical_x, "
+        "p.canonical_y) AS line FROM tactic_frame_poses p JOIN tactic_frames f ON f.id = p.frame_id "
+        "WHERE f.tactic_id = ?",
+        "SELECT 'arrow ' || id || ' ' || kind || ' ' || ifnull(frame_id, '-') || ' ' || "
+        "ifnull(start_placement_id, '-') || ' ' || ifnull(end_placement_id, '-') || "
+        "printf(' %.4f %.4f %.4f %.4f', start_x, start_y, end_x, end_y) AS line FROM tactic_actions "
+        "WHERE tactic_id = ?",
+    };
+    std::vector<std::string> lines;
+    for (const char* query : queries) {
+        for (const auto& row : await(database.customSelect(query, {tacticId}))) {
+            lines.push_back(row.text("line"));
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+/// How many lines of a kind ("placement", "frame", "pose", "arrow") the rows hold.
+inline std::size_t countOf(const std::vector<std::string>& lines, const std::string& kind) {
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(kind + " "); }));
+}
+
+/// The road's steps on one start of the application.
+class CoachRoad {
+public:
+    explicit CoachRoad(AppStart& app) : _app(app) {}
+
+    QQuickItem* find(const QString& name) {
+        // Dialogs live in the window's overlay, outside the root view.
+        return testing::findItem(_app.window().contentItem(), name, true);
+    }
+    bool waitFor(const QString& name) {
+        return waitUntil([&] { return find(name) != nullptr; }, kRoadWaitMs);
+    }
+    QPoint centreOf(QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    /// Waits for a drawn frame, so positioners have placed what the last change showed.
+    void nextFrame() {
+        bool swapped = false;
+        auto connection =
+            QObject::connect(&_app.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        _app.window().update();
+        waitUntil([&] { return swapped; });
+        QObject::disconnect(connection);
+    }
+    bool clickKey(const QString& name) {
+        nextFrame();
+        if (!waitFor(name)) {
+            return false;
+        }
+        QQuickItem* item = find(name);
+        QTest::mouseClick(&_app.window(), Qt::LeftButton, {}, centreOf(item));
+        return true;
+    }
+    void drag(QPoint from, QPoint to) {
+        QTest::mousePress(&_app.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&_app.window(), from + (to - from) * step / 10);
+        }
+        QTest::mouseRelease(&_app.window(), Qt::LeftButton, {}, to);
+    }
+    /// A catalog row dragged sideways out of its panel and dropped at `to`.
+    void dropFromCatalog(const QString& row, QPoint to) {
+        ASSERT_TRUE(waitFor(row)) << row.toStdString();
+        const QPoint from = centreOf(find(row));
+        QTest::mousePress(&_app.window(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(&_app.window(), from + QPoint(40, 0));
+        QTest::mouseMove(&_app.window(), (from + to) / 2);
+        QTest::mouseMove(&_app.window(), to);
+        QTest::mouseRelease(&_app.window(), Qt::LeftButton, {}, to);
+    }
+
+    /// The first start's sport question answered with football, on to the matches page.
+    void chooseFootball() {
+        ASSERT_TRUE(waitFor("sport-card-football"));
+        _app.click(find("sport-card-football"));
+        QQuickItem* proceed = find("first-run-continue");
+        ASSERT_NE(proceed, nullptr);
+        ASSERT_TRUE(waitUntil([&] {
+            return proceed->isEnabled() && proceed->width() == proceed->property("naturalWidth").toDouble();
+        }));
+        _app.click(proceed);
+        ASSERT_TRUE(waitUntil([&] { return _app.router().location() == "/matches"; }, kRoadWaitMs));
+    }
+    /// A tactic made in the library's dialog; its editor is open after it. Empty when it failed.
+    std::string createInLibrary(const QString& name) {
+        if (!clickKey("nav-tactics") ||
+            !waitUntil([&] { return _app.router().location() == "/tactics"; }, kRoadWaitMs) ||
+            !clickKey("tactics-new") || !waitFor("tactic-create-name")) {
+            return {};
+        }
+        find("tactic-create-name")->setProperty("text", name);
+        if (!clickKey("tactic-create-confirm") ||
+            !waitUntil([&] { return _app.router().location().starts_with("/tactics/"); }, kRoadWaitMs) ||
+            !waitFor("editor-canvas")) {
+            return {};
+        }
+        return _app.router().location().substr(std::string("/tactics/").size());
+    }
+
+    tactics::TacticEditorScreenModel& editor() {
+        return *qobject_cast<tactics::TacticEditorScreenModel*>(
+            find("tactic-editor-screen")->property("model").value<QObject*>());
+    }
+    tactics::FieldCanvas& board() { return *qobject_cast<tactics::FieldCanvas*>(find("editor-canvas")); }
+    QPoint boardPoint(double x, double y) {
+        return board().mapToScene(*board().canonicalScreen({x, y})).toPoint();
+    }
+    QPoint placementPoint(const std::string& id) {
+        const std::optional<QPointF> at = board().placementScreen(id);
+        return at ? board().mapToScene(*at).toPoint() : QPoint(-1, -1);
+    }
+    /// The centre of a scene entry of the board (a handle), in window coordinates.
+    std::optional<QPoint> boardEntry(const std::string& key) {
+        const tactics::CanvasSceneEntry* entry = board().sceneEntry(key);
+        if (entry == nullptr) {
+            return std::nullopt;
+        }
+        return board().mapToScene(entry->box.center()).toPoint();
+    }
+
+    std::shared_ptr<AppDatabase> database() { return _app.container().read(appDatabaseProvider); }
+    std::vector<std::string> rows(const std::string& tacticId) { return boardRowsOf(*database(), tacticId); }
+    db::Tactic tactic(const std::string& tacticId) {
+        return await(database()->selectSingle(
+            db::Query<db::TacticsTable>().where(db::TacticsTable::id.equals(tacticId))));
+    }
+    std::vector<db::TacticPlacement> placements(const std::string& tacticId) {
+        std::vector<db::TacticPlacement> found;
+        for (auto& row : await(database()->select(db::Query<db::TacticPlacementsTable>()))) {
+            if (row.tacticId == tacticId) {
+                found.push_back(std::move(row));
+            }
+        }
+        return found;
+    }
+    /// Waits until the tactic's rows are `expected`; false (and the rows left in `seen`) otherwise.
+    bool rowsBecome(const std::string& tacticId, const std::vector<std::string>& expected,
+                    std::vector<std::string>& seen) {
+        return waitUntil(
+            [&] {
+                seen = rows(tacticId);
+                return seen == expected;
+            },
+            kRoadWaitMs);
+    }
+
+    /// Two own players from the catalog: the board the coach is asked about. Its rows in `before`.
+    void placeTwoOwnPlayers(const std::string& tacticId, std::vector<std::string>& before) {
+        ASSERT_TRUE(clickKey("players-tool"));
+        std::size_t count = 0;
+        for (const QPoint to : {boardPoint(0.35, 0.6), boardPoint(0.6, 0.45)}) {
+            dropFromCatalog(QStringLiteral("toolbar-player-own"), to);
+            ++count;
+            ASSERT_TRUE(waitUntil([&] { return placements(tacticId).size() == count; }, kRoadWaitMs));
+        }
+        ASSERT_TRUE(waitUntil([&] { return board().inputs().placements.size() == 2; }, kRoadWaitMs));
+        before = rows(tacticId);
+        ASSERT_EQ(countOf(before, "arrow"), 0U);
+    }
+    /// The coach's panel opened from the mode row.
+    void openCoach() {
+        ASSERT_TRUE(clickKey("mode-playsage"));
+        ASSERT_TRUE(waitFor("playsage-prompt"));
+    }
+    /// `prompt` sent from the open panel's field.
+    void sendToCoach(const QString& prompt) {
+        find("playsage-prompt")->setProperty("text", prompt);
+        ASSERT_TRUE(clickKey("playsage-send"));
+    }
+    /// The coach's panel from the mode row and `prompt` sent from its field, until a plan can be applied.
+    void askCoach(const QString& prompt) {
+        ASSERT_NO_FATAL_FAILURE(openCoach());
+        ASSERT_NO_FATAL_FAILURE(sendToCoach(prompt));
+        ASSERT_TRUE(waitUntil([&] { return find("playsage-apply") != nullptr; }, kRoadWaitMs));
+    }
+    /// The plan of a carry and a pass reviewed, applied once, then undone and redone in one step each
+    /// with the panel closed; its rows once applied in `applied`. Screenshots are named after `shots`.
+    void reviewApplyUndoRedo(const std::string& tacticId, const std::vector<std::string>& before,
+                             const QString& shots, std::vector<std::string>& applied) {
+        // The review shows the plan over the board before anything is written.
+        ASSERT_TRUE(waitFor("playsage-review"));
+        EXPECT_TRUE(find("playsage-preview")->isVisible());
+        EXPECT_EQ(rows(tacticId), before) << "a proposal alone writes nothing";
+        QQuickItem* stage = find("playsage-preview-stage");
+        ASSERT_NE(stage, nullptr);
+        const QString firstStage = stage->property("text").toString();
+        ASSERT_TRUE(clickKey("playsage-preview-next"));
+        ASSERT_TRUE(waitUntil([&] { return stage->property("text").toString() != firstStage; }))
+            << "the next stage of the plan: " << firstStage.toStdString();
+        nextFrame();
+        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            _app.window().grabWindow().save(folder + "/" + shots + "-review.png");
+        }
+
+        // Applied once: the carry and the pass are on the board, with the ball at the carrier's feet.
+        QQuickItem* apply = find("playsage-apply");
+        ASSERT_TRUE(waitUntil([&] { return apply->isEnabled(); }, kRoadWaitMs));
+        // Pressed as a signal: the conversation may still be scrolling to the reply, moving the button.
+        QMetaObject::invokeMethod(apply, "clicked");
+        ASSERT_TRUE(waitUntil([&] { return countOf(rows(tacticId), "arrow") == 2; }, kRoadWaitMs))
+            << ::testing::PrintToString(rows(tacticId));
+        applied = rows(tacticId);
+        EXPECT_EQ(std::count_if(applied.begin(), applied.end(),
+                                [](const std::string& line) {
+                                    return line.starts_with("placement ") &&
+                                           line.find("object:ball") != std::string::npos;
+                                }),
+                  1);
+        ASSERT_TRUE(waitUntil([&] { return !apply->isEnabled(); })) << "a proposal is applied once";
+        ASSERT_TRUE(waitUntil([&] { return board().inputs().arrows.size() == 2; }, kRoadWaitMs));
+        if (!folder.isEmpty()) {
+            nextFrame();
+            _app.window().grabWindow().save(folder + "/" + shots + "-applied.png");
+        }
+
+        // The panel closed, one undo takes the whole plan back and a redo brings it again.
+        ASSERT_TRUE(clickKey("playsage-close"));
+        ASSERT_TRUE(waitUntil([&] { return find("playsage-panel") == nullptr; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor().toolbar().canUndo; }, kRoadWaitMs));
+        std::vector<std::string> seen;
+        ASSERT_TRUE(clickKey("editor-undo"));
+        ASSERT_TRUE(rowsBecome(tacticId, before, seen)) << ::testing::PrintToString(seen);
+        ASSERT_TRUE(waitUntil([&] { return board().inputs().arrows.empty(); }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor().toolbar().canRedo; }, kRoadWaitMs));
+        ASSERT_TRUE(clickKey("editor-redo"));
+        ASSERT_TRUE(rowsBecome(tacticId, applied, seen)) << ::testing::PrintToString(seen);
+    }
+
+private:
+    AppStart& _app;
+};
+
+}  // namespace corvane::testing
