@@ -176,8 +176,8 @@ MatchesLibraryModel::MatchesLibraryModel(ProviderContainer& container, const Loc
     _held.push_back(_container.listen<StreamValue<std::vector<db::Team>>>(teams::teamsProvider, refollow));
     _held.push_back(_container.listen<teams::ResolvedTeam>(teams::homeClubProvider, refollow));
     _held.push_back(_container.listen<WorkspaceAccessNotifier>(workspaceAccessProvider, refollow));
-    _held.push_back(_container.listen<StreamValue<std::vector<db::Matche>>>(sharing::sharedMatchesProvider,
-                                                                           refollow));
+    _held.push_back(
+        _container.listen<StreamValue<std::vector<db::Matche>>>(sharing::sharedMatchesProvider, refollow));
     _held.push_back(_container.listen<sharing::StreamValue<std::vector<sharing::SharedContent>>>(
         sharing::sharedMatchInboxProvider, refollow));
     _held.push_back(_container.listen<sharing::StreamValue<std::vector<db::Team>>>(
@@ -224,10 +224,11 @@ MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContaine
                 sharing::SharedLocationView view{
                     .mounted = std::move(mounted),
                     .go = [goShared](const std::string& location) { goShared(location); },
-                    .askForWorkspace = [ask = std::move(askForWorkspace)](sharing::ContentEntityType,
-                                                                          const std::string& sport) {
-                        return ask ? ask(sport) : QtFuture::makeReadyFuture(false);
-                    }};
+                    .askForWorkspace =
+                        [ask = std::move(askForWorkspace)](sharing::ContentEntityType,
+                                                           const std::string& sport) {
+                            return ask ? ask(sport) : QtFuture::makeReadyFuture(false);
+                        }};
                 logFailure(
                     sharing::openSharedSportLocation(*c, std::move(view), sharing::ContentEntityType::match,
                                                      "/matches/" + id, sportId),
@@ -601,8 +602,9 @@ QList<int> MatchesLibraryModel::tabCounts() const {
 
 QString MatchesLibraryModel::emptyState() const {
     if (sharedPane()) {
-        return !_sharedLoading && _sharedError.isEmpty() && _sharedCards.cards().empty() ? QStringLiteral("shared")
-                                                                                        : QString();
+        return !_sharedLoading && _sharedError.isEmpty() && _sharedCards.cards().empty()
+                   ? QStringLiteral("shared")
+                   : QString();
     }
     if (_loading || !_loadError.isEmpty()) {
         return {};

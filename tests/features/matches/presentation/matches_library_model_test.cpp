@@ -9,6 +9,7 @@
 #include "core/errors/app_exception.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/import/data/sports_proxy_provider.h"
+#include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/match_library_card_rules.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -358,6 +359,40 @@ TEST_F(MatchesSharedScopeTest, AnOpenedSharedMatchOfASportWithoutWorkspaceAsksTh
     library.reset();
     ASSERT_TRUE(second.isFinished());
     EXPECT_FALSE(second.result());
+}
+
+TEST_F(MatchesLibraryModelTest, ASharedMatchOfASportWithoutWorkspaceOpensOnceTheOfferedOneIsMade) {
+    // Another coach's hockey match between teams of theirs that reached this device.
+    for (const char* id : {"ice1", "ice2"}) {
+        db::TeamsCompanion team = db::TeamsCompanion::insert(id, "hockey", id, kLibraryNow, kLibraryNow);
+        team.workspaceId = std::string("w2");
+        await(database->insert(team));
+    }
+    db::MatchesCompanion match = db::MatchesCompanion::insert("s1", "ice1", "ice2", kLibraryNow, kLibraryNow);
+    match.workspaceId = std::string("w2");
+    await(database->insert(match));
+    sharedWithMe.share({stored("s1")});
+    ProviderSubscription sport = container->listen<MatchSportId>(matchSportIdProvider("s1"));
+    ASSERT_TRUE(waitUntil([&] { return container->read(matchSportIdProvider("s1"))->state() == "hockey"; }));
+
+    auto library = model();
+    library->setShowShared(true);
+    QSignalSpy offered(library.get(), &MatchesLibraryModel::sportWorkspaceDialogRequested);
+    library->open("s1");
+    ASSERT_TRUE(waitUntil([&] { return offered.count() == 1; }));
+    EXPECT_EQ(offered.at(0).at(0).toString(), "hockey");
+    ::corvane::testing::drainEvents();
+    EXPECT_TRUE(opened.empty());
+    library->answerSportWorkspace(true);
+    ASSERT_TRUE(waitUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened, std::vector<std::string>{"/matches/s1"});
+
+    // Dismissed, the offer opens nothing.
+    library->open("s1");
+    ASSERT_TRUE(waitUntil([&] { return offered.count() == 2; }));
+    library->answerSportWorkspace(false);
+    ::corvane::testing::drainEvents();
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(MatchesSharedScopeTest, ThePaneShowsTheSharedMatchesReadingFailureInPlaceOfItsList) {
