@@ -108,8 +108,10 @@ struct MatchesScreen {
         sharing::installSharingScreens(
             qml.engine(), *container, *catalog,
             {[this](const std::string& location) { opened.push_back(location); }, [](const std::string&) {},
-             [] {
-                 return true;
+             [] { return true; },
+             // The create sheet is the workspaces module's; here it is dismissed at once.
+             [](sharing::ContentEntityType, const std::string&) {
+                 return QtFuture::makeReadyFuture(false);
              }});
         root = qml.load(QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchesLibraryRoute.qml")));
         qml.window().show();
