@@ -499,6 +499,7 @@ TEST(MatchesLibraryScreen,
                 return share != nullptr && share->isVisible();
             }));
             QTest::qWait(300);  // the menu's opening transition
+            screen.shoot("matches-card-menu-" + suffix);
             screen.click(share);
             ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-snackbar") != nullptr; }));
             EXPECT_FALSE(screen.shown("matches-snackbar")->property("message").toString().isEmpty());
