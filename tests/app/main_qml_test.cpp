@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <map>
 
 #include "app/corvane_app.h"
@@ -343,6 +344,31 @@ TEST(SettingsScreen, ARejectedChangeCardShowsItsTitleWhyAndTheError) {
     EXPECT_TRUE(showsText(card, title));
     EXPECT_TRUE(showsText(card, summary));
     EXPECT_EQ(card->property("error").toString(), "new row violates row-level security policy");
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+TEST(MatchesLibraryRoute, TheLibrarysAsksOpenTheShareDialogAndTheOfferOfAWorkspace) {
+    Flags flags;
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    QQuickItem* screen = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (screen = w.visible("matches-library-screen")) != nullptr; }));
+    QObject* model = screen->property("model").value<QObject*>();
+    ASSERT_NE(model, nullptr);
+    // Dialogs sit in the window's overlay, outside the root item.
+    const auto shown = [&](const char* name) {
+        std::vector<QQuickItem*> found;
+        AppWindow::collect(w.window().contentItem(), QString::fromLatin1(name), found);
+        return std::any_of(found.begin(), found.end(), [](QQuickItem* item) { return item->isVisible(); });
+    };
+    QMetaObject::invokeMethod(model, "shareDialogRequested", Q_ARG(QString, QStringLiteral("m1")));
+    EXPECT_TRUE(waitUntil([&] { return shown("share-nickname"); }));
+    QMetaObject::invokeMethod(model, "sportWorkspaceDialogRequested",
+                              Q_ARG(QString, QStringLiteral("hockey")));
+    EXPECT_TRUE(waitUntil([&] { return shown("shared-sport-workspace-required"); }));
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 

@@ -4,7 +4,8 @@ import QtQuick
 import Corvane.Matches
 import Corvane.Sharing
 
-// The matches library of "/matches" with the notifications bell in its header.
+// The matches library of "/matches" with the notifications bell in its header, the share dialog of
+// a card's menu, and the offer of a workspace for a shared match of a sport the user has none of.
 MatchesLibraryScreen {
     id: route
     bell: Component { NotificationsBellButton { buttonSize: route.bellSize } }
@@ -16,4 +17,30 @@ MatchesLibraryScreen {
     }
     sharedBadge: Component { SharedBadge { compact: true } }
     sharedByLine: Component { SharedByLine {} }
+    ContentSharingHost {
+        target: route.model
+        entityType: "match"
+    }
+
+    Connections {
+        target: route.model
+        function onSportWorkspaceDialogRequested(sportId) {
+            sportDialog.active = false
+            sportDialog.sportId = sportId
+            sportDialog.active = true
+        }
+    }
+    Loader {
+        id: sportDialog
+        property string sportId
+        active: false
+        sourceComponent: SharedSportWorkspaceDialog {
+            entityType: "match"
+            sportId: sportDialog.sportId
+            Component.onCompleted: open()
+            // The library waits for this answer before it opens the match.
+            onClosed: route.model.answerSportWorkspace(created)
+            Component.onDestruction: route.model.answerSportWorkspace(created)
+        }
+    }
 }

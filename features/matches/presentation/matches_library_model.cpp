@@ -1,5 +1,6 @@
 #include "features/matches/presentation/matches_library_model.h"
 
+#include <QMetaMethod>
 #include <QQmlEngine>
 #include <QTimer>
 #include <ctime>
@@ -175,8 +176,8 @@ MatchesLibraryModel::MatchesLibraryModel(ProviderContainer& container, const Loc
     _held.push_back(_container.listen<StreamValue<std::vector<db::Team>>>(teams::teamsProvider, refollow));
     _held.push_back(_container.listen<teams::ResolvedTeam>(teams::homeClubProvider, refollow));
     _held.push_back(_container.listen<WorkspaceAccessNotifier>(workspaceAccessProvider, refollow));
-    _held.push_back(_container.listen<sharing::StreamValue<std::vector<db::Matche>>>(
-        sharing::sharedMatchesProvider, refollow));
+    _held.push_back(
+        _container.listen<StreamValue<std::vector<db::Matche>>>(sharing::sharedMatchesProvider, refollow));
     _held.push_back(_container.listen<sharing::StreamValue<std::vector<sharing::SharedContent>>>(
         sharing::sharedMatchInboxProvider, refollow));
     _held.push_back(_container.listen<sharing::StreamValue<std::vector<db::Team>>>(
@@ -186,6 +187,7 @@ MatchesLibraryModel::MatchesLibraryModel(ProviderContainer& container, const Loc
 
 MatchesLibraryModel::~MatchesLibraryModel() {
     *_alive = false;
+    answerSportWorkspace(false);
 }
 
 MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContainer& container,
@@ -216,12 +218,17 @@ MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContaine
             },
         .removeAccess = [c](std::string id) { return removeMatchAccess(c, std::move(id)); },
         .openShared =
-            [c, goShared](std::string id, std::function<bool()> mounted) {
+            [c, goShared](std::string id, std::function<bool()> mounted,
+                          std::function<QFuture<bool>(std::string)> askForWorkspace) {
                 const std::string sportId = c->read(matchSportIdProvider(id))->state();
                 sharing::SharedLocationView view{
                     .mounted = std::move(mounted),
                     .go = [goShared](const std::string& location) { goShared(location); },
-                    .askForWorkspace = {}};
+                    .askForWorkspace =
+                        [ask = std::move(askForWorkspace)](sharing::ContentEntityType,
+                                                           const std::string& sport) {
+                            return ask ? ask(sport) : QtFuture::makeReadyFuture(false);
+                        }};
                 logFailure(
                     sharing::openSharedSportLocation(*c, std::move(view), sharing::ContentEntityType::match,
                                                      "/matches/" + id, sportId),
@@ -290,8 +297,9 @@ void MatchesLibraryModel::rebuild() {
         _teams, _container.read(sharing::inboxMatchTeamsProvider)->state().value_or(std::vector<db::Team>{}));
     _homeClub = _container.read(teams::homeClubProvider)->state();
     const auto& shared = _container.read(sharing::sharedMatchesProvider)->state();
-    _sharedLoading = !shared.has_value();
-    _sharedMatches = shared.value_or(std::vector<db::Matche>{});
+    _sharedLoading = shared.isLoading();
+    _sharedError = shared.hasError() ? errorText(shared.error) : QString();
+    _sharedMatches = shared.value.value_or(std::vector<db::Matche>{});
     _sharers.clear();
     for (const sharing::SharedContent& entry : _container.read(sharing::sharedMatchInboxProvider)
                                                    ->state()
@@ -340,7 +348,8 @@ MatchLibraryCardList::Card MatchesLibraryModel::cardOf(const MatchLibraryItem& i
     const Timestamp now = _clock->now();
     const std::string key = MatchLibraryCardRules::statusKey(item.status);
     QStringList menu;
-    for (const std::string& entry : MatchLibraryCardRules::menuEntries(item, editable, shared, false)) {
+    // Share is offered with the other actions of a card the user manages.
+    for (const std::string& entry : MatchLibraryCardRules::menuEntries(item, editable, shared, editable)) {
         menu.push_back(qt(entry));
     }
     MatchLibraryCardList::Card card{
@@ -593,7 +602,9 @@ QList<int> MatchesLibraryModel::tabCounts() const {
 
 QString MatchesLibraryModel::emptyState() const {
     if (sharedPane()) {
-        return !_sharedLoading && _sharedCards.cards().empty() ? QStringLiteral("shared") : QString();
+        return !_sharedLoading && _sharedError.isEmpty() && _sharedCards.cards().empty()
+                   ? QStringLiteral("shared")
+                   : QString();
     }
     if (_loading || !_loadError.isEmpty()) {
         return {};
@@ -823,10 +834,16 @@ void MatchesLibraryModel::open(const QString& matchId) {
                                      [&](const db::Matche& match) { return match.id == id; }))) {
         if (_ports.openShared) {
             const std::weak_ptr<bool> alive = _alive;
-            _ports.openShared(id, [alive] {
-                const auto live = alive.lock();
-                return live && *live;
-            });
+            _ports.openShared(
+                id,
+                [alive] {
+                    const auto live = alive.lock();
+                    return live && *live;
+                },
+                [this, alive](const std::string& sportId) {
+                    const auto live = alive.lock();
+                    return live && *live ? askSportWorkspace(sportId) : QtFuture::makeReadyFuture(false);
+                });
         }
         return;
     }
@@ -835,15 +852,46 @@ void MatchesLibraryModel::open(const QString& matchId) {
     }
 }
 
-void MatchesLibraryModel::removeAccess(const QString& matchId) {
-    if (!_ports.removeAccess) {
+bool MatchesLibraryModel::refusedOffline() {
+    if (!_ports.onlineRefusal) {
+        return false;
+    }
+    const std::optional<std::string> reason = _ports.onlineRefusal();
+    if (reason) {
+        Q_EMIT notice(qt(WorkspaceControls::onlineReason(*_texts.localizations(), *reason)));
+    }
+    return reason.has_value();
+}
+
+void MatchesLibraryModel::shareMatch(const QString& matchId) {
+    if (refusedOffline()) {
         return;
     }
-    if (_ports.onlineRefusal) {
-        if (const std::optional<std::string> reason = _ports.onlineRefusal()) {
-            Q_EMIT notice(qt(WorkspaceControls::onlineReason(*_texts.localizations(), *reason)));
-            return;
-        }
+    Q_EMIT shareDialogRequested(matchId);
+}
+
+QFuture<bool> MatchesLibraryModel::askSportWorkspace(const std::string& sportId) {
+    answerSportWorkspace(false);
+    if (!isSignalConnected(QMetaMethod::fromSignal(&MatchesLibraryModel::sportWorkspaceDialogRequested))) {
+        return QtFuture::makeReadyFuture(false);
+    }
+    _pendingWorkspace = std::make_shared<QPromise<bool>>();
+    _pendingWorkspace->start();
+    QFuture<bool> answered = _pendingWorkspace->future();
+    Q_EMIT sportWorkspaceDialogRequested(qt(sportId));
+    return answered;
+}
+
+void MatchesLibraryModel::answerSportWorkspace(bool created) {
+    if (auto pending = std::exchange(_pendingWorkspace, nullptr)) {
+        pending->addResult(created);
+        pending->finish();
+    }
+}
+
+void MatchesLibraryModel::removeAccess(const QString& matchId) {
+    if (!_ports.removeAccess || refusedOffline()) {
+        return;
     }
     // The share streams drop the card; nothing is shown on success.
     runAction(matchId, _ports.removeAccess(matchId.toStdString()), {}, {});

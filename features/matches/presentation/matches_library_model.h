@@ -8,6 +8,7 @@
 #include <QAbstractListModel>
 #include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -146,6 +147,8 @@ class MatchesLibraryModel : public QObject {
     /// The pane's cards: every match shared with the user, in list layout.
     Q_PROPERTY(corvane::matches::MatchLibraryCardList* sharedCards READ sharedCards CONSTANT)
     Q_PROPERTY(bool sharedLoading READ sharedLoading NOTIFY changed)
+    /// The pane's reading failure as the user reads it; empty while there is none.
+    Q_PROPERTY(QString sharedError READ sharedError NOTIFY changed)
 
 public:
     /// What the screen does beyond reading; each future fails with the write's error.
@@ -162,8 +165,11 @@ public:
         std::function<QFuture<db::Matche>(import::SportsFixtureItem fixture)> importFixture{};
         /// Gives back a match shared with the user (its inbox share revoked).
         std::function<QFuture<void>(std::string matchId)> removeAccess{};
-        /// Opens a shared match where it can be shown (another workspace or sport first).
-        std::function<void(std::string matchId, std::function<bool()> mounted)> openShared{};
+        /// Opens a shared match where it can be shown (another workspace or sport first); without a
+        /// workspace of its sport it offers one through `askForWorkspace` (true: one was made).
+        std::function<void(std::string matchId, std::function<bool()> mounted,
+                           std::function<QFuture<bool>(std::string sportId)> askForWorkspace)>
+            openShared{};
         /// Pulls the user's shares and notifications in the background; errors are ignored.
         std::function<void()> refreshInbox{};
         /// The check before a cloud action: none when it may go on, else the reason's text.
@@ -218,6 +224,7 @@ public:
     bool sharedPane() const { return _showShared && !_compactPhone && !_phoneLandscape; }
     MatchLibraryCardList* sharedCards() { return &_sharedCards; }
     bool sharedLoading() const { return _sharedLoading; }
+    QString sharedError() const { return _sharedError; }
 
     const MatchLibrarySnapshot& snapshot() const { return _snapshot; }
     const MatchLibraryQuery& query() const { return _query; }
@@ -268,6 +275,10 @@ public:
     Q_INVOKABLE void open(const QString& matchId);
     /// Gives the shared match back; offline, or on a failure, shows the reason instead.
     Q_INVOKABLE void removeAccess(const QString& matchId);
+    /// Asks the host for the share dialog of an own match; offline the reason shows instead.
+    Q_INVOKABLE void shareMatch(const QString& matchId);
+    /// The answer of the dialog of `sportWorkspaceDialogRequested`: whether a workspace was made.
+    Q_INVOKABLE void answerSportWorkspace(bool created);
 
     /// The home club's upcoming fixtures into `fixtures`, then `fixturesFound`; none, or a failure,
     /// shows its text instead.
@@ -285,6 +296,10 @@ Q_SIGNALS:
     void fixturesFound();
     void fixturesBusyChanged();
     void showSharedChanged();
+    void shareDialogRequested(const QString& matchId);
+    /// A shared match's sport has no workspace of the user's: the host offers to create one and
+    /// answers through `answerSportWorkspace`.
+    void sportWorkspaceDialogRequested(const QString& sportId);
 
 private:
     void rebuild();
@@ -294,6 +309,10 @@ private:
     std::vector<db::Matche> scopedMatches(MatchLibraryScope scope) const;
     bool isShared(const std::string& matchId) const;
     void refreshInbox() const;
+    /// The host's dialog offering a workspace of the sport; false at once without a host.
+    QFuture<bool> askSportWorkspace(const std::string& sportId);
+    /// True when cloud features are out of reach; the reason then shows as a notice.
+    bool refusedOffline();
     const MatchLibraryItem* itemOf(const QString& matchId) const;
     void runAction(const QString& matchId, QFuture<void> write, std::function<void()> after,
                    const std::string& successText);
@@ -322,6 +341,8 @@ private:
     std::map<std::string, std::pair<std::string, std::string>> _sharers;
     bool _showShared = false;
     bool _sharedLoading = true;
+    QString _sharedError;
+    std::shared_ptr<QPromise<bool>> _pendingWorkspace;
     MatchLibraryCardList _sharedCards;
     MatchPrepCountMap _counts;
     std::vector<db::Team> _teams;

@@ -161,11 +161,12 @@ const Provider<StreamValue<std::vector<db::Tactic>>> sharedTacticsProvider(
                            "Reading shared tactics");
     });
 
-const Provider<StreamValue<std::vector<db::Matche>>> sharedMatchesProvider(
+const Provider<corvane::StreamValue<std::vector<db::Matche>>> sharedMatchesProvider(
     "sharedMatchesProvider", [](ProviderRef& ref) {
         ref.watch(sessionProvider);
-        return streamValue(ref, ref.watch(shareRepositoryProvider)->watchInboxMatches(),
-                           "Reading shared matches");
+        // Its error is kept for the shared pane, which shows it in place of the list.
+        return std::make_shared<corvane::StreamValue<std::vector<db::Matche>>>(
+            ref.watch(shareRepositoryProvider)->watchInboxMatches());
     });
 
 const Provider<StreamValue<std::vector<SharedContent>>> sharedTacticInboxProvider(
@@ -200,9 +201,9 @@ const Provider<StreamValue<std::vector<db::Team>>> inboxMatchTeamsProvider(
         };
         auto following = std::make_shared<Following>();
         std::weak_ptr<StreamValue<std::vector<db::Team>>> weak = result;
-        const auto follow = [following, teams, weak](const std::optional<std::vector<db::Matche>>& shared) {
-            std::set<std::string> ids =
-                shared ? matches::MatchLibrary::involvedTeamIds(*shared) : std::set<std::string>{};
+        const auto follow = [following, teams, weak](const AsyncValue<std::vector<db::Matche>>& shared) {
+            std::set<std::string> ids = shared.value ? matches::MatchLibrary::involvedTeamIds(*shared.value)
+                                                     : std::set<std::string>{};
             if (following->ids == ids) {
                 return;
             }

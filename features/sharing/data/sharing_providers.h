@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/async/observable.h"
+#include "core/async/stream_value.h"
 #include "core/database/tables/content_shares_table.h"
 #include "core/database/tables/teams_table.h"
 #include "core/providers/provider_container.h"
@@ -49,7 +50,8 @@ extern const ProviderFamily<StreamValue<std::vector<db::ContentShare>>, ContentK
 /// `resolveAccess` of those shares, the workspace access and the user; none without a user.
 extern const ProviderFamily<Observable<ContentAccess>, ContentAccessKey> contentAccessProvider;
 extern const Provider<StreamValue<std::vector<db::Tactic>>> sharedTacticsProvider;
-extern const Provider<StreamValue<std::vector<db::Matche>>> sharedMatchesProvider;
+/// The matches shared with the user: loading, their error (the matches library shows it) or the rows.
+extern const Provider<corvane::StreamValue<std::vector<db::Matche>>> sharedMatchesProvider;
 extern const Provider<StreamValue<std::vector<SharedContent>>> sharedTacticInboxProvider;
 extern const Provider<StreamValue<std::vector<SharedContent>>> sharedMatchInboxProvider;
 extern const ProviderFamily<StreamValue<std::vector<SharedContent>>, ContentKey> outgoingSharesProvider;

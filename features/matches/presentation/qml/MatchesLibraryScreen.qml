@@ -356,6 +356,18 @@ Item {
         textFormat: Text.PlainText
         color: Theme.onSurface
     }
+    // The shared pane's reading failure stands in place of its list.
+    Text {
+        objectName: "matches-shared-error"
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 48)
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        visible: screen.model.sharedPane && screen.model.sharedError !== ""
+        text: screen.model.sharedError
+        textFormat: Text.PlainText
+        color: Theme.onSurface
+    }
 
     AppEmptyState {
         objectName: "matches-empty-" + screen.model.emptyState
@@ -401,7 +413,8 @@ Item {
         anchors.leftMargin: screen.sideInset
         anchors.rightMargin: screen.sideInset
         visible: screen.model.emptyState === ""
-                 && !(screen.model.sharedPane ? screen.model.sharedLoading : screen.model.loading)
+                 && !(screen.model.sharedPane ? screen.model.sharedLoading || screen.model.sharedError !== ""
+                                              : screen.model.loading)
         clip: true
         readonly property bool listLayout: screen.model.sharedPane || screen.model.layout === "list"
         readonly property int columns: screen.phone ? 1
@@ -453,6 +466,8 @@ Item {
             screen.model.markCompleted(matchId)
         } else if (entry === "remove_access") {
             screen.model.removeAccess(matchId)
+        } else if (entry === "share") {
+            screen.model.shareMatch(matchId)
         }
     }
 

@@ -9,6 +9,7 @@
 #include "core/errors/app_exception.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/import/data/sports_proxy_provider.h"
+#include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/match_library_card_rules.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -161,9 +162,11 @@ protected:
     std::unique_ptr<MatchesLibraryModel> sharedModel() {
         MatchesLibraryModel::Ports ports = MatchesLibraryModel::repositoryPorts(
             *container, [this](std::string to) { opened.push_back(to); });
-        ports.openShared = [this](std::string id, std::function<bool()> mounted) {
+        ports.openShared = [this](std::string id, std::function<bool()> mounted,
+                                  std::function<QFuture<bool>(std::string)> askForWorkspace) {
             EXPECT_TRUE(mounted());
             openedShared.push_back(id);
+            askWorkspace = std::move(askForWorkspace);
         };
         ports.refreshInbox = [this] {
             ++refreshes;
@@ -189,6 +192,8 @@ protected:
     void share(std::vector<db::Matche> matches) { sharedWithMe.share(std::move(matches)); }
 
     std::vector<std::string> openedShared;
+    /// The last open's offer of a workspace of the match's sport.
+    std::function<QFuture<bool>(std::string)> askWorkspace;
     std::vector<std::string> removed;
     int refreshes = 0;
     std::optional<std::string> refusal;
@@ -300,6 +305,121 @@ TEST_F(MatchesSharedScopeTest, RemoveAccessShowsFailuresAndTheOfflineReasonAndNo
     EXPECT_EQ(removed.size(), 2u);
 }
 
+TEST_F(MatchesSharedScopeTest, SharingAnOwnCardAsksTheHostForTheDialogAndOfflineShowsTheReason) {
+    addMatch("m1", "draft");
+    auto library = sharedModel();
+    ASSERT_EQ(library->cards()->rowCount(), 1);
+    EXPECT_EQ(library->cards()->cards().front().menuEntries.value(0), "share");
+    QSignalSpy asked(library.get(), &MatchesLibraryModel::shareDialogRequested);
+    QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
+    library->shareMatch("m1");
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.takeFirst().at(0).toString(), "m1");
+    EXPECT_EQ(notices.count(), 0);
+
+    refusal = "onlineRequiredMessage";
+    library->shareMatch("m1");
+    EXPECT_EQ(asked.count(), 0);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.takeFirst().at(0).toString(),
+              QString::fromStdString(std::string(texts.localizations()->onlineRequiredMessage())));
+
+    // A viewer manages nothing: no share either.
+    access->set(accessOf(WorkspaceRole::viewer));
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->cards().front().menuEntries.isEmpty(); }));
+}
+
+TEST_F(MatchesSharedScopeTest, AnOpenedSharedMatchOfASportWithoutWorkspaceAsksTheHostAndWaitsForIt) {
+    auto library = sharedModel();
+    share({sharedMatch("s1")});
+    library->setShowShared(true);
+    ASSERT_TRUE(waitUntil([&] { return library->sharedCards()->rowCount() == 1; }));
+
+    // Without a host to show the offer, no workspace is made.
+    library->open("s1");
+    ASSERT_TRUE(askWorkspace);
+    QFuture<bool> unanswered = askWorkspace("hockey");
+    ASSERT_TRUE(unanswered.isFinished());
+    EXPECT_FALSE(unanswered.result());
+
+    QSignalSpy offered(library.get(), &MatchesLibraryModel::sportWorkspaceDialogRequested);
+    QFuture<bool> created = askWorkspace("hockey");
+    ASSERT_EQ(offered.count(), 1);
+    EXPECT_EQ(offered.takeFirst().at(0).toString(), "hockey");
+    EXPECT_FALSE(created.isFinished());
+    library->answerSportWorkspace(true);
+    ASSERT_TRUE(created.isFinished());
+    EXPECT_TRUE(created.result());
+
+    // A new offer answers an open one as dismissed, and so does a library that goes away.
+    QFuture<bool> first = askWorkspace("hockey");
+    QFuture<bool> second = askWorkspace("basketball");
+    ASSERT_TRUE(first.isFinished());
+    EXPECT_FALSE(first.result());
+    library.reset();
+    ASSERT_TRUE(second.isFinished());
+    EXPECT_FALSE(second.result());
+}
+
+TEST_F(MatchesLibraryModelTest, ASharedMatchOfASportWithoutWorkspaceOpensOnceTheOfferedOneIsMade) {
+    // Another coach's hockey match between teams of theirs that reached this device.
+    for (const char* id : {"ice1", "ice2"}) {
+        db::TeamsCompanion team = db::TeamsCompanion::insert(id, "hockey", id, kLibraryNow, kLibraryNow);
+        team.workspaceId = std::string("w2");
+        await(database->insert(team));
+    }
+    db::MatchesCompanion match = db::MatchesCompanion::insert("s1", "ice1", "ice2", kLibraryNow, kLibraryNow);
+    match.workspaceId = std::string("w2");
+    await(database->insert(match));
+    sharedWithMe.share({stored("s1")});
+    ProviderSubscription sport = container->listen<MatchSportId>(matchSportIdProvider("s1"));
+    ASSERT_TRUE(waitUntil([&] { return container->read(matchSportIdProvider("s1"))->state() == "hockey"; }));
+
+    auto library = model();
+    library->setShowShared(true);
+    QSignalSpy offered(library.get(), &MatchesLibraryModel::sportWorkspaceDialogRequested);
+    library->open("s1");
+    ASSERT_TRUE(waitUntil([&] { return offered.count() == 1; }));
+    EXPECT_EQ(offered.at(0).at(0).toString(), "hockey");
+    ::corvane::testing::drainEvents();
+    EXPECT_TRUE(opened.empty());
+    library->answerSportWorkspace(true);
+    ASSERT_TRUE(waitUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened, std::vector<std::string>{"/matches/s1"});
+
+    // Dismissed, the offer opens nothing.
+    library->open("s1");
+    ASSERT_TRUE(waitUntil([&] { return offered.count() == 2; }));
+    library->answerSportWorkspace(false);
+    ::corvane::testing::drainEvents();
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(MatchesSharedScopeTest, ThePaneShowsTheSharedMatchesReadingFailureInPlaceOfItsList) {
+    auto library = sharedModel();
+    library->setShowShared(true);
+    share({sharedMatch("s1")});
+    ASSERT_TRUE(waitUntil([&] { return library->sharedCards()->rowCount() == 1; }));
+    EXPECT_EQ(library->sharedError(), "");
+
+    sharedWithMe.fail(std::make_exception_ptr(AppException("Server down")));
+    ASSERT_TRUE(waitUntil([&] { return library->sharedError() == "Server down"; }));
+    // Neither the empty state nor a spinner: the error alone.
+    EXPECT_EQ(library->emptyState(), "");
+    EXPECT_FALSE(library->sharedLoading());
+
+    share({});
+    ASSERT_TRUE(waitUntil([&] { return library->sharedError().isEmpty(); }));
+    EXPECT_EQ(library->emptyState(), "shared");
+    sharedWithMe.load();
+    ASSERT_TRUE(waitUntil([&] { return library->sharedLoading(); }));
+    EXPECT_EQ(library->emptyState(), "");
+    // The library's own list ignores the pane's failure.
+    library->setShowShared(false);
+    sharedWithMe.fail(std::make_exception_ptr(AppException("Server down")));
+    EXPECT_EQ(library->emptyState(), "library");
+}
+
 TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQuery) {
     auto library = model();
     EXPECT_EQ(library->emptyState(), "library");
@@ -320,7 +440,7 @@ TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQue
     EXPECT_TRUE(card.showsProgress);
     EXPECT_TRUE(card.featured);
     EXPECT_EQ(card.kindLabel, "FRIENDLY MATCH");
-    EXPECT_EQ(card.menuEntries, (QStringList{"ready", "done", "archive", "delete"}));
+    EXPECT_EQ(card.menuEntries, (QStringList{"share", "ready", "done", "archive", "delete"}));
     EXPECT_EQ(library->tabCount(static_cast<int>(MatchLibraryTab::archived)), 1);
     EXPECT_EQ(library->countText(), "1 match");
     EXPECT_EQ(library->filterTeamNames(), (QStringList{"North Shore", "Rivers"}));
@@ -333,7 +453,7 @@ TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQue
     EXPECT_EQ(library->emptyState(), "filtered");
     library->setTab(static_cast<int>(MatchLibraryTab::archived));
     EXPECT_EQ(cardIds(*library), (std::vector<std::string>{"m2"}));
-    EXPECT_EQ(library->cards()->cards().front().menuEntries, (QStringList{"restore", "delete"}));
+    EXPECT_EQ(library->cards()->cards().front().menuEntries, (QStringList{"share", "restore", "delete"}));
 
     // An upright phone shows the list until a layout is picked (typing and tabs pick none);
     // clearing keeps that choice.

@@ -8,6 +8,7 @@
 
 #include "core/backend/backend_client.h"
 #include "core/database/tables/all_tables.h"
+#include "core/errors/app_exception.h"
 #include "core/layout/app_ui_adapter.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/import/data/sports_proxy_provider.h"
@@ -107,8 +108,10 @@ struct MatchesScreen {
         sharing::installSharingScreens(
             qml.engine(), *container, *catalog,
             {[this](const std::string& location) { opened.push_back(location); }, [](const std::string&) {},
-             [] {
-                 return true;
+             [] { return true; },
+             // The create sheet is the workspaces module's; here it is dismissed at once.
+             [](sharing::ContentEntityType, const std::string&) {
+                 return QtFuture::makeReadyFuture(false);
              }});
         root = qml.load(QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchesLibraryRoute.qml")));
         qml.window().show();
@@ -406,15 +409,17 @@ TEST(MatchesLibraryScreen, ThePhoneCardShowsTheKindTheSidesAndTheOutlinedStatus)
     }
 }
 
+/// The desktop, the upright phone and the phone in landscape.
+const std::tuple<const char*, QSize, std::optional<TargetPlatform>> kLibraryShapes[] = {
+    {"desktop", {1280, 800}, std::nullopt},
+    {"phone", {390, 844}, TargetPlatform::android},
+    {"phone-landscape", {844, 390}, TargetPlatform::android},
+};
+
 TEST(MatchesLibraryScreen, TheScopeToggleShowsTheSharedPaneAndPhonesScopeThroughTheQuery) {
     // Only the desktop has the toggle; phones scope through the query.
-    const std::tuple<const char*, QSize, std::optional<TargetPlatform>> shapes[] = {
-        {"desktop", {1280, 800}, std::nullopt},
-        {"phone", {390, 844}, TargetPlatform::android},
-        {"phone-landscape", {844, 390}, TargetPlatform::android},
-    };
     for (const bool dark : {false, true}) {
-        for (const auto& [name, size, platform] : shapes) {
+        for (const auto& [name, size, platform] : kLibraryShapes) {
             const bool toggle = !platform.has_value();
             SCOPED_TRACE(std::string(name) + (dark ? " dark" : " light"));
             MatchesScreen screen(size, platform, dark);
@@ -460,6 +465,74 @@ TEST(MatchesLibraryScreen, TheScopeToggleShowsTheSharedPaneAndPhonesScopeThrough
                 EXPECT_TRUE(screen.shown("match-shared-badge"));
                 EXPECT_TRUE(screen.shown("match-shared-by-s1"));
                 screen.shoot("matches-shared-scope-" + suffix);
+            }
+        }
+    }
+}
+
+TEST(MatchesLibraryScreen,
+     ACardsShareOpensTheDialogThePaneShowsItsFailureAndASportWithoutWorkspaceIsOffered) {
+    for (const bool dark : {false, true}) {
+        for (const auto& [name, size, platform] : kLibraryShapes) {
+            SCOPED_TRACE(std::string(name) + (dark ? " dark" : " light"));
+            const std::string suffix = std::string(name) + (dark ? "-dark" : "-light");
+            MatchesScreen screen(size, platform, dark);
+            // Closes the popup that shows the item, as its close button would.
+            const auto closeAround = [&](const QString& itemName) {
+                QObject* at = screen.popupItem(itemName);
+                while (at != nullptr && !at->inherits("QQuickPopup")) {
+                    at = at->parent();
+                }
+                ASSERT_NE(at, nullptr);
+                QMetaObject::invokeMethod(at, "close");
+                ASSERT_TRUE(waitUntil([&] { return screen.popupItem(itemName) == nullptr; }));
+            };
+            screen.addMatch("m1", "upcoming", SystemClock::shared()->now() + 72h,
+                            std::string("County League"));
+            ASSERT_NE(screen.loadRoute(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screen.shown("match-more-m1") != nullptr; }));
+            // The menu offers Share first; in local mode it explains why it cannot go on.
+            screen.click(screen.shown("match-more-m1"));
+            QQuickItem* share = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                share = screen.popupItem(QStringLiteral("match-share-m1"));
+                return share != nullptr && share->isVisible();
+            }));
+            QTest::qWait(300);  // the menu's opening transition
+            screen.shoot("matches-card-menu-" + suffix);
+            screen.click(share);
+            ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-snackbar") != nullptr; }));
+            EXPECT_FALSE(screen.shown("matches-snackbar")->property("message").toString().isEmpty());
+
+            // Online, the library's ask opens the sharing module's dialog over it.
+            Q_EMIT screen.model()->shareDialogRequested(QStringLiteral("m1"));
+            ASSERT_TRUE(
+                waitUntil([&] { return screen.popupItem(QStringLiteral("share-nickname")) != nullptr; }));
+            QTest::qWait(300);
+            screen.shoot("matches-share-dialog-" + suffix);
+            closeAround(QStringLiteral("share-nickname"));
+
+            Q_EMIT screen.model()->sportWorkspaceDialogRequested(QStringLiteral("basketball"));
+            ASSERT_TRUE(waitUntil([&] {
+                return screen.popupItem(QStringLiteral("shared-sport-workspace-required")) != nullptr;
+            }));
+            QTest::qWait(300);
+            screen.shoot("matches-sport-workspace-offer-" + suffix);
+            closeAround(QStringLiteral("shared-sport-workspace-required"));
+
+            if (!platform) {
+                // The pane's reading failure stands in place of its list.
+                screen.share({"s1"});
+                screen.click(screen.shown("library-scope-shared"));
+                ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-s1") != nullptr; }));
+                screen.sharedWithMe.fail(
+                    std::make_exception_ptr(AppException("The shared matches could not be read.")));
+                ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-shared-error") != nullptr; }));
+                EXPECT_EQ(screen.shown("matches-shared-error")->property("text").toString(),
+                          "The shared matches could not be read.");
+                EXPECT_FALSE(screen.shown("match-card-s1"));
+                EXPECT_FALSE(screen.shown("matches-empty-shared"));
+                screen.shoot("matches-shared-pane-error-" + suffix);
             }
         }
     }
