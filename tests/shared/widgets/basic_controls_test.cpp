@@ -172,7 +172,8 @@ TEST(AppOutlinedButton, OutlineTintIconOnlyAndDisabled) {
     EXPECT_EQ(f.root->property("taps").toInt(), 1);
 
     QQuickItem* tinted = KitFixture::find(f.find("tinted"), "outlined-button-frame");
-    EXPECT_EQ(tinted->property("border").value<QObject*>()->property("color").value<QColor>(), QColor("#1565C0"));
+    EXPECT_EQ(tinted->property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor("#1565C0"));
 
     // Only the icon: a square of the least size.
     QQuickItem* square = f.find("square");

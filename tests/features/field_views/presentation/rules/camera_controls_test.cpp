@@ -74,12 +74,9 @@ TEST(PhoneCameraPresetRail, ClosedItKeepsTheToggleOpenItTakesTheOfferClamped) {
         bool open;
         double offered;
         double width;
-    } cases[] = {{false, 800.0, 48.0},
-                 {false, 20.0, 48.0},
-                 {true, 300.0, 300.0},
-                 {true, 820.0, 460.0},
-                 {true, 30.0, 44.0},
-                 {true, std::numeric_limits<double>::infinity(), 460.0},
+    } cases[] = {{false, 800.0, 48.0},       {false, 20.0, 48.0},
+                 {true, 300.0, 300.0},       {true, 820.0, 460.0},
+                 {true, 30.0, 44.0},         {true, std::numeric_limits<double>::infinity(), 460.0},
                  {true, std::nan(""), 460.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.open << " " << c.offered);
