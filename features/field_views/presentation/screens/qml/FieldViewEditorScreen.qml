@@ -218,7 +218,7 @@ Item {
             leading: Component {
                 ToolIconButton {
                     key: "calibration-back"
-                    icon: "close"
+                    icon: "arrow-back"
                     label: Catalog.strings.commonBack
                     onActivated: screen.model.backToLibrary()
                 }
