@@ -170,6 +170,15 @@ TEST(FieldViewsScreen, TheLibraryListsTheSeededViewsAndItsControlsChangeTheLocat
         return app.visible("field-view-action-card-name")->property("text").toString() == "Broadcast";
     }));
 
+    // The outlined favourites switch turns the favourites-only filter on and shows it in the outline.
+    app.click(app.visible("field-views-favorites"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location().find("fav=1") != std::string::npos; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return app.visible("field-views-favorites")->property("tintBorder").toBool(); }));
+    app.shot("library-favorites-only");
+    app.click(app.visible("field-views-favorites"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location().find("fav=") == std::string::npos; }));
+
     app.click(app.visible("field-views-chip-goalB"));
     ASSERT_TRUE(waitUntil([&] { return app.router().location().find("chip=goalB") != std::string::npos; }));
     app.click(app.visible("field-views-tab-mine"));
@@ -267,6 +276,20 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     EXPECT_TRUE(app.shows("field-views-filters"));
     EXPECT_EQ(app.visible("field-views-load-more"), nullptr);
     app.shot("library-phone");
+
+    // The filter sheet: a chip is only pending until Show; the outlined Reset forgets it.
+    app.click(app.visible("field-views-filters"));
+    QQuickItem* overlay = app.window().contentItem();
+    ASSERT_TRUE(
+        waitUntil([&] { return testing::findItem(overlay, "field-views-filters-reset", true) != nullptr; }));
+    // Once the sheet has slid up.
+    QTest::qWait(300);
+    app.shot("library-phone-filters");
+    app.click(testing::findItem(overlay, "field-views-filters-reset", true));
+    app.click(testing::findItem(overlay, "field-views-filters-show", true));
+    EXPECT_TRUE(
+        waitUntil([&] { return testing::findItem(overlay, "field-views-filters-show", true) == nullptr; }));
+    EXPECT_EQ(app.router().location(), "/field-views");
     app.resize({844, 390});
     ASSERT_TRUE(waitUntil([&] { return app.visible("field-views-screen")->width() > 600; }));
     ASSERT_TRUE(app.shows("field-views-browse-phone"));
