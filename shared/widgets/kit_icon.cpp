@@ -230,6 +230,12 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(line(12, 4, 12, 19));
              d.stroke(polygon({{6, 13}, {12, 19}, {18, 13}}, false));
          }},
+        {"download",
+         [](Pen& d) {
+             d.stroke(line(12, 3.5, 12, 15));
+             d.stroke(polygon({{7, 10}, {12, 15}, {17, 10}}, false));
+             d.stroke(polygon({{4.5, 15.5}, {4.5, 20}, {19.5, 20}, {19.5, 15.5}}, false));
+         }},
         {"shield-outline",
          [](Pen& d) {
              QPainterPath shield;

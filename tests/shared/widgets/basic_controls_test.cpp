@@ -148,6 +148,52 @@ TEST(AppGradientButton, DisabledFillAndLabelThatShrinksInAFixedCell) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+TEST(AppOutlinedButton, OutlineTintIconOnlyAndDisabled) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Column {
+        property int taps: 0
+        AppOutlinedButton { key: "plain"; label: "Save draft"; onActivated: parent.taps++ }
+        AppOutlinedButton { key: "tinted"; label: "Favorites"; color: "#1565C0"; tintBorder: true }
+        AppOutlinedButton { key: "square"; icon: "download"; tooltip: "Import"; minimumWidth: 44; horizontalPadding: 12 }
+        AppOutlinedButton { key: "off"; label: "Reset"; actionable: false; onActivated: parent.taps += 10 }
+        AppOutlinedButton { key: "cell"; width: 90; label: "A rather long label for a button" }
+    })"),
+              nullptr)
+        << f.error;
+    QQuickItem* plain = f.find("plain");
+    EXPECT_GE(plain->height(), 44);
+    QQuickItem* frame = KitFixture::find(plain, "outlined-button-frame");
+    EXPECT_EQ(frame->property("border").value<QObject*>()->property("width").toInt(), 1);
+    EXPECT_EQ(frame->property("border").value<QObject*>()->property("color").value<QColor>(),
+              f.theme()->controlBorder());
+    EXPECT_EQ(KitFixture::find(plain, "outlined-button-label")->property("color").value<QColor>(),
+              f.theme()->onSurface());
+    f.click(plain);
+    EXPECT_EQ(f.root->property("taps").toInt(), 1);
+
+    QQuickItem* tinted = KitFixture::find(f.find("tinted"), "outlined-button-frame");
+    EXPECT_EQ(tinted->property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor("#1565C0"));
+
+    // Only the icon: a square of the least size.
+    QQuickItem* square = f.find("square");
+    EXPECT_DOUBLE_EQ(square->width(), 44);
+    EXPECT_DOUBLE_EQ(square->height(), 44);
+    EXPECT_FALSE(KitFixture::find(square, "outlined-button-label")->isVisible());
+
+    QQuickItem* off = f.find("off");
+    EXPECT_FALSE(off->isEnabled());
+    f.click(off);
+    EXPECT_EQ(f.root->property("taps").toInt(), 1);
+
+    // A fixed cell elides the label inside the outline.
+    QQuickItem* cell = f.find("cell");
+    QQuickItem* label = KitFixture::find(cell, "outlined-button-label");
+    EXPECT_LE(label->width(), cell->width() - 32);
+    EXPECT_TRUE(label->property("truncated").toBool());
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
 TEST(AppBadge, VariantsAndEllipsis) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Column {

@@ -57,6 +57,16 @@ std::string wholeNumberText(double value) {
 
 }  // namespace
 
+double presetRailWidth(bool open, double offeredWidth) {
+    if (!open) {
+        return kPresetRailClosedWidth;
+    }
+    if (!std::isfinite(offeredWidth)) {
+        return kPresetRailMaxOpenWidth;
+    }
+    return std::clamp(offeredWidth, kPresetRailMinOpenWidth, kPresetRailMaxOpenWidth);
+}
+
 std::string degreesText(double degrees) {
     return wholeNumberText(degrees) + "°";
 }

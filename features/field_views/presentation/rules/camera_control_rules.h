@@ -40,6 +40,15 @@ double bandElevation(CameraElevationBand band);
 std::string degreesText(double degrees);
 std::string metresText(double metres);
 
+/// The phone preset rail: 48 pixels wide closed; open, the offered width clamped to 44..460 (460
+/// when the offer is unbounded or no number). The width moves over 240 ms on the cubic curve
+/// (0.2, 0.8, 0.2, 1.0).
+inline constexpr double kPresetRailClosedWidth = 48.0;
+inline constexpr double kPresetRailMinOpenWidth = 44.0;
+inline constexpr double kPresetRailMaxOpenWidth = 460.0;
+inline constexpr int kPresetRailAnimationMs = 240;
+double presetRailWidth(bool open, double offeredWidth);
+
 /// The cameras of the phone camera panel and the preview's zoom controls, each clamped to the
 /// sport's limits.
 class CameraControlRules {

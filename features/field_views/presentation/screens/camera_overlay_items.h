@@ -108,6 +108,7 @@ class CameraControlsRules : public QObject {
     Q_PROPERTY(QString sportId READ sportId WRITE setSportId NOTIFY sportIdChanged)
     Q_PROPERTY(double minDistance READ minDistance NOTIFY sportIdChanged)
     Q_PROPERTY(double maxDistance READ maxDistance NOTIFY sportIdChanged)
+    Q_PROPERTY(int presetRailDurationMs READ presetRailDurationMs CONSTANT)
 
 public:
     explicit CameraControlsRules(QObject* parent = nullptr) : QObject(parent), _rules("football") {}
@@ -137,6 +138,10 @@ public:
     Q_INVOKABLE corvane::board::CameraValue reversed(const corvane::board::CameraValue& camera) const;
     Q_INVOKABLE QString degreesText(double degrees) const;
     Q_INVOKABLE QString metresText(double metres) const;
+    int presetRailDurationMs() const { return kPresetRailAnimationMs; }
+    Q_INVOKABLE double presetRailWidth(bool open, double offeredWidth) const {
+        return field_views::presetRailWidth(open, offeredWidth);
+    }
 
 Q_SIGNALS:
     void sportIdChanged();

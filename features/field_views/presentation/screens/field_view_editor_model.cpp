@@ -265,6 +265,11 @@ void FieldViewEditorModel::choosePreset(const QString& preset) {
         }
     }
 }
+void FieldViewEditorModel::togglePresets() {
+    if (_camera) {
+        _camera->togglePresets();
+    }
+}
 void FieldViewEditorModel::undo() {
     if (_camera) {
         _camera->undo();

@@ -41,6 +41,7 @@ class FieldViewEditorModel : public QObject {
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY cameraChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY cameraChanged)
     Q_PROPERTY(QString selectedPreset READ selectedPreset NOTIFY cameraChanged)
+    Q_PROPERTY(bool presetsOpen READ presetsOpen NOTIFY cameraChanged)
     /// The sport's five presets: id, label and camera.
     Q_PROPERTY(QVariantList presets READ presets NOTIFY titleChanged)
     /// The calibration editor's photo and lines.
@@ -93,6 +94,7 @@ public:
     bool saving() const { return _camera && _camera->saving(); }
     bool canUndo() const { return _camera && _camera->canUndo(); }
     bool canRedo() const { return _camera && _camera->canRedo(); }
+    bool presetsOpen() const { return !_camera || _camera->presetsOpen(); }
     QString selectedPreset() const;
     QVariantList presets() const;
     QString photoUrl() const;
@@ -115,6 +117,7 @@ public:
     Q_INVOKABLE void beginGesture();
     Q_INVOKABLE void endGesture();
     Q_INVOKABLE void choosePreset(const QString& preset);
+    Q_INVOKABLE void togglePresets();
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();
     Q_INVOKABLE void revert();

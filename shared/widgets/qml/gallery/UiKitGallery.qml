@@ -122,6 +122,10 @@ Rectangle {
                 AppGradientButton { label: "Create tactic"; icon: "add" }
                 AppGradientButton { label: "Disabled"; actionable: false }
                 AppGradientButton { width: 140; label: "A long label that shrinks" }
+                AppOutlinedButton { label: "Save draft" }
+                AppOutlinedButton { label: "Import"; icon: "download"; minimumHeight: 52 }
+                AppOutlinedButton { icon: "download"; tooltip: "Import"; minimumWidth: 44; horizontalPadding: 12 }
+                AppOutlinedButton { label: "Reset"; actionable: false }
                 ToolIconButton { label: "Add frame"; icon: "add" }
                 ToolIconButton { label: "Search"; icon: "search"; actionable: false }
                 AppBadge { label: "Ready"; color: Theme.success; variant: "filled"; icon: "check-circle" }

@@ -92,12 +92,12 @@ Rectangle {
                 text: card.phone ? Catalog.strings.fieldViewsUse : Catalog.strings.fieldViewsUseThisView
                 onClicked: card.model.use(card.selection.viewId)
             }
-            Button {
-                objectName: "field-view-action-card-edit"
+            AppOutlinedButton {
+                key: "field-view-action-card-edit"
                 visible: card.canEdit
                 width: card.phone ? implicitWidth : 180
-                text: Catalog.strings.fieldViewsEdit
-                onClicked: card.model.openEditor(card.selection.viewId)
+                label: Catalog.strings.fieldViewsEdit
+                onActivated: card.model.openEditor(card.selection.viewId)
             }
         }
     }

@@ -71,13 +71,15 @@ Rectangle {
             visible: !panel.phone
             width: parent.width
             spacing: 12
-            Button {
+            AppOutlinedButton {
                 id: favoritesButton
-                objectName: "field-views-favorites"
-                checkable: true
-                checked: panel.browse.favoritesOnly
-                text: (panel.browse.favoritesOnly ? "\u2665 " : "\u2661 ") + Catalog.strings.fieldViewsFavorites
-                onClicked: panel.model.setFavoritesOnly(!panel.browse.favoritesOnly)
+                key: "field-views-favorites"
+                horizontalPadding: 12
+                color: panel.browse.favoritesOnly ? Theme.primary : Theme.mutedText
+                tintBorder: panel.browse.favoritesOnly
+                label: (panel.browse.favoritesOnly ? "\u2665 " : "\u2661 ") + Catalog.strings.fieldViewsFavorites
+                tooltip: Catalog.strings.fieldViewsFavorites
+                onActivated: panel.model.setFavoritesOnly(!panel.browse.favoritesOnly)
             }
             AppDropdown {
                 key: "field-views-sort"

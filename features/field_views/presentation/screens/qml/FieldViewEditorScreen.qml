@@ -66,7 +66,8 @@ Item {
         onActionTriggered: screen.model.backToLibrary()
     }
 
-    // The camera view editor.
+    // The camera view editor: on desktops a toolbar above the board and the on-board controls; on
+    // phones the board under the whole screen with the bar, the hint and the presets over it.
     Item {
         id: cameraEditor
         objectName: screen.phone ? "phone-camera-editor" : "camera-editor-desktop"
@@ -75,13 +76,14 @@ Item {
 
         AppToolbar {
             id: cameraBar
+            visible: !screen.phone
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 56
+            height: visible ? 56 : 0
             title: screen.model.title
             leading: Component {
                 ToolIconButton {
                     key: "camera-editor-back"
-                    icon: "close"
+                    icon: "arrow-back"
                     label: Catalog.strings.commonBack
                     onActivated: if (screen.model.leave()) leaveDialog.open()
                 }
@@ -94,28 +96,6 @@ Item {
                         label: Catalog.strings.fieldViewsRenameView
                         actionable: !screen.model.saving
                         onActivated: renameDialog.open()
-                    }
-                },
-                Component {
-                    ToolIconButton {
-                        key: "undo-camera"
-                        visible: screen.phone
-                        width: visible ? implicitWidth : 0
-                        icon: "undo"
-                        label: Catalog.strings.commonUndo
-                        actionable: screen.model.canUndo
-                        onActivated: screen.model.undo()
-                    }
-                },
-                Component {
-                    ToolIconButton {
-                        key: "redo-camera"
-                        visible: screen.phone
-                        width: visible ? implicitWidth : 0
-                        icon: "redo"
-                        label: Catalog.strings.commonRedo
-                        actionable: screen.model.canRedo
-                        onActivated: screen.model.redo()
                     }
                 },
                 Component {
@@ -141,7 +121,6 @@ Item {
 
         Item {
             id: boardArea
-            // On phones the preset rail lies over the board.
             anchors { left: parent.left; right: parent.right; top: cameraBar.bottom; bottom: parent.bottom }
 
             LetterboxedPitchBoard {
@@ -175,11 +154,6 @@ Item {
                 camera: screen.model.camera
                 color: Theme.warning
             }
-            PhoneCameraGestureHint {
-                visible: screen.phone
-                x: 8
-                y: 8
-            }
             PitchCameraControls {
                 objectName: "editor-camera-controls"
                 visible: !screen.phone
@@ -188,77 +162,39 @@ Item {
             }
         }
 
-        // The phone preset rail: a picture of each preset's angle.
-        Rectangle {
-            id: presetRail
-            objectName: "camera-preset-rail"
+        PhoneCameraEditorToolbar {
             visible: screen.phone
-            height: visible ? 96 : 0
-            width: visible ? Math.min(parent.width - 24, 5 * 84 + 8) : 0
-            anchors { left: parent.left; bottom: parent.bottom; margins: visible ? 12 : 0 }
-            radius: 12
-            color: Theme.chromeCard
-            clip: true
-            Item {
-                anchors { fill: parent; margins: 8 }
-                Repeater {
-                    model: screen.model.presets
-                    delegate: Item {
-                        id: thumb
-                        required property var modelData
-                        required property int index
-                        x: index * 84
-                        readonly property bool selected: screen.model.selectedPreset === modelData.id
-                        objectName: "camera-preset-" + modelData.id
-                        width: 76
-                        height: parent.height
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.label
-                        Rectangle {
-                            id: frame
-                            width: parent.width
-                            height: parent.height - presetLabel.height - 2
-                            radius: 6
-                            color: "transparent"
-                            border.width: thumb.selected ? 2 : 1
-                            border.color: thumb.selected ? Theme.fieldOverlayAccent : Theme.chromeBorder
-                            clip: true
-                            LetterboxedPitchBoard {
-                                anchors { fill: parent; margins: frame.border.width }
-                                sportId: screen.model.sportId
-                                camera: thumb.modelData.camera
-                            }
-                            Rectangle {
-                                visible: thumb.selected
-                                anchors { right: parent.right; top: parent.top; margins: 3 }
-                                width: 14
-                                height: 14
-                                radius: 7
-                                color: Theme.fieldOverlayAccent
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "\u2713"
-                                    font.pixelSize: 9
-                                    color: Theme.onPrimary
-                                    textFormat: Text.PlainText
-                                }
-                            }
-                        }
-                        Label {
-                            id: presetLabel
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            text: thumb.modelData.label
-                            elide: Text.ElideRight
-                            font.pixelSize: 11
-                            font.weight: thumb.selected ? Font.DemiBold : Font.Normal
-                            color: thumb.selected ? Theme.fieldOverlayAccent : Theme.chromeForeground
-                            textFormat: Text.PlainText
-                        }
-                        TapHandler { onTapped: screen.model.choosePreset(thumb.modelData.id) }
-                    }
-                }
-            }
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            title: screen.model.title
+            canUndo: screen.model.canUndo
+            canRedo: screen.model.canRedo
+            canRevert: screen.model.changed
+            canSave: screen.model.changed
+            saving: screen.model.saving
+            onBack: if (screen.model.leave()) leaveDialog.open()
+            onRename: renameDialog.open()
+            onUndo: screen.model.undo()
+            onRedo: screen.model.redo()
+            onRevert: screen.model.revert()
+            onSave: screen.model.save()
+        }
+
+        PhoneCameraGestureHint {
+            visible: screen.phone
+            x: 8
+            y: 56
+        }
+
+        PhoneCameraPresetRail {
+            visible: screen.phone
+            anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+            offeredWidth: parent.width - 24
+            sportId: screen.model.sportId
+            presets: screen.model.presets
+            selectedId: screen.model.selectedPreset
+            expanded: screen.model.presetsOpen
+            onToggled: screen.model.togglePresets()
+            onChosen: id => screen.model.choosePreset(id)
         }
     }
 
@@ -282,17 +218,17 @@ Item {
             leading: Component {
                 ToolIconButton {
                     key: "calibration-back"
-                    icon: "close"
+                    icon: "arrow-back"
                     label: Catalog.strings.commonBack
                     onActivated: screen.model.backToLibrary()
                 }
             }
             actions: [
                 Component {
-                    Button {
-                        objectName: "calibration-save-draft"
-                        text: Catalog.strings.fieldViewsSaveAsDraft
-                        onClicked: screen.model.saveDraft()
+                    AppOutlinedButton {
+                        key: "calibration-save-draft"
+                        label: Catalog.strings.fieldViewsSaveAsDraft
+                        onActivated: screen.model.saveDraft()
                     }
                 },
                 Component {

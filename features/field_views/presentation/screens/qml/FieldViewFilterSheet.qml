@@ -88,11 +88,11 @@ Popup {
         Row {
             width: parent.width
             spacing: 12
-            Button {
+            AppOutlinedButton {
                 id: resetButton
-                objectName: "field-views-filters-reset"
-                text: Catalog.strings.commonReset
-                onClicked: sheet.reset()
+                key: "field-views-filters-reset"
+                label: Catalog.strings.commonReset
+                onActivated: sheet.reset()
             }
             Button {
                 objectName: "field-views-filters-show"

@@ -108,10 +108,17 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: screen.phoneChrome || !screen.expanded ? 8 : 12
                         visible: screen.header.canWrite && !screen.header.loading
-                        ToolIconButton {
+                        // Dense, a square icon button; otherwise the icon with its label.
+                        AppOutlinedButton {
                             key: "field-views-import"
-                            icon: "photo"
-                            label: Catalog.strings.fieldViewsImport
+                            readonly property bool dense: screen.phoneChrome || !screen.expanded
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "download"
+                            label: dense ? "" : Catalog.strings.fieldViewsImport
+                            tooltip: dense ? Catalog.strings.fieldViewsImport : ""
+                            horizontalPadding: dense ? 12 : 16
+                            minimumWidth: 44
+                            minimumHeight: dense ? 44 : 52
                             onActivated: screen.model.importPhoto()
                         }
                         AppGradientButton {

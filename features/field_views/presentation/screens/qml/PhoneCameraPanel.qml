@@ -47,7 +47,7 @@ Rectangle {
             spacing: 4
             ToolIconButton {
                 key: "toggle-camera-panel"
-                icon: "close"
+                icon: "chevron-right"
                 color: Theme.chromeForeground
                 label: Catalog.strings.fieldViewsHideCamera
                 onActivated: panel.toggled()

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/geometry/easing.h"
 #include "core/sports/sport_camera.h"
 #include "features/field_views/presentation/rules/camera_control_rules.h"
@@ -64,6 +67,21 @@ TEST(CameraControlRules, TheAzimuthIsShownWrappedAndSteppedRoundTheCircle) {
 TEST(CameraControlRules, TopLooksDownFromTheSameAzimuthDistanceAndLookAt) {
     const CameraControlRules rules("football");
     EXPECT_EQ(rules.topCamera(kCamera), kCamera.copyWith({.elevationDeg = 88}));
+}
+
+TEST(PhoneCameraPresetRail, ClosedItKeepsTheToggleOpenItTakesTheOfferClamped) {
+    const struct {
+        bool open;
+        double offered;
+        double width;
+    } cases[] = {{false, 800.0, 48.0},       {false, 20.0, 48.0},
+                 {true, 300.0, 300.0},       {true, 820.0, 460.0},
+                 {true, 30.0, 44.0},         {true, std::numeric_limits<double>::infinity(), 460.0},
+                 {true, std::nan(""), 460.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.open << " " << c.offered);
+        EXPECT_EQ(presetRailWidth(c.open, c.offered), c.width);
+    }
 }
 
 TEST(FieldViewCameraTransition, EndsOnTheStoredCameraOfEverySport) {

@@ -170,6 +170,15 @@ TEST(FieldViewsScreen, TheLibraryListsTheSeededViewsAndItsControlsChangeTheLocat
         return app.visible("field-view-action-card-name")->property("text").toString() == "Broadcast";
     }));
 
+    // The outlined favourites switch turns the favourites-only filter on and shows it in the outline.
+    app.click(app.visible("field-views-favorites"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location().find("fav=1") != std::string::npos; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return app.visible("field-views-favorites")->property("tintBorder").toBool(); }));
+    app.shot("library-favorites-only");
+    app.click(app.visible("field-views-favorites"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location().find("fav=") == std::string::npos; }));
+
     app.click(app.visible("field-views-chip-goalB"));
     ASSERT_TRUE(waitUntil([&] { return app.router().location().find("chip=goalB") != std::string::npos; }));
     app.click(app.visible("field-views-tab-mine"));
@@ -267,6 +276,20 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     EXPECT_TRUE(app.shows("field-views-filters"));
     EXPECT_EQ(app.visible("field-views-load-more"), nullptr);
     app.shot("library-phone");
+
+    // The filter sheet: a chip is only pending until Show; the outlined Reset forgets it.
+    app.click(app.visible("field-views-filters"));
+    QQuickItem* overlay = app.window().contentItem();
+    ASSERT_TRUE(
+        waitUntil([&] { return testing::findItem(overlay, "field-views-filters-reset", true) != nullptr; }));
+    // Once the sheet has slid up.
+    QTest::qWait(300);
+    app.shot("library-phone-filters");
+    app.click(testing::findItem(overlay, "field-views-filters-reset", true));
+    app.click(testing::findItem(overlay, "field-views-filters-show", true));
+    EXPECT_TRUE(
+        waitUntil([&] { return testing::findItem(overlay, "field-views-filters-show", true) == nullptr; }));
+    EXPECT_EQ(app.router().location(), "/field-views");
     app.resize({844, 390});
     ASSERT_TRUE(waitUntil([&] { return app.visible("field-views-screen")->width() > 600; }));
     ASSERT_TRUE(app.shows("field-views-browse-phone"));
@@ -285,6 +308,58 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     EXPECT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
     EXPECT_TRUE(app.visible("save-camera")->isEnabled());
     app.shot("camera-editor-phone");
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+TEST(FieldViewsScreen, ThePhoneEditorsBarLiesOverTheBoardAndItsPresetRailFoldsToItsToggle) {
+    PlatformFlag phone(TargetPlatform::android);
+    ::corvane::testing::TempDatabase file;
+    FieldViewsApp app(file.path(), {844, 390});
+    app.router().go(QString::fromStdString("/field-views/" + kBroadcast));
+    ASSERT_TRUE(app.shows("phone-camera-editor-toolbar"));
+    QQuickItem* bar = app.visible("phone-camera-editor-toolbar");
+    QQuickItem* pitch = app.visible("editor-pitch");
+    ASSERT_NE(pitch, nullptr);
+    EXPECT_DOUBLE_EQ(bar->height(), 48);
+    EXPECT_DOUBLE_EQ(bar->mapToScene(QPointF(0, 0)).y(), 0);
+    // The board runs under the bar: the whole screen is pitch.
+    EXPECT_DOUBLE_EQ(pitch->mapToScene(QPointF(0, 0)).y(), 0);
+    EXPECT_DOUBLE_EQ(pitch->height(), 390);
+    EXPECT_EQ(app.visible("camera-editor-back"), nullptr);
+    EXPECT_FALSE(app.visible("revert-camera")->isEnabled());
+    EXPECT_FALSE(app.visible("save-camera")->isEnabled());
+
+    QQuickItem* rail = app.visible("camera-preset-rail-box");
+    ASSERT_NE(rail, nullptr);
+    EXPECT_DOUBLE_EQ(rail->width(), 460);
+    EXPECT_DOUBLE_EQ(rail->height(), 96);
+    EXPECT_EQ(app.visible("toggle-camera-presets")->property("label").toString(), "Hide camera presets");
+    const QPointF topAt = app.visible("camera-preset-top")->mapToScene(QPointF(38, 30));
+
+    // Closing runs the width down over a while rather than at once.
+    app.click(app.visible("toggle-camera-presets"));
+    QTest::qWait(60);
+    EXPECT_GT(rail->width(), 48);
+    EXPECT_LT(rail->width(), 460);
+    ASSERT_TRUE(waitUntil([&] { return rail->width() == 48; }));
+    EXPECT_EQ(app.visible("toggle-camera-presets")->property("label").toString(), "Show camera presets");
+    app.shot("camera-editor-phone-presets-closed");
+    // Where the Top picture was, a tap reaches the board, which records nothing.
+    QTest::mouseClick(&app.window(), Qt::LeftButton, {}, topAt.toPoint());
+    QTest::qWait(50);
+    EXPECT_FALSE(app.visible("undo-camera")->property("actionable").toBool());
+    EXPECT_FALSE(app.visible("save-camera")->isEnabled());
+
+    app.click(app.visible("toggle-camera-presets"));
+    ASSERT_TRUE(waitUntil([&] { return rail->width() == 460; }));
+    QQuickItem* top = app.visible("camera-preset-top");
+    app.click(top);
+    ASSERT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
+    EXPECT_TRUE(testing::findItem(top, "camera-preset-check", true) != nullptr);
+    EXPECT_TRUE(app.visible("revert-camera")->isEnabled());
+    EXPECT_TRUE(app.visible("save-camera")->isEnabled());
+    app.click(app.visible("revert-camera"));
+    EXPECT_TRUE(waitUntil([&] { return !app.visible("save-camera")->isEnabled(); }));
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
