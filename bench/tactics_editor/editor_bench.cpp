@@ -21,6 +21,7 @@
 
 #include "bench/support/bench_values.h"
 #include "bench/support/editor_board_seed.h"
+#include "core/config/app_config.h"
 #include "core/database/tables/all_tables.h"
 #include "core/sports/sport_registry.h"
 #include "core/storage/shared_preferences.h"
@@ -85,6 +86,7 @@ struct EditorFixture {
             workspaceAccessProvider.overrideWithValue(
                 WorkspaceAccessNotifier(testing::workspaceAccessAs(WorkspaceRole::owner, "w"))),
             startupSessionProvider.overrideWithValue(Observable<StartupSession>(StartupSession::localUser())),
+            appConfigProvider.overrideWithValue(AppConfig::fromValues("", "")),
             sharedPreferencesProvider.overrideWith(
                 [](ProviderRef&) { return SharedPreferences::inMemory(); }),
             field_views::fieldViewRepositoryProvider.overrideWith([db = database](ProviderRef& ref) {
