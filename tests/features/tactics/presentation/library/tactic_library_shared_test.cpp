@@ -12,6 +12,7 @@
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/startup/startup_ports.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/features/tactics/shared_tactic.h"
 #include "tests/support/workspace_values.h"
 
 namespace corvane::tactics::testing {
@@ -24,14 +25,7 @@ using ::corvane::testing::waitUntil;
 const Timestamp kSharedStart = time::fromDatabaseSeconds(1'750'000'000);
 
 db::Tactic sharedTactic(const std::string& id, const std::string& name) {
-    db::Tactic tactic{};
-    tactic.id = id;
-    tactic.workspaceId = "w2";
-    tactic.name = name;
-    tactic.category = "open_play";
-    tactic.playType = "attack";
-    tactic.createdAt = tactic.updatedAt = kSharedStart;
-    return tactic;
+    return ::corvane::testing::sharedTactic(id, name, kSharedStart);
 }
 
 /// The tactics library with the two sharing streams held by the test in place of the sharing services.
