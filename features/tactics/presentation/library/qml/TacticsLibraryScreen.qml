@@ -317,6 +317,14 @@ Item {
             clip: true
             spacing: 12
             model: screen.model.rails
+            // A header that changes height while the list stands at its start (a chip shown or
+            // cleared in phone landscape) keeps the list at its start.
+            readonly property real headerHeight: headerItem ? headerItem.height : 0
+            property real lastHeaderHeight: 0
+            onHeaderHeightChanged: {
+                if (contentY <= -lastHeaderHeight + 1) positionViewAtBeginning()
+                lastHeaderHeight = headerHeight
+            }
             header: Column {
                 width: railsView.width
                 spacing: 8
