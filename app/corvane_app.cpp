@@ -75,7 +75,8 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppCatalog::provideTo(engine, _catalog.get());
     provideEngineSingleton(engine, _shell.get());
     provideEngineSingleton(engine, _launch.get());
-    KitNavigation::of(engine).setOpenSettings([router = _router.get()] { router->go(std::string("/settings")); });
+    KitNavigation::of(engine).setOpenSettings(
+        [router = _router.get()] { router->go(std::string("/settings")); });
     AppRouter::setScreenComponent(RouteId::onboardingSport,
                                   QUrl(QString::fromLatin1(WorkspaceScreens::kFirstRunScreen)));
     AppRouter::setScreenComponent(RouteId::peopleSettings,
@@ -150,8 +151,9 @@ void CorvaneApp::showOnlineReason(const std::string& key) {
 }
 
 void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
-    AppRouter::setScreenComponent(RouteId::tacticsLibrary,
-                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/TacticsLibraryRoute.qml")));
+    AppRouter::setScreenComponent(
+        RouteId::tacticsLibrary,
+        QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/TacticsLibraryRoute.qml")));
     AppRouter::setScreenComponent(RouteId::tacticDetails,
                                   QUrl(QString::fromLatin1(tactics::TacticLibraryScreens::kDetailsScreen)));
     AppRouter* router = _router.get();
@@ -160,6 +162,13 @@ void CorvaneApp::installTacticScreens(QQmlEngine& engine) {
         .push = [router](const std::string& location) { router->push(location); },
         .pop = [router] { return router->pop(); },
         .pushForResult = [router](const std::string& location) { return router->pushForResult(location); },
+        // A shared tactic of a sport without a workspace: the create sheet with that sport locked.
+        .askForWorkspace =
+            [engine = &engine](const std::string& sportId) {
+                WorkspaceScreens* screens = engineSingleton<WorkspaceScreens>(engine);
+                return screens != nullptr ? screens->askCreateWorkspace(sportId, true)
+                                          : QtFuture::makeReadyFuture(false);
+            },
     };
     auto ensureOnline = [this, &container = _container] {
         return OnlineFeatures::ensureAvailable(container, true,
@@ -215,8 +224,9 @@ void CorvaneApp::installRosterScreens(QQmlEngine& engine) {
 }
 
 void CorvaneApp::installMatchScreens(QQmlEngine& engine) {
-    AppRouter::setScreenComponent(RouteId::matchesLibrary,
-                                  QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchesLibraryRoute.qml")));
+    AppRouter::setScreenComponent(
+        RouteId::matchesLibrary,
+        QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchesLibraryRoute.qml")));
     AppRouter* router = _router.get();
     matches::installMatchesScreens(engine, _container, *_catalog,
                                    [router](const std::string& location) { router->go(location); });

@@ -163,6 +163,15 @@ QFuture<void> TacticLibraryActions::handleAction(db::Tactic tactic, std::string 
         if (context->ui().ensureOnline()) {
             context->ui().openShareDialog(tactic.id, {});
         }
+    } else if (actionId == "remove_access") {
+        if (!context->ports.removeAccess || !context->ui().ensureOnline()) {
+            co_return;
+        }
+        try {
+            co_await awaitFuture(context->ports.removeAccess(tactic.id));
+        } catch (...) {
+            context->report(std::current_exception(), "remove access");
+        }
     } else if (actionId == "edit") {
         if (context->mounted()) {
             co_await awaitFuture(context->ui().push(detailsLocation(tactic.id)));

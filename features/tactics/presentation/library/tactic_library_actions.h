@@ -89,6 +89,9 @@ public:
         std::function<void()> exitSelection{};
         /// Read when a tactic is created, after its dialog; none: no stored defaults.
         std::function<TacticBoardDefaults()> boardDefaults{};
+        /// Gives back a tactic shared with the user (its inbox share revoked; nothing without one);
+        /// none: the entry does nothing.
+        std::function<QFuture<void>(std::string tacticId)> removeAccess{};
     };
 
     explicit TacticLibraryActions(Ports ports);
@@ -105,7 +108,8 @@ public:
     /// The create dialog, then the tactic and its editor; nothing for a blank name. From a photo, the
     /// photo screen creates it, and the editor opens with the id it closes with.
     QFuture<void> create(std::string workspaceId, std::string sportId = "football");
-    /// A card menu entry other than archive and delete: "share", "edit", "clone"; others do nothing.
+    /// A card menu entry other than archive and delete: "share", "edit", "clone", "remove_access"
+    /// (no confirmation, cloud features first); others do nothing.
     QFuture<void> handleAction(db::Tactic tactic, std::string actionId);
     /// Asks, then soft-deletes; true when deleted (a swipe completes only then).
     QFuture<bool> deleteTactic(db::Tactic tactic);

@@ -35,6 +35,10 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
         TacticLibraryCardContext context = _context;
         context.highlighted = _firstRail && index.row() == 0;
         context.selected = _selectedIds.contains(item.tactic.id);
+        if (_sharers.contains(item.tactic.id)) {
+            context.shared = true;
+        }
+        context.canEdit = context.canEdit && !context.shared;
         ++_builtCells;
         cell = TacticLibraryCard::data(*_localizations, item, context, _now);
     }
@@ -82,6 +86,16 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
             return card.showsChevron;
         case LongPressSelectsRole:
             return card.longPressSelects;
+        case SharedRole:
+            return _context.shared || _sharers.contains(item.tactic.id);
+        case SharedByNameRole:
+        case SharedByNicknameRole: {
+            const auto sharer = _sharers.find(item.tactic.id);
+            if (sharer == _sharers.end()) {
+                return QString();
+            }
+            return qt(role == SharedByNameRole ? sharer->second.displayName : sharer->second.nickname);
+        }
         case MenuIdsRole:
         case MenuLabelsRole: {
             QStringList texts;
@@ -116,7 +130,10 @@ QHash<int, QByteArray> TacticLibraryCardModel::roleNames() const {
             {ShowsChevronRole, "showsChevron"},
             {LongPressSelectsRole, "longPressSelects"},
             {MenuIdsRole, "menuIds"},
-            {MenuLabelsRole, "menuLabels"}};
+            {MenuLabelsRole, "menuLabels"},
+            {SharedRole, "shared"},
+            {SharedByNameRole, "sharedByName"},
+            {SharedByNicknameRole, "sharedByNickname"}};
 }
 
 const TacticLibraryItem* TacticLibraryCardModel::itemAt(int row) const {

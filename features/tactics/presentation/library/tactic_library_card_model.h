@@ -5,6 +5,8 @@
 #include <QAbstractListModel>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +14,16 @@
 #include "features/tactics/presentation/library/tactic_library_preview.h"
 
 namespace corvane::tactics {
+
+/// Who shared a tactic with the user, from its inbox entry; empty texts when the profile is unknown.
+struct TacticLibrarySharer {
+    std::string displayName;
+    std::string nickname;
+
+    friend bool operator==(const TacticLibrarySharer&, const TacticLibrarySharer&) = default;
+};
+/// Tactic id to its sharer: the cards of these tactics show as shared.
+using TacticLibrarySharers = std::unordered_map<std::string, TacticLibrarySharer>;
 
 class TacticLibraryCardModel : public QAbstractListModel {
     Q_OBJECT
@@ -40,6 +52,9 @@ public:
         LongPressSelectsRole,
         MenuIdsRole,
         MenuLabelsRole,
+        SharedRole,
+        SharedByNameRole,
+        SharedByNicknameRole,
     };
 
     explicit TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,
@@ -54,6 +69,9 @@ public:
     /// per row from `selectedIds`.
     void setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context, bool firstRail,
                   std::unordered_set<std::string> selectedIds, Timestamp now);
+    /// The tactics shown as shared (not editable, not selectable, only "Remove access"), read by the
+    /// next `setItems`.
+    void setSharers(TacticLibrarySharers sharers) { _sharers = std::move(sharers); }
     /// The item of a row, for its preview; null out of range.
     const TacticLibraryItem* itemAt(int row) const;
     /// The row of a tactic id, or -1.
@@ -73,6 +91,7 @@ private:
     TacticLibraryCardContext _context;
     bool _firstRail = false;
     std::unordered_set<std::string> _selectedIds;
+    TacticLibrarySharers _sharers;
     Timestamp _now{};
     TacticPreviewKits _kits{};
     /// Each row's card, built when a delegate first asks for one of its roles.

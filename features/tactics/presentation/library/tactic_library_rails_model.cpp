@@ -72,6 +72,7 @@ void TacticLibraryRailsModel::setRails(std::vector<TacticLibraryRail> rails,
         row.header = headerText(*_localizations, rails[i]);
         row.label = labels::upperCase(*_localizations, rails[i].label);
         row.itemCount = static_cast<int>(rails[i].items.size());
+        row.cards->setSharers(_sharers);
         row.cards->setItems(std::move(rails[i].items), context, i == 0, selectedIds, now);
     }
     if (!sameRails) {

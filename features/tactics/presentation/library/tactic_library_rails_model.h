@@ -29,6 +29,8 @@ public:
     /// Rails keep their card models when the same categories come back, so delegates stay.
     void setRails(std::vector<TacticLibraryRail> rails, const TacticLibraryCardContext& context,
                   const std::unordered_set<std::string>& selectedIds, Timestamp now);
+    /// The tactics whose cards show as shared, for the next `setRails`.
+    void setSharers(TacticLibrarySharers sharers) { _sharers = std::move(sharers); }
     /// The kits of every rail's previews, kept for rails made later.
     void setKits(const TacticPreviewKits& kits);
     TacticLibraryCardModel* cardsAt(int row) const;
@@ -53,6 +55,7 @@ private:
     std::shared_ptr<const AppLocalizations> _localizations;
     std::vector<Row> _rails;
     TacticPreviewKits _kits{};
+    TacticLibrarySharers _sharers;
 };
 
 }  // namespace corvane::tactics

@@ -4,11 +4,17 @@
 #include <QQmlEngine>
 #include <algorithm>
 
+#include "core/async/future_failure.h"
 #include "core/async/stream_value.h"
+#include "core/coroutines/future_task.h"
 #include "core/providers/followed_value.h"
 #include "core/sports/sport_registry.h"
 #include "features/field_views/data/field_view_providers.h"
+#include "features/field_views/data/field_view_repository.h"
 #include "features/settings/data/board_preferences.h"
+#include "features/sharing/data/inbox_access.h"
+#include "features/sharing/data/shared_sport_workspace.h"
+#include "features/sharing/data/sharing_providers.h"
 #include "features/tactics/data/library_prefs/tactic_library_prefs.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/domain/library/tactic_catalog.h"
@@ -30,6 +36,13 @@ template <typename T>
 const T* loaded(const FollowedValue<StreamValue<T>>& value) {
     const auto* holder = value.get();
     return holder != nullptr && holder->state().value ? &*holder->state().value : nullptr;
+}
+
+/// The sharing streams' last value; null before the first one.
+template <typename T>
+const T* loaded(const FollowedValue<sharing::StreamValue<T>>& value) {
+    const auto* holder = value.get();
+    return holder != nullptr && holder->state() ? &*holder->state() : nullptr;
 }
 
 const std::vector<std::string> kSides{"", "own", "opposition", "centre"};
@@ -191,6 +204,13 @@ private:
 
 struct TacticLibraryScreenModel::Watches {
     FollowedValue<WorkspaceAccessNotifier> access;
+    FollowedValue<sharing::StreamValue<std::vector<db::Tactic>>> shared;
+    FollowedValue<sharing::StreamValue<std::vector<sharing::SharedContent>>> inbox;
+    /// The preferred field views of the shared tactics that the workspace's list lacks.
+    std::string sharedViewsKey;
+    std::unique_ptr<FollowedValue<StreamValue<std::vector<db::FieldView>>>> sharedViews;
+    /// Each shared tactic's sport, for opening it where the board can show it.
+    std::map<std::string, std::unique_ptr<FollowedValue<TacticSportId>>> sharedSports;
     FollowedValue<TacticLibraryPrefsController> prefs;
     FollowedValue<StreamValue<std::vector<db::FieldView>>> views;
     /// The active team, else the home club: its kits dress every preview.
@@ -205,6 +225,9 @@ TacticLibraryScreenModel::TacticLibraryScreenModel(Dependencies dependencies, QO
     : QObject(parent)
     , _deps(std::move(dependencies))
     , _rails(_deps.localizations
+                 ? _deps.localizations
+                 : std::shared_ptr<const AppLocalizations>(lookupAppLocalizations(Locale("en"))))
+    , _inbox(_deps.localizations
                  ? _deps.localizations
                  : std::shared_ptr<const AppLocalizations>(lookupAppLocalizations(Locale("en")))) {
     if (!_deps.localizations) {
@@ -223,6 +246,7 @@ TacticLibraryScreenModel::TacticLibraryScreenModel(Dependencies dependencies, QO
                     container.read(settings::markerAppearanceProvider)->state(),
                     container.read(settings::boardLayerVisibilityProvider)->state().encode()};
             },
+        .removeAccess = _deps.sharing.removeAccess,
     });
     start();
 }
@@ -254,7 +278,44 @@ void TacticLibraryScreenModel::start() {
     _watches->prefs.follow(_deps.container, tacticLibraryPrefsProvider, changed);
     _watches->views.follow(_deps.container, field_views::allFieldViewsProvider, changed);
     _watches->team.follow(_deps.container, teams::activeTeamProvider, changed);
+    _watches->shared.follow(_deps.container, sharing::sharedTacticsProvider, changed);
+    _watches->inbox.follow(_deps.container, sharing::sharedTacticInboxProvider, changed);
     scheduleRebuild();
+}
+
+void TacticLibraryScreenModel::followShared() {
+    const auto changed = [this] {
+        scheduleRebuild();
+    };
+    const auto* shared = detail_library_model::loaded(_watches->shared);
+    std::vector<std::string> viewIds;
+    std::map<std::string, std::unique_ptr<FollowedValue<TacticSportId>>> sports;
+    for (const db::Tactic& tactic : shared != nullptr ? *shared : std::vector<db::Tactic>{}) {
+        if (tactic.preferredFieldViewId && !tactic.preferredFieldViewId->empty()) {
+            viewIds.push_back(*tactic.preferredFieldViewId);
+        }
+        if (auto known = _watches->sharedSports.find(tactic.id); known != _watches->sharedSports.end()) {
+            sports.emplace(tactic.id, std::move(known->second));
+            continue;
+        }
+        auto sport = std::make_unique<FollowedValue<TacticSportId>>();
+        sport->follow(_deps.container, tacticSportIdProvider(tactic.id), changed);
+        sports.emplace(tactic.id, std::move(sport));
+    }
+    _watches->sharedSports = std::move(sports);
+    std::sort(viewIds.begin(), viewIds.end());
+    viewIds.erase(std::unique(viewIds.begin(), viewIds.end()), viewIds.end());
+    const std::string key = viewIds.empty() ? std::string() : field_views::fieldViewIdsKey(viewIds);
+    if (key != _watches->sharedViewsKey) {
+        _watches->sharedViewsKey = key;
+        _watches->sharedViews.reset();
+        if (!key.empty()) {
+            _watches->sharedViews =
+                std::make_unique<FollowedValue<StreamValue<std::vector<db::FieldView>>>>();
+            _watches->sharedViews->follow(_deps.container, field_views::fieldViewsByIdsProvider(key),
+                                          changed);
+        }
+    }
 }
 
 void TacticLibraryScreenModel::scheduleRebuild() {
@@ -290,6 +351,34 @@ TacticLibraryScreenInput TacticLibraryScreenModel::input() const {
     }
     if (const auto* views = loaded(_watches->views)) {
         in.library.views = *views;
+    }
+    // The shared tactics' own views join the list after it, each once.
+    if (_watches->sharedViews) {
+        if (const auto* extra = loaded(*_watches->sharedViews)) {
+            for (const db::FieldView& view : *extra) {
+                if (std::none_of(in.library.views.begin(), in.library.views.end(),
+                                 [&](const db::FieldView& known) { return known.id == view.id; })) {
+                    in.library.views.push_back(view);
+                }
+            }
+        }
+    }
+    if (const auto* shared = loaded(_watches->shared)) {
+        in.sharedTactics = *shared;
+    }
+    if (_layout.phone()) {
+        if (const auto* inbox = loaded(_watches->inbox)) {
+            for (const sharing::SharedContent& entry : *inbox) {
+                in.inboxTacticIds.insert(entry.entityId);
+            }
+        }
+        // A shared tactic listed before its inbox entry arrives is still not the user's to change.
+        for (const db::Tactic& tactic : in.sharedTactics) {
+            if (std::none_of(in.library.tactics.begin(), in.library.tactics.end(),
+                             [&](const db::Tactic& own) { return own.id == tactic.id; })) {
+                in.inboxTacticIds.insert(tactic.id);
+            }
+        }
     }
     in.library.workspaceSportId = access.sportId();
     in.library.taxonomy = sports::SportRegistry::require(in.library.workspaceSportId).taxonomy();
@@ -335,9 +424,24 @@ void TacticLibraryScreenModel::rebuild() {
                                         changed);
         }
     }
+    followShared();
     const Timestamp now = _deps.clock->now();
     const TacticLibraryScreenInput in = input();
     _view = _state.build(in, _layout, now);
+    TacticLibrarySharers sharers;
+    for (const std::string& id : in.inboxTacticIds) {
+        sharers.emplace(id, TacticLibrarySharer{});
+    }
+    if (const auto* inbox = detail_library_model::loaded(_watches->inbox);
+        inbox != nullptr && _layout.phone()) {
+        for (const sharing::SharedContent& entry : *inbox) {
+            if (entry.profile) {
+                sharers[entry.entityId] =
+                    TacticLibrarySharer{entry.profile->displayName.value_or(""), entry.profile->nickname};
+            }
+        }
+    }
+    _sharers = std::move(sharers);
 
     TacticLibraryContentValue content;
     content.hasWorkspace = in.hasWorkspace;
@@ -367,6 +471,18 @@ void TacticLibraryScreenModel::rebuild() {
     for (const char* sortId : {"recent", "name", "mostUsed"}) {
         content.sortOptions.append(qt(CatalogLabels::tacticSort(l, sortId)));
     }
+    content.inboxPane = in.hasWorkspace && _state.sharedScope() && !_layout.phone();
+    if (content.inboxPane) {
+        // The share streams carry no error: a failed read leaves the last list.
+        const auto& shared = _watches->shared.get()->state();
+        content.inboxLoading = !shared.has_value();
+        content.inboxEmpty = shared.has_value() && shared->empty();
+        const TacticLibraryEmptyTexts nothing = TacticLibraryScreenTexts::emptyTexts(
+            l, TacticLibraryEmptyState::nothingShared, _view.currentType);
+        content.inboxEmptyTitle = qt(nothing.title);
+        content.inboxEmptyMessage = qt(nothing.message);
+        rebuildInbox(in, now);
+    }
 
     TacticLibraryHeaderValue header;
     header.canWrite = in.canWrite;
@@ -377,6 +493,8 @@ void TacticLibraryScreenModel::rebuild() {
     header.selectedCount = static_cast<int>(selected.size());
     header.allSelected = _state.allSelected(_view.visibleWritableIds);
     header.selectedText = qt(l.commonSelectedCount(header.selectedCount));
+    header.sharedScope = _state.sharedScope();
+    header.showsScopeToggle = !_layout.phone();
     if (const std::optional<db::FieldView> view = pendingView()) {
         header.applyViewBanner =
             qt(l.tacticsApplyViewBanner(CatalogLabels::fieldView(l, view->id, view->name)));
@@ -429,6 +547,11 @@ void TacticLibraryScreenModel::rebuild() {
         filters.chipKinds.append(static_cast<int>(chip.kind));
     }
 
+    if (_layout.phone() && query.scope != TacticLibraryScope::all) {
+        filters.scopeChip = qt(query.scope == TacticLibraryScope::shared ? std::string(l.sharingSharedWithMe())
+                                                                         : std::string(l.libraryScopeWorkspace()));
+    }
+
     TacticLibraryCardContext context;
     context.layout = query.layout;
     context.phone = _layout.phone();
@@ -437,6 +560,8 @@ void TacticLibraryScreenModel::rebuild() {
     std::unordered_set<std::string> selectedIds(_state.selectedIds().begin(), _state.selectedIds().end());
     const std::optional<db::Team>& team = _watches->team.get()->state();
     _rails.setKits(TacticPreviewKits::of(teams::TeamKitLooks::of(team ? &*team : nullptr)));
+    _inbox.setKits(TacticPreviewKits::of(teams::TeamKitLooks::of(team ? &*team : nullptr)));
+    _rails.setSharers(_sharers);
     _rails.setRails(_view.rails, context, selectedIds, now);
 
     assign(_content, std::move(content), this, &TacticLibraryScreenModel::contentChanged);
@@ -552,6 +677,12 @@ void TacticLibraryScreenModel::clearChips() {
     changeQuery([&](TacticLibraryScreenState& s) { s.clearChips(_view.currentType); });
 }
 
+void TacticLibraryScreenModel::clearScope() {
+    TacticLibraryQuery query = _state.query();
+    query.scope = TacticLibraryScope::all;
+    applyQuery(query);
+}
+
 void TacticLibraryScreenModel::clearFilters() {
     changeQuery([&](TacticLibraryScreenState& s) { s.clearFilters(_view.currentType); });
 }
@@ -571,8 +702,139 @@ std::int64_t TacticLibraryScreenModel::resultCountOf(const TacticLibraryQuery& d
 }
 
 void TacticLibraryScreenModel::applyQuery(const TacticLibraryQuery& query) {
-    // The inbox pull the scope asks for belongs to sharing, which has not landed.
-    changeQuery([&](TacticLibraryScreenState& s) { (void)s.applyQuery(query, _view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) {
+        if (s.applyQuery(query, _view.currentType)) {
+            refreshInbox();
+        }
+    });
+}
+
+void TacticLibraryScreenModel::setSharedScope(bool shared) {
+    if (shared == _state.sharedScope()) {
+        return;
+    }
+    changeQuery([&](TacticLibraryScreenState& s) {
+        if (s.setSharedScope(shared)) {
+            refreshInbox();
+        }
+    });
+}
+
+void TacticLibraryScreenModel::refreshInbox() const {
+    if (_deps.sharing.refreshInbox) {
+        _deps.sharing.refreshInbox();
+    }
+}
+
+void TacticLibraryScreenModel::rebuildInbox(const TacticLibraryScreenInput& in, Timestamp now) {
+    const auto* shared = detail_library_model::loaded(_watches->shared);
+    // The pane's cards carry no tags, usage or placements, and group by football's categories.
+    const auto taxonomy =
+        std::make_shared<const sports::TacticTaxonomy>(sports::SportRegistry::require("football").taxonomy());
+    std::vector<TacticLibraryItem> items;
+    for (const db::Tactic& tactic : shared != nullptr ? *shared : std::vector<db::Tactic>{}) {
+        TacticLibraryItem item{.tactic = tactic};
+        item.taxonomy = taxonomy;
+        if (tactic.preferredFieldViewId) {
+            for (const db::FieldView& view : in.library.views) {
+                if (view.id == *tactic.preferredFieldViewId) {
+                    item.previewView = std::make_shared<const db::FieldView>(view);
+                    break;
+                }
+            }
+        }
+        if (item.previewView && !item.previewView->sportId.empty()) {
+            item.sportId = item.previewView->sportId;
+        } else if (auto sport = _watches->sharedSports.find(tactic.id);
+                   sport != _watches->sharedSports.end() && !sport->second->get()->state().empty()) {
+            item.sportId = sport->second->get()->state();
+        }
+        items.push_back(std::move(item));
+    }
+    TacticLibraryCardContext context;
+    context.layout = TacticLibraryLayout::list;
+    context.shared = true;
+    _inbox.setItems(std::move(items), context, false, {}, now);
+}
+
+const TacticLibraryItem* TacticLibraryScreenModel::itemOf(const std::string& tacticId) const {
+    if (const TacticLibraryItem* item = _rails.find(tacticId)) {
+        return item;
+    }
+    if (!_content.inboxPane) {
+        return nullptr;
+    }
+    return _inbox.itemAt(_inbox.rowOf(tacticId));
+}
+
+bool TacticLibraryScreenModel::isShared(const std::string& tacticId) const {
+    if (_sharers.contains(tacticId)) {
+        return true;
+    }
+    return _content.inboxPane && _rails.find(tacticId) == nullptr && _inbox.rowOf(tacticId) >= 0;
+}
+
+void TacticLibraryScreenModel::openShared(const TacticLibraryItem& item) {
+    if (!_deps.sharing.openShared) {
+        return;
+    }
+    // The sport of its field view, else its own sport, else football.
+    std::string sportId;
+    if (item.previewView && !item.previewView->sportId.empty()) {
+        sportId = item.previewView->sportId;
+    } else if (auto sport = _watches->sharedSports.find(item.tactic.id);
+               sport != _watches->sharedSports.end() && !sport->second->get()->state().empty()) {
+        sportId = sport->second->get()->state();
+    } else if (!item.sportId.empty()) {
+        sportId = item.sportId;
+    } else {
+        sportId = "football";
+    }
+    const std::weak_ptr<bool> alive = _alive;
+    _deps.sharing.openShared(item.tactic.id, std::move(sportId), [alive] {
+        const auto live = alive.lock();
+        return live && *live;
+    });
+}
+
+TacticLibraryScreenModel::Sharing TacticLibraryScreenModel::sharingPorts(
+    ProviderContainer& container, std::function<void(const std::string&)> go,
+    std::function<QFuture<bool>(const std::string& sportId)> askForWorkspace) {
+    ProviderContainer* c = &container;
+    return Sharing{
+        .openShared =
+            [c, go, askForWorkspace](std::string tacticId, std::string sportId,
+                                     std::function<bool()> mounted) {
+                sharing::SharedLocationView view{
+                    .mounted = std::move(mounted), .go = go, .askForWorkspace = {}};
+                if (askForWorkspace) {
+                    view.askForWorkspace = [askForWorkspace](sharing::ContentEntityType,
+                                                             const std::string& sport) {
+                        return askForWorkspace(sport);
+                    };
+                }
+                logFailure(sharing::openSharedSportLocation(
+                               *c, std::move(view), sharing::ContentEntityType::tactic,
+                               TacticLibraryActions::editorLocation(tacticId), std::move(sportId)),
+                           "Opening a shared tactic");
+            },
+        .removeAccess =
+            [c](std::string tacticId) {
+                return sharing::removeInboxAccess(*c, std::move(tacticId),
+                                                  sharing::ContentEntityType::tactic);
+            },
+        .refreshInbox =
+            [c] {
+                // Started and left: the results arrive through the share streams.
+                try {
+                    logFailure(c->read(sharing::shareRepositoryProvider)->pullMine(), "Pulling the shares");
+                    logFailure(c->read(sharing::contentNotificationRepositoryProvider)->pullInbox(),
+                               "Pulling the notifications");
+                } catch (const std::exception&) {
+                    // No sharing services (no backend configured): nothing to pull.
+                }
+            },
+    };
 }
 
 TacticLibraryFilterSheetModel::TacticLibraryFilterSheetModel(TacticLibraryScreenModel* page,
@@ -684,7 +946,8 @@ void TacticLibraryScreenModel::toggleSelectAll() {
 }
 
 void TacticLibraryScreenModel::select(const QString& tacticId, bool selected) {
-    if (!_header.canWrite) {
+    // Shared tactics never join the selection.
+    if (!_header.canWrite || isShared(tacticId.toStdString())) {
         return;
     }
     changeQuery([&](TacticLibraryScreenState& s) { s.select(tacticId.toStdString(), selected); });
@@ -705,12 +968,18 @@ void TacticLibraryScreenModel::tap(const QString& tacticId) {
         select(tacticId, std::find(ids.begin(), ids.end(), id) == ids.end());
         return;
     }
-    const TacticLibraryItem* item = _rails.find(id);
+    const TacticLibraryItem* item = itemOf(id);
     if (item == nullptr) {
         return;
     }
-    if (const std::optional<db::FieldView> view = pendingView()) {
+    const bool inPane = _rails.find(id) == nullptr;
+    // The pane's cards ignore a pending view; the library's apply it, shared ones included.
+    if (const std::optional<db::FieldView> view = pendingView(); view && !inPane) {
         run(_actions->applyView(item->tactic, *view));
+        return;
+    }
+    if (isShared(id)) {
+        openShared(*item);
         return;
     }
     _deps.navigation.go(TacticLibraryActions::editorLocation(id));
@@ -727,11 +996,15 @@ void TacticLibraryScreenModel::toggleFavorite(const QString& tacticId) {
 }
 
 void TacticLibraryScreenModel::cardAction(const QString& tacticId, const QString& actionId) {
-    const TacticLibraryItem* item = _rails.find(tacticId.toStdString());
+    const TacticLibraryItem* item = itemOf(tacticId.toStdString());
     if (item == nullptr) {
         return;
     }
     const std::string action = actionId.toStdString();
+    // A shared card offers only "Remove access"; an own one never does.
+    if (isShared(item->tactic.id) != (action == "remove_access")) {
+        return;
+    }
     if (action == "archive" || action == "delete") {
         // Only writable cards outside selection mode archive or delete.
         if (_header.canWrite && !_state.selectionMode()) {
@@ -745,7 +1018,7 @@ void TacticLibraryScreenModel::cardAction(const QString& tacticId, const QString
 
 void TacticLibraryScreenModel::swipe(const QString& tacticId, bool archive) {
     const TacticLibraryItem* item = _rails.find(tacticId.toStdString());
-    if (item == nullptr || !_header.canWrite || _state.selectionMode()) {
+    if (item == nullptr || !_header.canWrite || _state.selectionMode() || isShared(item->tactic.id)) {
         Q_EMIT swipeAnswered(tacticId, false);
         return;
     }

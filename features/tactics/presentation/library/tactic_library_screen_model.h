@@ -34,6 +34,8 @@ struct TacticLibraryHeaderValue {
     Q_PROPERTY(bool allSelected MEMBER allSelected)
     Q_PROPERTY(QString selectedText MEMBER selectedText)
     Q_PROPERTY(QString applyViewBanner MEMBER applyViewBanner)
+    Q_PROPERTY(bool sharedScope MEMBER sharedScope)
+    Q_PROPERTY(bool showsScopeToggle MEMBER showsScopeToggle)
 
 public:
     bool canWrite = false;
@@ -45,6 +47,10 @@ public:
     QString selectedText;
     /// Empty without a pending field view.
     QString applyViewBanner;
+    /// The scope toggle stands on "Shared with me" (desktop and tablet only).
+    bool sharedScope = false;
+    /// The toggle heads the page outside the phone layouts.
+    bool showsScopeToggle = false;
 
     friend bool operator==(const TacticLibraryHeaderValue&, const TacticLibraryHeaderValue&) = default;
 };
@@ -67,6 +73,11 @@ struct TacticLibraryContentValue {
     Q_PROPERTY(int sort MEMBER sort)
     Q_PROPERTY(QString sortLabel MEMBER sortLabel)
     Q_PROPERTY(QStringList sortOptions MEMBER sortOptions)
+    Q_PROPERTY(bool inboxPane MEMBER inboxPane)
+    Q_PROPERTY(bool inboxLoading MEMBER inboxLoading)
+    Q_PROPERTY(bool inboxEmpty MEMBER inboxEmpty)
+    Q_PROPERTY(QString inboxEmptyTitle MEMBER inboxEmptyTitle)
+    Q_PROPERTY(QString inboxEmptyMessage MEMBER inboxEmptyMessage)
 
 public:
     bool hasWorkspace = false;
@@ -88,6 +99,13 @@ public:
     QString sortLabel;
     /// That menu's entries: recent, name, most used.
     QStringList sortOptions;
+    /// The inbox pane fills the content in place of the library (desktop and tablet with "Shared
+    /// with me"), with its own loading and empty states.
+    bool inboxPane = false;
+    bool inboxLoading = false;
+    bool inboxEmpty = false;
+    QString inboxEmptyTitle;
+    QString inboxEmptyMessage;
 
     friend bool operator==(const TacticLibraryContentValue&, const TacticLibraryContentValue&) = default;
 };
@@ -112,6 +130,7 @@ struct TacticLibraryFiltersValue {
     Q_PROPERTY(QStringList chipLabels MEMBER chipLabels)
     Q_PROPERTY(QList<int> chipKinds MEMBER chipKinds)
     Q_PROPERTY(QString search MEMBER search)
+    Q_PROPERTY(QString scopeChip MEMBER scopeChip)
 
 public:
     QString sideLabel;
@@ -133,6 +152,8 @@ public:
     /// `TacticLibraryChipKind` of each chip.
     QList<int> chipKinds;
     QString search;
+    /// On phones, the scope when it is not "all" ("Workspace" or "Shared with me"); else empty.
+    QString scopeChip;
 
     friend bool operator==(const TacticLibraryFiltersValue&, const TacticLibraryFiltersValue&) = default;
 };
@@ -209,6 +230,8 @@ class TacticLibraryScreenModel : public QObject {
     Q_PROPERTY(corvane::tactics::TacticLibraryContentValue content READ content NOTIFY contentChanged)
     Q_PROPERTY(corvane::tactics::TacticLibraryFiltersValue filters READ filters NOTIFY filtersChanged)
     Q_PROPERTY(QObject* rails READ rails CONSTANT)
+    /// The inbox pane's cards: every tactic shared with the user, as list cards.
+    Q_PROPERTY(QObject* inboxCards READ inboxCards CONSTANT)
 
 public:
     /// How the page leaves itself.
@@ -223,6 +246,22 @@ public:
                 return QtFuture::makeReadyFuture(std::optional<std::string>());
             };
     };
+    /// The sharing side; each port may be missing (nothing happens then).
+    struct Sharing {
+        /// Opens a shared tactic's editor where it can be shown: a workspace of `sportId` first.
+        std::function<void(std::string tacticId, std::string sportId, std::function<bool()> mounted)>
+            openShared{};
+        /// Revokes the user's inbox share of the tactic; nothing without one.
+        std::function<QFuture<void>(std::string tacticId)> removeAccess{};
+        /// Starts the pulls of the shares and of the notifications; their results arrive through
+        /// the streams and their errors are not shown.
+        std::function<void()> refreshInbox{};
+    };
+    /// The ports over the container's share and notification repositories. `askForWorkspace`
+    /// offers to create a workspace of a sport the user has none of; none: nothing opens then.
+    static Sharing sharingPorts(ProviderContainer& container, std::function<void(const std::string&)> go,
+                                std::function<QFuture<bool>(const std::string& sportId)> askForWorkspace);
+
     struct Dependencies {
         ProviderContainer& container;
         std::shared_ptr<const AppLocalizations> localizations{};
@@ -230,6 +269,7 @@ public:
         Navigation navigation{};
         /// Whether cloud features are available (showing why not); none: never.
         std::function<bool()> ensureOnline{};
+        Sharing sharing{};
     };
 
     explicit TacticLibraryScreenModel(Dependencies dependencies, QObject* parent = nullptr);
@@ -240,6 +280,8 @@ public:
     const TacticLibraryFiltersValue& filters() const { return _filters; }
     QObject* rails() { return &_rails; }
     TacticLibraryRailsModel& railsModel() { return _rails; }
+    QObject* inboxCards() { return &_inbox; }
+    TacticLibraryCardModel& inboxModel() { return _inbox; }
     const TacticLibraryScreenView& view() const { return _view; }
     const TacticLibraryScreenState& state() const { return _state; }
     TacticLibraryActions& actions() { return *_actions; }
@@ -263,8 +305,12 @@ public:
     Q_INVOKABLE void chooseSort(int index);
     Q_INVOKABLE void clearChip(int kind);
     Q_INVOKABLE void clearChips();
+    /// The scope chip's delete: the scope back to all.
+    Q_INVOKABLE void clearScope();
     Q_INVOKABLE void clearFilters();
     Q_INVOKABLE void cancelApplyView();
+    /// The scope toggle outside the phone layouts; choosing "Shared with me" pulls the inbox.
+    Q_INVOKABLE void setSharedScope(bool shared);
     /// The filter sheet's model over the current query, owned by the QML that asked for it.
     Q_INVOKABLE corvane::tactics::TacticLibraryFilterSheetModel* openFilterSheet();
     /// The draft's count of the current tab (the sheet's show button).
@@ -279,7 +325,8 @@ public:
     /// Back in selection mode leaves it; true when the back was taken.
     Q_INVOKABLE bool handleBack();
 
-    /// A card tap: toggles the tick in selection mode, applies a pending view, else opens the editor.
+    /// A card tap: toggles the tick in selection mode, applies a pending view, opens a shared tactic
+    /// through its sport's workspace, else opens the editor.
     Q_INVOKABLE void tap(const QString& tacticId);
     Q_INVOKABLE void longPress(const QString& tacticId);
     Q_INVOKABLE void toggleFavorite(const QString& tacticId);
@@ -327,6 +374,14 @@ private:
     std::vector<std::string> selection() const;
     std::optional<db::FieldView> pendingView() const;
     void run(QFuture<void> future);
+    /// Follows the sports and extra field views the shared tactics need.
+    void followShared();
+    void rebuildInbox(const TacticLibraryScreenInput& in, Timestamp now);
+    /// The item of a card of the library or of the inbox pane, or null.
+    const TacticLibraryItem* itemOf(const std::string& tacticId) const;
+    bool isShared(const std::string& tacticId) const;
+    void openShared(const TacticLibraryItem& item);
+    void refreshInbox() const;
 
     Dependencies _deps;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
@@ -338,6 +393,9 @@ private:
     TacticLibraryScreenView _view;
     std::string _applyViewId;
     TacticLibraryRailsModel _rails;
+    TacticLibraryCardModel _inbox;
+    /// The cards of the library that show as shared (phone layouts only).
+    TacticLibrarySharers _sharers;
     TacticLibraryHeaderValue _header;
     TacticLibraryContentValue _content;
     TacticLibraryFiltersValue _filters;

@@ -121,6 +121,8 @@ TacticLibraryScreenModel* TacticLibraryScreens::library() {
         deps.navigation.pushForResult = _navigation.pushForResult;
     }
     deps.ensureOnline = _ensureOnline;
+    deps.sharing =
+        TacticLibraryScreenModel::sharingPorts(_container, _navigation.go, _navigation.askForWorkspace);
     auto* model = new TacticLibraryScreenModel(std::move(deps));
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;

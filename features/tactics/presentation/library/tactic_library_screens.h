@@ -69,6 +69,9 @@ public:
         std::function<bool()> pop;
         /// Pushes a page that closes with a result; none: the page never answers.
         std::function<QFuture<std::optional<std::string>>(const std::string&)> pushForResult{};
+        /// Offers the workspace create sheet for a sport the user has no workspace of (a shared
+        /// tactic of that sport); true when one was created. None: such a tactic does not open.
+        std::function<QFuture<bool>(const std::string& sportId)> askForWorkspace{};
     };
 
     TacticLibraryScreens(ProviderContainer& container, const LocalizationScope& texts, Navigation navigation,

@@ -34,6 +34,14 @@ Item {
     required property var menuLabels
     /// 0 desktop grid, 1 desktop list, 2 phone grid, 3 phone list.
     required property int form
+    /// Shared with the user by another user, and the sharer (empty when unknown).
+    required property bool shared
+    required property string sharedByName
+    required property string sharedByNickname
+    /// The sharing module's preview tag and sharer line, given by the page's host; none: not shown.
+    property Component sharedTag: null
+    property Component sharedByLine: null
+    readonly property bool showsSharer: shared && sharedByLine !== null && (sharedByName !== "" || sharedByNickname !== "")
 
     /// The part of the rail the list shows, in the rail's coordinates: previews paint only near it.
     property real viewTop: -1e9
@@ -67,9 +75,13 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 14
-            color: card.selected ? Theme.withOpacity(Theme.secondary, 0.24) : Theme.surfaceContainer
+            // Shared tactics take the colour of shared content.
+            color: card.selected ? Theme.withOpacity(Theme.secondary, 0.24)
+                 : card.shared ? Qt.tint(Theme.surfaceContainer, Theme.withOpacity(Theme.tertiary, 0.08))
+                 : Theme.surfaceContainer
             border.width: card.highlighted && card.form === 0 ? 2 : 1
-            border.color: card.highlighted && card.form === 0 ? Theme.primary : Theme.outline
+            border.color: card.highlighted && card.form === 0 ? Theme.primary
+                        : card.shared ? Theme.tertiary : Theme.outline
             clip: true
             Behavior on color { ColorAnimation { duration: 200 } }
 
@@ -89,6 +101,13 @@ Item {
                 width: card.listForm ? (card.phoneForm ? 88 : 168) : card.width
                 height: card.listForm ? (card.phoneForm ? 72 : card.height) : (card.phoneForm ? 80 : 148)
                 anchors.verticalCenter: card.listForm ? parent.verticalCenter : undefined
+            }
+            Loader {
+                objectName: card.shared ? "tactic-shared-badge" : ""
+                active: card.shared && card.sharedTag !== null
+                x: preview.x; y: preview.y
+                sourceComponent: card.sharedTag
+                onLoaded: if (card.form === 3) item.compact = true
             }
 
             CheckBox {
@@ -157,8 +176,24 @@ Item {
                     color: Theme.onSurfaceVariant
                 }
 
+                // The sharer in place of the usage on the desktop grid and under the title in the
+                // desktop list; on phones it takes the edit age's place below.
+                Loader {
+                    objectName: card.showsSharer && !card.phoneForm ? "tactic-shared-by-" + card.tacticId : ""
+                    active: card.showsSharer && !card.phoneForm
+                    visible: active
+                    width: parent.width
+                    height: active ? 22 : 0
+                    sourceComponent: card.sharedByLine
+                    onLoaded: {
+                        item.width = Qt.binding(() => width)
+                        item.displayName = Qt.binding(() => card.sharedByName)
+                        item.nickname = Qt.binding(() => card.sharedByNickname)
+                    }
+                }
+
                 Text {
-                    visible: card.form === 0
+                    visible: card.form === 0 && !card.showsSharer
                     text: card.usage
                     textFormat: Text.PlainText
                     font: Theme.bodySmall.font
@@ -167,9 +202,24 @@ Item {
 
                 Row {
                     width: parent.width
+                    Loader {
+                        objectName: card.showsSharer && card.phoneForm ? "tactic-shared-by-" + card.tacticId : ""
+                        active: card.showsSharer && card.phoneForm
+                        visible: active
+                        width: parent.width - (cardMenu.visible ? cardMenu.width : 0)
+                        height: 22
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: card.sharedByLine
+                        onLoaded: {
+                            item.width = Qt.binding(() => width)
+                            item.displayName = Qt.binding(() => card.sharedByName)
+                            item.nickname = Qt.binding(() => card.sharedByNickname)
+                        }
+                    }
                     Text {
                         width: parent.width - (cardMenu.visible ? cardMenu.width : 0)
                         anchors.verticalCenter: parent.verticalCenter
+                        visible: !(card.phoneForm && card.showsSharer)
                         text: card.editAge
                         textFormat: Text.PlainText
                         elide: Text.ElideRight

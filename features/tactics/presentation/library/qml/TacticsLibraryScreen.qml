@@ -29,6 +29,11 @@ Item {
     readonly property real buttonSize: phone || narrow ? 44 : 52
     /// The notifications bell of the header, given by the app (sharing is another module).
     property Component bell: null
+    /// Sharing's parts, given by the app as well: the header's workspace / shared-with-me toggle
+    /// (bound to `model.header.sharedScope`), the shared cards' preview tag and their sharer line.
+    property Component scopeToggle: null
+    property Component sharedTag: null
+    property Component sharedByLine: null
 
     Component.onCompleted: {
         model.setApplyView(query && query.applyView ? query.applyView : "")
@@ -113,6 +118,13 @@ Item {
             actions: [
                 Component { Loader { sourceComponent: screen.bell } },
                 Component {
+                    Loader {
+                        active: screen.header.showsScopeToggle && screen.scopeToggle !== null
+                        visible: active
+                        sourceComponent: screen.scopeToggle
+                    }
+                },
+                Component {
                     ToolIconButton {
                         visible: screen.header.canWrite && screen.header.canSelect
                         key: "tactics-select"
@@ -163,7 +175,8 @@ Item {
 
         Loader {
             width: parent.width
-            active: !screen.phoneLandscape
+            active: !screen.phoneLandscape && !screen.content.inboxPane
+            visible: active
             sourceComponent: chromeComponent
         }
     }
@@ -215,9 +228,17 @@ Item {
 
             Flow {
                 objectName: "tactics-chips"
-                visible: screen.filters.chipLabels.length > 0
+                visible: screen.filters.chipLabels.length > 0 || screen.filters.scopeChip !== ""
                 width: parent.width - 32; x: 16
                 spacing: 8
+                // On phones the scope the filter sheet chose, cleared back to all.
+                AppFilterChip {
+                    visible: screen.filters.scopeChip !== ""
+                    key: "tactics-chip-scope"
+                    label: screen.filters.scopeChip
+                    selected: true
+                    onToggled: screen.model.clearScope()
+                }
                 Repeater {
                     model: screen.filters.chipLabels
                     AppFilterChip {
@@ -231,6 +252,7 @@ Item {
                 }
                 Button {
                     objectName: "tactics-chips-clear"
+                    visible: screen.filters.chipLabels.length > 0
                     flat: true
                     text: Catalog.strings.commonClearAll
                     onClicked: screen.model.clearChips()
@@ -260,13 +282,14 @@ Item {
 
         BusyIndicator {
             anchors.centerIn: parent
-            visible: screen.content.loading && screen.content.hasWorkspace
+            visible: screen.content.inboxPane ? screen.content.inboxLoading
+                                              : screen.content.loading && screen.content.hasWorkspace
             running: visible
         }
         Text {
             objectName: "tactics-error"
             anchors.centerIn: parent
-            visible: screen.content.errorText !== ""
+            visible: screen.content.errorText !== "" && !screen.content.inboxPane
             text: screen.content.errorText
             textFormat: Text.PlainText
             color: Theme.error
@@ -276,7 +299,7 @@ Item {
             anchors.centerIn: parent
             width: Math.min(parent.width - 32, 420)
             unbounded: true
-            visible: !screen.content.loading && screen.content.emptyState !== 0
+            visible: !screen.content.inboxPane && !screen.content.loading && screen.content.emptyState !== 0
             title: screen.content.emptyTitle
             message: screen.content.emptyMessage
             icon: screen.content.emptyState <= 2 ? "sports" : "search-off"
@@ -290,10 +313,18 @@ Item {
             id: railsView
             objectName: screen.phoneLandscape ? "tactics-landscape-scroll" : "tactics-browse"
             anchors.fill: parent
-            visible: !screen.content.loading && screen.content.emptyState === 0
+            visible: !screen.content.inboxPane && !screen.content.loading && screen.content.emptyState === 0
             clip: true
             spacing: 12
             model: screen.model.rails
+            // A header that changes height while the list stands at its start (a chip shown or
+            // cleared in phone landscape) keeps the list at its start.
+            readonly property real headerHeight: headerItem ? headerItem.height : 0
+            property real lastHeaderHeight: 0
+            onHeaderHeightChanged: {
+                if (contentY <= -lastHeaderHeight + 1) positionViewAtBeginning()
+                lastHeaderHeight = headerHeight
+            }
             header: Column {
                 width: railsView.width
                 spacing: 8
@@ -404,10 +435,77 @@ Item {
                                 menuIds: cell.model.menuIds
                                 menuLabels: cell.model.menuLabels
                                 form: cell.model.form
+                                shared: cell.model.shared
+                                sharedByName: cell.model.sharedByName
+                                sharedByNickname: cell.model.sharedByNickname
+                                sharedTag: screen.sharedTag
+                                sharedByLine: screen.sharedByLine
                             }
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // The tactics shared with the user, as list cards, in place of the library (desktop and tablet).
+    Item {
+        objectName: "tactics-inbox-pane"
+        visible: screen.content.inboxPane
+        anchors.fill: body
+        AppEmptyState {
+            objectName: "tactics-inbox-empty"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 420)
+            unbounded: true
+            visible: screen.content.inboxEmpty
+            title: screen.content.inboxEmptyTitle
+            message: screen.content.inboxEmptyMessage
+            icon: "sports"
+            hasAction: false
+        }
+        ListView {
+            id: inboxView
+            objectName: "tactics-inbox-list"
+            anchors.fill: parent
+            anchors.leftMargin: 16; anchors.rightMargin: 16; anchors.topMargin: 8
+            visible: !screen.content.inboxLoading && !screen.content.inboxEmpty
+            clip: true
+            spacing: 12
+            model: screen.model.inboxCards
+            delegate: TacticLibraryCard {
+                id: inboxCard
+                required property var model
+                width: inboxView.width
+                height: 148
+                page: screen.model
+                cards: screen.model.inboxCards
+                tacticId: inboxCard.model.tacticId
+                title: inboxCard.model.title
+                editAge: inboxCard.model.editAge
+                usage: inboxCard.model.usage
+                used: inboxCard.model.used
+                facets: inboxCard.model.facets
+                typeBadge: inboxCard.model.typeBadge
+                categoryBadge: inboxCard.model.categoryBadge
+                favorite: inboxCard.model.favorite
+                favoriteTooltip: inboxCard.model.favoriteTooltip
+                highlighted: inboxCard.model.highlighted
+                selected: inboxCard.model.selected
+                showsSelectionBox: inboxCard.model.showsSelectionBox
+                showsOverflow: inboxCard.model.showsOverflow
+                showsFavorite: inboxCard.model.showsFavorite
+                showsChevron: inboxCard.model.showsChevron
+                longPressSelects: inboxCard.model.longPressSelects
+                swipes: inboxCard.model.swipes
+                menuIds: inboxCard.model.menuIds
+                menuLabels: inboxCard.model.menuLabels
+                form: inboxCard.model.form
+                shared: inboxCard.model.shared
+                sharedByName: inboxCard.model.sharedByName
+                sharedByNickname: inboxCard.model.sharedByNickname
+                sharedTag: screen.sharedTag
+                sharedByLine: screen.sharedByLine
             }
         }
     }

@@ -18,11 +18,14 @@
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
+#include "features/sharing/data/sharing_providers.h"
+#include "features/sharing/presentation/sharing_screens.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/features/tactics/shared_tactic.h"
 #include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/qml_fixture.h"
 #include "tests/support/workspace_values.h"
@@ -60,6 +63,11 @@ public:
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         overrides.push_back(workspaceAccessProvider.overrideWithValue(
             WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))));
+        // What other coaches share with the user comes from the test.
+        overrides.push_back(
+            sharing::sharedTacticsProvider.overrideWith([t = sharedTactics](ProviderRef&) { return t; }));
+        overrides.push_back(
+            sharing::sharedTacticInboxProvider.overrideWith([i = sharedInbox](ProviderRef&) { return i; }));
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         catalog = std::make_unique<AppCatalog>(
@@ -129,6 +137,32 @@ public:
         return names;
     }
 
+    /// Tactics of another coach's workspace, each shared with the user by Sam Reed ("sam").
+    void share(const std::vector<std::pair<std::string, std::string>>& tactics) {
+        std::vector<db::Tactic> rows;
+        std::vector<sharing::SharedContent> entries;
+        for (const auto& [id, name] : tactics) {
+            rows.push_back(::corvane::testing::sharedTactic(id, name, kScreenStart));
+            entries.push_back({"share-" + id, id, sharing::PublicProfile{"u2", "sam", "Sam Reed"}});
+        }
+        sharedTactics->set(std::move(rows));
+        sharedInbox->set(std::move(entries));
+    }
+    /// The screen as the app's route shows it, with the sharing module's bell, scope toggle, preview
+    /// tag and sharer line.
+    bool loadRoute() {
+        sharing::installSharingScreens(qml.engine(), *container, *catalog,
+                                       {[](const std::string&) {}, [](const std::string&) {},
+                                        [] {
+                                            return true;
+                                        }});
+        return load("qrc:/corvane/qml/Corvane/App/screens/TacticsLibraryRoute.qml");
+    }
+    TacticLibraryScreenModel* model() {
+        QQuickItem* screen = item("tactics-library-screen");
+        return screen != nullptr ? screen->property("model").value<TacticLibraryScreenModel*>() : nullptr;
+    }
+
     /// Loads `screen` in a wrapper that hands the adapter its window.
     bool load(const char* screen, const QString& inputs = QStringLiteral("({})")) {
         const QByteArray source = QStringLiteral(R"(
@@ -184,6 +218,11 @@ public:
         qml.window().grabWindow().save(path);
     }
 
+    std::shared_ptr<sharing::StreamValue<std::vector<db::Tactic>>> sharedTactics =
+        std::make_shared<sharing::StreamValue<std::vector<db::Tactic>>>(std::vector<db::Tactic>{});
+    std::shared_ptr<sharing::StreamValue<std::vector<sharing::SharedContent>>> sharedInbox =
+        std::make_shared<sharing::StreamValue<std::vector<sharing::SharedContent>>>(
+            std::vector<sharing::SharedContent>{});
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database = file.open();
     std::unique_ptr<ProviderContainer> container;
@@ -425,6 +464,58 @@ TEST(TacticDetailsScreen, TheFormSavesTheTypedNameAndAViewerCannotEdit) {
     ASSERT_TRUE(waitUntil([&] { return viewer.visible("tactic-details-name") != nullptr; }));
     EXPECT_EQ(viewer.visible("tactic-details-save"), nullptr);
     EXPECT_FALSE(viewer.visible("tactic-details-name")->isEnabled());
+}
+
+TEST(TacticLibraryScreen, TheScopeToggleShowsTheSharedPaneAndPhonesMergeSharedTactics) {
+    const std::vector<ScreenCase> shapes{kSizes[0], kSizes[2], kSizes[3]};
+    for (const bool darkTheme : {false, true}) {
+        for (const ScreenCase& size : shapes) {
+            SCOPED_TRACE(std::string(size.label) + (darkTheme ? " dark" : " light"));
+            LibraryScreens screens(WorkspaceRole::owner, size, darkTheme);
+            screens.addTactic("a1", "High press");
+            screens.share({{"s1", "Their corner routine"}, {"s2", "Back three build-up"}});
+            ASSERT_TRUE(screens.loadRoute()) << screens.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+            const bool phone = size.platform == TargetPlatform::android;
+            EXPECT_EQ(screens.visible("library-scope") != nullptr, !phone);
+            if (!phone) {
+                // The library lists only the own tactics; the toggle swaps in the pane.
+                EXPECT_FALSE(screens.visible("tactic-card-s1"));
+                screens.click(screens.visible("library-scope-shared"));
+                ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-s1") != nullptr; }));
+                EXPECT_FALSE(screens.visible("tactic-card-a1"));
+                EXPECT_FALSE(screens.visible("tactics-search"));
+                EXPECT_FALSE(screens.visible("tactics-select"));
+                EXPECT_TRUE(screens.visible("tactic-shared-badge"));
+                screens.shoot("tactics-shared-pane");
+
+                screens.click(screens.visible("tactic-card-s2"));
+                ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
+                EXPECT_EQ(screens.gone.back(), "/tactics/s2");
+
+                screens.share({});
+                ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-inbox-empty") != nullptr; }));
+                screens.shoot("tactics-shared-pane-empty");
+                screens.click(screens.visible("library-scope-workspace"));
+                ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+                EXPECT_TRUE(screens.visible("tactics-search"));
+            } else {
+                // Phones have no toggle: the scope merges the shared tactics in, marked and named.
+                ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-s1") != nullptr; }));
+                EXPECT_TRUE(screens.visible("tactic-shared-by-s1"));
+                EXPECT_TRUE(screens.visible("tactic-shared-badge"));
+                TacticLibraryQuery query = screens.model()->state().query();
+                query.scope = TacticLibraryScope::shared;
+                screens.model()->applyQuery(query);
+                ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") == nullptr; }));
+                EXPECT_TRUE(screens.visible("tactic-card-s2"));
+                EXPECT_TRUE(screens.visible("tactics-chip-scope"));
+                screens.shoot("tactics-shared-scope");
+                screens.click(screens.visible("tactics-chip-scope"));
+                ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+            }
+        }
+    }
 }
 
 }  // namespace
