@@ -121,8 +121,10 @@ void CorvaneApp::installSettingsScreens(QQmlEngine& engine) {
 }
 
 void CorvaneApp::installSharingScreens(QQmlEngine& engine) {
-    AppRouter::setScreenComponent(RouteId::notifications,
-                                  QUrl(QString::fromLatin1(sharing::SharingScreens::kNotificationsScreen)));
+    // The app's own form of the screen gives it the tactic previews and team crests.
+    AppRouter::setScreenComponent(
+        RouteId::notifications,
+        QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/NotificationsRoute.qml")));
     AppRouter* router = _router.get();
     sharing::SharingNavigation navigation{
         .go = [router](const std::string& location) { router->go(location); },

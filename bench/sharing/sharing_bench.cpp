@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include "bench/support/bench_values.h"
@@ -85,12 +87,16 @@ void BM_InboxQuery(benchmark::State& state) {
         std::optional<std::size_t> size;
         Subscription listening = f.notifications->watchInbox().listen(
             [&size](const std::vector<ContentNotification>& inbox) { size = inbox.size(); });
-        testing::waitUntil([&] { return size.has_value(); }, 60000);
+        // Sleeps until the delivery arrives: a polling wait would spin beside the database worker
+        // and measure the scheduler more than the query.
+        while (!size) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         benchmark::DoNotOptimize(size);
     }
 }
-// The query runs on the database worker: wall time is the figure.
-BENCHMARK(BM_InboxQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The query runs on the database worker: wall time and the whole process's CPU time are the figures.
+BENCHMARK(BM_InboxQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// The screen's list model over the inbox after each switch of the unread filter.
 void BM_ScreenFilterSwitch(benchmark::State& state) {

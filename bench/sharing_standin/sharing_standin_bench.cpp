@@ -2,11 +2,14 @@
 // - `pullMine` of 500 shares addressed to the user into an empty database, with the re-emissions of
 //   the shared tactics' inbox stream while it runs (target: a few, not one per row);
 // - `pullInbox` of 100 notifications into an empty database, with the inbox stream's re-emissions;
-// - the two requests alone through the same client (target: each pull under 2x its request).
+// - the two requests alone through the same client, as the pulls send them (target: each pull under
+//   2x its request).
 // The stand-in runs as a process of its own, so that its work and the client's do not share an event
 // loop.
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -78,6 +81,24 @@ SharingStandIn& standIn() {
     return *g_standIn;
 }
 
+/// The future's result; sleeps in the event loop until it is there, since a polling wait would spin
+/// beside the database worker and the socket and time the scheduler more than the pull.
+template <typename T>
+T sleepUntilDone(QFuture<T> future) {
+    QFutureWatcher<T> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished()) {
+        loop.exec();
+    }
+    if constexpr (std::is_void_v<T>) {
+        future.waitForFinished();
+    } else {
+        return future.result();
+    }
+}
+
 /// An empty device of the recipient.
 struct Device {
     QTemporaryDir folder;
@@ -102,7 +123,7 @@ void measurePull(benchmark::State& state, Watch watch, Pull pull) {
         testing::waitUntil([&] { return reports > 0; }, kLongWaitMs);
         const int before = reports;
         state.ResumeTiming();
-        await(pull(*device), kLongWaitMs);
+        sleepUntilDone(pull(*device));
         state.PauseTiming();
         // The streams publish after the commit: give the last report its turn.
         testing::drainEvents();
@@ -132,11 +153,13 @@ void BM_PullInboxOf100Notifications(benchmark::State& state) {
 }
 BENCHMARK(BM_PullInboxOf100Notifications)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-/// Baselines: the same two requests through the same client, nothing stored.
+/// Baselines: the pulls' own requests (the same columns, embedded profiles, order and limit) through
+/// the same client, nothing stored.
 void BM_SharesRequestAlone(benchmark::State& state) {
     SharingStandIn& s = standIn();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(await(s.client->select("content_shares", "*"), kLongWaitMs));
+        benchmark::DoNotOptimize(
+            sleepUntilDone(s.client->select("content_shares", sharing::ShareRepository::kPullColumns)));
     }
 }
 BENCHMARK(BM_SharesRequestAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -144,7 +167,10 @@ BENCHMARK(BM_SharesRequestAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->
 void BM_NotificationsRequestAlone(benchmark::State& state) {
     SharingStandIn& s = standIn();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(await(s.client->select("content_notifications", "*"), kLongWaitMs));
+        benchmark::DoNotOptimize(sleepUntilDone(s.client->selectOrdered(
+            "content_notifications", sharing::ContentNotificationRepository::kPullColumns, {},
+            sharing::ContentNotificationRepository::kPullOrder,
+            sharing::ContentNotificationRepository::kInboxLimit)));
     }
 }
 BENCHMARK(BM_NotificationsRequestAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

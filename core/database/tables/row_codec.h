@@ -71,6 +71,8 @@ bool isFinite(Kind, const T&) {
 template <typename Table>
 typename Table::Row mapRow(const ResultRow& result, std::string_view prefix) {
     typename Table::Row row{};
+    // Where the next column is expected: just after the last one found, so the columns of a table
+    // that follow another table's in a join are found at once, not by a search from the start.
     std::size_t index = 0;
     std::string key;
     forEachColumn<Table>(row, [&](const ColumnInfo& column, auto kind, auto& field) {
@@ -81,7 +83,7 @@ typename Table::Row mapRow(const ResultRow& result, std::string_view prefix) {
             key.assign(prefix).append(".").append(column.sqlName);
             value = result.find(key, index);
         }
-        ++index;
+        index = value == nullptr ? index + 1 : static_cast<std::size_t>(value - &result.at(0)) + 1;
         using Field = std::remove_cvref_t<decltype(field)>;
         if (value == nullptr || isNull(*value)) {
             if constexpr (IsOptional<Field>::value) {

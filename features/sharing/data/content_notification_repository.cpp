@@ -17,10 +17,6 @@ using db::DatabaseSession;
 
 namespace {
 
-constexpr const char* kNotificationColumns =
-    "id, user_id, kind, entity_type, entity_id, actor_id, record_id, created_at, read_at, target_removed_at, "
-    "profiles!actor_id(id, display_name, nickname, created_at, updated_at)";
-
 db::ContentNotification notificationRow(const OrderedJson& object, Timestamp now) {
     const auto required = [&](const char* key) {
         return sharing_support::requiredText(object, key, "A notification");
@@ -46,8 +42,8 @@ QFuture<void> pullNotifications(ContentNotificationRepository::Options optionsPa
     }
     QFuture<std::optional<OrderedJson>> selected =
         sharing_support::unlessRefused(options.client->selectOrdered(
-            "content_notifications", kNotificationColumns, {}, "created_at.desc.nullslast",
-            ContentNotificationRepository::kInboxLimit));
+            "content_notifications", ContentNotificationRepository::kPullColumns, {},
+            ContentNotificationRepository::kPullOrder, ContentNotificationRepository::kInboxLimit));
     const std::optional<OrderedJson> reply = co_await awaitFuture(std::move(selected));
     if (!reply || !reply->is_array()) {
         co_return;
@@ -154,8 +150,10 @@ Stream<std::vector<ContentNotification>> ContentNotificationRepository::watchInb
                             " WHERE n.user_id = ? ORDER BY n.created_at DESC";
     return _options.database->watch(db::tablesOf<ContentNotificationsTable, db::ProfilesTable>(),
                                     [sql, userId = *_options.userId](DatabaseSession& s) {
+                                        const std::vector<db::ResultRow> rows = s.customSelect(sql, {userId});
                                         std::vector<ContentNotification> inbox;
-                                        for (const db::ResultRow& row : s.customSelect(sql, {userId})) {
+                                        inbox.reserve(rows.size());
+                                        for (const db::ResultRow& row : rows) {
                                             std::optional<db::Profile> actor;
                                             if (!row.isNull("p.id")) {
                                                 actor = db::ProfilesTable::map(row, "p");

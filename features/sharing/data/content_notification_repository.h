@@ -32,6 +32,13 @@ class ContentNotificationRepository {
 public:
     /// How many of the newest notifications the device keeps.
     static constexpr int kInboxLimit = 100;
+    /// The columns the inbox pull asks for, with each actor's profile embedded.
+    static constexpr const char* kPullColumns =
+        "id, user_id, kind, entity_type, entity_id, actor_id, record_id, created_at, read_at, "
+        "target_removed_at, "
+        "profiles!actor_id(id, display_name, nickname, created_at, updated_at)";
+    /// The inbox pull's order: the newest first.
+    static constexpr const char* kPullOrder = "created_at.desc.nullslast";
 
     using Options = SharingSources;
 

@@ -18,9 +18,6 @@ using db::DatabaseSession;
 
 namespace {
 
-constexpr const char* kShareColumns =
-    "id, entity_type, entity_id, source_workspace_id, from_user_id, to_user_id, status, created_at, "
-    "revoked_at";
 constexpr const char* kProfileColumns = "id, display_name, nickname, created_at, updated_at";
 
 void requireShareClient(const std::shared_ptr<BackendClient>& client) {
@@ -77,8 +74,8 @@ QFuture<void> pullShares(ShareRepository::Options optionsParameter) {
     }
     const std::string userId = *options.userId;
     // A refusal leaves the local state as it is until the next pull.
-    QFuture<std::optional<OrderedJson>> selected =
-        sharing_support::unlessRefused(options.client->select("content_shares", kShareColumns));
+    QFuture<std::optional<OrderedJson>> selected = sharing_support::unlessRefused(
+        options.client->select("content_shares", ShareRepository::kPullColumns));
     const std::optional<OrderedJson> reply = co_await awaitFuture(std::move(selected));
     if (!reply || !reply->is_array()) {
         co_return;

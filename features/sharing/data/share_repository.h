@@ -36,6 +36,10 @@ struct SharedContent {
 class ShareRepository {
 public:
     using Options = SharingSources;
+    /// The columns the pull of the user's shares asks for.
+    static constexpr const char* kPullColumns =
+        "id, entity_type, entity_id, source_workspace_id, from_user_id, to_user_id, status, created_at, "
+        "revoked_at";
 
     explicit ShareRepository(Options options) : _options(std::move(options)) {}
 

@@ -5,12 +5,29 @@
 
 namespace corvane::sharing {
 
+namespace detail_notified_items {
+
+/// The team of the joined columns named `prefix` + "id", "name", "logo", "local_logo" and "kit".
+std::optional<NotifiedTeam> teamOf(const db::ResultRow& row, const std::string& prefix) {
+    if (row.isNull(prefix + "id")) {
+        return std::nullopt;
+    }
+    return NotifiedTeam{row.text(prefix + "name"), row.optionalText(prefix + "logo"),
+                        row.optionalText(prefix + "local_logo"),
+                        row.optionalInteger(prefix + "kit").value_or(0)};
+}
+
+}  // namespace detail_notified_items
+
 Stream<NotifiedItems> watchNotifiedItems(const std::shared_ptr<AppDatabase>& database, std::string userId) {
     static const std::string sql =
         "SELECT n.entity_type AS type, n.entity_id AS id, t.id AS tactic_id, t.name AS tactic_name,"
         " t.deleted_at AS tactic_deleted, t.play_type AS play_type, t.updated_at AS tactic_updated, m.id AS "
         "match_id, m.deleted_at AS match_deleted,"
-        " h.name AS home_name, a.name AS away_name"
+        " h.id AS home_id, h.name AS home_name, h.logo_path AS home_logo, h.local_logo_path AS "
+        "home_local_logo,"
+        " h.kit_color AS home_kit, a.id AS away_id, a.name AS away_name, a.logo_path AS away_logo,"
+        " a.local_logo_path AS away_local_logo, a.kit_color AS away_kit"
         " FROM (SELECT DISTINCT entity_type, entity_id FROM content_notifications WHERE user_id = ?) n"
         " LEFT OUTER JOIN tactics t ON n.entity_type <> 'match' AND t.id = n.entity_id"
         " LEFT OUTER JOIN matches m ON n.entity_type = 'match' AND m.id = n.entity_id"
@@ -44,6 +61,8 @@ Stream<NotifiedItems> watchNotifiedItems(const std::shared_ptr<AppDatabase>& dat
                     if (match) {
                         item.title = row.optionalText("home_name").value_or("Home") + " vs " +
                                      row.optionalText("away_name").value_or("Away");
+                        item.home = detail_notified_items::teamOf(row, "home_");
+                        item.away = detail_notified_items::teamOf(row, "away_");
                     } else {
                         if (const std::string name = text::trim(row.optionalText("tactic_name").value_or(""));
                             !name.empty()) {

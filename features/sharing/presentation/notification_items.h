@@ -2,6 +2,7 @@
 
 // What the notifications screen knows of each notified item from the device's own data: whether its
 // row is there and the title the libraries give it.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,16 @@
 
 namespace corvane::sharing {
 
+/// A stored team of a notified match, as its crest shows it.
+struct NotifiedTeam {
+    std::string name;
+    std::optional<std::string> logoPath;
+    std::optional<std::string> localLogoPath;
+    /// The main kit's colour as stored (32-bit ARGB).
+    std::int64_t kitColor = 0;
+    bool operator==(const NotifiedTeam&) const = default;
+};
+
 struct NotifiedItem {
     ContentPresence presence = ContentPresence::missing;
     /// A tactic's trimmed name when not blank; a match's "home vs away" title ("Home" and "Away" for
@@ -23,6 +34,9 @@ struct NotifiedItem {
     std::string playType;
     int playerCount = 0;
     std::optional<Timestamp> updatedAt;
+    /// A stored match's teams; none for a team that is not stored.
+    std::optional<NotifiedTeam> home;
+    std::optional<NotifiedTeam> away;
     bool operator==(const NotifiedItem&) const = default;
 };
 

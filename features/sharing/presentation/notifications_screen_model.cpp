@@ -1,11 +1,15 @@
 #include "features/sharing/presentation/notifications_screen_model.h"
 
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
+#include "core/text/utf16.h"
 #include "features/sharing/domain/content_comments.h"
 #include "features/sharing/presentation/future_outcome.h"
+#include "features/teams/domain/kit_palette.h"
+#include "features/teams/domain/team_library.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -32,6 +36,24 @@ void quietly(QFuture<void> future, const char* what) {
 }
 
 }  // namespace
+
+namespace detail_notifications_model {
+
+NotificationCrest crestOf(const std::optional<NotifiedTeam>& team) {
+    NotificationCrest crest;
+    if (!team) {
+        return crest;
+    }
+    crest.stored = true;
+    const std::string local = text::trim(team->localLogoPath.value_or(""));
+    crest.logo = !local.empty() && QFileInfo::exists(qs(local)) ? qs(local) : qs(team->logoPath.value_or(""));
+    crest.initials = qs(teams::TeamLibrary::initials(team->name));
+    crest.kitColor =
+        QStringLiteral("#") + qs(teams::KitPalette::hexRgb(teams::KitPalette::fromStored(team->kitColor)));
+    return crest;
+}
+
+}  // namespace detail_notifications_model
 
 std::vector<ContentNotification> visibleNotifications(const std::vector<ContentNotification>& inbox,
                                                       bool unreadOnly) {
@@ -230,6 +252,7 @@ NotificationDetail NotificationsScreenModel::detail() const {
     const bool comment = notification->kind == ContentNotificationKind::comment;
     NotificationDetail detail;
     detail.id = qs(notification->id);
+    detail.entityId = qs(notification->entityId);
     detail.match = match;
     detail.kindLabel = qs(comment ? l.notificationsCommentKind()
                           : match ? l.notificationsSharedMatch()
@@ -246,14 +269,25 @@ NotificationDetail NotificationsScreenModel::detail() const {
     detail.removed = removed(*notification);
     detail.removedNotice =
         qs(match ? l.notificationsTargetRemovedMatch() : l.notificationsTargetRemovedTactic());
+    const bool stored = item != _items.end() && item->second.presence == ContentPresence::present;
+    if (detail.removed) {
+        detail.preview = QStringLiteral("removed");
+    } else if (match) {
+        detail.preview = QStringLiteral("match");
+        if (stored) {
+            detail.homeCrest = detail_notifications_model::crestOf(item->second.home);
+            detail.awayCrest = detail_notifications_model::crestOf(item->second.away);
+        }
+    } else {
+        detail.preview = stored ? QStringLiteral("tactic") : QStringLiteral("blank");
+    }
     const std::set<std::string>& shared = match ? _sharedMatches : _sharedTactics;
     detail.canRemoveAccess = notification->kind == ContentNotificationKind::share && !detail.removed &&
                              shared.contains(notification->entityId);
     detail.openLabel = qs(comment ? l.notificationsViewComment()
                           : match ? l.notificationsOpenMatch()
                                   : l.notificationsOpenTactic());
-    if (!match && !detail.removed && item != _items.end() &&
-        item->second.presence == ContentPresence::present) {
+    if (!match && !detail.removed && stored) {
         const NotifiedItem& tactic = item->second;
         detail.hasPills = true;
         detail.playType = qs(tactic.playType);

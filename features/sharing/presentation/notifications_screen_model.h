@@ -73,11 +73,34 @@ private:
     std::optional<std::string> _selected;
 };
 
+/// One team's crest on a match card: a stored team's logo, initials and kit colour, else a shield.
+struct NotificationCrest {
+    Q_GADGET
+    QML_VALUE_TYPE(notificationCrest)
+    Q_PROPERTY(bool stored MEMBER stored)
+    Q_PROPERTY(QString logo MEMBER logo)
+    Q_PROPERTY(QString initials MEMBER initials)
+    Q_PROPERTY(QString kitColor MEMBER kitColor)
+
+public:
+    bool stored = false;
+    /// The local logo file when it exists, else the stored path; empty without a logo.
+    QString logo;
+    QString initials;
+    /// "#RRGGBB".
+    QString kitColor;
+    bool operator==(const NotificationCrest&) const = default;
+};
+
 /// The selected notification's card.
 struct NotificationDetail {
     Q_GADGET
     QML_VALUE_TYPE(notificationDetail)
     Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString entityId MEMBER entityId)
+    Q_PROPERTY(QString preview MEMBER preview)
+    Q_PROPERTY(corvane::sharing::NotificationCrest homeCrest MEMBER homeCrest)
+    Q_PROPERTY(corvane::sharing::NotificationCrest awayCrest MEMBER awayCrest)
     Q_PROPERTY(QString kindLabel MEMBER kindLabel)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString sharedBy MEMBER sharedBy)
@@ -95,6 +118,12 @@ struct NotificationDetail {
 
 public:
     QString id;
+    QString entityId;
+    /// What the preview panel shows: "removed", "tactic" (a stored tactic's board), "blank" (a
+    /// tactic not stored) or "match" (the two crests).
+    QString preview;
+    NotificationCrest homeCrest;
+    NotificationCrest awayCrest;
     QString kindLabel;
     QString title;
     QString sharedBy;

@@ -10,6 +10,10 @@ Rectangle {
     id: card
 
     property var detail
+    /// A stored tactic's board preview; none shows the empty panel.
+    property Component tacticPreview: null
+    /// A stored team's crest; none shows the kit's crest image.
+    property Component teamCrest: null
 
     signal dismiss()
     signal open()
@@ -123,18 +127,61 @@ Rectangle {
         }
     }
 
+    // The board or crests come from the modules that own them: the host gives a component for a
+    // stored tactic's preview (taking `tacticId`) and one for a team's crest (taking `path`,
+    // `initials`, `kitColor` and `size`).
     Rectangle {
+        id: preview
         objectName: "notification-preview"
+        readonly property string kind: card.detail ? card.detail.preview : ""
         anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: pills.visible ? pills.top : actions.top
                   margins: 20 }
         radius: 12
+        clip: true
         color: Theme.surfaceContainerHighest
         KitIcon {
+            visible: preview.kind === "removed"
             anchors.centerIn: parent
             width: 40
             height: 40
-            name: card.detail && card.detail.removed ? "link-off" : (card.detail && card.detail.match ? "shield-outline" : "layers")
+            name: "link-off"
             color: Theme.mutedText
+        }
+        Loader {
+            id: board
+            objectName: "notification-tactic-preview"
+            anchors.fill: parent
+            active: preview.kind === "tactic" && card.tacticPreview !== null
+            sourceComponent: card.tacticPreview
+        }
+        Binding {
+            target: board.item
+            when: board.item !== null
+            property: "tacticId"
+            value: card.detail ? card.detail.entityId : ""
+        }
+        Row {
+            objectName: "notification-crests"
+            visible: preview.kind === "match"
+            anchors.centerIn: parent
+            spacing: 20
+            NotificationTeamCrest {
+                objectName: "notification-home-crest"
+                crest: card.detail ? card.detail.homeCrest : null
+                component: card.teamCrest
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "vs"
+                textFormat: Text.PlainText
+                font: Theme.titleMedium.font
+                color: Theme.mutedText
+            }
+            NotificationTeamCrest {
+                objectName: "notification-away-crest"
+                crest: card.detail ? card.detail.awayCrest : null
+                component: card.teamCrest
+            }
         }
     }
 

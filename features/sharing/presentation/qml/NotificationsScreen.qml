@@ -17,6 +17,10 @@ Page {
     property var inputs: ({})
     property var query: ({})
     property string location
+    /// The board preview of a stored tactic and a team's crest, given by the app from the modules
+    /// that own them (see NotificationDetailCard).
+    property Component tacticPreview: null
+    property Component teamCrest: null
 
     readonly property NotificationsScreenModel model: SharingScreens.notificationsScreen()
     readonly property bool split: AppUi.formFactor !== "phone"
@@ -182,6 +186,8 @@ Page {
                 visible: screen.model.hasSelection
                 anchors { fill: parent; margins: 16 }
                 detail: screen.model.detail
+                tacticPreview: screen.tacticPreview
+                teamCrest: screen.teamCrest
                 onDismiss: screen.model.dismiss()
                 onOpen: screen.model.open()
                 onRemoveAccess: screen.model.removeAccess()

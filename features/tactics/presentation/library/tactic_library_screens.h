@@ -83,6 +83,8 @@ public:
     /// A fresh view model, owned by the QML that asked for it.
     Q_INVOKABLE corvane::tactics::TacticLibraryScreenModel* library();
     Q_INVOKABLE corvane::tactics::TacticDetailsScreenModel* details(const QString& tacticId);
+    /// The container the screens read; the stored-tactic preview reads it too.
+    ProviderContainer& container() const { return _container; }
 
 Q_SIGNALS:
     /// An error toast a details page asked for.

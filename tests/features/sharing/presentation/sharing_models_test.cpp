@@ -304,6 +304,49 @@ TEST_F(SharingModelsTest, TheDetailOfAStoredTacticCarriesItsPlayTypePlayersAndLa
     }
 }
 
+TEST_F(SharingModelsTest, ThePreviewShowsAStoredTacticsBoardOrAMatchsCrests) {
+    tactic("t-press", "High press");
+    tactic("t-gone", "Old", true);
+    sql("INSERT INTO teams (id, workspace_id, sport_id, name, kit_color, logo_path, local_logo_path, "
+        "created_at,"
+        " updated_at) VALUES ('lions', 'w', 'football', 'City Lions', ?, 'team-logos/w/lions.png',"
+        " '/nowhere/lions.png', 0, 0)",
+        {std::int64_t{0xFF1A7F37}}, {"teams"});
+    sql("INSERT INTO matches (id, workspace_id, home_team_id, away_team_id, created_at, updated_at) VALUES "
+        "('m1', 'w', 'lions', 'unknown', 0, 0)",
+        {}, {"matches"});
+    notification("n1", "share", "tactic", "t-press", "ana", 1);
+    notification("n2", "comment", "tactic", "t-gone", "ana", 2);
+    notification("n3", "share", "tactic", "t-missing", "ana", 3);
+    notification("n4", "share", "match", "m1", "ana", 4);
+    notification("n5", "share", "match", "m-missing", "ana", 5);
+    NotificationsScreenModel model(ports(), texts);
+    ASSERT_TRUE(waitUntil([&] { return tiles(model).size() == 5 && tiles(model)[0].subtitle; }));
+
+    const std::vector<std::pair<std::string, QString>> kinds{
+        {"n1", "tactic"}, {"n2", "removed"}, {"n3", "blank"}, {"n4", "match"}, {"n5", "match"}};
+    for (const auto& [id, kind] : kinds) {
+        SCOPED_TRACE(id);
+        model.select(QString::fromStdString(id));
+        EXPECT_EQ(model.detail().preview, kind);
+    }
+    model.select("n1");
+    EXPECT_EQ(model.detail().entityId, "t-press");
+
+    // A stored team shows its logo (the stored path when the local file is gone), initials and kit
+    // colour; a team that is not stored, and both teams of a match that is not, a shield.
+    model.select("n4");
+    const NotificationCrest home = model.detail().homeCrest;
+    EXPECT_TRUE(home.stored);
+    EXPECT_EQ(home.logo, "team-logos/w/lions.png");
+    EXPECT_EQ(home.initials, "CL");
+    EXPECT_EQ(home.kitColor, "#1A7F37");
+    EXPECT_FALSE(model.detail().awayCrest.stored);
+    model.select("n5");
+    EXPECT_FALSE(model.detail().homeCrest.stored);
+    EXPECT_FALSE(model.detail().awayCrest.stored);
+}
+
 TEST_F(SharingModelsTest, TheCommentsPanelMarksTheThreadReadAndChecksTheBody) {
     profile("ana", "ana", "Ana");
     await(database->insertRow(

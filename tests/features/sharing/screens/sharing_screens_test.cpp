@@ -12,6 +12,8 @@
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/tactics/presentation/library/tactic_library_screens.h"
+#include "features/teams/presentation/teams_qml.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
@@ -177,6 +179,73 @@ TEST(NotificationsScreen, ListsTheInboxAndShowsTheSelectionInEachLayout) {
             EXPECT_FALSE(view.shown("notifications-open")->isEnabled());
             EXPECT_FALSE(view.shown("notification-more"));
             view.shoot("notifications-removed-" + shot);
+        }
+    }
+}
+
+TEST(NotificationsScreen, TheAppsScreenShowsAStoredTacticsBoardAndAMatchsCrests) {
+    for (const bool dark : {false, true}) {
+        for (const FormFactor& f : kFormFactors) {
+            const std::string shot = std::string(f.name) + (dark ? "-dark" : "-light");
+            SCOPED_TRACE(shot);
+            SharingView view(f.size, f.platform, dark);
+            // The app's form of the screen takes the board from the tactics library and the crests
+            // from the teams module.
+            teams::registerTeamsQmlTypes();
+            tactics::installTacticLibraryScreens(view.qml.engine(), *view.container, *view.catalog, {}, {});
+            for (const auto& [id, x, y, side] :
+                 std::vector<std::tuple<const char*, double, double, const char*>>{
+                     {"p1", 0.3, 0.4, "own"}, {"p2", 0.45, 0.6, "own"}, {"p3", 0.6, 0.5, "opposition"}}) {
+                await(view.database->customStatement(
+                    "INSERT INTO tactic_placements (id, tactic_id, side, canonical_x, canonical_y, "
+                    "created_at,"
+                    " updated_at) VALUES (?, 't-press', ?, ?, ?, 0, 0)",
+                    {std::string(id), std::string(side), x, y}, {"tactic_placements"}));
+            }
+            await(
+                view.database->customStatement("INSERT INTO teams (id, workspace_id, sport_id, name, "
+                                               "kit_color, created_at, updated_at) VALUES"
+                                               " ('lions', 'w', 'football', 'City Lions', 4279271223, 0, 0)",
+                                               {}, {"teams"}));
+            await(view.database->customStatement(
+                "INSERT INTO matches (id, workspace_id, home_team_id, away_team_id, created_at, updated_at)"
+                " VALUES ('m1', 'w', 'lions', 'unknown', 0, 0)",
+                {}, {"matches"}));
+            await(view.database->insertRow(db::ContentNotification{
+                "n-m1", kUser, "share", "match", "m1", "ben", "r-n-m1", kAt, std::nullopt, std::nullopt}));
+            ASSERT_NE(view.load("qrc:/corvane/qml/Corvane/App/screens/NotificationsRoute.qml"), nullptr)
+                << view.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n1") != nullptr; }));
+
+            view.click(view.shown("notification-n1"));
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem* board = view.shown("notification-tactic-preview");
+                QQuickItem* drawn = board != nullptr && !board->childItems().isEmpty()
+                                        ? board->childItems().front()
+                                        : nullptr;
+                return drawn != nullptr && drawn->property("loaded").toBool() &&
+                       drawn->property("markerKeys").toStringList().size() == 3;
+            }));
+            EXPECT_EQ(view.shown("notification-tactic-preview")->childItems().front()->property("tacticId"),
+                      "t-press");
+            EXPECT_FALSE(view.shown("notification-crests"));
+            view.shoot("notifications-tactic-preview-" + shot);
+
+            if (!f.split) {
+                view.click(view.shown("notifications-back"));
+                ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n-m1") != nullptr; }));
+            }
+            view.click(view.shown("notification-n-m1"));
+            ASSERT_TRUE(waitUntil([&] { return view.shown("notification-crests") != nullptr; }));
+            // The stored home team wears the teams module's logo; the away team is not stored.
+            QQuickItem* home = view.shown("notification-home-crest");
+            ASSERT_NE(home, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return testing::findItem(home, "team-logo", true) != nullptr; }));
+            EXPECT_FALSE(testing::findItem(home, "notification-crest-missing", true));
+            EXPECT_TRUE(
+                testing::findItem(view.shown("notification-away-crest"), "notification-crest-missing", true));
+            EXPECT_TRUE(view.shown("notification-tactic-preview")->childItems().isEmpty());
+            view.shoot("notifications-match-crests-" + shot);
         }
     }
 }

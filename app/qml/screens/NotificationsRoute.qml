@@ -1,0 +1,11 @@
+import QtQuick
+import Corvane.Sharing
+import Corvane.Tactics.Library
+import Corvane.Teams
+
+// The notifications screen of "/notifications" with the previews other modules own: the tactics
+// library's board of a stored tactic and the teams' logo for a match's crests.
+NotificationsScreen {
+    tacticPreview: Component { StoredTacticPreview {} }
+    teamCrest: Component { TeamLogo { framed: true } }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The library's board preview of one stored tactic named by its id, for screens outside the library
+// (a notification's card): the tactic, its placements, its preferred field view when stored, its
+// sport and the kits of the active team (else the home club), each kept current.
+#include <QtQml/qqmlregistration.h>
+
+#include <QQuickPaintedItem>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/async/stream.h"
+#include "core/providers/provider_container.h"
+#include "features/tactics/presentation/library/tactic_library_preview.h"
+
+namespace corvane::tactics {
+
+/// The item and kits of one tactic's preview, read from the container's repositories.
+class TacticStoredPreview {
+public:
+    /// `changed` runs on the caller's thread after each new item or kit.
+    TacticStoredPreview(ProviderContainer& container, std::string tacticId, std::function<void()> changed);
+    ~TacticStoredPreview();
+    TacticStoredPreview(const TacticStoredPreview&) = delete;
+    TacticStoredPreview& operator=(const TacticStoredPreview&) = delete;
+
+    /// None until the row and its placements are read, and while the tactic is missing or deleted.
+    /// No usage data: the preview draws none.
+    const std::optional<TacticLibraryItem>& item() const { return _item; }
+    TacticPreviewKits kits() const;
+
+private:
+    struct Watches;
+    void watchView(const std::optional<std::string>& viewId);
+    void rebuild();
+
+    ProviderContainer& _container;
+    std::string _tacticId;
+    std::function<void()> _changed;
+    std::unique_ptr<Watches> _watches;
+    std::optional<TacticLibraryItem> _item;
+};
+
+/// The QML item of `TacticStoredPreview`: `tacticId` in, the library's painted preview out.
+class TacticStoredPreviewItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(StoredTacticPreview)
+    Q_PROPERTY(QString tacticId READ tacticId WRITE setTacticId NOTIFY tacticIdChanged)
+    /// Whether the tactic is read and drawn.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY sourceChanged)
+    /// The markers' keys, in paint order, for tests.
+    Q_PROPERTY(QStringList markerKeys READ markerKeys NOTIFY sourceChanged)
+
+public:
+    explicit TacticStoredPreviewItem(QQuickItem* parent = nullptr);
+    ~TacticStoredPreviewItem() override;
+
+    QString tacticId() const { return _tacticId; }
+    void setTacticId(const QString& tacticId);
+    bool loaded() const { return _source && _source->item().has_value(); }
+    QStringList markerKeys() const;
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void tacticIdChanged();
+    void sourceChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void restart();
+
+    QString _tacticId;
+    std::unique_ptr<TacticStoredPreview> _source;
+};
+
+}  // namespace corvane::tactics
