@@ -6,12 +6,12 @@
 #include <ctime>
 
 #include "core/async/future_failure.h"
-#include "core/coroutines/future_task.h"
 #include "core/text/utf16.h"
 #include "features/authentication/data/online_features.h"
 #include "features/import/data/sports_import_service.h"
 #include "features/matches/data/match_providers.h"
 #include "features/matches/presentation/match_library_card_rules.h"
+#include "features/sharing/data/inbox_access.h"
 #include "features/sharing/data/shared_sport_workspace.h"
 #include "features/sharing/data/sharing_providers.h"
 #include "features/teams/data/team_providers.h"
@@ -22,16 +22,6 @@
 namespace corvane::matches {
 
 namespace matches_library_detail {
-
-QFuture<void> removeMatchAccess(ProviderContainer* container, std::string matchId) {
-    const std::shared_ptr<sharing::ShareRepository> shares =
-        container->read(sharing::shareRepositoryProvider);
-    const std::optional<std::string> shareId =
-        co_await awaitFuture(shares->inboxShareId(std::move(matchId), sharing::ContentEntityType::match));
-    if (shareId) {
-        co_await awaitFuture(shares->revoke(*shareId));
-    }
-}
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
@@ -216,7 +206,10 @@ MatchesLibraryModel::Ports MatchesLibraryModel::repositoryPorts(ProviderContaine
             [c](import::SportsFixtureItem fixture) {
                 return c->read(import::sportsImportServiceProvider)->importFixture(std::move(fixture));
             },
-        .removeAccess = [c](std::string id) { return removeMatchAccess(c, std::move(id)); },
+        .removeAccess =
+            [c](std::string id) {
+                return sharing::removeInboxAccess(*c, std::move(id), sharing::ContentEntityType::match);
+            },
         .openShared =
             [c, goShared](std::string id, std::function<bool()> mounted,
                           std::function<QFuture<bool>(std::string)> askForWorkspace) {
