@@ -28,6 +28,7 @@ QFuture<void> TacticEditorScreenState::addFrame(TacticBoardSnapshot snapshot, st
     }
     pushUndo(snapshot);
     const std::optional<db::TacticFrame> after = frameAtSelectedIndex(snapshot.frames);
+    const std::uint64_t moves = _playback->moves();
     const std::vector<db::TacticFrame> frames =
         co_await awaitFuture(repository()->addFrame(_tacticId, after, _camera, std::move(sportId)));
     if (!*alive) {
@@ -36,10 +37,14 @@ QFuture<void> TacticEditorScreenState::addFrame(TacticBoardSnapshot snapshot, st
     scheduleLiveFlush();
     _animateMode = true;
     Q_EMIT animateModeChanged();
-    const int shown = frames.empty() ? 0 : static_cast<int>(frames.back().frameIndex);
-    _playback->snapToFrame(shown);
-    // The rows with the new frame arrive through the streams after this write has returned.
-    _frameToShow = shown;
+    // The rows may have arrived before this write returned: a play or a frame chosen since then wins
+    // over showing the new frame.
+    if (_playback->moves() == moves) {
+        const int shown = frames.empty() ? 0 : static_cast<int>(frames.back().frameIndex);
+        _playback->snapToFrame(shown);
+        // The rows with the new frame may also arrive through the streams after this write.
+        _frameToShow = FrameToShow{shown, _playback->moves()};
+    }
     scheduleRebuild();
 }
 
@@ -51,12 +56,15 @@ QFuture<void> TacticEditorScreenState::deleteFrame(TacticBoardSnapshot snapshot)
     pushUndo(snapshot);
     const std::optional<db::TacticFrame> selected = frameAtSelectedIndex(snapshot.frames);
     const db::TacticFrame frame = selected ? *selected : snapshot.frames.front();
+    const std::uint64_t moves = _playback->moves();
     co_await awaitFuture(repository()->deleteFrame(frame));
     if (!*alive) {
         co_return;
     }
     scheduleLiveFlush();
-    _playback->snapToFrame(std::max(0, _playback->selectedFrame() - 1));
+    if (_playback->moves() == moves) {
+        _playback->snapToFrame(std::max(0, _playback->selectedFrame() - 1));
+    }
     scheduleRebuild();
 }
 

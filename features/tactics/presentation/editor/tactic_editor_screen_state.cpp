@@ -394,9 +394,9 @@ void TacticEditorScreenState::rebuild() {
         if (!unchanged || !playbackBusy()) {
             _playback->attach(std::move(clip));
         }
-        if (_frameToShow && static_cast<std::size_t>(*_frameToShow) < rows.frames.size()) {
-            if (!playbackBusy()) {
-                _playback->snapToFrame(*_frameToShow);
+        if (_frameToShow && static_cast<std::size_t>(_frameToShow->index) < rows.frames.size()) {
+            if (_playback->moves() == _frameToShow->moves) {
+                _playback->snapToFrame(_frameToShow->index);
             }
             _frameToShow.reset();
         }

@@ -458,8 +458,13 @@ private:
     std::unique_ptr<EditorTimer> _liveFlushTimer;
     std::optional<std::set<std::string>> _publishedSelection;
     std::int64_t _editSeq = 0;
-    /// A frame to show once the rows that hold it have arrived (after a frame was added).
-    std::optional<int> _frameToShow;
+    /// A frame to show once the rows that hold it have arrived (after a frame was added), unless the
+    /// playback moved after it was asked for (`moves`).
+    struct FrameToShow {
+        int index = 0;
+        std::uint64_t moves = 0;
+    };
+    std::optional<FrameToShow> _frameToShow;
     /// The grass mapping of the last session camera, kept while the camera does not change.
     std::optional<std::pair<geometry::OrbitCameraState, std::optional<mapping::FieldMapping>>> _grassMapping;
 

@@ -83,6 +83,7 @@ bool TacticPlaybackController::setBaked(BakedTimelinePtr timeline) {
 // Commands.
 
 void TacticPlaybackController::play() {
+    ++_moves;
     if (!_playback || !hasAnimation()) {
         return;
     }
@@ -99,6 +100,7 @@ void TacticPlaybackController::play() {
 }
 
 void TacticPlaybackController::pause() {
+    ++_moves;
     _ticker->stop();
     _isPlaying = _isStepping = _isScrubbing = false;
     _frameIndex = frameIndexAt(elapsedMs());
@@ -114,6 +116,7 @@ void TacticPlaybackController::togglePlay() {
 }
 
 void TacticPlaybackController::seekToMs(std::int64_t ms) {
+    ++_moves;
     const std::int64_t total = totalDurationMs();
     if (!_playback || total < 1) {
         snapToFrame(0);
@@ -130,6 +133,7 @@ void TacticPlaybackController::seekToMs(std::int64_t ms) {
 }
 
 void TacticPlaybackController::snapToFrame(int index) {
+    ++_moves;
     _ticker->stop();
     _isPlaying = _isStepping = _isScrubbing = false;
     _frameIndex = index;
@@ -138,6 +142,7 @@ void TacticPlaybackController::snapToFrame(int index) {
 }
 
 void TacticPlaybackController::stepNext() {
+    ++_moves;
     if (!_playback) {
         return;
     }
@@ -151,6 +156,7 @@ void TacticPlaybackController::stepNext() {
 }
 
 void TacticPlaybackController::stepPrevious() {
+    ++_moves;
     if (!_playback) {
         return;
     }

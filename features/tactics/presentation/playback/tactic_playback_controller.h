@@ -66,6 +66,9 @@ public:
     /// Time-driven: playing, stepping or scrubbing.
     bool isAnimating() const { return _isPlaying || _isStepping || _isScrubbing; }
     int frameIndex() const { return _frameIndex; }
+    /// Counts the commands that move the playback (play, pause, seek, snap, step), so that work
+    /// that waited can tell whether anyone moved it meanwhile.
+    std::uint64_t moves() const { return _moves; }
     TacticPlaybackSpeed speed() const { return _speed; }
     bool loop() const { return _loop; }
     const Ticker& ticker() const { return *_ticker; }
@@ -125,6 +128,7 @@ private:
     bool _isScrubbing = false;
     TacticPlaybackSpeed _speed = TacticPlaybackSpeed::standard;
     bool _loop = false;
+    std::uint64_t _moves = 0;
     mutable BakedTimelinePtr _netHitsTimeline;
     mutable std::vector<surfaces::BasketballNetHit> _netHits;
 

@@ -99,6 +99,37 @@ TEST_F(EditorFramesTest, AddingAndDeletingFramesMovesTheSelection) {
     ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.frames.size() == 4; }));
 }
 
+// The frame rows can reach the board before the write that made them returns: a play or a frame
+// chosen in between is the user's, and the add or delete must not stop or move it afterwards.
+TEST_F(EditorFramesTest, APlayOrAFrameChosenWhileAFrameIsAddedOrDeletedWins) {
+    seedThreeFrames();
+    open();
+    bake();
+    editor->playback().snapToFrame(0);
+    auto added = editor->addFrame(editor->build().snapshot, "football");
+    editor->togglePlay();
+    await(added);
+    ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.frames.size() == 4; }));
+    settle();
+    EXPECT_TRUE(editor->playback().isPlaying()) << "the add stopped the playback";
+    editor->togglePlay();
+
+    editor->playback().snapToFrame(0);
+    auto deleted = editor->deleteFrame(editor->build().snapshot);
+    editor->chooseFrame(2);
+    await(deleted);
+    ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.frames.size() == 3; }));
+    settle();
+    EXPECT_EQ(editor->playback().selectedFrame(), 2);
+
+    auto addedAgain = editor->addFrame(editor->build().snapshot, "football");
+    editor->chooseFrame(1);
+    await(addedAgain);
+    ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.frames.size() == 4; }));
+    settle();
+    EXPECT_EQ(editor->playback().selectedFrame(), 1) << "the rows arriving later moved the choice";
+}
+
 TEST_F(EditorFramesTest, TheOnlyFrameCanBeDeleted) {
     addPlacement("p1", {0.2, 0.2});
     addFrame("f0", 0);

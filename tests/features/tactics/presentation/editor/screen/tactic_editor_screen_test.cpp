@@ -577,11 +577,6 @@ TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhile
     model.chooseFrame(0);
     ASSERT_TRUE(waitUntil([&] { return model.state().playback().baked() != nullptr; }));
     ASSERT_TRUE(screen.clickKey("timeline-play"));
-    // Known fault, not yet mended: the first run after adding a frame sometimes jumps to its end at
-    // once; a second press plays. The rest of this test is about what the board gets while playing.
-    if (!waitUntil([&] { return model.timeline().playing; }, 2000)) {
-        ASSERT_TRUE(screen.clickKey("timeline-play"));
-    }
     ASSERT_TRUE(waitUntil([&] { return model.timeline().playing; }));
     const FieldCanvasInputs& playing = screen.canvas().inputs();
     EXPECT_TRUE(playing.playing);
@@ -609,10 +604,6 @@ TEST(TacticEditorScreen, StartingPlaybackOnATabletHidesTheChromeUntilATap) {
     model.chooseFrame(0);
     ASSERT_TRUE(waitUntil([&] { return model.state().playback().baked() != nullptr; }));
     ASSERT_TRUE(screen.clickKey("timeline-play"));
-    // The same known fault as above: a second press plays.
-    if (!waitUntil([&] { return model.timeline().playing; }, 2000)) {
-        ASSERT_TRUE(screen.clickKey("timeline-play"));
-    }
     ASSERT_TRUE(waitUntil([&] { return model.chrome().tapToReveal; }));
     EXPECT_EQ(screen.visible("editor-desktop-bar"), nullptr);
     EXPECT_EQ(screen.visible("timeline-bar"), nullptr);
