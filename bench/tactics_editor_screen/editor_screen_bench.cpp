@@ -49,14 +49,18 @@ namespace {
 constexpr int kLoadDeadlineMs = 30000;
 constexpr int kFrameDeadlineMs = 5000;
 
-/// Runs the event loop until `done` holds; false when the deadline passed first.
+/// Runs the event loop until `done` holds; false when the deadline passed first. It sleeps between
+/// events: a polling loop would spin beside the database worker and add its own CPU time to the
+/// figures. The timer wakes it to look at the deadline.
 bool editorBenchWait(const std::function<bool()>& done, int deadlineMs) {
     QDeadlineTimer deadline(deadlineMs);
+    QTimer wake;
+    wake.start(20);
     while (!done()) {
         if (deadline.hasExpired()) {
             return false;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

@@ -522,21 +522,26 @@ void TacticEditorScreenModel::refreshNote() {
 
 void TacticEditorScreenModel::refreshViews() {
     const TacticEditorBuild& b = _state->build();
+    // Each row's coverage works out the view's mapping: only a change of the views or of the one
+    // shown makes the rows anew, not every rebuild of the board.
+    std::optional<std::string> marked = b.view ? std::optional(b.view->id) : std::nullopt;
+    if (_viewRowsOf && _viewRowsOf->first == b.views && _viewRowsOf->second == marked) {
+        return;
+    }
+    _viewRowsOf = std::pair(b.views, std::move(marked));
     const AppLocalizations& l = *_deps.localizations;
     std::vector<EditorListRow> rows;
     for (const db::FieldView& view : b.views) {
         const bool builtIn = view.sourceType == "built_in";
+        const std::string coverage = CatalogLabels::fieldViewCoverageLabel(l, _state->coverageFor(view));
+        const std::string item = CatalogLabels::fieldViewItem(l, builtIn, view.id, view.name);
         EditorListRow row;
         row.id = QString::fromStdString(view.id);
-        row.title = QString::fromStdString(CatalogLabels::fieldViewItem(l, builtIn, view.id, view.name));
-        row.subtitle =
-            QString::fromStdString(CatalogLabels::fieldViewCoverageLabel(l, _state->coverageFor(view)) +
-                                   " · " + CatalogLabels::fieldViewSource(l, builtIn));
+        row.title = QString::fromStdString(item);
+        row.subtitle = QString::fromStdString(coverage + " · " + CatalogLabels::fieldViewSource(l, builtIn));
         row.marked = b.view && b.view->id == view.id;
         row.previewCamera = QString::fromStdString(view.cameraConfig.value_or(""));
-        row.menuText =
-            QString::fromStdString(CatalogLabels::fieldViewCoverageLabel(l, _state->coverageFor(view)) +
-                                   " · " + CatalogLabels::fieldViewItem(l, builtIn, view.id, view.name));
+        row.menuText = QString::fromStdString(coverage + " · " + item);
         rows.push_back(std::move(row));
     }
     _views.setRows(std::move(rows));

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/providers/provider_container.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_views.h"
@@ -267,6 +269,8 @@ private:
     EditorNoteView _note;
     EditorArrowMenuView _arrowMenu;
     EditorListModel _views;
+    /// The views and the shown view's id that `_views` was made of.
+    std::optional<std::pair<std::vector<db::FieldView>, std::optional<std::string>>> _viewRowsOf;
     EditorListModel _catalogPlayers;
     EditorListModel _catalogObjects;
 
