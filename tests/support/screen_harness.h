@@ -115,11 +115,12 @@ public:
 
     /// Gathers the engine's QML warnings into `warnings` from now on.
     void collectWarnings() {
-        QObject::connect(&qml.engine(), &QQmlEngine::warnings, &qml.engine(), [this](const QList<QQmlError>& list) {
-            for (const QQmlError& error : list) {
-                warnings.push_back(error.toString().toStdString());
-            }
-        });
+        QObject::connect(&qml.engine(), &QQmlEngine::warnings, &qml.engine(),
+                         [this](const QList<QQmlError>& list) {
+                             for (const QQmlError& error : list) {
+                                 warnings.push_back(error.toString().toStdString());
+                             }
+                         });
     }
 
     /// Loads `url` as the window's content and shows the window; the root, or null with
@@ -153,10 +154,12 @@ public:
             return false;
         }
         qml.window().show();
-        return waitUntil([&] {
-            QQuickItem* loader = findItem(root, QStringLiteral("screen-loader"));
-            return loader != nullptr && loader->property("status").toInt() == 1;
-        }, timeoutMs);
+        return waitUntil(
+            [&] {
+                QQuickItem* loader = findItem(root, QStringLiteral("screen-loader"));
+                return loader != nullptr && loader->property("status").toInt() == 1;
+            },
+            timeoutMs);
     }
 
     QQuickItem* item(const QString& name, bool visibleOnly = false) const {
@@ -236,7 +239,8 @@ public:
     /// form label, `<shotPrefix><name>.png`) when shots are asked for.
     void shoot(const std::string& name) {
         const bool named = _form.label != nullptr && *_form.label != '\0';
-        saveShot(shotPrefix + name + (named ? std::string("-") + _form.label + (_dark ? "-dark" : "-light") : ""));
+        saveShot(shotPrefix + name +
+                 (named ? std::string("-") + _form.label + (_dark ? "-dark" : "-light") : ""));
     }
     /// Saves the window as `<CORVANE_SHOTS_DIR>/<file>.png` when shots are asked for.
     void saveShot(const std::string& file) {

@@ -51,7 +51,8 @@ const std::vector<ScreenCase> kSizes{
 /// screens installed into an offscreen window that the layout adapter follows.
 class LibraryScreens : public ::corvane::testing::ScreenHarness {
 public:
-    LibraryScreens(WorkspaceRole role, const ScreenCase& size, bool dark = false) : ScreenHarness(size, dark) {
+    LibraryScreens(WorkspaceRole role, const ScreenCase& size, bool dark = false)
+        : ScreenHarness(size, dark) {
         await(database->insert(
             db::WorkspacesCompanion::insert("w1", "Club", "coach", kScreenStart, kScreenStart)));
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
