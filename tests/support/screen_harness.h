@@ -39,6 +39,11 @@ struct FormFactor {
     std::optional<TargetPlatform> platform;
 };
 
+/// The form factors the screens are checked at besides a desktop window of their own size.
+inline constexpr FormFactor kTablet{"tablet", {1024, 768}, TargetPlatform::android};
+inline constexpr FormFactor kPhone{"phone", {390, 844}, TargetPlatform::android};
+inline constexpr FormFactor kPhoneLandscape{"phone-landscape", {844, 390}, TargetPlatform::android};
+
 /// Whether screenshots are asked for: CORVANE_SHOTS_DIR names their folder.
 inline bool shotsWanted() {
     return !qEnvironmentVariableIsEmpty("CORVANE_SHOTS_DIR");

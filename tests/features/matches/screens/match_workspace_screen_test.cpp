@@ -26,8 +26,8 @@ namespace {
 using WorkspaceScreenSize = ::corvane::testing::FormFactor;
 const std::vector<WorkspaceScreenSize> kWorkspaceSizes{
     {"desktop", {1440, 900}, TargetPlatform::gnuLinux},
-    {"phone", {390, 844}, TargetPlatform::android},
-    {"phone-landscape", {844, 390}, TargetPlatform::android},
+    ::corvane::testing::kPhone,
+    ::corvane::testing::kPhoneLandscape,
 };
 
 class WorkspaceScreenTest : public WorkspaceTest {

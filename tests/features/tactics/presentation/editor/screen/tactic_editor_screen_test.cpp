@@ -44,9 +44,9 @@ const Timestamp kEditorStart = time::fromDatabaseSeconds(1'750'000'000);
 using EditorScreenCase = ::corvane::testing::FormFactor;
 const std::vector<EditorScreenCase> kEditorSizes{
     {"desktop", {1440, 900}, TargetPlatform::gnuLinux},
-    {"tablet", {1024, 768}, TargetPlatform::android},
-    {"phone", {390, 844}, TargetPlatform::android},
-    {"phone-landscape", {844, 390}, TargetPlatform::android},
+    ::corvane::testing::kTablet,
+    ::corvane::testing::kPhone,
+    ::corvane::testing::kPhoneLandscape,
 };
 
 /// A container over a database file with one football workspace and a tactic "t1" with two own

@@ -42,9 +42,9 @@ const Timestamp kScreenStart = time::fromDatabaseSeconds(1'750'000'000);
 using ScreenCase = ::corvane::testing::FormFactor;
 const std::vector<ScreenCase> kSizes{
     {"desktop", {1280, 800}, TargetPlatform::gnuLinux},
-    {"tablet", {1024, 768}, TargetPlatform::android},
-    {"phone", {390, 844}, TargetPlatform::android},
-    {"phone-landscape", {844, 390}, TargetPlatform::android},
+    ::corvane::testing::kTablet,
+    ::corvane::testing::kPhone,
+    ::corvane::testing::kPhoneLandscape,
 };
 
 /// A container over a database file with one football workspace, the catalog in English, and the

@@ -36,8 +36,8 @@ using ::corvane::testing::waitUntil;
 using ScreenCase = ::corvane::testing::FormFactor;
 const std::vector<ScreenCase> kSizes{
     {"desktop", {1280, 860}, TargetPlatform::gnuLinux},
-    {"phone", {390, 844}, TargetPlatform::android},
-    {"phone-landscape", {844, 390}, TargetPlatform::android},
+    ::corvane::testing::kPhone,
+    ::corvane::testing::kPhoneLandscape,
 };
 
 /// A JPEG of the top-view test photo: a green pitch with its lines where the scripted landmarks are.
