@@ -76,9 +76,7 @@ TEST(NicknameTileScreenTest, ATakenNicknameEndsInASnackbarAfterBothDialogs) {
     tile.click("set-nickname-continue");
     EXPECT_EQ(tile.text("set-nickname-error"), "Choose a nickname.");
     tile.item("set-nickname-field")->forceActiveFocus();
-    for (const char c : std::string("Coach_1")) {
-        QTest::keyClick(&tile.qml.window(), c);
-    }
+    tile.typeText("Coach_1");
     EXPECT_EQ(tile.item("set-nickname-error"), nullptr);
     tile.click("set-nickname-continue");
     ASSERT_TRUE(waitUntil([&] { return tile.item("nickname-lock-confirm") != nullptr; }));

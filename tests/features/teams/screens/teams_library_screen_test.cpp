@@ -192,9 +192,7 @@ TEST(TeamsLibraryScreen, TheDesktopBarFiltersAtOnceAndClearKeepsTheSort) {
         model->setSort(static_cast<int>(TeamLibrarySort::name));
         QQuickItem* search = screen.shown("teams-search");
         search->forceActiveFocus();
-        for (const char c : std::string("harb")) {
-            QTest::keyClick(&screen.qml.window(), c);
-        }
+        screen.typeText("harb");
         ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t1") == nullptr; }));
         EXPECT_TRUE(screen.shown("teams-filter-clear")->isEnabled());
         EXPECT_FALSE(screen.shown("teams-active-chips"));
@@ -273,7 +271,7 @@ TEST(TeamsLibraryScreen, APhoneCardSwipesToDeleteAfterTheQuestion) {
 
     // Cancelling slides the card back.
     ASSERT_TRUE(screen.swipeToDeleteQuestion(QStringLiteral("team-swipe-t2")));
-    QTest::keyClick(&screen.qml.window(), Qt::Key_Escape);
+    screen.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(
         waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) == nullptr; }));
     ASSERT_TRUE(waitUntil([&] {
@@ -358,7 +356,7 @@ TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
     screen.popupItem(QStringLiteral("teams-create-name"))
         ->setProperty("text", QStringLiteral("  Harbour Rovers "));
     screen.shoot("teams-create-name-dialog-desktop-light");
-    QTest::keyClick(&screen.qml.window(), Qt::Key_Return);
+    screen.pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-name")) == nullptr; }));
     ASSERT_TRUE(waitUntil([&] {
         return await(screen.database->setting("home_club_id:w1")).has_value() && screen.shown("teams-cards");
@@ -411,9 +409,7 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     // The abbreviation is upper-cased as typed; Save writes it and closes the sheet.
     QQuickItem* code = screen.popupItem(QStringLiteral("team-abbreviation-field"));
     code->forceActiveFocus();
-    for (const char c : std::string("rov")) {
-        QTest::keyClick(&screen.qml.window(), c);
-    }
+    screen.typeText("rov");
     EXPECT_EQ(code->property("text").toString(), QStringLiteral("ROV"));
     // The button sits below the sheet's scrolled fold; pressing it is what matters here.
     QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("save-team-edit")), "clicked");

@@ -265,9 +265,7 @@ TEST(CreateWorkspaceSheetTest, CreatesTheTrimmedNameAndClosesWithTheNewWorkspace
     EXPECT_FALSE(page.item("create-workspace-submit")->isEnabled());
     EXPECT_EQ(page.item("create-workspace-name-valid"), nullptr);
     page.item("create-workspace-name")->forceActiveFocus();
-    for (const char c : std::string("  U")) {
-        QTest::keyClick(&page.qml.window(), c);
-    }
+    page.typeText("  U");
     EXPECT_TRUE(page.item("create-workspace-submit")->isEnabled());
     EXPECT_NE(page.item("create-workspace-name-valid"), nullptr);
     page.click("sport-card-rugby");

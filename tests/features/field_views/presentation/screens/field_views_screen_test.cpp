@@ -415,7 +415,7 @@ TEST(FieldViewsScreen, TheSystemBackAsksBeforeLeavingAChangedAngleAndLeavesACali
         QQuickItem* screen = app.visible(screenName);
         ASSERT_NE(screen, nullptr);
         screen->forceActiveFocus();
-        QTest::keyClick(&app.window(), Qt::Key_Back);
+        app.pressKey(Qt::Key_Back);
     };
     const std::string broadcast = "/field-views/" + kBroadcast;
     app.router().go(QString::fromStdString(broadcast));

@@ -383,9 +383,9 @@ TEST(TacticDetailsScreen, TheFormSavesTheTypedNameAndAViewerCannotEdit) {
         EXPECT_EQ(name->property("text").toString(), "High press");
         screens.shoot("details");
         name->forceActiveFocus();
-        QTest::keyClick(&screens.qml.window(), Qt::Key_End);
-        QTest::keyClick(&screens.qml.window(), Qt::Key_Space);
-        QTest::keyClick(&screens.qml.window(), Qt::Key_2);
+        screens.pressKey(Qt::Key_End);
+        screens.pressKey(Qt::Key_Space);
+        screens.pressKey(Qt::Key_2);
         screens.click(screens.visible("tactic-details-save"));
         ASSERT_TRUE(waitUntil([&] { return screens.pops == 1; }));
         const auto rows = await(screens.database->customSelect("SELECT name FROM tactics WHERE id = 'a1'"));
