@@ -25,7 +25,7 @@
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "shared/theme/ui_adapter_object.h"
-#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/item_search.h"
 #include "tests/support/qml_fixture.h"
 #include "tests/support/qt_wait.h"
 

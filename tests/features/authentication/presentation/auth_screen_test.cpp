@@ -20,7 +20,6 @@
 #include "shared/theme/ui_adapter_object.h"
 #include "shared/widgets/ui_kit.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/scripted_http_server.h"
 

@@ -16,7 +16,6 @@
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
-#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/recording_share_sheet.h"
 #include "tests/support/screen_harness.h"
 

@@ -22,7 +22,7 @@
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/import/presentation/scripted_proxy.h"
 #include "tests/features/matches/shared_with_me.h"
-#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/item_search.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/swipe_gesture.h"
 

@@ -18,7 +18,7 @@
 #include "shared/theme/theme_object.h"
 #include "shared/theme/ui_adapter_object.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/item_search.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane::teams {

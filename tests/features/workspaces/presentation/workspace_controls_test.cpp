@@ -19,8 +19,8 @@
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/auth_doubles.h"
+#include "tests/support/item_search.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/scripted_http_server.h"
 

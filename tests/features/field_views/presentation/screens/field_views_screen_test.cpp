@@ -19,7 +19,7 @@
 #include "shared/l10n/theme_mode_controller.h"
 #include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/item_search.h"
 
 namespace corvane {
 namespace {

@@ -9,7 +9,6 @@
 #include "l10n/catalog/localizations_base.h"
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
-#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/screen_harness.h"
 

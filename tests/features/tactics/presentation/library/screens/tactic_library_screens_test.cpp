@@ -26,7 +26,6 @@
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/tactics/shared_tactic.h"
-#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/workspace_values.h"
 

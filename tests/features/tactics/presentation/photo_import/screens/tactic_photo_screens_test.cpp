@@ -24,7 +24,7 @@
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/features/tactics/presentation/photo_import/photo_screen_fixture.h"
-#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/item_search.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane::tactics {
