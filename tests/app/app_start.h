@@ -3,9 +3,7 @@
 // One start of the whole application over a database file, for the flow tests that drive it from
 // its root view.
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,21 +13,22 @@
 #include "app/routing/app_router.h"
 #include "core/database/app_database.h"
 #include "core/storage/shared_preferences.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
-#include "tests/support/qt_wait.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::testing {
 
 /// One start of the application, in local mode unless a backend is configured: the container the
 /// bootstrap makes (with the session and workspace subsystems behind the start-up's seams) over a
 /// database file that outlives the start, and the root view in an offscreen window.
-class AppStart {
+class AppStart : public ScreenHarness {
 public:
     /// `extra` replaces providers beyond the bootstrap's (a double for an absent backend function);
-    /// `config` names a backend, none by default.
+    /// `config` names a backend, none by default; `seed` runs on the container before the app starts.
     AppStart(const std::string& databasePath, QSize size = {1280, 720},
-             std::vector<ProviderOverride> extra = {}, AppConfig config = {}) {
+             std::vector<ProviderOverride> extra = {}, AppConfig config = {},
+             const std::function<void(ProviderContainer&)>& seed = {})
+        : ScreenHarness({"app", size, std::nullopt}) {
+        hoverBeforeClick = true;
         BootstrapOutcome outcome{std::move(config), SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.insert(overrides.end(), extra.begin(), extra.end());
@@ -38,51 +37,35 @@ public:
             ref.onDispose([database] { database->close(); });
             return database;
         }));
-        _container = std::make_unique<ProviderContainer>(std::move(overrides));
-        _container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        _container = containerOnEventLoop(std::move(overrides));
+        if (seed) {
+            seed(*_container);
+        }
         _app = std::make_unique<CorvaneApp>(*_container);
-        _qml = std::make_unique<testing::QmlFixture>();
-        _qml->window().resize(size);
-        _app->prepare(_qml->engine());
-        QObject::connect(&_qml->engine(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& error : list) {
-                warnings.push_back(error.toString().toStdString());
-            }
-        });
+        _app->prepare(qml.engine());
+        collectWarnings();
         locations.push_back(router().location());
         QObject::connect(&router(), &AppRouter::locationChanged,
                          [this] { locations.push_back(router().location()); });
-        root = _qml->load(QUrl(CorvaneApp::kRootQml));
-        _qml->window().show();  // animations (the continue button's width) run only in a shown window
+        // Shown: animations (the continue button's width) run only in a shown window.
+        show(QUrl(CorvaneApp::kRootQml));
     }
     ~AppStart() {
         // The view's QML refers to the root view and the container: release them in that order.
-        _qml.reset();
+        close();
         _app.reset();
         _container.reset();
         testing::drainEvents();
     }
 
     AppRouter& router() { return *_app->router(); }
-    QQuickWindow& window() { return _qml->window(); }
     ProviderContainer& container() { return *_container; }
-    QQuickItem* visible(const char* name) const {
-        return testing::findItem(root, QString::fromLatin1(name), true);
-    }
-    void click(QQuickItem* item) {
-        QTest::mouseMove(&_qml->window(), item->mapToScene(QPointF(1, 1)).toPoint());
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&_qml->window(), Qt::LeftButton, {}, centre.toPoint());
-    }
 
-    QQuickItem* root = nullptr;
     std::vector<std::string> locations;
-    std::vector<std::string> warnings;
 
 private:
     std::unique_ptr<ProviderContainer> _container;
     std::unique_ptr<CorvaneApp> _app;
-    std::unique_ptr<testing::QmlFixture> _qml;
 };
 
 }  // namespace corvane::testing

@@ -14,7 +14,7 @@
 #include "shared/theme/theme_object.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {
@@ -24,20 +24,15 @@ using testing::waitUntil;
 
 /// The root view over a fixture container, in an offscreen window of the given size. QML warnings
 /// fail the test: every screen must load cleanly.
-struct AppWindow {
-    explicit AppWindow(testing::ShellFixture& shell, QSize size = {1280, 800}) : app(*shell.container) {
-        window().resize(size);
+struct AppWindow : testing::ScreenHarness {
+    explicit AppWindow(testing::ShellFixture& shell, QSize size = {1280, 800})
+        : ScreenHarness({nullptr, size, std::nullopt}), app(*shell.container) {
         app.prepare(qml.engine());
-        QObject::connect(&qml.engine(), &QQmlEngine::warnings, &qml.engine(),
-                         [this](const QList<QQmlError>& list) {
-                             for (const QQmlError& error : list) {
-                                 warnings.push_back(error.toString().toStdString());
-                             }
-                         });
+        collectWarnings();
         root = qml.load(QUrl(CorvaneApp::kRootQml));
         EXPECT_NE(root, nullptr) << qml.error();
     }
-    QQuickWindow& window() { return qml.window(); }
+    ~AppWindow() { close(); }
     /// Every item of that name in the visual tree (delegates are not QObject children of the root).
     static void collect(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
         if (item->objectName() == name) {
@@ -67,9 +62,6 @@ struct AppWindow {
     }
 
     CorvaneApp app;
-    testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
-    std::vector<std::string> warnings;
 };
 
 struct Flags {

@@ -40,4 +40,17 @@ public:
     StreamController<std::vector<std::string>> changes;
 };
 
+/// Every check answers `kind` ("wifi", "none", …); the connection never changes.
+class FixedConnectivity : public ConnectivityService {
+public:
+    explicit FixedConnectivity(std::string kind) : _kind(std::move(kind)) {}
+    QFuture<std::vector<std::string>> checkConnectivity() override {
+        return QtFuture::makeReadyFuture(std::vector<std::string>{_kind});
+    }
+    Stream<std::vector<std::string>> onConnectivityChanged() override { return {}; }
+
+private:
+    std::string _kind;
+};
+
 }  // namespace corvane::testing

@@ -14,22 +14,33 @@ namespace corvane::testing {
 /// them with QTest events and read their state.
 class QmlFixture {
 public:
-    QmlFixture() : _window(std::make_unique<QQuickWindow>()) { _window->resize(800, 600); }
+    QmlFixture() : _engine(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()) {
+        _window->resize(800, 600);
+    }
 
-    QQmlEngine& engine() { return _engine; }
-    QQmlContext* context() { return _engine.rootContext(); }
+    QQmlEngine& engine() { return *_engine; }
+    QQmlContext* context() { return _engine->rootContext(); }
     QQuickWindow& window() { return *_window; }
+    QQuickItem* windowContent() const { return _window ? _window->contentItem() : nullptr; }
+
+    /// Releases the item, the window and the engine before what their QML refers to goes; nothing
+    /// of the fixture may be used after.
+    void close() {
+        _root.reset();
+        _window.reset();
+        _engine.reset();
+    }
 
     /// Loads `url` (or inline `source` when given) as the window's content. Returns the root item, or
     /// null with `error()` set.
     QQuickItem* load(const QUrl& url, const QByteArray& source = {}) {
-        QQmlComponent component(&_engine);
+        QQmlComponent component(_engine.get());
         if (source.isEmpty()) {
             component.loadUrl(url);
         } else {
             component.setData(source, url);
         }
-        QObject* object = component.create(_engine.rootContext());
+        QObject* object = component.create(_engine->rootContext());
         if (object == nullptr) {
             _error = component.errorString().toStdString();
             return nullptr;
@@ -53,7 +64,7 @@ public:
     const std::string& error() const { return _error; }
 
 private:
-    QQmlEngine _engine;
+    std::unique_ptr<QQmlEngine> _engine;
     std::unique_ptr<QQuickWindow> _window;
     std::unique_ptr<QQuickItem> _root;
     std::string _error;

@@ -62,43 +62,25 @@ public:
 
     QQuickItem* find(const QString& name) {
         // Dialogs live in the window's overlay, outside the root view.
-        return testing::findItem(_app.window().contentItem(), name, true);
+        return _app.shownInWindow(name);
     }
     bool waitFor(const QString& name) {
         return waitUntil([&] { return find(name) != nullptr; }, kRoadWaitMs);
     }
-    QPoint centreOf(QQuickItem* item) {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-    /// Waits for a drawn frame, so positioners have placed what the last change showed.
-    void nextFrame() {
-        bool swapped = false;
-        auto connection =
-            QObject::connect(&_app.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        _app.window().update();
-        waitUntil([&] { return swapped; });
-        QObject::disconnect(connection);
-    }
+    void nextFrame() { _app.nextFrame(); }
     bool clickKey(const QString& name) {
         nextFrame();
         if (!waitFor(name)) {
             return false;
         }
-        QQuickItem* item = find(name);
-        QTest::mouseClick(&_app.window(), Qt::LeftButton, {}, centreOf(item));
+        QTest::mouseClick(&_app.window(), Qt::LeftButton, {}, _app.centreOf(find(name)));
         return true;
     }
-    void drag(QPoint from, QPoint to) {
-        QTest::mousePress(&_app.window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(&_app.window(), from + (to - from) * step / 10);
-        }
-        QTest::mouseRelease(&_app.window(), Qt::LeftButton, {}, to);
-    }
+    void drag(QPoint from, QPoint to) { _app.drag(from, to); }
     /// A catalog row dragged sideways out of its panel and dropped at `to`.
     void dropFromCatalog(const QString& row, QPoint to) {
         ASSERT_TRUE(waitFor(row)) << row.toStdString();
-        const QPoint from = centreOf(find(row));
+        const QPoint from = _app.centreOf(find(row));
         QTest::mousePress(&_app.window(), Qt::LeftButton, {}, from);
         QTest::mouseMove(&_app.window(), from + QPoint(40, 0));
         QTest::mouseMove(&_app.window(), (from + to) / 2);
@@ -225,10 +207,7 @@ public:
         ASSERT_TRUE(waitUntil([&] { return stage->property("text").toString() != firstStage; }))
             << "the next stage of the plan: " << firstStage.toStdString();
         nextFrame();
-        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-        if (!folder.isEmpty()) {
-            _app.window().grabWindow().save(folder + "/" + shots + "-review.png");
-        }
+        _app.saveShot((shots + "-review").toStdString());
 
         // Applied once: the carry and the pass are on the board, with the ball at the carrier's feet.
         QQuickItem* apply = find("playsage-apply");
@@ -246,9 +225,9 @@ public:
                   1);
         ASSERT_TRUE(waitUntil([&] { return !apply->isEnabled(); })) << "a proposal is applied once";
         ASSERT_TRUE(waitUntil([&] { return board().inputs().arrows.size() == 2; }, kRoadWaitMs));
-        if (!folder.isEmpty()) {
+        if (shotsWanted()) {
             nextFrame();
-            _app.window().grabWindow().save(folder + "/" + shots + "-applied.png");
+            _app.saveShot((shots + "-applied").toStdString());
         }
 
         // The panel closed, one undo takes the whole plan back and a redo brings it again.

@@ -222,9 +222,9 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         // The toolbar's settings button opens the board preferences over the board, and they close.
         ASSERT_TRUE(road.clickKey("board-settings"));
         ASSERT_TRUE(road.waitFor("board-preferences-close"));
-        if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
+        if (testing::shotsWanted()) {
             road.nextFrame();
-            first.window().grabWindow().save(folder + "/editor-board-preferences.png");
+            first.saveShot("editor-board-preferences");
         }
         ASSERT_TRUE(road.clickKey("board-preferences-close"));
         ASSERT_TRUE(waitUntil([&] { return road.find("board-preferences-close") == nullptr; }));

@@ -17,8 +17,9 @@
 #include "features/authentication/data/session_provider.h"
 #include "features/profiles/data/profile_repository.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/auth_doubles.h"
 #include "tests/support/scripted_secure_store.h"
 #include "tests/support/standin_client.h"
 
@@ -31,61 +32,33 @@ using testing::StandInClient;
 using testing::StandInUser;
 using testing::waitUntil;
 
-/// Online from the first check on.
-class OnlineConnectivity : public ConnectivityService {
-public:
-    QFuture<std::vector<std::string>> checkConnectivity() override {
-        return QtFuture::makeReadyFuture(std::vector<std::string>{"wifi"});
-    }
-    Stream<std::vector<std::string>> onConnectivityChanged() override { return {}; }
-};
-
 /// One run of the app against a backend: the bootstrap's container over a database file and a
 /// secure store that outlive the run, the kept session restored first, the root view offscreen.
-class SignInRun {
+class SignInRun : public testing::AppStart {
 public:
     SignInRun(const std::string& databasePath, std::shared_ptr<SecureStorage> storage, AppConfig config,
-              std::vector<std::string>* opened = nullptr) {
-        BootstrapOutcome outcome{config, SharedPreferences::inMemory()};
-        std::vector<ProviderOverride> overrides = outcome.overrides();
-        overrides.push_back(appDatabaseProvider.overrideWith([databasePath](ProviderRef& ref) {
-            auto database = std::make_shared<AppDatabase>(AppDatabase::Options{databasePath});
-            ref.onDispose([database] { database->close(); });
-            return database;
-        }));
-        overrides.push_back(secureStorageProvider.overrideWith([storage](ProviderRef&) { return storage; }));
-        overrides.push_back(connectivityServiceProvider.overrideWithValue(
-            std::shared_ptr<ConnectivityService>(std::make_shared<OnlineConnectivity>())));
-        overrides.push_back(browserOpenerProvider.overrideWithValue(BrowserOpener([opened](const std::string& url) {
-            if (opened != nullptr) {
-                opened->push_back(url);
-            }
-            return true;
-        })));
-        container = std::make_unique<ProviderContainer>(std::move(overrides));
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        await(restoreKeptSession(*container));
-        _app = std::make_unique<CorvaneApp>(*container);
-        _qml = std::make_unique<testing::QmlFixture>();
-        _app->prepare(_qml->engine());
-        _qml->load(QUrl(CorvaneApp::kRootQml));
-    }
-    ~SignInRun() {
-        _qml.reset();
-        _app.reset();
-        container.reset();
-        testing::drainEvents();
-    }
+              std::vector<std::string>* opened = nullptr)
+        : AppStart(databasePath, {1280, 720}, doubles(std::move(storage), opened), std::move(config),
+                   [](ProviderContainer& container) { await(restoreKeptSession(container)); }) {}
 
-    std::string location() { return _app->router()->location(); }
-    AuthRepository& auth() { return *container->read(authRepositoryProvider); }
-    SessionState session() { return container->read(sessionProvider)->state(); }
-
-    std::unique_ptr<ProviderContainer> container;
+    std::string location() { return router().location(); }
+    AuthRepository& auth() { return *container().read(authRepositoryProvider); }
+    SessionState session() { return container().read(sessionProvider)->state(); }
 
 private:
-    std::unique_ptr<CorvaneApp> _app;
-    std::unique_ptr<testing::QmlFixture> _qml;
+    /// The run's secure store, a connection that is always online and a browser that records.
+    static std::vector<ProviderOverride> doubles(std::shared_ptr<SecureStorage> storage,
+                                                 std::vector<std::string>* opened) {
+        return {secureStorageProvider.overrideWith([storage](ProviderRef&) { return storage; }),
+                connectivityServiceProvider.overrideWithValue(std::shared_ptr<ConnectivityService>(
+                    std::make_shared<testing::FixedConnectivity>("wifi"))),
+                browserOpenerProvider.overrideWithValue(BrowserOpener([opened](const std::string& url) {
+                    if (opened != nullptr) {
+                        opened->push_back(url);
+                    }
+                    return true;
+                }))};
+    }
 };
 
 class SignInStandInTest : public ::testing::Test {
@@ -123,7 +96,7 @@ TEST_F(SignInStandInTest, APasswordSignInLeavesTheSignInPageForTheMatches) {
     ASSERT_TRUE(waitUntil([&] { return run.location() == "/matches"; }, 15000)) << run.location();
     EXPECT_EQ(run.session().userId(), user.id);
     // The personal workspace came from the backend.
-    const auto memberships = await((*run.container->read(workspaceRepositoryProvider)).listMemberships());
+    const auto memberships = await((*run.container().read(workspaceRepositoryProvider)).listMemberships());
     ASSERT_EQ(memberships.size(), 1u);
     EXPECT_EQ(memberships[0].workspace.id, user.id);
 }
@@ -224,7 +197,9 @@ TEST_F(SignInStandInTest, ARemovedMembersPullEvictsTheWorkspaceFromTheDevice) {
     SignInRun run(file.path(), storage, config());
     await(run.auth().signInWithEmail(member.email, member.password));
     ASSERT_TRUE(waitUntil([&] { return run.location() == "/matches"; }, 15000));
-    const auto repository = [&] { return run.container->read(workspaceRepositoryProvider); };
+    const auto repository = [&] {
+        return run.container().read(workspaceRepositoryProvider);
+    };
     await(repository()->pullRemote());
     ASSERT_EQ(await(repository()->listMemberships()).size(), 2u);
 

@@ -20,8 +20,7 @@
 #include "shared/theme/ui_adapter_object.h"
 #include "shared/widgets/ui_kit.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/scripted_http_server.h"
 
 namespace corvane {
@@ -141,52 +140,34 @@ TEST(GoogleMarkTest, PaintsItsFourColoursAndTheBarInsideTheSquare) {
 }
 
 /// The screen offscreen over a container whose backend refuses every password.
-struct LoadedAuthScreen {
-    explicit LoadedAuthScreen(QSize size) {
+struct LoadedAuthScreen : testing::ScreenHarness {
+    explicit LoadedAuthScreen(QSize size) : ScreenHarness({nullptr, size, std::nullopt}) {
         server.script("/auth/v1/token", {400, R"({"error_code":"invalid_credentials","msg":"Invalid login credentials"})"});
         BootstrapOutcome outcome{AppConfig::fromValues(server.url(), "key"), SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
-        container = std::make_unique<ProviderContainer>(std::move(overrides));
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
-                                               [] { return Locale("en"); });
-        ThemeObject::of(&qml.engine());
-        installAppStyle(qml.engine());
-        AppCatalog::provideTo(qml.engine(), catalog.get());
+        container = testing::containerOnEventLoop(std::move(overrides));
+        styleApp(*catalog);
         installAuthScreens(qml.engine(), *container, *catalog);
-        qml.window().resize(size);
         // The root view tells the layout adapter its window; here the test does.
-        if (auto* adapter = qml.engine().singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))) {
-            adapter->setWindow(&qml.window());
-        }
-        root = qml.load(QUrl(AuthScreens::kSignInScreen));
-        qml.window().show();
+        adaptToWindow();
+        show(QUrl(AuthScreens::kSignInScreen));
     }
-    ~LoadedAuthScreen() { testing::drainEvents(); }
-    QQuickItem* item(const char* name) { return testing::findItem(root, QString::fromLatin1(name), true); }
-    void click(const char* name) {
-        QQuickItem* target = item(name);
-        ASSERT_NE(target, nullptr) << name;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
+    ~LoadedAuthScreen() { close(); }
+    QQuickItem* item(const char* name) { return visible(QString::fromLatin1(name)); }
+    void click(const char* name) { ScreenHarness::click(item(name), name); }
     void type(const char* name, const QString& text) {
         QQuickItem* field = item(name);
         ASSERT_NE(field, nullptr) << name;
         field->forceActiveFocus();
-        for (const QChar c : text) {
-            QTest::keyClick(&qml.window(), c.toLatin1());
-        }
+        typeText(text);
     }
 
     testing::ScriptedHttpServer server;
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database = file.open();
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog;
-    testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
+    std::unique_ptr<AppCatalog> catalog = testing::englishCatalog();
 };
 
 TEST(AuthScreenTest, TheDesktopFormShowsTheBackendsRefusalAndKeepsItAcrossTheModeSwitch) {

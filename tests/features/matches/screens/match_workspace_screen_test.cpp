@@ -16,22 +16,17 @@
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
 #include "tests/support/recording_share_sheet.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::matches::workspace_testing {
 namespace {
 
-struct WorkspaceScreenSize {
-    const char* label;
-    QSize size;
-    TargetPlatform platform;
-};
+using WorkspaceScreenSize = ::corvane::testing::FormFactor;
 const std::vector<WorkspaceScreenSize> kWorkspaceSizes{
     {"desktop", {1440, 900}, TargetPlatform::gnuLinux},
-    {"phone", {390, 844}, TargetPlatform::android},
-    {"phone-landscape", {844, 390}, TargetPlatform::android},
+    ::corvane::testing::kPhone,
+    ::corvane::testing::kPhoneLandscape,
 };
 
 class WorkspaceScreenTest : public WorkspaceTest {
@@ -48,35 +43,33 @@ protected:
     }
     void close() {
         root = nullptr;
-        qml.reset();
+        screen.reset();
         screenContainer.reset();
         ShareSheet::install(nullptr);
-        setTargetPlatformOverride(std::nullopt);
         ::corvane::testing::drainEvents();
     }
 
     /// `asRouted`: the app's form of the screen, with the sharing module's dialog and sheet.
     void show(const WorkspaceScreenSize& size, const QString& matchId = QStringLiteral("m1"),
               bool asRouted = false) {
-        setTargetPlatformOverride(size.platform);
+        screen = std::make_unique<::corvane::testing::ScreenHarness>(size, ::corvane::testing::shotsDark());
+        screen->lookIn = ::corvane::testing::ScreenHarness::Scope::window;
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         overrides.push_back(workspaceAccessProvider.overrideWithValue(
             WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(WorkspaceRole::owner))));
-        screenContainer = std::make_unique<ProviderContainer>(std::move(overrides));
-        screenContainer->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
-                                               [] { return Locale("en"); });
-        qml = std::make_unique<::corvane::testing::QmlFixture>();
-        ThemeObject::of(&qml->engine())->setDark(qgetenv("CORVANE_SHOTS_DARK") == "1");
-        installAppStyle(qml->engine());
-        AppCatalog::provideTo(qml->engine(), catalog.get());
-        installMatchWorkspaceScreens(qml->engine(), *screenContainer, *catalog,
+        screenContainer = ::corvane::testing::containerOnEventLoop(std::move(overrides));
+        catalog = ::corvane::testing::englishCatalog();
+        screen->styleApp(*catalog);
+        installMatchWorkspaceScreens(screen->engine(), *screenContainer, *catalog,
                                      {.go = [this](std::string location) { gone.push_back(location); },
-                                      .ensureOnline = [] { return false; }});
+                                      .ensureOnline =
+                                          [] {
+                                              return false;
+                                          }});
         if (asRouted) {
-            sharing::installSharingScreens(qml->engine(), *screenContainer, *catalog,
+            sharing::installSharingScreens(screen->engine(), *screenContainer, *catalog,
                                            {.go = [](const std::string&) {},
                                             .push = [](const std::string&) {},
                                             .ensureOnline =
@@ -86,67 +79,35 @@ protected:
         }
         ShareSheet::install(sheet);
         platform::LinuxVideoExport::registerHandler();
-        qml->window().resize(size.size);
-        const QByteArray source =
-            QStringLiteral(R"(
-            import QtQuick
-            import Corvane.Theme
-            Item {
-                readonly property var shown: Window.window
-                onShownChanged: AppUi.window = shown
-                Loader {
-                    objectName: "screen-loader"
-                    anchors.fill: parent
-                    Component.onCompleted: setSource("%1", { inputs: { matchId: "%2" } })
-                }
-            }
-        )")
-                .arg(asRouted ? QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchWorkspaceRoute.qml")
-                              : QString::fromLatin1(MatchWorkspaceScreens::kWorkspaceScreen),
-                     matchId)
-                .toUtf8();
-        root = qml->load(QUrl(QStringLiteral("qrc:/corvane/tests/match_workspace_screen.qml")), source);
-        ASSERT_NE(root, nullptr) << qml->error();
-        qml->window().show();
+        const QString screenUrl =
+            asRouted ? QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchWorkspaceRoute.qml")
+                     : QString::fromLatin1(MatchWorkspaceScreens::kWorkspaceScreen);
+        ASSERT_TRUE(screen->showInLoader(
+            screenUrl, QStringLiteral("{ inputs: { matchId: \"%1\" } }").arg(matchId), 20000))
+            << screen->qml.error();
+        root = screen->root;
         ASSERT_TRUE(waitUntil([&] { return visible("match-workspace-screen") != nullptr; }, 20000));
     }
     QQuickItem* item(const QString& name, bool visibleOnly = false) {
-        return ::corvane::testing::findItem(qml->window().contentItem(), name, visibleOnly);
+        return screen->item(name, visibleOnly);
     }
-    QQuickItem* visible(const QString& name) { return item(name, true); }
+    QQuickItem* visible(const QString& name) { return screen->visible(name); }
     MatchWorkspaceScreenModel& model() {
         return *qobject_cast<MatchWorkspaceScreenModel*>(
             item("match-workspace-screen")->property("model").value<QObject*>());
     }
-    void nextFrame() {
-        bool swapped = false;
-        auto connection = QObject::connect(&qml->window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        qml->window().update();
-        waitUntil([&] { return swapped; });
-        QObject::disconnect(connection);
-    }
-    void click(const QString& key) {
-        nextFrame();
-        QQuickItem* target = visible(key);
-        ASSERT_NE(target, nullptr) << key.toStdString();
-        QTest::mouseClick(&qml->window(), Qt::LeftButton, {},
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
+    void click(const QString& key) { ASSERT_TRUE(screen->clickKey(key)) << key.toStdString(); }
     void shoot(const std::string& name) {
-        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
-        if (folder.isEmpty()) {
-            return;
+        if (::corvane::testing::shotsWanted()) {
+            screen->nextFrame();
+            screen->saveShot(name + (screen->dark() ? "-dark" : "-light"));
         }
-        nextFrame();
-        const char* theme = qgetenv("CORVANE_SHOTS_DARK") == "1" ? "dark" : "light";
-        qml->window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + "-" +
-                                        QString::fromLatin1(theme) + ".png");
     }
 
     QTemporaryDir exports;
     std::unique_ptr<ProviderContainer> screenContainer;
     std::unique_ptr<AppCatalog> catalog;
-    std::unique_ptr<::corvane::testing::QmlFixture> qml;
+    std::unique_ptr<::corvane::testing::ScreenHarness> screen;
     QQuickItem* root = nullptr;
     std::vector<std::string> gone;
     std::shared_ptr<::corvane::testing::RecordingShareSheet> sheet =

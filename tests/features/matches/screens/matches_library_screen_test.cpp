@@ -22,8 +22,8 @@
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/import/presentation/scripted_proxy.h"
 #include "tests/features/matches/shared_with_me.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/item_search.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/swipe_gesture.h"
 
 namespace corvane::matches {
@@ -43,9 +43,9 @@ WorkspaceAccess ownerOfMatches() {
 
 /// The library screen offscreen over a database with a club and an opponent, as the router shows
 /// it. With CORVANE_SHOTS_DIR set, `shoot` saves the window there.
-struct MatchesScreen {
-    MatchesScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false) {
-        setTargetPlatformOverride(platform);
+struct MatchesScreen : testing::ScreenHarness {
+    MatchesScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false)
+        : ScreenHarness({nullptr, size, platform}, dark) {
         database = file.open();
         std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
@@ -60,23 +60,15 @@ struct MatchesScreen {
         for (ProviderOverride& shared : sharedWithMe.overrides()) {
             overrides.push_back(std::move(shared));
         }
-        container = std::make_unique<ProviderContainer>(std::move(overrides));
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(
-            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
-        ThemeObject::of(&qml.engine())->setDark(dark);
-        installAppStyle(qml.engine());
-        AppCatalog::provideTo(qml.engine(), catalog.get());
+        container = testing::containerOnEventLoop(std::move(overrides));
+        styleApp(*catalog);
         installMatchesScreens(qml.engine(), *container, *catalog,
                               [this](const std::string& location) { opened.push_back(location); });
-        qml.engine()
-            .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
-            ->setWindow(&qml.window());
-        qml.window().resize(size);
+        adaptToWindow();
         addTeam("club", "North Shore Rovers", "club");
         addTeam("rivals", "Harbour United", "opponent");
     }
-    ~MatchesScreen() { setTargetPlatformOverride(std::nullopt); }
+    ~MatchesScreen() { close(); }
 
     void addTeam(const std::string& id, const std::string& name, const std::string& kind) {
         const Timestamp at = SystemClock::shared()->now();
@@ -97,11 +89,7 @@ struct MatchesScreen {
         match.venue = std::optional<std::string>("Riverside Park");
         await(database->insert(match));
     }
-    QQuickItem* load() {
-        root = qml.load(QUrl(QString::fromLatin1(MatchesScreens::kLibraryScreen)));
-        qml.window().show();
-        return root;
-    }
+    QQuickItem* load() { return show(QUrl(QString::fromLatin1(MatchesScreens::kLibraryScreen))); }
     /// The screen as the app's route shows it: with the sharing module's bell, scope toggle,
     /// shared mark and sharer line.
     QQuickItem* loadRoute() {
@@ -113,9 +101,7 @@ struct MatchesScreen {
              [](sharing::ContentEntityType, const std::string&) {
                  return QtFuture::makeReadyFuture(false);
              }});
-        root = qml.load(QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchesLibraryRoute.qml")));
-        qml.window().show();
-        return root;
+        return show(QUrl(QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchesLibraryRoute.qml")));
     }
     /// Cup matches of another coach's workspace, shared with this user by Sam Reed.
     void share(const std::vector<std::string>& ids) {
@@ -131,10 +117,8 @@ struct MatchesScreen {
         sharedWithMe.share(std::move(matches));
     }
     MatchesLibraryModel* model() { return root->property("model").value<MatchesLibraryModel*>(); }
-    QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
-    QQuickItem* popupItem(const QString& name) {
-        return testing::findItem(qml.window().contentItem(), name, true);
-    }
+    QQuickItem* shown(const QString& name) { return visible(name); }
+    QQuickItem* popupItem(const QString& name) { return shownInWindow(name); }
     void swipe(QQuickItem* row, qreal dx) {
         ASSERT_NE(row, nullptr);
         testing::swipeAcross(&qml.window(), row, dx);
@@ -148,19 +132,6 @@ struct MatchesScreen {
         QTest::qWait(300);  // the dialog's opening transition
         click(popupItem(QStringLiteral("matches-confirm")));
     }
-    void click(QQuickItem* target) {
-        ASSERT_NE(target, nullptr);
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
-    void shoot(const std::string& name) {
-        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
-        if (!folder.isEmpty()) {
-            QTest::qWait(150);
-            qml.window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) +
-                                           ".png");
-        }
-    }
 
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database;
@@ -168,9 +139,7 @@ struct MatchesScreen {
     std::shared_ptr<WorkspaceAccessNotifier> access =
         std::make_shared<WorkspaceAccessNotifier>(ownerOfMatches());
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog;
-    testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
+    std::unique_ptr<AppCatalog> catalog = testing::englishCatalog();
     std::vector<std::string> opened;
     import::testing::ScriptedProxy proxy;
     testing::SharedWithMe sharedWithMe;

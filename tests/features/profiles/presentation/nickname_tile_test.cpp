@@ -15,8 +15,8 @@
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/auth_doubles.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/scripted_http_server.h"
 
 namespace corvane {
@@ -24,40 +24,25 @@ namespace {
 
 using testing::waitUntil;
 
-class ReportedConnectivity : public ConnectivityService {
-public:
-    explicit ReportedConnectivity(std::string kind) : _kind(std::move(kind)) {}
-    QFuture<std::vector<std::string>> checkConnectivity() override {
-        return QtFuture::makeReadyFuture(std::vector<std::string>{_kind});
-    }
-    Stream<std::vector<std::string>> onConnectivityChanged() override { return {}; }
-
-private:
-    std::string _kind;
-};
-
 /// The tile in a page with a snackbar host, over a signed-in client of a scripted backend.
-struct LoadedTile {
-    explicit LoadedTile(std::string connection = "wifi") {
+struct LoadedTile : testing::ScreenHarness {
+    explicit LoadedTile(std::string connection = "wifi")
+        : ScreenHarness({nullptr, {480, 640}, std::nullopt}) {
         BootstrapOutcome outcome{AppConfig::fromValues(server.url(), "key"), SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         overrides.push_back(connectivityServiceProvider.overrideWithValue(
-            std::shared_ptr<ConnectivityService>(std::make_shared<ReportedConnectivity>(connection))));
-        container = std::make_unique<ProviderContainer>(std::move(overrides));
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+            std::shared_ptr<ConnectivityService>(std::make_shared<testing::FixedConnectivity>(connection))));
+        container = testing::containerOnEventLoop(std::move(overrides));
         (*container->read(supabaseClientProvider))
             ->restoreSession(BackendSession{"access", "refresh", "u-1", std::nullopt,
                                             Timestamp{std::chrono::seconds(4'000'000'000)}});
         (void)container->read(isOnlineProvider);
         testing::drainEvents();
-        ThemeObject::of(&qml.engine());
-        installAppStyle(qml.engine());
+        styleApp(*catalog);
         widgets::registerUiKitQmlTypes();
-        AppCatalog::provideTo(qml.engine(), catalog.get());
         installProfileScreens(qml.engine(), *container, *catalog, catalog.get());
-        qml.window().resize(480, 640);
-        root = qml.load(QUrl("qrc:/nickname-tile-test.qml"), R"(
+        show(QUrl("qrc:/nickname-tile-test.qml"), R"(
 import QtQuick
 import Corvane.UiKit
 import Corvane.Profiles
@@ -68,32 +53,17 @@ Item {
     KitSnackbarHost { id: host }
 }
 )");
-        qml.window().show();
     }
-    ~LoadedTile() { testing::drainEvents(); }
-    QQuickItem* item(const char* name) {
-        QQuickItem* found = testing::findItem(root, QString::fromLatin1(name), true);
-        return found != nullptr ? found : testing::findItem(qml.window().contentItem(), QString::fromLatin1(name), true);
-    }
-    void click(const char* name) {
-        QQuickItem* target = item(name);
-        ASSERT_NE(target, nullptr) << name;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-    QString text(const char* name) {
-        QQuickItem* found = item(name);
-        return found != nullptr ? found->property("text").toString() : QString();
-    }
+    ~LoadedTile() { close(); }
+    QQuickItem* item(const char* name) { return shownAnywhere(QString::fromLatin1(name)); }
+    void click(const char* name) { ScreenHarness::click(item(name), name); }
+    QString text(const char* name) { return textOf(QString::fromLatin1(name)); }
 
     testing::ScriptedHttpServer server;
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database = file.open();
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog = std::make_unique<AppCatalog>(
-        std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
-    testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
+    std::unique_ptr<AppCatalog> catalog = testing::englishCatalog();
 };
 
 TEST(NicknameTileScreenTest, ATakenNicknameEndsInASnackbarAfterBothDialogs) {
@@ -105,9 +75,7 @@ TEST(NicknameTileScreenTest, ATakenNicknameEndsInASnackbarAfterBothDialogs) {
     tile.click("set-nickname-continue");
     EXPECT_EQ(tile.text("set-nickname-error"), "Choose a nickname.");
     tile.item("set-nickname-field")->forceActiveFocus();
-    for (const char c : std::string("Coach_1")) {
-        QTest::keyClick(&tile.qml.window(), c);
-    }
+    tile.typeText("Coach_1");
     EXPECT_EQ(tile.item("set-nickname-error"), nullptr);
     tile.click("set-nickname-continue");
     ASSERT_TRUE(waitUntil([&] { return tile.item("nickname-lock-confirm") != nullptr; }));

@@ -20,8 +20,8 @@
 #include "shared/theme/theme_object.h"
 #include "shared/theme/ui_adapter_object.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/item_search.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::sharing {
 namespace {
@@ -35,22 +35,17 @@ const std::string kUser = SessionState::kLocalUserId;
 
 /// The sharing views offscreen over a local database, as the app shows them. The screenshot folder,
 /// when given, receives each view as a PNG.
-struct SharingView {
-    SharingView(QSize size, std::optional<TargetPlatform> platform, bool dark = false) {
-        setTargetPlatformOverride(platform);
+struct SharingView : testing::ScreenHarness {
+    SharingView(QSize size, std::optional<TargetPlatform> platform, bool dark = false)
+        : ScreenHarness({nullptr, size, platform}, dark) {
         database = file.open();
-        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        container = testing::containerOnEventLoop({
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
             sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
             // Local mode: no backend.
             supabaseClientProvider.overrideWithValue(nullptr),
         });
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(
-            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
-        ThemeObject::of(&qml.engine())->setDark(dark);
-        installAppStyle(qml.engine());
-        AppCatalog::provideTo(qml.engine(), catalog.get());
+        styleApp(*catalog);
         installSharingScreens(
             qml.engine(), *container, *catalog,
             {[this](const std::string& location) { went.push_back(location); },
@@ -59,13 +54,10 @@ struct SharingView {
                  askedSports.push_back(sportId);
                  return QtFuture::makeReadyFuture(createsWorkspace);
              }});
-        qml.engine()
-            .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
-            ->setWindow(&qml.window());
-        qml.window().resize(size);
+        adaptToWindow();
         seed();
     }
-    ~SharingView() { setTargetPlatformOverride(std::nullopt); }
+    ~SharingView() { close(); }
 
     void seed() {
         await(
@@ -101,34 +93,15 @@ struct SharingView {
                                                      kAt + std::chrono::seconds(5), kAt, std::nullopt}));
     }
     QQuickItem* load(const char* url, const QByteArray& source = {}) {
-        root = qml.load(QUrl(QString::fromLatin1(url)), source);
-        qml.window().show();
-        return root;
+        return show(QUrl(QString::fromLatin1(url)), source);
     }
-    QQuickItem* shown(const QString& name) {
-        return testing::findItem(qml.window().contentItem(), name, true);
-    }
-    void click(QQuickItem* target) {
-        ASSERT_NE(target, nullptr);
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
-    void shoot(const std::string& name) {
-        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
-        if (!folder.isEmpty()) {
-            QTest::qWait(150);
-            qml.window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) +
-                                           ".png");
-        }
-    }
+    QQuickItem* shown(const QString& name) { return shownInWindow(name); }
 
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database;
     std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog;
-    testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
+    std::unique_ptr<AppCatalog> catalog = testing::englishCatalog();
     std::vector<std::string> went;
     std::vector<std::string> pushed;
     /// The create sheet's answers: the sports asked for, and whether it makes a workspace.

@@ -18,8 +18,8 @@
 #include "shared/theme/theme_object.h"
 #include "shared/theme/ui_adapter_object.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/item_search.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::teams {
 namespace {
@@ -39,29 +39,21 @@ WorkspaceAccess ownerOf(const std::string& workspaceId, WorkspaceRole role = Wor
 
 /// The library screen offscreen over a database with two teams, as the router shows it. The
 /// screenshot folder, when given, receives the screen as a PNG.
-struct LibraryScreen {
-    LibraryScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false) {
-        setTargetPlatformOverride(platform);
+struct LibraryScreen : testing::ScreenHarness {
+    LibraryScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false)
+        : ScreenHarness({nullptr, size, platform}, dark) {
         database = file.open();
-        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+        container = testing::containerOnEventLoop({
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
             sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
             workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
         });
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(
-            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
-        ThemeObject::of(&qml.engine())->setDark(dark);
-        installAppStyle(qml.engine());
-        AppCatalog::provideTo(qml.engine(), catalog.get());
+        styleApp(*catalog);
         installTeamsScreens(qml.engine(), *container, *catalog,
                             [this](const std::string& location) { wentTo.push_back(location); });
-        qml.engine()
-            .singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))
-            ->setWindow(&qml.window());
-        qml.window().resize(size);
+        adaptToWindow();
     }
-    ~LibraryScreen() { setTargetPlatformOverride(std::nullopt); }
+    ~LibraryScreen() { close(); }
 
     void addTeam(const std::string& id, const std::string& name, const std::string& kind,
                  const std::vector<std::string>& codes) {
@@ -77,26 +69,13 @@ struct LibraryScreen {
             await(database->insert(player));
         }
     }
-    QQuickItem* load() {
-        root = qml.load(QUrl(QString::fromLatin1(TeamsScreens::kLibraryScreen)));
-        qml.window().show();
-        return root;
-    }
-    QQuickItem* item(const QString& name) { return testing::findItem(root, name); }
+    QQuickItem* load() { return show(QUrl(QString::fromLatin1(TeamsScreens::kLibraryScreen))); }
     db::Team storedTeam(const std::string& id) {
         return await(
             database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals(id))));
     }
-    /// A shown item anywhere in the window, the dialogs and sheets in its overlay included.
-    QQuickItem* popupItem(const QString& name) {
-        return testing::findItem(qml.window().contentItem(), name, true);
-    }
-    void click(QQuickItem* target) {
-        ASSERT_NE(target, nullptr);
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
-                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    }
-    QQuickItem* shown(const QString& name) { return testing::findItem(root, name, true); }
+    QQuickItem* popupItem(const QString& name) { return shownInWindow(name); }
+    QQuickItem* shown(const QString& name) { return visible(name); }
     /// Drags the named item from its right end most of its width towards the start, until the
     /// delete question shows: a card can be made anew while the library's last values arrive, which
     /// drops a gesture on it, so the gesture is tried again on the new one.
@@ -122,26 +101,15 @@ struct LibraryScreen {
         }
         return false;
     }
-    void shoot(const char* name) {
-        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
-        if (!folder.isEmpty()) {
-            QTest::qWait(100);
-            qml.window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromLatin1(name) +
-                                           ".png");
-        }
-    }
-
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database;
     std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
     std::shared_ptr<WorkspaceAccessNotifier> access =
         std::make_shared<WorkspaceAccessNotifier>(ownerOf("w1"));
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog;
+    std::unique_ptr<AppCatalog> catalog = testing::englishCatalog();
     /// Where the screen went.
     std::vector<std::string> wentTo;
-    testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
 };
 
 const std::vector<std::string> kSquad = {"GK", "CB", "CB", "LB", "RB", "CM", "CM", "CAM", "LW", "RW", "ST"};
@@ -224,9 +192,7 @@ TEST(TeamsLibraryScreen, TheDesktopBarFiltersAtOnceAndClearKeepsTheSort) {
         model->setSort(static_cast<int>(TeamLibrarySort::name));
         QQuickItem* search = screen.shown("teams-search");
         search->forceActiveFocus();
-        for (const char c : std::string("harb")) {
-            QTest::keyClick(&screen.qml.window(), c);
-        }
+        screen.typeText("harb");
         ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t1") == nullptr; }));
         EXPECT_TRUE(screen.shown("teams-filter-clear")->isEnabled());
         EXPECT_FALSE(screen.shown("teams-active-chips"));
@@ -305,7 +271,7 @@ TEST(TeamsLibraryScreen, APhoneCardSwipesToDeleteAfterTheQuestion) {
 
     // Cancelling slides the card back.
     ASSERT_TRUE(screen.swipeToDeleteQuestion(QStringLiteral("team-swipe-t2")));
-    QTest::keyClick(&screen.qml.window(), Qt::Key_Escape);
+    screen.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(
         waitUntil([&] { return screen.popupItem(QStringLiteral("teams-delete-confirm")) == nullptr; }));
     ASSERT_TRUE(waitUntil([&] {
@@ -390,7 +356,7 @@ TEST(TeamsLibraryScreen, NewTeamAsksTheKindThenCreatesTheClubOnEnter) {
     screen.popupItem(QStringLiteral("teams-create-name"))
         ->setProperty("text", QStringLiteral("  Harbour Rovers "));
     screen.shoot("teams-create-name-dialog-desktop-light");
-    QTest::keyClick(&screen.qml.window(), Qt::Key_Return);
+    screen.pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("teams-create-name")) == nullptr; }));
     ASSERT_TRUE(waitUntil([&] {
         return await(screen.database->setting("home_club_id:w1")).has_value() && screen.shown("teams-cards");
@@ -443,9 +409,7 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     // The abbreviation is upper-cased as typed; Save writes it and closes the sheet.
     QQuickItem* code = screen.popupItem(QStringLiteral("team-abbreviation-field"));
     code->forceActiveFocus();
-    for (const char c : std::string("rov")) {
-        QTest::keyClick(&screen.qml.window(), c);
-    }
+    screen.typeText("rov");
     EXPECT_EQ(code->property("text").toString(), QStringLiteral("ROV"));
     // The button sits below the sheet's scrolled fold; pressing it is what matters here.
     QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("save-team-edit")), "clicked");

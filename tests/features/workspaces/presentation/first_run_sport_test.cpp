@@ -17,8 +17,8 @@
 #include "shared/l10n/app_catalog.h"
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/item_search.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {
@@ -167,21 +167,17 @@ TEST(FirstRunSportModel, AFailedCreationShowsItsTextKeepsTheSportAndAllowsAnothe
 }
 
 /// The screen itself, offscreen, as the router would show it.
-struct LoadedScreen {
-    explicit LoadedScreen(QSize size, AppConfig config = AppConfig{}) : f(config) {
-        ThemeObject::of(&qml.engine());
-        installAppStyle(qml.engine());
-        AppCatalog::provideTo(qml.engine(), f.catalog.get());
+struct LoadedScreen : testing::ScreenHarness {
+    explicit LoadedScreen(QSize size, AppConfig config = AppConfig{})
+        : ScreenHarness({nullptr, size, std::nullopt}), f(config) {
+        styleApp(*f.catalog);
         installWorkspaceScreens(qml.engine(), *f.container, *f.catalog, f.catalog.get());
-        qml.window().resize(size);
-        root = qml.load(QUrl(WorkspaceScreens::kFirstRunScreen));
-        qml.window().show();  // animations (the button's width) run only in a shown window
+        show(QUrl(WorkspaceScreens::kFirstRunScreen));  // animations (the button's width) run only in a shown
+                                                        // window
     }
-    QQuickItem* item(const char* name) { return testing::findItem(root, QString::fromLatin1(name)); }
+    ~LoadedScreen() { close(); }
 
     ScreenFixture f;
-    testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
 };
 
 TEST(FirstRunSportScreen, ASmallWindowStacksTheStripAboveAFullWidthButton) {

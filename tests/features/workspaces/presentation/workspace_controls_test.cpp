@@ -19,8 +19,9 @@
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/auth_doubles.h"
+#include "tests/support/item_search.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/scripted_http_server.h"
 
 namespace corvane {
@@ -31,17 +32,7 @@ using testing::waitUntil;
 
 const Timestamp kAt = time::fromDatabaseSeconds(1'740'000'000);
 
-class FixedConnectivity : public ConnectivityService {
-public:
-    explicit FixedConnectivity(std::string kind) : _kind(std::move(kind)) {}
-    QFuture<std::vector<std::string>> checkConnectivity() override {
-        return QtFuture::makeReadyFuture(std::vector<std::string>{_kind});
-    }
-    Stream<std::vector<std::string>> onConnectivityChanged() override { return {}; }
-
-private:
-    std::string _kind;
-};
+using testing::FixedConnectivity;
 
 Workspace workspace(const std::string& id, const std::string& name, const std::string& createdBy,
                     const std::string& sport = "football") {
@@ -142,33 +133,29 @@ TEST_F(WorkspaceControlRulesTest, LabelsSizesAndSubtitles) {
 
 /// The controls in a window over a signed-in client of a scripted backend and a real database
 /// holding the user's workspaces.
-struct LoadedControls {
-    LoadedControls(const char* qml, std::string connection = "wifi", std::string role = "owner") {
+struct LoadedControls : testing::ScreenHarness {
+    LoadedControls(const char* source, std::string connection = "wifi", std::string role = "owner")
+        : ScreenHarness({nullptr, {900, 700}, std::nullopt}) {
         seed(role);
         BootstrapOutcome outcome{AppConfig::fromValues(server.url(), "key"), SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
         overrides.push_back(connectivityServiceProvider.overrideWithValue(
             std::shared_ptr<ConnectivityService>(std::make_shared<FixedConnectivity>(connection))));
-        container = std::make_unique<ProviderContainer>(std::move(overrides));
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        container = testing::containerOnEventLoop(std::move(overrides));
         (*container->read(supabaseClientProvider))
             ->restoreSession(BackendSession{"access", "refresh", "u-1", std::string("coach@club.test"),
                                             Timestamp{std::chrono::seconds(4'000'000'000)}});
         (void)container->read(isOnlineProvider);
         testing::drainEvents();
-        ThemeObject::of(&fixture.engine());
-        installAppStyle(fixture.engine());
+        styleApp(*catalog);
         widgets::registerUiKitQmlTypes();
-        AppCatalog::provideTo(fixture.engine(), catalog.get());
-        installWorkspaceScreens(fixture.engine(), *container, *catalog, catalog.get());
-        fixture.window().resize(900, 700);
-        root = fixture.load(QUrl("qrc:/workspace-controls-test.qml"), qml);
-        fixture.window().show();
-        (void)QTest::qWaitForWindowExposed(&fixture.window());
+        installWorkspaceScreens(engine(), *container, *catalog, catalog.get());
+        show(QUrl("qrc:/workspace-controls-test.qml"), source);
+        (void)QTest::qWaitForWindowExposed(&window());
         testing::drainEvents();
     }
-    ~LoadedControls() { testing::drainEvents(); }
+    ~LoadedControls() { close(); }
 
     void seed(const std::string& role) {
         await(database->transaction([role](db::DatabaseSession& s) {
@@ -207,21 +194,9 @@ struct LoadedControls {
         }));
     }
 
-    QQuickItem* item(const QString& name) {
-        QQuickItem* found = testing::findItem(root, name, true);
-        return found != nullptr ? found : testing::findItem(fixture.window().contentItem(), name, true);
-    }
-    QQuickItem* item(const char* name) { return item(QString::fromLatin1(name)); }
-    void click(const char* name) {
-        QQuickItem* target = item(name);
-        ASSERT_NE(target, nullptr) << name;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-    QString text(const char* name) {
-        QQuickItem* found = item(name);
-        return found != nullptr ? found->property("text").toString() : QString();
-    }
+    QQuickItem* item(const char* name) { return shownAnywhere(QString::fromLatin1(name)); }
+    void click(const char* name) { ScreenHarness::click(item(name), name); }
+    QString text(const char* name) { return textOf(QString::fromLatin1(name)); }
     std::optional<std::string> activeId() {
         return await(database->setting(setting_keys::kActiveWorkspaceId));
     }
@@ -230,10 +205,7 @@ struct LoadedControls {
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database = file.open();
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog = std::make_unique<AppCatalog>(
-        std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
-    testing::QmlFixture fixture;
-    QQuickItem* root = nullptr;
+    std::unique_ptr<AppCatalog> catalog = testing::englishCatalog();
 };
 
 constexpr const char* kSwitcherPage = R"(
@@ -247,7 +219,7 @@ Item {
 
 TEST(WorkspaceSwitcherScreenTest, ShowsTheActiveWorkspaceAndSwitchesFromItsMenu) {
     LoadedControls page(kSwitcherPage);
-    ASSERT_NE(page.root, nullptr) << page.fixture.error();
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
     ASSERT_TRUE(waitUntil([&] { return page.text("workspace-switcher-name") == "club U19"; }));
     EXPECT_NE(page.item("workspace-switcher-label"), nullptr);
     EXPECT_EQ(page.item("workspace-switcher-shared"), nullptr);
@@ -274,7 +246,7 @@ TEST(WorkspaceSwitcherScreenTest, ShowsTheActiveWorkspaceAndSwitchesFromItsMenu)
 
 TEST(WorkspaceSwitcherScreenTest, OfflineTheCreateButtonIsDisabled) {
     LoadedControls page(kSwitcherPage, "none");
-    ASSERT_NE(page.root, nullptr) << page.fixture.error();
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
     ASSERT_TRUE(waitUntil([&] { return page.item("create-workspace") != nullptr; }));
     EXPECT_FALSE(page.item("create-workspace")->isEnabled());
     page.click("create-workspace");
@@ -284,7 +256,7 @@ TEST(WorkspaceSwitcherScreenTest, OfflineTheCreateButtonIsDisabled) {
 
 TEST(CreateWorkspaceSheetTest, CreatesTheTrimmedNameAndClosesWithTheNewWorkspaceActive) {
     LoadedControls page(kSwitcherPage);
-    ASSERT_NE(page.root, nullptr) << page.fixture.error();
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
     ASSERT_TRUE(waitUntil([&] {
         return page.item("create-workspace") != nullptr && page.item("create-workspace")->isEnabled();
     }));
@@ -293,9 +265,7 @@ TEST(CreateWorkspaceSheetTest, CreatesTheTrimmedNameAndClosesWithTheNewWorkspace
     EXPECT_FALSE(page.item("create-workspace-submit")->isEnabled());
     EXPECT_EQ(page.item("create-workspace-name-valid"), nullptr);
     page.item("create-workspace-name")->forceActiveFocus();
-    for (const char c : std::string("  U")) {
-        QTest::keyClick(&page.fixture.window(), c);
-    }
+    page.typeText("  U");
     EXPECT_TRUE(page.item("create-workspace-submit")->isEnabled());
     EXPECT_NE(page.item("create-workspace-name-valid"), nullptr);
     page.click("sport-card-rugby");
@@ -328,7 +298,7 @@ Item {
 
 TEST(CreateWorkspaceSheetTest, ALockedSportLeavesOnlyItsCardEnabled) {
     LoadedControls page(kLockedSheet);
-    ASSERT_NE(page.root, nullptr) << page.fixture.error();
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
     ASSERT_TRUE(waitUntil([&] { return page.item("sport-card-rugby") != nullptr; }));
     EXPECT_TRUE(page.item("sport-card-rugby")->isEnabled());
     for (const char* other :
@@ -347,15 +317,15 @@ TEST(CreateWorkspaceSheetTest, AnotherModulesAskShowsTheHostsSheetAndAClosedShee
     {
         // Without a host nobody can answer: no at once.
         LoadedControls page(kLockedSheet);
-        ASSERT_NE(page.root, nullptr) << page.fixture.error();
+        ASSERT_NE(page.root, nullptr) << page.qml.error();
         QFuture<bool> asked =
-            engineSingleton<WorkspaceScreens>(&page.fixture.engine())->askCreateWorkspace("rugby", true);
+            engineSingleton<WorkspaceScreens>(&page.qml.engine())->askCreateWorkspace("rugby", true);
         ASSERT_TRUE(asked.isFinished());
         EXPECT_FALSE(asked.result());
     }
     LoadedControls page(kSheetHost);
-    ASSERT_NE(page.root, nullptr) << page.fixture.error();
-    WorkspaceScreens* screens = engineSingleton<WorkspaceScreens>(&page.fixture.engine());
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
+    WorkspaceScreens* screens = engineSingleton<WorkspaceScreens>(&page.qml.engine());
     QFuture<bool> first = screens->askCreateWorkspace("rugby", true);
     ASSERT_TRUE(waitUntil([&] { return page.item("sport-card-rugby") != nullptr; }));
     EXPECT_FALSE(first.isFinished());
@@ -386,7 +356,7 @@ PeopleSettingsScreen { width: 900; height: 700 }
 
 TEST(PeopleSettingsScreenTest, TheOwnerManagesOtherMembersAndInvites) {
     LoadedControls page(kPeoplePage);
-    ASSERT_NE(page.root, nullptr) << page.fixture.error();
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
     ASSERT_TRUE(waitUntil([&] { return page.item("people-member-u-2") != nullptr; }));
     EXPECT_EQ(page.text("people-workspace-title"), "club U19");
     EXPECT_EQ(page.text("people-workspace-subtitle"), "Owner · Football");
@@ -415,7 +385,7 @@ TEST(PeopleSettingsScreenTest, TheOwnerManagesOtherMembersAndInvites) {
 
 TEST(PeopleSettingsScreenTest, AViewerSeesTheListWithoutTheOwnersControls) {
     LoadedControls page(kPeoplePage, "wifi", "viewer");
-    ASSERT_NE(page.root, nullptr) << page.fixture.error();
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
     ASSERT_TRUE(waitUntil([&] { return page.item("people-member-u-2") != nullptr; }));
     EXPECT_EQ(page.item("people-invite-card"), nullptr);
     EXPECT_EQ(page.item("delete-workspace"), nullptr);
@@ -426,7 +396,7 @@ TEST(PeopleSettingsScreenTest, AViewerSeesTheListWithoutTheOwnersControls) {
 
 TEST(PeopleSettingsScreenTest, OfflineTheOwnerSeesWhyAndNoMenus) {
     LoadedControls page(kPeoplePage, "none");
-    ASSERT_NE(page.root, nullptr) << page.fixture.error();
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
     ASSERT_TRUE(waitUntil([&] { return page.item("people-member-u-2") != nullptr; }));
     EXPECT_EQ(page.text("people-offline"), "Connect to the internet to use this.");
     EXPECT_NE(page.item("people-invite-card"), nullptr);
@@ -447,7 +417,7 @@ Item {
 
 TEST(WorkspaceTilesTest, RenameValidatesInTheDialogAndLeaveAsksOnce) {
     LoadedControls owner(kTilesPage);
-    ASSERT_NE(owner.root, nullptr) << owner.fixture.error();
+    ASSERT_NE(owner.root, nullptr) << owner.qml.error();
     ASSERT_TRUE(waitUntil([&] {
         return owner.item("rename-workspace") != nullptr && owner.item("rename-workspace")->isEnabled();
     }));

@@ -17,9 +17,9 @@
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/theme_mode_controller.h"
+#include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/item_search.h"
 
 namespace corvane {
 namespace {
@@ -32,82 +32,35 @@ const std::string kBroadcast = "00000000-0000-4000-8000-000000000006";
 /// offscreen window, shown at a location. QML warnings are collected: every screen must load
 /// cleanly. `CORVANE_SHOTS_DIR` makes `shot` save the window there (`CORVANE_SHOTS_DARK` in the dark
 /// theme).
-class FieldViewsApp {
+class FieldViewsApp : public testing::AppStart {
 public:
-    explicit FieldViewsApp(const std::string& databasePath, QSize size = {1280, 800}) {
-        BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
-        std::vector<ProviderOverride> overrides = outcome.overrides();
-        overrides.push_back(appDatabaseProvider.overrideWith([databasePath](ProviderRef& ref) {
-            auto database = std::make_shared<AppDatabase>(AppDatabase::Options{databasePath});
-            ref.onDispose([database] { database->close(); });
-            return database;
-        }));
-        _container = std::make_unique<ProviderContainer>(std::move(overrides));
-        _container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        testing::await(_container->read(workspaceRepositoryProvider)
-                           ->ensurePersonal(std::nullopt, "local-dev-user", "football"));
-        _app = std::make_unique<CorvaneApp>(*_container);
-        _qml = std::make_unique<testing::QmlFixture>();
-        _qml->window().resize(size);
-        _app->prepare(_qml->engine());
-        QObject::connect(&_qml->engine(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
-            for (const QQmlError& error : list) {
-                warnings.push_back(error.toString().toStdString());
-            }
-        });
-        root = _qml->load(QUrl(CorvaneApp::kRootQml));
-        root->setSize(QSizeF(size));
-        if (qEnvironmentVariableIsSet("CORVANE_SHOTS_DARK")) {
-            _container->read(themeModeControllerProvider)->setThemeMode(ThemeMode::dark);
+    explicit FieldViewsApp(const std::string& databasePath, QSize size = {1280, 800})
+        : AppStart(databasePath, size, {}, {}, [](ProviderContainer& container) {
+            testing::await(container.read(workspaceRepositoryProvider)
+                               ->ensurePersonal(std::nullopt, "local-dev-user", "football"));
+        }) {
+        hoverBeforeClick = false;
+        if (testing::shotsDark()) {
+            container().read(themeModeControllerProvider)->setThemeMode(ThemeMode::dark);
         }
-        _qml->window().show();
         EXPECT_TRUE(waitUntil([this] { return router().location() == "/matches"; }));
     }
-    ~FieldViewsApp() {
-        _qml.reset();
-        _app.reset();
-        _container.reset();
-        testing::drainEvents();
-    }
 
-    AppRouter& router() { return *_app->router(); }
     /// The window and the root view, which the fixture does not anchor to it.
     void resize(QSize size) {
         window().resize(size);
         root->setSize(QSizeF(size));
     }
-    ProviderContainer& container() { return *_container; }
-    QQuickWindow& window() { return _qml->window(); }
     QQuickItem* visible(const std::string& name) const {
-        return testing::findItem(root, QString::fromStdString(name), true);
+        return AppStart::visible(QString::fromStdString(name));
     }
     bool shows(const std::string& name) {
         return waitUntil([&] { return visible(name) != nullptr; });
     }
-    void click(QQuickItem* item) {
-        ASSERT_NE(item, nullptr);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, centre.toPoint());
-    }
     void shot(const std::string& name) {
-        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-        if (folder.isEmpty()) {
-            return;
-        }
-        QDir().mkpath(folder);
         testing::drainEvents();
-        QTest::qWait(150);
-        const QString theme = qEnvironmentVariableIsSet("CORVANE_SHOTS_DARK") ? "-dark" : "-light";
-        window().grabWindow().save(folder + "/" + QString::fromStdString(name) + theme + ".png");
+        saveShot(name + (testing::shotsDark() ? "-dark" : "-light"));
     }
-
-    QQuickItem* root = nullptr;
-    std::vector<std::string> warnings;
-
-private:
-    std::unique_ptr<ProviderContainer> _container;
-    std::unique_ptr<CorvaneApp> _app;
-    std::unique_ptr<testing::QmlFixture> _qml;
 };
 
 struct PlatformFlag {
@@ -462,7 +415,7 @@ TEST(FieldViewsScreen, TheSystemBackAsksBeforeLeavingAChangedAngleAndLeavesACali
         QQuickItem* screen = app.visible(screenName);
         ASSERT_NE(screen, nullptr);
         screen->forceActiveFocus();
-        QTest::keyClick(&app.window(), Qt::Key_Back);
+        app.pressKey(Qt::Key_Back);
     };
     const std::string broadcast = "/field-views/" + kBroadcast;
     app.router().go(QString::fromStdString(broadcast));

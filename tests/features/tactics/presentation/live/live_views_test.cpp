@@ -9,9 +9,8 @@
 #include "l10n/catalog/localizations_base.h"
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
 #include "tests/support/qt_wait.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::tactics {
 namespace {
@@ -55,15 +54,14 @@ TEST(LiveOpLine, WordsTheOpFromItsVerbAndEntity) {
     EXPECT_EQ(liveOpLine(*l, opOf(1, "", TacticOpVerb::moved, player)).rfind("moved a player"), 1u);
 }
 
-struct LoadedViews {
+struct LoadedViews : testing::ScreenHarness {
     // The views outlive the window that binds to them.
     Observable<TacticLiveSessionState> state;
     int retries = 0;
     std::unique_ptr<LiveSessionViews> views;
-    testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
 
     explicit LoadedViews(bool compactPeers = false, int maxPeers = 4) {
+        lookIn = Scope::window;
         ThemeObject::of(&qml.engine());
         installAppStyle(qml.engine());
         widgets::registerUiKitQmlTypes();
@@ -86,14 +84,12 @@ Item {
     }
 }
 )";
-        root = qml.load(QUrl("qrc:/live-views-test.qml"), source);
-        EXPECT_NE(root, nullptr) << qml.error();
-        qml.window().show();
+        EXPECT_NE(show(QUrl("qrc:/live-views-test.qml"), source), nullptr) << qml.error();
         testing::drainEvents();
     }
-    ~LoadedViews() { testing::drainEvents(); }
+    ~LoadedViews() { close(); }
     QQuickItem* item(const QString& name, bool visibleOnly = true) {
-        return testing::findItem(qml.window().contentItem(), name, visibleOnly);
+        return ScreenHarness::item(name, visibleOnly);
     }
     void update(const std::function<void(TacticLiveSessionState&)>& change) {
         TacticLiveSessionState next = state.state();

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "features/matches/presentation/workspace/views/match_view_labels.h"
-#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/item_search.h"
 
 namespace corvane::matches::testing {
 

@@ -27,10 +27,10 @@
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
-#include "tests/features/workspaces/presentation/item_search.h"
 #include "tests/support/fake_session_channel.h"
+#include "tests/support/item_search.h"
 #include "tests/support/manual_timers.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/workspace_values.h"
 
 namespace corvane::tactics {
@@ -41,29 +41,22 @@ using ::corvane::testing::waitUntil;
 
 const Timestamp kEditorStart = time::fromDatabaseSeconds(1'750'000'000);
 
-struct EditorScreenCase {
-    const char* label;
-    QSize size;
-    TargetPlatform platform;
-};
+using EditorScreenCase = ::corvane::testing::FormFactor;
 const std::vector<EditorScreenCase> kEditorSizes{
     {"desktop", {1440, 900}, TargetPlatform::gnuLinux},
-    {"tablet", {1024, 768}, TargetPlatform::android},
-    {"phone", {390, 844}, TargetPlatform::android},
-    {"phone-landscape", {844, 390}, TargetPlatform::android},
+    ::corvane::testing::kTablet,
+    ::corvane::testing::kPhone,
+    ::corvane::testing::kPhoneLandscape,
 };
-
-bool shotsDark() {
-    return qgetenv("CORVANE_SHOTS_DARK") == "1";
-}
 
 /// A container over a database file with one football workspace and a tactic "t1" with two own
 /// players, the catalog in English, and the editor screen in an offscreen window.
-class EditorScreen {
+class EditorScreen : public ::corvane::testing::ScreenHarness {
 public:
     EditorScreen(WorkspaceRole role, const EditorScreenCase& size, std::vector<ProviderOverride> extra = {})
-        : _case(size) {
-        setTargetPlatformOverride(size.platform);
+        : ScreenHarness(size, ::corvane::testing::shotsDark()) {
+        lookIn = Scope::window;
+        shotPrefix = "editor-";
         await(database->insert(
             db::WorkspacesCompanion::insert("w1", "Club", "coach", kEditorStart, kEditorStart)));
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
@@ -72,13 +65,8 @@ public:
         overrides.push_back(workspaceAccessProvider.overrideWithValue(
             WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))));
         overrides.insert(overrides.end(), extra.begin(), extra.end());
-        container = std::make_unique<ProviderContainer>(std::move(overrides));
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(
-            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
-        ThemeObject::of(&qml.engine())->setDark(shotsDark());
-        installAppStyle(qml.engine());
-        AppCatalog::provideTo(qml.engine(), catalog.get());
+        container = ::corvane::testing::containerOnEventLoop(std::move(overrides));
+        styleApp(*catalog);
         TacticEditorScreenModel::Navigation navigation{
             .go = [this](const std::string& location) { gone.push_back(location); },
             .pop =
@@ -89,16 +77,11 @@ public:
         };
         installTacticEditorScreens(qml.engine(), *container, *catalog, std::move(navigation),
                                    [] { return false; });
-        qml.window().resize(size.size);
         addTactic("t1", "High press");
         addPlayer("p1", "t1", 0.4, 0.6);
         addPlayer("p2", "t1", 0.6, 0.6);
     }
-    ~EditorScreen() {
-        root = nullptr;
-        setTargetPlatformOverride(std::nullopt);
-        ::corvane::testing::drainEvents();
-    }
+    ~EditorScreen() { close(); }
 
     void addTactic(const std::string& id, const std::string& name) {
         await(database->insert(db::TacticsCompanion{.id = id,
@@ -151,77 +134,20 @@ public:
 
     /// Loads the editor of `tacticId` in a wrapper that hands the adapter its window.
     bool load(const std::string& tacticId = "t1") {
-        const QByteArray source = QStringLiteral(R"(
-            import QtQuick
-            import Corvane.Theme
-            Item {
-                readonly property var shown: Window.window
-                onShownChanged: AppUi.window = shown
-                Loader {
-                    objectName: "screen-loader"
-                    anchors.fill: parent
-                    Component.onCompleted: setSource("%1", { inputs: { tacticId: "%2" } })
-                }
-            }
-        )")
-                                      .arg(QString::fromLatin1(TacticEditorScreens::kEditorScreen),
-                                           QString::fromStdString(tacticId))
-                                      .toUtf8();
-        root = qml.load(QUrl(QStringLiteral("qrc:/corvane/tests/editor_screen.qml")), source);
-        if (root == nullptr) {
-            return false;
-        }
-        qml.window().show();
-        return waitUntil([&] {
-            auto* loader = item("screen-loader");
-            return loader != nullptr && loader->property("status").toInt() == 1;
-        });
+        return showInLoader(
+            QString::fromLatin1(TacticEditorScreens::kEditorScreen),
+            QStringLiteral("{ inputs: { tacticId: \"%1\" } }").arg(QString::fromStdString(tacticId)));
     }
     /// Loads and waits for the board.
     bool open() {
         return load() && waitUntil([&] { return visible("editor-canvas") != nullptr; });
     }
 
-    QQuickItem* item(const QString& name, bool visibleOnly = false) {
-        return ::corvane::testing::findItem(qml.window().contentItem(), name, visibleOnly);
-    }
-    QQuickItem* visible(const QString& name) { return item(name, true); }
     TacticEditorScreenModel& model() {
         auto* screen = item("tactic-editor-screen");
         return *qobject_cast<TacticEditorScreenModel*>(screen->property("model").value<QObject*>());
     }
     FieldCanvas& canvas() { return *qobject_cast<FieldCanvas*>(item("editor-canvas")); }
-    QPoint centreOf(QQuickItem* target) {
-        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    }
-    void click(QQuickItem* target) { QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centreOf(target)); }
-    /// Waits for a drawn frame, so the positioners have placed what the last change showed.
-    void nextFrame() {
-        bool swapped = false;
-        auto connection =
-            QObject::connect(&qml.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
-        qml.window().update();
-        waitUntil([&] { return swapped; });
-        QObject::disconnect(connection);
-    }
-    bool clickKey(const QString& key) {
-        nextFrame();
-        QQuickItem* target = visible(key);
-        if (target == nullptr) {
-            return false;
-        }
-        click(target);
-        return true;
-    }
-    /// Drags from the centre of `source` to `to` (window coordinates) in small steps.
-    void drag(QQuickItem* source, QPoint to) {
-        const QPoint from = centreOf(source);
-        QTest::mousePress(&qml.window(), Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(&qml.window(), from + (to - from) * step / 10);
-        }
-        QTest::mouseRelease(&qml.window(), Qt::LeftButton, {}, to);
-    }
     std::vector<db::TacticPlacement> placements() {
         std::vector<db::TacticPlacement> rows;
         for (auto& row : await(database->select(db::Query<db::TacticPlacementsTable>()))) {
@@ -231,30 +157,13 @@ public:
         }
         return rows;
     }
-    /// Saves the window as `<CORVANE_SHOTS_DIR>/editor-<name>-<size>-<theme>.png` when asked for.
-    void shoot(const std::string& name) {
-        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
-        if (folder.isEmpty()) {
-            return;
-        }
-        QDir().mkpath(QString::fromUtf8(folder));
-        QTest::qWait(300);
-        const QString path = QString::fromUtf8(folder) + "/editor-" + QString::fromStdString(name) + "-" +
-                             _case.label + (shotsDark() ? "-dark" : "-light") + ".png";
-        qml.window().grabWindow().save(path);
-    }
 
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database = file.open();
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog;
-    ::corvane::testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
+    std::unique_ptr<AppCatalog> catalog = ::corvane::testing::englishCatalog();
     std::vector<std::string> gone;
     int pops = 0;
-
-private:
-    EditorScreenCase _case;
 };
 
 TEST(TacticEditorScreen, EverySizeShowsTheBoardWithItsChromeByFormFactor) {

@@ -26,36 +26,32 @@
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/tactics/shared_tactic.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/workspace_values.h"
 
 namespace corvane::tactics {
 namespace {
 
 using ::corvane::testing::await;
+using ::corvane::testing::shotsDark;
 using ::corvane::testing::waitUntil;
 
 const Timestamp kScreenStart = time::fromDatabaseSeconds(1'750'000'000);
 
-struct ScreenCase {
-    const char* label;
-    QSize size;
-    TargetPlatform platform;
-};
+using ScreenCase = ::corvane::testing::FormFactor;
 const std::vector<ScreenCase> kSizes{
     {"desktop", {1280, 800}, TargetPlatform::gnuLinux},
-    {"tablet", {1024, 768}, TargetPlatform::android},
-    {"phone", {390, 844}, TargetPlatform::android},
-    {"phone-landscape", {844, 390}, TargetPlatform::android},
+    ::corvane::testing::kTablet,
+    ::corvane::testing::kPhone,
+    ::corvane::testing::kPhoneLandscape,
 };
 
 /// A container over a database file with one football workspace, the catalog in English, and the
 /// screens installed into an offscreen window that the layout adapter follows.
-class LibraryScreens {
+class LibraryScreens : public ::corvane::testing::ScreenHarness {
 public:
-    LibraryScreens(WorkspaceRole role, const ScreenCase& size, bool dark = false) : _case(size) {
-        setTargetPlatformOverride(size.platform);
+    LibraryScreens(WorkspaceRole role, const ScreenCase& size, bool dark = false)
+        : ScreenHarness(size, dark) {
         await(database->insert(
             db::WorkspacesCompanion::insert("w1", "Club", "coach", kScreenStart, kScreenStart)));
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
@@ -68,13 +64,8 @@ public:
             sharing::sharedTacticsProvider.overrideWith([t = sharedTactics](ProviderRef&) { return t; }));
         overrides.push_back(
             sharing::sharedTacticInboxProvider.overrideWith([i = sharedInbox](ProviderRef&) { return i; }));
-        container = std::make_unique<ProviderContainer>(std::move(overrides));
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(
-            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
-        ThemeObject::of(&qml.engine())->setDark(dark);
-        installAppStyle(qml.engine());
-        AppCatalog::provideTo(qml.engine(), catalog.get());
+        container = ::corvane::testing::containerOnEventLoop(std::move(overrides));
+        styleApp(*catalog);
         TacticLibraryScreens::Navigation navigation{
             .go = [this](const std::string& location) { gone.push_back(location); },
             .push = [this](const std::string& location) { pushed.push_back(location); },
@@ -91,13 +82,8 @@ public:
         };
         installTacticLibraryScreens(qml.engine(), *container, *catalog, std::move(navigation),
                                     [this] { return online; });
-        qml.window().resize(size.size);
     }
-    ~LibraryScreens() {
-        root = nullptr;
-        setTargetPlatformOverride(std::nullopt);
-        ::corvane::testing::drainEvents();
-    }
+    ~LibraryScreens() { close(); }
 
     void addTactic(const std::string& id, const std::string& name, const std::string& playType = "attack") {
         await(database->insert(db::TacticsCompanion{.id = id,
@@ -165,57 +151,12 @@ public:
 
     /// Loads `screen` in a wrapper that hands the adapter its window.
     bool load(const char* screen, const QString& inputs = QStringLiteral("({})")) {
-        const QByteArray source = QStringLiteral(R"(
-            import QtQuick
-            import Corvane.Theme
-            Item {
-                readonly property var shown: Window.window
-                onShownChanged: AppUi.window = shown
-                Loader {
-                    objectName: "screen-loader"
-                    anchors.fill: parent
-                    Component.onCompleted: setSource("%1", { inputs: %2 })
-                }
-            }
-        )")
-                                      .arg(QString::fromLatin1(screen), inputs)
-                                      .toUtf8();
-        root = qml.load(QUrl(QStringLiteral("qrc:/corvane/tests/library_screens.qml")), source);
-        if (root == nullptr) {
-            return false;
-        }
-        qml.window().show();
-        return waitUntil([&] {
-            auto* loader = item("screen-loader");
-            return loader != nullptr && loader->property("status").toInt() == 1;
-        });
-    }
-    QQuickItem* item(const QString& name, bool visibleOnly = false) {
-        return ::corvane::testing::findItem(root, name, visibleOnly);
-    }
-    QQuickItem* visible(const QString& name) { return item(name, true); }
-    /// Items of popups live in the window's overlay, outside the screen.
-    QQuickItem* shownInWindow(const QString& name) {
-        return ::corvane::testing::findItem(qml.window().contentItem(), name, true);
+        return showInLoader(QString::fromLatin1(screen), QStringLiteral("{ inputs: %1 }").arg(inputs));
     }
     void click(QQuickItem* target) {
         // A rendered frame first: the header's row moves its buttons once a hidden one shows.
         (void)qml.window().grabWindow();
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
-    /// Saves the window as `<CORVANE_SHOTS_DIR>/<name>-<size>.png` when shots are asked for.
-    void shoot(const std::string& name) {
-        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
-        if (folder.isEmpty()) {
-            return;
-        }
-        QDir().mkpath(QString::fromUtf8(folder));
-        QTest::qWait(300);
-        const QString path = QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + "-" +
-                             _case.label + (ThemeObject::of(&qml.engine())->dark() ? "-dark" : "-light") +
-                             ".png";
-        qml.window().grabWindow().save(path);
+        ScreenHarness::click(target);
     }
 
     std::shared_ptr<sharing::StreamValue<std::vector<db::Tactic>>> sharedTactics =
@@ -226,28 +167,19 @@ public:
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database = file.open();
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog;
-    ::corvane::testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
+    std::unique_ptr<AppCatalog> catalog = ::corvane::testing::englishCatalog();
     std::vector<std::string> gone;
     std::vector<std::string> pushed;
     /// What the cloud-features check answers.
     bool online = false;
     std::vector<std::string> pushedForResult;
     int pops = 0;
-
-private:
-    ScreenCase _case;
 };
-
-bool dark() {
-    return qgetenv("CORVANE_SHOTS_DARK") == "1";
-}
 
 TEST(TacticLibraryScreen, EverySizeShowsTheCardsAndTheWritersButtons) {
     for (const ScreenCase& size : kSizes) {
         SCOPED_TRACE(size.label);
-        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
         screens.addClub("c1", 0xFFC62828, 0xFF212121);
         screens.addTactic("a1", "High press");
         screens.addTactic("a2", "Overload left");
@@ -303,7 +235,7 @@ TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
 }
 
 TEST(TacticLibraryScreen, AViewerSeesNeitherSelectNorNewTactic) {
-    LibraryScreens screens(WorkspaceRole::viewer, kSizes[0], dark());
+    LibraryScreens screens(WorkspaceRole::viewer, kSizes[0], shotsDark());
     screens.addTactic("a1", "High press");
     ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
@@ -315,7 +247,7 @@ TEST(TacticLibraryScreen, AViewerSeesNeitherSelectNorNewTactic) {
 TEST(TacticLibraryScreen, AnEmptyWorkspaceOffersNewTacticAndATapOpensTheEditor) {
     for (const ScreenCase& size : kSizes) {
         SCOPED_TRACE(size.label);
-        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
         ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
         ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-empty") != nullptr; }));
         EXPECT_EQ(screens.visible("tactics-select"), nullptr);
@@ -331,7 +263,7 @@ TEST(TacticLibraryScreen, AnEmptyWorkspaceOffersNewTacticAndATapOpensTheEditor) 
 }
 
 TEST(TacticLibraryScreen, TheCreateDialogsPhotoChoiceOpensThePhotoScreenThenItsTactic) {
-    LibraryScreens screens(WorkspaceRole::owner, kSizes[0], dark());
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0], shotsDark());
     ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-new") != nullptr; }));
     screens.click(screens.visible("tactics-new"));
@@ -349,7 +281,7 @@ TEST(TacticLibraryScreen, TheCreateDialogsPhotoChoiceOpensThePhotoScreenThenItsT
 TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
     for (const ScreenCase& size : {kSizes[0], kSizes[2], kSizes[3]}) {
         SCOPED_TRACE(size.label);
-        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
         screens.addTactic("a1", "High press");
         screens.addTactic("a2", "Overload left");
         ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
@@ -373,7 +305,7 @@ TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
 }
 
 TEST(TacticLibraryScreen, SharingACardOrTheSelectionAsksTheHostForTheShareDialog) {
-    LibraryScreens screens(WorkspaceRole::owner, kSizes[0], dark());
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0], shotsDark());
     screens.online = true;
     screens.addTactic("a1", "High press");
     screens.addTactic("a2", "Overload left");
@@ -408,7 +340,7 @@ TEST(TacticLibraryScreen, SharingACardOrTheSelectionAsksTheHostForTheShareDialog
 TEST(TacticLibraryScreen, ThePhoneFilterSheetCountsItsDraftAndAppliesItOnShow) {
     for (const ScreenCase& size : {kSizes[2], kSizes[3]}) {
         SCOPED_TRACE(size.label);
-        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
         screens.addTactic("a1", "High press");
         screens.addTactic("a2", "Overload left");
         ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
@@ -440,7 +372,7 @@ TEST(TacticLibraryScreen, ThePhoneFilterSheetCountsItsDraftAndAppliesItOnShow) {
 TEST(TacticDetailsScreen, TheFormSavesTheTypedNameAndAViewerCannotEdit) {
     for (const ScreenCase& size : kSizes) {
         SCOPED_TRACE(size.label);
-        LibraryScreens screens(WorkspaceRole::owner, size, dark());
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
         screens.addTactic("a1", "High press");
         ASSERT_TRUE(
             screens.load(TacticLibraryScreens::kDetailsScreen, QStringLiteral("({ tacticId: \"a1\" })")))
@@ -450,9 +382,9 @@ TEST(TacticDetailsScreen, TheFormSavesTheTypedNameAndAViewerCannotEdit) {
         EXPECT_EQ(name->property("text").toString(), "High press");
         screens.shoot("details");
         name->forceActiveFocus();
-        QTest::keyClick(&screens.qml.window(), Qt::Key_End);
-        QTest::keyClick(&screens.qml.window(), Qt::Key_Space);
-        QTest::keyClick(&screens.qml.window(), Qt::Key_2);
+        screens.pressKey(Qt::Key_End);
+        screens.pressKey(Qt::Key_Space);
+        screens.pressKey(Qt::Key_2);
         screens.click(screens.visible("tactic-details-save"));
         ASSERT_TRUE(waitUntil([&] { return screens.pops == 1; }));
         const auto rows = await(screens.database->customSelect("SELECT name FROM tactics WHERE id = 'a1'"));

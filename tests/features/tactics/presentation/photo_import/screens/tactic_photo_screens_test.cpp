@@ -24,23 +24,20 @@
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/features/tactics/presentation/photo_import/photo_screen_fixture.h"
-#include "tests/features/workspaces/presentation/item_search.h"
-#include "tests/support/qml_fixture.h"
+#include "tests/support/item_search.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::tactics {
 namespace {
 
+using ::corvane::testing::shotsDark;
 using ::corvane::testing::waitUntil;
 
-struct ScreenCase {
-    const char* label;
-    QSize size;
-    TargetPlatform platform;
-};
+using ScreenCase = ::corvane::testing::FormFactor;
 const std::vector<ScreenCase> kSizes{
     {"desktop", {1280, 860}, TargetPlatform::gnuLinux},
-    {"phone", {390, 844}, TargetPlatform::android},
-    {"phone-landscape", {844, 390}, TargetPlatform::android},
+    ::corvane::testing::kPhone,
+    ::corvane::testing::kPhoneLandscape,
 };
 
 /// A JPEG of the top-view test photo: a green pitch with its lines where the scripted landmarks are.
@@ -60,26 +57,19 @@ QByteArray testPhoto() {
     return bytes;
 }
 
-class PhotoScreenHarness {
+class PhotoScreenHarness : public ::corvane::testing::ScreenHarness {
 public:
-    explicit PhotoScreenHarness(const ScreenCase& size, bool dark = false) : _case(size) {
-        setTargetPlatformOverride(size.platform);
+    explicit PhotoScreenHarness(const ScreenCase& size, bool dark = false) : ScreenHarness(size, dark) {
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(workspaceAccessProvider.overrideWithValue(
             WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(WorkspaceRole::owner))));
-        container = std::make_unique<ProviderContainer>(std::move(overrides));
-        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
-        catalog = std::make_unique<AppCatalog>(
-            std::make_shared<LocaleController>(SharedPreferences::inMemory()), [] { return Locale("en"); });
-        ThemeObject::of(&qml.engine())->setDark(dark);
-        installAppStyle(qml.engine());
-        AppCatalog::provideTo(qml.engine(), catalog.get());
+        container = ::corvane::testing::containerOnEventLoop(std::move(overrides));
+        styleApp(*catalog);
         installTacticPhotoScreens(qml.engine(), *container, *catalog,
                                   {[](const std::string&) {},
                                    [] {
                                    }});
-        qml.window().resize(size.size);
         TacticPhotoScreenState::Ports ports = fakes.ports();
         const QByteArray photo = testPhoto();
         ports.prepare = [photo](QByteArray) {
@@ -88,52 +78,17 @@ public:
         model = std::make_unique<TacticPhotoScreenModel>(ports, testing::photoInputs());
         QQmlEngine::setObjectOwnership(model.get(), QQmlEngine::CppOwnership);
     }
-    ~PhotoScreenHarness() {
-        root = nullptr;
-        setTargetPlatformOverride(std::nullopt);
-        ::corvane::testing::drainEvents();
-    }
+    ~PhotoScreenHarness() { close(); }
 
     bool load() {
         qml.engine().rootContext()->setContextProperty("testModel", model.get());
-        const QByteArray source = QStringLiteral(R"(
-            import QtQuick
-            import Corvane.Theme
-            Item {
-                readonly property var shown: Window.window
-                onShownChanged: AppUi.window = shown
-                Loader {
-                    objectName: "screen-loader"
-                    anchors.fill: parent
-                    Component.onCompleted: setSource("%1", { model: testModel })
-                }
-            }
-        )")
-                                      .arg(QString::fromLatin1(TacticPhotoScreens::kPhotoScreen))
-                                      .toUtf8();
-        root = qml.load(QUrl(QStringLiteral("qrc:/corvane/tests/photo_screens.qml")), source);
-        if (root == nullptr) {
-            return false;
-        }
-        qml.window().show();
-        return waitUntil([&] {
-            auto* loader = item("screen-loader");
-            return loader != nullptr && loader->property("status").toInt() == 1;
-        });
-    }
-    QQuickItem* item(const QString& name, bool visibleOnly = false) {
-        return ::corvane::testing::findItem(root, name, visibleOnly);
-    }
-    QQuickItem* visible(const QString& name) { return item(name, true); }
-    void click(QQuickItem* target) {
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centre.toPoint());
+        return showInLoader(QString::fromLatin1(TacticPhotoScreens::kPhotoScreen),
+                            QStringLiteral("{ model: testModel }"));
     }
     /// Clicks `target`, or presses it through its signal when it lies outside the window (a page
     /// scrolled by hand is not what these tests check).
     void press(QQuickItem* target) {
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        if (QRectF(QPointF(0, 0), QSizeF(qml.window().size())).contains(centre)) {
+        if (QRect(QPoint(0, 0), qml.window().size()).contains(centreOf(target))) {
             click(target);
         } else {
             QMetaObject::invokeMethod(target, "clicked");
@@ -156,38 +111,17 @@ public:
             flick->setProperty("contentY", 0.0);
         }
     }
-    void shoot(const std::string& name) {
-        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
-        if (folder.isEmpty()) {
-            return;
-        }
-        QDir().mkpath(QString::fromUtf8(folder));
-        QTest::qWait(300);
-        const QString path = QString::fromUtf8(folder) + "/" + QString::fromStdString(name) + "-" +
-                             _case.label + (ThemeObject::of(&qml.engine())->dark() ? "-dark" : "-light") +
-                             ".png";
-        qml.window().grabWindow().save(path);
-    }
 
     testing::PhotoScreenFakes fakes;
     std::unique_ptr<ProviderContainer> container;
-    std::unique_ptr<AppCatalog> catalog;
+    std::unique_ptr<AppCatalog> catalog = ::corvane::testing::englishCatalog();
     std::unique_ptr<TacticPhotoScreenModel> model;
-    ::corvane::testing::QmlFixture qml;
-    QQuickItem* root = nullptr;
-
-private:
-    ScreenCase _case;
 };
-
-bool dark() {
-    return qgetenv("CORVANE_SHOTS_DARK") == "1";
-}
 
 TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
     for (const ScreenCase& size : kSizes) {
         SCOPED_TRACE(size.label);
-        PhotoScreenHarness screen(size, dark());
+        PhotoScreenHarness screen(size, shotsDark());
         screen.fakes.holdAnalysis = true;
         ASSERT_TRUE(screen.load()) << screen.qml.error();
 

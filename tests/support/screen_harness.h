@@ -1,0 +1,277 @@
+#pragma once
+
+// One offscreen window and engine for the screen tests: a screen loaded at a form factor's size and
+// platform in the light or dark theme, its items found by their test ids (objectName), driven with
+// QTest, and saved as a PNG when CORVANE_SHOTS_DIR names a folder (run under Xvfb on the xcb
+// platform to see the screens as a coach does).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/layout/app_ui_adapter.h"
+#include "core/providers/provider_container.h"
+#include "core/storage/shared_preferences.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/locale_controller.h"
+#include "shared/theme/theme_object.h"
+#include "shared/theme/ui_adapter_object.h"
+#include "tests/support/item_search.h"
+#include "tests/support/qml_fixture.h"
+#include "tests/support/qt_wait.h"
+
+namespace corvane::testing {
+
+/// A window size with the platform the layout adapter assumes for it (none: the build's own).
+/// `label` names the size in screenshot files; without one, a shot's name is the whole file name.
+struct FormFactor {
+    const char* label;
+    QSize size;
+    std::optional<TargetPlatform> platform;
+};
+
+/// The form factors the screens are checked at besides a desktop window of their own size.
+inline constexpr FormFactor kTablet{"tablet", {1024, 768}, TargetPlatform::android};
+inline constexpr FormFactor kPhone{"phone", {390, 844}, TargetPlatform::android};
+inline constexpr FormFactor kPhoneLandscape{"phone-landscape", {844, 390}, TargetPlatform::android};
+
+/// Whether screenshots are asked for: CORVANE_SHOTS_DIR names their folder.
+inline bool shotsWanted() {
+    return !qEnvironmentVariableIsEmpty("CORVANE_SHOTS_DIR");
+}
+
+/// Whether the screenshots of a run are asked for in the dark theme (CORVANE_SHOTS_DARK=1).
+inline bool shotsDark() {
+    return qgetenv("CORVANE_SHOTS_DARK") == "1";
+}
+
+/// The app's catalog in English, the language the screen tests read their texts in.
+inline std::unique_ptr<AppCatalog> englishCatalog() {
+    return std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
+                                        [] { return Locale("en"); });
+}
+
+/// A container over `overrides` that runs its scheduled work on the event loop, as the app's does.
+inline std::unique_ptr<ProviderContainer> containerOnEventLoop(std::vector<ProviderOverride> overrides) {
+    auto container = std::make_unique<ProviderContainer>(std::move(overrides));
+    container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+    return container;
+}
+
+class ScreenHarness {
+public:
+    /// Where `item` and `visible` look: below the loaded root, or in the whole window (popups live
+    /// in its overlay, outside the root).
+    enum class Scope { root, window };
+
+    explicit ScreenHarness(FormFactor form = {"desktop", {800, 600}, std::nullopt}, bool dark = false)
+        : _form(form), _dark(dark) {
+        if (form.platform) {
+            setTargetPlatformOverride(form.platform);
+        }
+        qml.window().resize(form.size);
+    }
+    ~ScreenHarness() { close(); }
+    ScreenHarness(const ScreenHarness&) = delete;
+    ScreenHarness& operator=(const ScreenHarness&) = delete;
+
+    /// Releases the screen, the window and the engine; a test's harness whose screens refer to
+    /// members of its own (a container, a catalog) calls it first in its destructor.
+    void close() {
+        if (_closed) {
+            return;
+        }
+        _closed = true;
+        root = nullptr;
+        if (_form.platform) {
+            setTargetPlatformOverride(std::nullopt);
+        }
+        drainEvents();
+        qml.close();
+    }
+
+    const FormFactor& form() const { return _form; }
+    bool dark() const { return _dark; }
+    QQuickWindow& window() { return qml.window(); }
+    QQmlEngine& engine() { return qml.engine(); }
+
+    /// The app's style in the harness's theme, with `catalog`'s texts.
+    void styleApp(AppCatalog& catalog) {
+        ThemeObject::of(&qml.engine())->setDark(_dark);
+        installAppStyle(qml.engine());
+        AppCatalog::provideTo(qml.engine(), &catalog);
+    }
+    /// Hands the layout adapter this window, as the app's root view does.
+    void adaptToWindow() {
+        if (auto* adapter =
+                qml.engine().singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))) {
+            adapter->setWindow(&qml.window());
+        }
+    }
+
+    /// Gathers the engine's QML warnings into `warnings` from now on.
+    void collectWarnings() {
+        QObject::connect(&qml.engine(), &QQmlEngine::warnings, &qml.engine(),
+                         [this](const QList<QQmlError>& list) {
+                             for (const QQmlError& error : list) {
+                                 warnings.push_back(error.toString().toStdString());
+                             }
+                         });
+    }
+
+    /// Loads `url` as the window's content and shows the window; the root, or null with
+    /// `qml.error()` set.
+    QQuickItem* show(const QUrl& url, const QByteArray& source = {}) {
+        root = qml.load(url, source);
+        qml.window().show();
+        return root;
+    }
+    /// Loads `screen` with the properties `properties` (a QML expression) in a Loader of a wrapper
+    /// that hands the layout adapter its window, as the router shows a screen; whether it loaded in
+    /// `timeoutMs`.
+    bool showInLoader(const QString& screen, const QString& properties, int timeoutMs = 10000) {
+        const QByteArray source = QStringLiteral(R"(
+            import QtQuick
+            import Corvane.Theme
+            Item {
+                readonly property var shown: Window.window
+                onShownChanged: AppUi.window = shown
+                Loader {
+                    objectName: "screen-loader"
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("%1", %2)
+                }
+            }
+        )")
+                                      .arg(screen, properties)
+                                      .toUtf8();
+        root = qml.load(QUrl(QStringLiteral("qrc:/corvane/tests/screen.qml")), source);
+        if (root == nullptr) {
+            return false;
+        }
+        qml.window().show();
+        return waitUntil(
+            [&] {
+                QQuickItem* loader = findItem(root, QStringLiteral("screen-loader"));
+                return loader != nullptr && loader->property("status").toInt() == 1;
+            },
+            timeoutMs);
+    }
+
+    QQuickItem* item(const QString& name, bool visibleOnly = false) const {
+        return findItem(lookIn == Scope::root ? root : qml.windowContent(), name, visibleOnly);
+    }
+    QQuickItem* visible(const QString& name) const { return item(name, true); }
+    /// A shown item anywhere in the window, the dialogs and sheets in its overlay included.
+    QQuickItem* shownInWindow(const QString& name) const { return findItem(qml.windowContent(), name, true); }
+
+    /// A shown item of the screen, else of the window's overlay.
+    QQuickItem* shownAnywhere(const QString& name) {
+        QQuickItem* found = findItem(root, name, true);
+        return found != nullptr ? found : shownInWindow(name);
+    }
+    /// The `text` of the shown item `name` (see `shownAnywhere`), empty without one.
+    QString textOf(const QString& name) {
+        QQuickItem* found = shownAnywhere(name);
+        return found != nullptr ? found->property("text").toString() : QString();
+    }
+
+    QPoint centreOf(const QQuickItem* target) const {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    }
+    /// Clicks the centre of `target` (with `hoverBeforeClick`, after moving onto it); a failure
+    /// naming `what` when there is none.
+    void click(const QQuickItem* target, const char* what = "the item") {
+        if (target == nullptr) {
+            ADD_FAILURE() << "no " << what << " to click";
+            return;
+        }
+        if (hoverBeforeClick) {
+            QTest::mouseMove(&qml.window(), target->mapToScene(QPointF(1, 1)).toPoint());
+        }
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centreOf(target));
+    }
+    /// Clicks the shown item `name` once a frame has placed what the last change showed; whether
+    /// there was one.
+    bool clickKey(const QString& name) {
+        nextFrame();
+        QQuickItem* target = visible(name);
+        if (target == nullptr) {
+            return false;
+        }
+        click(target);
+        return true;
+    }
+    /// Drags from the centre of `source` to `to` (window coordinates) in ten steps.
+    void drag(const QQuickItem* source, QPoint to) { drag(centreOf(source), to); }
+    void drag(QPoint from, QPoint to) {
+        QTest::mousePress(&qml.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&qml.window(), from + (to - from) * step / 10);
+        }
+        QTest::mouseRelease(&qml.window(), Qt::LeftButton, {}, to);
+    }
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&qml.window(), key, modifiers);
+    }
+    /// Types `text` (Latin-1) into whatever has the focus, a key a character.
+    void typeText(const QString& text) {
+        for (const QChar c : text) {
+            QTest::keyClick(&qml.window(), c.toLatin1());
+        }
+    }
+
+    /// Waits for a drawn frame, so the positioners have placed what the last change showed.
+    void nextFrame() {
+        bool swapped = false;
+        const QMetaObject::Connection connection =
+            QObject::connect(&qml.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        qml.window().update();
+        waitUntil([&] { return swapped; });
+        QObject::disconnect(connection);
+    }
+
+    /// Saves the window as `<CORVANE_SHOTS_DIR>/<shotPrefix><name>-<form>-<theme>.png` (without a
+    /// form label, `<shotPrefix><name>.png`) when shots are asked for.
+    void shoot(const std::string& name) {
+        const bool named = _form.label != nullptr && *_form.label != '\0';
+        saveShot(shotPrefix + name +
+                 (named ? std::string("-") + _form.label + (_dark ? "-dark" : "-light") : ""));
+    }
+    /// Saves the window as `<CORVANE_SHOTS_DIR>/<file>.png` when shots are asked for.
+    void saveShot(const std::string& file) {
+        if (!shotsWanted()) {
+            return;
+        }
+        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        QDir().mkpath(folder);
+        QTest::qWait(300);  // transitions and images settle
+        qml.window().grabWindow().save(folder + "/" + QString::fromStdString(file) + ".png");
+    }
+
+    QmlFixture qml;
+    QQuickItem* root = nullptr;
+    /// What `collectWarnings` gathered.
+    std::vector<std::string> warnings;
+    Scope lookIn = Scope::root;
+    /// Clicks move the mouse onto the item first, as a pointer does (the whole app's buttons).
+    bool hoverBeforeClick = false;
+    /// Goes before the name of every shot of `shoot`.
+    std::string shotPrefix;
+
+private:
+    FormFactor _form;
+    bool _dark;
+    bool _closed = false;
+};
+
+}  // namespace corvane::testing
