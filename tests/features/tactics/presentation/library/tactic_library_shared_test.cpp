@@ -221,8 +221,13 @@ TEST_F(SharedTacticsLibraryTest, OnPhonesTheScopeMergesOwnAndSharedTacticsOnce) 
         TacticLibraryQuery query = model->state().query();
         query.scope = c.scope;
         model->applyQuery(query);
-        std::vector<std::string> ids = libraryIds();
-        std::sort(ids.begin(), ids.end());
+        // A new scope listens anew: its rows arrive through the event loop.
+        std::vector<std::string> ids;
+        waitUntil([&] {
+            ids = libraryIds();
+            std::sort(ids.begin(), ids.end());
+            return ids == c.ids;
+        });
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(pulls, c.pulls);
     }
