@@ -56,16 +56,17 @@ class MarqueeTimingValue {
     Q_GADGET
     QML_VALUE_TYPE(marqueeTiming)
     Q_PROPERTY(qreal distance MEMBER distance)
-    Q_PROPERTY(qint64 slideMs MEMBER slideMs)
-    Q_PROPERTY(qint64 cycleMs MEMBER cycleMs)
+    Q_PROPERTY(int slideMs MEMBER slideMs)
+    Q_PROPERTY(int cycleMs MEMBER cycleMs)
 
 public:
     qreal distance = 0;
-    qint64 slideMs = 0;
-    qint64 cycleMs = 0;
+    // A cycle lasts at most about half a minute.
+    int slideMs = 0;
+    int cycleMs = 0;
 
     static MarqueeTimingValue of(const MarqueeTiming& timing) {
-        return {timing.distance, static_cast<qint64>(timing.slideMs), static_cast<qint64>(timing.cycleMs)};
+        return {timing.distance, static_cast<int>(timing.slideMs), static_cast<int>(timing.cycleMs)};
     }
     bool operator==(const MarqueeTimingValue&) const = default;
 };

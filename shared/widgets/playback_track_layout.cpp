@@ -11,7 +11,7 @@ PlaybackTrackLayout::PlaybackTrackLayout(QObject* parent) : QObject(parent) {
     update();
 }
 
-void PlaybackTrackLayout::setElapsedMs(qint64 ms) {
+void PlaybackTrackLayout::setElapsedMs(int ms) {
     if (ms == _elapsedMs) {
         return;
     }
@@ -20,7 +20,7 @@ void PlaybackTrackLayout::setElapsedMs(qint64 ms) {
     update();
 }
 
-void PlaybackTrackLayout::setTotalMs(qint64 ms) {
+void PlaybackTrackLayout::setTotalMs(int ms) {
     if (ms == _totalMs) {
         return;
     }

@@ -13,8 +13,8 @@ namespace corvane::widgets {
 class PlaybackTrackLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 elapsedMs READ elapsedMs WRITE setElapsedMs NOTIFY elapsedMsChanged)
-    Q_PROPERTY(qint64 totalMs READ totalMs WRITE setTotalMs NOTIFY totalMsChanged)
+    Q_PROPERTY(int elapsedMs READ elapsedMs WRITE setElapsedMs NOTIFY elapsedMsChanged)
+    Q_PROPERTY(int totalMs READ totalMs WRITE setTotalMs NOTIFY totalMsChanged)
     /// Each frame's start in milliseconds, as the screens' lists give them.
     Q_PROPERTY(
         QVariantList frameStartsMs READ frameStartsMs WRITE setFrameStartsMs NOTIFY frameStartsMsChanged)
@@ -29,10 +29,10 @@ class PlaybackTrackLayout : public QObject {
 public:
     explicit PlaybackTrackLayout(QObject* parent = nullptr);
 
-    qint64 elapsedMs() const { return _elapsedMs; }
-    void setElapsedMs(qint64 ms);
-    qint64 totalMs() const { return _totalMs; }
-    void setTotalMs(qint64 ms);
+    int elapsedMs() const { return _elapsedMs; }
+    void setElapsedMs(int ms);
+    int totalMs() const { return _totalMs; }
+    void setTotalMs(int ms);
     QVariantList frameStartsMs() const { return _frameStartsMs; }
     void setFrameStartsMs(const QVariantList& starts);
     qreal width() const { return _width; }
@@ -57,8 +57,8 @@ Q_SIGNALS:
 private:
     void update();
 
-    qint64 _elapsedMs = 0;
-    qint64 _totalMs = 0;
+    int _elapsedMs = 0;
+    int _totalMs = 0;
     QVariantList _frameStartsMs;
     qreal _width = 0;
     bool _compact = false;
