@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace corvane::widgets {
 
 bool isBounded(double length) {
     return std::isfinite(length) && length > 0;
+}
+
+double unboundedIfNegative(double length) {
+    return length < 0 ? std::numeric_limits<double>::infinity() : length;
 }
 
 double fitScale(double content, double available) {

@@ -16,6 +16,8 @@ double fitScale(double content, double available);
 
 /// Whether a length offered by the layout is a real bound.
 bool isBounded(double length);
+/// QML passes an unbounded length as a negative one: that as infinity, any other as it is.
+double unboundedIfNegative(double length);
 
 /// The logo's box: `height` high, and 135/44 of that wide for the wordmark, square for the icon.
 double appLogoWidth(double height, bool wordmark);

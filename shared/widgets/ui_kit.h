@@ -1,16 +1,16 @@
 #pragma once
 
 // The QML face of the UI kit: the module "Corvane.UiKit" with its components, the painted items
-// behind them, and the singleton `UiKit` whose invokables give the components their sizes, timings
-// and layout choices.
+// and controllers behind them, and the singleton `UiKit` with what the whole kit shares: test ids,
+// sizes, shadows and play-type colours.
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QVariantList>
-#include <QVariantMap>
+
+#include "shared/widgets/kit_values.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -50,37 +50,15 @@ public:
     Q_INVOKABLE qreal appLogoWidth(qreal height, bool wordmark) const;
     /// "bar", "compactCard" or "card"; a negative height stands for an unbounded one.
     Q_INVOKABLE QString emptyStateVariant(qreal height) const;
-    Q_INVOKABLE QVariantMap sheetScrollPadding(qreal extraBottom = 0) const;
+    Q_INVOKABLE corvane::widgets::KitInsetsValue sheetScrollPadding(qreal extraBottom = 0) const;
     Q_INVOKABLE qreal sheetMaxHeight(qreal screenHeight) const;
     Q_INVOKABLE QString unreadBadgeLabel(qint64 count) const;
     Q_INVOKABLE qreal chromeActionBaseSize(bool compact, bool showLabel, bool horizontal) const;
-    /// `typeMark`, `badge` and `pageLabel` flags; look is "framed", "inline" or "plain".
-    Q_INVOKABLE QVariantMap identityCardParts(const QString& look, bool compact, qreal width,
-                                              bool hasPageLabel) const;
-    /// `towardsStart` (delete) and `towardsEnd` (secondary).
-    Q_INVOKABLE QVariantMap swipeDirections(bool hasDelete, bool hasSecondary) const;
-    /// The swipe row surface's shape: `radius` and `borderWidth`, both 0 when flat.
-    Q_INVOKABLE QVariantMap swipeChildShape(qreal borderWidth, bool flat, qreal radius) const;
-    Q_INVOKABLE int dropdownSelectedIndex(const QVariantList& values, const QVariant& value) const;
-
-    /// "ellipsis", "plain" or "scrolling"; a negative viewport stands for an unbounded one. The
-    /// animations switch is an argument, so that a binding over the mode follows it.
-    Q_INVOKABLE QString marqueeMode(qreal viewportWidth, qreal textWidth, bool animationsEnabled) const;
-    /// `distance`, `slideMs` and `cycleMs` of a text that wide.
-    Q_INVOKABLE QVariantMap marqueeTiming(qreal textWidth) const;
-    Q_INVOKABLE qreal marqueeOffset(qreal textWidth, qreal value) const;
-
-    Q_INVOKABLE qreal trackFraction(qint64 elapsedMs, qint64 totalMs) const;
-    Q_INVOKABLE qreal trackMarkerPosition(int index, const QVariantList& starts, qint64 totalMs) const;
-    Q_INVOKABLE qreal trackMarkerCentre(qreal t, int frameCount, qreal width) const;
-    Q_INVOKABLE qreal trackMarkerLeft(qreal centre, bool compact) const;
-    Q_INVOKABLE qreal trackPlayheadLeft(qreal width, qreal fraction) const;
+    /// The nine-patch picture of a box shadow. The corner radius is capped at 40: larger ones
+    /// (pills) are drawn with the cap, which a pill cannot tell.
+    Q_INVOKABLE corvane::widgets::KitShadowValue shadow(qreal blur, qreal radius, const QColor& color) const;
 
     /// "attack" or "defense" (anything else counts as attack).
-    /// The nine-patch picture of a box shadow and its border: `source` and `border`. The corner
-    /// radius is capped at 40: larger ones (pills) are drawn with the cap, which a pill cannot tell.
-    Q_INVOKABLE QVariantMap shadow(qreal blur, qreal radius, const QColor& color) const;
-
     Q_INVOKABLE QString normalizeType(const QString& type) const;
     /// The play type's colour of the light or dark theme: the first (`accent`) or second colour.
     Q_INVOKABLE QColor playTypeColor(bool dark, const QString& type, bool second) const;

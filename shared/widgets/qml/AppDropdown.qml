@@ -19,10 +19,16 @@ Item {
 
     property var current: value
     property real menuWidth: -1
-    readonly property int selectedIndex: UiKit.dropdownSelectedIndex(items.map(item => item.value), current)
+    readonly property int selectedIndex: selection.index
     readonly property bool opened: popup.opened
 
     signal picked(var value)
+
+    DropdownSelection {
+        id: selection
+        values: root.items.map(item => item.value)
+        current: root.current
+    }
 
     Component.onCompleted: current = value
     onWidthChanged: measureLater.restart()

@@ -32,7 +32,12 @@ Item {
     readonly property string typeLabel: (defense ? Catalog.strings.tacticTypeDefense : Catalog.strings.tacticTypeAttack).toUpperCase()
     // The chrome is dark in both themes, so the pill takes the dark colours.
     readonly property color typeColor: UiKit.playTypeColor(true, normalizedType, true)
-    readonly property var parts: UiKit.identityCardParts(look, compact, width, pageLabel !== "")
+    readonly property IdentityCardLayout parts: IdentityCardLayout {
+        look: root.look
+        compact: root.compact
+        width: root.width
+        hasPageLabel: root.pageLabel !== ""
+    }
 
     objectName: key
     implicitWidth: framed ? 400 : inline ? inlineRow.implicitWidth : 280

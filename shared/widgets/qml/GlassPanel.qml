@@ -41,7 +41,7 @@ Item {
 
     // 1. The shadow of the elevation level, in the theme's shadow navy: a blurred nine-patch, the
     // same on every renderer and without a shader pass.
-    readonly property var shadowPicture: UiKit.shadow(elevation.blur, effectiveRadius,
+    readonly property kitShadow shadowPicture: UiKit.shadow(elevation.blur, effectiveRadius,
                                                      Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, elevation.opacity))
     BorderImage {
         objectName: "glass-shadow"

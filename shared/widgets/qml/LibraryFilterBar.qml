@@ -49,7 +49,7 @@ Item {
             id: sheetBody
             objectName: "filters-sheet"
             property var sheet
-            readonly property var pad: AppSheets.scrollPaddingOf(0)
+            readonly property kitInsets pad: AppSheets.scrollPaddingOf(0)
             readonly property var shown: Array.from(root.filters)
             leftPadding: pad.left
             rightPadding: pad.right

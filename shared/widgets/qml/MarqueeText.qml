@@ -19,10 +19,10 @@ Item {
     property real availableWidth: width > 0 ? width : -1
 
     readonly property real textWidth: metrics.advanceWidth
-    readonly property string mode: UiKit.marqueeMode(availableWidth, textWidth, UiKit.animationsEnabled)
-    readonly property var timing: UiKit.marqueeTiming(textWidth)
+    readonly property string mode: controller.mode
+    readonly property marqueeTiming timing: controller.timing
     property real value: 0
-    readonly property real offset: mode === "scrolling" ? UiKit.marqueeOffset(textWidth, value) : 0
+    readonly property real offset: controller.offset
     readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft // qmllint disable type
 
     objectName: "marquee-text"
@@ -31,6 +31,14 @@ Item {
     clip: true
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+
+    MarqueeController {
+        id: controller
+        availableWidth: root.availableWidth
+        textWidth: root.textWidth
+        animationsEnabled: UiKit.animationsEnabled
+        value: root.value
+    }
 
     TextMetrics {
         id: metrics

@@ -30,7 +30,16 @@ Item {
     property string markerKeyPrefix: "timeline-frame"
     property string playheadKey: "timeline-playhead"
 
-    readonly property real fraction: UiKit.trackFraction(elapsedMs, totalMs)
+    readonly property real fraction: layout.fraction
+
+    PlaybackTrackLayout {
+        id: layout
+        elapsedMs: root.elapsedMs
+        totalMs: root.totalMs
+        frameStartsMs: root.frameStartsMs
+        width: root.width
+        compact: root.compact
+    }
 
     objectName: "playback-track"
     implicitHeight: 44
@@ -105,13 +114,12 @@ Item {
         delegate: Item {
             id: marker
             required property int index
-            readonly property real t: UiKit.trackMarkerPosition(index, root.frameStartsMs, root.totalMs)
-            readonly property real centre: UiKit.trackMarkerCentre(t, root.frameStartsMs.length, root.width)
             readonly property bool selected: index === root.selectedFrame
             readonly property bool cameraChange: index < root.cameraChanges.length && !!root.cameraChanges[index]
 
             objectName: root.markerKeyPrefix + "-" + index
-            x: UiKit.trackMarkerLeft(centre, root.compact)
+            // The markers' list and the repeater follow the same starts, in either order.
+            x: index < layout.markerLefts.length ? layout.markerLefts[index] : 0
             width: chip.width
             height: root.height
             Accessible.role: Accessible.Button
@@ -168,7 +176,7 @@ Item {
     Rectangle {
         objectName: root.playheadKey
         visible: root.totalMs > 0
-        x: UiKit.trackPlayheadLeft(root.width, root.fraction)
+        x: layout.playheadLeft
         y: root.height / 2 - 8
         width: 10
         height: 16

@@ -18,10 +18,8 @@ Item {
     /// Set once a swipe was answered yes and the row slid out.
     property bool removed: false
 
-    readonly property var directions: UiKit.swipeDirections(deletable, hasSecondary)
-    readonly property real threshold: width * 0.4
-    property bool waiting: false
-    property string asked: ""
+    readonly property bool waiting: controller.waiting
+    readonly property string asked: controller.asked
 
     signal dismissed()
     signal deleteRequested()
@@ -29,7 +27,7 @@ Item {
 
     /// The shape of a row's surface inside (flat) or outside a swipe row.
     function childShape(borderWidth, flat, radius) {
-        return UiKit.swipeChildShape(borderWidth, flat, radius)
+        return controller.childShape(borderWidth, flat, radius)
     }
 
     objectName: "swipe-to-delete"
@@ -37,22 +35,24 @@ Item {
     implicitHeight: surface.children.length > 0 ? surface.children[0].implicitHeight : 0
     clip: true
 
-    function ask(direction) {
-        waiting = true
-        asked = direction
-        if (direction === "start") deleteRequested()
-        else secondaryRequested()
-    }
-
     /// The answer to the swipe being asked about; without one pending it does nothing.
     function respond(yes) {
-        if (!waiting) return
-        waiting = false
-        if (yes === true) {
-            removal.to = asked === "start" ? -root.width : root.width
-            removal.start()
-        } else {
-            slideBack.start()
+        controller.respond(yes === true)
+    }
+
+    SwipeRowController {
+        id: controller
+        deletable: root.deletable
+        hasSecondary: root.hasSecondary
+        onDeleteRequested: root.deleteRequested()
+        onSecondaryRequested: root.secondaryRequested()
+        onAnswered: (direction, yes) => {
+            if (yes) {
+                removal.to = direction === "start" ? -root.width : root.width
+                removal.start()
+            } else {
+                slideBack.start()
+            }
         }
     }
 
@@ -61,7 +61,7 @@ Item {
         objectName: "swipe-delete-rail"
         anchors.fill: parent
         radius: root.borderRadius
-        visible: surface.x < 0 && root.directions.towardsStart
+        visible: surface.x < 0 && controller.towardsStart
         // The scheme has no error container: its fallback, the error colour.
         color: Theme.error
         KitIcon {
@@ -78,7 +78,7 @@ Item {
         objectName: "swipe-secondary-rail"
         anchors.fill: parent
         radius: root.borderRadius
-        visible: surface.x > 0 && root.directions.towardsEnd
+        visible: surface.x > 0 && controller.towardsEnd
         color: Theme.tertiary
         KitIcon {
             x: 24
@@ -101,13 +101,10 @@ Item {
         target: surface
         enabled: !root.waiting && !root.removed
         yAxis.enabled: false
-        xAxis.minimum: root.directions.towardsStart ? -root.width : 0
-        xAxis.maximum: root.directions.towardsEnd ? root.width : 0
+        xAxis.minimum: controller.towardsStart ? -root.width : 0
+        xAxis.maximum: controller.towardsEnd ? root.width : 0
         onActiveChanged: {
-            if (active) return
-            if (surface.x <= -root.threshold && root.directions.towardsStart) root.ask("start")
-            else if (surface.x >= root.threshold && root.directions.towardsEnd) root.ask("end")
-            else slideBack.start()
+            if (!active && !controller.release(surface.x, root.width)) slideBack.start()
         }
     }
 

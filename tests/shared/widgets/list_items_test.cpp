@@ -25,14 +25,14 @@ TEST(MarqueeText, ScrollsOnlyWhatOverflowsAndNotWithAnimationsOff) {
     EXPECT_EQ(fits->property("mode").toString(), "plain");
     QQuickItem* overflow = f.find("long");
     EXPECT_EQ(overflow->property("mode").toString(), "scrolling");
-    const QVariantMap timing = overflow->property("timing").toMap();
+    const auto timing = overflow->property("timing").value<widgets::MarqueeTimingValue>();
     const double textWidth = overflow->property("textWidth").toDouble();
-    EXPECT_EQ(timing.value("cycleMs").toLongLong(), std::llround((textWidth + 32) / 36 * 1000) + 1200);
+    EXPECT_EQ(timing.cycleMs, std::llround((textWidth + 32) / 36 * 1000) + 1200);
     auto* cycle = overflow->findChild<QObject*>("marquee-cycle");
     ASSERT_NE(cycle, nullptr);
     EXPECT_TRUE(cycle->property("running").toBool());
     // Halfway through the slide the copies have moved half the distance.
-    const double h = 1200.0 / timing.value("cycleMs").toDouble();
+    const double h = 1200.0 / static_cast<double>(timing.cycleMs);
     overflow->setProperty("value", h + (1 - h) / 2);
     EXPECT_NEAR(KitFixture::find(overflow, "marquee-offset")->x(), -(textWidth + 32) / 2, 1e-6);
 

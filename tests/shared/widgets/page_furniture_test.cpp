@@ -109,11 +109,11 @@ TEST(ShowAppModalSheet, OnlyLandscapeChromeInsetsTheBodyByTheSideSafeArea) {
 TEST(AppSheets, ScrollPadding) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Item { property var padding: AppSheets.scrollPaddingOf(16) })"), nullptr) << f.error;
-    const QVariantMap padding = f.root->property("padding").toMap();
-    EXPECT_EQ(padding.value("left").toDouble(), 24);
-    EXPECT_EQ(padding.value("top").toDouble(), 0);
-    EXPECT_EQ(padding.value("right").toDouble(), 40);
-    EXPECT_EQ(padding.value("bottom").toDouble(), 40);
+    const auto padding = f.root->property("padding").value<widgets::KitInsetsValue>();
+    EXPECT_EQ(padding.left, 24);
+    EXPECT_EQ(padding.top, 0);
+    EXPECT_EQ(padding.right, 40);
+    EXPECT_EQ(padding.bottom, 40);
 }
 
 TEST(AppEmptyState, VariantByHeightAndActionOnlyWithBoth) {

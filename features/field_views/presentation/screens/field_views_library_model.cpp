@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 
 #include "core/async/pending_answer.h"
 #include "core/photo/photo_processor.h"
@@ -245,10 +246,11 @@ void FieldViewsLibraryModel::refresh() {
     }
 }
 
-void FieldViewsLibraryModel::readRoute(const QVariantMap& query) {
+void FieldViewsLibraryModel::readRoute(const QStringList& names, const QStringList& values) {
     std::map<std::string, std::string> parameters;
-    for (auto it = query.begin(); it != query.end(); ++it) {
-        parameters.emplace(it.key().toStdString(), it.value().toString().toStdString());
+    const qsizetype count = std::min(names.size(), values.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        parameters.emplace(names[i].toStdString(), values[i].toStdString());
     }
     _controller->readRoute(parameters);
 }

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
+#include <QStringList>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -43,8 +44,9 @@ public:
     bool phoneChrome() const { return _phoneChrome; }
     void setPhoneChrome(bool phoneChrome);
 
-    /// The route's query parameters changed.
-    Q_INVOKABLE void readRoute(const QVariantMap& query);
+    /// The route's query parameters changed: `names[i]` has `values[i]`; a name given twice keeps its
+    /// first value, as the location does.
+    Q_INVOKABLE void readRoute(const QStringList& names, const QStringList& values);
     Q_INVOKABLE void chooseTab(const QString& tab);
     Q_INVOKABLE void searchChanged(const QString& text);
     Q_INVOKABLE void chooseChip(const QString& chip);

@@ -308,7 +308,7 @@ Rectangle {
         id: sheetBody
         Column {
             property var sheet
-            readonly property var pad: AppSheets.scrollPaddingOf(0)
+            readonly property kitInsets pad: AppSheets.scrollPaddingOf(0)
             leftPadding: pad.left
             rightPadding: pad.right
             bottomPadding: pad.bottom

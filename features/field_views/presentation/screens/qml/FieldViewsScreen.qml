@@ -31,11 +31,15 @@ Item {
     readonly property bool listLayout: browse.layout === "list"
     readonly property var chips: ["all", "goalA", "goalB", "fullField", "topDown", "perspective"]
 
-    onQueryChanged: model.readRoute(query)
+    function readRoute() {
+        const names = Object.keys(query || {})
+        model.readRoute(names, names.map(name => String(query[name])))
+    }
+    onQueryChanged: readRoute()
     onPhoneChromeChanged: model.phoneChrome = phoneChrome
     Component.onCompleted: {
         model.phoneChrome = phoneChrome
-        model.readRoute(query)
+        readRoute()
     }
 
     Connections {
