@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
@@ -140,6 +141,21 @@ nlohmann::json StandInClient::admin(const std::string& method, const std::string
     const StandInReply reply = adminReply(method, path, body);
     EXPECT_LT(reply.status, 300) << method << " /admin/" << path << ": " << reply.body.toStdString();
     return reply.json();
+}
+
+bool StandInClient::waitUntilIdle(const StandInUser& user, int timeoutMs) {
+    // Two idle answers in a row: a request the user's client had written just before it died can
+    // still wait, unread, beside the first question; by the second the stand-in has read it.
+    QDeadlineTimer deadline(timeoutMs);
+    int idleAnswers = 0;
+    while (idleAnswers < 2) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        const nlohmann::json answer = admin("GET", "working?user=" + user.id);
+        idleAnswers = answer.is_object() && answer.value("working", -1) == 0 ? idleAnswers + 1 : 0;
+    }
+    return true;
 }
 
 StandInUser StandInClient::createUser(const std::string& label, const std::string& nickname) {

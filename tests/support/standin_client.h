@@ -59,6 +59,10 @@ public:
     StandInReply adminReply(const std::string& method, const std::string& path,
                             const nlohmann::json& body = {});
 
+    /// Waits until the stand-in has ended the work of every request the user sent, those of a client
+    /// that gave up waiting or died included; false when work is still running after `timeoutMs`.
+    bool waitUntilIdle(const StandInUser& user, int timeoutMs = 60000);
+
     /// A fresh user with a unique e-mail and a session.
     StandInUser createUser(const std::string& label = "coach", const std::string& nickname = {});
     /// A workspace owned by `owner`, with further members as (user, role, status).

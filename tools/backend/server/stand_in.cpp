@@ -279,8 +279,9 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     QPointer<QTcpSocket> guarded(socket);
     const bool admin = copy.path.rfind("/admin/", 0) == 0;
     std::optional<Fault> fault;
+    std::string user;
     if (!admin) {
-        const std::string user = _gateway->logKey(copy);
+        user = _gateway->logKey(copy);
         _gateway->log().record(user, copy);
         std::string subject = copy.body;
         for (const auto& [key, value] : copy.query) {
@@ -308,6 +309,9 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     }
     Gateway* gateway = _gateway.get();
     const int delayMs = fault && fault->kind == FaultKind::slow ? fault->delayMs : 0;
+    if (!admin) {
+        gateway->log().beginWork(user);
+    }
     QtConcurrent::run(&_pool, [gateway, copy = std::move(copy), delayMs] {
         QElapsedTimer timer;
         timer.start();
@@ -316,7 +320,10 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
         }
         HttpReply reply = gateway->handle(copy);
         return std::make_pair(reply, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }).then(this, [this, guarded, fault](std::pair<HttpReply, double> done) {
+    }).then(this, [this, guarded, fault, admin, user](std::pair<HttpReply, double> done) {
+        if (!admin) {
+            _gateway->log().endWork(user);
+        }
         if (fault && fault->kind == FaultKind::dropAfter) {
             if (guarded) {
                 guarded->abort();
