@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
-#include <QtConcurrent/QtConcurrentRun>
 #include <map>
 
 #include "tools/backend/server/jwt.h"
@@ -312,28 +311,34 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     if (!admin) {
         gateway->log().beginWork(user);
     }
-    QtConcurrent::run(&_pool, [gateway, copy = std::move(copy), delayMs] {
+    // The worker hands its reply back to the server's thread itself: a then() continuation may run
+    // twice on Qt 6.4 when the work ends before the continuation is attached, and crash the server.
+    _pool.start([this, gateway, copy = std::move(copy), delayMs, guarded, fault, admin, user] {
         QElapsedTimer timer;
         timer.start();
         if (delayMs > 0) {
             QThread::msleep(static_cast<unsigned long>(delayMs));
         }
         HttpReply reply = gateway->handle(copy);
-        return std::make_pair(reply, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }).then(this, [this, guarded, fault, admin, user](std::pair<HttpReply, double> done) {
-        if (!admin) {
-            _gateway->log().endWork(user);
-        }
-        if (fault && fault->kind == FaultKind::dropAfter) {
-            if (guarded) {
-                guarded->abort();
-            }
-            return;
-        }
-        if (fault && fault->kind == FaultKind::malformed) {
-            done.first = HttpReply::json(fault->status, fault->body);
-        }
-        respond(guarded, done.first, done.second);
+        const double handlingMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        QMetaObject::invokeMethod(
+            this,
+            [this, guarded, fault, admin, user, reply = std::move(reply), handlingMs]() mutable {
+                if (!admin) {
+                    _gateway->log().endWork(user);
+                }
+                if (fault && fault->kind == FaultKind::dropAfter) {
+                    if (guarded) {
+                        guarded->abort();
+                    }
+                    return;
+                }
+                if (fault && fault->kind == FaultKind::malformed) {
+                    reply = HttpReply::json(fault->status, fault->body);
+                }
+                respond(guarded, reply, handlingMs);
+            },
+            Qt::QueuedConnection);
     });
     return true;
 }
