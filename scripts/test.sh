@@ -8,6 +8,4 @@ cmake --build --preset dev
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# A suite that fails is run once more: two rare timing faults under a full parallel sanitizer run
-# (a stand-in sync count, a network request still pending at exit) are written down to mend.
-ctest --preset dev -j "$(nproc)" --repeat until-pass:2 "$@"
+ctest --preset dev -j "$(nproc)" "$@"

@@ -3,15 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpServer>
 #include <QTimer>
 #include <QUuid>
 #include <stdexcept>
 
 namespace corvane::testing {
+
+/// Owns the run's client: it ends after the last test, while the application and its event loop are
+/// still there. Registered before main, as GoogleTest wants its environments.
+class StandInClientEnvironment final : public ::testing::Environment {
+public:
+    static StandInClientEnvironment& instance() { return *_instance; }
+    StandInClient& client() {
+        if (!_client) {
+            _client.reset(new StandInClient());
+        }
+        return *_client;
+    }
+    void TearDown() override { _client.reset(); }
+
+private:
+    static StandInClientEnvironment* const _instance;
+    std::unique_ptr<StandInClient> _client;
+};
+
+// GoogleTest owns and deletes the environment.
+StandInClientEnvironment* const StandInClientEnvironment::_instance = static_cast<StandInClientEnvironment*>(
+    ::testing::AddGlobalTestEnvironment(new StandInClientEnvironment()));
 
 nlohmann::json StandInReply::json() const {
     return nlohmann::json::parse(body.toStdString(), nullptr, false);
@@ -23,11 +48,10 @@ std::string StandInReply::header(const std::string& name) const {
 }
 
 StandInClient& StandInClient::shared() {
-    static StandInClient client;
-    return client;
+    return StandInClientEnvironment::instance().client();
 }
 
-StandInClient::StandInClient() : _network(new QNetworkAccessManager(QCoreApplication::instance())) {
+StandInClient::StandInClient() : _network(std::make_unique<QNetworkAccessManager>()) {
     const QString path = qEnvironmentVariable("CORVANE_STANDIN_INFO");
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
@@ -64,8 +88,30 @@ StandInReply StandInClient::send(const std::string& method, const std::string& p
     for (const auto& [name, value] : reply->rawHeaderPairs()) {
         out.headers[name.toLower().toStdString()] = value.toStdString();
     }
-    reply->deleteLater();
+    // At once rather than later: no event loop may run again before the client goes.
+    delete reply;
+    _sent = true;
     return out;
+}
+
+StandInClient::~StandInClient() {
+    // The manager's transfer thread tidies a transfer up only after it has reported it finished, and
+    // the manager stops that thread when it goes: a transfer left untidied then stays for good. A
+    // request to a listener here that never answers is started only once the thread is back in its
+    // loop, past that tidying; aborted, it leaves only deletions that the thread's end carries out.
+    QTcpServer fence;
+    if (_sent && fence.listen(QHostAddress::LocalHost, 0)) {
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(fence.serverPort())));
+        std::unique_ptr<QNetworkReply> reply(_network->get(request));
+        QEventLoop loop;
+        QObject::connect(&fence, &QTcpServer::newConnection, &loop, &QEventLoop::quit);
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+        reply->abort();
+    }
+    _network.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 StandInReply StandInClient::asUser(const StandInUser& user, const std::string& method,
@@ -95,6 +141,21 @@ nlohmann::json StandInClient::admin(const std::string& method, const std::string
     const StandInReply reply = adminReply(method, path, body);
     EXPECT_LT(reply.status, 300) << method << " /admin/" << path << ": " << reply.body.toStdString();
     return reply.json();
+}
+
+bool StandInClient::waitUntilIdle(const StandInUser& user, int timeoutMs) {
+    // Two idle answers in a row: a request the user's client had written just before it died can
+    // still wait, unread, beside the first question; by the second the stand-in has read it.
+    QDeadlineTimer deadline(timeoutMs);
+    int idleAnswers = 0;
+    while (idleAnswers < 2) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        const nlohmann::json answer = admin("GET", "working?user=" + user.id);
+        idleAnswers = answer.is_object() && answer.value("working", -1) == 0 ? idleAnswers + 1 : 0;
+    }
+    return true;
 }
 
 StandInUser StandInClient::createUser(const std::string& label, const std::string& nickname) {

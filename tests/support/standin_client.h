@@ -4,13 +4,14 @@
 // info file), reached synchronously: requests as a user or anonymously, and the loopback admin API
 // through which each test makes its own users, workspaces and members, so tests run in parallel.
 #include <QByteArray>
-
-class QNetworkAccessManager;
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
+
+class QNetworkAccessManager;
 
 namespace corvane::testing {
 
@@ -35,8 +36,14 @@ struct StandInUser {
 
 class StandInClient {
 public:
-    /// The run's stand-in; fails the calling test when the fixture did not start one.
+    /// The run's stand-in; fails the calling test when the fixture did not start one. The test
+    /// environment owns it and ends it after the last test, while the application still runs, so no
+    /// transfer of it is left at exit; a later repeat of the tests makes a new one.
     static StandInClient& shared();
+
+    StandInClient(const StandInClient&) = delete;
+    StandInClient& operator=(const StandInClient&) = delete;
+    ~StandInClient();
 
     StandInReply send(const std::string& method, const std::string& path, const QByteArray& body = {},
                       const std::map<std::string, std::string>& headers = {}, int timeoutMs = 15000);
@@ -52,6 +59,10 @@ public:
     StandInReply adminReply(const std::string& method, const std::string& path,
                             const nlohmann::json& body = {});
 
+    /// Waits until the stand-in has ended the work of every request the user sent, those of a client
+    /// that gave up waiting or died included; false when work is still running after `timeoutMs`.
+    bool waitUntilIdle(const StandInUser& user, int timeoutMs = 60000);
+
     /// A fresh user with a unique e-mail and a session.
     StandInUser createUser(const std::string& label = "coach", const std::string& nickname = {});
     /// A workspace owned by `owner`, with further members as (user, role, status).
@@ -64,9 +75,11 @@ public:
     const std::string& publishableKey() const { return _publishableKey; }
 
 private:
+    friend class StandInClientEnvironment;
     StandInClient();
 
-    QNetworkAccessManager* _network;  // a child of the application, gone with it
+    std::unique_ptr<QNetworkAccessManager> _network;
+    bool _sent = false;
     std::string _url;
     std::string _publishableKey;
     std::string _adminToken;

@@ -1,5 +1,6 @@
 // /admin: the loopback API through which tests make their own users, workspaces, members and
-// shares and storage objects, mint tokens, switch faults, move the feeds and read the request log.
+// shares and storage objects, mint tokens, switch faults, move the feeds, read the request log and
+// see whether a caller's requests are still at work.
 #include "tools/backend/server/gateway.h"
 #include "tools/backend/server/jwt.h"
 
@@ -224,6 +225,10 @@ HttpReply Gateway::handleAdmin(const HttpRequest& request, const std::string& ro
     if (route == "log" && request.method == "DELETE") {
         _log.clear(request.queryValue("user"));
         return HttpReply::json(200, "{}");
+    }
+    if (route == "working" && request.method == "GET") {
+        return HttpReply::json(200,
+                               nlohmann::json{{"working", _log.working(request.queryValue("user"))}}.dump());
     }
     return adminError(404, "no admin route " + request.method + " " + route);
 }

@@ -84,4 +84,23 @@ void RequestLog::clear(const std::string& user) {
     _entries.erase(user);
 }
 
+void RequestLog::beginWork(const std::string& user) {
+    std::lock_guard lock(_mutex);
+    ++_working[user];
+}
+
+void RequestLog::endWork(const std::string& user) {
+    std::lock_guard lock(_mutex);
+    auto found = _working.find(user);
+    if (found != _working.end() && --found->second <= 0) {
+        _working.erase(found);
+    }
+}
+
+int RequestLog::working(const std::string& user) const {
+    std::lock_guard lock(_mutex);
+    auto found = _working.find(user);
+    return found == _working.end() ? 0 : found->second;
+}
+
 }  // namespace corvane::standin

@@ -19,6 +19,12 @@ public:
     nlohmann::json entries(const std::string& user, const std::string& pathPrefix) const;
     void clear(const std::string& user);
 
+    /// The caller's requests whose work has begun and not yet ended. A client that gave up on a
+    /// request, or died, leaves that work running and changing data: tests wait until none is left.
+    void beginWork(const std::string& user);
+    void endWork(const std::string& user);
+    int working(const std::string& user) const;
+
     /// The request's loggable form, secrets masked.
     static nlohmann::json describe(const HttpRequest& request);
 
@@ -27,6 +33,7 @@ private:
     // Requests as they came: masking and parsing wait until a test reads them, so a large body
     // costs the request a copy only.
     std::map<std::string, std::vector<HttpRequest>> _entries;
+    std::map<std::string, int> _working;
 };
 
 }  // namespace corvane::standin

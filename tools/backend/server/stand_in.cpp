@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebSocket>
-#include <QtConcurrent/QtConcurrentRun>
 #include <map>
 
 #include "tools/backend/server/jwt.h"
@@ -279,8 +278,9 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     QPointer<QTcpSocket> guarded(socket);
     const bool admin = copy.path.rfind("/admin/", 0) == 0;
     std::optional<Fault> fault;
+    std::string user;
     if (!admin) {
-        const std::string user = _gateway->logKey(copy);
+        user = _gateway->logKey(copy);
         _gateway->log().record(user, copy);
         std::string subject = copy.body;
         for (const auto& [key, value] : copy.query) {
@@ -308,25 +308,37 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     }
     Gateway* gateway = _gateway.get();
     const int delayMs = fault && fault->kind == FaultKind::slow ? fault->delayMs : 0;
-    QtConcurrent::run(&_pool, [gateway, copy = std::move(copy), delayMs] {
+    if (!admin) {
+        gateway->log().beginWork(user);
+    }
+    // The worker hands its reply back to the server's thread itself: a then() continuation may run
+    // twice on Qt 6.4 when the work ends before the continuation is attached, and crash the server.
+    _pool.start([this, gateway, copy = std::move(copy), delayMs, guarded, fault, admin, user] {
         QElapsedTimer timer;
         timer.start();
         if (delayMs > 0) {
             QThread::msleep(static_cast<unsigned long>(delayMs));
         }
         HttpReply reply = gateway->handle(copy);
-        return std::make_pair(reply, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }).then(this, [this, guarded, fault](std::pair<HttpReply, double> done) {
-        if (fault && fault->kind == FaultKind::dropAfter) {
-            if (guarded) {
-                guarded->abort();
-            }
-            return;
-        }
-        if (fault && fault->kind == FaultKind::malformed) {
-            done.first = HttpReply::json(fault->status, fault->body);
-        }
-        respond(guarded, done.first, done.second);
+        const double handlingMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        QMetaObject::invokeMethod(
+            this,
+            [this, guarded, fault, admin, user, reply = std::move(reply), handlingMs]() mutable {
+                if (!admin) {
+                    _gateway->log().endWork(user);
+                }
+                if (fault && fault->kind == FaultKind::dropAfter) {
+                    if (guarded) {
+                        guarded->abort();
+                    }
+                    return;
+                }
+                if (fault && fault->kind == FaultKind::malformed) {
+                    reply = HttpReply::json(fault->status, fault->body);
+                }
+                respond(guarded, reply, handlingMs);
+            },
+            Qt::QueuedConnection);
     });
     return true;
 }

@@ -275,7 +275,11 @@ TEST_F(SyncAgainstStandIn, TwoDevicesEditingOnAndOfflineUnderFaultsConverge) {
         }
     }
 
-    // The faults end and time passes beyond every back-off; two passes each.
+    // The faults end and time passes beyond every back-off; two passes each, once the stand-in has
+    // ended what a request given up on had started, so that no write of it lands after them.
+    for (const auto& [name, device] : devices) {
+        ASSERT_TRUE(standIn.waitUntilIdle(*users[name]));
+    }
     for (const auto& [name, device] : devices) {
         device->online = true;
         device->clock().shift(1h);
@@ -454,6 +458,9 @@ TEST_F(SyncAgainstStandIn, APushKilledAtRandomPointsLosesNoEdit) {
         const int delay = std::uniform_int_distribution<int>(0, passMs)(random);
         testing::waitUntil([] { return false; }, delay);
         killedAtWork += child.kill() ? 1 : 0;
+        // The stand-in goes on with what the killed child had sent; the next edits must come after
+        // that write, or the cloud's copy would be the newer one and win over them.
+        ASSERT_TRUE(standIn.waitUntilIdle(coach));
     }
     EXPECT_GE(killedAtWork, kKills / 2);
 

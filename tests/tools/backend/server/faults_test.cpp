@@ -136,6 +136,22 @@ TEST(StandInFaults, ASlowRequestDoesNotHoldUpOthers) {
     pending->deleteLater();
 }
 
+TEST(StandInFaults, WorkGoesOnAfterTheClientGivesUpAndTheUserIsIdleOnceItHasEnded) {
+    const FaultScene scene = FaultScene::make();
+    scene.switchOn({{"kind", "slow"}, {"path", "/rest/v1/rpc/sync_push"}, {"delay_ms", 1500}});
+    StandInClient& standIn = StandInClient::shared();
+    const std::string id = freshId();
+    const nlohmann::json body{
+        {"p_ops",
+         nlohmann::json::array({pushOp(freshId(), "tactics", id, 0, {{"workspace_id", scene.workspace}})})}};
+    const StandInReply givenUp = standIn.send(
+        "POST", "/rest/v1/rpc/sync_push", QByteArray::fromStdString(body.dump()),
+        {{"apikey", standIn.publishableKey()}, {"Authorization", "Bearer " + scene.user.accessToken}}, 300);
+    EXPECT_EQ(givenUp.networkError, QNetworkReply::OperationCanceledError);
+    ASSERT_TRUE(standIn.waitUntilIdle(scene.user));
+    EXPECT_TRUE(scene.stored(id));
+}
+
 TEST(StandInFaults, ClearingOneUsersFaultsLeavesEveryoneElses) {
     const FaultScene mine = FaultScene::make();
     const FaultScene theirs = FaultScene::make();
