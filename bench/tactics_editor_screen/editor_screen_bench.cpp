@@ -37,7 +37,7 @@
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
-#include "tests/features/workspaces/presentation/item_search.h"
+#include "tests/support/item_search.h"
 #include "tests/support/manual_ticker.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/workspace_values.h"
