@@ -149,20 +149,37 @@ std::optional<double> medianOf(std::vector<double> values) {
     return (values[middle - 1] + values[middle]) / 2;
 }
 
-double playerJerseyExtent(Point2 canonical, bool cameraView, const FieldProjection& projection, double viewHeightPx,
-                          double viewWidthPx, double pitchLengthM, double playerHeightM, double pitchWidthM) {
-    const PitchScale scale(projection, cameraView, viewHeightPx, viewWidthPx, pitchLengthM, pitchWidthM);
-    const std::optional<double> overall = scale.overall();
+PlayerJerseyExtents::PlayerJerseyExtents(bool cameraView, const FieldProjection& projection, double viewHeightPx,
+                                         double viewWidthPx, double pitchLengthM, double playerHeightM,
+                                         double pitchWidthM)
+    : _projection(&projection)
+    , _cameraView(cameraView)
+    , _viewHeightPx(viewHeightPx)
+    , _viewWidthPx(viewWidthPx)
+    , _pitchLengthM(pitchLengthM)
+    , _playerHeightM(playerHeightM)
+    , _pitchWidthM(pitchWidthM)
+    , _overall(PitchScale(projection, cameraView, viewHeightPx, viewWidthPx, pitchLengthM, pitchWidthM).overall()) {}
+
+double PlayerJerseyExtents::at(Point2 canonical) const {
+    const PitchScale scale(*_projection, _cameraView, _viewHeightPx, _viewWidthPx, _pitchLengthM, _pitchWidthM);
     double pixelsPerMetre = kFallbackPixelsPerMetre;
-    if (cameraView) {
-        const double local = scale.scaleAt(canonical).value_or(overall.value_or(kFallbackPixelsPerMetre));
-        pixelsPerMetre = damped(overall, local);
-    } else if (overall) {
-        pixelsPerMetre = *overall;
+    if (_cameraView) {
+        const double local = scale.scaleAt(canonical).value_or(_overall.value_or(kFallbackPixelsPerMetre));
+        pixelsPerMetre = damped(_overall, local);
+    } else if (_overall) {
+        pixelsPerMetre = *_overall;
     } else if (const std::optional<double> local = scale.scaleAt(canonical)) {
         pixelsPerMetre = *local;
     }
-    return pixelsPerMetre * playerHeightM / kJerseyHeightRatio;
+    return pixelsPerMetre * _playerHeightM / kJerseyHeightRatio;
+}
+
+double playerJerseyExtent(Point2 canonical, bool cameraView, const FieldProjection& projection, double viewHeightPx,
+                          double viewWidthPx, double pitchLengthM, double playerHeightM, double pitchWidthM) {
+    return PlayerJerseyExtents(cameraView, projection, viewHeightPx, viewWidthPx, pitchLengthM, playerHeightM,
+                               pitchWidthM)
+        .at(canonical);
 }
 
 }  // namespace corvane::mapping

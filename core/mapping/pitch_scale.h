@@ -17,6 +17,25 @@ double playerJerseyExtent(geometry::Point2 canonical, bool cameraView, const Fie
                           double viewHeightPx, double viewWidthPx, double pitchLengthM, double playerHeightM,
                           double pitchWidthM);
 
+/// `playerJerseyExtent` at many points of one view: the view's median is worked out once (it samples
+/// a grid over the pitch), not once per marker. Keeps a reference to the projection.
+class PlayerJerseyExtents {
+public:
+    PlayerJerseyExtents(bool cameraView, const FieldProjection& projection, double viewHeightPx,
+                        double viewWidthPx, double pitchLengthM, double playerHeightM, double pitchWidthM);
+    double at(geometry::Point2 canonical) const;
+
+private:
+    const FieldProjection* _projection;
+    bool _cameraView;
+    double _viewHeightPx;
+    double _viewWidthPx;
+    double _pitchLengthM;
+    double _playerHeightM;
+    double _pitchWidthM;
+    std::optional<double> _overall;
+};
+
 /// The middle value, or the mean of the two middle values of an even count; nothing for no values.
 std::optional<double> medianOf(std::vector<double> values);
 

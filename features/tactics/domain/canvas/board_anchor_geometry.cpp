@@ -49,6 +49,8 @@ BoardAnchorGeometry::BoardAnchorGeometry(std::string sportId,
     _pitchWidthM = pitch.widthM;
     _pitchLengthM = pitch.lengthM;
     _playerHeightM = pitch.playerHeightMeters();
+    _jerseyExtents.emplace(_orbitView, *_projection, _pitchRect.height, _pitchRect.width, _pitchLengthM,
+                           _playerHeightM, _pitchWidthM);
 }
 
 Point2 BoardAnchorGeometry::toImage(Point2 view) const {
@@ -76,9 +78,7 @@ std::optional<Point2> BoardAnchorGeometry::elevatedToScreen(Point2 canonical, do
 }
 
 double BoardAnchorGeometry::jerseyExtentAt(Point2 stand) const {
-    return mapping::playerJerseyExtent(stand, _orbitView, *_projection, _pitchRect.height, _pitchRect.width,
-                                       _pitchLengthM, _playerHeightM, _pitchWidthM) *
-           _jerseyScale;
+    return _jerseyExtents->at(stand) * _jerseyScale;
 }
 
 std::optional<Point2> BoardAnchorGeometry::logicalScreen(Point2 stand) const {

@@ -12,6 +12,7 @@
 #include "core/database/tables/tactic_actions_table.h"
 #include "core/geometry/point2.h"
 #include "core/mapping/field_projection.h"
+#include "core/mapping/pitch_scale.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/rules/linked_arrow.h"
@@ -127,6 +128,7 @@ private:
     double _pitchWidthM = 0.0;
     double _pitchLengthM = 0.0;
     double _playerHeightM = 0.0;
+    std::optional<mapping::PlayerJerseyExtents> _jerseyExtents;
 };
 
 }  // namespace corvane::tactics
