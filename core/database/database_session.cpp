@@ -165,6 +165,11 @@ std::vector<ResultRow> DatabaseSession::customSelect(std::string_view sql, const
     return connection().query(std::string(sql), args);
 }
 
+void DatabaseSession::readEach(std::string_view sql, const std::vector<SqlValue>& args,
+                               const std::function<void(RowReader&)>& perRow) {
+    connection().read(std::string(sql), args, perRow);
+}
+
 std::int64_t DatabaseSession::customStatement(std::string_view sql, const std::vector<SqlValue>& args,
                                               const TableSet& writes) {
     std::int64_t changed = 0;

@@ -124,6 +124,18 @@ public:
     // Raw statements; values are always bound, never spliced into the text.
 
     std::vector<ResultRow> customSelect(std::string_view sql, const std::vector<SqlValue>& args = {});
+    /// Runs a select and makes one value of each row with `map(RowReader&)`, which reads the columns
+    /// in the order the statement selects them; no ResultRow is made.
+    template <typename F>
+    auto readRows(std::string_view sql, const std::vector<SqlValue>& args, F map)
+        -> std::vector<std::invoke_result_t<F&, RowReader&>> {
+        std::vector<std::invoke_result_t<F&, RowReader&>> values;
+        readEach(sql, args, [&](RowReader& row) { values.push_back(map(row)); });
+        return values;
+    }
+    /// As `readRows`, handing each row to `perRow`.
+    void readEach(std::string_view sql, const std::vector<SqlValue>& args,
+                  const std::function<void(RowReader&)>& perRow);
     /// Runs one statement; `writes` names the tables it may change so that stream queries over them
     /// run again. Returns the rows changed.
     std::int64_t customStatement(std::string_view sql, const std::vector<SqlValue>& args = {},

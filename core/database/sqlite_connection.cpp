@@ -20,21 +20,6 @@ void onUpdate(void* context, int, const char*, const char* table, sqlite3_int64)
     }
 }
 
-SqlValue columnValue(sqlite3_stmt* statement, int index) {
-    switch (sqlite3_column_type(statement, index)) {
-        case SQLITE_INTEGER:
-            return static_cast<std::int64_t>(sqlite3_column_int64(statement, index));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(statement, index);
-        case SQLITE_NULL:
-            return std::monostate{};
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
-        }
-    }
-}
-
 }  // namespace
 
 SqliteException::SqliteException(int extendedCode, std::string message, std::string sql)
@@ -157,16 +142,32 @@ void SqliteConnection::bind(sqlite3_stmt* statement, const std::vector<SqlValue>
 }
 
 std::vector<ResultRow> SqliteConnection::query(const std::string& sql, const std::vector<SqlValue>& args) {
+    std::vector<ResultRow> rows;
+    std::shared_ptr<std::vector<std::string>> names;
+    read(sql, args, [&](RowReader& reader) {
+        if (!names) {
+            names = std::make_shared<std::vector<std::string>>();
+            for (int i = 0; i < reader.columnCount(); ++i) {
+                names->emplace_back(reader.columnName(i));
+            }
+        }
+        std::vector<SqlValue> values;
+        values.reserve(static_cast<std::size_t>(reader.columnCount()));
+        for (int i = 0; i < reader.columnCount(); ++i) {
+            values.push_back(reader.value());
+        }
+        rows.emplace_back(names, std::move(values));
+    });
+    return rows;
+}
+
+void SqliteConnection::read(const std::string& sql, const std::vector<SqlValue>& args,
+                            const std::function<void(RowReader&)>& perRow) {
     bool cached = false;
     sqlite3_stmt* statement = prepare(sql, &cached);
-    std::vector<ResultRow> rows;
     try {
         bind(statement, args, sql);
         const int columns = sqlite3_column_count(statement);
-        auto names = std::make_shared<std::vector<std::string>>();
-        for (int i = 0; i < columns; ++i) {
-            names->emplace_back(sqlite3_column_name(statement, i));
-        }
         for (;;) {
             const int step = sqlite3_step(statement);
             if (step == SQLITE_DONE) {
@@ -175,19 +176,20 @@ std::vector<ResultRow> SqliteConnection::query(const std::string& sql, const std
             if (step != SQLITE_ROW) {
                 fail(sql);
             }
-            std::vector<SqlValue> values;
-            values.reserve(static_cast<std::size_t>(columns));
-            for (int i = 0; i < columns; ++i) {
-                values.push_back(columnValue(statement, i));
+            RowReader reader(statement, columns);
+            perRow(reader);
+            // A reader that stops early read its columns against another statement's order.
+            if (reader.position() != columns) {
+                throw RowReadException("A row of " + std::to_string(columns) +
+                                       " columns was read to column " + std::to_string(reader.position()) +
+                                       ": " + sql);
             }
-            rows.emplace_back(names, std::move(values));
         }
     } catch (...) {
         release(statement, cached);
         throw;
     }
     release(statement, cached);
-    return rows;
 }
 
 std::int64_t SqliteConnection::run(const std::string& sql, const std::vector<SqlValue>& args) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/database/row_reader.h"
 #include "core/database/tables/sql_value.h"
 
 struct sqlite3;
@@ -49,6 +50,10 @@ public:
     void execute(std::string_view sql);
     /// Runs one statement and returns its rows.
     std::vector<ResultRow> query(const std::string& sql, const std::vector<SqlValue>& args);
+    /// Runs one statement and hands each row to `perRow`, which must read (or skip) every column
+    /// the statement selects; a row left part-read throws RowReadException.
+    void read(const std::string& sql, const std::vector<SqlValue>& args,
+              const std::function<void(RowReader&)>& perRow);
     /// Runs one statement and returns the number of rows it changed.
     std::int64_t run(const std::string& sql, const std::vector<SqlValue>& args);
 

@@ -33,8 +33,8 @@ bool unreserved(unsigned char c) {
 
 }  // namespace
 
-PublicProfile PublicProfile::fromRow(const db::Profile& row) {
-    return {row.id, row.nickname.value_or(""), row.displayName};
+PublicProfile PublicProfile::fromRow(db::Profile row) {
+    return {std::move(row.id), std::move(row.nickname).value_or(""), std::move(row.displayName)};
 }
 
 std::string PublicProfile::label() const {
@@ -74,14 +74,16 @@ ContentComment ContentComment::fromRow(const db::ContentComment& row, const std:
 
 std::string ContentComment::authorLabel() const { return label(author, false); }
 
-ContentNotification ContentNotification::fromRow(const db::ContentNotification& row,
-                                                 const std::optional<db::Profile>& actor) {
+ContentNotification ContentNotification::fromRow(db::ContentNotification row,
+                                                 std::optional<db::Profile> actor) {
     ContentNotification out;
-    out.actor = publicProfile(actor);
+    if (actor) {
+        out.actor = PublicProfile::fromRow(std::move(*actor));
+    }
     out.kind = row.kind == "share" ? ContentNotificationKind::share : ContentNotificationKind::comment;
     out.entityType = row.entityType == "match" ? ContentEntityType::match : ContentEntityType::tactic;
-    out.entityId = row.entityId;
-    out.id = row.id;
+    out.entityId = std::move(row.entityId);
+    out.id = std::move(row.id);
     out.createdAt = row.createdAt;
     out.readAt = row.readAt;
     out.targetRemovedAt = row.targetRemovedAt;

@@ -25,7 +25,7 @@ struct PublicProfile {
     std::string nickname;  // empty when the profile has none
     std::optional<std::string> displayName;
 
-    static PublicProfile fromRow(const db::Profile& row);
+    static PublicProfile fromRow(db::Profile row);
     /// The display name trimmed, or "@" and the nickname when the name is blank.
     std::string label() const;
     /// Of the display name, or the nickname when the name is blank: one word gives its first
@@ -61,8 +61,9 @@ struct ContentNotification {
     std::optional<Timestamp> readAt;
     std::optional<Timestamp> targetRemovedAt;
 
-    /// The kind is share only for the stored "share" and the type match only for "match".
-    static ContentNotification fromRow(const db::ContentNotification& row, const std::optional<db::Profile>& actor);
+    /// The kind is share only for the stored "share" and the type match only for "match". The texts
+    /// are moved from the rows.
+    static ContentNotification fromRow(db::ContentNotification row, std::optional<db::Profile> actor);
 
     /// As the comment's author label, except that a display name of exactly "Deleted user" shows as
     /// "Member".

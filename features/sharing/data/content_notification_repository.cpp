@@ -148,21 +148,17 @@ Stream<std::vector<ContentNotification>> ContentNotificationRepository::watchInb
                             db::ProfilesTable::info().selectColumns("p") +
                             " FROM content_notifications n LEFT OUTER JOIN profiles p ON p.id = n.actor_id"
                             " WHERE n.user_id = ? ORDER BY n.created_at DESC";
-    return _options.database->watch(db::tablesOf<ContentNotificationsTable, db::ProfilesTable>(),
-                                    [sql, userId = *_options.userId](DatabaseSession& s) {
-                                        const std::vector<db::ResultRow> rows = s.customSelect(sql, {userId});
-                                        std::vector<ContentNotification> inbox;
-                                        inbox.reserve(rows.size());
-                                        for (const db::ResultRow& row : rows) {
-                                            std::optional<db::Profile> actor;
-                                            if (!row.isNull("p.id")) {
-                                                actor = db::ProfilesTable::map(row, "p");
-                                            }
-                                            inbox.push_back(ContentNotification::fromRow(
-                                                ContentNotificationsTable::map(row, "n"), actor));
-                                        }
-                                        return inbox;
-                                    });
+    // Read by position in the order the select names the columns: each text is copied once, from
+    // SQLite into the row, and then moved into the notification.
+    return _options.database->watch(
+        db::tablesOf<ContentNotificationsTable, db::ProfilesTable>(),
+        [sql, userId = *_options.userId](DatabaseSession& s) {
+            return s.readRows(sql, {userId}, [](db::RowReader& row) {
+                db::ContentNotification notification = row.row<ContentNotificationsTable>();
+                std::optional<db::Profile> actor = row.optionalRow<db::ProfilesTable>();
+                return ContentNotification::fromRow(std::move(notification), std::move(actor));
+            });
+        });
 }
 
 Stream<int> ContentNotificationRepository::watchUnreadCount() const {

@@ -101,5 +101,65 @@ TEST_F(SharingProvidersTest, TheUnreadCountTakesOtherUsersLiveCommentsAfterTheMa
     ASSERT_TRUE(waitUntil([&] { return count->state() == 3; }));
 }
 
+TEST_F(SharingProvidersTest, TheInboxIsTheUsersNotificationsNewestFirstWithTheirActors) {
+    await(database->transaction([](db::DatabaseSession& s) {
+        s.upsert(db::ProfilesCompanion{.id = "ana",
+                                       .displayName = std::optional<std::string>("Ana Ruiz"),
+                                       .nickname = std::optional<std::string>("ana"),
+                                       .createdAt = kNow,
+                                       .updatedAt = kNow});
+        s.upsert(db::ProfilesCompanion{.id = "ben",
+                                       .displayName = std::nullopt,
+                                       .nickname = std::nullopt,
+                                       .createdAt = kNow,
+                                       .updatedAt = kNow});
+        const auto at = [](int minutes) {
+            return kNow + std::chrono::minutes(minutes);
+        };
+        s.insertRow(db::ContentNotification{"old", kMe, "share", "match", "m1", "ana", "r1", at(1), at(2),
+                                            std::nullopt});
+        s.insertRow(db::ContentNotification{"new", kMe, "comment", "tactic", "a tactic/with?odd id", "ben",
+                                            "r2", at(3), std::nullopt, at(4)});
+        // An actor the device has no profile of, and kinds the device does not know.
+        s.insertRow(db::ContentNotification{"mid", kMe, "mention", "drill", "d1", "gone", "r3", at(2),
+                                            std::nullopt, std::nullopt});
+        s.insertRow(db::ContentNotification{"theirs", "ana", "share", "tactic", "t9", "ben", "r4", at(5),
+                                            std::nullopt, std::nullopt});
+    }));
+    const auto repository = container->read(contentNotificationRepositoryProvider);
+    const auto inbox = testing::record(repository->watchInbox());
+    ASSERT_TRUE(waitUntil([&] { return !inbox->values.empty(); }));
+    const std::vector<ContentNotification>& read = inbox->values.back();
+    ASSERT_EQ(read.size(), 3U);
+    EXPECT_EQ(read[0].id, "new");
+    EXPECT_EQ(read[0].kind, ContentNotificationKind::comment);
+    EXPECT_EQ(read[0].entityType, ContentEntityType::tactic);
+    EXPECT_EQ(read[0].entityId, "a tactic/with?odd id");
+    EXPECT_EQ(read[0].actor, (PublicProfile{"ben", "", std::nullopt}));
+    EXPECT_EQ(read[0].createdAt, kNow + std::chrono::minutes(3));
+    EXPECT_EQ(read[0].readAt, std::nullopt);
+    EXPECT_EQ(read[0].targetRemovedAt, kNow + std::chrono::minutes(4));
+    EXPECT_EQ(read[1].id, "mid");
+    EXPECT_EQ(read[1].kind, ContentNotificationKind::comment);
+    EXPECT_EQ(read[1].entityType, ContentEntityType::tactic);
+    EXPECT_EQ(read[1].actor, std::nullopt);
+    EXPECT_EQ(read[1].actorLabel(), "Member");
+    EXPECT_EQ(read[2].id, "old");
+    EXPECT_EQ(read[2].kind, ContentNotificationKind::share);
+    EXPECT_EQ(read[2].entityType, ContentEntityType::match);
+    EXPECT_EQ(read[2].actor, (PublicProfile{"ana", "ana", std::string("Ana Ruiz")}));
+    EXPECT_EQ(read[2].readAt, kNow + std::chrono::minutes(2));
+    EXPECT_EQ(read[2].targetRemovedAt, std::nullopt);
+
+    // The missing actor's profile arrives: the inbox reads again and shows it.
+    await(database->upsert(db::ProfilesCompanion{.id = "gone",
+                                                 .displayName = std::optional<std::string>("Cleo"),
+                                                 .nickname = std::nullopt,
+                                                 .createdAt = kNow,
+                                                 .updatedAt = kNow}));
+    ASSERT_TRUE(waitUntil([&] { return inbox->values.back().size() == 3 && inbox->values.back()[1].actor; }));
+    EXPECT_EQ(inbox->values.back()[1].actorLabel(), "Cleo");
+}
+
 }  // namespace
 }  // namespace corvane::sharing

@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -94,6 +95,12 @@ struct SharingView : testing::ScreenHarness {
     }
     QQuickItem* load(const char* url, const QByteArray& source = {}) {
         return show(QUrl(QString::fromLatin1(url)), source);
+    }
+    /// Waits for a frame first, so that positioners have laid out what changed (a button whose
+    /// label just changed moves its row).
+    void click(const QQuickItem* target, const char* what = "the item") {
+        nextFrame();
+        ScreenHarness::click(target, what);
     }
     QQuickItem* shown(const QString& name) { return shownInWindow(name); }
 
@@ -232,6 +239,65 @@ TEST(NotificationsScreen, OpeningAnAvailableItemGoesToItsRoute) {
     view.click(view.shown("notifications-open"));
     ASSERT_TRUE(waitUntil([&] { return !view.went.empty(); }));
     EXPECT_EQ(view.went, std::vector<std::string>{"/tactics/t-press?comments=1"});
+}
+
+// A phone on its side leaves the card too short for its preview: the card scrolls as a whole, and a
+// real press and release reach its buttons once it has been scrolled to them. Elsewhere the card
+// fits and does not scroll.
+TEST(NotificationsScreen, OnAPhoneOnItsSideTheCardScrollsAndItsButtonsTakeARealClick) {
+    for (const FormFactor& f : kFormFactors) {
+        SCOPED_TRACE(f.name);
+        SharingView view(f.size, f.platform);
+        ASSERT_NE(view.load(SharingScreens::kNotificationsScreen), nullptr) << view.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n2") != nullptr; }));
+        view.click(view.shown("notification-n2"));
+        ASSERT_TRUE(waitUntil([&] { return view.shown("notifications-open") != nullptr; }));
+        view.nextFrame();
+        QQuickItem* scroll = view.shown("notification-detail-scroll");
+        ASSERT_NE(scroll, nullptr);
+        const auto number = [&](const char* name) {
+            return scroll->property(name).toDouble();
+        };
+        QQuickItem* open = view.shown("notifications-open");
+        const auto openBottom = [&] {
+            return open->mapToItem(scroll, QPointF(0, open->height())).y();
+        };
+        EXPECT_GE(view.shown("notification-preview")->height(), 200);
+        if (std::string(f.name) != "phone-landscape") {
+            EXPECT_FALSE(scroll->property("interactive").toBool());
+            EXPECT_EQ(number("contentHeight"), scroll->height());
+            EXPECT_LE(openBottom(), scroll->height());
+            continue;
+        }
+        ASSERT_TRUE(scroll->property("interactive").toBool());
+        EXPECT_GT(openBottom(), scroll->height());
+
+        // A drag upwards over the preview, in steps as a finger moves, scrolls the card to its end.
+        const QPoint from = scroll->mapToScene(QPointF(scroll->width() / 2, scroll->height() - 20)).toPoint();
+        QTest::mousePress(&view.qml.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 30; ++step) {
+            QTest::mouseMove(&view.qml.window(), from - QPoint(0, step * 10), 10);
+        }
+        QTest::mouseRelease(&view.qml.window(), Qt::LeftButton, {}, from - QPoint(0, 300), 10);
+        ASSERT_TRUE(waitUntil([&] { return !scroll->property("moving").toBool(); }));
+        view.nextFrame();
+        EXPECT_DOUBLE_EQ(number("contentY"), number("contentHeight") - scroll->height());
+        ASSERT_LE(openBottom(), scroll->height());
+        view.shoot("notifications-scrolled-phone-landscape-light");
+
+        const QPoint button = open->mapToScene(QPointF(open->width() / 2, open->height() / 2)).toPoint();
+        QTest::mousePress(&view.qml.window(), Qt::LeftButton, {}, button);
+        QTest::mouseRelease(&view.qml.window(), Qt::LeftButton, {}, button, 60);
+        ASSERT_TRUE(waitUntil([&] { return !view.went.empty(); }));
+        EXPECT_EQ(view.went, std::vector<std::string>{"/tactics/t-press?comments=1"});
+
+        // Another notification's card starts at its top.
+        view.click(view.shown("notifications-back"));
+        ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n1") != nullptr; }));
+        view.click(view.shown("notification-n1"));
+        ASSERT_TRUE(waitUntil([&] { return view.shown("notification-detail") != nullptr; }));
+        EXPECT_EQ(number("contentY"), 0);
+    }
 }
 
 TEST(NotificationsScreen, AnItemOfASportWithoutAWorkspaceOffersOneAndOpensOnceItIsMade) {
