@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/ids/uuid_v7.h"
+#include "core/json/json.h"
 #include "core/json/json_number.h"
 
 namespace corvane {

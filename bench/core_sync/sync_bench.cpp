@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/database/tables/all_tables.h"
+#include "core/json/json.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync_codec/tactic_board_codec.h"
 #include "tests/support/qt_wait.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/json.h"
 #include "core/time/timestamp.h"
 #include "features/tactics/domain/document/legacy_tactic_adapter.h"
 

@@ -2,6 +2,7 @@
 // 25-point curves and 5 passes or shots), football.
 #include <benchmark/benchmark.h>
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"

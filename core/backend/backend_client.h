@@ -17,7 +17,7 @@
 
 #include "core/backend/backend_session.h"
 #include "core/config/app_config.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/providers/provider_container.h"
 #include "core/time/clock.h"
 

@@ -2,10 +2,11 @@
 
 // The failures of the backend client, typed so that the sync engine can classify them. Messages come
 // from the backend's reply or from the client itself and never carry a key or a token.
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane {
 
@@ -74,18 +75,15 @@ public:
 /// (its text when it is not JSON, null when empty) and a reason text naming the function.
 class EdgeFunctionError : public std::runtime_error {
 public:
-    EdgeFunctionError(int status, OrderedJson details, std::string reason)
-        : std::runtime_error(reason)
-        , _status(status)
-        , _details(std::move(details))
-        , _reason(std::move(reason)) {}
+    EdgeFunctionError(int status, OrderedJson details, std::string reason);
     int status() const { return _status; }
-    const OrderedJson& details() const { return _details; }
+    const OrderedJson& details() const { return *_details; }
     const std::string& reason() const { return _reason; }
 
 private:
     int _status;
-    OrderedJson _details;
+    // Shared and immutable: the header needs only the JSON forward declarations.
+    std::shared_ptr<const OrderedJson> _details;
     std::string _reason;
 };
 

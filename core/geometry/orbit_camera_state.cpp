@@ -4,6 +4,8 @@
 #include <numbers>
 #include <string>
 
+#include "core/json/json.h"
+
 namespace corvane::geometry {
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/geometry/camera_limits.h"
 #include "core/geometry/reals.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 
 namespace corvane::geometry {

@@ -1,5 +1,7 @@
 #include "core/geometry/point2.h"
 
+#include "core/json/json.h"
+
 namespace corvane::geometry {
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/geometry/reals.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 
 namespace corvane::geometry {

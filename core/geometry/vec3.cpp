@@ -1,5 +1,7 @@
 #include "core/geometry/vec3.h"
 
+#include "core/json/json.h"
+
 namespace corvane::geometry {
 
 OrderedJson Vec3::toJson() const {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/geometry/reals.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane::geometry {
 

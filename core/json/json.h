@@ -1,15 +1,10 @@
 #pragma once
 
-// The JSON flavours the system writes. `ordered_json` keeps keys in insertion order, which is part of
-// every stored or hashed format; plain `json` is for data whose key order does not matter.
+// The full JSON types, for sources that build or read values and for headers whose templates or
+// members need them; other headers include core/json/json_fwd.h.
 #include <nlohmann/json.hpp>
 
-namespace corvane {
-
-using OrderedJson = nlohmann::ordered_json;
-using Json = nlohmann::json;
-
-}  // namespace corvane
+#include "core/json/json_fwd.h"
 
 // Both flavours are instantiated once, in this module: instantiating them in every translation unit
 // that uses them was most of the build's time.

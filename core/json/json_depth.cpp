@@ -1,5 +1,7 @@
 #include "core/json/json_depth.h"
 
+#include "core/json/json.h"
+
 namespace corvane::json {
 
 bool nestsDeeperThan(std::string_view text, int maxDepth) {

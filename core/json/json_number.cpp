@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/json/json.h"
+
 namespace corvane::json {
 
 std::string formatFixedHalfAwayFromZero(double value, int places) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane::json {
 

@@ -1,5 +1,7 @@
 #include "core/json/json_read.h"
 
+#include "core/json/json.h"
+
 namespace corvane::json {
 
 namespace {

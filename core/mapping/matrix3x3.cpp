@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/errors/app_exception.h"
+#include "core/json/json.h"
 
 namespace corvane::mapping {
 

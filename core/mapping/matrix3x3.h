@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/geometry/point2.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 
 namespace corvane::mapping {

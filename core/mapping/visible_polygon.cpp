@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/json/json.h"
+
 namespace corvane::mapping {
 
 json::ReadResult<std::vector<geometry::Point2>> decodePolygon(std::string_view text) {

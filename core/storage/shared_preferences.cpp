@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/errors/app_exception.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane {

@@ -11,7 +11,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/json/json.h"
 #include "core/providers/provider_container.h"
 
 namespace corvane {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/json/json.h"
+
 namespace corvane::surfaces {
 namespace {
 

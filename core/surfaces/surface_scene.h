@@ -7,7 +7,7 @@
 
 #include "core/geometry/pitch_point.h"
 #include "core/geometry/pitch_segment.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane::surfaces {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/database/database_session.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 #include "core/sync/sync_diagnostic.h"
 #include "core/sync_codec/field_view_points_codec.h"

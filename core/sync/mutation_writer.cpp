@@ -8,6 +8,7 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
 #include "core/ids/uuid_v7.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/database/app_database.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/local_change_hook.h"
 #include "core/sync_codec/sync_root.h"

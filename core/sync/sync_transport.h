@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/sync_codec/sync_root.h"
 
 namespace corvane {

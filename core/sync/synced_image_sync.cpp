@@ -4,6 +4,7 @@
 
 #include "core/coroutines/future_task.h"
 #include "core/ids/uuid_v7.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync/remote_image_store.h"

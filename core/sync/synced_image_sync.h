@@ -14,7 +14,7 @@
 
 #include "core/database/app_database.h"
 #include "core/database/tables/sync_outbox_table.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/sync/image/synced_image.h"
 #include "core/sync/synced_image_io.h"
 #include "core/sync_codec/sync_root.h"

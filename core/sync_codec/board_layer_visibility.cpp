@@ -1,5 +1,6 @@
 #include "core/sync_codec/board_layer_visibility.h"
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane {

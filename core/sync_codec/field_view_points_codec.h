@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/database/tables/field_view_reference_points_table.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 #include "core/time/timestamp.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/database/tables/match_assignments_table.h"
 #include "core/database/tables/match_slots_table.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 #include "core/sync_codec/tactic_board_codec.h"
 #include "core/time/timestamp.h"

@@ -13,7 +13,7 @@
 #include "core/database/tables/players_table.h"
 #include "core/database/tables/tactics_table.h"
 #include "core/database/tables/teams_table.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 #include "core/time/timestamp.h"
 

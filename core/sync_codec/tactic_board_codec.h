@@ -13,7 +13,7 @@
 #include "core/database/tables/tactic_frames_table.h"
 #include "core/database/tables/tactic_notes_table.h"
 #include "core/database/tables/tactic_placements_table.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 #include "core/time/timestamp.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane::models {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/json/json.h"
 #include "features/tactics/data/live/tactic_session_channel.h"
 
 namespace corvane::testing {

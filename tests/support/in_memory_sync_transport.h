@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/json.h"
 #include "core/sync/sync_transport.h"
 
 namespace corvane::testing {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <regex>
 
+#include "core/json/json.h"
 #include "core/text/utf16.h"
 
 namespace corvane {

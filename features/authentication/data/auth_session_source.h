@@ -9,6 +9,7 @@
 
 #include "core/async/stream.h"
 #include "core/providers/provider_container.h"
+#include "features/authentication/domain/auth_session_user.h"
 #include "features/authentication/domain/session_state.h"
 
 namespace corvane {

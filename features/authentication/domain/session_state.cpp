@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/text/utf16.h"
+#include "features/authentication/domain/auth_session_user.h"
 
 namespace corvane {
 

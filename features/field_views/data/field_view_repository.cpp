@@ -8,6 +8,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/ids/uuid_v7.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "core/mapping/camera_from_calibration.h"
 #include "core/mapping/field_view_coverage.h"

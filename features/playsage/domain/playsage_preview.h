@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/geometry/point2.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane::playsage {
 

@@ -1,6 +1,7 @@
 #include "features/playsage/domain/playsage_reply_text.h"
 
 #include "core/errors/coded_error.h"
+#include "core/json/json.h"
 #include "core/json/json_depth.h"
 
 namespace corvane::playsage {

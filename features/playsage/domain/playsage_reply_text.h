@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane::playsage {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane::playsage {
 
@@ -19,9 +19,7 @@ struct PlaysageTask {
     PlaysageTask followUp(std::string question) const {
         return {originalPrompt, std::move(question), turns < 8 ? turns + 1 : 8};
     }
-    OrderedJson toJson() const {
-        return {{"originalPrompt", originalPrompt}, {"pendingQuestion", pendingQuestion}, {"turns", turns}};
-    }
+    OrderedJson toJson() const;
 
     friend bool operator==(const PlaysageTask&, const PlaysageTask&) = default;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/json/json.h"
 #include "core/mapping/pitch_frustum_clip.h"
 
 namespace corvane::playsage {

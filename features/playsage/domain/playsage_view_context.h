@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/geometry/pitch_camera.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/mapping/field_mapping.h"
 
 namespace corvane::playsage {

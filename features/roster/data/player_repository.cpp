@@ -6,6 +6,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/ids/uuid_v7.h"
+#include "core/json/json.h"
 #include "core/sync/image/synced_image.h"
 #include "core/text/utf16.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/backend/backend_client.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/time/timestamp.h"
 #include "features/profiles/data/profile_repository.h"
 

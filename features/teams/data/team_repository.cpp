@@ -4,6 +4,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/ids/uuid_v7.h"
+#include "core/json/json.h"
 #include "core/sports/sport_registry.h"
 #include "core/sync/image/synced_image.h"
 #include "core/text/unicode/unicode_text.h"

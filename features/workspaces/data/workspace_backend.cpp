@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/json/json.h"
+
 namespace corvane {
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane {
 

@@ -10,6 +10,7 @@
 #include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/errors/error_text.h"
+#include "core/json/json.h"
 #include "core/text/utf16.h"
 #include "features/workspaces/data/workspace_repository.h"
 #include "features/workspaces/data/workspace_repository_state.h"

@@ -10,6 +10,7 @@
 #include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/errors/error_text.h"
+#include "core/json/json.h"
 #include "core/sync/image/synced_image.h"
 #include "core/sync/remote_image_store.h"
 #include "core/text/utf16.h"

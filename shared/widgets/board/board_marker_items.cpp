@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "core/json/json.h"
 #include "core/sports/sport_registry.h"
 
 namespace corvane::board {

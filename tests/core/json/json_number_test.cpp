@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/json/json.h"
+
 namespace corvane::json {
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/pitch_camera.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane::geometry {

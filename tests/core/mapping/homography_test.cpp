@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errors/app_exception.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "core/mapping/field_mapping.h"
 #include "core/mapping/field_projection.h"

@@ -6,6 +6,8 @@
 
 #include "core/surfaces/sport_surfaces.h"
 
+#include "core/json/json.h"
+
 namespace corvane::surfaces {
 namespace {
 

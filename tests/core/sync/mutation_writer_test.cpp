@@ -5,6 +5,7 @@
 
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
+#include "core/json/json.h"
 #include "tests/core/database/database_test_support.h"
 
 namespace corvane {

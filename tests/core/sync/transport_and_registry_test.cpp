@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/json/json.h"
 #include "core/sync/local_change_hook.h"
 #include "core/sync/sync_revision.h"
 #include "core/sync/sync_transport.h"

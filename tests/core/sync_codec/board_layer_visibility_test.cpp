@@ -4,6 +4,8 @@
 
 #include <unordered_set>
 
+#include "core/json/json.h"
+
 namespace corvane {
 namespace {
 

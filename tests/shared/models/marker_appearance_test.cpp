@@ -5,6 +5,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "core/json/json.h"
+
 namespace corvane::models {
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "core/coroutines/future_task.h"
 #include "core/database/tables/database_errors.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "core/text/utf16.h"
 

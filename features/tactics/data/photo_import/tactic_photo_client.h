@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/providers/provider_container.h"
 #include "features/tactics/data/photo_import/tactic_photo.h"
 #include "features/tactics/domain/photo_import/photo_scene.h"

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/database/tables/all_tables.h"
+#include "core/json/json.h"
 #include "features/tactics/domain/board_edits/frame_edits.h"
 #include "features/tactics/domain/board_edits/note_edits.h"
 #include "features/tactics/domain/board_edits/placement_edits.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "core/json/json.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
 #include "features/tactics/domain/board/field_objects.h"
 

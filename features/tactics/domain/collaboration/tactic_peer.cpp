@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane::tactics {

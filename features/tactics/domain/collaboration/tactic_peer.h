@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/geometry/point2.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 
 namespace corvane::tactics {
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/database/tables/database_errors.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "features/tactics/domain/collaboration/tactic_peer.h"
 #include "features/tactics/domain/editing/board_delta_codec.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/geometry/point2.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "features/tactics/domain/editing/board_delta.h"
 
 namespace corvane::tactics {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/database/tables/database_errors.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "core/text/utf16.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "features/tactics/domain/editing/board_delta.h"
 
 namespace corvane::tactics {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane::tactics {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "features/tactics/domain/editing/board_delta.h"
 #include "features/tactics/domain/editing/tactic_board_snapshot.h"
 

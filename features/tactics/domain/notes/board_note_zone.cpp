@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane::tactics {

@@ -7,7 +7,7 @@
 
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 #include "features/tactics/domain/board/board_pose.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "features/tactics/domain/simulation/bake_cache.h"
 #include "features/tactics/domain/simulation/tactic_document.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/geometry/point2.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/json/json_read.h"
 #include "core/sports/sport_motion_profile.h"
 

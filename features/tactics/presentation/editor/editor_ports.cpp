@@ -2,6 +2,7 @@
 
 #include "core/async/stream_value.h"
 #include "core/errors/app_exception.h"
+#include "core/json/json.h"
 #include "features/field_views/data/field_view_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/tactics/data/repository/tactic_providers.h"

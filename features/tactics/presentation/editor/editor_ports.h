@@ -20,7 +20,7 @@
 #include "core/database/tables/tactics_table.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
-#include "core/json/json.h"
+#include "core/json/json_fwd.h"
 #include "core/mapping/field_mapping.h"
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_status_kind.h"

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "features/authentication/domain/auth_session_user.h"
 #include "features/authentication/domain/online_features.h"
 #include "features/authentication/domain/session_state.h"
 

@@ -11,6 +11,7 @@
 #include "core/database/app_database.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
+#include "features/authentication/domain/auth_session_user.h"
 #include "features/authentication/presentation/auth_screen_model.h"
 #include "features/authentication/presentation/auth_screens.h"
 #include "features/authentication/presentation/google_mark_item.h"

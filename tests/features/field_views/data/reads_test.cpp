@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "tests/features/field_views/data/field_view_fixture.h"
 

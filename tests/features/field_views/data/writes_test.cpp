@@ -6,6 +6,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/geometry/orbit_camera_state.h"
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "tests/features/field_views/data/field_view_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "core/secure_storage/secure_storage.h"
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/authentication/domain/auth_session_user.h"
 #include "features/import/data/sports_api_key_store.h"
 #include "features/import/data/sports_proxy_provider.h"
 #include "tests/support/qt_wait.h"

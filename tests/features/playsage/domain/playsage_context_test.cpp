@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/json/json.h"
 #include "features/playsage/domain/playsage_context_rules.h"
 #include "features/playsage/domain/playsage_references.h"
 

@@ -6,6 +6,8 @@
 
 #include "tests/features/roster/data/player_fixture.h"
 
+#include "core/json/json.h"
+
 namespace corvane::roster::testing {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/authentication/domain/auth_session_user.h"
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/app_localizations.h"

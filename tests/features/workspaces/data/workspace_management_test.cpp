@@ -2,6 +2,7 @@
 
 #include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
+#include "core/json/json.h"
 #include "features/workspaces/data/workspace_repository.h"
 #include "tests/core/database/database_test_support.h"
 

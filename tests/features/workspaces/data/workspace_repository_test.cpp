@@ -4,6 +4,7 @@
 
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
+#include "core/json/json.h"
 #include "core/sync/mutation_writer.h"
 #include "features/workspaces/data/workspace_repository.h"
 #include "tests/core/database/database_test_support.h"

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "core/json/json.h"
 #include "tests/support/fake_session_channel.h"
 #include "tests/support/qt_wait.h"
 

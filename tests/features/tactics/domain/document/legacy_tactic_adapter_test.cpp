@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/json/json.h"
 #include "tests/features/tactics/domain/motion/board_rows.h"
 
 namespace corvane::tactics {

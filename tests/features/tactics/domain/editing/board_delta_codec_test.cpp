@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/database/tables/database_errors.h"
+#include "core/json/json.h"
 #include "features/tactics/domain/editing/board_edit.h"
 #include "tests/features/tactics/domain/editing/board_fixtures.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/json/json.h"
 #include "features/tactics/domain/editing/board_snapshot_patch.h"
 #include "tests/features/tactics/domain/editing/board_fixtures.h"
 

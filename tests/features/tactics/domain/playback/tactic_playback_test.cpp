@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/json.h"
 #include "core/time/timestamp.h"
 
 namespace corvane::tactics {

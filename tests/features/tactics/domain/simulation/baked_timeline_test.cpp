@@ -5,6 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "core/json/json.h"
+
 namespace corvane::tactics {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 
 namespace corvane::tactics {

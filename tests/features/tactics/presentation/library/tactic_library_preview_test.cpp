@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/json/json.h"
 #include "core/mapping/field_projection.h"
 #include "core/sports/built_in_field_views.h"
 #include "shared/models/marker_appearance.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/authentication/domain/auth_session_user.h"
 #include "features/tactics/presentation/live/tactic_live_providers.h"
 #include "tests/support/workspace_values.h"
 

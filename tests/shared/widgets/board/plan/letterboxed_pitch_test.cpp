@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/json.h"
 #include "core/json/json_read.h"
 #include "core/sports/built_in_field_views.h"
 
