@@ -144,7 +144,8 @@ void BM_UnreadCountAfterComment(benchmark::State& state) {
         f.comments->watchUnreadCount("thread", ContentEntityType::tactic).listen([&latest](const int& count) {
             latest = count;
         });
-    testing::waitUntil([&] { return latest == 999; }, 60000);
+    // 999 at first; the library runs this function more than once, and each run adds comments.
+    testing::waitUntil([&] { return latest >= 999; }, 60000);
     // Ids stay unique across the runs the library makes of this function.
     static int added = 0;
     for (auto _ : state) {
