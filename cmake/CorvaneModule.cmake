@@ -10,7 +10,8 @@ set_property(GLOBAL PROPERTY CORVANE_MODULES "")
 # -Wrestrict is off in optimised GCC builds: GCC 12 reports it falsely for string concatenation at
 # -O3 (its bug 105329), in whichever unity batch inlines far enough.
 set(CORVANE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Wno-subobject-linkage -Werror
+    -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Werror
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 
 function(corvane_add_module_dirs)
@@ -89,7 +90,9 @@ function(corvane_add_module)
   if(M_DETERMINISTIC)
     # A fused multiply-add rounds once where a multiply and an add round twice: contracting would
     # make a bake depend on the compiler's choices and the processor.
-    target_compile_options(${M_NAME} PRIVATE -ffp-contract=off)
+    # The same modules carry the numeric work (fits, solvers, the bake) that the tests run many times
+    # over: unoptimised, with the sanitizers, one camera fit would take minutes.
+    target_compile_options(${M_NAME} PRIVATE -ffp-contract=off $<$<CONFIG:Debug>:-O2>)
   endif()
   if(NOT M_QT)
     set_target_properties(${M_NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)

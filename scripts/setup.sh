@@ -4,6 +4,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
+  # The development build's compiler and linker: Clang compiles the sanitised build in well under half
+  # of GCC's time.
+  clang lld libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libicu-dev
   qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-httpserver-dev qt6-svg-dev

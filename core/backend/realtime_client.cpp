@@ -171,7 +171,7 @@ void RealtimeChannel::applyPresenceDiff(const OrderedJson& diff) {
     if (leaves != nullptr && leaves->is_object()) {
         for (const auto& [key, entry] : leaves->items()) {
             const auto found = std::find_if(_presence.begin(), _presence.end(),
-                                            [&](const PresenceEntry& e) { return e.first == key; });
+                                            [&key = key](const PresenceEntry& e) { return e.first == key; });
             const OrderedJson* list = json::member(entry, "metas");
             if (found == _presence.end() || list == nullptr || !list->is_array()) {
                 continue;
@@ -191,7 +191,7 @@ void RealtimeChannel::applyPresenceDiff(const OrderedJson& diff) {
                 continue;
             }
             auto found = std::find_if(_presence.begin(), _presence.end(),
-                                      [&](const PresenceEntry& e) { return e.first == key; });
+                                      [&key = key](const PresenceEntry& e) { return e.first == key; });
             if (found == _presence.end()) {
                 _presence.emplace_back(key, std::vector<OrderedJson>{});
                 found = std::prev(_presence.end());

@@ -170,7 +170,7 @@ bool SharedPreferences::save() const {
     }
     Json document = Json::object();
     for (const auto& [key, value] : _values) {
-        std::visit([&](const auto& v) { document[key] = v; }, value);
+        std::visit([&, &key = key](const auto& v) { document[key] = v; }, value);
     }
     const std::string text = document.dump(2, ' ', false, nlohmann::detail::error_handler_t::replace);
     QSaveFile file(QString::fromStdString(_filePath));

@@ -26,8 +26,8 @@ constexpr const char* kWipeStatements[] = {
     "DELETE FROM tactic_notes",
     "DELETE FROM tactic_placements",
     "DELETE FROM tactics",
-    "DELETE FROM field_view_reference_points WHERE field_view_id IN "
-    "(SELECT id FROM field_views WHERE workspace_id IS NOT NULL)",
+    ("DELETE FROM field_view_reference_points WHERE field_view_id IN "
+     "(SELECT id FROM field_views WHERE workspace_id IS NOT NULL)"),
     "DELETE FROM field_views WHERE workspace_id IS NOT NULL",
     "DELETE FROM players",
     "DELETE FROM teams",

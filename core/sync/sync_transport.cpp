@@ -62,18 +62,18 @@ SyncTransport SyncTransport::supabase(std::shared_ptr<BackendClient> client) {
             ->select("workspace_sync_heads", "workspace_id, head_seq",
                      {BackendFilter::in("workspace_id", std::move(workspaceIds))})
             .then(QtFuture::Launch::Sync, [](OrderedJson rows) {
-                Heads heads;
+                Heads found;
                 if (rows.is_array()) {
                     for (const OrderedJson& row : rows) {
                         if (!row.is_object()) {
                             continue;
                         }
                         if (auto id = json::textMember(row, "workspace_id")) {
-                            heads[*id] = AggregateJson::readInt(json::member(row, "head_seq")).value_or(0);
+                            found[*id] = AggregateJson::readInt(json::member(row, "head_seq")).value_or(0);
                         }
                     }
                 }
-                return heads;
+                return found;
             });
     };
     out.currentUserId = [client]() -> std::optional<std::string> {

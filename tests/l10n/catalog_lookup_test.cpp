@@ -26,7 +26,8 @@ TEST(CatalogLookup, PicksTheRegionalClassFirstThenTheLanguage) {
     for (const Case& c : cases) {
         const auto catalog = lookupAppLocalizations(Locale::fromTag(c.tag));
         ASSERT_NE(catalog, nullptr);
-        EXPECT_EQ(typeid(*catalog), c.type) << c.tag;
+        const AppLocalizations& found = *catalog;
+        EXPECT_EQ(typeid(found), c.type) << c.tag;
         EXPECT_EQ(catalog->localeName(), c.localeName) << c.tag;
     }
     // The regional classes are their language's classes.

@@ -269,7 +269,7 @@ private:
         bool sound = true;
         for (const auto& [name, use] : usage.arguments) {
             const auto parameter = std::find_if(key.parameters.begin(), key.parameters.end(),
-                                                [&](const Parameter& p) { return p.name == name; });
+                                                [&name = name](const Parameter& p) { return p.name == name; });
             if (parameter == key.parameters.end()) {
                 error(where + ": unknown placeholder {" + name + "}");
                 sound = false;
@@ -349,7 +349,7 @@ private:
         const PluralRules& rules = PluralRules::forLanguage(entry.pluralLanguage());
         for (const auto& [name, source] : own.messages) {
             const bool known = std::any_of(catalog.keys.begin(), catalog.keys.end(),
-                                           [&](const KeyDefinition& key) { return key.name == name; });
+                                           [&name = name](const KeyDefinition& key) { return key.name == name; });
             if (!known) {
                 error(own.path + ": " + name + ": the template language has no such key");
             }

@@ -500,7 +500,7 @@ SqlStatement buildCall(const Catalog& catalog, const std::string& name, const nl
         for (const auto& [key, value] : body.items()) {
             fits =
                 fits && std::any_of(candidate->arguments.begin(), candidate->arguments.end(),
-                                    [&](const FunctionArgument& argument) { return argument.name == key; });
+                                    [&key = key](const FunctionArgument& argument) { return argument.name == key; });
         }
         for (const FunctionArgument& argument : candidate->arguments) {
             fits = fits && (argument.hasDefault || body.contains(argument.name));

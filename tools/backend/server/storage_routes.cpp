@@ -108,7 +108,10 @@ HttpReply Gateway::handleStorage(const HttpRequest& request, const Caller& calle
             break;
         }
     }
-    const auto [bucket, path] = splitBucket(rest);
+    // Named, not a structured binding: the lambdas below capture them.
+    const auto [bucketPart, pathPart] = splitBucket(rest);
+    const std::string& bucket = bucketPart;
+    const std::string& path = pathPart;
     if (!validBucket(bucket)) {
         return storageError(400, "InvalidBucketName", "The bucket name is invalid");
     }

@@ -391,7 +391,7 @@ TEST(ContentTables, TheirIndexesAreTheAgreedOnes) {
     const auto& indexes = AppSchema::indexes();
     for (const auto& [name, statement] : expected) {
         const auto found =
-            std::find_if(indexes.begin(), indexes.end(), [&](const IndexInfo& i) { return i.name == name; });
+            std::find_if(indexes.begin(), indexes.end(), [&name = name](const IndexInfo& i) { return i.name == name; });
         ASSERT_NE(found, indexes.end()) << name;
         EXPECT_EQ(found->createStatement, statement);
     }

@@ -396,7 +396,7 @@ TEST_F(PlaysageApplyTest, ABasketballShotEndsInTheBasketWithItsLift) {
     const PlaysageContext context = capture();
     OrderedJson reply = proposalReply();
     reply["plan"]["players"].erase(3);
-    reply["plan"]["actions"] = {planAction("shoot", "b", 0.5004, 0.0560, 1)};
+    reply["plan"]["actions"] = OrderedJson::array({planAction("shoot", "b", 0.5004, 0.0560, 1)});
     reply["plan"].erase("blocks");
     const PlaysageProposal proposal = PlaysageProposal::parse(reply, context.payload, context.sportId);
     await(store().apply(context, proposal, std::nullopt));

@@ -52,7 +52,7 @@ TEST(PlaysageContextConflict, CornersAreTakenAtTheBallAndShotAtTheNearHalf) {
     const auto context = [](const char* category, OrderedJson balls) {
         return OrderedJson{{"category", category}, {"view", nullptr}, {"balls", std::move(balls)}};
     };
-    const OrderedJson corner = context("Corners", {point(0.95, 0.03)});
+    const OrderedJson corner = context("Corners", OrderedJson::array({point(0.95, 0.03)}));
     const auto carrierAt = [](double x, double y) {
         OrderedJson plan = planWith({{{"id", "p1"}, {"x", x}, {"y", y}}});
         plan["ballCarrierId"] = "p1";
@@ -69,8 +69,8 @@ TEST(PlaysageContextConflict, CornersAreTakenAtTheBallAndShotAtTheNearHalf) {
     EXPECT_FALSE(playsageContextConflict(shotTo(0.5), corner)) << "the middle never conflicts";
     EXPECT_FALSE(
         playsageContextConflict(shotTo(0.7), context("corner", {point(0.95, 0.03), point(0.5, 0.5)})));
-    EXPECT_FALSE(playsageContextConflict(shotTo(0.7), context("corner", {point(0.5, 0.02)})));
-    EXPECT_FALSE(playsageContextConflict(shotTo(0.7), context("open_play", {point(0.95, 0.03)})));
+    EXPECT_FALSE(playsageContextConflict(shotTo(0.7), context("corner", OrderedJson::array({point(0.5, 0.02)}))));
+    EXPECT_FALSE(playsageContextConflict(shotTo(0.7), context("open_play", OrderedJson::array({point(0.95, 0.03)}))));
 }
 
 TEST(PlaysageReferences, NumbersGoUpAndAreNeverGivenTwice) {

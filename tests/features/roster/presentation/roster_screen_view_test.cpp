@@ -270,8 +270,8 @@ TEST_F(RosterScreenViewTest, ASwipedPlayerLeavesOnlyOnceTheArchiveIsStored) {
 
         swipe(f, row, -row->width() * 0.6);
         confirmDelete(f);
-        ASSERT_TRUE(waitUntil([&] { return player(id).isArchived; }));
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(waitUntil([&, &id = id] { return player(id).isArchived; }));
+        ASSERT_TRUE(waitUntil([&, &id = id] {
             return f.find(QStringLiteral("player-card-%1").arg(QString::fromUtf8(id)).toUtf8().constData()) ==
                    nullptr;
         }));

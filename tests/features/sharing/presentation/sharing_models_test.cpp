@@ -219,7 +219,7 @@ TEST_F(SharingModelsTest, TheBellShowsTheCountAsItsBadge) {
         int pushed = 0;
         NotificationsBellModel bell(
             Stream<int>::value(count), [&pushed] { ++pushed; }, texts);
-        ASSERT_TRUE(waitUntil([&] { return bell.count() == count; }));
+        ASSERT_TRUE(waitUntil([&, &count = count] { return bell.count() == count; }));
         EXPECT_EQ(bell.badge(), badge);
         EXPECT_EQ(bell.tooltip(), tooltip);
         bell.press();
