@@ -1,9 +1,9 @@
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QPromise>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "features/roster/presentation/player_editor_model.h"

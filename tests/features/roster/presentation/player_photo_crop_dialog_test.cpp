@@ -1,5 +1,4 @@
 #include <QBuffer>
-#include <QDir>
 #include <QQmlContext>
 
 #include "features/roster/presentation/widgets/player_photo_crop_controller.h"
