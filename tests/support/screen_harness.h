@@ -3,7 +3,8 @@
 // One offscreen window and engine for the screen tests: a screen loaded at a form factor's size and
 // platform in the light or dark theme, its items found by their test ids (objectName), driven with
 // QTest, and saved as a PNG when CORVANE_SHOTS_DIR names a folder (run under Xvfb on the xcb
-// platform to see the screens as a coach does).
+// platform to see the screens as a coach does). `KitFixture` loads inline QML over the same window
+// for the tests of the UI kit's components and of the views built from them.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +27,7 @@
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "shared/theme/ui_adapter_object.h"
+#include "shared/widgets/ui_kit.h"
 #include "tests/support/item_search.h"
 #include "tests/support/qml_fixture.h"
 #include "tests/support/qt_wait.h"
@@ -191,6 +194,10 @@ public:
     /// Clicks the centre of `target` (with `hoverBeforeClick`, after moving onto it); a failure
     /// naming `what` when there is none.
     void click(const QQuickItem* target, const char* what = "the item") {
+        clickAt(target, std::nullopt, what);
+    }
+    /// Clicks `target` at `local` in its own coordinates, its centre without one (see `click`).
+    void clickAt(const QQuickItem* target, std::optional<QPointF> local, const char* what = "the item") {
         if (target == nullptr) {
             ADD_FAILURE() << "no " << what << " to click";
             return;
@@ -198,7 +205,8 @@ public:
         if (hoverBeforeClick) {
             QTest::mouseMove(&qml.window(), target->mapToScene(QPointF(1, 1)).toPoint());
         }
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, centreOf(target));
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
+                          local ? target->mapToScene(*local).toPoint() : centreOf(target));
     }
     /// Clicks the shown item `name` once a frame has placed what the last change showed; whether
     /// there was one.
@@ -232,12 +240,20 @@ public:
 
     /// Waits for a drawn frame, so the positioners have placed what the last change showed.
     void nextFrame() {
-        bool swapped = false;
+        // A threaded render loop (xcb) swaps on its own thread, possibly once more after the wait:
+        // the flag is atomic and lives as long as the connection's slot.
+        const auto swapped = std::make_shared<std::atomic<bool>>(false);
         const QMetaObject::Connection connection =
-            QObject::connect(&qml.window(), &QQuickWindow::frameSwapped, [&] { swapped = true; });
+            QObject::connect(&qml.window(), &QQuickWindow::frameSwapped, [swapped] { *swapped = true; });
         qml.window().update();
-        waitUntil([&] { return swapped; });
+        waitUntil([&] { return swapped->load(); });
         QObject::disconnect(connection);
+    }
+
+    /// Waits for a drawn frame, then runs the events it queued: what a change showed is laid out.
+    void settle() {
+        nextFrame();
+        drainEvents();
     }
 
     /// Saves the window as `<CORVANE_SHOTS_DIR>/<shotPrefix><name>-<form>-<theme>.png` (without a
@@ -258,6 +274,9 @@ public:
         qml.window().grabWindow().save(folder + "/" + QString::fromStdString(file) + ".png");
     }
 
+    /// The first warning `collectWarnings` gathered, empty without one.
+    std::string firstWarning() const { return warnings.empty() ? std::string() : warnings.front(); }
+
     QmlFixture qml;
     QQuickItem* root = nullptr;
     /// What `collectWarnings` gathered.
@@ -272,6 +291,62 @@ private:
     FormFactor _form;
     bool _dark;
     bool _closed = false;
+};
+
+/// What an inline kit source imports before its body: Qt Quick and its controls, the theme, the kit
+/// and the kit's overlays.
+inline constexpr char kKitImports[] =
+    "import QtQuick\nimport QtQuick.Controls\nimport Corvane.Theme\nimport Corvane.UiKit\nimport "
+    "Corvane.UiKit.Overlays\n";
+
+/// A kit component as inline QML in the harness's window, with the kit's types, the app's style and
+/// the English catalog, collecting every QML warning. The window shows before anything loads, so
+/// what a component reads of its window at creation is there.
+class KitFixture : public ScreenHarness {
+public:
+    explicit KitFixture(bool dark = false) : ScreenHarness({nullptr, {800, 600}, std::nullopt}, dark) {
+        widgets::registerUiKitQmlTypes();
+        styleApp(*_catalog);
+        collectWarnings();
+        window().show();
+        (void)QTest::qWaitForWindowExposed(&window());
+    }
+    ~KitFixture() { close(); }
+    KitFixture(const KitFixture&) = delete;
+    KitFixture& operator=(const KitFixture&) = delete;
+
+    /// Loads `body` (QML that may use the kit, the theme and the controls) as the window's content at
+    /// `size`, and lets a frame lay it out; the root, or null with `error` set.
+    QQuickItem* load(const QByteArray& body, QSize size = {800, 600}) {
+        window().resize(size);
+        if (show(QUrl(QStringLiteral("qrc:/corvane/uikit/test/Inline.qml")), kKitImports + body) == nullptr) {
+            error = qml.error();
+        }
+        settle();
+        return root;
+    }
+
+    QQuickItem* find(const char* name) const { return item(QString::fromLatin1(name)); }
+    static QQuickItem* find(QQuickItem* from, const QString& name) { return findItem(from, name); }
+    /// Any item of the window with that name, shown or not, the popups in its overlay included.
+    QQuickItem* anywhere(const char* name) const {
+        return findItem(qml.windowContent(), QString::fromLatin1(name));
+    }
+    ThemeObject* theme() { return ThemeObject::of(&engine()); }
+
+    /// Clicks `target` at `at` in its own coordinates (its centre without) once a frame has laid out
+    /// the last change, then runs what the click queued.
+    void click(QQuickItem* target, std::optional<QPointF> at = std::nullopt) {
+        settle();
+        clickAt(target, at);
+        drainEvents();
+    }
+
+    /// Why the last `load` failed.
+    std::string error;
+
+private:
+    std::unique_ptr<AppCatalog> _catalog = englishCatalog();
 };
 
 }  // namespace corvane::testing

@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "shared/widgets/app_logo_art.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/widgets/date_picker_state.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 
 #include "shared/widgets/crest_image_source.h"
-#include "tests/shared/widgets/kit_fixture.h"
 #include "tests/support/held_image_cache.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/swipe_gesture.h"
 
 namespace corvane {

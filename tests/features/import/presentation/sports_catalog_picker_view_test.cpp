@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QQmlContext>
 
 #include "features/import/presentation/sports_catalog_picker_model.h"
 #include "features/import/presentation/sports_catalog_sheets.h"
 #include "l10n/app_localizations.h"
 #include "tests/features/import/presentation/scripted_proxy.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/test_values.h"
 
 void qml_register_types_Corvane_Import();
@@ -55,14 +54,6 @@ struct PickerSheet : testing::ScriptedProxy {
         return root;
     }
     QString text(const char* name) { return f.find(name)->property("text").toString(); }
-    void shoot(const std::string& name) {
-        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            f.settle();
-            f.window().grabWindow().save(folder + "/" + QString::fromStdString(name) + ".png");
-        }
-    }
 
     std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
     std::optional<std::vector<SportsCatalogItem>> closedWith;
@@ -82,7 +73,7 @@ TEST(SportsCatalogPickerView, ATeamsSquadListsFiltersAndClosesWithTheSelection) 
         EXPECT_EQ(sheet.text("catalog-team-name"), "Rovers");
         EXPECT_EQ(sheet.text("catalog-add-listed"), "Add all (3)");
         EXPECT_FALSE(sheet.f.find("catalog-add-selected")->isEnabled());
-        sheet.shoot(std::string("catalog-picker-squad-") + (dark ? "dark" : "light"));
+        sheet.f.saveShot(std::string("catalog-picker-squad-") + (dark ? "dark" : "light"));
 
         sheet.model->setQuery(QStringLiteral("ben"));
         sheet.f.settle();
@@ -93,7 +84,7 @@ TEST(SportsCatalogPickerView, ATeamsSquadListsFiltersAndClosesWithTheSelection) 
         EXPECT_EQ(sheet.text("catalog-select-all"), "Clear visible");
         sheet.f.click(sheet.f.find("catalog-check-3"));
         EXPECT_EQ(sheet.text("catalog-add-selected"), "Add selected (1)");
-        sheet.shoot(std::string("catalog-picker-selected-") + (dark ? "dark" : "light"));
+        sheet.f.saveShot(std::string("catalog-picker-selected-") + (dark ? "dark" : "light"));
         sheet.f.click(sheet.f.find("catalog-add-selected"));
         ASSERT_TRUE(sheet.closed);
         ASSERT_TRUE(sheet.closedWith.has_value());

@@ -1,11 +1,10 @@
-#include <QDir>
 #include <QQmlContext>
 #include <QQuickItemGrabResult>
 #include <algorithm>
 
 #include "features/playsage/presentation/playsage_qml.h"
 #include "tests/features/playsage/presentation/playsage_panel_fixture.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::playsage::testing {
 namespace {
@@ -13,7 +12,7 @@ namespace {
 using ::corvane::testing::KitFixture;
 
 /// The panel's QML over a panel model of the fixture, in a window of a given size behind which a
-/// light or dark editor page shows. With CORVANE_SHOTS_DIR set, `shot` writes the window as a PNG.
+/// light or dark editor page shows.
 class PanelQmlTest : public PanelTest {
 protected:
     void SetUp() override {
@@ -33,17 +32,6 @@ protected:
             size);
         kit.settle();
         return root;
-    }
-
-    void shot(const std::string& name) {
-        const QByteArray folder = qgetenv("CORVANE_SHOTS_DIR");
-        if (folder.isEmpty()) {
-            return;
-        }
-        kit.settle();
-        QDir().mkpath(QString::fromUtf8(folder));
-        kit.window().grabWindow().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(name) +
-                                       ".png");
     }
 
     QQuickItem* item(const char* name) {
@@ -98,7 +86,7 @@ TEST_F(PanelQmlTest, EveryControlHasItsKeyAndATurnRunsFromTheScreen) {
     QQuickItem* card = item("playsage-panel");
     EXPECT_DOUBLE_EQ(card->width(), 420.0);
     EXPECT_DOUBLE_EQ(card->x(), 12.0 + 1256.0 - 420.0) << "at the right edge";
-    shot("empty-desktop");
+    kit.saveShot("empty-desktop");
 
     kit.click(item("playsage-quick-formation"));
     EXPECT_EQ(item("playsage-prompt")->property("text").toString().toStdString(),
@@ -114,13 +102,13 @@ TEST_F(PanelQmlTest, EveryControlHasItsKeyAndATurnRunsFromTheScreen) {
     EXPECT_TRUE(item("playsage-review")->isVisible());
     EXPECT_TRUE(item("playsage-preview")->isVisible());
     EXPECT_EQ(item("playsage-preview-stage")->property("text").toString(), "Starting positions");
-    shot("review-setup");
+    kit.saveShot("review-setup");
     kit.click(reveal(item("playsage-preview-next")));
     EXPECT_EQ(panel->preview()->stage(), 1);
     kit.click(item("playsage-preview-next"));
     kit.click(reveal(item("playsage-preview-chip-pa")));
     EXPECT_EQ(panel->preview()->selectedId(), "pa");
-    shot("review-step-2-selected");
+    kit.saveShot("review-step-2-selected");
 
     // Pressed as a signal: the list is still scrolling to the reply, which moves the button.
     QMetaObject::invokeMethod(reveal(item("playsage-apply")), "clicked");
@@ -128,13 +116,13 @@ TEST_F(PanelQmlTest, EveryControlHasItsKeyAndATurnRunsFromTheScreen) {
     kit.settle();
     EXPECT_TRUE(panel->applied());
     EXPECT_FALSE(item("playsage-apply")->isEnabled());
-    shot("applied");
+    kit.saveShot("applied");
 
     kit.click(item("playsage-collapse"));
     EXPECT_TRUE(panel->collapsed());
     EXPECT_FALSE(item("playsage-conversation")->isVisible());
     EXPECT_FALSE(item("playsage-privacy")->isVisible());
-    shot("collapsed");
+    kit.saveShot("collapsed");
 }
 
 TEST_F(PanelQmlTest, AFailureShowsItsTextAboveTheInput) {
@@ -149,7 +137,7 @@ TEST_F(PanelQmlTest, AFailureShowsItsTextAboveTheInput) {
     EXPECT_TRUE(error->isVisible());
     EXPECT_EQ(error->property("text").toString().toStdString(), playsageCopyFor("en").get("offline"));
     EXPECT_EQ(item("playsage-prompt")->property("text").toString(), "Help");
-    shot("error-dark");
+    kit.saveShot("error-dark");
 }
 
 TEST_F(PanelQmlTest, ANarrowWindowGetsThePanelAtItsFullWidth) {
@@ -157,7 +145,7 @@ TEST_F(PanelQmlTest, ANarrowWindowGetsThePanelAtItsFullWidth) {
     ASSERT_NE(show(*panel, {400, 780}), nullptr) << kit.error;
     EXPECT_DOUBLE_EQ(item("playsage-panel")->width(), 376.0);
     EXPECT_DOUBLE_EQ(item("playsage-panel")->x(), 12.0);
-    shot("narrow-400");
+    kit.saveShot("narrow-400");
 }
 
 TEST_F(PanelQmlTest, UnderThreeHundredSixtyOfHeightThePanelScrollsAsAWhole) {
@@ -168,7 +156,7 @@ TEST_F(PanelQmlTest, UnderThreeHundredSixtyOfHeightThePanelScrollsAsAWhole) {
     QQuickItem* scroll = item("playsage-panel-scroll");
     EXPECT_DOUBLE_EQ(scroll->property("contentHeight").toDouble(), 520.0);
     EXPECT_TRUE(scroll->property("interactive").toBool());
-    shot("short-330");
+    kit.saveShot("short-330");
     // Scrolled to its end, the send button and the privacy note are inside the card.
     scroll->setProperty("contentY", 520.0 - scroll->height());
     kit.settle();
@@ -196,7 +184,7 @@ TEST_F(PanelQmlTest, TheKeyboardLiftsThePanelAboveIt) {
     QQuickItem* card = item("playsage-panel");
     EXPECT_DOUBLE_EQ(card->height(), 844.0 - 320.0 - 24.0);
     EXPECT_LE(card->y() + card->height(), 844.0 - 320.0 - 12.0) << "the whole card above the keyboard";
-    shot("keyboard-phone");
+    kit.saveShot("keyboard-phone");
     item("panel-host")->setProperty("keyboardHeight", 0.0);
     kit.settle();
     EXPECT_DOUBLE_EQ(card->height(), 760.0);
@@ -204,7 +192,7 @@ TEST_F(PanelQmlTest, TheKeyboardLiftsThePanelAboveIt) {
 
 // The states a coach meets, as pictures: light and dark, desktop, phone and phone landscape.
 TEST_F(PanelQmlTest, ScreensOfEveryState) {
-    if (qgetenv("CORVANE_SHOTS_DIR").isEmpty()) {
+    if (!::corvane::testing::shotsWanted()) {
         GTEST_SKIP() << "pictures only when CORVANE_SHOTS_DIR names a folder";
     }
     const struct {
@@ -230,7 +218,7 @@ TEST_F(PanelQmlTest, ScreensOfEveryState) {
                  {{{"x", 0}, {"y", 0}}, {{"x", 1}, {"y", 0}}, {{"x", 1}, {"y", 1}}, {{"x", 0}, {"y", 1}}}}};
             auto panel = openPanel();
             ASSERT_NE(show(*panel, size.size, dark), nullptr) << kit.error;
-            shot("empty-" + suffix);
+            kit.saveShot("empty-" + suffix);
 
             auto pending = std::make_shared<QPromise<OrderedJson>>();
             pending->start();
@@ -238,12 +226,12 @@ TEST_F(PanelQmlTest, ScreensOfEveryState) {
             panel->setPrompt("How do we beat their press?");
             panel->send();
             ::corvane::testing::waitUntil([&] { return panel->busy(); });
-            shot("busy-" + suffix);
+            kit.saveShot("busy-" + suffix);
             pending->addResult(coachReply("clarify", "Which side do they press from?",
                                           {{"choices", {"Left", "Right", "Both"}}}));
             pending->finish();
             settle(*panel);
-            shot("choices-" + suffix);
+            kit.saveShot("choices-" + suffix);
 
             reply(coachProposal());
             panel->pickChoice(0);
@@ -252,10 +240,10 @@ TEST_F(PanelQmlTest, ScreensOfEveryState) {
             panel->preview()->next();
             panel->preview()->next();
             reveal(item("playsage-preview-pitch"));
-            shot("review-" + suffix);
+            kit.saveShot("review-" + suffix);
             panel->apply();
             settle(*panel);
-            shot("applied-" + suffix);
+            kit.saveShot("applied-" + suffix);
 
             reply(coachReply(
                 "camera", "Look from the left touchline.",
@@ -263,16 +251,16 @@ TEST_F(PanelQmlTest, ScreensOfEveryState) {
             panel->setPrompt("Show it from the side");
             panel->send();
             settle(*panel);
-            shot("camera-" + suffix);
+            kit.saveShot("camera-" + suffix);
 
             fail(std::make_exception_ptr(CodedError("stale_proposal")));
             panel->setPrompt("Again");
             panel->send();
             settle(*panel);
-            shot("error-" + suffix);
+            kit.saveShot("error-" + suffix);
 
             panel->toggleCollapsed();
-            shot("collapsed-" + suffix);
+            kit.saveShot("collapsed-" + suffix);
             panel->toggleCollapsed();
             panel->close();
         }

@@ -1,15 +1,15 @@
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 #include <QPromise>
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "features/roster/presentation/player_editor_model.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/roster/data/player_fixture.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 void qml_register_types_Corvane_Roster();
 
@@ -81,12 +81,11 @@ TEST_F(PlayerEditorViewTest, EachPresentationSavesThroughTheModelAndShowsItsErro
         f.settle();
         EXPECT_EQ(f.find("player-date-of-birth")->property("text").toString(), "Mar 2, 2001");
         EXPECT_EQ(f.find("player-age")->property("text").toString(), "25 years");
-        if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            f.window().grabWindow().save(folder + "/player-editor-" + p.name + "-light.png");
+        if (::corvane::testing::shotsWanted()) {
+            f.saveShot(std::string("player-editor-") + p.name + "-light");
             f.theme()->setDark(true);
             f.settle();
-            f.window().grabWindow().save(folder + "/player-editor-" + p.name + "-dark.png");
+            f.saveShot(std::string("player-editor-") + p.name + "-dark");
             f.theme()->setDark(false);
         }
         QSignalSpy closed(f.root, SIGNAL(closeRequested()));
@@ -231,10 +230,7 @@ TEST_F(PlayerEditorViewTest, DeleteAsksThenArchivesTheExistingPlayerAndARefusalS
     }));
     EXPECT_EQ(f.anywhere("player-editor-delete-message")->property("text").toString(),
               "Remove Ben Stone from this squad?");
-    if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
-        f.settle();
-        f.window().grabWindow().save(folder + "/player-editor-delete-page-light.png");
-    }
+    f.saveShot("player-editor-delete-page-light");
     f.click(f.anywhere("player-editor-delete-confirm"));
     ASSERT_TRUE(waitUntil([&] { return !model.error().isEmpty(); }));
     EXPECT_EQ(model.error(), "You can view this workspace but cannot make changes.");

@@ -1,9 +1,8 @@
 #include <QBuffer>
-#include <QDir>
 #include <QQmlContext>
 
 #include "features/roster/presentation/widgets/player_photo_crop_controller.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 void qml_register_types_Corvane_Roster();
 
@@ -49,13 +48,11 @@ TEST(PlayerPhotoCropDialogTest, SaveWaitsForThePhotoAndTheZoomControlsKeepTheirL
     f.click(f.anywhere("player-photo-crop-reset"));
     EXPECT_EQ(f.anywhere("player-photo-zoom-label")->property("text").toString(), "100%");
 
-    if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
-        QDir().mkpath(folder);
-        f.settle();
-        f.window().grabWindow().save(folder + "/crop-dialog-light.png");
+    if (::corvane::testing::shotsWanted()) {
+        f.saveShot("crop-dialog-light");
         f.theme()->setDark(true);
         f.settle();
-        f.window().grabWindow().save(folder + "/crop-dialog-dark.png");
+        f.saveShot("crop-dialog-dark");
         f.theme()->setDark(false);
     }
     QMetaObject::invokeMethod(f.anywhere("player-photo-crop-cancel"), "clicked");

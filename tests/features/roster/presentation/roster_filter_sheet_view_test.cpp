@@ -1,10 +1,9 @@
-#include <QDir>
 #include <QQmlContext>
 
 #include "features/roster/domain/roster_view.h"
 #include "features/roster/presentation/roster_filter_sheet_model.h"
 #include "l10n/app_localizations.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 void qml_register_types_Corvane_Roster();
 
@@ -48,11 +47,7 @@ TEST(RosterFilterSheetViewTest, ChipsChangeOnlyThePendingChoiceUntilShow) {
         ASSERT_NE(defence, nullptr);
         EXPECT_TRUE(defence->property("selected").toBool());
         EXPECT_EQ(f.find("roster-filters-show")->property("text").toString(), "Show 2 players");
-        if (const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR"); !folder.isEmpty()) {
-            QDir().mkpath(folder);
-            f.window().grabWindow().save(
-                folder + (landscape ? "/filter-sheet-landscape-light.png" : "/filter-sheet-light.png"));
-        }
+        f.saveShot(landscape ? "filter-sheet-landscape-light" : "filter-sheet-light");
         f.click(defence);
         EXPECT_FALSE(f.find("roster-filters-line-DF")->property("selected").toBool());
         EXPECT_EQ(f.find("roster-filters-show")->property("text").toString(), "Show 5 players");

@@ -1,11 +1,10 @@
-#include <QDir>
 #include <QQmlContext>
 #include <QTest>
 
 #include "features/roster/presentation/roster_screen_model.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/roster/data/player_fixture.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 #include "tests/support/swipe_gesture.h"
 
 void qml_register_types_Corvane_Roster();
@@ -68,16 +67,6 @@ protected:
         return root;
     }
 
-    void shoot(KitFixture& f, const std::string& name) {
-        const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-        if (folder.isEmpty()) {
-            return;
-        }
-        QDir().mkpath(folder);
-        f.settle();
-        f.window().grabWindow().save(folder + "/" + QString::fromStdString(name) + ".png");
-    }
-
     static void swipe(KitFixture& f, QQuickItem* row, qreal dx) {
         ASSERT_NE(row, nullptr);
         ::corvane::testing::swipeAcross(&f.window(), row, dx);
@@ -107,9 +96,9 @@ TEST_F(RosterScreenViewTest, EachLayoutListsTheSquadAndTheSearchNarrowsIt) {
         EXPECT_EQ(f.find("roster-sort")->isVisible(), !layout.phone && !layout.landscape);
         EXPECT_TRUE(f.find("roster-add-player")->isVisible());
         EXPECT_FALSE(f.find("roster-search-clear")->isVisible());
-        shoot(f, std::string("roster-") + layout.name + "-light");
+        f.saveShot(std::string("roster-") + layout.name + "-light");
         f.theme()->setDark(true);
-        shoot(f, std::string("roster-") + layout.name + "-dark");
+        f.saveShot(std::string("roster-") + layout.name + "-dark");
         f.theme()->setDark(false);
 
         model->setQuery("nobody");
@@ -135,7 +124,7 @@ TEST_F(RosterScreenViewTest, AnEmptySquadOffersTheFirstPlayerAndAViewerNoAdd) {
         ASSERT_TRUE(empty->isVisible());
         EXPECT_EQ(empty->property("title").toString(), "Build your squad");
         EXPECT_EQ(empty->property("actionLabel").toString(), "Add first player");
-        shoot(f, std::string("roster-empty-") + layout.name + "-light");
+        f.saveShot(std::string("roster-empty-") + layout.name + "-light");
         model->setCanWrite(false);
         f.settle();
         EXPECT_FALSE(f.find("roster-add-player")->isVisible());
@@ -181,7 +170,7 @@ TEST_F(RosterScreenViewTest, ALongPressSelectsAndTheTitleCountsTheSelection) {
     EXPECT_EQ(model->selectedCount(), 2);
     EXPECT_FALSE(f.find("roster-add-player")->isVisible());
     EXPECT_FALSE(f.find("team-archive")->isVisible());  // the team's actions give way to the selection's
-    shoot(f, "roster-selecting-desktop-light");
+    f.saveShot("roster-selecting-desktop-light");
 
     // Select all, then Delete asks and archives the two players still selected after a toggle.
     EXPECT_EQ(f.find("roster-select-all")->property("label").toString(), "Select all");
@@ -226,7 +215,7 @@ TEST_F(RosterScreenViewTest, TheAppBarArchivesTheTeamAfterAskingAndWaitsForAMiss
     f.click(f.find("team-archive"));
     EXPECT_EQ(f.anywhere("team-archive-dialog-message")->property("text").toString(),
               "Archive Riverside Rovers and remove it from this library?");
-    shoot(f, "roster-archive-dialog-desktop-light");
+    f.saveShot("roster-archive-dialog-desktop-light");
     f.click(f.anywhere("team-archive-confirm"));
     ASSERT_TRUE(waitUntil([&] { return removed; }));
     EXPECT_EQ(archived, 1);
@@ -254,7 +243,7 @@ TEST_F(RosterScreenViewTest, ASwipedPlayerLeavesOnlyOnceTheArchiveIsStored) {
         ASSERT_TRUE(waitUntil([&] { return f.anywhere("roster-delete-player-confirm") != nullptr; }));
         EXPECT_EQ(f.anywhere("roster-delete-player-dialog-message")->property("text").toString(),
                   QStringLiteral("Remove %1 from this squad?").arg(QString::fromUtf8(name)));
-        shoot(f, std::string("roster-swipe-dialog-") + layout.name + "-light");
+        f.saveShot(std::string("roster-swipe-dialog-") + layout.name + "-light");
         f.click(f.anywhere("roster-delete-player-confirm-cancel"));
         ASSERT_TRUE(waitUntil([&] { return surface->x() == 0 && !row->property("waiting").toBool(); }));
         EXPECT_FALSE(player(id).isArchived);
@@ -299,7 +288,7 @@ TEST_F(RosterScreenViewTest, ThePhoneMenuSortsAndImportsAndTheSheetAppliesOnlyOn
     // The sheet edits a draft; Show applies the line and the sort together.
     f.click(f.find("roster-filters"));
     ASSERT_TRUE(waitUntil([&] { return f.anywhere("roster-filters-sheet") != nullptr; }));
-    shoot(f, "roster-filters-phone-light");
+    f.saveShot("roster-filters-phone-light");
     RosterFilterSheetModel* sheet =
         f.anywhere("roster-filters-sheet")->property("sheetModel").value<RosterFilterSheetModel*>();
     ASSERT_NE(sheet, nullptr);

@@ -10,8 +10,8 @@
 #include "shared/widgets/board/pitch_board_item.h"
 #include "shared/widgets/board/pitch_overlay_items.h"
 #include "shared/widgets/board/player_marker_item.h"
-#include "tests/shared/widgets/kit_fixture.h"
 #include "tests/support/held_image_cache.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::board {
 namespace {

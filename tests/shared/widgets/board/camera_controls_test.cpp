@@ -7,7 +7,7 @@
 #include "shared/widgets/board/board_qml.h"
 #include "shared/widgets/board/camera_controls_model.h"
 #include "shared/widgets/board/camera_gestures_item.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::board {
 namespace {

@@ -7,7 +7,7 @@
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
-#include "tests/shared/widgets/kit_fixture.h"
+#include "tests/support/screen_harness.h"
 
 void qml_register_types_Corvane_Canvas();
 

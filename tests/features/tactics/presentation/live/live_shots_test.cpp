@@ -15,9 +15,7 @@
 #include "l10n/catalog/localizations_base.h"
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/board/pitch_painter.h"
-#include "shared/widgets/ui_kit.h"
-#include "tests/support/qml_fixture.h"
-#include "tests/support/qt_wait.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::tactics {
 namespace {
@@ -71,19 +69,12 @@ TEST(LiveViewShots, WritesTheViewsInBothThemesAndThreeForms) {
                 state.publish(s);
                 LiveSessionViews views(
                     state, [] {}, l);
-                testing::QmlFixture qml;
-                ThemeObject* theme = ThemeObject::of(&qml.engine());
-                theme->setDark(dark);
-                theme->setPhone(form.phone);
-                installAppStyle(qml.engine());
-                widgets::registerUiKitQmlTypes();
+                testing::KitFixture kit(dark);
+                kit.theme()->setPhone(form.phone);
                 registerLiveSessionViews();
-                qml.context()->setContextProperty("liveViews", &views);
-                qml.context()->setContextProperty("phone", form.phone);
-                qml.window().resize(form.width, form.height);
-                QQuickItem* root = qml.load(QUrl("qrc:/live-shots.qml"), R"(
-import QtQuick
-import Corvane.Theme
+                kit.qml.context()->setContextProperty("liveViews", &views);
+                kit.qml.context()->setContextProperty("phone", form.phone);
+                QQuickItem* root = kit.load(R"(
 import Corvane.Tactics.Live
 Rectangle {
     color: Theme.canvas
@@ -102,11 +93,11 @@ Rectangle {
         y: phone ? 64 : 68
     }
 }
-)");
-                ASSERT_NE(root, nullptr) << qml.error();
-                qml.window().show();
+)",
+                                            QSize(form.width, form.height));
+                ASSERT_NE(root, nullptr) << kit.error;
                 testing::waitUntil([] { return false; }, 400);  // the entrances play out
-                const QImage shot = qml.window().grabWindow();
+                const QImage shot = kit.window().grabWindow();
                 const QString name =
                     QString("%1/live-%2-%3-%4.png")
                         .arg(QString::fromUtf8(folder), scene, form.name, dark ? "dark" : "light");

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <QDir>
-#include <QImage>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <cstdlib>
 #include <string>
 
 #include "features/matches/presentation/workspace/views/match_view_labels.h"
-#include "tests/shared/widgets/kit_fixture.h"
-#include "tests/support/item_search.h"
+#include "tests/support/screen_harness.h"
 
 namespace corvane::matches::testing {
 
@@ -64,9 +58,7 @@ public:
     }
 
     /// A shown item of that name, or null.
-    QQuickItem* shown(const char* name) {
-        return corvane::testing::findItem(kit.window().contentItem(), QString::fromLatin1(name), true);
-    }
+    QQuickItem* shown(const char* name) { return kit.shownInWindow(QString::fromLatin1(name)); }
     void set(const char* property, const QVariant& value) {
         view->setProperty(property, value);
         kit.settle();
@@ -77,17 +69,12 @@ public:
         kit.click(item);
     }
 
-    /// With CORVANE_SHOTS_DIR set, saves the window there as `name`.png.
+    /// With CORVANE_SHOTS_DIR set, saves the window there as `name`.png once a frame has drawn it.
     void shoot(const std::string& name) {
-        const char* dir = std::getenv("CORVANE_SHOTS_DIR");
-        if (dir == nullptr) {
-            return;
+        if (corvane::testing::shotsWanted()) {
+            kit.settle();
+            kit.saveShot(name);
         }
-        kit.settle();
-        QTest::qWait(500);
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        kit.window().grabWindow().save(QString::fromLocal8Bit(dir) + "/" + QString::fromStdString(name) +
-                                       ".png");
     }
 
     corvane::testing::KitFixture kit;
