@@ -37,13 +37,26 @@ function(corvane_add_qml_module target)
     NO_LINT
     DEPENDENCIES QtQuick ${Q_QML_DEPENDS}
     QML_FILES ${Q_QML_FILES})
-  # qmlcachegen's C++ is generated code: compiled on its own and without the project's warnings.
+  # qmlcachegen's C++ is generated code, compiled without the project's warnings in a library of its
+  # own, in unity batches: each file alone would parse the QML engine's headers again.
   get_target_property(sources ${target} SOURCES)
+  set(generated "")
   foreach(source IN LISTS sources)
     if(source MATCHES "/\\.rcc/qmlcache/.*\\.cpp$")
-      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON COMPILE_OPTIONS -w)
+      list(APPEND generated "${source}")
     endif()
   endforeach()
+  if(generated)
+    list(REMOVE_ITEM sources ${generated})
+    set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+    add_library(${target}_aot OBJECT ${generated})
+    set_target_properties(${target}_aot PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF UNITY_BUILD_BATCH_SIZE 16)
+    target_compile_options(${target}_aot PRIVATE -w)
+    target_include_directories(${target}_aot PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target}_aot PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+    target_link_libraries(${target}_aot PRIVATE Qt6::Qml)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_aot>)
+  endif()
   foreach(file IN LISTS Q_QML_FILES)
     get_filename_component(absolute "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     set_property(GLOBAL APPEND PROPERTY CORVANE_QML_LINT_FILES "${absolute}")
