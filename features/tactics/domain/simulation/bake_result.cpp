@@ -6,13 +6,11 @@
 
 namespace corvane::tactics {
 
+using detail::nullable;
+
 namespace {
 
 constexpr std::array<std::string_view, 5> kCategoryNames{"timing", "capability", "possession", "geometry", "action"};
-
-OrderedJson nullable(const std::optional<std::string>& text) {
-    return text ? OrderedJson(*text) : OrderedJson(nullptr);
-}
 
 }  // namespace
 

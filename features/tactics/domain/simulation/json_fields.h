@@ -26,6 +26,11 @@ inline std::optional<Enum> named(const std::array<std::string_view, N>& names, s
     return std::nullopt;
 }
 
+/// The text, or JSON null without one.
+inline OrderedJson nullable(const std::optional<std::string>& text) {
+    return text ? OrderedJson(*text) : OrderedJson(nullptr);
+}
+
 class Fields {
 public:
     Fields(const OrderedJson& object, std::string_view what) : _object(object), _what(what) {

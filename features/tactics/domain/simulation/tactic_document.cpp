@@ -10,13 +10,10 @@ namespace {
 
 using detail::Fields;
 using detail::named;
+using detail::nullable;
 
 constexpr std::array<std::string_view, 5> kFamilyNames{"pass", "cross", "shot", "throwIn", "dribble"};
 constexpr std::array<std::string_view, 5> kTrajectoryNames{"ground", "driven", "chipped", "lofted", "curling"};
-
-OrderedJson nullable(const std::optional<std::string>& text) {
-    return text ? OrderedJson(*text) : OrderedJson(nullptr);
-}
 
 json::ReadResult<IntentPtr> intentFromJson(const OrderedJson& value) {
     const std::optional<std::string> type = json::textMember(value, "type");

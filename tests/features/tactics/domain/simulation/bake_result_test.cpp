@@ -13,7 +13,7 @@ BakeResult oneSampleResult() {
     return result;
 }
 
-json::ReadResult<BakeResult> read(std::string_view text) {
+json::ReadResult<BakeResult> readBake(std::string_view text) {
     return BakeResultJson::fromJson(*json::parseOrdered(text));
 }
 
@@ -54,7 +54,7 @@ TEST(BakeResultJson, DiagnosticKeysNullsAndFix) {
 TEST(BakeResultJson, ReadingFailsAsAWholeOnABadDiagnostic) {
     const std::string timeline = json::compact(oneSampleResult().timeline.toJson());
     const auto withDiagnostic = [&](const std::string& diagnostic) {
-        return read(R"({"timeline":)" + timeline + R"(,"diagnostics":[)" + diagnostic + "]}");
+        return readBake(R"({"timeline":)" + timeline + R"(,"diagnostics":[)" + diagnostic + "]}");
     };
     const auto minimal = withDiagnostic(R"({"id":"x","category":"timing","messageKey":"k"})");
     ASSERT_TRUE(minimal) << minimal.error();

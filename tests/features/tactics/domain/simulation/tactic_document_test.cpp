@@ -12,7 +12,7 @@ std::string textOf(const TacticDocument& document) {
     return json::compact(document.toJson());
 }
 
-json::ReadResult<TacticDocument> read(std::string_view text) {
+json::ReadResult<TacticDocument> readDocument(std::string_view text) {
     const json::ReadResult<OrderedJson> parsed = json::parseOrdered(text);
     EXPECT_TRUE(parsed.ok()) << text;
     return TacticDocument::fromJson(*parsed);
@@ -64,7 +64,7 @@ TEST(TacticDocument, WritesTheExactText) {
 
 TEST(TacticDocument, ReadsBackEqualAndWritesTheSameTextAgain) {
     const TacticDocument document = smallDocument();
-    const json::ReadResult<TacticDocument> back = read(textOf(document));
+    const json::ReadResult<TacticDocument> back = readDocument(textOf(document));
     ASSERT_TRUE(back.ok()) << back.error();
     EXPECT_EQ(*back, document);
     EXPECT_EQ(textOf(*back), textOf(document));
@@ -76,11 +76,11 @@ TEST(TacticDocument, ReadsBackEqualAndWritesTheSameTextAgain) {
     EXPECT_EQ(textOf(empty),
               R"({"schemaVersion":2,"id":"e","sportId":"rugby","engineProfile":"x","widthM":68.0,)"
               R"("lengthM":105.0,"actors":[],"phases":[]})");
-    EXPECT_EQ(*read(textOf(empty)), empty);
+    EXPECT_EQ(*readDocument(textOf(empty)), empty);
 }
 
 TEST(TacticDocument, ReadsTheDefaultsOfOptionalKeys) {
-    const json::ReadResult<TacticDocument> document = read(
+    const json::ReadResult<TacticDocument> document = readDocument(
         R"({"schemaVersion":2,"id":"t","sportId":"futsal","engineProfile":"p","widthM":null,"actors":[)"
         R"({"id":"a","teamId":"own","x":1,"y":0,"ball":null}],"phases":[{"id":"f","index":0,"durationMs":0,)"
         R"("intents":[{"type":"ballAction","id":"i","actorId":"a","family":"shot","trajectory":"driven",)"
@@ -118,7 +118,7 @@ TEST(TacticDocument, FailsTheWholeReadOnABadValue) {
         head + R"("phases":[],"actors":[{"id":"a","teamId":"own","x":"1","y":0}]})",
     };
     for (const std::string& text : bad) {
-        EXPECT_FALSE(read(text).ok()) << text;
+        EXPECT_FALSE(readDocument(text).ok()) << text;
     }
 }
 
