@@ -49,11 +49,12 @@ function(_corvane_glob_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# corvane_add_module(NAME <target> LAYER <layer> [SHARED] [DETERMINISTIC] [SOURCES ...] [DEPENDS ...] [QT ...])
+# corvane_add_module(NAME <target> LAYER <layer> [SHARED] [DETERMINISTIC] [OPTIMIZED] [SOURCES ...] [DEPENDS ...] [QT ...])
 # Without SOURCES, every .cpp/.h below the module's folder belongs to it. DETERMINISTIC marks a module
 # whose arithmetic feeds the bake: its results must be bit-identical on every machine and build.
+# OPTIMIZED (implied by DETERMINISTIC) compiles a module optimised in the development build too.
 function(corvane_add_module)
-  cmake_parse_arguments(M "SHARED;DETERMINISTIC" "NAME;LAYER" "SOURCES;DEPENDS;QT" ${ARGN})
+  cmake_parse_arguments(M "SHARED;DETERMINISTIC;OPTIMIZED" "NAME;LAYER" "SOURCES;DEPENDS;QT" ${ARGN})
   _corvane_layer_index("${M_LAYER}" layer_index)
   if(NOT M_SOURCES)
     _corvane_glob_sources(M_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
@@ -90,9 +91,12 @@ function(corvane_add_module)
   if(M_DETERMINISTIC)
     # A fused multiply-add rounds once where a multiply and an add round twice: contracting would
     # make a bake depend on the compiler's choices and the processor.
-    # The same modules carry the numeric work (fits, solvers, the bake) that the tests run many times
-    # over: unoptimised, with the sanitizers, one camera fit would take minutes.
-    target_compile_options(${M_NAME} PRIVATE -ffp-contract=off $<$<CONFIG:Debug>:-O2>)
+    target_compile_options(${M_NAME} PRIVATE -ffp-contract=off)
+  endif()
+  if(M_DETERMINISTIC OR M_OPTIMIZED)
+    # The numeric modules and the pixel loops carry the work (fits, solvers, the bake, blurs) that the
+    # tests run many times over: unoptimised, with the sanitizers, one camera fit would take minutes.
+    target_compile_options(${M_NAME} PRIVATE $<$<CONFIG:Debug>:-O2>)
   endif()
   if(NOT M_QT)
     set_target_properties(${M_NAME} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
