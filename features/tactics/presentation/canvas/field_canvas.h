@@ -299,6 +299,8 @@ private:
     void startGlides();
     QPointF glideOffset(std::string_view placementId) const;
     using MarkerPainterPtr = std::shared_ptr<const board::PlayerMarkerPainter>;
+    /// Drops the kept marker painters when the appearance, the kits or the theme changed.
+    void keepMarkerPaintersForLook();
     MarkerPainterPtr markerPainter(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
                                    QSizeF box, bool opposition);
 
