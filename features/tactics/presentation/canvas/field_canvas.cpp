@@ -152,8 +152,9 @@ FieldCanvas::~FieldCanvas() {
 }
 
 void FieldCanvas::setInputs(FieldCanvasInputs inputs) {
-    // The same board with new callbacks: they are taken, and the scene stays as it is.
-    if (!_dirty && inputs.drawsLike(_inputs)) {
+    // The same board with new callbacks: they are taken, and the scene stays as it is. A scene built
+    // while the camera moved is built once more, to keep its pictures now that it stands still.
+    if (!_dirty && _sceneSteady && inputs.drawsLike(_inputs)) {
         _inputs = std::move(inputs);
         return;
     }

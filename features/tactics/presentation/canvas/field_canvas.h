@@ -370,6 +370,8 @@ private:
     std::map<std::string, MarkerPainterPtr, std::less<>> _markerPainters;
     CanvasSpriteCache _sprites;
     std::string _sceneCameraStamp;
+    /// The scene was built under the camera of the build before it, with its pictures kept.
+    bool _sceneSteady = false;
     std::string _markerPaintersLook;
     // The roster's photos and the teams' crests; a download that comes in rebuilds the board.
     board::BoardPictures _pictures{[this] {

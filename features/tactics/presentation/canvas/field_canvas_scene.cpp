@@ -354,6 +354,7 @@ void FieldCanvas::buildScene() {
         std::to_string(width()) + "x" + std::to_string(height());
     const bool steady = cameraStamp == _sceneCameraStamp;
     _sceneCameraStamp = cameraStamp;
+    _sceneSteady = steady;
 
     // 1. The surround and 2. the pitch, kept as a picture between builds.
     const QColor surround = QColor::fromRgba(board::sportPitchFill(in.fieldViewSportId));

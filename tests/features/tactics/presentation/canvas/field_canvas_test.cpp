@@ -290,6 +290,15 @@ TEST(FieldCanvas, TheSameBoardHandedAgainKeepsItsSceneAndTakesTheNewCallbacks) {
     host.canvas->setInputs(faded);
     host.canvas->setInputs(faded);
     EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 4);
+
+    // Under a camera that just moved, the same board is built once more to keep its pictures.
+    FieldCanvasInputs turned = noMenu;
+    turned.orbitCamera = geometry::OrbitCameraState{0.0, 45.0, 110.0, 0.5, 0.5, 40.0};
+    host.canvas->setInputs(turned);
+    host.canvas->setInputs(turned);
+    EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 6);
+    host.canvas->setInputs(turned);
+    EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 6);
 }
 
 TEST(FieldCanvas, CatalogDropsLandWhereThePointerIsAndLeavingClearsThePreview) {
