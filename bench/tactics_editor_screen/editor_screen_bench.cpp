@@ -236,6 +236,7 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
     FieldCanvas& board = *screen->canvas();
     QQuickWindow& window = screen->window();
     int direction = 1;
+    int builds = 0;
     // Outlives the loop: the benchmark library keeps the message's pointer.
     static std::string failure;
     for (auto _ : state) {
@@ -254,6 +255,7 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
         }
         state.ResumeTiming();
 
+        const int buildsBefore = board.rebuildCount();
         sendEditorBenchMouse(window, QEvent::MouseButtonRelease, to);
         // The write done and the stored row back on the board at the drop point: the next frame
         // is the first that shows it.
@@ -274,8 +276,12 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
             break;
         }
         screen->render();
+        builds += board.rebuildCount() - buildsBefore;
     }
     state.counters["players"] = 22;
+    // How often the board worked out its scene between the release and the frame: each stream the
+    // write touches comes back on its own and rebuilds the editor.
+    state.counters["builds"] = benchmark::Counter(builds, benchmark::Counter::kAvgIterations);
 }
 
 void RenderOfTheUnchangedScreen(benchmark::State& state) {

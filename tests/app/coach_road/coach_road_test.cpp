@@ -198,7 +198,7 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         ASSERT_TRUE(waitUntil(
             [&] {
                 const auto t = editor.timeline();
-                return !t.playing && t.totalMs > 0 && t.elapsedMs == t.totalMs;
+                return !t.playing && t.totalMs > 0 && editor.timelineClock().elapsedMs == t.totalMs;
             },
             kRoadWaitMs * 2));
         EXPECT_EQ(road.rows(tacticId), history.back()) << "playing writes nothing";

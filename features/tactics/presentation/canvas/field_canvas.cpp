@@ -51,6 +51,50 @@ QString messageOf(const std::exception_ptr& error) {
 
 using namespace canvasevents;
 
+bool FieldCanvasInputs::drawsLike(const FieldCanvasInputs& o) const {
+    const auto sameMapping = [](const mapping::FieldMapping& a, const mapping::FieldMapping& b) {
+        return a.homography().values() == b.homography().values() &&
+               a.inverse().values() == b.inverse().values() && a.visiblePolygon() == b.visiblePolygon() &&
+               a.orientation() == b.orientation();
+    };
+    const auto given = [](const auto& a, const auto& b) {
+        return static_cast<bool>(a) == static_cast<bool>(b);
+    };
+    // A fade or a swinging net is worked out anew on every frame: neither is compared.
+    if (arrowOpacity || o.arrowOpacity || !basketballNetMotions.empty() || !o.basketballNetMotions.empty()) {
+        return false;
+    }
+    return fieldViewSportId == o.fieldViewSportId && sportId == o.sportId &&
+           sameMapping(mapping, o.mapping) && orbitCamera == o.orbitCamera && brightness == o.brightness &&
+           arrowScale == o.arrowScale && players == o.players && team == o.team && opponent == o.opponent &&
+           blockedLaneLabel == o.blockedLaneLabel && placements == o.placements &&
+           playerReferences == o.playerReferences && selectedPlacementId == o.selectedPlacementId &&
+           selectedPlacementIds == o.selectedPlacementIds && selectPlayersMode == o.selectPlayersMode &&
+           arrows == o.arrows && notes == o.notes && selectedArrowId == o.selectedArrowId &&
+           selectedNoteId == o.selectedNoteId && tool == o.tool &&
+           runOnlyPlacementIds == o.runOnlyPlacementIds && appearance == o.appearance &&
+           showShirtNumbers == o.showShirtNumbers && posed == o.posed && ballHeightM == o.ballHeightM &&
+           ballCarrierPlacementId == o.ballCarrierPlacementId && playing == o.playing &&
+           draftLineStyle == o.draftLineStyle && frameId == o.frameId && stillBoard == o.stillBoard &&
+           presentation == o.presentation && placementAliases == o.placementAliases && layers == o.layers &&
+           ownKit == o.ownKit && ownGoalkeeperKit == o.ownGoalkeeperKit && opponentKit == o.opponentKit &&
+           opponentGoalkeeperKit == o.opponentGoalkeeperKit && controlsBottomInset == o.controlsBottomInset &&
+           controlsOnLeft == o.controlsOnLeft && showCameraControls == o.showCameraControls &&
+           liveOverlay == o.liveOverlay && given(onSelectPlacement, o.onSelectPlacement) &&
+           given(onPlacementMoved, o.onPlacementMoved) && given(onCatalogDrop, o.onCatalogDrop) &&
+           given(onCameraChanged, o.onCameraChanged) && given(onCameraReset, o.onCameraReset) &&
+           given(onSaveCameraPreset, o.onSaveCameraPreset) && given(onMarqueeSelect, o.onMarqueeSelect) &&
+           given(onBeforeEdit, o.onBeforeEdit) && given(onSelectArrow, o.onSelectArrow) &&
+           given(onSelectNote, o.onSelectNote) && given(onCreateArrow, o.onCreateArrow) &&
+           given(onMoveArrow, o.onMoveArrow) && given(onNoteMoved, o.onNoteMoved) &&
+           given(onNoteStyleChanged, o.onNoteStyleChanged) && given(onArrowMenu, o.onArrowMenu) &&
+           given(onTapEmpty, o.onTapEmpty) && given(onEraseStart, o.onEraseStart) &&
+           given(onEraseArrow, o.onEraseArrow) && given(onEraseNote, o.onEraseNote) &&
+           given(onStepTChanged, o.onStepTChanged) && given(onNoteDrop, o.onNoteDrop) &&
+           given(onBlockedZonePlaced, o.onBlockedZonePlaced) && given(onLiveGesture, o.onLiveGesture) &&
+           given(onLockedEntity, o.onLockedEntity) && given(onCursor, o.onCursor);
+}
+
 FieldCanvas::FieldCanvas(QQuickItem* parent)
     : QQuickPaintedItem(parent), _nowMs([] { return QDateTime::currentMSecsSinceEpoch(); }) {
     setObjectName(QStringLiteral("field-canvas"));
@@ -108,6 +152,12 @@ FieldCanvas::~FieldCanvas() {
 }
 
 void FieldCanvas::setInputs(FieldCanvasInputs inputs) {
+    // The same board with new callbacks: they are taken, and the scene stays as it is. A scene built
+    // while the camera moved is built once more, to keep its pictures now that it stands still.
+    if (!_dirty && _sceneSteady && inputs.drawsLike(_inputs)) {
+        _inputs = std::move(inputs);
+        return;
+    }
     if (inputs.selectPlayersMode != _inputs.selectPlayersMode) {
         _marqueeStart.reset();
         _marqueeEnd.reset();

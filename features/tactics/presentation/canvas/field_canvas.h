@@ -299,6 +299,8 @@ private:
     void startGlides();
     QPointF glideOffset(std::string_view placementId) const;
     using MarkerPainterPtr = std::shared_ptr<const board::PlayerMarkerPainter>;
+    /// Drops the kept marker painters when the appearance, the kits or the theme changed.
+    void keepMarkerPaintersForLook();
     MarkerPainterPtr markerPainter(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
                                    QSizeF box, bool opposition);
 
@@ -368,6 +370,8 @@ private:
     std::map<std::string, MarkerPainterPtr, std::less<>> _markerPainters;
     CanvasSpriteCache _sprites;
     std::string _sceneCameraStamp;
+    /// The scene was built under the camera of the build before it, with its pictures kept.
+    bool _sceneSteady = false;
     std::string _markerPaintersLook;
     // The roster's photos and the teams' crests; a download that comes in rebuilds the board.
     board::BoardPictures _pictures{[this] {

@@ -146,6 +146,12 @@ struct FieldCanvasInputs {
     std::function<void(const std::string& entityId, TacticGestureKind, geometry::Point2)> onLiveGesture{};
     std::function<void(const std::string& entityId)> onLockedEntity{};
     std::function<void(const std::optional<geometry::Point2>&)> onCursor{};
+
+    /// Whether `other` draws the same board and offers the same gestures: every value above is equal
+    /// and each callback is given or missing in both (what a callback calls is not compared). A host
+    /// rebuilds its inputs on every change of its own, most of which leave the board as it was. A
+    /// field added above belongs in this comparison too.
+    bool drawsLike(const FieldCanvasInputs& other) const;
 };
 
 }  // namespace corvane::tactics

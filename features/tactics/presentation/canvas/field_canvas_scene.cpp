@@ -354,6 +354,7 @@ void FieldCanvas::buildScene() {
         std::to_string(width()) + "x" + std::to_string(height());
     const bool steady = cameraStamp == _sceneCameraStamp;
     _sceneCameraStamp = cameraStamp;
+    _sceneSteady = steady;
 
     // 1. The surround and 2. the pitch, kept as a picture between builds.
     const QColor surround = QColor::fromRgba(board::sportPitchFill(in.fieldViewSportId));
@@ -579,6 +580,7 @@ void FieldCanvas::buildScene() {
         return depth;
     };
     const board::MarkerColors colors = markerColorsFor(in.brightness);
+    keepMarkerPaintersForLook();
     // The first drawn ball: where goal parts are painted again over it.
     struct BallCircle {
         Point2 canonical;
@@ -1325,16 +1327,23 @@ void FieldCanvas::buildScene() {
     }
 }
 
+void FieldCanvas::keepMarkerPaintersForLook() {
+    // Every build shares the appearance, kits and theme: a change of any of them starts afresh. Worked
+    // out once per build, not once per marker.
+    std::string shared = _inputs.appearance.toJson().dump() + "|" + kitStamp(_inputs.ownKit) + "|" +
+                         kitStamp(_inputs.opponentKit) + "|" +
+                         std::to_string(static_cast<int>(_inputs.brightness));
+    if (shared != _markerPaintersLook) {
+        _markerPainters.clear();
+        _markerPaintersLook = std::move(shared);
+    }
+}
+
 FieldCanvas::MarkerPainterPtr FieldCanvas::markerPainter(const board::PlayerMarkerLook& look,
                                                          const board::MarkerColors& colors, QSizeF box,
                                                          bool opposition) {
-    // Every build shares the appearance, kits and theme: a change of any of them starts afresh.
-    const std::string shared = _inputs.appearance.toJson().dump() + "|" + kitStamp(_inputs.ownKit) + "|" +
-                               kitStamp(_inputs.opponentKit) + "|" +
-                               std::to_string(static_cast<int>(_inputs.brightness));
-    if (shared != _markerPaintersLook || _markerPainters.size() > 256) {
+    if (_markerPainters.size() > 256) {
         _markerPainters.clear();
-        _markerPaintersLook = shared;
     }
     // Whole pixels: a turning camera changes sizes by fractions, which keeps most markers in use. One
     // painter per box, as the painter keeps the marker's picture (halo and shadow included) for its box.

@@ -549,6 +549,13 @@ void TacticEditorScreenState::scheduleBake(const TacticBoardSnapshot& rows, bool
     if (playbackBusy()) {
         return;
     }
+    // A build that changed nothing the bake reads (a selection, a tool, the write's own echo) asks for
+    // no new bake: it would only re-arm the debounce and save the same document again.
+    BakeRequest request{rows.placements, rows.arrows, rows.frames, rows.poses, sportId, canEdit};
+    if (_lastBakeRequest == request) {
+        return;
+    }
+    _lastBakeRequest = std::move(request);
     TacticDocument document = LegacyTacticAdapter::fromRows(rows.arrows, rows.frames, rows.placements,
                                                             sportId, _tacticId, rows.poses);
     _bakeService->schedule(document, [this, alive = _alive, canEdit, frames = rows.frames,

@@ -442,6 +442,18 @@ private:
     bool _snapping = false;
     std::unique_ptr<TacticPlaybackController> _playback;
     std::unique_ptr<TacticBakeService> _bakeService;
+    /// What the last bake was scheduled for.
+    struct BakeRequest {
+        std::vector<db::TacticPlacement> placements;
+        std::vector<db::TacticAction> arrows;
+        std::vector<db::TacticFrame> frames;
+        std::vector<db::TacticFramePose> poses;
+        std::string sportId;
+        bool canEdit = false;
+
+        friend bool operator==(const BakeRequest&, const BakeRequest&) = default;
+    };
+    std::optional<BakeRequest> _lastBakeRequest;
     std::optional<geometry::OrbitCameraState> _snapFrom;
     std::optional<geometry::OrbitCameraState> _snapTo;
     std::unique_ptr<EditorTimer> _cameraSaveTimer;

@@ -392,7 +392,6 @@ void TacticEditorScreenModel::refresh() {
     timeline.frameCount = static_cast<int>(b.snapshot.frames.size());
     timeline.playing = b.playing;
     timeline.moving = b.moving;
-    timeline.elapsedMs = detail_editor_screen::clampToInt(playback.elapsedMs());
     timeline.totalMs = detail_editor_screen::clampToInt(playback.totalDurationMs());
     for (std::int64_t start : playback.frameStartsMs()) {
         timeline.frameStartsMs.append(detail_editor_screen::clampToInt(start));
@@ -409,11 +408,17 @@ void TacticEditorScreenModel::refresh() {
     timeline.hasAnimation = playback.hasAnimation();
     timeline.loop = playback.loop();
     timeline.speed = QString::fromLatin1(detail_editor_screen::speedName(playback.speed()));
-    timeline.elapsedText = QString::fromStdString(timelineClockText(playback.elapsedMs()));
     timeline.totalText = QString::fromStdString(timelineClockText(playback.totalDurationMs()));
     if (!(timeline == _timeline)) {
         _timeline = timeline;
         Q_EMIT timelineChanged();
+    }
+    EditorTimelineClockView clock;
+    clock.elapsedMs = detail_editor_screen::clampToInt(playback.elapsedMs());
+    clock.elapsedText = QString::fromStdString(timelineClockText(playback.elapsedMs()));
+    if (!(clock == _timelineClock)) {
+        _timelineClock = clock;
+        Q_EMIT timelineClockChanged();
     }
 
     EditorSelectionBarView selection;

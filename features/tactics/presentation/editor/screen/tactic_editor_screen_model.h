@@ -45,6 +45,8 @@ class TacticEditorScreenModel : public QObject {
     Q_PROPERTY(corvane::tactics::EditorChromeView chrome READ chrome NOTIFY chromeChanged)
     Q_PROPERTY(corvane::tactics::EditorToolbarView toolbar READ toolbar NOTIFY toolbarChanged)
     Q_PROPERTY(corvane::tactics::EditorTimelineView timeline READ timeline NOTIFY timelineChanged)
+    Q_PROPERTY(corvane::tactics::EditorTimelineClockView timelineClock READ timelineClock NOTIFY
+                   timelineClockChanged)
     Q_PROPERTY(
         corvane::tactics::EditorSelectionBarView selectionBar READ selectionBar NOTIFY selectionBarChanged)
     Q_PROPERTY(corvane::tactics::EditorNoteView note READ note NOTIFY noteChanged)
@@ -90,6 +92,7 @@ public:
     const EditorChromeView& chrome() const { return _chrome; }
     const EditorToolbarView& toolbar() const { return _toolbar; }
     const EditorTimelineView& timeline() const { return _timeline; }
+    const EditorTimelineClockView& timelineClock() const { return _timelineClock; }
     const EditorSelectionBarView& selectionBar() const { return _selectionBar; }
     const EditorNoteView& note() const { return _note; }
     const EditorArrowMenuView& arrowMenu() const { return _arrowMenu; }
@@ -205,6 +208,7 @@ Q_SIGNALS:
     void chromeChanged();
     void toolbarChanged();
     void timelineChanged();
+    void timelineClockChanged();
     void selectionBarChanged();
     void noteChanged();
     void arrowMenuChanged();
@@ -265,6 +269,7 @@ private:
     EditorChromeView _chrome;
     EditorToolbarView _toolbar;
     EditorTimelineView _timeline;
+    EditorTimelineClockView _timelineClock;
     EditorSelectionBarView _selectionBar;
     EditorNoteView _note;
     EditorArrowMenuView _arrowMenu;

@@ -157,7 +157,6 @@ struct EditorTimelineView {
     Q_PROPERTY(int frameCount MEMBER frameCount)
     Q_PROPERTY(bool playing MEMBER playing)
     Q_PROPERTY(bool moving MEMBER moving)
-    Q_PROPERTY(int elapsedMs MEMBER elapsedMs)
     Q_PROPERTY(int totalMs MEMBER totalMs)
     Q_PROPERTY(QList<int> frameStartsMs MEMBER frameStartsMs)
     Q_PROPERTY(QList<int> cameraChanges MEMBER cameraChanges)
@@ -167,7 +166,6 @@ struct EditorTimelineView {
     Q_PROPERTY(bool loop MEMBER loop)
     /// slower, standard or faster.
     Q_PROPERTY(QString speed MEMBER speed)
-    Q_PROPERTY(QString elapsedText MEMBER elapsedText)
     Q_PROPERTY(QString totalText MEMBER totalText)
 
 public:
@@ -175,7 +173,6 @@ public:
     int frameCount = 0;
     bool playing = false;
     bool moving = false;
-    int elapsedMs = 0;
     int totalMs = 0;
     QList<int> frameStartsMs;
     QList<int> cameraChanges;
@@ -184,10 +181,24 @@ public:
     bool hasAnimation = false;
     bool loop = false;
     QString speed = QStringLiteral("standard");
-    QString elapsedText;
     QString totalText;
 
     friend bool operator==(const EditorTimelineView&, const EditorTimelineView&) = default;
+};
+
+/// Where the timeline's clock stands. Kept apart from the bar, as it alone changes on every frame of
+/// playback: the bar's other bindings stay still while it plays.
+struct EditorTimelineClockView {
+    Q_GADGET
+    QML_VALUE_TYPE(editorTimelineClockView)
+    Q_PROPERTY(int elapsedMs MEMBER elapsedMs)
+    Q_PROPERTY(QString elapsedText MEMBER elapsedText)
+
+public:
+    int elapsedMs = 0;
+    QString elapsedText;
+
+    friend bool operator==(const EditorTimelineClockView&, const EditorTimelineClockView&) = default;
 };
 
 struct EditorSelectionBarView {

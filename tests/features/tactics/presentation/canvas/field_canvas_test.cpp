@@ -254,6 +254,53 @@ TEST(FieldCanvas, ThePressDimsTheCameraControlsUntilHalfASecondAfterTheRelease) 
     EXPECT_TRUE(corvane::testing::waitUntil([&] { return !host.canvas->controlsDimmed(); }, 2000));
 }
 
+TEST(FieldCanvas, TheSameBoardHandedAgainKeepsItsSceneAndTakesTheNewCallbacks) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    host.canvas->setInputs(in);
+    const int built = host.canvas->rebuildCount();
+
+    // A host rebuilds its inputs on changes of its own: the same board with fresh callbacks.
+    int fresh = 0;
+    FieldCanvasInputs again = in;
+    again.onTapEmpty = [&fresh] {
+        ++fresh;
+    };
+    host.canvas->setInputs(again);
+    EXPECT_EQ(host.canvas->rebuildCount(), built);
+    host.press(CanvasHost::at(0.8, 0.8));
+    host.release(CanvasHost::at(0.8, 0.8));
+    EXPECT_EQ(fresh, 1) << "the new callback is the one called";
+    EXPECT_EQ(host.calls.tapsEmpty, 0);
+
+    // A drawn value, a gesture given or taken away, or a fade worked out per arrow: a new scene.
+    const int rebuilds = host.canvas->rebuildCount();
+    FieldCanvasInputs moved = again;
+    moved.placements.front().canonicalX += 0.05;
+    host.canvas->setInputs(moved);
+    EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 1);
+    FieldCanvasInputs noMenu = moved;
+    noMenu.onArrowMenu = {};
+    host.canvas->setInputs(noMenu);
+    EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 2);
+    FieldCanvasInputs faded = noMenu;
+    faded.arrowOpacity = [](const db::TacticAction&) {
+        return std::optional<double>(0.5);
+    };
+    host.canvas->setInputs(faded);
+    host.canvas->setInputs(faded);
+    EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 4);
+
+    // Under a camera that just moved, the same board is built once more to keep its pictures.
+    FieldCanvasInputs turned = noMenu;
+    turned.orbitCamera = geometry::OrbitCameraState{0.0, 45.0, 110.0, 0.5, 0.5, 40.0};
+    host.canvas->setInputs(turned);
+    host.canvas->setInputs(turned);
+    EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 6);
+    host.canvas->setInputs(turned);
+    EXPECT_EQ(host.canvas->rebuildCount(), rebuilds + 6);
+}
+
 TEST(FieldCanvas, CatalogDropsLandWhereThePointerIsAndLeavingClearsThePreview) {
     CanvasHost host;
     host.canvas->setInputs(host.board());

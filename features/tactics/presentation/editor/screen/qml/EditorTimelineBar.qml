@@ -13,6 +13,8 @@ Item {
 
     required property var model
     readonly property var t: model.timeline
+    // The clock apart: it alone changes on each frame of playback.
+    readonly property var clock: model.timelineClock
     readonly property bool compact: model.chrome.timelineCompact
     readonly property bool stacked: width < 600
     readonly property real button: compact ? 40 : 44
@@ -28,7 +30,7 @@ Item {
         y: bar.compact ? 4 : 8
         width: bar.stacked ? bar.width - 24 : bar.width - x - (bar.editing ? frameButtons.width + 12 : 12)
         height: bar.button
-        elapsedMs: bar.t.elapsedMs
+        elapsedMs: bar.clock.elapsedMs
         totalMs: bar.t.totalMs
         frameStartsMs: bar.t.frameStartsMs
         selectedFrame: bar.t.selectedFrame
@@ -70,7 +72,7 @@ Item {
             objectName: "timeline-clock"
             anchors.verticalCenter: parent.verticalCenter
             visible: !bar.stacked
-            text: Catalog.strings.tacticsTimelineElapsedOfTotal(bar.t.elapsedText, bar.t.totalText)
+            text: Catalog.strings.tacticsTimelineElapsedOfTotal(bar.clock.elapsedText, bar.t.totalText)
             color: Theme.chromeForeground
         }
     }
