@@ -3,7 +3,9 @@
 // frames of four runs and a pass):
 // - one player dragged and released until the first rendered frame that shows it at its new place
 //   (the board covers the window, so that frame repaints all of it), beside a full re-render of the
-//   unchanged screen (the board painted again and the window drawn);
+//   unchanged screen (the board painted again and the window drawn), back to back and after the
+//   UI thread slept as long as the drag's wait for its write (on a virtual machine the first render
+//   after any sleep costs up to 1.8× a back-to-back one, whatever was drawn before);
 // - one frame of baked playback with the full chrome (top bar, tool dock, timeline bar), beside the
 //   board alone at the same moments.
 // The times are the process's CPU time (the database worker's write and the bake included) and the
@@ -294,6 +296,20 @@ void RenderOfTheUnchangedScreen(benchmark::State& state) {
     }
 }
 
+/// The same re-render, each after the UI thread slept about as long as a drag's wait for its write.
+void RenderOfTheUnchangedScreenAfterAPause(benchmark::State& state) {
+    EditorScreenBench* screen = openEditorScreen(state);
+    if (screen == nullptr) {
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QThread::usleep(2000);
+        state.ResumeTiming();
+        screen->rerender();
+    }
+}
+
 /// Puts the screen in animate mode and starts playback once the bake is there; false with the
 /// benchmark failed when it cannot.
 bool startPlayback(EditorScreenBench& screen, benchmark::State& state) {
@@ -374,8 +390,10 @@ void uiThreadFrames(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(DragReleaseToRenderedFrame)->Apply(timedFrames);
 BENCHMARK(RenderOfTheUnchangedScreen)->Apply(timedFrames);
+BENCHMARK(RenderOfTheUnchangedScreenAfterAPause)->Apply(timedFrames);
 BENCHMARK(DragReleaseToRenderedFrame)->Apply(uiThreadFrames);
 BENCHMARK(RenderOfTheUnchangedScreen)->Apply(uiThreadFrames);
+BENCHMARK(RenderOfTheUnchangedScreenAfterAPause)->Apply(uiThreadFrames);
 BENCHMARK(PlaybackFrameWithFullChrome)->Apply(timedFrames);
 BENCHMARK(PlaybackFrameOfTheBoardAlone)->Apply(timedFrames);
 
