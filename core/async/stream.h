@@ -27,6 +27,9 @@ struct Listener {
     std::atomic<bool> cancelled{false};
     bool direct = false;         // deliver at once on the producer's side (stream adapters)
     QPointer<QObject> receiver;  // lives on the subscriber's thread
+    // Held while a producer posts to the receiver and while the listening is cancelled: a post
+    // from another thread can then never reach a receiver that is being deleted.
+    std::mutex posting;
     std::function<void(const T&)> onData;
     std::function<void(const std::exception_ptr&)> onError;
     std::function<void()> onDone;
@@ -51,8 +54,9 @@ void post(const std::shared_ptr<Listener<T>>& listener, F work) {
         run();
         return;
     }
+    const std::lock_guard lock(listener->posting);
     QObject* target = listener->receiver.data();
-    if (target != nullptr) {
+    if (target != nullptr && !listener->cancelled.load()) {
         QMetaObject::invokeMethod(target, std::move(run), Qt::QueuedConnection);
     }
 }
@@ -159,7 +163,10 @@ public:
         listener->onDone = std::move(onDone);
         std::function<void()> stop = _start(StreamSink<T>(listener));
         return Subscription([listener, receiver, stop = std::move(stop)] {
-            listener->cancelled = true;
+            {
+                const std::lock_guard lock(listener->posting);
+                listener->cancelled = true;
+            }
             if (stop) {
                 stop();
             }
