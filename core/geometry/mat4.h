@@ -51,7 +51,8 @@ struct Mat4 {
 
     /// The normalised device coordinates (x'/w, y'/w), or nothing when the point is at or behind the
     /// eye (w ≤ 1e-6) or w is not finite.
-    std::optional<Point2> transformPoint(double x, double y, double z) const {
+    /// Always inlined, as `PitchCamera::project` is.
+    [[gnu::always_inline]] std::optional<Point2> transformPoint(double x, double y, double z) const {
         const auto& m = elements;
         const double w = m[12] * x + m[13] * y + m[14] * z + m[15];
         // One range test: it also refuses NaN, whose comparisons are all false.

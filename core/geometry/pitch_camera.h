@@ -34,7 +34,9 @@ public:
 
     /// The view point ((X + 1) / 2, (1 − Y) / 2) of a point in pitch metres, origin at the top left;
     /// nothing when the point is at or behind the eye. Points outside the view are not refused.
-    std::optional<Point2> project(double x, double y, double z) const {
+    /// Always inlined: the optimised fits call it in their inner loops, and an out-of-line copy may
+    /// come from an unoptimised translation unit (the development build optimises only those modules).
+    [[gnu::always_inline]] std::optional<Point2> project(double x, double y, double z) const {
         const std::optional<Point2> ndc = _viewProjection.transformPoint(x, y, z);
         if (!ndc) {
             return std::nullopt;
@@ -42,8 +44,9 @@ public:
         return Point2{(ndc->x + 1) / 2, (1 - ndc->y) / 2};
     }
 
-    /// `project` of the canonical point at (x · widthM, y · lengthM, heightM).
-    std::optional<Point2> projectCanonical(Point2 canonical, double heightM = 0.0) const {
+    /// `project` of the canonical point at (x · widthM, y · lengthM, heightM). Always inlined too.
+    [[gnu::always_inline]] std::optional<Point2> projectCanonical(Point2 canonical,
+                                                                  double heightM = 0.0) const {
         return project(canonical.x * _widthM, canonical.y * _lengthM, heightM);
     }
 
