@@ -18,13 +18,23 @@ std::array<int, 3> boxRadiiFor(double sigma) {
         --lower;
     }
     const int upper = lower + 2;
-    const double m = std::round((12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) /
-                                (-4.0 * lower - 4.0));
+    const double m =
+        std::round((12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) /
+                   (-4.0 * lower - 4.0));
     std::array<int, 3> radii{};
     for (int i = 0; i < passes; ++i) {
         radii[static_cast<std::size_t>(i)] = ((i < m ? lower : upper) - 1) / 2;
     }
     return radii;
+}
+
+// Adds (sign 1) or takes (sign -1) one pixel's channels to or from a window's sums. Always inlined:
+// with the sanitizers' checks the compiler would otherwise call it once per pixel.
+template <int Channels>
+[[gnu::always_inline]] inline void addToWindow(std::array<int, Channels>& sum, const uchar* pixel, int sign) {
+    for (int c = 0; c < Channels; ++c) {
+        sum[static_cast<std::size_t>(c)] += sign * pixel[c];
+    }
 }
 
 // One running-sum box pass over `count` lines of `length` pixels of `Channels` bytes each, `stride`
@@ -48,24 +58,19 @@ void boxPass(uchar* pixels, int count, int length, qsizetype lineStep, qsizetype
         }
         const uchar* source = scratch.data();
         std::array<int, Channels> sum{};
-        const auto add = [&](int index, int sign) {
-            for (int c = 0; c < Channels; ++c) {
-                sum[static_cast<std::size_t>(c)] += sign * source[index * Channels + c];
-            }
-        };
         for (int i = 0; i < std::min(radius, length); ++i) {
-            add(i, 1);
+            addToWindow<Channels>(sum, source + i * Channels, 1);
         }
         for (int i = 0; i < length; ++i) {
             if (i + radius < length) {
-                add(i + radius, 1);
+                addToWindow<Channels>(sum, source + (i + radius) * Channels, 1);
             }
             uchar* out = start + i * stride;
             for (int c = 0; c < Channels; ++c) {
                 out[c] = static_cast<uchar>((sum[static_cast<std::size_t>(c)] + half) / window);
             }
             if (i - radius >= 0) {
-                add(i - radius, -1);
+                addToWindow<Channels>(sum, source + (i - radius) * Channels, -1);
             }
         }
     }
@@ -92,7 +97,8 @@ void gaussianBlur(QImage& image, double sigma) {
     }
 }
 
-void paintBlurred(QPainter& canvas, const QRectF& bounds, double sigma, const std::function<void(QPainter&)>& draw) {
+void paintBlurred(QPainter& canvas, const QRectF& bounds, double sigma,
+                  const std::function<void(QPainter&)>& draw) {
     const QTransform world = canvas.worldTransform();
     const double zoom = std::sqrt(std::abs(world.determinant()));
     const double deviceSigma = sigma * (zoom > 0.0 ? zoom : 1.0);
