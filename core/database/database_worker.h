@@ -86,6 +86,16 @@ private:
     QThread* _thread = nullptr;
 };
 
+/// A future that has already failed with `error`.
+template <typename R>
+QFuture<R> failedFuture(std::exception_ptr error) {
+    QPromise<R> promise;
+    promise.start();
+    promise.setException(std::move(error));
+    promise.finish();
+    return promise.future();
+}
+
 namespace detail {
 
 /// Keeps a reply that can no longer be delivered for the rest of the process.
@@ -111,24 +121,26 @@ struct QueuedReply {
     }
 };
 
-}  // namespace detail
-
-/// A future that has already failed with `error`.
+/// Work for the worker with its result type alone: the machinery below is made once per result type,
+/// not once per caller's lambda.
 template <typename R>
-QFuture<R> failedFuture(std::exception_ptr error) {
-    QPromise<R> promise;
-    promise.start();
-    promise.setException(std::move(error));
-    promise.finish();
-    return promise.future();
+using Work = std::function<R(DatabaseSession&)>;
+
+/// `work` as a `Work`; work that cannot be copied is shared.
+template <typename F>
+auto eraseWork(F work) -> Work<std::invoke_result_t<F&, DatabaseSession&>> {
+    using R = std::invoke_result_t<F&, DatabaseSession&>;
+    if constexpr (std::is_copy_constructible_v<F>) {
+        return Work<R>(std::move(work));
+    } else {
+        return [shared = std::make_shared<F>(std::move(work))](DatabaseSession& session) -> R {
+            return (*shared)(session);
+        };
+    }
 }
 
-/// Runs `work(session)` on the worker and completes the future on the calling thread (through its
-/// event loop), or at once when called on the worker itself. Never wait for such a future by blocking
-/// the thread that made it; attach a continuation or run an event loop.
-template <typename F>
-auto submit(DatabaseWorker& worker, F work) -> QFuture<std::invoke_result_t<F&, DatabaseSession&>> {
-    using R = std::invoke_result_t<F&, DatabaseSession&>;
+template <typename R>
+QFuture<R> submitWork(DatabaseWorker& worker, Work<R> work) {
     if (worker.isCurrentThread()) {
         QPromise<R> promise;
         promise.start();
@@ -154,7 +166,7 @@ auto submit(DatabaseWorker& worker, F work) -> QFuture<std::invoke_result_t<F&, 
     QFuture<R> future = delivery->promise.future();
     QObject* context = new QObject();  // lives on the calling thread; deleted when it delivers
     auto deliver = [delivery, context] {
-        auto reply = std::make_shared<detail::QueuedReply<Delivery>>(delivery, context);
+        auto reply = std::make_shared<QueuedReply<Delivery>>(delivery, context);
         QMetaObject::invokeMethod(
             context,
             [reply] {
@@ -170,7 +182,7 @@ auto submit(DatabaseWorker& worker, F work) -> QFuture<std::invoke_result_t<F&, 
             },
             Qt::QueuedConnection);
     };
-    auto shared = std::make_shared<F>(std::move(work));
+    auto shared = std::make_shared<Work<R>>(std::move(work));
     worker.post(DatabaseJob{[delivery, shared, deliver](DatabaseSession& session) {
                                 try {
                                     if constexpr (std::is_void_v<R>) {
@@ -190,14 +202,9 @@ auto submit(DatabaseWorker& worker, F work) -> QFuture<std::invoke_result_t<F&, 
     return future;
 }
 
-/// A stream of `query(session)`: its first value comes at once, and a new one after every commit that
-/// changed one of `tables`, on the listener's thread and in commit order. A failing run sends its
-/// error and the stream goes on; it ends when the worker stops.
-template <typename F>
-auto watch(const std::weak_ptr<DatabaseWorker>& worker, TableSet tables, F query)
-    -> Stream<std::invoke_result_t<F&, DatabaseSession&>> {
-    using R = std::invoke_result_t<F&, DatabaseSession&>;
-    auto shared = std::make_shared<F>(std::move(query));
+template <typename R>
+Stream<R> watchWork(const std::weak_ptr<DatabaseWorker>& worker, TableSet tables, Work<R> query) {
+    auto shared = std::make_shared<Work<R>>(std::move(query));
     return Stream<R>(
         [worker, tables = std::move(tables), shared](StreamSink<R> sink) -> std::function<void()> {
             const std::shared_ptr<DatabaseWorker> alive = worker.lock();
@@ -227,6 +234,25 @@ auto watch(const std::weak_ptr<DatabaseWorker>& worker, TableSet tables, F query
                 }
             };
         });
+}
+
+}  // namespace detail
+
+/// Runs `work(session)` on the worker and completes the future on the calling thread (through its
+/// event loop), or at once when called on the worker itself. Never wait for such a future by blocking
+/// the thread that made it; attach a continuation or run an event loop.
+template <typename F>
+auto submit(DatabaseWorker& worker, F work) -> QFuture<std::invoke_result_t<F&, DatabaseSession&>> {
+    return detail::submitWork(worker, detail::eraseWork(std::move(work)));
+}
+
+/// A stream of `query(session)`: its first value comes at once, and a new one after every commit that
+/// changed one of `tables`, on the listener's thread and in commit order. A failing run sends its
+/// error and the stream goes on; it ends when the worker stops.
+template <typename F>
+auto watch(const std::weak_ptr<DatabaseWorker>& worker, TableSet tables, F query)
+    -> Stream<std::invoke_result_t<F&, DatabaseSession&>> {
+    return detail::watchWork(worker, std::move(tables), detail::eraseWork(std::move(query)));
 }
 
 }  // namespace corvane::db
