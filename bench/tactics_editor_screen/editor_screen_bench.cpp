@@ -237,8 +237,10 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
     }
     FieldCanvas& board = *screen->canvas();
     QQuickWindow& window = screen->window();
+    TacticEditorScreenState& editor = screen->model().state();
     int direction = 1;
     int builds = 0;
+    std::int64_t editorBuilds = 0;
     // Outlives the loop: the benchmark library keeps the message's pointer.
     static std::string failure;
     for (auto _ : state) {
@@ -258,6 +260,7 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
         state.ResumeTiming();
 
         const int buildsBefore = board.rebuildCount();
+        const std::int64_t editorBuildsBefore = editor.rebuildCount();
         sendEditorBenchMouse(window, QEvent::MouseButtonRelease, to);
         // The write done and the stored row back on the board at the drop point: the next frame
         // is the first that shows it.
@@ -279,11 +282,15 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
         }
         screen->render();
         builds += board.rebuildCount() - buildsBefore;
+        editorBuilds += editor.rebuildCount() - editorBuildsBefore;
     }
     state.counters["players"] = 22;
     // How often the board worked out its scene between the release and the frame: each stream the
     // write touches comes back on its own and rebuilds the editor.
     state.counters["builds"] = benchmark::Counter(builds, benchmark::Counter::kAvgIterations);
+    // How often the editor state worked out its values in the same span.
+    state.counters["editorBuilds"] =
+        benchmark::Counter(static_cast<double>(editorBuilds), benchmark::Counter::kAvgIterations);
 }
 
 void RenderOfTheUnchangedScreen(benchmark::State& state) {

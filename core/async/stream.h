@@ -22,14 +22,24 @@ namespace stream_detail {
 /// Reports a callback's escaping exception instead of letting it leave the event loop.
 void reportCallbackFailure(const std::exception_ptr& error);
 
-template <typename T>
-struct Listener {
+/// What delivery needs of a listening, whatever its value type.
+struct ListenerCore {
     std::atomic<bool> cancelled{false};
     bool direct = false;         // deliver at once on the producer's side (stream adapters)
     QPointer<QObject> receiver;  // lives on the subscriber's thread
     // Held while a producer posts to the receiver and while the listening is cancelled: a post
     // from another thread can then never reach a receiver that is being deleted.
     std::mutex posting;
+};
+
+/// The deliveries of the open `StreamDeliveryBatch` on this thread; null when none is open.
+class DeliveryBatch;
+DeliveryBatch* openDeliveryBatch();
+void addToDeliveryBatch(DeliveryBatch& batch, std::shared_ptr<ListenerCore> listener,
+                        std::function<void()> delivery);
+
+template <typename T>
+struct Listener : ListenerCore {
     std::function<void(const T&)> onData;
     std::function<void(const std::exception_ptr&)> onError;
     std::function<void()> onDone;
@@ -54,6 +64,11 @@ void post(const std::shared_ptr<Listener<T>>& listener, F work) {
         run();
         return;
     }
+    if (DeliveryBatch* batch = openDeliveryBatch()) {
+        auto held = std::make_shared<decltype(run)>(std::move(run));
+        addToDeliveryBatch(*batch, listener, [held] { (*held)(); });
+        return;
+    }
     const std::lock_guard lock(listener->posting);
     QObject* target = listener->receiver.data();
     if (target != nullptr && !listener->cancelled.load()) {
@@ -62,6 +77,22 @@ void post(const std::shared_ptr<Listener<T>>& listener, F work) {
 }
 
 }  // namespace stream_detail
+
+/// While one is open, what producers on this thread add to streams is held back; when it closes,
+/// each listening thread receives all of it in one turn of its event loop, in the order it was
+/// added. A listener thus never sees part of a group of changes that belong together (the stream
+/// queries of one commit) and then, a turn later, the rest. Scoped; batches opened inside one join
+/// it.
+class StreamDeliveryBatch {
+public:
+    StreamDeliveryBatch();
+    ~StreamDeliveryBatch();
+    StreamDeliveryBatch(const StreamDeliveryBatch&) = delete;
+    StreamDeliveryBatch& operator=(const StreamDeliveryBatch&) = delete;
+
+private:
+    std::unique_ptr<stream_detail::DeliveryBatch> _batch;
+};
 
 /// Ends a listening when destroyed (or cancelled). Move-only.
 class Subscription {

@@ -81,21 +81,55 @@ struct DatabaseWorker::Core {
         return true;
     }
 
-    void schedule(const std::shared_ptr<Watched>& watched) {
-        if (watched->queued.exchange(true)) {
-            return;  // a run is queued and will see this commit too
+    /// Watchers to run again in one job, back to back; the values they send reach each listening
+    /// thread together, so the streams of one commit are never seen half-updated.
+    struct WatcherRun {
+        std::vector<std::shared_ptr<Watched>> watched;
+    };
+    std::mutex runMutex;
+    /// The run queued and not yet started: a later commit joins it.
+    std::shared_ptr<WatcherRun> openRun;
+
+    /// `afterQueued`: the run goes after every job queued so far (a new watcher's first run), rather
+    /// than joining the open run.
+    void schedule(std::vector<std::shared_ptr<Watched>> affected, bool afterQueued = false) {
+        std::lock_guard lock(runMutex);
+        // A watcher with a run queued will see this commit too.
+        std::erase_if(affected, [](const std::shared_ptr<Watched>& w) { return w->queued.exchange(true); });
+        if (affected.empty()) {
+            return;
         }
-        const bool queued = enqueue(DatabaseJob{[watched](DatabaseSession& current) {
-                                                    watched->queued = false;
-                                                    if (!watched->removed) {
-                                                        watched->watcher.run(current);
+        if (openRun && !afterQueued) {
+            openRun->watched.insert(openRun->watched.end(), affected.begin(), affected.end());
+            return;
+        }
+        auto run = std::make_shared<WatcherRun>();
+        run->watched = std::move(affected);
+        // The job takes the lock before it starts, so it finds the run open only after this.
+        const bool queued = enqueue(DatabaseJob{[this, run](DatabaseSession& current) {
+                                                    {
+                                                        std::lock_guard started(runMutex);
+                                                        if (openRun == run) {
+                                                            openRun.reset();
+                                                        }
+                                                    }
+                                                    const StreamDeliveryBatch together;
+                                                    for (const auto& w : run->watched) {
+                                                        w->queued = false;
+                                                        if (!w->removed) {
+                                                            w->watcher.run(current);
+                                                        }
                                                     }
                                                 },
                                                 [](std::exception_ptr) {
                                                 }});
         if (!queued) {
-            watched->queued = false;
+            for (const auto& w : run->watched) {
+                w->queued = false;
+            }
+            return;
         }
+        openRun = run;
     }
 
     void onCommit(const std::vector<std::string>& tables) {
@@ -111,9 +145,7 @@ struct DatabaseWorker::Core {
                 }
             }
         }
-        for (const auto& watched : affected) {
-            schedule(watched);
-        }
+        schedule(std::move(affected));
     }
 
     void run() {
@@ -265,7 +297,7 @@ std::uint64_t DatabaseWorker::addWatcher(DatabaseWatcher watcher) {
         id = _core->nextWatcher++;
         _core->watchers.emplace(id, watched);
     }
-    _core->schedule(watched);
+    _core->schedule({watched}, true);
     {
         // A worker that has already stopped will never run it: end the stream now.
         std::lock_guard lock(_core->mutex);

@@ -5,6 +5,8 @@
 #include <QThread>
 #include <atomic>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "tests/support/qt_wait.h"
 
@@ -136,6 +138,58 @@ TEST(Stream, AThrowingListenerDoesNotStopLaterValues) {
     controller.add(2);
     drainEvents();
     EXPECT_EQ(received, (std::vector<int>{1, 2}));
+}
+
+TEST(Stream, ABatchReachesEveryListenerInOneTurnAndACancelledOneTakesOnlyItsOwn) {
+    StreamController<int> first;
+    StreamController<int> second;
+    StreamController<int> third;
+    std::vector<std::string> seen;
+    QObject context;
+    bool markerPosted = false;
+    // The first delivery posts a marker: a later turn of the loop.
+    const auto heard = [&](const std::string& name) {
+        return [&, name](const int& value) {
+            seen.push_back(name + std::to_string(value));
+            if (!std::exchange(markerPosted, true)) {
+                QMetaObject::invokeMethod(
+                    &context, [&] { seen.push_back("next turn"); }, Qt::QueuedConnection);
+            }
+        };
+    };
+    auto a = first.stream().listen(heard("a"));
+    auto b = second.stream().listen(heard("b"));
+    auto c = third.stream().listen(heard("c"));
+    std::unique_ptr<QThread> producer(QThread::create([&] {
+        const StreamDeliveryBatch together;
+        first.add(1);
+        second.add(1);
+        third.add(1);
+        first.add(2);
+    }));
+    producer->start();
+    producer->wait();
+    drainEvents();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1", "c1", "a2", "next turn"}));
+
+    // Held until the batch closes; the listener whose receiver was posted to first is cancelled
+    // before the delivery, and the others still get theirs.
+    seen.clear();
+    markerPosted = false;
+    {
+        const StreamDeliveryBatch together;
+        first.add(3);
+        second.add(3);
+        {
+            const StreamDeliveryBatch inner;  // joins the open one
+            third.add(3);
+        }
+        drainEvents();
+        EXPECT_TRUE(seen.empty());
+    }
+    a.cancel();
+    drainEvents();
+    EXPECT_EQ(seen, (std::vector<std::string>{"b3", "c3", "next turn"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 
 #include "core/database/app_database.h"
@@ -96,6 +97,42 @@ TEST_F(StreamQuery, ATransactionIsOneRunAndBurstsAreCoalesced) {
     EXPECT_LT(watched->values.size(), 2U + 50U);
     for (std::size_t i = 1; i < watched->values.size(); ++i) {
         EXPECT_LE(watched->values[i - 1].size(), watched->values[i].size());  // in commit order
+    }
+}
+
+TEST_F(StreamQuery, TheQueriesOfOneCommitDeliverInOneTurn) {
+    std::vector<std::string> seen;
+    QObject context;
+    bool markerPosted = false;
+    // Each delivery of the commit posts a marker once: a later turn of the loop.
+    const auto heard = [&](const char* name) {
+        return [&, name](const auto&) {
+            seen.emplace_back(name);
+            if (!std::exchange(markerPosted, true)) {
+                QMetaObject::invokeMethod(
+                    &context, [&] { seen.emplace_back("next turn"); }, Qt::QueuedConnection);
+            }
+        };
+    };
+    addTactic("a");
+    auto tactics = database->watchRows(Query<TacticsTable>()).listen(heard("tactics"));
+    auto placements = database->watchRows(Query<TacticPlacementsTable>()).listen(heard("placements"));
+    auto frames = database->watchRows(Query<TacticFramesTable>()).listen(heard("frames"));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() >= 3 && markerPosted; }));
+    settle();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        seen.clear();
+        markerPosted = false;
+        await(database->transaction([round](DatabaseSession& s) {
+            s.update(TacticsCompanion{.rating = round}, TacticsTable::id.equals("a"));
+            s.insert(
+                TacticPlacementsCompanion::insert("p" + std::to_string(round), "a", 0.5, 0.5, at(0), at(0)));
+        }));
+        ASSERT_TRUE(waitUntil([&] { return seen.size() == 3; }));
+        settle();
+        std::sort(seen.begin(), seen.begin() + 2);
+        EXPECT_EQ(seen, (std::vector<std::string>{"placements", "tactics", "next turn"}));
     }
 }
 
