@@ -21,7 +21,7 @@ set(_corvane_pch_quick <QtGui/QColor> <QtGui/QFont> <QtGui/QImage> <QtGui/QPaint
     <QtQuick/QQuickWindow>)
 set(_corvane_pch_test <gtest/gtest.h> <gmock/gmock.h>)
 
-# _corvane_pch_donor(<level> <links> <headers>) — a target of nothing but the precompiled headers.
+# _corvane_pch_donor(<name> [LINKS ...] HEADERS ...) — a target of nothing but the precompiled headers.
 function(_corvane_pch_donor name)
   cmake_parse_arguments(D "" "" "LINKS;HEADERS" ${ARGN})
   set(source "${CMAKE_BINARY_DIR}/pch/${name}.cpp")
