@@ -284,3 +284,5 @@ void CorvaneApp::applyThemeMode() {
 }
 
 }  // namespace corvane
+
+#include "moc_corvane_app.cpp"

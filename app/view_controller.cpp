@@ -196,3 +196,5 @@ void ViewController::armSelfTest() {
 }
 
 }  // namespace corvane
+
+#include "moc_view_controller.cpp"

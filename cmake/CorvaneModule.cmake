@@ -25,6 +25,30 @@ function(corvane_add_module_dirs)
   endforeach()
 endfunction()
 
+# Every target declared in `dir` and the folders below it.
+function(corvane_targets_of dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    corvane_targets_of("${sub}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The object libraries Qt makes of resources and of the QML cache loader hold generated code
+# without QObjects: run once every target exists, so that moc neither scans them nor compiles an
+# empty file for each. (A QObject's source includes its "moc_<header>.cpp" at its end, so that
+# the moc code compiles in the source's unity batch instead of parsing the headers again alone.)
+function(corvane_skip_generated_moc)
+  corvane_targets_of("${PROJECT_SOURCE_DIR}" targets)
+  foreach(target IN LISTS targets)
+    if(target MATCHES "_(resources_[0-9]+|qmlcache)$")
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    endif()
+  endforeach()
+endfunction()
+
 function(_corvane_layer_index layer out)
   list(FIND CORVANE_LAYERS "${layer}" index)
   if(index LESS 0)

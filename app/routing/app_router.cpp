@@ -447,3 +447,5 @@ void AppRouter::publish() {
 }
 
 }  // namespace corvane
+
+#include "moc_app_router.cpp"

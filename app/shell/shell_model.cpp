@@ -140,3 +140,5 @@ void LaunchScreenModel::update() {
 }
 
 }  // namespace corvane
+
+#include "moc_shell_model.cpp"

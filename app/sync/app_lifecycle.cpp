@@ -33,3 +33,5 @@ void AppLifecycleObservers::dispatch(AppLifecycleState state) {
 }
 
 }  // namespace corvane
+
+#include "moc_app_lifecycle.cpp"

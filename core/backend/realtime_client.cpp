@@ -539,3 +539,5 @@ void RealtimeClient::onDisconnected() {
 }
 
 }  // namespace corvane
+
+#include "moc_realtime_client.cpp"

@@ -86,3 +86,5 @@ void registerOrientationQmlTypes() {
 }
 
 }  // namespace corvane
+
+#include "moc_phone_orientation_lock.cpp"

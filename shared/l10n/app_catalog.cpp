@@ -93,3 +93,5 @@ void AppCatalog::refreshSystemLocale() {
 }
 
 }  // namespace corvane
+
+#include "moc_app_catalog.cpp"

@@ -31,3 +31,5 @@ void SystemColorScheme::update() {
 }
 
 }  // namespace corvane
+
+#include "moc_system_color_scheme.cpp"

@@ -275,3 +275,5 @@ void installAppStyle(QQmlEngine& engine) {
 }
 
 }  // namespace corvane
+
+#include "moc_theme_object.cpp"

@@ -73,3 +73,5 @@ QString UiAdapterObject::formFactor() const {
 }
 
 }  // namespace corvane
+
+#include "moc_ui_adapter_object.cpp"

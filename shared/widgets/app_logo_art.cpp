@@ -53,3 +53,5 @@ void AppLogoArt::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_app_logo_art.cpp"

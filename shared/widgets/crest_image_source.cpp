@@ -91,3 +91,5 @@ void CrestImageSource::resolve() {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_crest_image_source.cpp"

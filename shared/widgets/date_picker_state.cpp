@@ -92,3 +92,5 @@ void DatePickerState::show(QDate month) {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_date_picker_state.cpp"

@@ -35,3 +35,5 @@ void DropdownSelection::update() {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_dropdown_selection.cpp"

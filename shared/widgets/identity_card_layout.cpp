@@ -64,3 +64,5 @@ void IdentityCardLayout::update() {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_identity_card_layout.cpp"

@@ -714,3 +714,5 @@ QStringList KitIcon::names() {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_kit_icon.cpp"

@@ -14,3 +14,5 @@ KitNavigation& KitNavigation::of(QQmlEngine& engine) {
 }
 
 }  // namespace corvane
+
+#include "moc_kit_navigation.cpp"

@@ -80,3 +80,5 @@ void MarqueeController::update() {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_marquee_controller.cpp"

@@ -41,3 +41,5 @@ void PlaybackSeek::dragEnded() {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_playback_seek.cpp"

@@ -86,3 +86,5 @@ void PlaybackTrackLayout::update() {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_playback_track_layout.cpp"

@@ -81,3 +81,5 @@ RowShapeValue SwipeRowController::childShape(qreal borderWidth, bool flat, qreal
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_swipe_row_controller.cpp"

@@ -119,3 +119,5 @@ QUrl uiKitGalleryUrl() {
 }
 
 }  // namespace corvane::widgets
+
+#include "moc_ui_kit.cpp"

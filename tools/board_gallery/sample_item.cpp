@@ -173,3 +173,5 @@ void SampleItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_sample_item.cpp"

@@ -76,3 +76,5 @@ bool AuthLinkChannel::listen(std::function<void(std::string)> deliver, const QSt
 }
 
 }  // namespace corvane
+
+#include "moc_auth_link_channel.cpp"

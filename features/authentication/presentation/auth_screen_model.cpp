@@ -106,3 +106,5 @@ void AuthScreenModel::togglePasswordObscured() {
 }
 
 }  // namespace corvane
+
+#include "moc_auth_screen_model.cpp"

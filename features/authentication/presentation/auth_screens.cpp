@@ -45,3 +45,5 @@ void installAuthScreens(QQmlEngine& engine, ProviderContainer& container, const 
 }
 
 }  // namespace corvane
+
+#include "moc_auth_screens.cpp"

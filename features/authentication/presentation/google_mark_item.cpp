@@ -48,3 +48,5 @@ void GoogleMarkItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane
+
+#include "moc_google_mark_item.cpp"

@@ -281,3 +281,5 @@ void SportsCatalogPickerModel::close(std::optional<std::vector<SportsCatalogItem
 }
 
 }  // namespace corvane::import
+
+#include "moc_sports_catalog_picker_model.cpp"

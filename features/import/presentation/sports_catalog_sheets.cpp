@@ -75,3 +75,5 @@ SportsCatalogSheets* installSportsCatalogSheets(QQmlEngine& engine) {
 }
 
 }  // namespace corvane::import
+
+#include "moc_sports_catalog_sheets.cpp"

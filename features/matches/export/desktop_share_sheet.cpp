@@ -89,3 +89,5 @@ void registerMatchExportQmlTypes() {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_desktop_share_sheet.cpp"

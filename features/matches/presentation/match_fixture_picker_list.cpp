@@ -89,3 +89,5 @@ std::vector<import::SportsFixtureItem> MatchFixturePickerList::checked() const {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_fixture_picker_list.cpp"

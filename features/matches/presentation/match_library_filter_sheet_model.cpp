@@ -117,3 +117,5 @@ void MatchLibraryFilterSheetModel::apply() {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_library_filter_sheet_model.cpp"

@@ -975,3 +975,5 @@ void MatchesLibraryModel::importFixturesFrom(std::vector<import::SportsFixtureIt
 }
 
 }  // namespace corvane::matches
+
+#include "moc_matches_library_model.cpp"

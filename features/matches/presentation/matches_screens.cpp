@@ -32,3 +32,5 @@ void installMatchesScreens(QQmlEngine& engine, ProviderContainer& container, con
 }
 
 }  // namespace corvane::matches
+
+#include "moc_matches_screens.cpp"

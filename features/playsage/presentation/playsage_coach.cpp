@@ -199,3 +199,5 @@ ProviderOverride playsageEditorOverride() {
 }
 
 }  // namespace corvane::playsage
+
+#include "moc_playsage_coach.cpp"

@@ -747,3 +747,5 @@ void PlaysagePanelModel::close() {
 }
 
 }  // namespace corvane::playsage
+
+#include "moc_playsage_panel_model.cpp"

@@ -20,3 +20,5 @@ void PlaysagePlanPreviewItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::playsage
+
+#include "moc_playsage_plan_preview_item.cpp"

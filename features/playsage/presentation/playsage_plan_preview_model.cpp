@@ -224,3 +224,5 @@ void PlaysagePlanPreviewModel::rebuildRows() {
 }
 
 }  // namespace corvane::playsage
+
+#include "moc_playsage_plan_preview_model.cpp"

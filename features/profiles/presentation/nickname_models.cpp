@@ -143,3 +143,5 @@ SetNicknameDialogModel* NicknameTileModel::dialog() {
 }
 
 }  // namespace corvane
+
+#include "moc_nickname_models.cpp"

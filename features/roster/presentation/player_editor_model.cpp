@@ -459,3 +459,5 @@ void PlayerEditorModel::setSaving(bool saving) {
 }
 
 }  // namespace corvane::roster
+
+#include "moc_player_editor_model.cpp"

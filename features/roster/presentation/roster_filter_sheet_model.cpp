@@ -49,3 +49,5 @@ void RosterFilterSheetModel::apply() {
 }
 
 }  // namespace corvane::roster
+
+#include "moc_roster_filter_sheet_model.cpp"

@@ -445,3 +445,5 @@ void RosterScreenModel::rebuild() {
 }
 
 }  // namespace corvane::roster
+
+#include "moc_roster_screen_model.cpp"

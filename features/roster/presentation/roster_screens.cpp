@@ -322,3 +322,5 @@ void installRosterScreens(QQmlEngine& engine, ProviderContainer& container, cons
 }
 
 }  // namespace corvane::roster
+
+#include "moc_roster_screens.cpp"

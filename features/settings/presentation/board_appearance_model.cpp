@@ -133,3 +133,5 @@ void BoardAppearanceModel::setLayer(const QString& layer, bool shown) {
 }
 
 }  // namespace corvane::settings
+
+#include "moc_board_appearance_model.cpp"

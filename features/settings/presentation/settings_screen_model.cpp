@@ -339,3 +339,5 @@ QFuture<void> SettingsScreenModel::deleteAccountFlow() {
 }
 
 }  // namespace corvane::settings
+
+#include "moc_settings_screen_model.cpp"

@@ -404,3 +404,5 @@ void installSettingsScreens(QQmlEngine& engine, ProviderContainer& container, co
 }
 
 }  // namespace corvane::settings
+
+#include "moc_settings_screens.cpp"

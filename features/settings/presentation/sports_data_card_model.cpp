@@ -160,3 +160,5 @@ QFuture<void> SportsDataCardModel::storeFlow(QFuture<void> writeParameter,
 }
 
 }  // namespace corvane::settings
+
+#include "moc_sports_data_card_model.cpp"

@@ -371,3 +371,5 @@ QFuture<void> SyncDiagnosticsModel::resetFlow() {
 }
 
 }  // namespace corvane::settings
+
+#include "moc_sync_diagnostics_model.cpp"

@@ -134,3 +134,5 @@ void CommentsPanelModel::send() {
 }
 
 }  // namespace corvane::sharing
+
+#include "moc_comments_panel_model.cpp"

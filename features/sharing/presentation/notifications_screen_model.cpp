@@ -401,3 +401,5 @@ QString NotificationsBellModel::tooltip() const {
 }
 
 }  // namespace corvane::sharing
+
+#include "moc_notifications_screen_model.cpp"

@@ -229,3 +229,5 @@ void ShareDialogModel::revoke(const QString& shareId) {
 }
 
 }  // namespace corvane::sharing
+
+#include "moc_share_dialog_model.cpp"

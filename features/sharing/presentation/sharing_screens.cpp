@@ -192,3 +192,5 @@ void installSharingScreens(QQmlEngine& engine, ProviderContainer& container, con
 }
 
 }  // namespace corvane::sharing
+
+#include "moc_sharing_screens.cpp"

@@ -57,3 +57,5 @@ QString CustomColorModel::brightnessTo() const {
 }
 
 }  // namespace corvane::teams
+
+#include "moc_custom_color_model.cpp"

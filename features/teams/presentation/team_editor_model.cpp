@@ -337,3 +337,5 @@ QString TeamKitLookValue::hexOf(KitArgb color) {
 }
 
 }  // namespace corvane::teams
+
+#include "moc_team_editor_model.cpp"

@@ -195,3 +195,5 @@ QHash<int, QByteArray> TeamLibraryCardModel::roleNames() const {
 }
 
 }  // namespace corvane::teams
+
+#include "moc_team_library_card_model.cpp"

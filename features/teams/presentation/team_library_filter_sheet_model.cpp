@@ -78,3 +78,5 @@ void TeamLibraryFilterSheetModel::apply() {
 }
 
 }  // namespace corvane::teams
+
+#include "moc_team_library_filter_sheet_model.cpp"

@@ -640,3 +640,5 @@ void TeamsLibraryModel::importPlayers() {
 }
 
 }  // namespace corvane::teams
+
+#include "moc_teams_library_model.cpp"

@@ -43,3 +43,5 @@ void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const
 }
 
 }  // namespace corvane::teams
+
+#include "moc_teams_screens.cpp"

@@ -195,3 +195,5 @@ SportGridCells FirstRunSportModel::gridLayout(qreal width, int columns, qreal ti
 }
 
 }  // namespace corvane
+
+#include "moc_first_run_sport_model.cpp"

@@ -681,3 +681,5 @@ void PeopleScreenModel::memberAction(const QString& userId, const QString& actio
 }
 
 }  // namespace corvane
+
+#include "moc_workspace_control_models.cpp"

@@ -112,3 +112,5 @@ void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, c
 }
 
 }  // namespace corvane
+
+#include "moc_workspace_screens.cpp"

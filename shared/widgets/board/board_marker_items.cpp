@@ -135,3 +135,5 @@ void FieldObjectMarkerItem::paint(QPainter* canvas) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_board_marker_items.cpp"

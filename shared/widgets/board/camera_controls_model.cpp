@@ -133,3 +133,5 @@ void PitchCameraControlsModel::savePreset(const QString& name) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_camera_controls_model.cpp"

@@ -160,3 +160,5 @@ bool PitchCameraGesturesItem::event(QEvent* event) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_camera_gestures_item.cpp"

@@ -49,3 +49,5 @@ void CameraStickItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_camera_stick_item.cpp"

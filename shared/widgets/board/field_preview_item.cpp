@@ -48,3 +48,5 @@ void FieldPreviewItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_field_preview_item.cpp"

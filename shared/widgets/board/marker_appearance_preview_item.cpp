@@ -83,3 +83,5 @@ void MarkerAppearancePreviewItem::paint(QPainter* canvas) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_marker_appearance_preview_item.cpp"

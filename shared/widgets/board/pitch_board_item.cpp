@@ -234,3 +234,5 @@ void LetterboxedPitchBoardItem::paint(QPainter* canvas) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_pitch_board_item.cpp"

@@ -48,3 +48,5 @@ void PitchNetOverlayItem::setEnd(int end) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_pitch_overlay_items.cpp"

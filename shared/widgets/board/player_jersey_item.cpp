@@ -28,3 +28,5 @@ void PlayerJerseyItem::paint(QPainter* canvas) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_player_jersey_item.cpp"

@@ -94,3 +94,5 @@ void PlayerMarkerItem::paint(QPainter* canvas) {
 }
 
 }  // namespace corvane::board
+
+#include "moc_player_marker_item.cpp"

@@ -379,3 +379,5 @@ bool Realtime::applySwitch(const nlohmann::json& command) {
 }
 
 }  // namespace corvane::standin
+
+#include "moc_realtime.cpp"

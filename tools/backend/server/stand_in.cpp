@@ -363,3 +363,5 @@ void StandIn::respond(const QPointer<QTcpSocket>& socket, const HttpReply& reply
 }
 
 }  // namespace corvane::standin
+
+#include "moc_stand_in.cpp"

@@ -202,3 +202,5 @@ QString CameraControlsRules::metresText(double metres) const {
 }
 
 }  // namespace corvane::field_views
+
+#include "moc_camera_overlay_items.cpp"

@@ -83,3 +83,5 @@ void FieldViewCardsModel::setRows(std::vector<FieldViewCardRow> rows) {
 }
 
 }  // namespace corvane::field_views
+
+#include "moc_field_view_cards_model.cpp"

@@ -464,3 +464,5 @@ QString FieldViewEditorModel::landscapeStatusLine() const {
 }
 
 }  // namespace corvane::field_views
+
+#include "moc_field_view_editor_model.cpp"

@@ -425,3 +425,5 @@ QString FieldViewsLibraryModel::chipLabel(const QString& chip) const {
 }
 
 }  // namespace corvane::field_views
+
+#include "moc_field_views_library_model.cpp"

@@ -222,3 +222,5 @@ void installFieldViewsScreens(QQmlEngine& engine, ProviderContainer& container,
 }
 
 }  // namespace corvane::field_views
+
+#include "moc_field_views_screens.cpp"

@@ -66,3 +66,5 @@ void ImageFolderModel::up() {
 }
 
 }  // namespace corvane::field_views
+
+#include "moc_image_folder_model.cpp"

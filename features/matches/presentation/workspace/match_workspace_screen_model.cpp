@@ -517,3 +517,5 @@ void MatchWorkspaceScreenModel::answerConfirm(bool yes) {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_workspace_screen_model.cpp"

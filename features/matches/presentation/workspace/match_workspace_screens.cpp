@@ -41,3 +41,5 @@ void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& contain
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_workspace_screens.cpp"

@@ -703,3 +703,5 @@ QFuture<void> MatchWorkspaceState::waitPaint(int frames) {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_workspace_state.cpp"

@@ -161,3 +161,5 @@ void PlayerPhotoCropController::setSaving(bool saving) {
 }
 
 }  // namespace corvane::roster
+
+#include "moc_player_photo_crop_controller.cpp"

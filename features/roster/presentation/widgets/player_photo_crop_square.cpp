@@ -73,3 +73,5 @@ void PlayerPhotoCropSquare::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::roster
+
+#include "moc_player_photo_crop_square.cpp"

@@ -100,3 +100,5 @@ bool BoardSelectionShortcuts::focusInEditableText() const {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_board_selection_shortcuts.cpp"

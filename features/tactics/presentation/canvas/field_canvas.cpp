@@ -1452,3 +1452,5 @@ std::vector<ScoreTarget> FieldCanvas::scoreTargetsFor(std::string_view sourceId,
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_field_canvas.cpp"

@@ -688,3 +688,5 @@ void TacticEditorScreenState::deleteFrameNow() {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_editor_screen_state.cpp"

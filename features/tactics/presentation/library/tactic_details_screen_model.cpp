@@ -171,3 +171,5 @@ void TacticDetailsScreenModel::showWhileBusy(QFuture<void> writing) {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_details_screen_model.cpp"

@@ -188,3 +188,5 @@ void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, Tact
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_library_card_model.cpp"

@@ -107,3 +107,5 @@ const TacticLibraryItem* TacticLibraryRailsModel::find(const std::string& tactic
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_library_rails_model.cpp"

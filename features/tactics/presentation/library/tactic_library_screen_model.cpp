@@ -1111,3 +1111,5 @@ void TacticLibraryScreenModel::cancelTag() {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_library_screen_model.cpp"

@@ -151,3 +151,5 @@ void installTacticLibraryScreens(QQmlEngine& engine, ProviderContainer& containe
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_library_screens.cpp"

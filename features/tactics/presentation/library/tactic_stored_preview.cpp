@@ -164,3 +164,5 @@ void TacticStoredPreviewItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_stored_preview.cpp"

@@ -221,3 +221,5 @@ void registerLiveSessionViews() {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_live_session_views.cpp"

@@ -588,3 +588,5 @@ void TacticPhotoScreenModel::rebuild() {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_photo_screen_model.cpp"

@@ -92,3 +92,5 @@ void installTacticPhotoScreens(QQmlEngine& engine, ProviderContainer& container,
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_photo_screens.cpp"

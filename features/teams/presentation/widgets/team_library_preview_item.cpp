@@ -77,3 +77,5 @@ void TeamLibraryPreviewItem::paint(QPainter* canvas) {
 }
 
 }  // namespace corvane::teams
+
+#include "moc_team_library_preview_item.cpp"

@@ -190,3 +190,5 @@ void MatchAssignDrawerModel::rebuild() {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_assign_drawer_model.cpp"

@@ -67,3 +67,5 @@ void MatchBoardSwipes::observe(QEvent* event) {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_board_swipes.cpp"

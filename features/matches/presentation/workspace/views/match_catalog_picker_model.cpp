@@ -312,3 +312,5 @@ void MatchCatalogPreview::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_catalog_picker_model.cpp"

@@ -73,3 +73,5 @@ bool fullWidth(bool phoneChrome, bool hasAnimation, bool trackShown) {
 }  // namespace MatchBottomDockRules
 
 }  // namespace corvane::matches
+
+#include "moc_match_chrome_rules.cpp"

@@ -160,3 +160,5 @@ void MatchOverviewModel::rebuild() {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_overview_model.cpp"

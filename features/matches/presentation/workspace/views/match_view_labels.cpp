@@ -160,3 +160,5 @@ void registerMatchWorkspaceViews() {
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_view_labels.cpp"

@@ -92,3 +92,5 @@ MatchExportRequestValue MatchExportRequestValue::withInclude(const QString& name
 }
 
 }  // namespace corvane::matches
+
+#include "moc_match_view_values.cpp"

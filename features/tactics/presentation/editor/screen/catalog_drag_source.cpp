@@ -143,3 +143,5 @@ void CatalogDragSource::finish(bool drop, QPointF scene) {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_catalog_drag_source.cpp"

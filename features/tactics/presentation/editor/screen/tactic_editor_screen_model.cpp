@@ -1355,3 +1355,5 @@ void TacticEditorScreenModel::escape() {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_editor_screen_model.cpp"

@@ -65,3 +65,5 @@ TacticEditorScreens* installTacticEditorScreens(QQmlEngine& engine, ProviderCont
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_editor_screens.cpp"

@@ -73,3 +73,5 @@ void EditorListModel::setRows(std::vector<EditorListRow> rows) {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_tactic_editor_views.cpp"

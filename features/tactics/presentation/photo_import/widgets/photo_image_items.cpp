@@ -235,3 +235,5 @@ void PhotoLandmarkMapItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_photo_image_items.cpp"

@@ -99,3 +99,5 @@ void PhotoBlockOutlineItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_photo_marker_items.cpp"

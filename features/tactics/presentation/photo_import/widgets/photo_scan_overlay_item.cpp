@@ -36,3 +36,5 @@ void PhotoScanOverlayItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_photo_scan_overlay_item.cpp"

@@ -114,3 +114,5 @@ void PhotoTacticSketchItem::paint(QPainter* painter) {
 }
 
 }  // namespace corvane::tactics
+
+#include "moc_photo_upload_art.cpp"
