@@ -128,10 +128,11 @@ function(corvane_add_module)
   set_property(GLOBAL APPEND PROPERTY CORVANE_MODULES ${M_NAME})
 endfunction()
 
-# corvane_add_test(NAME <suite> SOURCES ... LINKS ... [QT]) — QT suites run under a QGuiApplication
-# on the offscreen platform.
+# corvane_add_test(NAME <suite> SOURCES ... LINKS ... [QT] [COST <seconds>]) — QT suites run under a
+# QGuiApplication on the offscreen platform. COST, about how long the suite runs, lets ctest start the
+# long suites first, so that on few cores no long one is left running alone at the end.
 function(corvane_add_test)
-  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(T "QT" "NAME;COST" "SOURCES;LINKS" ${ARGN})
   if(NOT T_SOURCES)
     _corvane_glob_sources(T_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
@@ -147,6 +148,9 @@ function(corvane_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime"
     TIMEOUT 600)
+  if(T_COST)
+    set_tests_properties(${T_NAME} PROPERTIES COST ${T_COST})
+  endif()
 endfunction()
 
 # corvane_add_benchmark(NAME <bench> SOURCES ... LINKS ...)

@@ -1,6 +1,7 @@
 #include "core/async/stream.h"
 
 #include <QDebug>
+#include <QMetaObject>
 #include <algorithm>
 #include <map>
 
@@ -78,13 +79,33 @@ void sendDeliveryBatch(std::vector<HeldDelivery> held) {
 
 }  // namespace
 
-DeliveryBatch* openDeliveryBatch() {
-    return tlsOpenDeliveryBatch;
-}
-
-void addToDeliveryBatch(DeliveryBatch& batch, std::shared_ptr<ListenerCore> listener,
-                        std::function<void()> delivery) {
-    batch.held.push_back({std::move(listener), std::move(delivery)});
+void postWork(std::shared_ptr<ListenerCore> listener, std::function<void()> work) {
+    if (listener->cancelled.load()) {
+        return;
+    }
+    auto run = [listener, work = std::move(work)] {
+        if (listener->cancelled.load()) {
+            return;
+        }
+        try {
+            work();
+        } catch (...) {
+            reportCallbackFailure(std::current_exception());
+        }
+    };
+    if (listener->direct) {
+        run();
+        return;
+    }
+    if (DeliveryBatch* batch = tlsOpenDeliveryBatch) {
+        batch->held.push_back({std::move(listener), std::move(run)});
+        return;
+    }
+    const std::lock_guard lock(listener->posting);
+    QObject* target = listener->receiver.data();
+    if (target != nullptr && !listener->cancelled.load()) {
+        QMetaObject::invokeMethod(target, std::move(run), Qt::QueuedConnection);
+    }
 }
 
 }  // namespace corvane::stream_detail

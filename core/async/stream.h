@@ -3,7 +3,6 @@
 // Streams of values between threads. A subscriber receives values, errors and the end of a stream on
 // the thread it listened on (which must run a Qt event loop), always through that loop, and never
 // again once its `Subscription` is destroyed. Producers may add from any thread.
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QThread>
@@ -13,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace corvane {
@@ -32,11 +32,12 @@ struct ListenerCore {
     std::mutex posting;
 };
 
-/// The deliveries of the open `StreamDeliveryBatch` on this thread; null when none is open.
 class DeliveryBatch;
-DeliveryBatch* openDeliveryBatch();
-void addToDeliveryBatch(DeliveryBatch& batch, std::shared_ptr<ListenerCore> listener,
-                        std::function<void()> delivery);
+
+/// Runs `work` for the listener on its thread (at once when it is direct; held when a delivery batch
+/// is open on this thread), unless the listening is cancelled first. Failures of `work` are
+/// reported, not thrown.
+void postWork(std::shared_ptr<ListenerCore> listener, std::function<void()> work);
 
 template <typename T>
 struct Listener : ListenerCore {
@@ -45,34 +46,19 @@ struct Listener : ListenerCore {
     std::function<void()> onDone;
 };
 
+// The queueing is one function for every value type; only the small call of the callback is made
+// per type.
 template <typename T, typename F>
 void post(const std::shared_ptr<Listener<T>>& listener, F work) {
     if (listener->cancelled.load()) {
         return;
     }
-    auto run = [listener, work = std::move(work)]() mutable {
-        if (listener->cancelled.load()) {
-            return;
-        }
-        try {
-            work(*listener);
-        } catch (...) {
-            reportCallbackFailure(std::current_exception());
-        }
-    };
-    if (listener->direct) {
-        run();
-        return;
-    }
-    if (DeliveryBatch* batch = openDeliveryBatch()) {
-        auto held = std::make_shared<decltype(run)>(std::move(run));
-        addToDeliveryBatch(*batch, listener, [held] { (*held)(); });
-        return;
-    }
-    const std::lock_guard lock(listener->posting);
-    QObject* target = listener->receiver.data();
-    if (target != nullptr && !listener->cancelled.load()) {
-        QMetaObject::invokeMethod(target, std::move(run), Qt::QueuedConnection);
+    Listener<T>* target = listener.get();  // kept alive by postWork's hold on the listener
+    if constexpr (std::is_copy_constructible_v<F>) {
+        postWork(listener, [target, work = std::move(work)] { work(*target); });
+    } else {
+        auto held = std::make_shared<F>(std::move(work));
+        postWork(listener, [target, held] { (*held)(*target); });
     }
 }
 
