@@ -49,10 +49,22 @@ void prepareFolder(const std::string& filePath) {
 }  // namespace
 
 struct DatabaseWorker::Core {
+    struct Watched;
+    /// Watchers to run again in one job, back to back; the values they send reach each listening
+    /// thread together, so the streams of one commit are never seen half-updated.
+    struct WatcherRun {
+        /// Runs are queued in this order.
+        std::uint64_t order = 0;
+        std::vector<std::shared_ptr<Watched>> watched;
+        /// The replies of the jobs whose commits this run carries: sent after its values.
+        std::vector<std::function<void()>> replies;
+    };
     struct Watched {
         DatabaseWatcher watcher;
         std::atomic<bool> queued{false};
         std::atomic<bool> removed{false};
+        /// While `queued`: the run that will carry it.
+        std::weak_ptr<WatcherRun> run;
     };
 
     Options options;
@@ -81,30 +93,50 @@ struct DatabaseWorker::Core {
         return true;
     }
 
-    /// Watchers to run again in one job, back to back; the values they send reach each listening
-    /// thread together, so the streams of one commit are never seen half-updated.
-    struct WatcherRun {
-        std::vector<std::shared_ptr<Watched>> watched;
-    };
     std::mutex runMutex;
     /// The run queued and not yet started: a later commit joins it.
     std::shared_ptr<WatcherRun> openRun;
+    std::uint64_t nextRunOrder = 0;
+    /// On the worker's thread: the last queued run that carries a commit of the job running now.
+    std::shared_ptr<WatcherRun> jobCarrier;
 
-    /// `afterQueued`: the run goes after every job queued so far (a new watcher's first run), rather
-    /// than joining the open run.
-    void schedule(std::vector<std::shared_ptr<Watched>> affected, bool afterQueued = false) {
+    /// Queues `affected` to run again and gives the last queued run that will carry them (none when
+    /// nothing is to run). `afterQueued`: the run goes after every job queued so far (a new watcher's
+    /// first run), rather than joining the open run.
+    std::shared_ptr<WatcherRun> schedule(std::vector<std::shared_ptr<Watched>> affected,
+                                         bool afterQueued = false) {
         std::lock_guard lock(runMutex);
+        std::shared_ptr<WatcherRun> carrier;
+        const auto carriedBy = [&carrier](std::shared_ptr<WatcherRun> run) {
+            if (run && (!carrier || run->order > carrier->order)) {
+                carrier = std::move(run);
+            }
+        };
         // A watcher with a run queued will see this commit too.
-        std::erase_if(affected, [](const std::shared_ptr<Watched>& w) { return w->queued.exchange(true); });
+        std::erase_if(affected, [&](const std::shared_ptr<Watched>& w) {
+            if (!w->queued.exchange(true)) {
+                return false;
+            }
+            carriedBy(w->run.lock());
+            return true;
+        });
         if (affected.empty()) {
-            return;
+            return carrier;
         }
         if (openRun && !afterQueued) {
+            for (const auto& w : affected) {
+                w->run = openRun;
+            }
             openRun->watched.insert(openRun->watched.end(), affected.begin(), affected.end());
-            return;
+            carriedBy(openRun);
+            return carrier;
         }
         auto run = std::make_shared<WatcherRun>();
+        run->order = nextRunOrder++;
         run->watched = std::move(affected);
+        for (const auto& w : run->watched) {
+            w->run = run;
+        }
         // The job takes the lock before it starts, so it finds the run open only after this.
         const bool queued = enqueue(DatabaseJob{[this, run](DatabaseSession& current) {
                                                     {
@@ -113,12 +145,22 @@ struct DatabaseWorker::Core {
                                                             openRun.reset();
                                                         }
                                                     }
-                                                    const StreamDeliveryBatch together;
-                                                    for (const auto& w : run->watched) {
-                                                        w->queued = false;
-                                                        if (!w->removed) {
-                                                            w->watcher.run(current);
+                                                    {
+                                                        const StreamDeliveryBatch together;
+                                                        for (const auto& w : run->watched) {
+                                                            w->queued = false;
+                                                            if (!w->removed) {
+                                                                w->watcher.run(current);
+                                                            }
                                                         }
+                                                    }
+                                                    std::vector<std::function<void()>> replies;
+                                                    {
+                                                        std::lock_guard ended(runMutex);
+                                                        replies.swap(run->replies);
+                                                    }
+                                                    for (const auto& reply : replies) {
+                                                        reply();
                                                     }
                                                 },
                                                 [](std::exception_ptr) {
@@ -127,11 +169,14 @@ struct DatabaseWorker::Core {
             for (const auto& w : run->watched) {
                 w->queued = false;
             }
-            return;
+            return carrier;
         }
         openRun = run;
+        carriedBy(run);
+        return carrier;
     }
 
+    /// On the worker's thread, after each commit.
     void onCommit(const std::vector<std::string>& tables) {
         std::vector<std::shared_ptr<Watched>> affected;
         {
@@ -145,7 +190,21 @@ struct DatabaseWorker::Core {
                 }
             }
         }
-        schedule(std::move(affected));
+        std::shared_ptr<WatcherRun> carrier = schedule(std::move(affected));
+        if (carrier && (!jobCarrier || carrier->order > jobCarrier->order)) {
+            jobCarrier = std::move(carrier);
+        }
+    }
+
+    /// Sends a job's reply after the values of the run that carries its commits, or now.
+    void replyAfterCommits(std::function<void()> reply) {
+        const std::shared_ptr<WatcherRun> carrier = std::exchange(jobCarrier, nullptr);
+        if (carrier) {
+            std::lock_guard lock(runMutex);
+            carrier->replies.push_back(std::move(reply));
+            return;
+        }
+        reply();
     }
 
     void run() {
@@ -174,10 +233,14 @@ struct DatabaseWorker::Core {
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
+            jobCarrier.reset();
             try {
                 job.run(*session);
             } catch (...) {
                 stream_detail::reportCallbackFailure(std::current_exception());
+            }
+            if (job.reply) {
+                replyAfterCommits(std::move(job.reply));
             }
         }
         std::map<std::uint64_t, std::shared_ptr<Watched>> remaining;

@@ -24,10 +24,12 @@
 namespace corvane::db {
 
 /// One piece of work for the worker: `run` on the worker's thread, or `fail` (on any thread) when
-/// the worker has stopped before running it.
+/// the worker has stopped before running it. `reply`, when given, follows `run`: after the stream
+/// values of the commits that `run` made, so whoever awaits a write finds its rows already there.
 struct DatabaseJob {
     std::function<void(DatabaseSession&)> run;
     std::function<void(std::exception_ptr)> fail;
+    std::function<void()> reply{};
 };
 
 /// A stream query as the worker keeps it: the tables it reads, what to run, what to do at the end.
@@ -183,7 +185,7 @@ QFuture<R> submitWork(DatabaseWorker& worker, Work<R> work) {
             Qt::QueuedConnection);
     };
     auto shared = std::make_shared<Work<R>>(std::move(work));
-    worker.post(DatabaseJob{[delivery, shared, deliver](DatabaseSession& session) {
+    worker.post(DatabaseJob{[delivery, shared](DatabaseSession& session) {
                                 try {
                                     if constexpr (std::is_void_v<R>) {
                                         (*shared)(session);
@@ -193,12 +195,12 @@ QFuture<R> submitWork(DatabaseWorker& worker, Work<R> work) {
                                 } catch (...) {
                                     delivery->error = std::current_exception();
                                 }
-                                deliver();
                             },
                             [delivery, deliver](std::exception_ptr error) {
                                 delivery->error = std::move(error);
                                 deliver();
-                            }});
+                            },
+                            deliver});
     return future;
 }
 

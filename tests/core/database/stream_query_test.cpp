@@ -136,6 +136,42 @@ TEST_F(StreamQuery, TheQueriesOfOneCommitDeliverInOneTurn) {
     }
 }
 
+// Whoever awaits a write finds its rows in the streams already: the editor would otherwise show the
+// old row for a turn and animate back to it.
+TEST_F(StreamQuery, AWriteCompletesAfterTheStreamsHaveItsRows) {
+    addTactic("a");
+    auto placements = record(database->watchRows(Query<TacticPlacementsTable>()));
+    ASSERT_TRUE(waitUntil([&] { return placements->values.size() == 1; }));
+    QObject context;
+    const auto shown = [&](const std::string& id) {
+        const std::vector<TacticPlacement>& last = placements->values.back();
+        return std::any_of(last.begin(), last.end(), [&](const TacticPlacement& row) { return row.id == id; });
+    };
+    std::vector<std::string> missing;
+    int replies = 0;
+    const auto write = [&](const std::string& id) {
+        database->insert(TacticPlacementsCompanion::insert(id, "a", 0.5, 0.5, at(0), at(0)))
+            .then(&context, [&, id] {
+                ++replies;
+                if (!shown(id)) {
+                    missing.push_back(id);
+                }
+            });
+    };
+    // One at a time, and in bursts whose commits join a run still queued.
+    for (int i = 0; i < 20; ++i) {
+        write("single" + std::to_string(i));
+        ASSERT_TRUE(waitUntil([&] { return replies == i + 1; }));
+    }
+    for (int i = 0; i < 30; ++i) {
+        write("burst" + std::to_string(i));
+    }
+    ASSERT_TRUE(waitUntil([&] { return replies == 50; }));
+    EXPECT_EQ(missing, std::vector<std::string>{});
+    // A write that no stream reads answers at once.
+    await(database->setSetting("unwatched", "x"));
+}
+
 TEST_F(StreamQuery, CascadedDeletesReachQueriesOverTheChildTables) {
     addTactic("a");
     await(database->insert(TacticFramesCompanion::insert("f", "a", 0, at(0), at(0))));
