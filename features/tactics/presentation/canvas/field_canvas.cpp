@@ -174,6 +174,12 @@ void FieldCanvas::setInputs(FieldCanvasInputs inputs) {
         cancelLongPress();
     }
     _inputs = std::move(inputs);
+    // A released drag whose write has come back in these rows ends now: they stand where it showed
+    // them, so the write's own end has nothing left to rebuild.
+    if (_markerDrag && _commitPending && !_activePointer && markerDragLanded()) {
+        _markerDrag.reset();
+        _markerDragLanded = true;
+    }
     // An erased item stays hidden until the host's list no longer holds it.
     std::erase_if(_erasedArrowIds, [&](const std::string& id) {
         return std::none_of(_inputs.arrows.begin(), _inputs.arrows.end(),
@@ -922,11 +928,26 @@ void FieldCanvas::commitDrag() {
         return;
     }
     setCommitPending(true);
+    _markerDragLanded = false;
     awaitHostWrite(_inputs.onPlacementMoved(drag.placement, drag.point), [this](bool) {
         finishCommit();
-        _markerDrag.reset();
-        markDirty();
+        // A drag its rows already ended leaves a later one, still under the pointer, alone.
+        if (_markerDrag && !(_markerDragLanded && _activePointer)) {
+            _markerDrag.reset();
+            markDirty();
+        }
+        _markerDragLanded = false;
     });
+}
+
+bool FieldCanvas::markerDragLanded() const {
+    constexpr double kSame = 1e-9;
+    return std::all_of(_inputs.placements.begin(), _inputs.placements.end(),
+                       [this](const db::TacticPlacement& placement) {
+                           const Point2 shown = standOf(placement);
+                           return std::abs(shown.x - placement.canonicalX) < kSame &&
+                                  std::abs(shown.y - placement.canonicalY) < kSame;
+                       });
 }
 
 void FieldCanvas::commitNoteDrag() {

@@ -259,6 +259,8 @@ private:
     void commitAnchorDrag();
     void commitHandle();
     void commitDrag();
+    /// Whether every placement of the inputs stands where the marker drag shows it.
+    bool markerDragLanded() const;
     void commitNoteDrag();
     void openArrowOptions(const db::TacticAction& arrow, geometry::Point2 global);
     void armLineLongPress(const db::TacticAction& arrow, geometry::Point2 global);
@@ -386,6 +388,8 @@ private:
 
     // Gesture state.
     std::optional<MarkerDrag> _markerDrag;
+    /// The committed drag ended when its rows came back, before its write did.
+    bool _markerDragLanded = false;
     std::optional<geometry::Point2> _marqueeStart;
     std::optional<geometry::Point2> _marqueeEnd;
     bool _selectionPress = false;

@@ -19,8 +19,8 @@ void TacticEditorScreenState::pushUndo(const TacticBoardSnapshot& before) {
     _pending = std::move(copy);
     ++_editSeq;
     _redo.clear();
+    // Nothing the build works out reads the history: the screen takes the undo point from the signal.
     Q_EMIT historyChanged();
-    scheduleRebuild();
 }
 
 void TacticEditorScreenState::closePending(const TacticBoardSnapshot& after) {

@@ -19,6 +19,9 @@ bool holdsId(const std::vector<std::string>& ids, const std::string& id) {
 
 void TacticEditorScreenState::selectPlacement(const db::TacticPlacement& placement, bool additiveModifier) {
     const bool additive = _selectPlayersMode || additiveModifier;
+    const auto ids = _selectedPlacementIds;
+    const auto id = _selectedPlacementId;
+    const bool others = _selectedArrowId || _selectedNoteId;
     _selectedArrowId.reset();
     _selectedNoteId.reset();
     if (FieldObjects::isObjectRole(placement.roleCode)) {
@@ -39,6 +42,10 @@ void TacticEditorScreenState::selectPlacement(const db::TacticPlacement& placeme
             _selectedPlacementIds = {placement.id};
         }
         _selectedPlacementId = placement.id;
+    }
+    // Pressing the selected player again (as every drag of it does) changes nothing to show.
+    if (!others && id == _selectedPlacementId && ids == _selectedPlacementIds) {
+        return;
     }
     Q_EMIT selectionChanged();
     scheduleRebuild();

@@ -107,6 +107,50 @@ TEST(FieldCanvas, APressBecomesADragAtEightPixelsAndTheReleaseCommitsOnce) {
     EXPECT_TRUE(host.canvas->waitForIdle().isFinished());
 }
 
+TEST(FieldCanvas, RowsThatComeBackAtTheDropPointEndTheDragBeforeItsWriteDoes) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    host.canvas->setInputs(in);
+    const QPoint p1 = CanvasHost::at(0.3, 0.5);
+    const QPoint p2 = CanvasHost::at(0.6, 0.5);
+    host.dragThrough({p1, p1 + QPoint(50, 0), p1 + QPoint(100, 0)});
+    ASSERT_EQ(host.calls.moved.size(), 1u);
+    ASSERT_TRUE(host.canvas->commitPending());
+
+    // The host's rows before its write has finished: one rebuild shows them, and the write's end
+    // has nothing left to rebuild.
+    in.placements[0].canonicalX = host.calls.moved[0].second.x;
+    in.placements[0].canonicalY = host.calls.moved[0].second.y;
+    const int before = host.canvas->rebuildCount();
+    host.canvas->setInputs(in);
+    EXPECT_EQ(host.canvas->rebuildCount(), before + 1);
+    EXPECT_NEAR(host.canvas->placementScreen("p1")->x(), 400, 1.0);
+    EXPECT_FALSE(host.canvas->isGliding("p1"));
+    EXPECT_TRUE(host.canvas->commitPending());
+
+    // A drag of another player begun meanwhile stays under its pointer when that write ends.
+    host.press(p2);
+    host.move(p2 + QPoint(0, 30));
+    host.move(p2 + QPoint(0, 60));
+    const double dragged = host.canvas->placementScreen("p2")->y();
+    host.settle(0);
+    EXPECT_FALSE(host.canvas->commitPending());
+    EXPECT_NEAR(host.canvas->placementScreen("p2")->y(), dragged, 1.0);
+    EXPECT_NEAR(host.canvas->placementScreen("p1")->x(), 400, 1.0);
+    host.release(p2 + QPoint(0, 60));
+    EXPECT_EQ(host.calls.moved.size(), 2u) << "the later drag commits on its own";
+
+    // Rows that do not stand where the drag showed them leave it to the write's end.
+    host.settle(1);
+    host.dragThrough({p1 + QPoint(100, 0), p1 + QPoint(100, 40), p1 + QPoint(100, 80)});
+    ASSERT_EQ(host.calls.moved.size(), 3u);
+    in.placements[0].canonicalX = 0.7;
+    host.canvas->setInputs(in);
+    EXPECT_GT(host.canvas->placementScreen("p1")->y(), CanvasHost::at(0.4, 0.5).y() + 40);
+    host.settle(2);
+    EXPECT_NEAR(host.canvas->placementScreen("p1")->x(), 700, 1.0);
+}
+
 TEST(FieldCanvas, AFailedMoveReachesTheSignalAndAReleaseDuringACommitCommitsNothing) {
     CanvasHost host;
     host.canvas->setInputs(host.board());

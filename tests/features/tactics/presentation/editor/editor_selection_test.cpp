@@ -38,6 +38,23 @@ TEST_F(EditorSelectionTest, TapsSelectAloneOrAddAndRemove) {
     ASSERT_TRUE(waitForRows([](const auto& rows) { return rows.placements.size() == 3; }));
 }
 
+TEST_F(EditorSelectionTest, PressingTheSelectedPlayerAgainAndTheDragsUndoPointRebuildNothing) {
+    open();
+    editor->selectPlacement(drawn("a"));
+    drainEvents();
+    const auto before = editor->rebuildCount();
+    editor->onSelectPlacement(drawn("a"));
+    editor->onBeforeEdit();
+    drainEvents();
+    EXPECT_EQ(editor->rebuildCount(), before);
+    EXPECT_TRUE(editor->canUndo());
+    // Adding a player is a change.
+    editor->selectPlacement(drawn("b"), true);
+    drainEvents();
+    EXPECT_EQ(editor->rebuildCount(), before + 1);
+    EXPECT_EQ(ids(), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(EditorSelectionTest, SelectAllTakesThePlayersOnly) {
     open();
     editor->selectAllPlayers();
