@@ -41,10 +41,6 @@ Item {
         objectName: "editor-toolbar"
         anchors.fill: parent
         visible: !stage.chrome.chromeHidden
-        // The software renderer paints the whole window each frame of playback, as the board under
-        // the chrome changes every tick; drawn into a layer, the chrome is painted again only when
-        // it changes itself. The GPU needs no such pass.
-        layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
         model: stage.model
         canvas: canvas
     }

@@ -21,6 +21,10 @@ Item {
     readonly property real dockExtent: chrome.dockLeft ? 0 : chrome.dockInset
     /// The right edge of the tool dock, for what stands beside it.
     readonly property real dockRight: dock.x + dock.width
+    // Each part below is drawn from its own cached picture on the software renderer (see
+    // SoftwareCache), with room for the floating panels' shadows.
+    readonly property real shadowReach: UiKit.shadow(Theme.elevationFloating.blur, 0, "black").extent
+                                        + Theme.elevationFloating.offsetY
 
     // The top bar.
     Row {
@@ -288,6 +292,8 @@ Item {
         }
     }
 
+    SoftwareCache { objectName: "editor-top-bar-cache"; source: topBar; margin: toolbar.shadowReach }
+
     function overflowEntries() {
         const entries = []
         const views = toolbar.model.views
@@ -319,12 +325,14 @@ Item {
     // The tool dock.
     // The peers' recent edits, centred below the top bar.
     LiveOpFeed {
+        id: opFeed
         anchors.horizontalCenter: parent.horizontalCenter
         y: toolbar.phone ? 64 : 68
         visible: ops !== null && ops.count > 0
         ops: toolbar.model.live ? toolbar.model.live.feed : null
         maxVisible: 3
     }
+    SoftwareCache { source: opFeed; margin: toolbar.shadowReach }
 
     EditorToolDock {
         id: dock
@@ -334,9 +342,11 @@ Item {
         y: toolbar.chrome.dockLeft ? (toolbar.phone ? Math.max(72, (toolbar.height - height) / 2) : 88)
                                    : toolbar.height - toolbar.bottomInset - 12 - height
     }
+    SoftwareCache { objectName: "editor-dock-cache"; source: dock; margin: toolbar.shadowReach }
 
     // The catalog panel beside the rail, or above a bottom dock; on phones the catalog is a menu.
     EditorCatalogPanel {
+        id: catalogPanel
         visible: !toolbar.phone && toolbar.chrome.openPane >= 0
         model: toolbar.model
         canvas: toolbar.canvas
@@ -344,18 +354,22 @@ Item {
         y: toolbar.chrome.dockLeft ? 88 : toolbar.height - toolbar.bottomInset - 12 - toolbar.dockExtent - height
         maxListHeight: Math.min(420, toolbar.height - 88 - 120)
     }
+    SoftwareCache { source: catalogPanel; margin: toolbar.shadowReach }
 
     // The phone's catalog menus.
     EditorCatalogMenu {
+        id: catalogMenu
         visible: toolbar.phone && toolbar.chrome.openPane >= 0
         model: toolbar.model
         canvas: toolbar.canvas
         x: toolbar.chrome.dockLeft ? dock.x + dock.width + 12 : 12
         y: toolbar.chrome.dockLeft ? Math.max(60, dock.y) : dock.y - height - 10
     }
+    SoftwareCache { source: catalogMenu; margin: toolbar.shadowReach }
 
     // The pitch view cluster of a 3-D view.
     Column {
+        id: pitchCluster
         objectName: "pitch-view-cluster"
         visible: !toolbar.phone && toolbar.bar.procedural
         anchors.right: parent.right
@@ -422,4 +436,5 @@ Item {
             styleColor: "#99000000"
         }
     }
+    SoftwareCache { source: pitchCluster; margin: toolbar.shadowReach }
 }

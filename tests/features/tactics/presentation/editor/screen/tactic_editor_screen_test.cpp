@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QLineF>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -967,10 +966,13 @@ TEST(TacticEditorScreen, TheChromeDrawnIntoItsLayerStillShowsEveryChangeOfItsOwn
     EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
     ASSERT_TRUE(screen.open()) << screen.qml.error();
     TacticEditorScreenModel& model = screen.model();
-    QQuickItem* toolbar = screen.visible("editor-toolbar");
-    ASSERT_NE(toolbar, nullptr);
-    // Offscreen is the software renderer: the chrome is cached there.
-    EXPECT_TRUE(QQmlProperty(toolbar, "layer.enabled").read().toBool());
+    // Offscreen is the software renderer: the chrome is cached there, the top bar and the dock
+    // each in a picture of their own.
+    for (const char* cache : {"editor-top-bar-cache", "editor-dock-cache"}) {
+        QQuickItem* item = screen.visible(cache);
+        ASSERT_NE(item, nullptr) << cache;
+        EXPECT_TRUE(item->property("active").toBool()) << cache;
+    }
     const auto pixelsOf = [&](const QString& key) {
         screen.nextFrame();
         QQuickItem* target = screen.visible(key);
