@@ -317,8 +317,8 @@ void RenderOfTheUnchangedScreenAfterAPause(benchmark::State& state) {
     }
 }
 
-/// Puts the screen in animate mode and starts playback once the bake is there; false with the
-/// benchmark failed when it cannot.
+/// Puts the screen in animate mode and starts playback at the tactic's start once the bake is
+/// there; false with the benchmark failed when it cannot.
 bool startPlayback(EditorScreenBench& screen, benchmark::State& state) {
     TacticEditorScreenModel& model = screen.model();
     if (!model.toolbar().animateMode) {
@@ -329,7 +329,8 @@ bool startPlayback(EditorScreenBench& screen, benchmark::State& state) {
         state.SkipWithError("The tactic's bake did not arrive in time");
         return false;
     }
-    model.togglePlay();
+    playback.seekToMs(0);
+    playback.play();
     model.state().flushRebuild();
     if (!model.timeline().playing) {
         state.SkipWithError("Playback did not start");
@@ -340,9 +341,17 @@ bool startPlayback(EditorScreenBench& screen, benchmark::State& state) {
 
 /// Each iteration one step of a 30 Hz playback clock and the render of that frame. Starting (and,
 /// at the end of the tactic, restarting) playback is left out of the time: the first start waits
-/// for the bake.
+/// for the bake. Each run starts at the tactic's start, so both runs time the same moments, and
+/// draws one frame untimed first: the first frame after the chrome changed (animate mode, the
+/// playing transport) draws its pictures anew, which the other run would not pay.
 void timePlaybackFrames(benchmark::State& state, EditorScreenBench& screen) {
     TacticEditorScreenModel& model = screen.model();
+    if (!startPlayback(screen, state)) {
+        return;
+    }
+    screen.tick(33);
+    model.state().flushRebuild();
+    screen.render();
     for (auto _ : state) {
         if (!model.timeline().playing) {
             state.PauseTiming();
