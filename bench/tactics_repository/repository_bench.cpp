@@ -1,7 +1,7 @@
 // The tactic repository's figures, each beside a baseline of the same rows written or read bare:
 // adding a frame to a tactic of 23 placements (one write with the arrival bake), applying an undo
 // that puts 22 moved players back (one write), and how long the library stream of a workspace of
-// 1,000 tactics takes to deliver again after one edit.
+// 1,000 tactics takes from one edit (its write included) until it delivers again.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -203,13 +203,17 @@ void LibraryStreamOf1000TacticsAfterOneEdit(benchmark::State& state) {
     int edit = 0;
     for (auto _ : state) {
         const int seen = emissions;
-        await(fixture.repository->updateCatalog(numbered("t", ++edit % 1000), "[]", {.rating = edit % 5}));
+        // From the edit until the library shows it: a write completes only after the streams of its
+        // commit have delivered, so the edit's own write is part of the time.
         QElapsedTimer timer;
         timer.start();
+        const QFuture<void> write =
+            fixture.repository->updateCatalog(numbered("t", ++edit % 1000), "[]", {.rating = edit % 5});
         while (emissions == seen) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        await(write);
     }
     state.counters["tactics"] = static_cast<double>(rows);
 }
