@@ -49,22 +49,10 @@ void prepareFolder(const std::string& filePath) {
 }  // namespace
 
 struct DatabaseWorker::Core {
-    struct Watched;
-    /// Watchers to run again in one job, back to back; the values they send reach each listening
-    /// thread together, so the streams of one commit are never seen half-updated.
-    struct WatcherRun {
-        /// Runs are queued in this order.
-        std::uint64_t order = 0;
-        std::vector<std::shared_ptr<Watched>> watched;
-        /// The replies of the jobs whose commits this run carries: sent after its values.
-        std::vector<std::function<void()>> replies;
-    };
     struct Watched {
         DatabaseWatcher watcher;
         std::atomic<bool> queued{false};
         std::atomic<bool> removed{false};
-        /// While `queued`: the run that will carry it.
-        std::weak_ptr<WatcherRun> run;
     };
 
     Options options;
@@ -93,50 +81,38 @@ struct DatabaseWorker::Core {
         return true;
     }
 
+    /// Watchers to run again in one job, back to back; the values they send reach each listening
+    /// thread together, so the streams of one commit are never seen half-updated.
+    struct WatcherRun {
+        std::vector<std::shared_ptr<Watched>> watched;
+        /// The replies of the jobs whose commits this run carries: sent after its values.
+        std::vector<std::function<void()>> replies;
+    };
     std::mutex runMutex;
-    /// The run queued and not yet started: a later commit joins it.
+    /// The run queued and not yet started: a later commit joins it. Runs start in the order they are
+    /// queued and the newest is the open one, so a watcher still queued waits in a run no later.
     std::shared_ptr<WatcherRun> openRun;
-    std::uint64_t nextRunOrder = 0;
-    /// On the worker's thread: the last queued run that carries a commit of the job running now.
+    /// On the worker's thread: the run that carries the commits of the job running now.
     std::shared_ptr<WatcherRun> jobCarrier;
 
-    /// Queues `affected` to run again and gives the last queued run that will carry them (none when
-    /// nothing is to run). `afterQueued`: the run goes after every job queued so far (a new watcher's
+    /// Queues `affected` to run again and gives the run after which they all have run (none when
+    /// none is to run). `afterQueued`: the run goes after every job queued so far (a new watcher's
     /// first run), rather than joining the open run.
     std::shared_ptr<WatcherRun> schedule(std::vector<std::shared_ptr<Watched>> affected,
                                          bool afterQueued = false) {
         std::lock_guard lock(runMutex);
-        std::shared_ptr<WatcherRun> carrier;
-        const auto carriedBy = [&carrier](std::shared_ptr<WatcherRun> run) {
-            if (run && (!carrier || run->order > carrier->order)) {
-                carrier = std::move(run);
-            }
-        };
+        const bool any = !affected.empty();
         // A watcher with a run queued will see this commit too.
-        std::erase_if(affected, [&](const std::shared_ptr<Watched>& w) {
-            if (!w->queued.exchange(true)) {
-                return false;
-            }
-            carriedBy(w->run.lock());
-            return true;
-        });
+        std::erase_if(affected, [](const std::shared_ptr<Watched>& w) { return w->queued.exchange(true); });
         if (affected.empty()) {
-            return carrier;
+            return any ? openRun : nullptr;
         }
         if (openRun && !afterQueued) {
-            for (const auto& w : affected) {
-                w->run = openRun;
-            }
             openRun->watched.insert(openRun->watched.end(), affected.begin(), affected.end());
-            carriedBy(openRun);
-            return carrier;
+            return openRun;
         }
         auto run = std::make_shared<WatcherRun>();
-        run->order = nextRunOrder++;
         run->watched = std::move(affected);
-        for (const auto& w : run->watched) {
-            w->run = run;
-        }
         // The job takes the lock before it starts, so it finds the run open only after this.
         const bool queued = enqueue(DatabaseJob{[this, run](DatabaseSession& current) {
                                                     {
@@ -169,11 +145,10 @@ struct DatabaseWorker::Core {
             for (const auto& w : run->watched) {
                 w->queued = false;
             }
-            return carrier;
+            return nullptr;
         }
         openRun = run;
-        carriedBy(run);
-        return carrier;
+        return run;
     }
 
     /// On the worker's thread, after each commit.
@@ -190,8 +165,8 @@ struct DatabaseWorker::Core {
                 }
             }
         }
-        std::shared_ptr<WatcherRun> carrier = schedule(std::move(affected));
-        if (carrier && (!jobCarrier || carrier->order > jobCarrier->order)) {
+        // Later commits of one job join the same open run.
+        if (std::shared_ptr<WatcherRun> carrier = schedule(std::move(affected))) {
             jobCarrier = std::move(carrier);
         }
     }
