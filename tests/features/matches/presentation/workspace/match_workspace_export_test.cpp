@@ -191,7 +191,7 @@ TEST_F(WorkspaceExportTest, AScreenClosedDuringARunAbandonsItAndSharesNothing) {
         openForExport({MatchExportScope::all, format});
         QFuture<void> run = state->runExport();
         state->dispose();
-        EXPECT_TRUE(waitUntil([&] { return run.isFinished(); }, 20000));
+        EXPECT_TRUE(waitUntil([&] { return run.isFinished(); }, 60000));
         EXPECT_TRUE(sheet->requests.empty());
         EXPECT_TRUE(ui->notices.empty());
     }

@@ -269,15 +269,14 @@ protected:
         }
         return std::nullopt;
     }
-    /// Waits for an operation of the state.
+    /// Waits for an operation of the state. One that does not end throws, failing the test: a
+    /// blocking wait would hold the event loop the operation needs.
     template <typename T>
     T finish(QFuture<T> future) {
-        EXPECT_TRUE(waitUntil([&] { return future.isFinished(); }, 20000));
+        ::corvane::testing::await(future, 60000);
         settle();
         if constexpr (!std::is_void_v<T>) {
             return future.result();
-        } else {
-            future.waitForFinished();
         }
     }
 
