@@ -23,7 +23,10 @@ Item {
     readonly property color ink: !actionable ? Theme.withOpacity(color ? color : Theme.chromeForeground, 0.34)
                                  : selected ? (Theme.dark ? Theme.onPrimary : "#091524")
                                  : (color ? color : Theme.chromeForeground)
-    readonly property bool tooltipShown: hover.hovered
+    /// On a vertical rail the tip opens beside the item rather than over the item above it.
+    property bool tooltipBeside: false
+    // The label is always shown, so only a tip that says more is worth showing.
+    readonly property bool tooltipShown: hover.hovered && tooltip !== "" && tooltip !== label
 
     objectName: key
     implicitWidth: 48
@@ -32,8 +35,12 @@ Item {
     Accessible.name: label
 
     HoverHandler { id: hover }
-    ToolTip.visible: tooltipShown
-    ToolTip.text: tooltip !== "" ? tooltip : label
+    ToolTip {
+        visible: root.tooltipShown
+        text: root.tooltip
+        x: root.tooltipBeside ? root.width + 8 : (root.width - width) / 2
+        y: root.tooltipBeside ? (root.height - height) / 2 : -height - 8
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -23,13 +23,12 @@ GlassPanel {
     rightPadding: 12
     bottomPadding: 16
     width: 232
-    height: 12 + header.height + 12 + list.height + 16
+    height: topPadding + header.height + 12 + list.height + bottomPadding
 
+    // The padding places the content.
     Item {
         id: header
-        x: 16
-        y: 12
-        width: panel.width - 28
+        width: panel.width - panel.leftPadding - panel.rightPadding
         height: 40
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -62,9 +61,8 @@ GlassPanel {
 
     ListView {
         id: list
-        x: 16
-        y: header.y + header.height + 12
-        width: panel.width - 28
+        y: header.height + 12
+        width: header.width
         height: Math.min(panel.maxListHeight, contentHeight)
         clip: true
         interactive: contentHeight > height

@@ -89,7 +89,8 @@ GlassPanel {
             key: dock.chrome.phone ? "phone-camera-menu" : "camera-view"
             icon: "video-camera"
             label: Catalog.strings.fieldViewsCamera
-            tooltip: dock.bar.viewName !== "" ? dock.bar.viewName : Catalog.strings.fieldViewsCamera
+            tooltip: dock.bar.viewName
+            tooltipBeside: dock.column
             selected: dock.chrome.cameraOpen
             onActivated: dock.model.toggleCamera()
         }
