@@ -136,7 +136,7 @@ std::int64_t DatabaseSession::deleteRows(const TableInfo& table, const Expr& whe
     return runChange(table.sqlName, "DELETE FROM " + quoteIdentifier(table.sqlName) + " WHERE " + where.sql, where.args);
 }
 
-std::vector<ResultRow> DatabaseSession::selectRows(const SelectQuery& select) {
+void DatabaseSession::readEach(const SelectQuery& select, const std::function<void(RowReader&)>& perRow) {
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < select.table->columns.size(); ++i) {
         sql += (i == 0 ? "" : ", ") + quoteIdentifier(select.table->columns[i].sqlName);
@@ -158,7 +158,7 @@ std::vector<ResultRow> DatabaseSession::selectRows(const SelectQuery& select) {
             args.emplace_back(*select.offset);
         }
     }
-    return connection().query(sql, args);
+    connection().read(sql, args, perRow);
 }
 
 std::vector<ResultRow> DatabaseSession::customSelect(std::string_view sql, const std::vector<SqlValue>& args) {

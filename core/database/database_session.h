@@ -96,9 +96,7 @@ public:
     template <typename Table>
     std::vector<typename Table::Row> select(const Query<Table>& query) {
         std::vector<typename Table::Row> rows;
-        for (const ResultRow& result : selectRows(query.select())) {
-            rows.push_back(Table::map(result));
-        }
+        readEach(query.select(), [&rows](RowReader& row) { rows.push_back(Table::read(row)); });
         return rows;
     }
     /// At most one row; more than one throws RowCountException.
@@ -190,7 +188,8 @@ private:
     std::int64_t deleteRows(const TableInfo& table, const Expr& where);
     /// Runs a statement that changes `table` and settles its changes.
     std::int64_t runChange(const std::string& table, const std::string& sql, const std::vector<SqlValue>& args);
-    std::vector<ResultRow> selectRows(const SelectQuery& select);
+    /// Runs a typed select, handing each row to `perRow` with the table's columns in order.
+    void readEach(const SelectQuery& select, const std::function<void(RowReader&)>& perRow);
     const std::string& writeStatement(const TableInfo& table, std::uint64_t present, WriteKind kind);
 
     SqliteConnection& connection();

@@ -45,17 +45,17 @@ MutationWriter::MutationWriter(Options options)
                                              : std::function<std::string()>(&newUuidV7))
     , _wait(options.wait ? std::move(options.wait) : &timerWait) {}
 
+void MutationWriter::refuseUnwritable(db::DatabaseSession& session) {
+    if (AppDatabase::setting(session, setting_keys::kWritesFrozen) == std::optional<std::string>("true")) {
+        throw AppException(kRevokedMessage, "workspace_revoked");
+    }
+    if (AppDatabase::setting(session, setting_keys::kActiveWorkspaceRole) == std::optional<std::string>("viewer")) {
+        throw AppException(kReadOnlyMessage, "workspace_read_only");
+    }
+}
+
 QFuture<void> MutationWriter::checkWritable() {
-    return _database->run([](db::DatabaseSession& session) {
-        if (AppDatabase::setting(session, setting_keys::kWritesFrozen) ==
-            std::optional<std::string>("true")) {
-            throw AppException(kRevokedMessage, "workspace_revoked");
-        }
-        if (AppDatabase::setting(session, setting_keys::kActiveWorkspaceRole) ==
-            std::optional<std::string>("viewer")) {
-            throw AppException(kReadOnlyMessage, "workspace_read_only");
-        }
-    });
+    return _database->run(&MutationWriter::refuseUnwritable);
 }
 
 bool MutationWriter::isDatabaseLocked(const std::exception_ptr& error) {
@@ -133,6 +133,8 @@ std::exception_ptr failureOf(QFuture<void> future) {
 void attempt(const std::shared_ptr<PendingWrite>& write, int retry) {
     write->database
         ->transaction([write](db::DatabaseSession& session) {
+            // Checked in the write's own transaction, so a revocation cannot land in between.
+            MutationWriter::refuseUnwritable(session);
             write->body(session);
             const Timestamp now = write->clock->now();
             for (const SyncRoot& root : write->roots) {
@@ -172,13 +174,7 @@ QFuture<void> MutationWriter::run(std::vector<SyncRoot> roots,
     write->onCommitted = [onChange = _onLocalChange] {
         notifyChange(onChange);
     };
-    checkWritable().then(QtFuture::Launch::Sync, [write](QFuture<void> checked) {
-        if (std::exception_ptr refusal = failureOf(checked)) {
-            fail(write, std::move(refusal));
-            return;
-        }
-        attempt(write, 0);
-    });
+    attempt(write, 0);
     return future;
 }
 
@@ -186,26 +182,20 @@ QFuture<void> MutationWriter::enqueueUpload(OrderedJson payload, SyncRoot root) 
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     QFuture<void> future = promise->future();
-    checkWritable().then(QtFuture::Launch::Sync, [this, promise, text = json::compact(payload),
-                                                  root = std::move(root)](QFuture<void> checked) {
-        if (std::exception_ptr refusal = failureOf(checked)) {
-            promise->setException(refusal);
+    _database
+        ->run([text = json::compact(payload), root = std::move(root), now = _clock->now(),
+               newId = _newOperationId](db::DatabaseSession& session) {
+            refuseUnwritable(session);
+            upsertOutboxRow(session, root, "upload", text, now, newId);
+        })
+        .then(QtFuture::Launch::Sync, [promise, onChange = _onLocalChange](QFuture<void> written) {
+            if (std::exception_ptr error = failureOf(written)) {
+                promise->setException(error);
+            } else {
+                notifyChange(onChange);
+            }
             promise->finish();
-            return;
-        }
-        _database
-            ->run([text, root, now = _clock->now(), newId = _newOperationId](db::DatabaseSession& session) {
-                upsertOutboxRow(session, root, "upload", text, now, newId);
-            })
-            .then(QtFuture::Launch::Sync, [promise, onChange = _onLocalChange](QFuture<void> written) {
-                if (std::exception_ptr error = failureOf(written)) {
-                    promise->setException(error);
-                } else {
-                    notifyChange(onChange);
-                }
-                promise->finish();
-            });
-    });
+        });
     return future;
 }
 

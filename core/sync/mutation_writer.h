@@ -81,6 +81,8 @@ public:
 
     /// Fails with the refusal when the workspace may not be written.
     QFuture<void> checkWritable();
+    /// Throws the refusal when the workspace may not be written; each write runs it in its own job.
+    static void refuseUnwritable(db::DatabaseSession& session);
 
     /// Whether an error's text shows SQLite's busy state.
     static bool isDatabaseLocked(const std::exception_ptr& error);

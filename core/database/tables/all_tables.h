@@ -29,3 +29,35 @@
 #include "core/database/tables/sync_state_table.h"
 #include "core/database/tables/local_drafts_table.h"
 #include "core/database/tables/app_settings_table.h"
+
+// Every table as (Name, Row), given to `Table` or, for a table without a companion class, to
+// `WithoutCompanion`.
+#define CORVANE_DB_ALL_TABLES(Table, WithoutCompanion) \
+    Table(Profiles, Profile) \
+    Table(Sports, Sport) \
+    Table(SportLandmarks, SportLandmark) \
+    Table(Workspaces, Workspace) \
+    Table(WorkspaceMembers, WorkspaceMember) \
+    WithoutCompanion(WorkspaceInvites, WorkspaceInvite) \
+    Table(Teams, Team) \
+    Table(Players, Player) \
+    Table(FieldViews, FieldView) \
+    Table(FieldViewReferencePoints, FieldViewReferencePoint) \
+    Table(Tactics, Tactic) \
+    Table(TacticPlacements, TacticPlacement) \
+    Table(TacticActions, TacticAction) \
+    Table(TacticNotes, TacticNote) \
+    Table(TacticFrames, TacticFrame) \
+    Table(TacticFramePoses, TacticFramePose) \
+    Table(Matches, Matche) \
+    Table(MatchTactics, MatchTactic) \
+    Table(MatchSlots, MatchSlot) \
+    Table(MatchAssignments, MatchAssignment) \
+    Table(ContentShares, ContentShare) \
+    Table(ContentComments, ContentComment) \
+    Table(ContentThreadReads, ContentThreadRead) \
+    Table(ContentNotifications, ContentNotification) \
+    Table(SyncOutbox, SyncOutboxData) \
+    Table(SyncState, SyncStateData) \
+    WithoutCompanion(LocalDrafts, LocalDraft) \
+    Table(AppSettings, AppSetting)

@@ -28,6 +28,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/database/tables/column.h"
+
+namespace corvane::db {
+class RowReader;
+}  // namespace corvane::db
 #include "core/database/tables/expression.h"
 #include "core/database/tables/sql_value.h"
 #include "core/database/tables/table_info.h"
@@ -76,6 +80,8 @@
         /** Builds a row from a result row, reading each column under "prefix.name" (or "name"    */     \
         /** without a prefix); throws RowReadException for a NULL or missing non-nullable column. */     \
         static RowName map(const ::corvane::db::ResultRow& row, std::string_view prefix = {});            \
+        /** Builds a row from the reader's next columns, in column order. */                           \
+        static RowName read(::corvane::db::RowReader& reader);                                            \
         /** The row's values for a whole-row write: null fields are left out, so an insert stores */     \
         /** NULL and an insert-or-update keeps the stored value. Throws InvalidDataException.     */     \
         static ::corvane::db::EncodedWrite encodeRow(const RowName& row);                                 \
