@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainterPath>
 #include <QScreen>
 
@@ -34,10 +35,21 @@ QString labelOf(LineKind kind, std::int64_t step) { return QString::fromStdStrin
 }  // namespace
 
 QSizeF stepBadgeExtent(LineKind kind, std::int64_t step, double scale) {
-    const QFontMetricsF metrics(badgeFont(scale, screenDpi()));
+    const QFont font = badgeFont(scale, screenDpi());
+    const QString label = labelOf(kind, step);
+    // Shaping the label is most of the cost, and every build of the board asks for the same few.
+    thread_local QHash<QString, QSizeF> measured;
+    const QString key = font.key() + QLatin1Char('|') + label;
+    if (const auto found = measured.constFind(key); found != measured.cend()) {
+        return *found;
+    }
+    if (measured.size() >= 256) {
+        measured.clear();
+    }
+    const QFontMetricsF metrics(font);
     const geometry::Point2 extent =
-        StepBadgeLayout::extentAround(metrics.horizontalAdvance(labelOf(kind, step)), metrics.height(), scale);
-    return {extent.x, extent.y};
+        StepBadgeLayout::extentAround(metrics.horizontalAdvance(label), metrics.height(), scale);
+    return *measured.insert(key, QSizeF(extent.x, extent.y));
 }
 
 void paintStepBadge(QPainter& canvas, geometry::Point2 center, LineKind kind, std::int64_t step, double scale) {
