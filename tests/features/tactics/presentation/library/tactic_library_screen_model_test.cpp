@@ -72,6 +72,12 @@ protected:
         settle();
     }
     void settle() {
+        // The worker answers in order, so once a job asked now has answered, every query asked
+        // before it has too; twice, as a first value may open further streams.
+        for (int round = 0; round < 2; ++round) {
+            drainEvents();
+            await(database->run([](db::DatabaseSession&) {}));
+        }
         for (int i = 0; i < 5; ++i) {
             drainEvents();
         }
