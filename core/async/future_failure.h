@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QFuture>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
 #include <QtGlobal>
 #include <exception>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -19,6 +23,23 @@ void whenFailed(QFuture<T> future, Handler handler) {
         handler(std::current_exception());
         if constexpr (!std::is_void_v<T>) {
             return T{};
+        }
+    });
+}
+
+/// As `whenFailed`, with `handler` run on `context`'s thread and only while `context` lives. Qt's own
+/// `onFailed(context, …)` asserts when the context is gone before the future ends, which a write still
+/// in flight when its screen closes does.
+template <typename T, typename Handler>
+void whenFailed(QFuture<T> future, QObject* context, Handler handler) {
+    auto shared = std::make_shared<Handler>(std::move(handler));
+    whenFailed(std::move(future), [guard = QPointer<QObject>(context), shared](const std::exception_ptr& error) {
+        if (guard) {
+            QMetaObject::invokeMethod(guard.data(), [guard, shared, error] {
+                if (guard) {
+                    (*shared)(error);
+                }
+            });
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QPromise>
 
+#include "core/async/future_failure.h"
 #include "core/time/clock.h"
 #include "features/tactics/domain/library/tactic_catalog.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
@@ -328,8 +329,7 @@ void MatchWorkspaceScreenModel::applyCanvas() {
 }
 
 void MatchWorkspaceScreenModel::run(QFuture<void> operation) {
-    operation.onFailed(this,
-                       [](const std::exception& error) { qWarning() << "match workspace:" << error.what(); });
+    logFailure(std::move(operation), "A match workspace operation");
 }
 
 void MatchWorkspaceScreenModel::attachCanvas(QQuickItem* canvas) {

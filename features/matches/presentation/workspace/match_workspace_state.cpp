@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <algorithm>
 
+#include "core/async/future_failure.h"
 #include "core/async/stream_value.h"
 #include "core/coroutines/future_task.h"
 #include "core/providers/followed_value.h"
@@ -681,12 +682,11 @@ std::string MatchWorkspaceState::errorText(const std::exception_ptr& error) cons
 }
 
 void MatchWorkspaceState::run(QFuture<void> operation) {
-    operation.then(this, [](QFuture<void>) {})
-        .onFailed(this, [this, alive = _alive](const std::exception& e) {
-            if (*alive) {
-                notify(CatalogLabels::uiError(*_l, e));
-            }
-        });
+    whenFailed(std::move(operation), this, [this, alive = _alive](const std::exception_ptr& error) {
+        if (*alive) {
+            notify(CatalogLabels::uiError(*_l, error));
+        }
+    });
 }
 
 QFuture<void> MatchWorkspaceState::waitPaint(int frames) {

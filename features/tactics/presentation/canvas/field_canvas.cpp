@@ -968,8 +968,9 @@ void FieldCanvas::commitNoteDrag() {
 }
 
 void FieldCanvas::awaitHostWrite(QFuture<void> write, std::function<void(bool failed)> after) {
+    // No context object: the canvas may be gone before the write ends, which the guard checks.
     QPointer<FieldCanvas> self(this);
-    write.then(this, [self, after = std::move(after)](QFuture<void> finished) {
+    write.then([self, after = std::move(after)](QFuture<void> finished) {
         if (!self) {
             return;
         }

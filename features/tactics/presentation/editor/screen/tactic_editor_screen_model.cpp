@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <cmath>
 
+#include "core/async/future_failure.h"
 #include "core/sports/sport_registry.h"
 #include "features/field_views/data/field_view_repository.h"
 #include "features/tactics/data/playback_prefs/tactic_playback_speed_controller.h"
@@ -836,8 +837,7 @@ void TacticEditorScreenModel::attachShortcuts(QQuickItem* shortcuts) {
 }
 
 void TacticEditorScreenModel::report(QFuture<void> operation) {
-    operation.onFailed(this, [this] {
-        const std::exception_ptr error = std::current_exception();
+    whenFailed(std::move(operation), this, [this](const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {

@@ -639,13 +639,18 @@ TEST(TacticEditorScreen, TheNoteSheetPicksPaperAndInkFromTheKindsSwatchesAndPrev
         ASSERT_TRUE(waitUntil([&] { return screen.notes().front().paperColor == c.paper; }));
         ASSERT_TRUE(pick(ink, c.ink));
         ASSERT_TRUE(waitUntil([&] { return screen.notes().front().inkColor == c.ink; }));
+        // The stored row comes back to the sheet through the editor's streams.
+        EXPECT_TRUE(waitUntil([&] {
+            const QQuickItem* picked = swatch(ink, c.ink);
+            return picked != nullptr && picked->property("isSelected").toBool();
+        }));
         EXPECT_TRUE(swatch(fill, c.paper)->property("isSelected").toBool()) << "the pick shows as chosen";
-        EXPECT_TRUE(swatch(ink, c.ink)->property("isSelected").toBool());
         if (c.preview) {
             QQuickItem* card = screen.visible("note-style-preview-card");
             ASSERT_NE(card, nullptr);
+            EXPECT_TRUE(
+                waitUntil([&] { return card->property("inkColor").value<QColor>().rgba() == c.ink; }));
             EXPECT_EQ(card->property("paperColor").value<QColor>().rgba(), c.paper);
-            EXPECT_EQ(card->property("inkColor").value<QColor>().rgba(), c.ink);
         }
     }
 }
