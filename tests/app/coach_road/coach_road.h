@@ -203,6 +203,10 @@ public:
         QQuickItem* stage = find("playsage-preview-stage");
         ASSERT_NE(stage, nullptr);
         const QString firstStage = stage->property("text").toString();
+        // The step buttons wake once the preview has its stages.
+        QQuickItem* next = find("playsage-preview-next");
+        ASSERT_NE(next, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, kRoadWaitMs));
         ASSERT_TRUE(clickKey("playsage-preview-next"));
         ASSERT_TRUE(waitUntil([&] { return stage->property("text").toString() != firstStage; }))
             << "the next stage of the plan: " << firstStage.toStdString();
