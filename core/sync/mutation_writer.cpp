@@ -54,10 +54,6 @@ void MutationWriter::refuseUnwritable(db::DatabaseSession& session) {
     }
 }
 
-QFuture<void> MutationWriter::checkWritable() {
-    return _database->run(&MutationWriter::refuseUnwritable);
-}
-
 bool MutationWriter::isDatabaseLocked(const std::exception_ptr& error) {
     const std::string text = describeError(error);
     return text.find("database is locked") != std::string::npos ||

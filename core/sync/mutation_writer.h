@@ -79,9 +79,8 @@ public:
     /// JSON text (outside any transaction, without retry, the dirty flag untouched), then signals.
     QFuture<void> enqueueUpload(OrderedJson payload, SyncRoot root);
 
-    /// Fails with the refusal when the workspace may not be written.
-    QFuture<void> checkWritable();
-    /// Throws the refusal when the workspace may not be written; each write runs it in its own job.
+    /// Throws the refusal (`AppException` `workspace_revoked` or `workspace_read_only`) when the
+    /// workspace may not be written; each write runs it in its own job.
     static void refuseUnwritable(db::DatabaseSession& session);
 
     /// Whether an error's text shows SQLite's busy state.

@@ -28,14 +28,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/database/tables/column.h"
-
-namespace corvane::db {
-class RowReader;
-}  // namespace corvane::db
 #include "core/database/tables/expression.h"
 #include "core/database/tables/sql_value.h"
 #include "core/database/tables/table_info.h"
 #include "core/database/tables/value.h"
+
+namespace corvane::db {
+class RowReader;
+}  // namespace corvane::db
 
 // Presence, seen by the preprocessor: pasting the first token of the presence argument picks one of
 // these (Default(...) is followed by its own parentheses, which the function-like forms consume).

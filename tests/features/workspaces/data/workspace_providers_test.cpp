@@ -59,9 +59,8 @@ protected:
     }
     std::optional<std::string> storedRole() { return await(database->setting("active_workspace_role")); }
     std::string writeRefusal() {
-        MutationWriter writer(MutationWriter::Options{database, [] {}});
         try {
-            await(writer.checkWritable());
+            await(database->run(&MutationWriter::refuseUnwritable));
         } catch (const AppException& error) {
             return error.code().value_or("");
         }

@@ -90,9 +90,8 @@ protected:
     }
     /// The write path's verdict: "none", or the refusal's code.
     std::string writeRefusal() {
-        MutationWriter writer(MutationWriter::Options{database, [] {}, clock});
         try {
-            await(writer.checkWritable());
+            await(database->run(&MutationWriter::refuseUnwritable));
         } catch (const AppException& error) {
             return error.code().value_or("");
         }

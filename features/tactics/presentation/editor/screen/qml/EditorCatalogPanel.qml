@@ -28,7 +28,7 @@ GlassPanel {
     // The padding places the content.
     Item {
         id: header
-        width: panel.width - panel.leftPadding - panel.rightPadding
+        width: parent.width
         height: 40
         Column {
             anchors.verticalCenter: parent.verticalCenter
