@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.UiKit
 
 // On the software renderer, draws `source` (a sibling without transforms) from a picture of it and
 // `margin` pixels round it, for its shadows: over a board that changes every frame the renderer
@@ -21,4 +22,11 @@ ShaderEffectSource {
     sourceRect: active ? Qt.rect(x - source.x, y - source.y, width, height) : Qt.rect(0, 0, 0, 0)
     hideSource: active
     smooth: false
+
+    // The renderer can keep a picture one change behind: once the window is still, it is drawn again.
+    SoftwareCacheSettle {
+        window: root.active ? root.Window.window : null
+        onPause: root.live = false
+        onResume: root.live = true
+    }
 }

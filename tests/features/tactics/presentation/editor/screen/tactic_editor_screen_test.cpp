@@ -25,6 +25,7 @@
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
+#include "shared/widgets/software_cache_settle.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/fake_session_channel.h"
 #include "tests/support/item_search.h"
@@ -344,6 +345,19 @@ TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
     QQuickItem* ball = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (ball = screen.visible("toolbar-object-ball")) != nullptr; }));
     EXPECT_NE(screen.visible("toolbar-object-note-blocked"), nullptr);
+    // Once the window is still, the rail lights the pane now open: the software renderer's picture
+    // of the dock (offscreen is that renderer) is the dock as drawn afresh.
+    QQuickItem* dockCache = screen.visible("editor-dock-cache");
+    ASSERT_NE(dockCache, nullptr);
+    const QRect dockBox =
+        dockCache->mapRectToScene(QRectF(0, 0, dockCache->width(), dockCache->height())).toAlignedRect();
+    QTest::qWait(3 * widgets::SoftwareCacheSettle::kQuietMs);
+    const QImage railShown = screen.qml.window().grabWindow().copy(dockBox);
+    dockCache->setProperty("live", false);
+    screen.nextFrame();
+    dockCache->setProperty("live", true);
+    screen.nextFrame();
+    EXPECT_EQ(railShown, screen.qml.window().grabWindow().copy(dockBox));
     screen.shoot("catalog");
     const QPoint spot = canvas.mapToScene(*canvas.canonicalScreen({0.3, 0.5})).toPoint();
     screen.drag(ball, spot);
