@@ -20,7 +20,9 @@ struct TacticBakeService::State {
 };
 
 BakeWorkerRunner threadWorkerRunner() {
-    return [](std::function<void()> work) { std::thread(std::move(work)).detach(); };
+    return [](std::function<void()> work) {
+        std::thread(std::move(work)).detach();
+    };
 }
 
 namespace {
@@ -38,9 +40,10 @@ void reportToStderr(std::exception_ptr error) {
 }  // namespace
 
 TacticBakeService::TacticBakeService(std::unique_ptr<BakeTimer> timer, std::shared_ptr<UiExecutor> ui,
-                                     BakeWorkerRunner runner, ErrorHandler onError, BakeCache::Limits cacheLimits)
-    : _timer(std::move(timer)),
-      _state(std::make_shared<State>(State{std::move(ui), runner ? std::move(runner) : threadWorkerRunner(),
+                                     BakeWorkerRunner runner, ErrorHandler onError,
+                                     BakeCache::Limits cacheLimits)
+    : _timer(std::move(timer))
+    , _state(std::make_shared<State>(State{std::move(ui), runner ? std::move(runner) : threadWorkerRunner(),
                                            onError ? std::move(onError) : ErrorHandler(reportToStderr),
                                            BakeCache(cacheLimits), std::nullopt})) {}
 
@@ -49,11 +52,21 @@ TacticBakeService::~TacticBakeService() {
 }
 
 void TacticBakeService::schedule(TacticDocument document, ResultCallback onResult) {
+    schedule([document = std::move(document)] { return document; },
+             [onResult = std::move(onResult)](const BakeResultPtr& result, const TacticDocument&) {
+                 onResult(result);
+             });
+}
+
+void TacticBakeService::schedule(std::function<TacticDocument()> makeDocument,
+                                 std::function<void(const BakeResultPtr&, const TacticDocument&)> onResult) {
     _timer->cancel();
     // The timer lives no longer than the service, so the shot may reach it through `this`.
-    _timer->start(kDebounceMs, [this, document = std::move(document), onResult = std::move(onResult)] {
-        run(document, onResult);
-    });
+    _timer->start(
+        kDebounceMs, [this, makeDocument = std::move(makeDocument), onResult = std::move(onResult)] {
+            const TacticDocument document = makeDocument();
+            run(document, [onResult, document](const BakeResultPtr& result) { onResult(result, document); });
+        });
 }
 
 void TacticBakeService::run(const TacticDocument& document, const ResultCallback& onResult) {
@@ -88,29 +101,31 @@ void TacticBakeService::runNow(TacticDocument document, std::function<void(BakeO
     bakeOnWorker(_state, std::move(document), std::move(key), std::move(done));
 }
 
-void TacticBakeService::bakeOnWorker(const std::shared_ptr<State>& state, TacticDocument document, std::string key,
-                                     std::function<void(BakeOutcome)> done) {
+void TacticBakeService::bakeOnWorker(const std::shared_ptr<State>& state, TacticDocument document,
+                                     std::string key, std::function<void(BakeOutcome)> done) {
     std::weak_ptr<State> weak = state;
     std::shared_ptr<UiExecutor> ui = state->ui;
     // The worker owns its copy of the document and hands back a JSON tree; nothing is shared.
-    state->runner([ui, weak, document = std::move(document), key = std::move(key), done = std::move(done)]() mutable {
-        BakeOutcome outcome;
-        try {
-            outcome.result = std::make_shared<const BakeResult>(bakeDocumentJson(document.toJson()));
-        } catch (...) {
-            outcome.error = std::current_exception();
-        }
-        ui->post([weak, key = std::move(key), done = std::move(done), outcome = std::move(outcome)]() mutable {
-            const std::shared_ptr<State> owner = weak.lock();
-            if (!owner) {
-                return;
+    state->runner(
+        [ui, weak, document = std::move(document), key = std::move(key), done = std::move(done)]() mutable {
+            BakeOutcome outcome;
+            try {
+                outcome.result = std::make_shared<const BakeResult>(bakeDocumentJson(document.toJson()));
+            } catch (...) {
+                outcome.error = std::current_exception();
             }
-            if (outcome.result) {
-                owner->cache.put(key, outcome.result);
-            }
-            done(std::move(outcome));
+            ui->post(
+                [weak, key = std::move(key), done = std::move(done), outcome = std::move(outcome)]() mutable {
+                    const std::shared_ptr<State> owner = weak.lock();
+                    if (!owner) {
+                        return;
+                    }
+                    if (outcome.result) {
+                        owner->cache.put(key, outcome.result);
+                    }
+                    done(std::move(outcome));
+                });
         });
-    });
 }
 
 void TacticBakeService::dispose() {

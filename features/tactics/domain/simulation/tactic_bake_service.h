@@ -64,6 +64,10 @@ public:
     /// Re-arms the debounce timer; when it fires the document is baked (or answered from the cache)
     /// and `onResult` gets the result, unless a newer request fired meanwhile.
     void schedule(TacticDocument document, ResultCallback onResult);
+    /// The same with the document made only when the timer fires, so that a burst of changes makes
+    /// one; `onResult` gets the document made too.
+    void schedule(std::function<TacticDocument()> makeDocument,
+                  std::function<void(const BakeResultPtr&, const TacticDocument&)> onResult);
     /// The cached result at once, else a bake on a worker whose result is cached; `done` runs on the
     /// UI thread. Leaves the timer and the latest key alone.
     void runNow(TacticDocument document, std::function<void(BakeOutcome)> done);

@@ -556,26 +556,30 @@ void TacticEditorScreenState::scheduleBake(const TacticBoardSnapshot& rows, bool
         return;
     }
     _lastBakeRequest = std::move(request);
-    TacticDocument document = LegacyTacticAdapter::fromRows(rows.arrows, rows.frames, rows.placements,
-                                                            sportId, _tacticId, rows.poses);
-    _bakeService->schedule(document, [this, alive = _alive, canEdit, frames = rows.frames,
-                                      document](const BakeResultPtr& result) {
-        if (!*alive || !result) {
-            return;
-        }
-        const BakedTimelinePtr timeline(result, &result->timeline);
-        if (_playback->setBaked(timeline) && !_playback->isPlaying()) {
-            scheduleRebuild();
-        }
-        if (canEdit) {
-            run(autoStretchFrames(result->diagnostics, frames));
-            run([](std::shared_ptr<TacticRepository> repository, TacticDocument doc,
-                   std::string tacticId) -> QFuture<void> {
-                co_await awaitFuture(
-                    repository->saveDocument(TacticBakeService::hashOf(doc), doc, std::move(tacticId)));
-            }(repository(), document, _tacticId));
-        }
-    });
+    // The document is made once changes pause: an edit, or a burst of them, adapts no rows itself.
+    std::function<TacticDocument()> makeDocument = [request = *_lastBakeRequest, tacticId = _tacticId] {
+        return LegacyTacticAdapter::fromRows(request.arrows, request.frames, request.placements,
+                                             request.sportId, tacticId, request.poses);
+    };
+    _bakeService->schedule(
+        std::move(makeDocument), [this, alive = _alive, canEdit, frames = rows.frames](
+                                     const BakeResultPtr& result, const TacticDocument& document) {
+            if (!*alive || !result) {
+                return;
+            }
+            const BakedTimelinePtr timeline(result, &result->timeline);
+            if (_playback->setBaked(timeline) && !_playback->isPlaying()) {
+                scheduleRebuild();
+            }
+            if (canEdit) {
+                run(autoStretchFrames(result->diagnostics, frames));
+                run([](std::shared_ptr<TacticRepository> repository, TacticDocument doc,
+                       std::string tacticId) -> QFuture<void> {
+                    co_await awaitFuture(
+                        repository->saveDocument(TacticBakeService::hashOf(doc), doc, std::move(tacticId)));
+                }(repository(), document, _tacticId));
+            }
+        });
 }
 
 void TacticEditorScreenState::onPlayback() {
