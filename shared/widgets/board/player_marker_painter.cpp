@@ -182,6 +182,25 @@ PlayerMarkerLayout PlayerMarkerPainter::layout(QSizeF box) const {
     return layout;
 }
 
+QRectF PlayerMarkerPainter::extent(QSizeF box) const {
+    if (_extent && _extent->first == box) {
+        return _extent->second;
+    }
+    const PlayerMarkerLayout layout = this->layout(box);
+    QRectF extent = QRectF(QPointF(0, 0), box).united(layout.token);
+    for (const auto& [key, part] : layout.parts) {
+        extent = extent.united(part);
+    }
+    double margin = std::max(20.0, 0.35 * layout.markerSize);
+    if (_look.focused) {
+        // The focus glow: 7 px of growth, its spread and three sigmas of its blur.
+        const double grown = 1.0 + 14.0 / layout.markerSize;
+        margin = std::max(margin, 9.0 + 4.0 * grown + 3.0 * blurSigmaOfRadius(10.0 * grown));
+    }
+    _extent.emplace(box, extent.adjusted(-margin, -margin, margin, margin));
+    return _extent->second;
+}
+
 void PlayerMarkerPainter::paint(QPainter& canvas, QSizeF box) const {
     const QTransform device = canvas.deviceTransform();
     const double scale = device.m11();
@@ -190,19 +209,7 @@ void PlayerMarkerPainter::paint(QPainter& canvas, QSizeF box) const {
         return;
     }
     if (!_sprite || _sprite->box != box || _sprite->scale != scale) {
-        // Everything the marker draws, with room for the blurred halo and shadows.
-        const PlayerMarkerLayout layout = this->layout(box);
-        QRectF extent = QRectF(QPointF(0, 0), box).united(layout.token);
-        for (const auto& [key, part] : layout.parts) {
-            extent = extent.united(part);
-        }
-        double margin = std::max(20.0, 0.35 * layout.markerSize);
-        if (_look.focused) {
-            // The focus glow: 7 px of growth, its spread and three sigmas of its blur.
-            const double grown = 1.0 + 14.0 / layout.markerSize;
-            margin = std::max(margin, 9.0 + 4.0 * grown + 3.0 * blurSigmaOfRadius(10.0 * grown));
-        }
-        extent.adjust(-margin, -margin, margin, margin);
+        const QRectF extent = this->extent(box);
         Sprite sprite{
             QImage((extent.size() * scale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied), box,
             scale, extent};

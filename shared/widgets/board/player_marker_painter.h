@@ -7,6 +7,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "features/teams/domain/kit_look.h"
 #include "shared/models/marker_appearance.h"
@@ -92,6 +93,9 @@ public:
     /// Paints from a sprite kept by this painter when the canvas only moves and scales, so a board
     /// that repaints a still marker (or one that only moves) draws one image; otherwise paints afresh.
     void paint(QPainter& canvas, QSizeF box) const;
+    /// Where the marker paints, relative to its box: everything it draws with room for the blurred
+    /// halo and shadows.
+    QRectF extent(QSizeF box) const;
 
     /// The accessibility label: the name, "number N", the height, "selected", "archived".
     QString accessibleLabel() const;
@@ -118,6 +122,7 @@ private:
         QRectF extent;
     };
     mutable std::optional<Sprite> _sprite;
+    mutable std::optional<std::pair<QSizeF, QRectF>> _extent;
 };
 
 }  // namespace corvane::board

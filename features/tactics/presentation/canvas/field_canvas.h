@@ -27,6 +27,7 @@
 #include "features/tactics/domain/arrows/rules/arrow_slot.h"
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
 #include "features/tactics/domain/notes/board_note_style.h"
+#include "features/tactics/presentation/canvas/canvas_scene_entry.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
@@ -40,16 +41,6 @@ class PitchCameraGesturesItem;
 }  // namespace corvane::board
 
 namespace corvane::tactics {
-
-/// One drawn thing of the board: its key, its box in local pixels, the layer of the stack it
-/// belongs to (1 the surround … 19 the camera controls) and how it paints. The list is in paint
-/// order, bottom first.
-struct CanvasSceneEntry {
-    std::string key;
-    QRectF box;
-    int layer = 0;
-    std::function<void(QPainter&)> paint{};
-};
 
 /// The handles of a selected arrow, in grip order.
 enum class ArrowHandle { start, bend, end, vertex, midHeight, endHeight };
@@ -99,9 +90,12 @@ public:
     /// The screen track of a displayed arrow (lifted), local pixels.
     std::vector<QPointF> arrowTrack(std::string_view arrowId) const;
 
-    /// Paints the whole board (what `paint` draws), for images and benchmarks.
+    /// Paints the board (what `paint` draws), for images and benchmarks: under a clip, only the
+    /// entries that paint inside it.
     void paintBoard(QPainter& painter);
     void paint(QPainter* painter) override;
+    /// What the last build asked to paint again: none for the whole board.
+    const std::optional<QRegion>& lastRepaint() const { return _lastRepaint; }
 
     /// The clock of double taps, milliseconds; tests replace it.
     void setClock(std::function<qint64()> nowMs) { _nowMs = std::move(nowMs); }
@@ -114,6 +108,7 @@ Q_SIGNALS:
     void sceneRebuilt();
 
 protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -294,6 +289,8 @@ private:
     void flush();
     void rebuild();
     void buildScene();
+    /// Asks for the paint of what changed since `previous`, or of the whole board.
+    void repaintChanged(const std::vector<CanvasSceneEntry>& previous);
     void syncCameraGestures();
     void syncCameraControls();
     bool cameraControlsWanted() const;
@@ -354,6 +351,10 @@ private:
     std::vector<ArrowView> _arrowViews;
     std::vector<NoteView> _noteViews;
     std::vector<CanvasSceneEntry> _scene;
+    /// The size the scene last asked to be painted at, and what it asked to paint again.
+    QSizeF _paintedSize;
+    std::optional<QRegion> _lastRepaint;
+    bool _partRepaintPending = false;
     board::PitchPictureCache _pitchCache;
     std::string _pitchStamp;
     // Markers gliding to a new place: where each started and where it is bound, local pixels.
@@ -372,6 +373,8 @@ private:
     std::map<std::string, MarkerPainterPtr, std::less<>> _markerPainters;
     CanvasSpriteCache _sprites;
     std::string _sceneCameraStamp;
+    /// Where each run of goal equipment paints under the scene's camera, by the run's stamp.
+    std::map<std::string, QRectF, std::less<>> _equipmentExtents;
     /// The scene was built under the camera of the build before it, with its pictures kept.
     bool _sceneSteady = false;
     std::string _markerPaintersLook;

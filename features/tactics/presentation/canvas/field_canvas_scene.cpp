@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -331,11 +332,28 @@ void FieldCanvas::rebuild() {
     }
 
     startGlides();
+    const std::vector<CanvasSceneEntry> previous = std::move(_scene);
     buildScene();
     syncCameraGestures();
     syncCameraControls();
-    update();
+    repaintChanged(previous);
     Q_EMIT sceneRebuilt();
+}
+
+void FieldCanvas::repaintChanged(const std::vector<CanvasSceneEntry>& previous) {
+    // Stamps name what entries paint under a still camera at one size; a glide moves markers
+    // between builds without a stamp knowing.
+    const QSizeF size(width(), height());
+    const bool comparable =
+        _sceneSteady && size == _paintedSize && _glides.empty() && !_liveLayer.gliding(_nowMs());
+    _paintedSize = size;
+    _lastRepaint = comparable ? changedRegion(previous, _scene) : std::nullopt;
+    if (!_lastRepaint) {
+        update();
+    } else if (!_lastRepaint->isEmpty()) {
+        _partRepaintPending = true;
+        update(_lastRepaint->boundingRect());
+    }
 }
 
 void FieldCanvas::buildScene() {
@@ -344,8 +362,15 @@ void FieldCanvas::buildScene() {
     const AppTheme& theme = in.brightness == Brightness::dark ? AppTheme::dark() : AppTheme::light();
     const QRectF full(0, 0, width(), height());
     const QRectF pitchRect = qt(_pitchBox);
-    const auto add = [&](std::string key, QRectF box, int layer, std::function<void(QPainter&)> paint = {}) {
-        _scene.push_back({std::move(key), box, layer, std::move(paint)});
+    const auto add = [&](std::string key, QRectF box, int layer,
+                         std::function<void(QPainter&)> paint = {}) -> CanvasSceneEntry& {
+        return _scene.emplace_back(CanvasSceneEntry{std::move(key), box, layer, std::move(paint)});
+    };
+    // The stamp and place of an entry that paints within `paints`; its other inputs stand still
+    // while the camera and the size do (see `repaintChanged`).
+    const auto stampEntry = [](CanvasSceneEntry& entry, std::string what, QRectF paints) {
+        entry.stamp = std::move(what);
+        entry.paints = paints;
     };
     // While the camera moves every item moves with it: pictures kept for the next build would only
     // add their copies, so the arrows and their shadows are painted straight onto the board.
@@ -353,12 +378,16 @@ void FieldCanvas::buildScene() {
         (in.orbitCamera ? in.orbitCamera->toJson().dump() : std::string("photo")) + "|" +
         std::to_string(width()) + "x" + std::to_string(height());
     const bool steady = cameraStamp == _sceneCameraStamp;
+    if (!steady) {
+        _equipmentExtents.clear();
+    }
     _sceneCameraStamp = cameraStamp;
     _sceneSteady = steady;
 
     // 1. The surround and 2. the pitch, kept as a picture between builds.
     const QColor surround = QColor::fromRgba(board::sportPitchFill(in.fieldViewSportId));
-    add("pitch-surround", full, 1, [full, surround](QPainter& p) { p.fillRect(full, surround); });
+    stampEntry(add("pitch-surround", full, 1, [full, surround](QPainter& p) { p.fillRect(full, surround); }),
+               "surround|" + std::to_string(surround.rgba()), full);
     board::PitchPainterOptions options;
     options.paintEquipment = false;
     add("pitch-board", pitchRect, 2, [this, pitchRect, options](QPainter& p) {
@@ -381,6 +410,11 @@ void FieldCanvas::buildScene() {
         }
         p.restore();
     });
+    {
+        std::string what = "pitch|" + in.fieldViewSportId + "|";
+        appendStamp(what, pitchRect);
+        stampEntry(_scene.back(), std::move(what), full);
+    }
 
     // 3. Zones, each with its label at its middle; a selected or peer-held one outlined more boldly.
     struct ZonePaint {
@@ -455,6 +489,7 @@ void FieldCanvas::buildScene() {
 
     // 4. The depth layer: ground shadows, arrow shadows, then the sprites far to near.
     std::vector<board::GroundSubject> subjects;
+    std::vector<const std::string*> subjectIds;
     for (const MarkerView& marker : _markers) {
         if (marker.drawn) {
             const db::TacticPlacement& placement = in.placements[marker.index];
@@ -462,20 +497,57 @@ void FieldCanvas::buildScene() {
                                 placement.rotationDegrees,
                                 in.appearance.showDirectionIndicator && (in.playing || in.posed),
                                 in.appearance.directionIndicatorScale});
+            subjectIds.push_back(&placement.id);
         }
     }
     const sports::PitchSpec& pitch = sports::SportRegistry::require(in.sportId).pitch();
-    add("ground-shadows", pitchRect, 4,
-        [projection = _projection, pitchRect, w = pitch.widthM, l = pitch.lengthM, subjects](QPainter& p) {
-            p.save();
-            p.translate(pitchRect.topLeft());
-            board::BoardGroundShadowPainter(projection, w, l, subjects).paint(p, pitchRect.size());
-            p.restore();
-        });
+    {
+        std::vector<board::GroundShadowShape> shapes;
+        if (_projection && !pitchRect.isEmpty()) {
+            shapes = board::groundShadowShapes(*_projection, pitch.widthM, pitch.lengthM, subjects,
+                                               pitchRect.width(), pitchRect.height());
+        }
+        // Each subject's shadow is a part: a moved player repaints its own shadow's place.
+        std::vector<CanvasScenePart> parts;
+        QRectF reach;
+        for (std::size_t i = 0; i < shapes.size() && i < subjectIds.size(); ++i) {
+            const board::GroundShadowShape& shape = shapes[i];
+            CanvasScenePart part{
+                *subjectIds[i],
+                board::BoardGroundShadowPainter::extentOf(shape).translated(pitchRect.topLeft()),
+                {}};
+            appendStamp(part.stamp, shape.alpha);
+            appendStamp(part.stamp, shape.sigma);
+            appendStamp(part.stamp, shape.chevronWidth);
+            for (const Point2& point : shape.outline.value_or(std::vector<Point2>{})) {
+                appendStamp(part.stamp, point.x);
+                appendStamp(part.stamp, point.y);
+            }
+            if (shape.chevron) {
+                for (const Point2& point : *shape.chevron) {
+                    appendStamp(part.stamp, point.x);
+                    appendStamp(part.stamp, point.y);
+                }
+            }
+            reach |= part.paints;
+            parts.push_back(std::move(part));
+        }
+        CanvasSceneEntry& shadows =
+            add("ground-shadows", pitchRect, 4,
+                [pitchRect, painter = board::BoardGroundShadowPainter(std::move(shapes))](QPainter& p) {
+                    p.save();
+                    p.translate(pitchRect.topLeft());
+                    painter.paint(p, pitchRect.size());
+                    p.restore();
+                });
+        stampEntry(shadows, "shadows", reach);
+        shadows.parts = std::move(parts);
+    }
     // With the camera still, each arrow's shadow is blurred in its own picture, kept while its track
     // stays put; while it moves, every shadow is blurred once on one layer.
     std::vector<ArrowShadow> moving;
     std::vector<std::pair<QPoint, QImage>> kept;
+    std::vector<CanvasScenePart> keptParts;
     QRectF shadowBounds;
     for (const ArrowView& view : _arrowViews) {
         if (view.ground.size() < 2 || !(view.style.width > 0)) {
@@ -503,14 +575,20 @@ void FieldCanvas::buildScene() {
             .append(pointsKey(view.ground));
         kept.emplace_back(box.topLeft(),
                           _sprites.get(key, box, [&](QPainter& p) { paintArrowShadows(p, {shadow}); }));
+        keptParts.push_back({view.arrow.id, QRectF(box), std::move(key)});
     }
     if (!moving.empty() || !kept.empty()) {
-        add("arrow-shadows", shadowBounds, 4, [moving, kept](QPainter& p) {
+        CanvasSceneEntry& shadows = add("arrow-shadows", shadowBounds, 4, [moving, kept](QPainter& p) {
             paintArrowShadows(p, moving);
             for (const auto& [at, sprite] : kept) {
                 p.drawImage(at, sprite);
             }
         });
+        // Kept pictures only: shadows blurred afresh belong to a moving camera.
+        if (moving.empty()) {
+            stampEntry(shadows, "arrow-shadows", shadowBounds);
+            shadows.parts = std::move(keptParts);
+        }
     }
 
     struct Sprite {
@@ -518,6 +596,9 @@ void FieldCanvas::buildScene() {
         QRectF box;
         std::function<void(QPainter&)> paint;
         std::optional<board::PitchEquipmentPiece> piece{};
+        /// As in `CanvasSceneEntry`; an equipment piece's is its index in the sport's list.
+        std::string stamp{};
+        QRectF paints{};
     };
     std::vector<BoardPaintSprite<std::size_t>> sprites;
     std::vector<Sprite> items;
@@ -528,8 +609,13 @@ void FieldCanvas::buildScene() {
     if (_pitchCamera && in.orbitCamera) {
         const board::PitchEquipmentList pieces =
             board::pitchEquipment(in.fieldViewSportId, in.basketballNetMotions);
-        for (const board::PitchEquipmentPiece& piece : *pieces) {
-            addSprite(piece.depth(*_pitchCamera), Sprite{"equipment", pitchRect, {}, piece}, false, false);
+        // A swinging net changes its pieces from build to build.
+        const bool still = in.basketballNetMotions.empty();
+        for (std::size_t i = 0; i < pieces->size(); ++i) {
+            const board::PitchEquipmentPiece& piece = (*pieces)[i];
+            addSprite(piece.depth(*_pitchCamera),
+                      Sprite{"equipment", pitchRect, {}, piece, still ? std::to_string(i) : std::string()},
+                      false, false);
         }
     }
     // The goal nets of each end: their nearest depth, where they show and the box a sight line
@@ -539,6 +625,8 @@ void FieldCanvas::buildScene() {
         double depth = std::numeric_limits<double>::infinity();
         std::optional<QRectF> rect;
         mapping::GoalNetCage cage;
+        /// Every corner of the net's frame shows in front of the camera: the net lies within `rect`.
+        bool framed = false;
     };
     std::vector<NetRecord> nets;
     if (_pitchCamera && in.orbitCamera && board::framedNetKindOf(in.fieldViewSportId)) {
@@ -563,6 +651,7 @@ void FieldCanvas::buildScene() {
             if (!screens.empty()) {
                 net.rect = boundsOf(screens, 0.0);
             }
+            net.framed = screens.size() == samples.size();
             nets.push_back(std::move(net));
         }
     }
@@ -641,6 +730,20 @@ void FieldCanvas::buildScene() {
                                          {marker.canonical.x * pitch.widthM,
                                           marker.canonical.y * pitch.lengthM, in.ballHeightM + ballRadiusM}));
             }
+            std::string what = "ball|" + placement.roleCode.value_or("") + "|" + (selected ? "s" : "-") +
+                               (dragged ? "d" : "-") + (in.playing ? "p" : "-") +
+                               std::to_string(colors.accent.rgba()) + "|";
+            appendStamp(what, box);
+            appendStamp(what, placed.center.x);
+            appendStamp(what, placed.center.y);
+            appendStamp(what, placed.radius);
+            appendStamp(what, marker.canonical.x);
+            appendStamp(what, marker.canonical.y);
+            appendStamp(what, in.ballHeightM);
+            appendStamp(what, placement.rotationDegrees);
+            // The selection's glow reaches three sigmas of its 20-pixel blur past the ball.
+            const double reach = painter.diameter() / 2.0 + (selected ? 44.0 : 2.0);
+            const QRectF paints(box.center() - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
             addSprite(depth,
                       Sprite{placement.id, box,
                              [this, id = placement.id, painter, box](QPainter& p) {
@@ -650,7 +753,8 @@ void FieldCanvas::buildScene() {
                                  p.translate(box.center() - QPointF(ballSide / 2.0, ballSide / 2.0));
                                  painter.paint(p, QSizeF(ballSide, ballSide));
                                  p.restore();
-                             }},
+                             },
+                             std::nullopt, std::move(what), paints},
                       false, false);
             continue;
         }
@@ -692,6 +796,25 @@ void FieldCanvas::buildScene() {
         if (const auto found = in.playerReferences.find(placement.id); found != in.playerReferences.end()) {
             reference = QString::fromStdString(found->second);
         }
+        // The painter stands for the look: one painter per look and size, alive in both scenes while
+        // they are compared.
+        std::string what = "marker|" + std::to_string(reinterpret_cast<std::uintptr_t>(sprite.get())) + "|" +
+                           (reference ? reference->toStdString() : std::string("-")) + "|";
+        appendStamp(what, box);
+        appendStamp(what, spriteBox.width());
+        appendStamp(what, opacity);
+        const QPointF spriteAt = box.topLeft() + QPointF((box.width() - spriteBox.width()) / 2.0, 0);
+        QRectF paints = sprite->extent(spriteBox).translated(spriteAt);
+        if (reference) {
+            // The reference badge stands over the box's top right corner (as painted below).
+            QFont font;
+            font.setPixelSize(12);
+            font.setWeight(QFont::ExtraBold);
+            const QRectF text = QFontMetricsF(font).boundingRect(*reference);
+            paints |= QRectF(box.right() - text.width() - 10, box.top() - 9 - text.height() - 4,
+                             text.width() + 10, text.height() + 4)
+                          .adjusted(-4, -4, 4, 4);
+        }
         addSprite(depth,
                   Sprite{placement.id, box,
                          [this, id = placement.id, sprite, spriteBox, box, opacity, reference,
@@ -718,7 +841,8 @@ void FieldCanvas::buildScene() {
                                  p.drawText(badge, Qt::AlignCenter, *reference);
                              }
                              p.restore();
-                         }},
+                         },
+                         std::nullopt, std::move(what), paints},
                   false, false);
     }
     const Argb highlight = theme.semantic.boardHighlight;
@@ -752,27 +876,35 @@ void FieldCanvas::buildScene() {
         // The stroke as a kept picture: only arrows whose track changed are painted again. A faded
         // arrow is drawn whole at its opacity, so its overlapping pieces do not darken.
         const double opacity = view.opacity;
+        // The sprite's key with its fade names the kept picture it draws, in its own box.
         const auto cachedStroke = [&](const std::string& key, const std::vector<Point2>& points,
-                                      const IllustrationStroke& stroke,
-                                      const StrokeRender& render) -> std::function<void(QPainter&)> {
+                                      const IllustrationStroke& stroke, const StrokeRender& render,
+                                      Sprite sprite) -> Sprite {
             const QRect box = boundsOf(points, style.width * arrowScale + 32).toAlignedRect();
             if (!steady && opacity >= 1.0) {
-                return [stroke, render](QPainter& p) {
+                sprite.paint = [stroke, render](QPainter& p) {
                     paintIllustrationStroke(p, stroke, nullptr, render);
                 };
+                return sprite;
             }
-            const QImage sprite =
+            const QImage picture =
                 steady
                     ? _sprites.get(key, box,
                                    [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); })
                     : CanvasSpriteCache::paintOnce(
                           box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); });
-            return [sprite, at = box.topLeft(), opacity](QPainter& p) {
+            sprite.paint = [picture, at = box.topLeft(), opacity](QPainter& p) {
                 const double before = p.opacity();
                 p.setOpacity(before * opacity);
-                p.drawImage(at, sprite);
+                p.drawImage(at, picture);
                 p.setOpacity(before);
             };
+            if (steady) {
+                sprite.stamp = key + "|";
+                appendStamp(sprite.stamp, opacity);
+                sprite.paints = QRectF(box);
+            }
+            return sprite;
         };
         if (!(opacity > 0.0)) {
             continue;
@@ -784,9 +916,9 @@ void FieldCanvas::buildScene() {
                     .value_or(-(_anchors->elevatedToScreen(middle, 0.0).value_or(Point2{}).y));
             const StrokeRender render = buildStroke(view.lifted, std::nullopt, style, headLength);
             addSprite(depth,
-                      Sprite{view.arrow.id, boundsOf(view.lifted, style.width + 32),
-                             cachedStroke("flat|" + styleKey + pointsKey(view.lifted), view.lifted,
-                                          strokeOf(true, true, StrokeCap::round), render)},
+                      cachedStroke("flat|" + styleKey + pointsKey(view.lifted), view.lifted,
+                                   strokeOf(true, true, StrokeCap::round), render,
+                                   Sprite{view.arrow.id, boundsOf(view.lifted, style.width + 32), {}}),
                       true, false);
             continue;
         }
@@ -815,14 +947,14 @@ void FieldCanvas::buildScene() {
             if (last) {
                 key.append("|").append(pointsKey(view.ground));
             }
-            addSprite(
-                depth,
-                Sprite{"arrow-" + view.arrow.id + "-seg-" + std::to_string(s),
-                       boundsOf(points, style.width + 32),
-                       cachedStroke(key, points,
-                                    strokeOf(last, first, first || last ? StrokeCap::round : StrokeCap::butt),
-                                    render)},
-                true, false);
+            addSprite(depth,
+                      cachedStroke(key, points,
+                                   strokeOf(last, first, first || last ? StrokeCap::round : StrokeCap::butt),
+                                   render,
+                                   Sprite{"arrow-" + view.arrow.id + "-seg-" + std::to_string(s),
+                                          boundsOf(points, style.width + 32),
+                                          {}}),
+                      true, false);
         }
     }
     for (const NetRecord& net : nets) {
@@ -839,42 +971,79 @@ void FieldCanvas::buildScene() {
             p.restore();
         };
         const QRect box = net.rect->adjusted(-4, -4, 4, 4).toAlignedRect() & pitchRect.toAlignedRect();
-        std::function<void(QPainter&)> paint = paintNet;
+        if (box.isEmpty() && net.framed) {
+            continue;  // off the board
+        }
+        Sprite sprite{"pitch-net-layer-" + std::to_string(net.end), pitchRect, paintNet};
+        // The net painted straight onto the board depends on the camera alone, which stands still
+        // for any comparison of scenes; it may paint anywhere on the board.
+        sprite.stamp = "net|" + std::to_string(net.end);
+        sprite.paints = full;
         if (steady && !box.isEmpty()) {
             std::string key = "net|";
             key.append(std::to_string(net.end)).append("|").append(cameraStamp);
-            paint = [picture = _sprites.get(key, box, paintNet), at = box.topLeft()](QPainter& p) {
+            sprite.paint = [picture = _sprites.get(key, box, paintNet), at = box.topLeft()](QPainter& p) {
                 p.drawImage(at, picture);
             };
+            sprite.stamp.append("|kept");
+            sprite.paints = QRectF(box);
         }
-        addSprite(net.depth,
-                  Sprite{"pitch-net-layer-" + std::to_string(net.end), pitchRect, std::move(paint)}, false,
-                  false);
+        addSprite(net.depth, std::move(sprite), false, false);
     }
     const std::vector<std::size_t> ordered = paintFarToNear(sprites);
     std::vector<board::PitchEquipmentPiece> run;
+    std::string runStamp = "equipment|";
+    bool runStill = true;
     int runIndex = 0;
     const auto emitRun = [&] {
         if (run.empty()) {
             return;
         }
-        add("pitch-equipment-" + std::to_string(runIndex++), pitchRect, 4,
-            [camera = *_pitchCamera, pieces = std::move(run), pitchRect](QPainter& p) {
-                p.save();
-                p.translate(pitchRect.topLeft());
-                board::PitchEquipmentPainter(camera, pieces).paint(p, pitchRect.size());
-                p.restore();
-            });
+        // Where a run paints stays put while the camera does: worked out once, from a recording.
+        QRectF paints = full;
+        if (runStill && steady) {
+            const auto [extent, fresh] = _equipmentExtents.try_emplace(runStamp);
+            if (fresh) {
+                QPicture recording;
+                QPainter recorder(&recording);
+                board::PitchEquipmentPainter(*_pitchCamera, run).paint(recorder, pitchRect.size());
+                recorder.end();
+                const QRect drawn = recording.boundingRect();
+                extent->second =
+                    drawn.isValid()
+                        ? QRectF(drawn).adjusted(-2, -2, 2, 2).translated(pitchRect.topLeft()) & pitchRect
+                        : QRectF();
+            }
+            paints = extent->second;
+        }
+        CanvasSceneEntry& entry =
+            add("pitch-equipment-" + std::to_string(runIndex++), pitchRect, 4,
+                [camera = *_pitchCamera, pieces = std::move(run), pitchRect](QPainter& p) {
+                    p.save();
+                    p.translate(pitchRect.topLeft());
+                    board::PitchEquipmentPainter(camera, pieces).paint(p, pitchRect.size());
+                    p.restore();
+                });
+        if (runStill) {
+            stampEntry(entry, std::move(runStamp), paints);
+        }
         run.clear();
+        runStamp = "equipment|";
+        runStill = true;
     };
     for (std::size_t index : ordered) {
         Sprite& sprite = items[index];
         if (sprite.piece) {
             run.push_back(std::move(*sprite.piece));
+            runStamp.append(sprite.stamp).push_back('|');
+            runStill = runStill && !sprite.stamp.empty();
             continue;
         }
         emitRun();
-        add(std::move(sprite.key), sprite.box, 4, std::move(sprite.paint));
+        CanvasSceneEntry& entry = add(std::move(sprite.key), sprite.box, 4, std::move(sprite.paint));
+        if (!sprite.stamp.empty()) {
+            stampEntry(entry, std::move(sprite.stamp), sprite.paints);
+        }
     }
     emitRun();
 
@@ -1046,11 +1215,16 @@ void FieldCanvas::buildScene() {
                 key += seat.foot == PlayerFoot::left ? "-left" : "-right";
             }
             const QRectF box(seat.screen.x - 11, seat.screen.y - 11, 22, 22);
-            add(key, box, 10, [box, colour = seat.slot == ArrowSlot::movement ? teal : green](QPainter& p) {
-                p.setPen(QPen(colour, 1.25));
-                p.setBrush(QColor::fromRgba(0xFF071526));
-                p.drawEllipse(box);
-            });
+            const QColor colour = seat.slot == ArrowSlot::movement ? teal : green;
+            std::string what = "source-handle|" + std::to_string(colour.rgba()) + "|";
+            appendStamp(what, box);
+            stampEntry(add(key, box, 10,
+                           [box, colour](QPainter& p) {
+                               p.setPen(QPen(colour, 1.25));
+                               p.setBrush(QColor::fromRgba(0xFF071526));
+                               p.drawEllipse(box);
+                           }),
+                       std::move(what), box.adjusted(-1, -1, 1, 1));
         }
         if (_anchorDrag && _anchorDrag->dragging) {
             const Point2 origin =
@@ -1062,18 +1236,23 @@ void FieldCanvas::buildScene() {
             QColor fill = _anchorDrag->slot == ArrowSlot::movement ? teal : green;
             fill.setAlphaF(0.9);
             const QColor border = QColor::fromRgba(theme.scheme.onPrimary);
-            add("origin-highlight", dot, 10, [dot, fill, border](QPainter& p) {
-                p.setPen(QPen(border, 1));
-                p.setBrush(fill);
-                p.drawEllipse(dot);
-            });
+            std::string what =
+                "origin|" + std::to_string(fill.rgba()) + "|" + std::to_string(border.rgba()) + "|";
+            appendStamp(what, dot);
+            stampEntry(add("origin-highlight", dot, 10,
+                           [dot, fill, border](QPainter& p) {
+                               p.setPen(QPen(border, 1));
+                               p.setBrush(fill);
+                               p.drawEllipse(dot);
+                           }),
+                       std::move(what), dot.adjusted(-1, -1, 1, 1));
         }
     }
 
     // The selected note's handles stand with the contextual anchors.
     for (const NoteHandleSeat& seat : noteHandleSeats()) {
         const QRectF box(seat.screen.x - 10.0, seat.screen.y - 10.0, 20.0, 20.0);
-        add(seat.key, box, 10, [box](QPainter& p) {
+        CanvasSceneEntry& entry = add(seat.key, box, 10, [box](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor::fromRgbF(0x0A / 255.0, 0x15 / 255.0, 0x24 / 255.0, 0.14));
             p.drawEllipse(box.translated(0, 1).adjusted(-1, -1, 1, 1));
@@ -1083,6 +1262,9 @@ void FieldCanvas::buildScene() {
             p.setBrush(Qt::white);
             p.drawEllipse(box.adjusted(0.7, 0.7, -0.7, -0.7));
         });
+        std::string what = "note-handle|";
+        appendStamp(what, box);
+        stampEntry(entry, std::move(what), box.adjusted(-2, -2, 2, 3));
     }
 
     // 11 and 15. The handle layer: the selected arrow's handles and the draft.
@@ -1137,24 +1319,35 @@ void FieldCanvas::buildScene() {
                                 draftStyle, boardArrowHeadLength(draftStyle.width, in.arrowScale));
         }
         const QColor handleColour = QColor::fromRgba(highlight);
-        add("arrow-handle-layer", full, layer,
-            [handles, draft, draftStyle, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
-                if (draft) {
-                    IllustrationStroke stroke;
-                    stroke.lineColor = draftStyle.color;
-                    stroke.strokeWidth = draftStyle.width;
-                    stroke.selected = true;
-                    stroke.highlightColor = highlight;
-                    stroke.scale = scale;
-                    paintIllustrationStroke(p, stroke, nullptr, *draft);
-                }
-                for (const auto& [key, box] : handles) {
-                    const QRectF dot = box.adjusted(13.5, 13.5, -13.5, -13.5);
-                    p.setPen(QPen(Qt::white, 2));
-                    p.setBrush(handleColour);
-                    p.drawEllipse(dot);
-                }
-            });
+        CanvasSceneEntry& entry =
+            add("arrow-handle-layer", full, layer,
+                [handles, draft, draftStyle, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
+                    if (draft) {
+                        IllustrationStroke stroke;
+                        stroke.lineColor = draftStyle.color;
+                        stroke.strokeWidth = draftStyle.width;
+                        stroke.selected = true;
+                        stroke.highlightColor = highlight;
+                        stroke.scale = scale;
+                        paintIllustrationStroke(p, stroke, nullptr, *draft);
+                    }
+                    for (const auto& [key, box] : handles) {
+                        const QRectF dot = box.adjusted(13.5, 13.5, -13.5, -13.5);
+                        p.setPen(QPen(Qt::white, 2));
+                        p.setBrush(handleColour);
+                        p.drawEllipse(dot);
+                    }
+                });
+        // The dots are known; a draft is drawn afresh as it grows.
+        if (!draft) {
+            std::string what = "handles|" + std::to_string(handleColour.rgba()) + "|";
+            QRectF dots;
+            for (const auto& [key, box] : handles) {
+                appendStamp(what, box);
+                dots |= box.adjusted(12, 12, -12, -12);
+            }
+            stampEntry(entry, std::move(what), dots);
+        }
         for (auto& [key, box] : handles) {
             add(key, box, layer);
         }
@@ -1194,8 +1387,12 @@ void FieldCanvas::buildScene() {
                 paintStepBadge(p, Point2{0.0, 0.0}, kind, number, in.arrowScale);
             });
             const QPointF at = QPointF(std::round(centre.x), std::round(centre.y)) + around.topLeft();
-            add("arrow-step-badge-" + view.arrow.id, box, 12,
-                [badge, at](QPainter& p) { p.drawImage(at, badge); });
+            key.push_back('|');
+            appendStamp(key, at.x());
+            appendStamp(key, at.y());
+            stampEntry(add("arrow-step-badge-" + view.arrow.id, box, 12,
+                           [badge, at](QPainter& p) { p.drawImage(at, badge); }),
+                       std::move(key), QRectF(at, QSizeF(badge.size()) / badge.devicePixelRatio()));
         }
     }
 
@@ -1508,14 +1705,26 @@ void FieldCanvas::syncCameraControls() {
 
 void FieldCanvas::paintBoard(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const std::optional<QRectF> clip =
+        painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
     for (const CanvasSceneEntry& entry : _scene) {
-        if (entry.paint) {
+        // An entry that knows where it paints is left out of a repaint elsewhere.
+        if (entry.paint && (!clip || entry.stamp.empty() || entry.paints.intersects(*clip))) {
             entry.paint(painter);
         }
     }
 }
 
+QSGNode* FieldCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    // A new node has no picture to repaint in part.
+    if (old == nullptr && _partRepaintPending) {
+        update();
+    }
+    return QQuickPaintedItem::updatePaintNode(old, data);
+}
+
 void FieldCanvas::paint(QPainter* painter) {
+    _partRepaintPending = false;
     paintBoard(*painter);
 }
 
