@@ -15,6 +15,7 @@
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "shared/startup/startup_ports.h"
+#include "shared/widgets/kit_metrics.h"
 
 namespace corvane::tactics {
 
@@ -646,9 +647,18 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     in.ownKit = b.kitLooks.own;
     in.ownGoalkeeperKit = b.kitLooks.ownGoalkeeper;
     in.opponentKit = b.kitLooks.opposition;
-    in.controlsBottomInset = insets.timeline + insets.dock;
     in.controlsOnLeft =
         _context.phone() && TacticEditorToolDock::placementOf(_context) == TacticEditorDockPlacement::left;
+    // Beside a phone's dock, else at the bottom right, where wider screens keep the pitch view
+    // cluster: the controls stand above it rather than behind it (its actions, the gap to its
+    // orbit hint and the hint's line).
+    const bool clusterBelow = !_context.phone() && b.procedural && !in.controlsOnLeft;
+    const bool compactCluster = TacticEditorTopBar::isCompact(_context);
+    const double clusterExtent = clusterBelow
+                                     ? widgets::chromeActionBaseSize(compactCluster, !compactCluster, true) +
+                                           8.0 + 12.0 + (b.tool == EditorTool::camera ? 24.0 : 0.0)
+                                     : 0.0;
+    in.controlsBottomInset = insets.timeline + insets.dock + clusterExtent;
     // On a phone the phone camera panel carries the camera, not the canvas.
     in.showCameraControls = !flags.hidden() && b.tool == EditorTool::camera && !hasPhoneCamera();
     in.liveOverlay = b.overlay;

@@ -287,6 +287,17 @@ TEST(TacticEditorScreen, AViewerGetsNoEditingControls) {
     EXPECT_FALSE(screen.visible("timeline-tool")->property("actionable").toBool());
     screen.click(players);
     EXPECT_EQ(screen.model().chrome().openPane, -1);
+    // A viewer orbits with the board's camera controls, which stand clear of the pitch view cluster.
+    QQuickItem* controls = nullptr;
+    ASSERT_TRUE(
+        waitUntil([&] { return (controls = screen.shownInWindow("pitch-camera-controls")) != nullptr; }));
+    QQuickItem* cluster = screen.visible("pitch-view-cluster");
+    ASSERT_NE(cluster, nullptr);
+    screen.nextFrame();
+    const auto sceneBox = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    EXPECT_FALSE(sceneBox(controls).intersects(sceneBox(cluster)));
     screen.shoot("viewer");
 }
 
@@ -346,18 +357,18 @@ TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
     ASSERT_TRUE(waitUntil([&] { return (ball = screen.visible("toolbar-object-ball")) != nullptr; }));
     EXPECT_NE(screen.visible("toolbar-object-note-blocked"), nullptr);
     // Once the window is still, the rail lights the pane now open: the software renderer's picture
-    // of the dock (offscreen is that renderer) is the dock as drawn afresh.
-    QQuickItem* dockCache = screen.visible("editor-dock-cache");
-    ASSERT_NE(dockCache, nullptr);
-    const QRect dockBox =
-        dockCache->mapRectToScene(QRectF(0, 0, dockCache->width(), dockCache->height())).toAlignedRect();
-    QTest::qWait(3 * widgets::SoftwareCacheSettle::kQuietMs);
-    const QImage railShown = screen.qml.window().grabWindow().copy(dockBox);
-    dockCache->setProperty("live", false);
-    screen.nextFrame();
-    dockCache->setProperty("live", true);
-    screen.nextFrame();
-    EXPECT_EQ(railShown, screen.qml.window().grabWindow().copy(dockBox));
+    // of the dock (offscreen is that renderer; a GPU draws the dock itself) is the dock drawn afresh.
+    if (QQuickItem* dockCache = screen.visible("editor-dock-cache")) {
+        const QRect dockBox =
+            dockCache->mapRectToScene(QRectF(0, 0, dockCache->width(), dockCache->height())).toAlignedRect();
+        QTest::qWait(3 * widgets::SoftwareCacheSettle::kQuietMs);
+        const QImage railShown = screen.qml.window().grabWindow().copy(dockBox);
+        dockCache->setProperty("live", false);
+        screen.nextFrame();
+        dockCache->setProperty("live", true);
+        screen.nextFrame();
+        EXPECT_EQ(railShown, screen.qml.window().grabWindow().copy(dockBox));
+    }
     screen.shoot("catalog");
     const QPoint spot = canvas.mapToScene(*canvas.canonicalScreen({0.3, 0.5})).toPoint();
     screen.drag(ball, spot);
@@ -481,7 +492,8 @@ TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhile
     EXPECT_TRUE(static_cast<bool>(still.onArrowMenu));
     EXPECT_TRUE(static_cast<bool>(still.onNoteStyleChanged));
     EXPECT_FALSE(still.controlsOnLeft) << "the desktop keeps its camera controls on the right";
-    EXPECT_EQ(still.controlsBottomInset, 0);
+    const double clusterLift = still.controlsBottomInset;
+    EXPECT_GT(clusterLift, 0) << "above the pitch view cluster";
 
     // Draw mode: the arrows tool, the selection bar gone.
     ASSERT_TRUE(screen.clickKey("mode-draw"));
@@ -492,7 +504,7 @@ TEST(TacticEditorScreen, TheCanvasGetsItsFieldsFromTheBuildAndLosesItsEditsWhile
     // Two frames and playback: no arrows, no edit callbacks, the players tool.
     ASSERT_TRUE(screen.clickKey("mode-animate"));
     ASSERT_TRUE(waitUntil([&] { return screen.visible("timeline-add-frame") != nullptr; }));
-    EXPECT_EQ(screen.canvas().inputs().controlsBottomInset, model.chrome().timelineInset);
+    EXPECT_EQ(screen.canvas().inputs().controlsBottomInset, model.chrome().timelineInset + clusterLift);
     ASSERT_TRUE(screen.clickKey("timeline-add-frame"));
     ASSERT_TRUE(waitUntil([&] { return screen.frames().size() == 2; }));
     ASSERT_TRUE(waitUntil([&] { return model.timeline().frameCount == 2 && model.timeline().hasAnimation; }));
