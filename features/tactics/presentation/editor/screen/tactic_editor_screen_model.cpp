@@ -663,7 +663,8 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     in.showCameraControls = !flags.hidden() && b.tool == EditorTool::camera && !hasPhoneCamera();
     in.liveOverlay = b.overlay;
 
-    const TacticBoardSnapshot snapshot = b.snapshot;
+    // One copy of the board for the callbacks that need it, shared rather than copied into each.
+    const auto snapshot = std::make_shared<const TacticBoardSnapshot>(b.snapshot);
     const std::string sportId = b.sportId;
     const EditorBoardCallbacks& offered = b.callbacks;
     in.onSelectPlacement = [state](const std::optional<db::TacticPlacement>& placement) {
@@ -678,19 +679,19 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     };
     if (offered.catalogDrop) {
         in.onCatalogDrop = [this, state, snapshot, sportId](const std::string& role, geometry::Point2 point) {
-            report(state->dropCatalogItem(point, role, snapshot, sportId));
+            report(state->dropCatalogItem(point, role, *snapshot, sportId));
         };
     }
     if (offered.noteDrop) {
         in.onNoteDrop = [this, state, snapshot, sportId](const std::string& role, geometry::Point2 point,
                                                          const std::optional<std::string>& target) {
-            report(state->dropCatalogItem(point, role, snapshot, sportId, target));
+            report(state->dropCatalogItem(point, role, *snapshot, sportId, target));
         };
     }
     if (offered.blockedZone) {
         in.onBlockedZonePlaced = [this, state, snapshot](const std::string& source, const std::string& target,
                                                          geometry::Point2 point) {
-            report(state->placeBlocked(point, snapshot, source, target));
+            report(state->placeBlocked(point, *snapshot, source, target));
         };
     }
     in.onMarqueeSelect = [state](const std::vector<std::string>& ids) {
@@ -728,7 +729,7 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     }
     if (offered.arrowMenu) {
         in.onArrowMenu = [this, state, snapshot](const db::TacticAction& arrow, geometry::Point2 global) {
-            report(state->openArrowMenu(arrow, global.x, global.y, snapshot));
+            report(state->openArrowMenu(arrow, global.x, global.y, *snapshot));
         };
     }
     if (offered.stepT) {
