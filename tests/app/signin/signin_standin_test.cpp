@@ -135,10 +135,12 @@ TEST_F(SignInStandInTest, ASlowSignOutStillEndsTheSessionAndItsKeptCopy) {
     const StandInUser user = coach();
     SignInRun run(file.path(), storage, config());
     await(run.auth().signInWithEmail(user.email, user.password));
-    ASSERT_TRUE(run.session().signedIn());
+    // The session state follows the client's session through a queued delivery.
+    ASSERT_TRUE(waitUntil([&] { return run.session().signedIn(); }));
     standIn.admin("POST", "faults", {{"kind", "slow"}, {"path", "/auth/v1/logout"}, {"user", user.id}, {"delay_ms", 1500}});
     await(run.auth().signOut(true));
-    EXPECT_FALSE(run.session().signedIn());
+    EXPECT_FALSE(run.auth().currentSession().has_value());
+    EXPECT_TRUE(waitUntil([&] { return !run.session().signedIn(); }));
     ASSERT_TRUE(waitUntil([&] { return run.location() == "/auth"; }));
     EXPECT_FALSE(await(storage->readSecureValue(kAuthSessionSecureKey)).has_value());
     // The backend revoked the session: its refresh token no longer works.
