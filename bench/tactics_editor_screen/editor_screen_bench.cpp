@@ -39,6 +39,7 @@
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
+#include "shared/widgets/software_cache_settle.h"
 #include "tests/support/item_search.h"
 #include "tests/support/manual_ticker.h"
 #include "tests/support/qt_wait.h"
@@ -187,6 +188,19 @@ public:
         canvas()->update();
         render();
     }
+    /// What a window left still after a change does: the chrome's cached pictures are drawn afresh
+    /// (`SoftwareCacheSettle`). This window never swaps, so its swaps are told.
+    void settle() {
+        Q_EMIT _window.frameSwapped();
+        QDeadlineTimer quiet(2 * widgets::SoftwareCacheSettle::kQuietMs);
+        while (!quiet.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            render();
+            Q_EMIT _window.frameSwapped();
+        }
+    }
     /// Moves the clock of every running ticker by one frame.
     void tick(std::int64_t ms) {
         for (testing::ManualTicker* ticker : _tickers.made) {
@@ -323,6 +337,8 @@ bool startPlayback(EditorScreenBench& screen, benchmark::State& state) {
     TacticEditorScreenModel& model = screen.model();
     if (!model.toolbar().animateMode) {
         model.toggleAnimate();
+        model.state().flushRebuild();
+        screen.settle();
     }
     TacticPlaybackController& playback = model.state().playback();
     if (!editorBenchWait([&] { return playback.baked() != nullptr; }, kLoadDeadlineMs)) {

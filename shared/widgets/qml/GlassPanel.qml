@@ -27,6 +27,8 @@ Item {
     /// that panels share (one blur drawn for all of them); without one only the tint shows.
     property Item backdrop: null
     property string key: ""
+    /// On the software renderer, the shadow, tint and border come from a picture (below).
+    property bool cachedSurface: false
 
     readonly property bool shadersAvailable: GraphicsInfo.api !== GraphicsInfo.Software
                                              && GraphicsInfo.api !== GraphicsInfo.Unknown
@@ -39,28 +41,55 @@ Item {
     implicitWidth: leftPadding + rightPadding + (holder.children.length > 0 ? holder.children[0].implicitWidth : 0)
     implicitHeight: topPadding + bottomPadding + (holder.children.length > 0 ? holder.children[0].implicitHeight : 0)
 
-    // 1. The shadow of the elevation level, in the theme's shadow navy: a blurred nine-patch, the
-    // same on every renderer and without a shader pass.
     readonly property kitShadow shadowPicture: UiKit.shadow(elevation.blur, effectiveRadius,
                                                      Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, elevation.opacity))
-    BorderImage {
-        objectName: "glass-shadow"
-        visible: panel.elevation.opacity > 0
-        readonly property real extent: panel.shadowPicture.extent
-        x: -extent
-        y: panel.elevation.offsetY - extent
-        width: panel.width + 2 * extent
-        height: panel.height + 2 * extent
-        source: panel.shadowPicture.source
-        border.left: panel.shadowPicture.border
-        border.right: panel.shadowPicture.border
-        border.top: panel.shadowPicture.border
-        border.bottom: panel.shadowPicture.border
-        cache: true
-        // The picture's stretched middles are uniform, so unfiltered sampling draws the same shadow
-        // at a whole-pixel scale; the software renderer's filtered scaling of every panel's shadow
-        // cost about as much as a frame of the board under it.
-        smooth: panel.shadersAvailable
+
+    // The panel's own surface: the shadow and, without the blur, the tint and the border (5).
+    Item {
+        id: surface
+        anchors.fill: parent
+
+        // 1. The shadow of the elevation level, in the theme's shadow navy: a blurred nine-patch, the
+        // same on every renderer and without a shader pass.
+        BorderImage {
+            objectName: "glass-shadow"
+            visible: panel.elevation.opacity > 0
+            readonly property real extent: panel.shadowPicture.extent
+            x: -extent
+            y: panel.elevation.offsetY - extent
+            width: panel.width + 2 * extent
+            height: panel.height + 2 * extent
+            source: panel.shadowPicture.source
+            border.left: panel.shadowPicture.border
+            border.right: panel.shadowPicture.border
+            border.top: panel.shadowPicture.border
+            border.bottom: panel.shadowPicture.border
+            cache: true
+            // The picture's stretched middles are uniform, so unfiltered sampling draws the same shadow
+            // at a whole-pixel scale; the software renderer's filtered scaling of every panel's shadow
+            // cost about as much as a frame of the board under it.
+            smooth: panel.shadersAvailable
+        }
+
+        Rectangle {
+            objectName: "glass-tint"
+            visible: !panel.blurred
+            anchors.fill: parent
+            radius: panel.effectiveRadius
+            color: panel.tint
+            border.width: panel.borderWidth
+            border.color: panel.borderColor ? panel.borderColor : Theme.chromeBorder
+        }
+    }
+
+    // On the software renderer a panel whose content changes every frame can draw its unchanging
+    // surface from a picture: one copy in place of the shadow's stretched pieces.
+    Loader {
+        active: panel.cachedSurface && !panel.shadersAvailable
+        sourceComponent: SoftwareCache {
+            source: surface
+            margin: panel.shadowPicture.extent + Math.abs(panel.elevation.offsetY)
+        }
     }
 
     // 2 to 5 with the blur. One shader in the main pass draws the panel's part of the blurred copy
@@ -115,17 +144,6 @@ Item {
                 fragmentShader: "qrc:/corvane/uikit/shaders/frost.frag.qsb"
             }
         }
-    }
-
-    // 5. The tint and the border, where there is no blur.
-    Rectangle {
-        objectName: "glass-tint"
-        visible: !panel.blurred
-        anchors.fill: parent
-        radius: panel.effectiveRadius
-        color: panel.tint
-        border.width: panel.borderWidth
-        border.color: panel.borderColor ? panel.borderColor : Theme.chromeBorder
     }
 
     // 6. The padding and the content.

@@ -72,6 +72,45 @@ TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+// A panel's surface drawn from a picture is the surface drawn in pieces: the shadow (all of its
+// reach, the offset below included), the tint and the border, before and after the panel grows.
+TEST(GlassPanel, ASurfaceFromAPictureMatchesTheSurfaceDrawnInPieces) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Rectangle {
+        width: 520; height: 300
+        color: "#2e7d32"
+        GlassPanel { objectName: "pieces"; x: 40; y: 40; width: 160; height: 60; radius: 20 }
+        GlassPanel { objectName: "picture"; x: 300; y: 40; width: 160; height: 60; radius: 20
+                     cachedSurface: true }
+    })"),
+              nullptr)
+        << f.error;
+    const auto compare = [&](const char* when) {
+        const QImage frame = f.window().grabWindow();
+        QQuickItem* pieces = f.find("pieces");
+        const int reach = 40;
+        int worst = 0;
+        for (int y = 40 - reach; y < 40 + static_cast<int>(pieces->height()) + reach; ++y) {
+            for (int x = 40 - reach; x < 40 + static_cast<int>(pieces->width()) + reach; ++x) {
+                const QColor a = frame.pixelColor(x, y);
+                const QColor b = frame.pixelColor(x + 260, y);
+                worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+            }
+        }
+        EXPECT_LE(worst, 1) << when;
+        // The shadow is there to compare: the panel darkens the board below its bottom edge.
+        EXPECT_LT(frame.pixelColor(380, 40 + static_cast<int>(pieces->height()) + 6).green(), 0x7d) << when;
+    };
+    compare("as shown");
+    f.find("pieces")->setHeight(120);
+    f.find("picture")->setHeight(120);
+    // The renderer's picture draws its part as of the frame before: it follows on the next frame.
+    (void)f.window().grabWindow();
+    compare("grown");
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
 TEST(GlassCircleButton, DisabledDrawsAtAThirdAndKeepsItsTooltip) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Item {

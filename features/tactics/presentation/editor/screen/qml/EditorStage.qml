@@ -95,6 +95,8 @@ Item {
         key: "editor-bottom-panel"
         visible: stage.chrome.bottomBar !== 0
         radius: 20
+        // Its playhead and clock move on every frame of playback, its surface does not.
+        cachedSurface: true
         readonly property bool timeline: stage.chrome.bottomBar === 2
         readonly property real side: timeline ? 12 : Math.max(12, stage.chrome.selectionSideInset)
         x: timeline ? 12 : Math.max(side, (stage.width - width) / 2)
