@@ -32,6 +32,7 @@
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
+#include "shared/l10n/qt_language.h"
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/theme/system_color_scheme.h"
 #include "shared/theme/theme_object.h"
@@ -62,6 +63,8 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     _watched.push_back(_container.listen(localeControllerProvider));
 
     _catalog = std::make_unique<AppCatalog>(_container.read(localeControllerProvider));
+    // Dates, the standard controls and Qt's own texts follow the catalog's language.
+    _qtLanguage = std::make_unique<QtLanguage>(*_catalog, engine);
     _shell = std::make_unique<ShellModel>(*_catalog, _container.read(startupSessionProvider));
     _launch = std::make_unique<LaunchScreenModel>(_container.read(launchProgressProvider), _catalog.get());
     _systemScheme = std::make_unique<SystemColorScheme>();

@@ -15,6 +15,7 @@ class QQmlEngine;
 namespace corvane {
 
 class AppCatalog;
+class QtLanguage;
 class AppRouter;
 class LaunchScreenModel;
 class ShellModel;
@@ -69,6 +70,7 @@ private:
     std::shared_ptr<AppRouter> _router;
     std::shared_ptr<ThemeModeController> _themeMode;
     std::unique_ptr<AppCatalog> _catalog;
+    std::unique_ptr<QtLanguage> _qtLanguage;
     std::unique_ptr<ShellModel> _shell;
     std::unique_ptr<LaunchScreenModel> _launch;
     std::unique_ptr<SystemColorScheme> _systemScheme;

@@ -16,6 +16,8 @@ packages=(
   # The file dialogs through which photos and logos are picked.
   qml6-module-qtquick-dialogs
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects
+  # Qt's own texts of its standard controls in the catalog's languages.
+  qt6-translations-l10n
   fonts-inter libgl1-mesa-dri xvfb xauth
   g++-mingw-w64-x86-64-posix wine wine64
   postgresql-15 libpq-dev nodejs

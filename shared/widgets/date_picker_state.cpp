@@ -32,8 +32,21 @@ void DatePickerState::setMaximumDate(QDate date) {
     Q_EMIT monthChanged();
 }
 
+void DatePickerState::setLanguage(const QString& language) {
+    if (language != _language) {
+        _language = language;
+        Q_EMIT monthChanged();
+    }
+}
+
 QString DatePickerState::monthTitle() const {
-    return QLocale().toString(_shown, QStringLiteral("MMMM yyyy"));
+    const QLocale locale = _language.isEmpty() ? QLocale() : QLocale(_language);
+    // A title names the month on its own: the standalone form ("marzec", not the genitive "marca").
+    if (locale.language() == QLocale::Chinese) {
+        return QStringLiteral("%1年%2月").arg(_shown.year()).arg(_shown.month());
+    }
+    return locale.standaloneMonthName(_shown.month(), QLocale::LongFormat) + QLatin1Char(' ') +
+           QString::number(_shown.year());
 }
 
 bool DatePickerState::canGoPrevious() const {

@@ -22,7 +22,10 @@ class DatePickerState : public QObject {
     Q_PROPERTY(int year READ year NOTIFY monthChanged)
     /// 1 to 12.
     Q_PROPERTY(int month READ month NOTIFY monthChanged)
-    /// The month and year in the locale's words ("March 2001").
+    /// The language of the month title ("pl", "pt_BR"); empty: Qt's default locale. The dialog binds
+    /// it to the engine's UI language so that the title follows a change of language.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY monthChanged)
+    /// The month and year in the language's words ("March 2001", "marzec 2001").
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY monthChanged)
     Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY monthChanged)
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY monthChanged)
@@ -45,6 +48,8 @@ public:
     QDate selectedDate() const { return _selected; }
     int year() const { return _shown.year(); }
     int month() const { return _shown.month(); }
+    QString language() const { return _language; }
+    void setLanguage(const QString& language);
     QString monthTitle() const;
     bool canGoPrevious() const;
     bool canGoNext() const;
@@ -71,6 +76,7 @@ private:
     QDate clampedToRange(QDate date) const;
     void show(QDate firstOfMonth);
 
+    QString _language;
     QDate _minimum{1900, 1, 1};
     QDate _maximum = QDate::currentDate();
     QDate _selected = QDate::currentDate();

@@ -201,6 +201,89 @@ TEST(CatalogTexts, CountedLabelsOfTheMatchesAndTeamsScreens) {
     for (int n : {0, 5, 11, 12, 111}) EXPECT_EQ(ru->teamsStatTeam(n), "Команд");
 }
 
+TEST(CatalogTexts, FrenchCountsReadPluralAtZero) {
+    // French puts 0 in the category one; a form that spells out "1" serves the count 1 alone.
+    using Count = std::string (AppLocalizations::*)(std::int64_t) const;
+    struct Row {
+        Count message;
+        const char* zero;
+        const char* one;
+        const char* two;
+    };
+    const auto fr = lookupAppLocalizations(Locale("fr"));
+    const auto frFr = lookupAppLocalizations(Locale("fr", "FR"));
+    for (const Row& row : std::vector<Row>{
+             {&AppLocalizations::matchesAffectedCount, "0 tactiques concernées", "1 tactique concernée",
+              "2 tactiques concernées"},
+             {&AppLocalizations::notificationsPlayersCount, "0 joueurs", "1 joueur", "2 joueurs"},
+             {&AppLocalizations::rosterPlayerCount, "0 joueurs", "1 joueur", "2 joueurs"},
+             {&AppLocalizations::tacticsCount, "0 tactiques", "1 tactique", "2 tactiques"},
+             {&AppLocalizations::teamsPositionGaps, "0 postes manquants", "1 poste manquant", "2 postes manquants"},
+         }) {
+        for (const auto* catalog : {fr.get(), frFr.get()}) {
+            EXPECT_EQ((catalog->*row.message)(0), row.zero);
+            EXPECT_EQ((catalog->*row.message)(1), row.one);
+            EXPECT_EQ((catalog->*row.message)(2), row.two);
+        }
+    }
+}
+
+TEST(CatalogTexts, TheUnusedFilterRepeatsItsLanguagesKey) {
+    for (const Locale& locale : AppLocalizations::supportedLocales()) {
+        const auto l = lookupAppLocalizations(locale);
+        const std::string& language = locale.languageCode();
+        const bool fromLibrary = language == "es" || language == "fr" || language == "it" || language == "pt";
+        EXPECT_EQ(l->tacticsFilterNotUsed(), fromLibrary ? l->tacticsNotUsedYet() : l->matchesCatalogNotUsed())
+            << locale.toString();
+    }
+    EXPECT_EQ(lookupAppLocalizations(Locale("ru"))->tacticsFilterNotUsed(), "Ещё не использовалась");
+    EXPECT_EQ(lookupAppLocalizations(Locale("pt", "BR"))->tacticsFilterNotUsed(), "Ainda não usada");
+}
+
+TEST(CatalogTexts, WordingOfTheTeamsRosterAndMatchScreens) {
+    expectAll({
+        {"en", text([](const AppLocalizations& l) { return l.teamsFilterCoverage(); }), "Position coverage"},
+        {"en", text([](const AppLocalizations& l) { return l.teamsSubtitle(); }), "Build squads, assess coverage and prepare every team."},
+        {"en", text([](const AppLocalizations& l) { return l.teamsCreateBlank(); }), "Create blank"},
+        {"en", text([](const AppLocalizations& l) { return l.teamsNoPlayers(); }), "No players"},
+        {"en", text([](const AppLocalizations& l) { return l.rosterCropPhoto(); }), "Adjust player photo"},
+        {"en", text([](const AppLocalizations& l) { return l.importSquadPlayers(); }), "Import squad players"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesEmptyTitle(); }), "No matches"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesAddTacticHint(); }), "Add a tactic to this match"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesAddTactics(); }), "Add tactics from library"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesExportTactics(); }), "Export tactics"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesPreviousType(); }), "Previous type"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesNextType(); }), "Next type"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesPlayTactic(); }), "Play"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesPauseTactic(); }), "Pause"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesRemoveFromMatch(); }), "Remove from this match"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesAssignPickWho(); }), "Pick who takes this position."},
+        {"en", text([](const AppLocalizations& l) { return l.matchesApplyChangeTo(); }), "Apply this change to"},
+        {"en", text([](const AppLocalizations& l) { return l.matchesExportAllTactics(); }), "All match tactics"},
+        {"de", text([](const AppLocalizations& l) { return l.matchesEmptyTitle(); }), "Keine Spiele"},
+        {"fr", text([](const AppLocalizations& l) { return l.matchesEmptyTitle(); }), "Aucun match"},
+        {"pl", text([](const AppLocalizations& l) { return l.matchesEmptyTitle(); }), "Brak meczów"},
+        {"zh", text([](const AppLocalizations& l) { return l.matchesEmptyTitle(); }), "没有比赛"},
+        {"pt", text([](const AppLocalizations& l) { return l.matchesEmptyTitle(); }), "Sem jogos"},
+        {"de", text([](const AppLocalizations& l) { return l.matchesPlayTactic(); }), "Abspielen"},
+        {"fr", text([](const AppLocalizations& l) { return l.matchesPlayTactic(); }), "Lire"},
+        {"pl", text([](const AppLocalizations& l) { return l.matchesPlayTactic(); }), "Odtwórz"},
+        {"zh", text([](const AppLocalizations& l) { return l.matchesPlayTactic(); }), "播放"},
+        {"pt", text([](const AppLocalizations& l) { return l.matchesPlayTactic(); }), "Reproduzir"},
+        {"de", text([](const AppLocalizations& l) { return l.teamsNoPlayers(); }), "Keine Spieler"},
+        {"fr", text([](const AppLocalizations& l) { return l.teamsNoPlayers(); }), "Aucun joueur"},
+        {"pl", text([](const AppLocalizations& l) { return l.teamsNoPlayers(); }), "Brak zawodników"},
+        {"zh", text([](const AppLocalizations& l) { return l.teamsNoPlayers(); }), "没有球员"},
+        {"pt", text([](const AppLocalizations& l) { return l.teamsNoPlayers(); }), "Sem jogadores"},
+        {"de", text([](const AppLocalizations& l) { return l.matchesExportAllTactics(); }), "Alle Taktiken des Spiels"},
+        {"fr", text([](const AppLocalizations& l) { return l.matchesExportAllTactics(); }), "Toutes les tactiques du match"},
+        {"pl", text([](const AppLocalizations& l) { return l.matchesExportAllTactics(); }), "Wszystkie taktyki meczu"},
+        {"zh", text([](const AppLocalizations& l) { return l.matchesExportAllTactics(); }), "本场比赛的全部战术"},
+        {"pt", text([](const AppLocalizations& l) { return l.matchesExportAllTactics(); }), "Todas as táticas do jogo"},
+        {"pt_BR", text([](const AppLocalizations& l) { return l.matchesEmptyTitle(); }), "Sem jogos"},
+    });
+}
+
 TEST(CatalogTexts, AgeInYears) {
     const auto pl = lookupAppLocalizations(Locale("pl"));
     const auto ru = lookupAppLocalizations(Locale("ru"));

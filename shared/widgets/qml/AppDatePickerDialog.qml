@@ -37,9 +37,12 @@ Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? Math.max(16, (parent.height - height) / 2) : 0
     onAboutToShow: pickerState.openOn(dialog.dayKey(dialog.initialDate))
+    // The weekday row and the month title follow the app's language.
+    locale: Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale() // qmllint disable
 
     DatePickerState {
         id: pickerState
+        language: Qt.uiLanguage
         minimumDay: dialog.dayKey(dialog.minimumDate)
         maximumDay: dialog.dayKey(dialog.maximumDate)
     }

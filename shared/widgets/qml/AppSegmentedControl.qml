@@ -28,7 +28,8 @@ Row {
 
     objectName: key
     spacing: 0
-    height: 40
+    // The theme's segmented button: at least 48 wide and 42 high, padded 18 x 8.
+    height: 42
 
     Repeater {
         model: root.segments
@@ -43,9 +44,12 @@ Row {
             objectName: root.key !== "" ? root.key + "-" + index : ""
             enabled: root.actionable
             height: root.height
-            leftPadding: 14
-            rightPadding: 14
+            leftPadding: 18
+            rightPadding: 18
+            topPadding: 8
+            bottomPadding: 8
             implicitWidth: Math.max(48, contentItem.implicitWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(42, contentItem.implicitHeight + topPadding + bottomPadding)
             width: root.fill && root.segments.length > 0 ? root.width / root.segments.length : implicitWidth
             checkable: false
             Accessible.role: Accessible.RadioButton
@@ -60,11 +64,18 @@ Row {
                     x: segment.first ? 0 : -20
                     width: parent.width + (segment.first ? 0 : 20) + (segment.last ? 0 : 20)
                     height: parent.height
-                    radius: 20
-                    color: segment.isSelected ? Theme.withOpacity(root.accent, 0.16) : "transparent"
+                    radius: 8
+                    color: segment.isSelected ? Theme.withOpacity(root.accent, 0.12) : "transparent"
                     border.width: 1
                     border.color: root.line
                     opacity: root.actionable ? 1 : 0.5
+                }
+                // Hover and press overlay.
+                Rectangle {
+                    objectName: "segment-overlay"
+                    anchors.fill: parent
+                    visible: segment.enabled && (segment.hovered || segment.pressed)
+                    color: Theme.withOpacity(root.accent, 0.08)
                 }
                 Rectangle {
                     visible: !segment.first
@@ -100,7 +111,10 @@ Row {
                         wrapMode: root.fill ? Text.WordWrap : Text.NoWrap
                         maximumLineCount: 2
                         horizontalAlignment: Text.AlignHCenter
-                        font: Theme.labelLarge.font
+                        font.family: Theme.labelMedium.font.family
+                        font.pixelSize: Theme.labelMedium.font.pixelSize
+                        font.letterSpacing: Theme.labelMedium.font.letterSpacing
+                        font.weight: Font.DemiBold
                         color: !root.actionable ? Theme.disabledText : segment.isSelected ? root.accent : root.ink
                     }
                 }

@@ -111,7 +111,7 @@ TEST_F(CatalogLabelsTest, FormationsKitsAndTeams) {
     EXPECT_EQ(CatalogLabels::teamCompletion(l, 0.125), "13% complete");
     EXPECT_EQ(CatalogLabels::teamCompletion(l, 0.994), "99% complete");
     EXPECT_EQ(CatalogLabels::teamCompletion(l, 0.995), "100% complete");
-    EXPECT_EQ(CatalogLabels::teamPlayerCount(l, 0), "No players yet");
+    EXPECT_EQ(CatalogLabels::teamPlayerCount(l, 0), "No players");
     EXPECT_EQ(CatalogLabels::teamPlayerCount(l, 1), "1 player");
     EXPECT_EQ(CatalogLabels::teamPlayerCount(l, 23), "23 players");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QTest>
 
 #include "shared/widgets/app_logo_art.h"
 #include "tests/support/screen_harness.h"
@@ -278,6 +279,85 @@ TEST(AppSegmentedControl, ReportsANewSelectionOnly) {
     EXPECT_EQ(f.root->property("picked").toStringList(), QStringList{"3d"});
     EXPECT_FALSE(f.find("ro-0")->isEnabled());
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+/// The first item below `item` of the QML type whose class name starts with `className`.
+QQuickItem* firstOfClass(QQuickItem* item, const char* className) {
+    for (QQuickItem* child : item->childItems()) {
+        if (QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String(className))) {
+            return child;
+        }
+        if (QQuickItem* found = firstOfClass(child, className)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(AppSegmentedControl, TakesTheThemesSegmentedButtonMetrics) {
+    for (bool phone : {false, true}) {
+        KitFixture f;
+        f.theme()->setPhone(phone);
+        ASSERT_NE(f.load(R"(Row {
+            AppSegmentedControl {
+                key: "mode"
+                segments: [{ value: "a", label: "A" }, { value: "players", label: "Players" }]
+                selected: "players"
+                onPicked: v => {}
+            }
+        })"),
+                  nullptr)
+            << f.error;
+        QQuickItem* control = f.find("mode");
+        QQuickItem* small = f.find("mode-0");
+        QQuickItem* selected = f.find("mode-1");
+        ASSERT_TRUE(control && small && selected);
+        EXPECT_EQ(control->height(), 42);
+        EXPECT_GE(small->width(), 48);
+        EXPECT_EQ(selected->property("leftPadding").toReal(), 18);
+        EXPECT_EQ(selected->property("rightPadding").toReal(), 18);
+        EXPECT_EQ(selected->property("topPadding").toReal(), 8);
+        EXPECT_EQ(selected->property("bottomPadding").toReal(), 8);
+        EXPECT_GE(selected->property("implicitHeight").toReal(), 42);
+
+        auto* background = selected->property("background").value<QQuickItem*>();
+        ASSERT_NE(background, nullptr);
+        QQuickItem* fill = firstOfClass(background, "QQuickRectangle");
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->property("radius").toReal(), 8);
+        const QColor primary = f.theme()->property("primary").value<QColor>();
+        const QColor fillColor = fill->property("color").value<QColor>();
+        EXPECT_EQ(fillColor.rgb(), primary.rgb());
+        EXPECT_NEAR(fillColor.alphaF(), 0.12, 0.01);
+
+        auto* label = firstOfClass(selected->property("contentItem").value<QQuickItem*>(), "QQuickText");
+        ASSERT_NE(label, nullptr);
+        const QFont font = label->property("font").value<QFont>();
+        EXPECT_EQ(font.weight(), QFont::DemiBold);
+        EXPECT_EQ(font.pixelSize(), f.theme()->labelMedium().font.pixelSize()) << (phone ? "phone" : "desktop");
+
+        // Hover and press lay the primary at 8 % over the segment (pressed here: the offscreen
+        // platform reports no hover).
+        QQuickItem* overlay = nullptr;
+        for (QQuickItem* child : background->childItems()) {
+            if (child->objectName() == QLatin1String("segment-overlay")) overlay = child;
+        }
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_FALSE(overlay->isVisible());
+        const QPoint centre = small->mapToScene(QPointF(small->width() / 2, small->height() / 2)).toPoint();
+        QTest::mousePress(&f.window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QQuickItem* pressedOverlay = nullptr;
+        for (QQuickItem* child : small->property("background").value<QQuickItem*>()->childItems()) {
+            if (child->objectName() == QLatin1String("segment-overlay")) pressedOverlay = child;
+        }
+        ASSERT_NE(pressedOverlay, nullptr);
+        EXPECT_TRUE(testing::waitUntil([&] { return pressedOverlay->isVisible(); }));
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, Qt::NoModifier, centre);
+        const QColor overlayColor = overlay->property("color").value<QColor>();
+        EXPECT_EQ(overlayColor.rgb(), primary.rgb());
+        EXPECT_NEAR(overlayColor.alphaF(), 0.08, 0.01);
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
 }
 
 }  // namespace

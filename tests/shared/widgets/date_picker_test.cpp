@@ -32,7 +32,24 @@ TEST(DatePickerState, TheMonthAndTheChoiceStayWithinTheRange) {
     state.open({1850, 1, 1});
     EXPECT_EQ(state.selectedDate(), QDate(1900, 1, 1));
     EXPECT_FALSE(state.canGoPrevious());
-    EXPECT_EQ(state.monthTitle(), QLocale().toString(QDate(1900, 1, 1), QStringLiteral("MMMM yyyy")));
+    state.setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(state.monthTitle(), "January 1900");
+}
+
+TEST(DatePickerState, TheMonthTitleIsInTheAppsLanguage) {
+    DatePickerState state;
+    state.setMinimumDate({1900, 1, 1});
+    state.setMaximumDate({2030, 12, 31});
+    state.open({2001, 3, 14});
+    struct Row {
+        const char* language;
+        const char* title;
+    };
+    for (const Row& row : {Row{"en", "March 2001"}, Row{"fr", "mars 2001"}, Row{"de", "März 2001"},
+                           Row{"pl", "marzec 2001"}, Row{"pt_BR", "março 2001"}, Row{"zh", "2001年3月"}}) {
+        state.setLanguage(QString::fromLatin1(row.language));
+        EXPECT_EQ(state.monthTitle(), QString::fromUtf8(row.title)) << row.language;
+    }
 }
 
 TEST(AppDatePickerDialog, OkHandsOverTheChosenDayAndCancelNothing) {
@@ -72,6 +89,37 @@ TEST(AppDatePickerDialog, OkHandsOverTheChosenDayAndCancelNothing) {
     QMetaObject::invokeMethod(f.anywhere("date-picker-cancel"), "clicked");
     f.settle();
     EXPECT_EQ(f.root->property("pickedDates").toList().size(), 1);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST(AppDatePickerDialog, TheMonthTitleAndWeekdaysFollowTheEnginesLanguage) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(Item {
+        AppDatePickerDialog {
+            objectName: "picker"
+            minimumDate: new Date(1900, 0, 1)
+            maximumDate: new Date(2026, 11, 15)
+            initialDate: new Date(2008, 11, 15)
+        }
+    })"),
+              nullptr)
+        << f.error;
+    QObject* picker = f.root->findChild<QObject*>("picker");
+    ASSERT_NE(picker, nullptr);
+    QMetaObject::invokeMethod(picker, "open");
+    f.settle();
+    struct Row {
+        const char* language;
+        const char* title;
+        QLocale::Language weekdays;
+    };
+    for (const Row& row : {Row{"en", "December 2008", QLocale::English}, Row{"fr", "décembre 2008", QLocale::French},
+                           Row{"de", "Dezember 2008", QLocale::German}, Row{"pl", "grudzień 2008", QLocale::Polish}}) {
+        f.engine().setUiLanguage(QString::fromLatin1(row.language));
+        f.settle();
+        EXPECT_EQ(f.anywhere("date-picker-month")->property("text").toString(), QString::fromUtf8(row.title));
+        EXPECT_EQ(picker->property("locale").value<QLocale>().language(), row.weekdays) << row.language;
+    }
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 

@@ -183,7 +183,7 @@ TEST(PlaybackTransport, EnabledRulesAndOptionalButtons) {
     };
     EXPECT_TRUE(actionable("a-prev")) << "playing keeps the previous button enabled at the first frame";
     EXPECT_TRUE(actionable("a-play"));
-    EXPECT_EQ(f.find("a-play")->property("tooltip").toString(), "Pause tactic");
+    EXPECT_EQ(f.find("a-play")->property("tooltip").toString(), "Pause");
     EXPECT_EQ(KitFixture::find(f.find("a-speed"), "speed-text")->property("text").toString(),
               QString::fromUtf8("1.5×"));
     EXPECT_FALSE(actionable("b-play"));

@@ -69,7 +69,7 @@ TEST(SportsCatalogPickerView, ATeamsSquadListsFiltersAndClosesWithTheSelection) 
         sheet.f.theme()->setDark(dark);
         ASSERT_NE(sheet.load({640, 680}), nullptr) << sheet.f.error;
         ASSERT_TRUE(waitUntil([&] { return sheet.f.find("catalog-result-2") != nullptr; }));
-        EXPECT_EQ(sheet.text("catalog-title"), "Squad players");
+        EXPECT_EQ(sheet.text("catalog-title"), "Import squad players");
         EXPECT_EQ(sheet.text("catalog-team-name"), "Rovers");
         EXPECT_EQ(sheet.text("catalog-add-listed"), "Add all (3)");
         EXPECT_FALSE(sheet.f.find("catalog-add-selected")->isEnabled());

@@ -126,7 +126,7 @@ TEST_F(TeamsLibraryModelTest, CardsFollowTheStoredTeamsAndTheQuery) {
     library->setSearch(QStringLiteral("unit"));
     ASSERT_EQ(library->cards()->rowCount(), 1);
     EXPECT_EQ(library->cards()->rows().front().name, QStringLiteral("United"));
-    EXPECT_EQ(library->cards()->rows().front().playersLabel, QStringLiteral("No players yet"));
+    EXPECT_EQ(library->cards()->rows().front().playersLabel, QStringLiteral("No players"));
     library->clearFilters();
     EXPECT_EQ(library->search(), QString());
     EXPECT_EQ(library->cards()->rowCount(), 2);
@@ -222,7 +222,7 @@ TEST_F(TeamsLibraryModelTest, CardRowsCarryLineMetersAndAtMostThreeAvatars) {
     EXPECT_EQ(rowOf("three").morePlayers, 0);
     const TeamLibraryCardRow none = rowOf("none");
     EXPECT_TRUE(none.avatarInitials.isEmpty());
-    EXPECT_EQ(none.playersLabel, QStringLiteral("No players yet"));
+    EXPECT_EQ(none.playersLabel, QStringLiteral("No players"));
     EXPECT_EQ(none.completion, 0.0);
     EXPECT_FALSE(none.onboarded);
 }

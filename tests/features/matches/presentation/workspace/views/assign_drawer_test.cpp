@@ -114,7 +114,7 @@ TEST(MatchAssignDrawer, AnEmptySlotAssignsOnceARowIsTapped) {
         SCOPED_TRACE(layout.name);
         DrawerHost host(layout, squadOf(std::nullopt));
         EXPECT_EQ(host.text("match-assign-title"), "Assign player");
-        EXPECT_EQ(host.text("match-assign-subtitle"), "Pick who plays this position.");
+        EXPECT_EQ(host.text("match-assign-subtitle"), "Pick who takes this position.");
         EXPECT_EQ(host.f.shown("match-assign-current"), nullptr);
         EXPECT_EQ(host.f.shown("match-assign-next-hint"), nullptr);
         EXPECT_EQ(host.f.shown("match-assign-clear"), nullptr);

@@ -152,7 +152,7 @@ TEST(MatchPresentationChrome, AMatchWithoutTacticsNamesItAndShowsNoDockOrTeamCar
         ASSERT_NE(identity, nullptr);
         EXPECT_EQ(identity->property("badge").toString(), "NO TACTICS");
         EXPECT_EQ(identity->property("title").toString(),
-                  "Add a tactic from your library to present it here.");
+                  "Add a tactic to this match");
         EXPECT_EQ(identity->property("pageLabel").toString(), "");
         EXPECT_EQ(f.shown("match-team-card"), nullptr);
         EXPECT_EQ(f.shown("match-bottom-dock"), nullptr);
@@ -283,7 +283,7 @@ TEST(MatchPresentationChrome, ThePhoneOverflowListsOnlyTheOfferedActions) {
     const QVariantList entries = overflow->property("entries").toList();
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries.front().toMap().value("value").toString(), "export");
-    EXPECT_EQ(entries.front().toMap().value("text").toString(), "Export the tactics of this match");
+    EXPECT_EQ(entries.front().toMap().value("text").toString(), "Export tactics");
     QSignalSpy exported(f.view, SIGNAL(exportTactics()));
     QMetaObject::invokeMethod(f.view, "pickOverflow", Q_ARG(QVariant, QVariant(QStringLiteral("export"))));
     EXPECT_EQ(exported.count(), 1);
