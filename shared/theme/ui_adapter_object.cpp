@@ -1,5 +1,8 @@
 #include "shared/theme/ui_adapter_object.h"
 
+#include <QRectF>
+#include <vector>
+
 namespace corvane {
 
 UiAdapterObject::UiAdapterObject(QObject* parent) : QObject(parent) {
@@ -27,23 +30,54 @@ void UiAdapterObject::refresh() {
                                                    static_cast<double>(_window->height())}
                                      : LogicalSize{1280, 800};
     const AppUiAdapter next = AppUiAdapter::from(currentTargetPlatform(), size);
-    if (next == _adapter && _window) {
-        return;
-    }
+    const bool same = next == _adapter && _window;
     _adapter = next;
-    Q_EMIT changed();
+    if (!same) {
+        Q_EMIT changed();
+    }
+    resolveSafeArea();  // a cutout's side depends on the width too
 }
 
-void UiAdapterObject::setSafeAreaLeft(qreal inset) {
-    if (inset != _safeAreaLeft) {
-        _safeAreaLeft = inset;
-        Q_EMIT safeAreaChanged();
+void UiAdapterObject::setSystemInsetLeft(qreal inset) {
+    if (inset != _system.left) {
+        _system.left = inset;
+        Q_EMIT systemInsetsChanged();
+        resolveSafeArea();
     }
 }
 
-void UiAdapterObject::setSafeAreaRight(qreal inset) {
-    if (inset != _safeAreaRight) {
-        _safeAreaRight = inset;
+void UiAdapterObject::setSystemInsetRight(qreal inset) {
+    if (inset != _system.right) {
+        _system.right = inset;
+        Q_EMIT systemInsetsChanged();
+        resolveSafeArea();
+    }
+}
+
+void UiAdapterObject::setCutouts(const QVariantList& cutouts) {
+    if (cutouts != _cutouts) {
+        _cutouts = cutouts;
+        Q_EMIT systemInsetsChanged();
+        resolveSafeArea();
+    }
+}
+
+void UiAdapterObject::resolveSafeArea() {
+    EdgeInsets next = _system;
+    if (_adapter.usePhoneLandscapeChrome()) {
+        std::vector<DisplayFeature> features;
+        for (const QVariant& cutout : _cutouts) {
+            const QRectF rect = cutout.toRectF();
+            features.push_back({DisplayFeature::Kind::cutout, rect.left(), rect.top(), rect.right(), rect.bottom()});
+        }
+        const LogicalSize size = _window ? LogicalSize{static_cast<double>(_window->width()),
+                                                       static_cast<double>(_window->height())}
+                                         : LogicalSize{0, 0};
+        // The system reports one set of insets here; it stands for both padding and view padding.
+        next = PhoneLandscapeInsets::resolve(features, _system, size, _system).viewPadding;
+    }
+    if (!(next == _safeArea)) {
+        _safeArea = next;
         Q_EMIT safeAreaChanged();
     }
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QString>
+#include <QVariantList>
 
 #include "core/layout/app_ui_adapter.h"
 
@@ -29,10 +30,16 @@ class UiAdapterObject : public QObject {
     Q_PROPERTY(bool usesSplitSettingsLayout READ usesSplitSettingsLayout NOTIFY changed)
     /// The phone theme applies (bottom bar or phone landscape chrome).
     Q_PROPERTY(bool phoneTheme READ phoneTheme NOTIFY changed)
-    /// The window's left and right safe-area insets, set where the system reserves edges (a phone's
-    /// cutout); 0 on the desktop.
-    Q_PROPERTY(qreal safeAreaLeft READ safeAreaLeft WRITE setSafeAreaLeft NOTIFY safeAreaChanged)
-    Q_PROPERTY(qreal safeAreaRight READ safeAreaRight WRITE setSafeAreaRight NOTIFY safeAreaChanged)
+    /// The left and right insets the system reserves (a phone's cutout and rounded corners) and
+    /// the cutouts it reports, as rects in window coordinates; the platform layer sets them, 0 and
+    /// none on the desktop.
+    Q_PROPERTY(qreal systemInsetLeft READ systemInsetLeft WRITE setSystemInsetLeft NOTIFY systemInsetsChanged)
+    Q_PROPERTY(qreal systemInsetRight READ systemInsetRight WRITE setSystemInsetRight NOTIFY systemInsetsChanged)
+    Q_PROPERTY(QVariantList cutouts READ cutouts WRITE setCutouts NOTIFY systemInsetsChanged)
+    /// The insets pages keep clear of: the system's, except under the phone landscape chrome, where
+    /// the side without a cutout is cleared (`PhoneLandscapeInsets::resolve`).
+    Q_PROPERTY(qreal safeAreaLeft READ safeAreaLeft NOTIFY safeAreaChanged)
+    Q_PROPERTY(qreal safeAreaRight READ safeAreaRight NOTIFY safeAreaChanged)
 
 public:
     explicit UiAdapterObject(QObject* parent = nullptr);
@@ -51,10 +58,14 @@ public:
     bool usePhoneLandscapeChrome() const { return _adapter.usePhoneLandscapeChrome(); }
     bool usesSplitSettingsLayout() const { return _adapter.usesSplitSettingsLayout(); }
     bool phoneTheme() const { return useBottomNavigation() || usePhoneLandscapeChrome(); }
-    qreal safeAreaLeft() const { return _safeAreaLeft; }
-    void setSafeAreaLeft(qreal inset);
-    qreal safeAreaRight() const { return _safeAreaRight; }
-    void setSafeAreaRight(qreal inset);
+    qreal systemInsetLeft() const { return _system.left; }
+    void setSystemInsetLeft(qreal inset);
+    qreal systemInsetRight() const { return _system.right; }
+    void setSystemInsetRight(qreal inset);
+    QVariantList cutouts() const { return _cutouts; }
+    void setCutouts(const QVariantList& cutouts);
+    qreal safeAreaLeft() const { return _safeArea.left; }
+    qreal safeAreaRight() const { return _safeArea.right; }
 
     /// Recomputes from the window's size and the current platform.
     Q_INVOKABLE void refresh();
@@ -63,12 +74,16 @@ Q_SIGNALS:
     void windowChanged();
     void changed();
     void safeAreaChanged();
+    void systemInsetsChanged();
 
 private:
     QPointer<QQuickWindow> _window;
     AppUiAdapter _adapter;
-    qreal _safeAreaLeft = 0;
-    qreal _safeAreaRight = 0;
+    void resolveSafeArea();
+
+    EdgeInsets _system;
+    QVariantList _cutouts;
+    EdgeInsets _safeArea;
 };
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "core/orientation/phone_orientation_lock.h"
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/theme/theme_object.h"
+#include "shared/theme/ui_adapter_object.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/screen_harness.h"
@@ -298,6 +300,176 @@ TEST(SettingsScreen, APhoneStaysUprightInSettingsAndDiagnosticsAndTheDesktopIsNe
     EXPECT_FALSE(screenLock(w.visible("settings-screen"))->holding());
     EXPECT_EQ(PhoneOrientationScope::instance().holderCount(), 0u);
     EXPECT_TRUE(wishes.sent.empty());
+}
+
+// The brand artwork at each size: the launch wordmark 96 high, the rail's mark by the rail's form.
+TEST(RootView, TheLogosTakeTheirSizesOnEveryForm) {
+    struct Row {
+        const char* name;
+        std::optional<TargetPlatform> platform;
+        QSize size;
+        double railWidth;
+        bool wordmark;
+        double logoHeight;
+    };
+    const double ratio = 135.0 / 44.0;
+    for (const Row& row : std::vector<Row>{
+             {"desktop", std::nullopt, {1440, 900}, 205, true, 204 * 0.85 / ratio},
+             {"tablet", TargetPlatform::android, {1024, 768}, 72, false, 71 * 0.85},
+             {"narrow desktop", std::nullopt, {700, 900}, 72, false, 71 * 0.85},
+             {"phone landscape", TargetPlatform::android, {844, 390}, 96, false, 40},
+         }) {
+        SCOPED_TRACE(row.name);
+        Flags flags;
+        setTargetPlatformOverride(row.platform);
+        testing::ShellFixture shell(cloudUser("u1"), true);
+        shell.connectivity->set(true);
+        shell.workspaces->holdHydration = true;
+        AppWindow w(shell, row.size);
+        QQuickItem* launchLogo = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (launchLogo = w.visible("launch-logo")) != nullptr; }));
+        EXPECT_EQ(launchLogo->height(), 96);
+        EXPECT_DOUBLE_EQ(launchLogo->width(), 96 * ratio);
+        EXPECT_TRUE(launchLogo->property("wordmark").toBool());
+
+        shell.workspaces->pulled = {"u1"};
+        shell.membershipStream->set(std::vector<std::string>{"u1"});
+        shell.workspaces->finishHydration(0);
+        ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+        QQuickItem* rail = w.find("side-navigation");
+        ASSERT_TRUE(waitUntil([&] { return rail->isVisible() && rail->width() == row.railWidth; }));
+        QQuickItem* art = w.visible("nav-logo-art");
+        ASSERT_NE(art, nullptr);
+        EXPECT_EQ(art->property("wordmark").toBool(), row.wordmark);
+        EXPECT_NEAR(art->height(), row.logoHeight, 1e-9);
+        EXPECT_NEAR(art->width(), row.wordmark ? row.logoHeight * ratio : row.logoHeight, 1e-9);
+        EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+    }
+}
+
+UiAdapterObject* adapterOf(AppWindow& w) {
+    return w.engine().singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"));
+}
+
+// Held sideways, the system's mirrored insets lose the side without a cutout; the rail stands clear
+// of the corrected left inset and has no workspace switcher.
+TEST(RootView, PhoneLandscapeRailKeepsClearOfTheCorrectedInsets) {
+    Flags flags;
+    setTargetPlatformOverride(TargetPlatform::android);
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell, {844, 390});
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    UiAdapterObject* ui = adapterOf(w);
+    ASSERT_NE(ui, nullptr);
+    QQuickItem* rail = w.find("side-navigation");
+    struct Row {
+        const char* name;
+        double left;
+        double right;
+        QVariantList cutouts;
+        double safeLeft;
+        double safeRight;
+    };
+    for (const Row& row : std::vector<Row>{
+             {"mirrored, no cutout", 47, 47, {}, 47, 0},
+             {"uneven", 47, 20, {}, 47, 20},
+             {"cutout on the left", 47, 47, {QRectF(15, 150, 30, 90)}, 47, 0},
+             {"cutout on the right", 47, 47, {QRectF(799, 150, 30, 90)}, 0, 47},
+         }) {
+        SCOPED_TRACE(row.name);
+        ui->setCutouts(row.cutouts);
+        ui->setSystemInsetLeft(row.left);
+        ui->setSystemInsetRight(row.right);
+        EXPECT_EQ(ui->safeAreaLeft(), row.safeLeft);
+        EXPECT_EQ(ui->safeAreaRight(), row.safeRight);
+        EXPECT_EQ(rail->property("leftInset").toReal(), row.safeLeft);
+        EXPECT_TRUE(waitUntil([&] { return rail->width() == 96 + row.safeLeft; }));
+        EXPECT_EQ(w.visible("nav-logo")->mapToItem(rail, QPointF(0, 0)).x(), row.safeLeft);
+        EXPECT_EQ(w.find("shell-branches")->x(), rail->width());
+    }
+    EXPECT_FALSE(w.find("nav-workspace-switcher")->property("active").toBool());
+    EXPECT_TRUE(w.all("workspace-switcher-rail").empty());
+
+    // Upright the phone has no landscape correction: the system's insets stand.
+    w.window().resize(390, 844);
+    EXPECT_TRUE(waitUntil([&] { return ui->safeAreaRight() == 47; }));
+    EXPECT_EQ(ui->safeAreaLeft(), 47);
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+TEST(RootView, TheLocalCaptionStandsAboveTheWorkspaceSwitcher) {
+    Flags flags;
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell, {1440, 900});
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    QQuickItem* caption = w.find("nav-local-mode");
+    QQuickItem* switcher = w.find("nav-workspace-switcher");
+    ASSERT_TRUE(caption && switcher);
+    EXPECT_TRUE(switcher->property("active").toBool());
+    EXPECT_TRUE(caption->isVisible());
+    const auto siblings = caption->parentItem()->childItems();
+    EXPECT_LT(siblings.indexOf(caption), siblings.indexOf(switcher));
+    EXPECT_EQ(adapterOf(w)->safeAreaLeft(), 0);
+}
+
+// The sign-in page holds a phone upright; the desktop is never asked.
+TEST(AuthScreen, APhoneStaysUprightWhileSigningIn) {
+    Flags flags;
+    {
+        OrientationWishes wishes;
+        setTargetPlatformOverride(TargetPlatform::android);
+        testing::ShellFixture shell(StartupSession::signedOut());
+        AppWindow w(shell, {390, 844});
+        ASSERT_TRUE(waitUntil([&] { return w.visible("auth-screen") != nullptr; }));
+        ASSERT_NE(screenLock(w.visible("auth-screen")), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return screenLock(w.visible("auth-screen"))->holding(); }));
+        ASSERT_FALSE(wishes.sent.empty());
+        EXPECT_EQ(wishes.sent.front(), "portrait");
+        EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+    }
+    setTargetPlatformOverride(std::nullopt);
+    OrientationWishes wishes;
+    testing::ShellFixture shell(StartupSession::signedOut());
+    AppWindow w(shell);
+    ASSERT_TRUE(waitUntil([&] { return w.visible("auth-screen") != nullptr; }));
+    EXPECT_FALSE(screenLock(w.visible("auth-screen"))->holding());
+    EXPECT_TRUE(wishes.sent.empty());
+}
+
+// The editor and the match workspace hold a phone sideways with a lock of their own beside their
+// route's; the two wishes agree.
+TEST(RootView, TheEditorAndTheMatchWorkspaceHoldAPhoneSideways) {
+    Flags flags;
+    OrientationWishes wishes;
+    setTargetPlatformOverride(TargetPlatform::android);
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell, {844, 390});
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    const auto sideways =
+        std::vector<DeviceOrientation>{DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight};
+    for (const auto& route : std::vector<std::pair<const char*, const char*>>{
+             {"/tactics/abc/edit", "tactic-editor-screen"}, {"/matches/m1", "match-workspace-screen"}}) {
+        const char* location = route.first;
+        const char* screen = route.second;
+        SCOPED_TRACE(location);
+        w.app.router()->go(QString::fromLatin1(location));
+        ASSERT_TRUE(waitUntil([&] { return w.visible(screen) != nullptr; }));
+        ASSERT_NE(screenLock(w.visible(screen)), nullptr);
+        EXPECT_TRUE(waitUntil([&] { return screenLock(w.visible(screen))->holding(); }));
+        EXPECT_EQ(PhoneOrientationScope::instance().holderCount(), 2u);  // the screen's and the route's
+        EXPECT_EQ(PhoneOrientationScope::instance().current(), sideways);
+        w.app.router()->go(QStringLiteral("/matches"));
+        ASSERT_TRUE(waitUntil([&] { return PhoneOrientationScope::instance().holderCount() == 0; }));
+        EXPECT_EQ(wishes.sent.back(), "restored");
+    }
+    EXPECT_EQ(std::count(wishes.sent.begin(), wishes.sent.end(), "portrait"), 0);
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
 /// Whether a shown text below `item` reads `text`.

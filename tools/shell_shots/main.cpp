@@ -4,13 +4,15 @@
 // "pane:NAME" selects a pane and "open:SECTION" opens a phone section (in place of hold-launch);
 // elsewhere "click:NAME" presses the visible button of that object name. "seed:rejected" runs on a
 // database of its own holding two changes the backend refused and one still waiting, for the sync
-// diagnostics.
+// diagnostics. CORVANE_SHOTS_LOCALE chooses the language and CORVANE_SHOTS_INSETS ("47,47") the
+// insets a phone's system reserves on the left and right.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtQml/qqml.h>
 #include <cstdio>
 #include <functional>
 
@@ -25,6 +27,7 @@
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/startup/startup_ports.h"
 #include "shared/theme/theme_object.h"
+#include "shared/theme/ui_adapter_object.h"
 
 namespace {
 
@@ -82,6 +85,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     auto preferences = SharedPreferences::inMemory();
     preferences->setString("theme_mode", argv[4]);
+    // CORVANE_SHOTS_LOCALE picks the language ("de", "pt_BR"); unset, the system's.
+    if (const QByteArray locale = qgetenv("CORVANE_SHOTS_LOCALE"); !locale.isEmpty()) {
+        preferences->setString("locale_code", locale.toStdString());
+    }
     auto session = std::make_shared<Observable<StartupSession>>(
         hold ? StartupSession{"u1", "Coach", false, true, true} : StartupSession::localUser());
     auto online = std::make_shared<Observable<std::optional<bool>>>(hold);
@@ -141,6 +148,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     view.show();
+    // CORVANE_SHOTS_INSETS "LEFT,RIGHT" stands for the insets a phone's system reserves.
+    if (const QList<QByteArray> insets = qgetenv("CORVANE_SHOTS_INSETS").split(','); insets.size() == 2) {
+        if (auto* adapter =
+                view.engine()->singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))) {
+            adapter->setSystemInsetLeft(insets[0].toDouble());
+            adapter->setSystemInsetRight(insets[1].toDouble());
+        }
+    }
     wait(300);
     if (!hold) {
         root.router()->go(QString::fromUtf8(argv[6]));

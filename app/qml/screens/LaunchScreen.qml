@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.App
+import Corvane.UiKit
 
 // The launch screen: the wordmark, the phase's copy and the progress track, over a soft glow.
 Item {
@@ -49,22 +50,11 @@ Item {
         }
 
         // The wordmark, 96 high.
-        Item {
+        AppLogo {
             objectName: "launch-logo"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, 96 * 135 / 44)
-            height: 96
-            Accessible.name: "Corvane"
-            Text {
-                anchors.centerIn: parent
-                text: "Corvane"
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.weight: Font.Bold
-                font.pixelSize: 58
-                font.letterSpacing: -1.2
-                color: Theme.onSurface
-            }
+            logoHeight: 96
+            wordmark: true
         }
 
         Item {

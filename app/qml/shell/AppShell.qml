@@ -22,6 +22,8 @@ Item {
         height: parent.height
         extended: AppUi.widthClass === "expanded"
         phoneLandscape: shellFrame.phoneLandscape
+        // Held sideways, the rail stands clear of a cutout on the left (the corrected inset).
+        leftInset: shellFrame.phoneLandscape ? AppUi.safeAreaLeft : 0
         currentIndex: Router.currentBranch
         destinations: shellFrame.phoneLandscape ? Shell.barDestinations : Shell.destinations
         onSelected: (index) => shellFrame.select(index)

@@ -67,15 +67,7 @@ Rectangle {
             }
         }
 
-        // The active workspace and the way to another, at the bottom of the rail.
-        WorkspaceSwitcher {
-            id: switcher
-            x: 8
-            width: parent.width - 16
-            rail: true
-            compact: !railColumn.wideRail
-        }
-
+        // The local-mode caption stands above the switcher.
         Text {
             id: localCaption
             objectName: "nav-local-mode"
@@ -88,6 +80,23 @@ Rectangle {
             font.pixelSize: Theme.labelSmall.size
             font.weight: Font.DemiBold
             color: Theme.onSurfaceVariant
+        }
+
+        // The active workspace and the way to another, at the bottom of the rail; a phone held
+        // sideways has no room for it.
+        Loader {
+            id: switcher
+            objectName: "nav-workspace-switcher"
+            active: !rail.phoneLandscape
+            // The switcher takes no height while there is no active workspace.
+            visible: active && implicitHeight > 0
+            x: 8
+            width: parent.width - 16
+            height: implicitHeight
+            sourceComponent: WorkspaceSwitcher {
+                rail: true
+                compact: !railColumn.wideRail
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "core/orientation/phone_orientation_lock.h"
 #include "features/authentication/data/auth_repository.h"
 #include "features/authentication/data/session_provider.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -36,6 +37,7 @@ AuthScreenModel* AuthScreens::signIn() {
 
 void installAuthScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts) {
     widgets::registerUiKitQmlTypes();  // the brand shows the kit's logo
+    registerOrientationQmlTypes();     // sign-in keeps a phone upright
     static const bool registered = [] {
         qml_register_types_Corvane_Authentication();
         return true;

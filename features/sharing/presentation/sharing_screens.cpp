@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "core/coroutines/future_task.h"
+#include "core/orientation/phone_orientation_lock.h"
 #include "core/errors/error_text.h"
 #include "features/sharing/data/shared_sport_workspace.h"
 #include "features/sharing/presentation/future_outcome.h"
@@ -183,6 +184,7 @@ void SharingScreens::answerSportWorkspaceDialog(bool created) {
 
 void installSharingScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                            SharingNavigation navigation) {
+    registerOrientationQmlTypes();  // its pages keep a phone sideways
     static const bool registered = [] {
         qml_register_types_Corvane_Sharing();
         return true;

@@ -19,8 +19,8 @@ constexpr const char* kSheetHost = R"(Item {
     Binding { target: AppUi; property: "window"; value: host.Window.window }
     property real safeLeft: 0
     property real safeRight: 0
-    Binding { target: AppUi; property: "safeAreaLeft"; value: host.safeLeft }
-    Binding { target: AppUi; property: "safeAreaRight"; value: host.safeRight }
+    Binding { target: AppUi; property: "systemInsetLeft"; value: host.safeLeft }
+    Binding { target: AppUi; property: "systemInsetRight"; value: host.safeRight }
     Component {
         id: body
         Column {

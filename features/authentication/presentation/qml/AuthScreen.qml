@@ -3,6 +3,7 @@ import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
 import Corvane.Authentication
+import Corvane.Orientation
 
 // The sign-in screen of "/auth": the brand panel beside the form on desktops and tablets, the brand
 // above a card on phones, and a spinner once a user is signed in until the router moves on.
@@ -18,6 +19,9 @@ Item {
     readonly property var model: AuthScreens.signIn()
     readonly property bool phone: AppUi.formFactor === "phone"
     readonly property bool apple: AppUi.appleSignInAvailable
+
+    // On a phone the sign-in page stays upright; elsewhere the lock holds nothing.
+    PhonePortraitLock {} // qmllint disable property
 
     // Desktop: two equal halves, the brand on the left.
     Row {

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "core/orientation/phone_orientation_lock.h"
 #include "features/matches/presentation/workspace/views/match_view_labels.h"
 #include "shared/widgets/ui_kit.h"
 
@@ -30,6 +31,7 @@ void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& contain
                                   MatchWorkspaceScreenModel::Navigation navigation) {
     static const bool registered = [] {
         widgets::registerUiKitQmlTypes();
+        registerOrientationQmlTypes();  // the workspace keeps a phone sideways
         qml_register_types_Corvane_Canvas();
         registerMatchWorkspaceViews();
         qml_register_types_Corvane_Matches_Workspace();

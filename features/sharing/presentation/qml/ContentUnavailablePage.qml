@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.Orientation
 
 // In place of a tactic or match that was deleted or is no longer shared with the user.
 Page {
@@ -16,6 +17,8 @@ Page {
 
     objectName: "content-unavailable"
     background: Rectangle { color: Theme.background }
+    // On a phone the page is held sideways, like the editor it stands in for.
+    PhoneLandscapeLock {} // qmllint disable property
     header: Item {
         implicitHeight: 56
         ToolButton {

@@ -4,6 +4,7 @@ import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
 import Corvane.Sharing
+import Corvane.Orientation
 
 // In place of a shared item while the active workspace lacks its sport: a progress indicator while
 // a workspace of that sport is made active, else the offer to create one.
@@ -18,6 +19,8 @@ Page {
 
     objectName: "shared-sport-workspace-page"
     background: Rectangle { color: Theme.background }
+    // On a phone the page is held sideways, like the editor it stands in for.
+    PhoneLandscapeLock {} // qmllint disable property
     header: Item {
         implicitHeight: 56
         ToolButton {

@@ -76,10 +76,18 @@ Popup {
                 text: sheet.editor ? sheet.editor.name : ""
                 onTextEdited: sheet.editor.name = text
             }
+            Text {
+                objectName: "team-abbreviation-label"
+                text: Catalog.strings.teamsAbbreviation
+                textFormat: Text.PlainText
+                font: Theme.labelMedium.font
+                color: Theme.onSurfaceVariant
+            }
             TextField {
                 id: codeField
                 objectName: "team-abbreviation-field"
                 width: parent.width
+                Accessible.name: Catalog.strings.teamsAbbreviation
                 placeholderText: sheet.editor ? sheet.editor.suggestedCode : ""
                 text: sheet.editor ? sheet.editor.shortCode : ""
                 // Upper case as typed; a ninth character is refused and the field keeps its text.

@@ -6,6 +6,7 @@ import Corvane.L10n
 import Corvane.Canvas
 import Corvane.Matches.Workspace
 import Corvane.Matches.Workspace.Views
+import Corvane.Orientation
 
 // The match workspace at "/matches/:id": the gates (loading, unavailable), then the board filling
 // the screen with the layers over it, bottom to top: chrome, cover, assign drawer, replace overlay,
@@ -14,6 +15,8 @@ import Corvane.Matches.Workspace.Views
 Item {
     id: screen
     objectName: "match-workspace-screen"
+    // Held sideways on a phone, beside the lock of its route.
+    PhoneLandscapeLock {} // qmllint disable property
 
     property string routeName
     property var inputs: ({})

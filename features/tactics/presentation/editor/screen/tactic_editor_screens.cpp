@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "core/orientation/phone_orientation_lock.h"
 #include "features/field_views/presentation/screens/field_views_qml.h"
 #include "features/teams/presentation/teams_qml.h"
 #include "shared/widgets/board/board_qml.h"
@@ -52,6 +53,7 @@ TacticEditorScreens* installTacticEditorScreens(QQmlEngine& engine, ProviderCont
     // The phone camera panel is the field views' own; the note sheet's colour pickers the kit's.
     field_views::registerFieldViewsQmlTypes();
     teams::registerTeamsQmlTypes();
+    registerOrientationQmlTypes();  // the editor keeps a phone sideways
     static const bool registered = [] {
         qml_register_types_Corvane_Canvas();
         qml_register_types_Corvane_Tactics_Editor();

@@ -5,12 +5,15 @@ import Corvane.Theme
 import Corvane.L10n
 import Corvane.Canvas
 import Corvane.Tactics.Editor
+import Corvane.Orientation
 
 // The tactic editor: the gates (loading, unavailable), then the board with its chrome. Every value
 // comes from the view model, which works it out in C++ on each rebuild; this file only places it.
 Item {
     id: screen
     objectName: "tactic-editor-screen"
+    // Held sideways on a phone, beside the lock of its route.
+    PhoneLandscapeLock {} // qmllint disable property
 
     property string routeName
     property var inputs: ({})
