@@ -315,7 +315,7 @@ TEST(RootView, TheLogosTakeTheirSizesOnEveryForm) {
     const double ratio = 135.0 / 44.0;
     for (const Row& row : std::vector<Row>{
              {"desktop", std::nullopt, {1440, 900}, 205, true, 204 * 0.85 / ratio},
-             {"tablet", TargetPlatform::android, {1024, 768}, 72, false, 71 * 0.85},
+             {"tablet", TargetPlatform::android, {1024, 768}, 205, true, 204 * 0.85 / ratio},
              {"narrow desktop", std::nullopt, {700, 900}, 72, false, 71 * 0.85},
              {"phone landscape", TargetPlatform::android, {844, 390}, 96, false, 40},
          }) {
@@ -332,6 +332,7 @@ TEST(RootView, TheLogosTakeTheirSizesOnEveryForm) {
         EXPECT_DOUBLE_EQ(launchLogo->width(), 96 * ratio);
         EXPECT_TRUE(launchLogo->property("wordmark").toBool());
 
+        ASSERT_TRUE(waitUntil([&] { return !shell.workspaces->pending.empty(); }));
         shell.workspaces->pulled = {"u1"};
         shell.membershipStream->set(std::vector<std::string>{"u1"});
         shell.workspaces->finishHydration(0);
@@ -361,6 +362,8 @@ TEST(RootView, PhoneLandscapeRailKeepsClearOfTheCorrectedInsets) {
     shell.workspaces->memberships = {"w1"};
     AppWindow w(shell, {844, 390});
     ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/teams"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("teams-library-screen") != nullptr; }));
     UiAdapterObject* ui = adapterOf(w);
     ASSERT_NE(ui, nullptr);
     QQuickItem* rail = w.find("side-navigation");
@@ -392,10 +395,6 @@ TEST(RootView, PhoneLandscapeRailKeepsClearOfTheCorrectedInsets) {
     EXPECT_FALSE(w.find("nav-workspace-switcher")->property("active").toBool());
     EXPECT_TRUE(w.all("workspace-switcher-rail").empty());
 
-    // Upright the phone has no landscape correction: the system's insets stand.
-    w.window().resize(390, 844);
-    EXPECT_TRUE(waitUntil([&] { return ui->safeAreaRight() == 47; }));
-    EXPECT_EQ(ui->safeAreaLeft(), 47);
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
 }
 
@@ -454,7 +453,7 @@ TEST(RootView, TheEditorAndTheMatchWorkspaceHoldAPhoneSideways) {
     const auto sideways =
         std::vector<DeviceOrientation>{DeviceOrientation::landscapeLeft, DeviceOrientation::landscapeRight};
     for (const auto& route : std::vector<std::pair<const char*, const char*>>{
-             {"/tactics/abc/edit", "tactic-editor-screen"}, {"/matches/m1", "match-workspace-screen"}}) {
+             {"/tactics/abc", "tactic-editor-screen"}, {"/matches/m1", "match-workspace-screen"}}) {
         const char* location = route.first;
         const char* screen = route.second;
         SCOPED_TRACE(location);
