@@ -408,6 +408,8 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
 
     // The abbreviation is upper-cased as typed; Save writes it and closes the sheet.
     QQuickItem* code = screen.popupItem(QStringLiteral("team-abbreviation-field"));
+    EXPECT_EQ(screen.popupItem(QStringLiteral("team-abbreviation-label"))->property("text").toString(),
+              QStringLiteral("Abbreviation"));
     code->forceActiveFocus();
     screen.typeText("rov");
     EXPECT_EQ(code->property("text").toString(), QStringLiteral("ROV"));
