@@ -13,6 +13,8 @@ namespace corvane {
 namespace {
 
 constexpr const char* kTopicPrefix = "realtime:";
+// Only frames already on the wire can carry an earlier join's ref: a short memory is enough.
+constexpr std::size_t kRememberedJoins = 64;
 
 QFuture<RealtimeReplyStatus> readyStatus(RealtimeReplyStatus status) {
     QPromise<RealtimeReplyStatus> promise;
@@ -275,6 +277,7 @@ QFuture<void> RealtimeClient::removeChannel(const std::shared_ptr<RealtimeChanne
         finish();
         return promise->future();
     }
+    rememberLeft(channel->_joinRef);
     push(kTopicPrefix + channel->_topic, "phx_leave", OrderedJson::object(), channel->_joinRef,
          [finish](RealtimeReplyStatus, const OrderedJson&) { finish(); });
     return promise->future();
@@ -363,6 +366,20 @@ void RealtimeClient::push(const std::string& topic, const std::string& event, Or
 }
 
 void RealtimeClient::join(RealtimeChannel& channel) {
+    // A second join of a topic on this socket replaces the first on both sides: the service keeps
+    // one member per socket and topic, and the earlier channel is closed here.
+    const auto channels = _channels;
+    for (const auto& other : channels) {
+        if (other.get() != &channel && other->_topic == channel._topic &&
+            (other->_state == RealtimeChannel::State::joining ||
+             other->_state == RealtimeChannel::State::joined)) {
+            if (_replacedJoins.size() >= kRememberedJoins) {
+                _replacedJoins.erase(_replacedJoins.begin());
+            }
+            _replacedJoins.insert(other->_joinRef);
+            other->report(RealtimeSubscribeStatus::closed);
+        }
+    }
     channel._state = RealtimeChannel::State::joining;
     channel._joinRef = nextRef();
     OrderedJson config = OrderedJson::object();
@@ -410,12 +427,22 @@ RealtimeChannel* RealtimeClient::channelOf(const std::string& wireTopic) {
         return nullptr;
     }
     const std::string topic = wireTopic.substr(std::char_traits<char>::length(kTopicPrefix));
-    for (const auto& channel : _channels) {
-        if (channel->_topic == topic && channel->_state != RealtimeChannel::State::closed) {
-            return channel.get();
+    // The newest join of the topic is the one the service holds.
+    for (auto it = _channels.rbegin(); it != _channels.rend(); ++it) {
+        if ((*it)->_topic == topic && (*it)->_state != RealtimeChannel::State::closed &&
+            (*it)->_state != RealtimeChannel::State::created) {
+            return it->get();
         }
     }
     return nullptr;
+}
+
+void RealtimeClient::rememberLeft(const std::string& joinRef) {
+    _replacedJoins.erase(joinRef);
+    _leftJoins.push_back(joinRef);
+    if (_leftJoins.size() > kRememberedJoins) {
+        _leftJoins.erase(_leftJoins.begin());
+    }
 }
 
 void RealtimeClient::onText(const QString& text) {
@@ -455,10 +482,16 @@ void RealtimeClient::onText(const QString& text) {
     if (channel == nullptr) {
         return;
     }
-    // A frame of an earlier join of the same topic is not this channel's.
+    // A frame of an earlier join goes to the join that replaced it, unless that join was left; the
+    // close or error of a replaced join is not the new one's.
     const auto joinRef = json::textMember(frame, "join_ref");
     if (joinRef && *joinRef != channel->_joinRef) {
-        return;
+        if (std::find(_leftJoins.begin(), _leftJoins.end(), *joinRef) != _leftJoins.end()) {
+            return;
+        }
+        if (_replacedJoins.count(*joinRef) != 0 && (event == "phx_close" || event == "phx_error")) {
+            return;
+        }
     }
     if (event == "broadcast") {
         const std::string name = json::textMember(payload, "event").value_or("");
@@ -521,6 +554,8 @@ void RealtimeClient::onDisconnected() {
     _heartbeat.stop();
     _heartbeatRef.reset();
     _queue.clear();
+    _replacedJoins.clear();
+    _leftJoins.clear();
     _socket->disconnect(this);
     _socket.release()->deleteLater();
     // Every push in flight fails, and every open channel is told once.

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,7 +137,9 @@ private:
     void onDisconnected();
     void heartbeat();
     void closeSocket();
+    /// The channel that holds the topic's join now.
     RealtimeChannel* channelOf(const std::string& wireTopic);
+    void rememberLeft(const std::string& joinRef);
     std::string nextRef() { return std::to_string(++_ref); }
 
     Options _options;
@@ -145,6 +148,8 @@ private:
     std::vector<std::string> _queue;
     std::map<std::string, Pending> _pending;  // by ref
     std::vector<std::shared_ptr<RealtimeChannel>> _channels;
+    std::set<std::string> _replacedJoins;  // joins of a topic that a later join took over
+    std::vector<std::string> _leftJoins;   // the latest joins left
     QTimer _heartbeat;
     std::optional<std::string> _heartbeatRef;
     std::uint64_t _ref = 0;

@@ -129,7 +129,10 @@ void Realtime::onText(Connection* connection, const QString& text) {
     }
     if (event == "phx_leave") {
         reply(connection, joinRef, ref, topic, true, nlohmann::json::object());
-        leave(connection, topic, true);
+        // The leave of a join that a rejoin replaced leaves nothing: the rejoin holds the topic.
+        if (!joinRef.is_string() || joinRef.get<std::string>() == member->joinRef) {
+            leave(connection, topic, true);
+        }
         return;
     }
     if (event == "access_token") {
@@ -238,7 +241,14 @@ void Realtime::join(Connection* connection, const nlohmann::json& joinRef, const
         member.access = "write";
     }
     auto& members = _channels[topic];
-    std::erase_if(members, [&](const Member& m) { return m.connection == connection; });
+    // A rejoin on the same socket replaces the earlier join; the others see its presence leave.
+    const auto earlier = std::find_if(members.begin(), members.end(),
+                                      [&](const Member& m) { return m.connection == connection; });
+    std::optional<Member> replaced;
+    if (earlier != members.end()) {
+        replaced = *earlier;
+        members.erase(earlier);
+    }
     members.push_back(member);
     reply(connection, joinRef, ref, topic, true, {{"postgres_changes", nlohmann::json::array()}});
     nlohmann::json state = nlohmann::json::object();
@@ -248,6 +258,10 @@ void Realtime::join(Connection* connection, const nlohmann::json& joinRef, const
         }
     }
     send(connection, member.joinRef, nullptr, topic, "presence_state", state);
+    if (replaced && replaced->presence) {
+        presenceDiff(topic, nlohmann::json::object(),
+                     {{replaced->presenceKey, {{"metas", {presenceEntry(*replaced)}}}}});
+    }
 }
 
 nlohmann::json Realtime::presenceEntry(const Member& member) const {

@@ -153,7 +153,8 @@ std::optional<geometry::OrbitCameraState> viewCamera(const db::FieldView& view) 
 const ProviderFamily<std::shared_ptr<EditorLiveSession>, std::string> editorLiveSessionProvider(
     "editorLiveSessionProvider", [](ProviderRef&, const std::string&) {
         return std::shared_ptr<EditorLiveSession>(std::make_shared<IdleLiveSession>());
-    });
+    },
+    ProviderOptions{.autoDispose = true});
 
 const Provider<std::shared_ptr<EditorSync>> editorSyncProvider("editorSyncProvider", [](ProviderRef&) {
     return std::shared_ptr<EditorSync>(std::make_shared<NoEngineSync>());

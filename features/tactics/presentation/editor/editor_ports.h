@@ -55,7 +55,8 @@ public:
     virtual void leave() = 0;
 };
 
-/// Keyed by tactic id; the default is idle and never writable.
+/// Keyed by tactic id; the default is idle and never writable. Disposed once no editor watches it,
+/// which ends its session.
 extern const ProviderFamily<std::shared_ptr<EditorLiveSession>, std::string> editorLiveSessionProvider;
 
 // Sync engine.

@@ -77,7 +77,8 @@ QFuture<void> TacticEditorScreenState::leave(db::Tactic tactic) {
     if (!*alive) {
         co_return;
     }
-    if (_sessionDirty && fresh.hasUnsavedDraft) {
+    // A viewer has nothing of their own to save.
+    if (_sessionDirty && fresh.hasUnsavedDraft && _build.canEdit) {
         const std::optional<std::string> choice = co_await awaitFuture(_deps.ui->askUnsavedChoice());
         if (!*alive || !TacticEditorPresenter::shouldLeaveAfterUnsavedChoice(choice)) {
             co_return;

@@ -153,19 +153,29 @@ void TacticEditorScreenState::start() {
     w.kitLooks.follow(container, editorKitLooksProvider, changed);
     w.speed.follow(container, tacticPlaybackSpeedProvider, changed);
 
-    w.liveProvider = container.listen(editorLiveSessionProvider(_tacticId));
-    w.live = *container.read(editorLiveSessionProvider(_tacticId));
-    _remoteOpsSeen = w.live->state().state().remoteOpSeq;
-    w.liveListening = w.live->state().listen([this](const TacticLiveSessionState& state) {
-        // Each new remote op keeps the open edit and the selection in step with the peer's change.
-        if (state.remoteOpSeq != _remoteOpsSeen) {
-            _remoteOpsSeen = state.remoteOpSeq;
-            if (state.lastRemoteDelta) {
-                onRemoteDelta(*state.lastRemoteDelta);
+    // The editor always speaks to the session its provider holds now (a new backend client brings a
+    // new one); the port goes with the screen, and so does the session's channel.
+    const auto bindLive = [this, &w](std::shared_ptr<EditorLiveSession> port) {
+        w.live = std::move(port);
+        _remoteOpsSeen = w.live->state().state().remoteOpSeq;
+        w.liveListening = w.live->state().listen([this](const TacticLiveSessionState& state) {
+            // Each new remote op keeps the open edit and the selection in step with the peer's change.
+            if (state.remoteOpSeq != _remoteOpsSeen) {
+                _remoteOpsSeen = state.remoteOpSeq;
+                if (state.lastRemoteDelta) {
+                    onRemoteDelta(*state.lastRemoteDelta);
+                }
             }
-        }
-        scheduleRebuild();
-    });
+            scheduleRebuild();
+        });
+    };
+    w.liveProvider = container.listen<std::shared_ptr<EditorLiveSession>>(
+        editorLiveSessionProvider(_tacticId),
+        [bindLive, changed](const std::shared_ptr<std::shared_ptr<EditorLiveSession>>& port) {
+            bindLive(*port);
+            changed();
+        });
+    bindLive(*container.read(editorLiveSessionProvider(_tacticId)));
 
     w.sync.hold(container, editorSyncProvider);
     w.comments.hold(container, editorCommentsProvider);

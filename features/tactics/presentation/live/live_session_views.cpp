@@ -177,6 +177,10 @@ LiveSessionViews::LiveSessionViews(Observable<TacticLiveSessionState>& state, st
     , _feed(localizations)
     , _peers(localizations)
     , _retry(std::move(retry)) {
+    follow(state);
+}
+
+void LiveSessionViews::follow(Observable<TacticLiveSessionState>& state) {
     apply(state.state());
     _subscription = state.listen([this](const TacticLiveSessionState& next) { apply(next); });
 }

@@ -121,6 +121,8 @@ public:
     QString retryLabel() const;
     bool canRetry() const { return static_cast<bool>(_retry); }
     Q_INVOKABLE void retry();
+    /// Shows another session's state from now on.
+    void follow(Observable<TacticLiveSessionState>& state);
 
 Q_SIGNALS:
     void statusChanged();

@@ -47,32 +47,68 @@ const Provider<TacticLiveSessionTiming> tacticLiveSessionTimingProvider("tacticL
 
 namespace {
 
-// The own peer now, from the values the container holds.
-std::optional<TacticPeer> currentSelf(ProviderContainer& container, const std::string& tacticId) {
-    const auto tactic = container.read(tacticByIdProvider(tacticId));
-    if (!tactic->state().hasData()) {
-        return std::nullopt;
+/// The inputs of the own peer, followed across their providers' rebuilds (a sync pass rebuilds the
+/// repositories and what reads them). A rebuilt value that is still loading says nothing about the
+/// peer, so only its own changes count, never its arrival.
+struct SelfInputs {
+    explicit SelfInputs(ProviderContainer& container, std::string tacticId, std::function<void()> changed)
+        : container(&container), tacticId(std::move(tacticId)), changed(std::move(changed)) {}
+
+    template <typename T>
+    void follow(const Provider<T>& provider) {
+        auto listening = std::make_shared<Subscription>();
+        const auto bind = [this, listening](const std::shared_ptr<T>& value) {
+            *listening = value->listen([this](const auto&) { changed(); });
+        };
+        listenings.push_back(listening);
+        providers.push_back(container->listen<T>(provider, bind));
+        bind(container->read(provider));
     }
-    return tacticSessionSelf(container.read(sessionProvider)->state(), *tactic->state().value,
-                             container.read(workspaceAccessProvider)->state(),
-                             container.read(myProfileProvider)->state());
-}
+
+    /// The own peer now; none while the tactic is still loading (`known` false then).
+    std::optional<TacticPeer> current(bool& known) {
+        const auto tactic = container->read(tacticByIdProvider(tacticId));
+        known = tactic->state().hasData();
+        if (!known) {
+            return std::nullopt;
+        }
+        const SessionState session = container->read(sessionProvider)->state();
+        std::optional<db::Profile> profile = container->read(myProfileProvider)->state();
+        // A rebuilt profile notifier starts empty until its read ends: the last row stands in.
+        if (profile) {
+            lastProfile = profile;
+        } else if (lastProfile && session.userId() == lastProfile->id) {
+            profile = lastProfile;
+        }
+        return tacticSessionSelf(session, *tactic->state().value,
+                                 container->read(workspaceAccessProvider)->state(), profile);
+    }
+
+    ProviderContainer* container;
+    std::string tacticId;
+    std::function<void()> changed;
+    std::vector<ProviderSubscription> providers;
+    std::vector<std::shared_ptr<Subscription>> listenings;
+    std::optional<db::Profile> lastProfile;
+};
 
 }  // namespace
 
 const ProviderFamily<TacticLiveSessionController, std::string> tacticLiveSessionControllerProvider(
     "tacticLiveSessionControllerProvider",
     [](ProviderRef& ref, const std::string& tacticId) -> std::shared_ptr<TacticLiveSessionController> {
+        // Only a new backend client (or timing) makes a new controller: the repository and the
+        // own peer's inputs are read when they are needed, so a sync pass leaves the session alone.
         ProviderContainer* container = &ref.container();
         const std::shared_ptr<BackendClient> client = *ref.watch(supabaseClientProvider);
-        auto repository = ref.watch(tacticRepositoryProvider);
-        auto liveSet = ref.watch(liveTacticSessionsProvider);
-        auto tactic = ref.watch(tacticByIdProvider(tacticId));
+        auto liveSet = ref.read(liveTacticSessionsProvider);
+        auto inputs = std::make_shared<SelfInputs>(*container, tacticId, [] {});
         TacticLiveSessionController::Dependencies deps;
         deps.tacticId = tacticId;
         deps.timing = *ref.watch(tacticLiveSessionTimingProvider);
-        deps.newSession = [container, client, tacticId]() -> std::shared_ptr<TacticSession> {
-            const auto self = client ? currentSelf(*container, tacticId) : std::nullopt;
+        deps.newSession = [inputs, client, tacticId]() -> std::shared_ptr<TacticSession> {
+            bool known = false;
+            const auto self = client ? inputs->current(known) : std::nullopt;
             if (!self) {
                 return nullptr;
             }
@@ -82,7 +118,8 @@ const ProviderFamily<TacticLiveSessionController, std::string> tacticLiveSession
                                                                TacticSession::topicFor(tacticId)),
                 *self);
         };
-        deps.applyRemote = [repository, tacticId](BoardDelta delta, bool mirror) {
+        deps.applyRemote = [container, tacticId](BoardDelta delta, bool mirror) {
+            const auto repository = container->read(tacticRepositoryProvider);
             return mirror ? repository->mirrorBoardDelta(tacticId, std::move(delta))
                           : repository->applyBoardDelta(tacticId, std::move(delta));
         };
@@ -93,18 +130,26 @@ const ProviderFamily<TacticLiveSessionController, std::string> tacticLiveSession
         auto controller = std::make_shared<TacticLiveSessionController>(std::move(deps));
         // A new own peer (another user, name or write right, or the tactic loaded) needs a new session.
         const std::weak_ptr<TacticLiveSessionController> weak = controller;
-        const auto follow = [container, weak, tacticId] {
-            if (auto held = weak.lock()) {
-                held->followSelf(currentSelf(*container, tacticId));
+        inputs->changed = [followedInputs = std::weak_ptr<SelfInputs>(inputs), weak] {
+            const auto held = weak.lock();
+            const auto followed = followedInputs.lock();
+            if (!held || !followed) {
+                return;
+            }
+            bool known = false;
+            const auto self = followed->current(known);
+            if (known) {
+                held->followSelf(self);
             }
         };
-        auto subscriptions = std::make_shared<std::vector<Subscription>>();
-        subscriptions->push_back(tactic->listen([follow](const auto&) { follow(); }));
-        subscriptions->push_back(ref.read(sessionProvider)->listen([follow](const auto&) { follow(); }));
-        subscriptions->push_back(
-            ref.read(workspaceAccessProvider)->listen([follow](const auto&) { follow(); }));
-        subscriptions->push_back(ref.read(myProfileProvider)->listen([follow](const auto&) { follow(); }));
-        ref.onDispose([subscriptions] { subscriptions->clear(); });
+        inputs->follow(tacticByIdProvider(tacticId));
+        inputs->follow(sessionProvider);
+        inputs->follow(workspaceAccessProvider);
+        inputs->follow(myProfileProvider);
+        ref.onDispose([inputs] {
+            inputs->providers.clear();
+            inputs->listenings.clear();
+        });
         // The session leaves in the background and joins again on return.
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             auto context = std::make_shared<QObject>();

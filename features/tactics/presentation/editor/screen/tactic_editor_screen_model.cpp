@@ -185,11 +185,16 @@ TacticEditorScreenModel::TacticEditorScreenModel(Dependencies dependencies, std:
     if (_deps.adjust) {
         _deps.adjust(stateDeps);
     }
+    // The chrome follows the session the provider holds now.
     _liveSession = *_deps.container.read(editorLiveSessionProvider(tacticId));
-    if (_liveSession) {
-        _live = std::make_unique<LiveSessionViews>(
-            _liveSession->state(), [session = _liveSession] { session->retryJoin(); }, _deps.localizations);
-    }
+    _live = std::make_unique<LiveSessionViews>(
+        _liveSession->state(), [this] { _liveSession->retryJoin(); }, _deps.localizations);
+    _liveProvider = _deps.container.listen<std::shared_ptr<EditorLiveSession>>(
+        editorLiveSessionProvider(tacticId),
+        [this](const std::shared_ptr<std::shared_ptr<EditorLiveSession>>& port) {
+            _liveSession = *port;
+            _live->follow(_liveSession->state());
+        });
     _state =
         std::make_unique<TacticEditorScreenState>(std::move(stateDeps), std::move(tacticId), openComments);
     _rebuiltConnection =

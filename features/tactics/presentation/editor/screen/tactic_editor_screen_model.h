@@ -243,6 +243,7 @@ private:
     /// The session the live views follow, kept as long as they are.
     std::shared_ptr<EditorLiveSession> _liveSession;
     std::unique_ptr<LiveSessionViews> _live;
+    ProviderSubscription _liveProvider;
     EditorLayoutContext _context;
     double _safeTop = 0;
 
