@@ -21,14 +21,16 @@ struct LiveRoom {
     StandInUser editor;
     StandInUser viewer;
     std::string tacticId = freshLiveRoomId();
+    std::string workspaceId;
 
     LiveRoom() {
         StandInClient& standIn = StandInClient::shared();
         owner = standIn.createUser("owner");
         editor = standIn.createUser("editor");
         viewer = standIn.createUser("viewer");
-        const std::string workspace =
+        workspaceId =
             standIn.createWorkspace(owner, {{&editor, "editor", "active"}, {&viewer, "viewer", "active"}});
+        const std::string& workspace = workspaceId;
         const nlohmann::json op{{"op_id", freshLiveRoomId()},
                                 {"table", "tactics"},
                                 {"id", tacticId},

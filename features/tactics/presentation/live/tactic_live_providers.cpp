@@ -146,9 +146,12 @@ const ProviderFamily<TacticLiveSessionController, std::string> tacticLiveSession
         inputs->follow(sessionProvider);
         inputs->follow(workspaceAccessProvider);
         inputs->follow(myProfileProvider);
-        ref.onDispose([inputs] {
+        ref.onDispose([inputs, weak] {
             inputs->providers.clear();
             inputs->listenings.clear();
+            if (const auto held = weak.lock()) {
+                held->dispose();
+            }
         });
         // The session leaves in the background and joins again on return.
         if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

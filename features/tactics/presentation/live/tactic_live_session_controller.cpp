@@ -44,8 +44,17 @@ TacticLiveSessionController::TacticLiveSessionController(Dependencies dependenci
 }
 
 TacticLiveSessionController::~TacticLiveSessionController() {
+    dispose();
+}
+
+void TacticLiveSessionController::dispose() {
+    if (!*_alive) {
+        return;
+    }
     *_alive = false;
     teardown();
+    _deps.newSession = nullptr;
+    _remoteQueue.clear();
 }
 
 void TacticLiveSessionController::build() {

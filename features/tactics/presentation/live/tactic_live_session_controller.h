@@ -75,6 +75,9 @@ public:
     /// A new session when the own peer now differs by value from the current session's (another
     /// user, name or write right, or a peer where there was none).
     void followSelf(const std::optional<TacticPeer>& self);
+    /// Ends the session for good (its provider is disposed): whoever still holds the controller
+    /// holds an idle one.
+    void dispose();
 
     const std::shared_ptr<TacticSession>& session() const { return _session; }
     int joinAttempts() const { return _joinAttempts; }

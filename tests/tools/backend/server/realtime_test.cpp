@@ -69,6 +69,9 @@ public:
                           [&](const nlohmann::json& f) { return f.is_object() && f["event"] == event; }));
     }
     void clear() { _frames.clear(); }
+    const std::string& joinRef() const { return _joinRef; }
+    /// The join ref that later pushes carry.
+    void useJoinRef(std::string joinRef) { _joinRef = std::move(joinRef); }
     QWebSocket& socket() { return _socket; }
     const std::vector<nlohmann::json>& frames() const { return _frames; }
 
@@ -144,6 +147,39 @@ TEST(StandInRealtime, MembersSeePresenceAndEachOthersBroadcastsButNotTheirOwn) {
     owner.socket().close();
     const nlohmann::json leaves = editor.waitForEvent("presence_diff");
     EXPECT_TRUE(leaves["payload"]["leaves"].contains(live.workspace.owner.id));
+}
+
+TEST(StandInRealtime, ARejoinOnTheSameSocketReplacesTheEarlierJoin) {
+    const LiveTactic live = LiveTactic::make();
+    PhoenixPeer owner;
+    PhoenixPeer editor;
+    const nlohmann::json track{
+        {"type", "presence"}, {"event", "track"}, {"payload", {{"userId", live.workspace.owner.id}}}};
+    ASSERT_EQ(owner.join(live.topic, live.workspace.owner)["payload"]["status"], "ok");
+    ASSERT_EQ(owner.replyTo(owner.push(live.topic, "presence", track))["payload"]["status"], "ok");
+    const std::string earlier = owner.joinRef();
+    ASSERT_EQ(editor.join(live.topic, live.workspace.editor)["payload"]["status"], "ok");
+    ASSERT_TRUE(editor.waitForEvent("presence_state")["payload"].contains(live.workspace.owner.id));
+
+    // The rejoin holds the topic alone: the earlier join's presence leaves for the others.
+    ASSERT_EQ(owner.join(live.topic, live.workspace.owner)["payload"]["status"], "ok");
+    const nlohmann::json left = editor.waitForEvent("presence_diff");
+    EXPECT_TRUE(left["payload"]["leaves"].contains(live.workspace.owner.id)) << left.dump();
+    ASSERT_EQ(owner.replyTo(owner.push(live.topic, "presence", track))["payload"]["status"], "ok");
+
+    // A late leave of the replaced join leaves nothing; the rejoin still hears and is heard.
+    const std::string current = owner.joinRef();
+    owner.useJoinRef(earlier);
+    EXPECT_EQ(owner.replyTo(owner.push(live.topic, "phx_leave", nlohmann::json::object()))["payload"]["status"],
+              "ok");
+    owner.useJoinRef(current);
+    owner.clear();
+    const std::string sent = editor.push(
+        live.topic, "broadcast", {{"type", "broadcast"}, {"event", "op"}, {"payload", {{"n", 1}}}});
+    EXPECT_EQ(editor.replyTo(sent)["payload"]["status"], "ok");
+    const nlohmann::json relayed = owner.waitForEvent("broadcast");
+    EXPECT_EQ(relayed["join_ref"], current);
+    EXPECT_EQ(owner.count("phx_close"), 0u);
 }
 
 TEST(StandInRealtime, ViewersWatchStrangersStayOutAndARevocationClosesTheChannel) {
