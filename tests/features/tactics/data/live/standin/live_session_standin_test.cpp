@@ -135,6 +135,41 @@ TEST(LiveSessionThroughTheStandIn, RefusedJoinsAndClosedSocketsFailTheSession) {
     EXPECT_EQ(failureOf(editor.session->join()), "(none)");
 }
 
+TEST(LiveSessionThroughTheStandIn, ASecondJoinOnOneSocketTakesTheTopicOver) {
+    testing::LiveRoom room;
+    Member owner(room.owner, room.tacticId, "Olga", true);
+    Member editor(room.editor, room.tacticId, "Eddie", true);
+    EXPECT_EQ(failureOf(owner.session->join()), "(none)");
+    EXPECT_EQ(failureOf(editor.session->join()), "(none)");
+    ASSERT_TRUE(testing::waitUntil([&] { return editor.session->peers().size() == 1; }));
+
+    // The same client joins the topic again without leaving: the earlier channel is closed, and
+    // every frame of the topic reaches the newer one.
+    const std::shared_ptr<TacticSession> first = owner.session;
+    std::vector<TacticSessionMessage> firstReceived = std::move(owner.received);
+    owner.received.clear();
+    const auto earlierMessages = first->messages().listen(
+        [&](const TacticSessionMessage& m) { firstReceived.push_back(m); });
+    owner.subscriptions.clear();
+    owner.session = nullptr;
+    owner.openSession(room.tacticId, "Olga", true);
+    EXPECT_EQ(failureOf(owner.session->join()), "(none)");
+    ASSERT_TRUE(testing::waitUntil([&] { return first->status() != TacticSessionStatus::joined; }));
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return editor.session->peers().size() == 1 && owner.session->peers().size() == 1;
+    }));
+
+    for (int i = 0; i < 3; ++i) {
+        BoardDelta delta;
+        delta.removedNoteIds.insert("n" + std::to_string(i));
+        testing::await(editor.session->sendOp(delta, TacticOpVerb::deleted), 15000);
+    }
+    ASSERT_TRUE(testing::waitUntil([&] { return owner.received.size() == 3; }));
+    EXPECT_TRUE(firstReceived.empty());
+    EXPECT_EQ(std::get<TacticOpMessage>(owner.received[2].value).localSeq, 3);
+    first->dispose();
+}
+
 TEST(LiveSessionThroughTheStandIn, UnacknowledgedBroadcastsTimeOut) {
     testing::LiveRoom room;
     StandInClient& standIn = StandInClient::shared();
