@@ -78,6 +78,8 @@ GlassPanel {
             font.pixelSize: 13
             font.weight: 700
             padding: 4
+            // The glass behind is the chrome's, not a surface: its foreground keeps Retry legible.
+            icon.color: Theme.chromeForeground
             onClicked: pill.session.retry()
         }
     }

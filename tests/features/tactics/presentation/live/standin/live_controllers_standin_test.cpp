@@ -3,6 +3,8 @@
 #include <QPromise>
 
 #include <QTimer>
+#include <algorithm>
+#include <set>
 
 #include "core/backend/backend_client.h"
 #include "core/config/app_config.h"
@@ -148,19 +150,21 @@ TEST(LiveControllersThroughTheStandIn, RefusedJoinsAndClosedSocketsAreRetriedWit
     EXPECT_TRUE(editor.liveSet.contains(room.tacticId));
 }
 
-// The owner's app as the editor sees it: the real providers of the live session over a database
-// holding the tactic, a backend client signed in as the owner, and the editor's live seam.
-struct OwnerApp {
+// A member's app as the editor sees it: the real providers of the live session over a database
+// holding the tactic, a backend client signed in as the member, and the editor's live seam.
+struct MemberApp {
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database = file.open();
     std::shared_ptr<BackendClient> client;
     std::unique_ptr<ProviderContainer> container;
 
-    explicit OwnerApp(const testing::LiveRoom& room) {
+    MemberApp(const testing::LiveRoom& room, const StandInUser& user, WorkspaceRole role,
+              std::vector<ProviderOverride> extra = {}) {
         StandInClient& standIn = StandInClient::shared();
         const Timestamp now = time::fromDatabaseSeconds(1'750'000'000);
         ::corvane::testing::await(
             database->insert(db::WorkspacesCompanion::insert(room.workspaceId, "Club", room.owner.id, now, now)));
+        ::corvane::testing::await(database->setSetting("active_workspace_role", workspaceRoleName(role)));
         ::corvane::testing::await(database->insert(db::TacticsCompanion{.id = room.tacticId,
                                                                         .workspaceId = room.workspaceId,
                                                                         .name = std::string("Press"),
@@ -168,10 +172,10 @@ struct OwnerApp {
                                                                         .updatedAt = now}));
         const AppConfig config = AppConfig::fromValues(standIn.url(), standIn.publishableKey());
         client = std::make_shared<BackendClient>(BackendClient::Options{config});
-        client->restoreSession(BackendSession{room.owner.accessToken, room.owner.refreshToken, room.owner.id,
-                                              room.owner.email, time::fromEpochMilliseconds(4'000'000'000'000LL)});
-        const SessionState session = SessionState::derive(
-            AuthSessionUser{room.owner.id, room.owner.email, Json::object()}, standIn.url(), standIn.publishableKey());
+        client->restoreSession(BackendSession{user.accessToken, user.refreshToken, user.id, user.email,
+                                              time::fromEpochMilliseconds(4'000'000'000'000LL)});
+        const SessionState session = SessionState::derive(AuthSessionUser{user.id, user.email, Json::object()},
+                                                          standIn.url(), standIn.publishableKey());
         std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }),
             appConfigProvider.overrideWithValue(config),
@@ -179,13 +183,14 @@ struct OwnerApp {
             sessionProvider.overrideWithValue(SessionNotifier(session)),
             myProfileProvider.overrideWithValue(MyProfileNotifier(std::nullopt)),
             workspaceAccessProvider.overrideWithValue(WorkspaceAccessNotifier(
-                ::corvane::testing::workspaceAccessAs(WorkspaceRole::owner, room.workspaceId))),
+                ::corvane::testing::workspaceAccessAs(role, room.workspaceId))),
             liveSessionsForEditors(),
         };
+        overrides.insert(overrides.end(), extra.begin(), extra.end());
         container = std::make_unique<ProviderContainer>(std::move(overrides));
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
     }
-    ~OwnerApp() {
+    ~MemberApp() {
         container.reset();
         testing::drainEvents();
     }
@@ -198,7 +203,7 @@ TEST(LiveControllersThroughTheStandIn, AnOpenTacticKeepsOneSessionAcrossSyncPass
     testing::LiveRoom room;
     int syncRequests = 0;
     setLocalChangeHook([&] { ++syncRequests; });
-    OwnerApp app(room);
+    MemberApp app(room, room.owner, WorkspaceRole::owner);
     Editor editor(room.editor, "Eddie", true, room.tacticId);
     ProviderSubscription seam = app.container->listen(editorLiveSessionProvider(room.tacticId));
     const auto controller = app.controller(room.tacticId);
@@ -245,6 +250,172 @@ TEST(LiveControllersThroughTheStandIn, AnOpenTacticKeepsOneSessionAcrossSyncPass
     EXPECT_TRUE(session->disposed());
     setLocalChangeHook({});
 }
+
+const Timestamp kBoardTime = time::fromDatabaseSeconds(1'750'000'000);
+
+db::TacticPlacement placementAt(const std::string& id, const std::string& tacticId, double x, double y) {
+    return db::TacticPlacement{id, tacticId, std::nullopt, "own", std::nullopt, x, y, 0.0, 0, kBoardTime, kBoardTime};
+}
+
+db::TacticAction runTo(const std::string& id, const std::string& tacticId, double endX) {
+    db::TacticAction arrow{};
+    arrow.id = id;
+    arrow.tacticId = tacticId;
+    arrow.kind = "run";
+    arrow.strokeStyle = "dash";
+    arrow.strokeWidth = 2.0;
+    arrow.strokeColor = 0xFFF5F8FC;
+    arrow.startX = 0.5;
+    arrow.startY = 0.5;
+    arrow.endX = endX;
+    arrow.endY = 0.7;
+    arrow.createdAt = kBoardTime;
+    arrow.updatedAt = kBoardTime;
+    return arrow;
+}
+
+/// What both boards must agree on: every row's id and place.
+std::set<std::string> boardOf(MemberApp& app, const std::string& tacticId) {
+    const TacticBoardSnapshot board =
+        ::corvane::testing::await(app.container->read(tacticRepositoryProvider)->boardSnapshot(tacticId));
+    std::set<std::string> rows;
+    for (const auto& p : board.placements) {
+        rows.insert("placement " + p.id + " " + std::to_string(p.canonicalX) + " " + std::to_string(p.canonicalY));
+    }
+    for (const auto& a : board.arrows) {
+        rows.insert("arrow " + a.id + " " + std::to_string(a.endX));
+    }
+    for (const auto& f : board.frames) {
+        rows.insert("frame " + f.id + " " + std::to_string(f.frameIndex));
+    }
+    return rows;
+}
+
+// Two members co-edit one tactic as their editors do: each edit is written to the own database,
+// then sent as an op; a sync pass raises both revisions halfway; an optional fault of the stand-in
+// strikes the editor's connection at that point.
+class CoEditing : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CoEditing, EveryEditReachesTheOtherBoardOnceAndBothBoardsEndEqual) {
+    const std::string fault = GetParam();
+    testing::LiveRoom room;
+    TacticLiveSessionTiming quick;
+    quick.joinRetryBase = std::chrono::milliseconds(50);
+    quick.joinRetryMax = std::chrono::milliseconds(400);
+    const auto timing = [&] {
+        return std::vector<ProviderOverride>{tacticLiveSessionTimingProvider.overrideWithValue(quick)};
+    };
+    MemberApp owner(room, room.owner, WorkspaceRole::owner, timing());
+    MemberApp editor(room, room.editor, WorkspaceRole::editor, timing());
+    const std::string& tactic = room.tacticId;
+    ProviderSubscription ownerSeam = owner.container->listen(editorLiveSessionProvider(tactic));
+    ProviderSubscription editorSeam = editor.container->listen(editorLiveSessionProvider(tactic));
+    const auto ownerLive = owner.controller(tactic);
+    const auto editorLive = editor.controller(tactic);
+    std::vector<TacticSessionStatus> seen;
+    std::vector<TacticSessionStatus> seenByEditor;
+    const Subscription ownerStatus = ownerLive->state().listen(
+        [&](const TacticLiveSessionState& state) { seen.push_back(state.status); });
+    const Subscription editorStatus = editorLive->state().listen(
+        [&](const TacticLiveSessionState& state) { seenByEditor.push_back(state.status); });
+    const auto bothJoined = [&] {
+        return ownerLive->state().state().status == TacticSessionStatus::joined &&
+               editorLive->state().state().status == TacticSessionStatus::joined &&
+               ownerLive->state().state().peers.size() == 1 && editorLive->state().state().peers.size() == 1;
+    };
+    ASSERT_TRUE(testing::waitUntil(bothJoined, 15000));
+
+    const auto edit = [&](MemberApp& app, const std::shared_ptr<TacticLiveSessionController>& live,
+                          BoardDelta delta, TacticOpVerb verb) {
+        ::corvane::testing::await(app.container->read(tacticRepositoryProvider)->applyBoardDelta(tactic, delta));
+        live->broadcastDelta(delta, verb);
+    };
+    const auto editsOf = [&](const std::string& side, int i) {
+        BoardDelta delta;
+        TacticOpVerb verb = TacticOpVerb::moved;
+        if (i == 7) {
+            delta.frames.push_back(db::TacticFrame{side + "-f", tactic, i, 1000, std::nullopt, kBoardTime,
+                                                   kBoardTime});
+            verb = TacticOpVerb::edited;
+        } else if (i % 4 == 1) {
+            delta.arrows.push_back(runTo(side + "-a" + std::to_string(i), tactic, 0.1 * (i % 9)));
+            verb = TacticOpVerb::drewPass;
+        } else if (i == 18) {
+            delta.removedArrowIds.insert(side + "-a13");  // the undo of an earlier run
+            verb = TacticOpVerb::edited;
+        } else {
+            delta.placements.push_back(
+                placementAt(side + "-p" + std::to_string(i % 5), tactic, 0.05 * (i % 20), 0.3));
+        }
+        return std::make_pair(delta, verb);
+    };
+    // A rebuilt session publishes its count afresh: the counts are taken from where they stand.
+    std::int64_t ownerBase = 0;
+    std::int64_t editorBase = 0;
+    for (int i = 0; i < 20; ++i) {
+        if (i == 10) {
+            // A full pass on both sides rebuilds every repository.
+            owner.container->read(syncRevisionProvider)->bump();
+            editor.container->read(syncRevisionProvider)->bump();
+            if (fault == std::string("dropped socket") || fault == std::string("refused join")) {
+                StandInClient& standIn = StandInClient::shared();
+                if (fault == std::string("refused join")) {
+                    standIn.admin("POST", "realtime",
+                                  {{"user", room.editor.id}, {"action", "refuse_joins"}, {"count", 2}});
+                }
+                standIn.admin("POST", "realtime", {{"user", room.editor.id}, {"action", "close"}});
+                ASSERT_TRUE(testing::waitUntil(
+                    [&] { return editorLive->state().state().status != TacticSessionStatus::joined; }, 15000));
+                // The ops sent while it was away are its session's to catch up, not this test's.
+                ASSERT_TRUE(testing::waitUntil(bothJoined, 15000));
+            } else if (fault == std::string("held acks")) {
+                StandInClient::shared().admin("POST", "realtime", {{"user", room.owner.id}, {"action", "hold_acks"}});
+            }
+            ownerBase = ownerLive->state().state().remoteOpSeq - 10;
+            editorBase = editorLive->state().state().remoteOpSeq - 10;
+        }
+        auto [ownerDelta, ownerVerb] = editsOf("o", i);
+        edit(owner, ownerLive, ownerDelta, ownerVerb);
+        auto [editorDelta, editorVerb] = editsOf("e", i);
+        edit(editor, editorLive, editorDelta, editorVerb);
+        ASSERT_TRUE(testing::waitUntil(
+            [&] {
+                return ownerLive->state().state().remoteOpSeq == ownerBase + i + 1 &&
+                       editorLive->state().state().remoteOpSeq == editorBase + i + 1;
+            },
+            15000))
+            << "edit " << i << ": owner applied " << ownerLive->state().state().remoteOpSeq << ", editor "
+            << editorLive->state().state().remoteOpSeq;
+    }
+    testing::drainEvents();
+    EXPECT_EQ(ownerLive->state().state().remoteOpSeq, ownerBase + 20) << "each op applied once";
+    EXPECT_EQ(editorLive->state().state().remoteOpSeq, editorBase + 20);
+    const std::set<std::string> ownerBoard = boardOf(owner, tactic);
+    EXPECT_EQ(ownerBoard, boardOf(editor, tactic));
+    EXPECT_EQ(ownerBoard.count("frame o-f 7"), 1u);
+    EXPECT_EQ(ownerBoard.count("arrow e-a13 0.400000"), 0u) << "the editor's undo reached the owner";
+    EXPECT_EQ(ownerBoard.count("arrow e-a9 0.000000"), 1u);
+    EXPECT_EQ(owner.controller(tactic), ownerLive);
+    EXPECT_EQ(editor.controller(tactic), editorLive);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), TacticSessionStatus::failed), 0)
+        << "the owner's session never failed";
+    if (fault == std::string("none") || fault == std::string("held acks")) {
+        EXPECT_EQ(std::count(seenByEditor.begin(), seenByEditor.end(), TacticSessionStatus::failed), 0);
+        EXPECT_EQ(ownerBase, 0);
+        EXPECT_EQ(editorBase, 0);
+    }
+    if (fault == std::string("held acks")) {
+        StandInClient::shared().admin("POST", "realtime", {{"user", room.owner.id}, {"action", "release_acks"}});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CoEditing,
+                         ::testing::Values("none", "dropped socket", "refused join", "held acks"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace corvane::tactics
