@@ -74,6 +74,38 @@ public:
             (void)refreshHolding(engine);
         }
     }
+    Subscription onPassEnded(std::function<void()> listener) override {
+        // The activity of the engine of the moment: a new client brings a new engine.
+        struct Following {
+            ProviderSubscription provider;
+            Subscription activity;
+            bool running = false;
+        };
+        auto following = std::make_shared<Following>();
+        auto shared = std::make_shared<std::function<void()>>(std::move(listener));
+        const auto bind = [weak = std::weak_ptr<Following>(following),
+                           shared](const std::shared_ptr<Observable<SyncActivity>>& activity) {
+            auto held = weak.lock();
+            if (!held) {
+                return;
+            }
+            held->running = activity->state().passRunning;
+            held->activity = activity->listen([weak, shared](const SyncActivity& now) {
+                auto alive = weak.lock();
+                if (!alive) {
+                    return;
+                }
+                const bool ended = alive->running && !now.passRunning;
+                alive->running = now.passRunning;
+                if (ended) {
+                    (*shared)();
+                }
+            });
+        };
+        following->provider = _container.listen<Observable<SyncActivity>>(syncActivityProvider, bind);
+        bind(_container.read(syncActivityProvider));
+        return Subscription([following]() mutable { following.reset(); });
+    }
 
 private:
     ProviderContainer& _container;

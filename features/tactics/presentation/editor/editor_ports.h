@@ -70,6 +70,9 @@ public:
     virtual QFuture<SyncStatusKind> statusFor() = 0;
     /// Pulls shares, notifications and shared content when it can; not waited for.
     virtual void refreshShared() = 0;
+    /// After every pass, whatever its outcome (a failed pass changes no data and raises no
+    /// revision, yet the status it leaves must show). None without an engine.
+    virtual Subscription onPassEnded(std::function<void()>) { return {}; }
 };
 
 /// The default has no engine: no pass, no pull, and everything stays on the device.

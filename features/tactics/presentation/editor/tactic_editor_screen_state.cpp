@@ -84,6 +84,7 @@ struct TacticEditorScreenState::Watches {
     std::shared_ptr<EditorLiveSession> live;
     Subscription liveListening;
     HeldPort<EditorSync> sync;
+    Subscription passesListening;
     HeldPort<EditorComments> comments;
     Subscription unreadListening;
     HeldPort<EditorSharing> sharing;
@@ -177,7 +178,16 @@ void TacticEditorScreenState::start() {
         });
     bindLive(*container.read(editorLiveSessionProvider(_tacticId)));
 
-    w.sync.hold(container, editorSyncProvider);
+    // A pass that failed leaves the status where the outbox stands: read it after every pass.
+    const auto followPasses = [this, &w](EditorSync& port) {
+        w.passesListening = port.onPassEnded([this] {
+            if (mounted() && _watches) {
+                run(refreshSyncStatus(false));
+            }
+        });
+    };
+    w.sync.hold(container, editorSyncProvider, followPasses);
+    followPasses(*w.sync);
     w.comments.hold(container, editorCommentsProvider);
     w.unreadListening = w.comments->unreadCount(_tacticId).listen([changed](const auto&) { changed(); });
     w.sharing.hold(container, editorSharingProvider);

@@ -58,8 +58,14 @@ public:
         return QtFuture::makeReadyFuture(status);
     }
     void refreshShared() override { ++sharedPulls; }
+    Subscription onPassEnded(std::function<void()> listener) override {
+        return ended.listen([listener = std::move(listener)](const std::int64_t&) { listener(); });
+    }
+    /// A pass of the scheduler's ended.
+    void endPass() { ended.set(ended.state() + 1); }
 
     SyncStatusKind status = SyncStatusKind::synchronized;
+    Observable<std::int64_t> ended{0};
     std::function<void()> onPass;
     int passes = 0;
     int statusReads = 0;

@@ -81,6 +81,27 @@ TEST_F(EditorSaveTest, TheStatusIsReadOnceAndAgainAfterEachRevision) {
     }));
 }
 
+TEST_F(EditorSaveTest, APassThatFailedIsShownThoughItRaisedNoRevision) {
+    open();
+    settle();
+    ASSERT_EQ(editor->syncStatus(), SyncStatusKind::synchronized);
+    // The backend is unreachable: the scheduler's pass fails and changes nothing.
+    for (const SyncStatusKind after : {SyncStatusKind::failed, SyncStatusKind::offline}) {
+        sync->status = after;
+        sync->endPass();
+        ASSERT_TRUE(waitUntil([&] { return editor->syncStatus() == after; }));
+    }
+}
+
+TEST_F(EditorSaveTest, AViewerLeavesWithoutBeingAskedToSave) {
+    open(WorkspaceRole::viewer);
+    moveCamera();
+    await(editor->leave(*editor->build().tactic));
+    EXPECT_EQ(ui->dialogs, 0);
+    EXPECT_EQ(ui->locations, std::vector<std::string>{"/tactics"});
+    EXPECT_EQ(liveSession->leaves, 1);
+}
+
 TEST_F(EditorSaveTest, LeavingWithoutChangesOpensTheLibraryWithoutAsking) {
     open();
     await(editor->leave(*editor->build().tactic));
