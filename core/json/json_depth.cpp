@@ -1,6 +1,7 @@
 #include "core/json/json_depth.h"
 
 #include "core/json/json.h"
+#include "core/json/json_read.h"
 
 namespace corvane::json {
 
@@ -32,11 +33,11 @@ std::optional<OrderedJson> parseBounded(std::string_view text, std::size_t maxBy
     if (text.size() > maxBytes || nestsDeeperThan(text, maxDepth)) {
         return std::nullopt;
     }
-    OrderedJson value = OrderedJson::parse(text, nullptr, false);
-    if (value.is_discarded()) {
+    auto value = parseOrdered(text);
+    if (!value) {
         return std::nullopt;
     }
-    return value;
+    return std::move(value).value();
 }
 
 }  // namespace corvane::json

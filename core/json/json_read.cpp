@@ -1,6 +1,7 @@
 #include "core/json/json_read.h"
 
 #include "core/json/json.h"
+#include "core/json/json_depth.h"
 
 namespace corvane::json {
 
@@ -8,6 +9,9 @@ namespace {
 
 template <typename J>
 ReadResult<J> parseAs(std::string_view text) {
+    if (nestsDeeperThan(text, kMaxNesting)) {
+        return ReadResult<J>::failure("JSON text nests deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
     J value = J::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) {
         return ReadResult<J>::failure("invalid JSON text");

@@ -34,10 +34,15 @@ private:
     std::string _error;
 };
 
-/// Parses JSON text, keeping key order.
+/// The deepest nesting of objects and lists that the readers accept. The JSON types copy, compare and
+/// write values recursively, so a deeper value could exhaust the stack; no format of ours comes near.
+inline constexpr int kMaxNesting = 64;
+
+/// Parses JSON text, keeping key order. Text that nests deeper than `kMaxNesting` is refused before
+/// the parser builds anything.
 ReadResult<OrderedJson> parseOrdered(std::string_view text);
 
-/// Parses JSON text whose key order does not matter.
+/// Parses JSON text whose key order does not matter, with the same nesting limit.
 ReadResult<Json> parse(std::string_view text);
 
 /// Reads a member of an object, or nothing when `object` is not an object or lacks the key.

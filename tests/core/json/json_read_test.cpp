@@ -35,6 +35,39 @@ TEST(JsonRead, TypedMembersRefuseOtherKinds) {
     EXPECT_EQ(textMember(OrderedJson::array(), "t"), std::nullopt);
 }
 
+std::string nested(int levels, bool objects) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) {
+        text += objects ? "{\"a\":" : "[";
+    }
+    text += "1";
+    for (int i = 0; i < levels; ++i) {
+        text += objects ? "}" : "]";
+    }
+    return text;
+}
+
+// A deep value followed by another key ended the process: the parser copied the value when it added
+// the key.
+TEST(JsonRead, RefusesNestingBeyondTheLimitBeforeParsing) {
+    for (const bool objects : {false, true}) {
+        const std::string deep = R"({"deep":)" + nested(100'000, objects) + R"(,"after":1})";
+        const auto ordered = parseOrdered(deep);
+        EXPECT_FALSE(ordered.ok()) << objects;
+        EXPECT_NE(ordered.error().find("nests deeper"), std::string::npos) << ordered.error();
+        EXPECT_FALSE(parse(deep).ok()) << objects;
+
+        // The outer object is one level, so the value inside may nest one less than the limit.
+        const auto atLimit = parseOrdered(R"({"v":)" + nested(kMaxNesting - 1, objects) + R"(,"after":1})");
+        ASSERT_TRUE(atLimit.ok()) << atLimit.error();
+        EXPECT_EQ(integerMember(*atLimit, "after"), 1);
+        EXPECT_FALSE(parseOrdered(R"({"v":)" + nested(kMaxNesting, objects) + "}").ok());
+    }
+    // Brackets inside strings are text, not nesting.
+    const std::string brackets(100'000, '[');
+    EXPECT_TRUE(parseOrdered(R"({"t":")" + brackets + R"(\""})").ok());
+}
+
 TEST(JsonRead, CompactReplacesInvalidUtf8) {
     OrderedJson value = std::string("a\xff");
     EXPECT_EQ(compact(value), "\"a\xEF\xBF\xBD\"");
