@@ -6,6 +6,7 @@
 #include <QPromise>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/backend/backend_errors.h"
@@ -118,6 +119,21 @@ std::string storageObjectRoute(const std::string& bucket, const std::string& obj
     throw StorageError(code, message);
 }
 
+/// The lifetime a reply's `expires_in` gives a session: an hour when it has none, none when it is
+/// negative or not finite, and at most ten years, so that adding it to the clock cannot overflow.
+std::chrono::seconds sessionLifetime(const OrderedJson& reply) {
+    constexpr double kLongest = 10.0 * 366 * 24 * 3600;
+    const OrderedJson* value = json::member(reply, "expires_in");
+    if (value == nullptr || !value->is_number()) {
+        return std::chrono::hours(1);
+    }
+    const double seconds = value->get<double>();
+    if (!std::isfinite(seconds) || seconds <= 0) {
+        return std::chrono::seconds(0);
+    }
+    return std::chrono::seconds(static_cast<std::int64_t>(std::min(seconds, kLongest)));
+}
+
 /// The session of a grant or sign-up reply; none when the reply holds no access token.
 std::optional<BackendSession> sessionOfReply(const OrderedJson& reply, Timestamp now) {
     const auto access = reply.is_object() ? json::textMember(reply, "access_token") : std::nullopt;
@@ -126,9 +142,8 @@ std::optional<BackendSession> sessionOfReply(const OrderedJson& reply, Timestamp
     if (!access || !userId) {
         return std::nullopt;
     }
-    const std::int64_t expiresIn = json::integerMember(reply, "expires_in").value_or(3600);
     BackendSession session{*access, json::textMember(reply, "refresh_token").value_or(""), *userId,
-                           json::textMember(*user, "email"), now + std::chrono::seconds(expiresIn)};
+                           json::textMember(*user, "email"), now + sessionLifetime(reply)};
     if (const OrderedJson* metadata = json::member(*user, "user_metadata");
         metadata && metadata->is_object()) {
         session.userMetadata = *metadata;

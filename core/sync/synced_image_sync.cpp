@@ -116,7 +116,12 @@ QFuture<void> SyncedImageSync::pushUpload(db::SyncOutboxData rowParameter) {
     }
     OrderedJson payload = OrderedJson::object();
     if (row.payload) {
-        payload = OrderedJson::parse(*row.payload);  // a format error is permanent for the classifier
+        auto parsed = json::parseOrdered(*row.payload);
+        if (!parsed) {
+            // A logic error: permanent for the classifier, as the text will not change.
+            throw ImageUploadError("Image upload payload is not JSON: " + parsed.error());
+        }
+        payload = std::move(parsed).value();
         if (payload.is_null()) {
             payload = OrderedJson::object();
         }

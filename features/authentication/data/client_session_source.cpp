@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_read.h"
+
 namespace corvane {
 
 BackendAuthEvents::BackendAuthEvents(const std::shared_ptr<BackendClient>& client) {
@@ -24,10 +26,8 @@ const Provider<std::shared_ptr<BackendAuthEvents>> backendAuthEventsProvider(
     });
 
 AuthSessionUser sessionUserOf(const BackendSession& session) {
-    Json metadata = Json::parse(session.userMetadata.dump(), nullptr, false);
-    if (metadata.is_discarded() || !metadata.is_object()) {
-        metadata = Json::object();
-    }
+    auto parsed = json::parse(json::compact(session.userMetadata));
+    Json metadata = parsed && parsed->is_object() ? std::move(parsed).value() : Json::object();
     return AuthSessionUser{session.userId, session.email, std::move(metadata)};
 }
 

@@ -243,6 +243,40 @@ TEST_F(BackendClientTest, ARefusedSignInIsAnAuthenticationError) {
     EXPECT_FALSE(c->currentSession());
 }
 
+TEST_F(BackendClientTest, ASignInReplyNestedTooDeepFailsAsAnUnreadableReply) {
+    auto c = client();
+    std::string metadata;
+    for (int i = 0; i < 10'000; ++i) {
+        metadata += R"({"a":)";
+    }
+    metadata += "1" + std::string(10'000, '}');
+    server.script("/auth/v1/token",
+                  {200, R"({"access_token":"access-1","user":{"id":"user-1","user_metadata":)" + metadata +
+                            R"(,"email":"c@x.org"},"expires_in":3600})"});
+    EXPECT_THROW(await(c->signInWithPassword("c@x.org", "secret")), BackendFormatError);
+    EXPECT_FALSE(c->currentSession());
+}
+
+TEST_F(BackendClientTest, TheSessionLifetimeIsHeldToTenYearsAndABadOneIsExpired) {
+    const std::chrono::seconds tenYears = std::chrono::hours(24 * 366 * 10);
+    const struct {
+        const char* expiresIn;  // the member's text; empty leaves it out
+        std::chrono::seconds lifetime;
+    } cases[] = {
+        {"7200", 7200s},       {"", 3600s},          {R"("7200")", 3600s}, {"1e13", tenYears},
+        {"10000000000000", tenYears}, {"18446744073709551615", tenYears}, {"-5", 0s}, {"0.5", 0s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expiresIn);
+        const std::string member = *c.expiresIn ? std::string(R"(,"expires_in":)") + c.expiresIn : "";
+        auto backend = client();
+        server.script("/auth/v1/token", {200, R"({"access_token":"a","user":{"id":"u"})" + member + "}"});
+        await(backend->signInWithPassword("c@x.org", "secret"));
+        ASSERT_TRUE(backend->currentSession());
+        EXPECT_EQ(backend->currentSession()->expiresAt, clock->now() + c.lifetime);
+    }
+}
+
 /// Records what the client asks its store to keep.
 class RecordingSessionStore : public BackendSessionStore {
 public:
@@ -289,6 +323,11 @@ TEST_F(BackendClientTest, AKeptSessionIsRestoredWithoutTheNetworkAndDamagedOnesA
         SCOPED_TRACE(damaged);
         EXPECT_FALSE(BackendSession::fromKeptText(damaged));
     }
+    // A kept expiry beyond what the clock can hold is held to the last second it shows.
+    const auto far = BackendSession::fromKeptText(R"({"access_token":"a","user_id":"u","expires_at":9000000000000000000})");
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->expiresAt, Timestamp{std::chrono::seconds(253'402'300'799)});
+
     auto c = client();
     int changes = 0;
     c->setSessionListener([&] { ++changes; });

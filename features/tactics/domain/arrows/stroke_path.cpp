@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/json/json.h"
+#include "core/json/json_read.h"
 #include "core/mapping/canonical_placement.h"
 
 namespace corvane::tactics {
@@ -119,10 +120,11 @@ StrokePath StrokePath::decode(std::optional<std::string_view> stored, Point2 sta
     if (auto plain = PlainPointsReader(*stored).read()) {
         return plain->size() < 2 ? fallback : StrokePath(std::move(*plain));
     }
-    const Json value = Json::parse(stored->begin(), stored->end(), nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded() || !value.is_array() || value.size() < 2) {
+    const auto parsed = json::parse(*stored);
+    if (!parsed || !parsed->is_array() || parsed->size() < 2) {
         return fallback;
     }
+    const Json& value = *parsed;
     std::vector<Point2> points;
     points.reserve(value.size());
     for (const Json& element : value) {
