@@ -36,7 +36,8 @@ std::optional<BackendSession> BackendSession::fromKeptText(const std::string& te
     session.email = json::textMember(kept, "email");
     // Kept as seconds, read into microseconds: a corrupt value is held to the years a clock can show.
     constexpr std::int64_t kLastSecond = 253'402'300'799;  // 9999-12-31T23:59:59Z
-    session.expiresAt = Timestamp{std::chrono::seconds(std::clamp<std::int64_t>(*expiresAt, 0, kLastSecond))};
+    session.expiresAt =
+        Timestamp{std::chrono::seconds(std::clamp<std::int64_t>(*expiresAt, 0, kLastSecond))};
     if (const OrderedJson* metadata = json::member(kept, "user_metadata"); metadata && metadata->is_object()) {
         session.userMetadata = *metadata;
     }

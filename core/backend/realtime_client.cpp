@@ -451,14 +451,23 @@ void RealtimeClient::onText(const QString& text) {
         std::cerr << "realtime: a frame of " << utf8.size() << " bytes was dropped\n";
         return;
     }
-    const auto parsed = json::parseOrdered(utf8);
+    auto parsed = json::parseOrdered(utf8);
     if (!parsed || !parsed->is_object()) {
         return;
     }
-    const OrderedJson& frame = *parsed;
+    OrderedJson frame = std::move(parsed).value();
     const std::string topic = json::textMember(frame, "topic").value_or("");
     const std::string event = json::textMember(frame, "event").value_or("");
-    const OrderedJson payload = json::member(frame, "payload") ? frame["payload"] : OrderedJson::object();
+    // Only a reply or a frame of a channel held here is read further, and only with an object payload.
+    if (event != "phx_reply" && channelOf(topic) == nullptr) {
+        return;
+    }
+    const auto payloadMember = frame.find("payload");
+    if (payloadMember != frame.end() && !payloadMember->is_object()) {
+        return;
+    }
+    const OrderedJson payload =
+        payloadMember != frame.end() ? std::move(*payloadMember) : OrderedJson::object();
     const auto ref = json::textMember(frame, "ref");
     if (event == "phx_reply") {
         if (ref && _heartbeatRef == ref) {

@@ -10,7 +10,8 @@ namespace {
 template <typename J>
 ReadResult<J> parseAs(std::string_view text) {
     if (nestsDeeperThan(text, kMaxNesting)) {
-        return ReadResult<J>::failure("JSON text nests deeper than " + std::to_string(kMaxNesting) + " levels");
+        return ReadResult<J>::failure("JSON text nests deeper than " + std::to_string(kMaxNesting) +
+                                      " levels");
     }
     J value = J::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) {

@@ -263,8 +263,14 @@ TEST_F(BackendClientTest, TheSessionLifetimeIsHeldToTenYearsAndABadOneIsExpired)
         const char* expiresIn;  // the member's text; empty leaves it out
         std::chrono::seconds lifetime;
     } cases[] = {
-        {"7200", 7200s},       {"", 3600s},          {R"("7200")", 3600s}, {"1e13", tenYears},
-        {"10000000000000", tenYears}, {"18446744073709551615", tenYears}, {"-5", 0s}, {"0.5", 0s},
+        {"7200", 7200s},
+        {"", 3600s},
+        {R"("7200")", 3600s},
+        {"1e13", tenYears},
+        {"10000000000000", tenYears},
+        {"18446744073709551615", tenYears},
+        {"-5", 0s},
+        {"0.5", 0s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expiresIn);
@@ -314,7 +320,8 @@ TEST_F(BackendClientTest, TheKeptSessionFollowsSignInRefreshAndARefusedRefreshEn
 }
 
 TEST_F(BackendClientTest, AKeptSessionIsRestoredWithoutTheNetworkAndDamagedOnesAreRefused) {
-    BackendSession session{"access-1", "refresh-1", "user-1", "c@x.org", Timestamp{std::chrono::seconds(1'740'003'600)}};
+    BackendSession session{"access-1", "refresh-1", "user-1", "c@x.org",
+                           Timestamp{std::chrono::seconds(1'740'003'600)}};
     session.userMetadata = OrderedJson{{"full_name", "Ann Lee"}};
     EXPECT_EQ(BackendSession::fromKeptText(session.toKeptText()), session);
     for (const char* damaged : {"", "not json", "[]", R"({"access_token":"a","user_id":"u"})",
@@ -324,7 +331,8 @@ TEST_F(BackendClientTest, AKeptSessionIsRestoredWithoutTheNetworkAndDamagedOnesA
         EXPECT_FALSE(BackendSession::fromKeptText(damaged));
     }
     // A kept expiry beyond what the clock can hold is held to the last second it shows.
-    const auto far = BackendSession::fromKeptText(R"({"access_token":"a","user_id":"u","expires_at":9000000000000000000})");
+    const auto far = BackendSession::fromKeptText(
+        R"({"access_token":"a","user_id":"u","expires_at":9000000000000000000})");
     ASSERT_TRUE(far);
     EXPECT_EQ(far->expiresAt, Timestamp{std::chrono::seconds(253'402'300'799)});
 

@@ -215,7 +215,8 @@ TEST_F(SyncedImageSyncTest, UploadRowsThatCannotSucceedFailWithoutTouchingTheDat
         {"payload not an object", "teams", std::string("[1]"), "local", ""},
         {"payload not JSON", "teams", std::string("{"), "local", ""},
         {"payload nested too deep", "teams",
-         R"({"local_path":)" + std::string(100'000, '[') + std::string(100'000, ']') + R"(,"object_path":"x"})",
+         R"({"local_path":)" + std::string(100'000, '[') + std::string(100'000, ']') +
+             R"(,"object_path":"x"})",
          "local", "nests deeper"},
         {"empty file", "teams", json::compact(SyncedImage::teamUploadPayload(empty, 1, "team", "w")), "local",
          SyncedImageSync::kEmptyFileMessage},
