@@ -6,6 +6,7 @@
 
 #include "core/backend/backend_client.h"
 #include "core/coroutines/future_task.h"
+#include "core/json/json_read.h"
 #include "core/text/utf16.h"
 #include "features/import/domain/sports_catalog.h"
 
@@ -150,33 +151,40 @@ AppException SportsProxyClient::proxyFailure(const OrderedJson& details, std::op
 }
 
 SportsProxyClient::Decoded SportsProxyClient::decode(const OrderedJson& payload) {
-    OrderedJson map;
-    if (payload.is_array()) {
-        map = OrderedJson::object();
-        map["response"] = payload;
-    } else if (payload.is_object()) {
-        map = payload;
-    } else {
+    if (!payload.is_array() && !payload.is_object()) {
         throw AppException(kSearchFailed, kSearchFailedCode);
     }
-    if (const std::optional<std::string> error = SportsCatalog::apiSportsError(map)) {
-        OrderedJson details = OrderedJson::object();
-        details["error"] = *error;
-        throw proxyFailure(details, std::nullopt, std::nullopt);
+    // A bare list is the response itself and carries no error or paging. The reply is read in place:
+    // only its error members are converted for the catalog, and only the rows are copied out.
+    if (payload.is_object()) {
+        SportsCatalog::Json errorMembers = SportsCatalog::Json::object();
+        for (const char* key : {"error", "errors"}) {
+            if (const auto found = payload.find(key); found != payload.end()) {
+                errorMembers[key] = *found;
+            }
+        }
+        if (const std::optional<std::string> error = SportsCatalog::apiSportsError(errorMembers)) {
+            OrderedJson details = OrderedJson::object();
+            details["error"] = *error;
+            throw proxyFailure(details, std::nullopt, std::nullopt);
+        }
     }
     Decoded decoded;
-    const auto response = map.find("response");
-    if (response != map.end() && response->is_array()) {
+    const OrderedJson* response = payload.is_array() ? &payload : json::member(payload, "response");
+    if (response != nullptr && response->is_array()) {
         for (const OrderedJson& entry : *response) {
             if (entry.is_object()) {
                 decoded.rows.push_back(entry);
             }
         }
-    } else if (response != map.end() && response->is_object()) {
+    } else if (response != nullptr && response->is_object()) {
         decoded.rows.push_back(*response);
     }
-    const auto paging = map.find("paging");
-    if (paging != map.end() && paging->is_object()) {
+    if (payload.is_array()) {
+        return decoded;
+    }
+    const auto paging = payload.find("paging");
+    if (paging != payload.end() && paging->is_object()) {
         const auto total = paging->find("total");
         const std::optional<std::int64_t> pages =
             total != paging->end() ? SportsCatalog::parseInt(*total) : std::nullopt;

@@ -284,15 +284,16 @@ std::optional<std::int64_t> metricAsInt(double value, std::string_view unit, boo
             scaled = value * 100;
         }
     }
-    if (!std::isfinite(scaled)) {
-        return std::nullopt;
-    }
-    const auto whole = static_cast<std::int64_t>(std::round(scaled));
+    // The range is checked on the double: a cast of 2^63 or more is undefined.
+    const double whole = std::round(scaled);
+    const auto within = [whole](double low, double high) -> std::optional<std::int64_t> {
+        return whole >= low && whole <= high ? std::optional(static_cast<std::int64_t>(whole)) : std::nullopt;
+    };
     if (unit == "cm" || unit == "m") {
-        return whole >= 50 && whole <= 300 ? std::optional(whole) : std::nullopt;
+        return within(50, 300);
     }
     if (unit == "kg") {
-        return whole >= 10 && whole <= 400 ? std::optional(whole) : std::nullopt;
+        return within(10, 400);
     }
     return std::nullopt;
 }

@@ -106,6 +106,12 @@ TEST(SportsCatalogRowsTest, APlayerRowTakesItsBestStatistics) {
               std::nullopt);
     EXPECT_EQ(SportsCatalog::playerFromFields(j(R"({"id": 9, "name": "null"})"), "football"), std::nullopt);
     EXPECT_EQ(SportsCatalog::playerFromFields(j(R"({"name": "No id"})"), "football"), std::nullopt);
+    // A height or weight beyond any integer is no measure (the cast of 2^63 or more was undefined).
+    const auto huge = SportsCatalog::playerFromFields(
+        j(R"({"id": 9, "name": "Tall", "height": 11E88, "weight": -9.3e18})"), "football");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->heightCm, std::nullopt);
+    EXPECT_EQ(huge->weightKg, std::nullopt);
 }
 
 TEST(SportsCatalogRowsTest, SquadRowsGiveTheirPlayersWithTheTeamsCrest) {

@@ -146,6 +146,9 @@ TEST(SportsCatalogRulesTest, MeasuresReadFromTheirManyForms) {
         {R"("1.85 metres")", "cm", std::nullopt},
         {R"("1. cm")", "cm", std::nullopt},
         {R"("1e2")", "cm", 100},
+        {"11E88", "cm", std::nullopt},
+        {"9.3e18", "kg", std::nullopt},
+        {"-9.3e18", "kg", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " " + c.unit);
