@@ -155,15 +155,9 @@ SportsProxyClient::Decoded SportsProxyClient::decode(const OrderedJson& payload)
         throw AppException(kSearchFailed, kSearchFailedCode);
     }
     // A bare list is the response itself and carries no error or paging. The reply is read in place:
-    // only its error members are converted for the catalog, and only the rows are copied out.
+    // only the rows are copied out.
     if (payload.is_object()) {
-        SportsCatalog::Json errorMembers = SportsCatalog::Json::object();
-        for (const char* key : {"error", "errors"}) {
-            if (const auto found = payload.find(key); found != payload.end()) {
-                errorMembers[key] = *found;
-            }
-        }
-        if (const std::optional<std::string> error = SportsCatalog::apiSportsError(errorMembers)) {
+        if (const std::optional<std::string> error = SportsCatalog::apiSportsError(payload)) {
             OrderedJson details = OrderedJson::object();
             details["error"] = *error;
             throw proxyFailure(details, std::nullopt, std::nullopt);
