@@ -324,9 +324,12 @@ TEST_F(BackendClientTest, AKeptSessionIsRestoredWithoutTheNetworkAndDamagedOnesA
                            Timestamp{std::chrono::seconds(1'740'003'600)}};
     session.userMetadata = OrderedJson{{"full_name", "Ann Lee"}};
     EXPECT_EQ(BackendSession::fromKeptText(session.toKeptText()), session);
-    for (const char* damaged : {"", "not json", "[]", R"({"access_token":"a","user_id":"u"})",
-                                R"({"access_token":"","user_id":"u","expires_at":1})",
-                                R"({"access_token":"a","user_id":7,"expires_at":1})"}) {
+    const std::string deep = R"({"access_token":"a","user_id":"u","user_metadata":{"a":)" +
+                             std::string(100'000, '[') + std::string(100'000, ']') + R"(},"expires_at":1})";
+    for (const std::string& damaged : {std::string(), std::string("not json"), std::string("[]"), deep,
+                                      std::string(R"({"access_token":"a","user_id":"u"})"),
+                                      std::string(R"({"access_token":"","user_id":"u","expires_at":1})"),
+                                      std::string(R"({"access_token":"a","user_id":7,"expires_at":1})")}) {
         SCOPED_TRACE(damaged);
         EXPECT_FALSE(BackendSession::fromKeptText(damaged));
     }

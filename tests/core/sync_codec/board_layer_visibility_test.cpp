@@ -16,7 +16,9 @@ TEST(BoardLayerVisibility, UnreadableTextAndWrongTypesGiveDefaults) {
     };
     const Case cases[] = {{"absent", std::nullopt}, {"empty", ""},
                           {"array", "[true]"},      {"not json", "{show"},
-                          {"empty object", "{}"},   {"null switches", R"({"show_notes":null})"}};
+                          {"empty object", "{}"},   {"null switches", R"({"show_notes":null})"},
+                          {"nested too deep", R"({"x":)" + std::string(100'000, '[') +
+                                                  std::string(100'000, ']') + R"(,"show_notes":false})"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(BoardLayerVisibility::decode(c.text), BoardLayerVisibility{});

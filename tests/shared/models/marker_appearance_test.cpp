@@ -20,7 +20,10 @@ TEST(MarkerAppearance, UnreadableTextGivesTheDefault) {
     for (const std::optional<std::string>& text :
          {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("[1,2]"),
           std::optional<std::string>("not json"), std::optional<std::string>("\"photo\""),
-          std::optional<std::string>(R"({"player_display":"photo",)"), std::optional<std::string>("{}")}) {
+          std::optional<std::string>(R"({"player_display":"photo",)"), std::optional<std::string>("{}"),
+          // Nested deeper than the reader takes, with a key after it: read as absent.
+          std::optional<std::string>(R"({"player_display":"photo","x":)" + std::string(100'000, '[') +
+                                     std::string(100'000, ']') + R"(,"number_scale":1.2})")}) {
         EXPECT_EQ(MarkerAppearance::decode(text), defaults) << text.value_or("<absent>");
     }
     const auto empty = MarkerAppearance::decode("{}");
