@@ -29,7 +29,8 @@ create or replace function public.is_workspace_owner(p_workspace_id text) return
 language sql stable as $$ select coalesce(public.workspace_role(p_workspace_id) = 'owner', false) $$;
 
 -- Whether an active share addressed to the caller reaches this root: the shared tactic or match
--- itself, a shared match's tactics, and the teams and players a shared match names.
+-- itself, a shared match's tactics, and the teams and players a shared match names, when they are
+-- of the match's own workspace (a match's body can name any team id; naming one is no access).
 create or replace function public.is_shared_with_me(p_table text, p_row jsonb, p_id text) returns boolean
 language sql stable security definer set search_path = public as $$
   select exists (
@@ -40,9 +41,13 @@ language sql stable security definer set search_path = public as $$
         or (p_table = 'matches' and s.entity_type = 'match' and s.entity_id = p_id)
         or (p_table = 'match_tactics' and s.entity_type = 'match' and s.entity_id = p_row ->> 'match_id')
         or (p_table in ('teams', 'players') and s.entity_type = 'match' and exists (
-              select 1 from public.matches mt where mt.id = s.entity_id and (
-                (p_table = 'teams' and p_id in (mt.body ->> 'home_team_id', mt.body ->> 'away_team_id'))
-                or (p_table = 'players' and p_row ->> 'team_id' in (mt.body ->> 'home_team_id', mt.body ->> 'away_team_id')))))
+              select 1 from public.matches mt
+              join public.teams tm on tm.workspace_id = mt.workspace_id
+                and tm.id = case p_table when 'teams' then p_id else p_row ->> 'team_id' end
+              where mt.id = s.entity_id and mt.workspace_id = s.source_workspace_id
+                and tm.id in (mt.body ->> 'home_team_id', mt.body ->> 'away_team_id')
+                and (p_table = 'teams' or exists (
+                  select 1 from public.players pl where pl.id = p_id and pl.workspace_id = mt.workspace_id))))
       )
   )
 $$;

@@ -92,6 +92,7 @@ declare
   v_workspace text;
   v_base bigint;
   v_done bigint;
+  v_done_workspace text;
   v_write record;
 begin
   if v_uid is null then
@@ -132,13 +133,25 @@ begin
       if (v_row ->> 'id') is distinct from v_id then
         raise exception using errcode = '22023', message = 'the row''s id differs from the operation''s id';
       end if;
+      -- The version the client started from: without it a write would land over any stored one.
+      if jsonb_typeof(v_op -> 'base_version') is distinct from 'number' then
+        raise exception using errcode = '22023', message = 'base_version must be an integer';
+      end if;
       v_base := (v_op ->> 'base_version')::bigint;
 
       -- One root at a time: concurrent pushes of the same root queue here, inserts included.
       perform pg_advisory_xact_lock(hashtextextended(v_table || '/' || v_id, 0));
 
-      select version into v_done from public.sync_applied_ops where op_id = v_op_id;
+      -- A resent operation answers as it did the first time, to a caller who may write its root
+      -- still; an op id is no key to another workspace's versions.
+      select a.version, r.workspace_id into v_done, v_done_workspace
+      from public.sync_applied_ops a
+      left join public.sync_root_rows r on r.table_name = a.table_name and r.id = a.root_id
+      where a.op_id = v_op_id;
       if found then
+        if v_done_workspace is null or not public.is_workspace_writer(v_done_workspace) then
+          raise exception using errcode = '42501', message = 'not allowed to write in this workspace';
+        end if;
         v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'applied', 'version', v_done);
         continue;
       end if;

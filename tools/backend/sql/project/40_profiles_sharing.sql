@@ -117,13 +117,23 @@ begin
   end if;
   insert into public.content_comments (entity_type, entity_id, author_id, body)
   values (p_entity_type, p_entity_id, v_uid, trim(p_body)) returning id into v_id;
-  -- Everyone else who took part in the thread or received the item hears of it.
+  -- Everyone else who took part in the thread or received the item hears of it, while they can
+  -- still read it: an active member of its workspace or the recipient of an active share of it.
   insert into public.content_notifications (user_id, actor_id, kind, entity_type, entity_id, record_id)
   select distinct u, v_uid, 'comment', p_entity_type, p_entity_id, v_id from (
     select author_id as u from public.content_comments where entity_type = p_entity_type and entity_id = p_entity_id
     union select to_user_id from public.content_shares where entity_type = p_entity_type and entity_id = p_entity_id and status = 'active'
     union select from_user_id from public.content_shares where entity_type = p_entity_type and entity_id = p_entity_id and status = 'active'
-  ) parties where u <> v_uid;
+  ) parties where u <> v_uid
+    and (exists (select 1 from public.content_shares s where s.entity_type = p_entity_type
+                   and s.entity_id = p_entity_id and s.to_user_id = u and s.status = 'active')
+         or exists (select 1 from public.workspace_members m
+                    join public.workspaces w on w.id = m.workspace_id and w.deleted_at is null
+                    where m.user_id = u and m.status = 'active'
+                      and m.workspace_id = case p_entity_type
+                        when 'tactic' then (select t.workspace_id from public.tactics t where t.id = p_entity_id)
+                        when 'match' then (select mt.workspace_id from public.matches mt where mt.id = p_entity_id)
+                      end));
   return v_id;
 end
 $$;
