@@ -3,6 +3,7 @@
 // see whether a caller's requests are still at work.
 #include "tools/backend/server/gateway.h"
 #include "tools/backend/server/jwt.h"
+#include "tools/backend/server/outside_json.h"
 
 namespace corvane::standin {
 
@@ -35,7 +36,7 @@ HttpReply Gateway::handleAdmin(const HttpRequest& request, const std::string& ro
         !sameText(request.header("x-admin-token"), _config.adminToken)) {
         return adminError(403, "the admin API needs the loopback address and the admin token");
     }
-    nlohmann::json body = nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+    nlohmann::json body = parseOutsideJson(request.body.empty() ? "{}" : request.body);
     if (body.is_discarded() || !body.is_object()) {
         return adminError(400, "the body must be a JSON object");
     }

@@ -5,6 +5,7 @@
 
 #include "tools/backend/server/gateway.h"
 #include "tools/backend/server/jwt.h"
+#include "tools/backend/server/outside_json.h"
 
 namespace corvane::standin {
 
@@ -20,7 +21,7 @@ HttpReply authError(int status, const std::string& errorCode, const std::string&
 }
 
 std::optional<nlohmann::json> jsonBody(const HttpRequest& request) {
-    nlohmann::json body = nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+    nlohmann::json body = parseOutsideJson(request.body.empty() ? "{}" : request.body);
     if (body.is_discarded() || !body.is_object()) {
         return std::nullopt;
     }

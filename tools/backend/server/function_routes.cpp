@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "tools/backend/server/gateway.h"
+#include "tools/backend/server/outside_json.h"
 #include "tools/backend/server/photo_scene_reply.h"
 
 namespace corvane::standin {
 
 namespace {
 
-HttpReply functionError(int status, const std::string& code) {
-    return HttpReply::json(status, nlohmann::json{{"error", code}}.dump());
+HttpReply functionError(int status, const std::string& code, const std::string& message = {}) {
+    nlohmann::json body{{"error", code}};
+    if (!message.empty()) {
+        body["message"] = message;
+    }
+    return HttpReply::json(status, body.dump());
 }
 
 std::string lowered(std::string text) {
@@ -25,8 +30,31 @@ std::string lowered(std::string text) {
 }
 
 // The proxy's own refusals carry their code twice: as the error text and as `code`.
-HttpReply sportsProxyError(int status, const std::string& code) {
-    return HttpReply::json(status, nlohmann::json{{"error", code}, {"code", code}}.dump());
+HttpReply sportsProxyError(int status, const std::string& code, const std::string& message = {}) {
+    nlohmann::json body{{"error", code}, {"code", code}};
+    if (!message.empty()) {
+        body["message"] = message;
+    }
+    return HttpReply::json(status, body.dump());
+}
+
+// The first member of a board's players that the coach's reply cannot read as it reads it.
+std::optional<std::string> mistypedBoardPlayer(const nlohmann::json& context) {
+    if (auto mistyped = mistypedMember(context, {{"players", JsonKind::array}, {"playType", JsonKind::text}})) {
+        return "context." + *mistyped;
+    }
+    for (const nlohmann::json& player : context.value("players", nlohmann::json::array())) {
+        if (!player.is_object()) {
+            return std::string("context.players must hold objects");
+        }
+        if (auto mistyped = mistypedMember(player, {{"id", JsonKind::text},
+                                                    {"side", JsonKind::text},
+                                                    {"x", JsonKind::number},
+                                                    {"y", JsonKind::number}})) {
+            return "context.players[]." + *mistyped;
+        }
+    }
+    return std::nullopt;
 }
 
 // The lookups the proxy forwards: the same allow-list the app checks, kept here as well so that no
@@ -381,8 +409,7 @@ HttpReply Gateway::handleFunction(const HttpRequest& request, const Caller& call
     if (caller.role != "authenticated" || caller.userId.empty()) {
         return functionError(401, "unauthorized");
     }
-    const nlohmann::json body =
-        nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+    const nlohmann::json body = parseOutsideJson(request.body.empty() ? "{}" : request.body);
     if (!body.is_object()) {
         return functionError(400, "invalid_request");
     }
@@ -403,6 +430,9 @@ HttpReply Gateway::handleFunction(const HttpRequest& request, const Caller& call
             if (member != "sport" && member != "path") {
                 return sportsProxyError(400, "invalid_request");
             }
+        }
+        if (auto mistyped = mistypedMember(body, {{"sport", JsonKind::text}, {"path", JsonKind::text}})) {
+            return sportsProxyError(400, "invalid_request", *mistyped);
         }
         const std::string sport = body.value("sport", std::string());
         const std::string path = body.value("path", std::string());
@@ -437,12 +467,36 @@ HttpReply Gateway::handleFunction(const HttpRequest& request, const Caller& call
             body["image"].get<std::string>().rfind("data:image/jpeg;base64,", 0) != 0) {
             return functionError(400, "invalid_image");
         }
+        if (auto mistyped = mistypedMember(body, {{"workspaceId", JsonKind::text},
+                                                  {"sport", JsonKind::text},
+                                                  {"categories", JsonKind::array},
+                                                  {"landmarks", JsonKind::array}})) {
+            return functionError(400, "invalid_request", *mistyped);
+        }
+        for (const nlohmann::json& landmark : body.value("landmarks", nlohmann::json::array())) {
+            if (!landmark.is_object() ||
+                mistypedMember(landmark, {{"code", JsonKind::text}, {"canonical", JsonKind::object}}) ||
+                mistypedMember(landmark.value("canonical", nlohmann::json::object()),
+                               {{"x", JsonKind::number}, {"y", JsonKind::number}})) {
+                return functionError(400, "invalid_request",
+                                     "landmarks must hold objects with a code and canonical x and y");
+            }
+        }
         if (!memberOf(body.value("workspaceId", std::string()))) {
             return functionError(403, "workspace_denied");
         }
         return HttpReply::json(200, nlohmann::json{{"scene", photoSceneReply(body)}}.dump());
     }
     if (name == "playsage") {
+        if (auto mistyped = mistypedMember(body, {{"protocolVersion", JsonKind::integer},
+                                                  {"prompt", JsonKind::text},
+                                                  {"workspaceId", JsonKind::text},
+                                                  {"context", JsonKind::object}})) {
+            return functionError(400, "invalid_request", *mistyped);
+        }
+        if (auto mistyped = mistypedBoardPlayer(body.value("context", nlohmann::json::object()))) {
+            return functionError(400, "invalid_request", *mistyped);
+        }
         if (body.value("protocolVersion", 0) != 2 || !body.value("prompt", nlohmann::json()).is_string()) {
             return functionError(400, "invalid_request");
         }

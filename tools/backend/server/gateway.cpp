@@ -187,16 +187,38 @@ void Gateway::asOwner(const std::function<void(PgConnection&)>& work) {
 }
 
 HttpReply Gateway::handle(const HttpRequest& request) {
+    // The one boundary of a request: whatever a route throws becomes an error reply in the shape of
+    // its interface, and the server goes on.
+    int status = 500;
+    std::string code = "XX000";
+    std::string message = "internal error";
+    std::string details;
+    std::string hint;
     try {
         return dispatch(request);
     } catch (const RestError& error) {
-        return restErrorReply(error.status, error.code, error.what(), error.details, error.hint);
+        status = error.status;
+        code = error.code;
+        message = error.what();
+        details = error.details;
+        hint = error.hint;
     } catch (const PgError& error) {
-        return restErrorReply(statusForSqlState(error.sqlState, false), error.sqlState, error.what(),
-                              error.detail, error.hint);
+        status = statusForSqlState(error.sqlState, false);
+        code = error.sqlState;
+        message = error.what();
+        details = error.detail;
+        hint = error.hint;
     } catch (const std::exception& error) {
-        return restErrorReply(500, "XX000", std::string("internal error: ") + error.what());
+        message = std::string("internal error: ") + error.what();
+    } catch (...) {
     }
+    if (request.path.rfind("/storage/v1/", 0) == 0) {
+        return HttpReply::json(status, nlohmann::json{{"statusCode", std::to_string(status)},
+                                                      {"error", code},
+                                                      {"message", message}}
+                                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+    return restErrorReply(status, code, message, details, hint);
 }
 
 HttpReply Gateway::dispatch(const HttpRequest& request) {

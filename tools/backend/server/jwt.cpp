@@ -4,6 +4,8 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
+#include "tools/backend/server/outside_json.h"
+
 namespace corvane::standin {
 
 namespace {
@@ -61,15 +63,15 @@ std::variant<nlohmann::json, JwtFault> verifyJwt(const std::string& token, const
     if (!header || !payload || !signature) {
         return JwtFault::malformed;
     }
-    const nlohmann::json head = nlohmann::json::parse(header.decoded.toStdString(), nullptr, false);
+    const nlohmann::json head = parseOutsideJson(header.decoded.toStdString());
     // Only HS256 is accepted, so a token cannot choose a weaker or no algorithm.
-    if (!head.is_object() || head.value("alg", std::string()) != "HS256") {
+    if (!head.is_object() || head.value("alg", nlohmann::json()) != "HS256") {
         return JwtFault::malformed;
     }
     if (!sameBytes(hmacSha256(parts[0] + '.' + parts[1], secret), signature.decoded)) {
         return JwtFault::badSignature;
     }
-    nlohmann::json claims = nlohmann::json::parse(payload.decoded.toStdString(), nullptr, false);
+    nlohmann::json claims = parseOutsideJson(payload.decoded.toStdString());
     if (!claims.is_object()) {
         return JwtFault::malformed;
     }

@@ -1,10 +1,13 @@
 #include "tools/backend/server/pg_cluster.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cstdio>
 #include <stdexcept>
 
 #include "tools/backend/server/pg_connection.h"
@@ -16,6 +19,11 @@ namespace {
 // A unix socket path must fit sockaddr_un (108 bytes with the terminator).
 constexpr qsizetype kMaxSocketPath = 100;
 constexpr int kToolTimeoutMs = 120000;
+
+// The program a process runs, empty when it is gone or not ours to see.
+QString executableOf(qint64 pid) {
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+}
 
 QString findBinaries() {
     for (const QString& candidate : {QStringLiteral("/usr/lib/postgresql/15/bin")}) {
@@ -38,7 +46,7 @@ PgCluster::~PgCluster() {
     }
 }
 
-void PgCluster::run(const QString& program, const QStringList& arguments) const {
+int PgCluster::runForStatus(const QString& program, const QStringList& arguments, QString* output) const {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(_options.folder);
@@ -48,10 +56,48 @@ void PgCluster::run(const QString& program, const QStringList& arguments) const 
     } else {
         process.start(_binaries + "/" + program, arguments);
     }
-    if (!process.waitForFinished(kToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        throw std::runtime_error(
-            (program + " failed: " + QString::fromLocal8Bit(process.readAll())).toStdString());
+    const bool ended = process.waitForFinished(kToolTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    if (output) {
+        *output = QString::fromLocal8Bit(process.readAll());
+    }
+    return ended ? process.exitCode() : -1;
+}
+
+void PgCluster::takeOverLeftServer(const QString& data) const {
+    const QString ownerPath = _options.folder + "/owner.pid";
+    QFile ownerFile(ownerPath);
+    qint64 owner = 0;
+    if (ownerFile.open(QIODevice::ReadOnly)) {
+        owner = ownerFile.readAll().trimmed().toLongLong();
+        ownerFile.close();
+    }
+    // pg_ctl status answers 0 while a server runs on the folder.
+    if (QFileInfo::exists(data + "/postmaster.pid") && runForStatus("pg_ctl", {"-D", data, "status"}) == 0) {
+        const bool ownerLives = owner > 0 && owner != getpid() && kill(static_cast<pid_t>(owner), 0) == 0 &&
+                                executableOf(owner) == executableOf(getpid());
+        if (ownerLives) {
+            throw std::runtime_error("the cluster in " + _options.folder.toStdString() +
+                                     " is in use by the stand-in running as process " + std::to_string(owner));
+        }
+        std::printf("Stopping the database server left running in %s by process %lld, which is gone\n",
+                    qPrintable(_options.folder), static_cast<long long>(owner));
+        std::fflush(stdout);
+        if (runForStatus("pg_ctl", {"-D", data, "-m", "fast", "-w", "-t", "60", "stop"}) != 0) {
+            // A server that will not stop in time is ended without its shutdown checkpoint; the
+            // start below recovers it from its log as after any crash.
+            run("pg_ctl", {"-D", data, "-m", "immediate", "-w", "stop"});
+        }
+    }
+    if (!ownerFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw std::runtime_error("cannot write " + ownerPath.toStdString());
+    }
+    ownerFile.write(QByteArray::number(static_cast<qint64>(getpid())));
+}
+
+void PgCluster::run(const QString& program, const QStringList& arguments) const {
+    QString output;
+    if (runForStatus(program, arguments, &output) != 0) {
+        throw std::runtime_error((program + " failed: " + output).toStdString());
     }
 }
 
@@ -78,6 +124,7 @@ void PgCluster::start() {
         run("initdb", {"-D", data, "-U", "postgres", "--auth-local=trust", "--auth-host=reject", "-E", "UTF8",
                        "--locale=C.UTF-8", "--no-instructions"});
     }
+    takeOverLeftServer(data);
     QString settings = "-k " + _options.folder + " -c listen_addresses='' -c unix_socket_permissions=0700";
     if (!_options.durable) {
         settings += " -c fsync=off -c synchronous_commit=off -c full_page_writes=off";

@@ -30,7 +30,12 @@ public:
     static constexpr const char* kDatabase = "corvane";
 
 private:
+    /// The tool's exit code, or -1 when it did not end normally; its output in `output`.
+    int runForStatus(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
     void run(const QString& program, const QStringList& arguments) const;
+    /// Stops a server a stand-in that is gone left running on this folder, so that the start can
+    /// take the folder over; refuses a folder a live stand-in still serves.
+    void takeOverLeftServer(const QString& data) const;
 
     ClusterOptions _options;
     QString _binaries;

@@ -48,6 +48,11 @@ PgResult PgConnection::exec(const std::string& sql, const std::vector<PgParam>& 
     std::vector<const char*> values;
     values.reserve(params.size());
     for (const PgParam& param : params) {
+        // libpq reads a parameter up to its first NUL, so such a value would stand for a shorter
+        // one; PostgreSQL's text type has no NUL either and refuses it the same way.
+        if (param && param->find('\0') != std::string::npos) {
+            throw PgError("22P05", "unsupported Unicode escape sequence", "\\u0000 cannot be converted to text.");
+        }
         values.push_back(param ? param->c_str() : nullptr);
     }
     std::unique_ptr<PGresult, decltype(&PQclear)> result(

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tools/backend/server/gateway.h"
+#include "tools/backend/server/outside_json.h"
 
 namespace corvane::standin {
 
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kRevalidateMs = 1000;
 const std::vector<std::string> kWriteEvents{"cursor", "gesture", "lock", "op"};
+// Topic families the app joins only as private channels: a public join of one would let any holder
+// of the publishable key into a members' channel.
+const std::vector<std::string> kPrivateFamilies{"tactic:"};
 
 // realtime:tactic:<id> is the channel the client means by tactic:<id>.
 std::string subtopicOf(const std::string& topic) {
@@ -90,7 +94,7 @@ void Realtime::reply(Connection* connection, const nlohmann::json& joinRef, cons
 }
 
 void Realtime::onText(Connection* connection, const QString& text) {
-    const nlohmann::json frame = nlohmann::json::parse(text.toStdString(), nullptr, false);
+    const nlohmann::json frame = parseOutsideJson(text.toStdString());
     nlohmann::json joinRef, ref, payload;
     std::string topic, event;
     if (frame.is_array() && frame.size() == 5 && frame[2].is_string() && frame[3].is_string()) {
@@ -108,8 +112,21 @@ void Realtime::onText(Connection* connection, const QString& text) {
         event = frame["event"];
         payload = frame.value("payload", nlohmann::json::object());
     } else {
-        return;  // not a frame: dropped, as a peer's garbage must not end the connection
+        return;  // not a frame (or nested too deep): dropped, as a peer's garbage must not end the connection
     }
+    // The one boundary of a frame: whatever its handling throws is answered as an error reply, and
+    // the service goes on.
+    try {
+        handleFrame(connection, joinRef, ref, topic, event, payload);
+    } catch (const std::exception& error) {
+        reply(connection, joinRef, ref, topic, false, {{"reason", std::string("bad frame: ") + error.what()}});
+    } catch (...) {
+        reply(connection, joinRef, ref, topic, false, {{"reason", "bad frame"}});
+    }
+}
+
+void Realtime::handleFrame(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
+                           const std::string& topic, const std::string& event, const nlohmann::json& payload) {
     if (topic == "phoenix" && event == "heartbeat") {
         reply(connection, nullptr, ref, topic, true, nlohmann::json::object());
         return;
@@ -144,6 +161,12 @@ void Realtime::onText(Connection* connection, const QString& text) {
         }
         return;
     }
+    if ((event == "presence" || event == "broadcast") && payload.is_object()) {
+        if (auto mistyped = mistypedMember(payload, {{"event", JsonKind::text}})) {
+            reply(connection, joinRef, ref, topic, false, {{"reason", *mistyped}});
+            return;
+        }
+    }
     if (event == "presence" && payload.is_object()) {
         const std::string kind = payload.value("event", std::string());
         if (kind == "track" && payload.value("payload", nlohmann::json()).is_object()) {
@@ -156,14 +179,14 @@ void Realtime::onText(Connection* connection, const QString& text) {
             member->presenceRef = std::to_string(++_nextRef);
             reply(connection, joinRef, ref, topic, true, nlohmann::json::object());
             presenceDiff(
-                topic, {{member->presenceKey, {{"metas", nlohmann::json::array({presenceEntry(*member)})}}}},
+                topic, member->isPrivate, {{member->presenceKey, {{"metas", nlohmann::json::array({presenceEntry(*member)})}}}},
                 leaves);
         } else if (kind == "untrack") {
             reply(connection, joinRef, ref, topic, true, nlohmann::json::object());
             if (member->presence) {
                 const nlohmann::json entry = presenceEntry(*member);
                 member->presence.reset();
-                presenceDiff(topic, nlohmann::json::object(), {{member->presenceKey, {{"metas", {entry}}}}});
+                presenceDiff(topic, member->isPrivate, nlohmann::json::object(), {{member->presenceKey, {{"metas", {entry}}}}});
             }
         } else {
             reply(connection, joinRef, ref, topic, false, {{"reason", "unknown presence event"}});
@@ -184,8 +207,10 @@ void Realtime::onText(Connection* connection, const QString& text) {
         const bool ack = member->ack;
         // Copies: a send may close a socket, and closing removes members.
         const std::vector<Member> audience = members->second;
+        const bool isPrivate = member->isPrivate;
         for (const Member& other : audience) {
-            if (other.connection != connection || self) {
+            // A private channel and a public one of the same name are apart: neither hears the other.
+            if (other.isPrivate == isPrivate && (other.connection != connection || self)) {
                 send(other.connection, other.joinRef, nullptr, topic, "broadcast", relayed);
             }
         }
@@ -199,8 +224,25 @@ void Realtime::onText(Connection* connection, const QString& text) {
 
 void Realtime::join(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
                     const std::string& topic, const nlohmann::json& payload) {
+    if (auto mistyped = mistypedMember(payload, {{"config", JsonKind::object}})) {
+        reply(connection, joinRef, ref, topic, false, {{"reason", *mistyped}});
+        return;
+    }
     const nlohmann::json config =
         payload.is_object() ? payload.value("config", nlohmann::json::object()) : nlohmann::json::object();
+    if (auto mistyped = mistypedMember(
+            config, {{"private", JsonKind::boolean}, {"broadcast", JsonKind::object}, {"presence", JsonKind::object}})) {
+        reply(connection, joinRef, ref, topic, false, {{"reason", "config." + *mistyped}});
+        return;
+    }
+    for (const char* part : {"broadcast", "presence"}) {
+        if (auto mistyped = mistypedMember(config.value(part, nlohmann::json::object()),
+                                           {{"self", JsonKind::boolean}, {"ack", JsonKind::boolean}, {"key", JsonKind::text}})) {
+            reply(connection, joinRef, ref, topic, false,
+                  {{"reason", "config." + std::string(part) + "." + *mistyped}});
+            return;
+        }
+    }
     if (payload.is_object() && payload.value("access_token", nlohmann::json()).is_string()) {
         const std::string token = payload["access_token"];
         auto caller = _gateway.callerFromToken(token);
@@ -229,8 +271,11 @@ void Realtime::join(Connection* connection, const nlohmann::json& joinRef, const
                                  !presence["key"].get<std::string>().empty()
                              ? presence["key"].get<std::string>()
                              : "anon-" + std::to_string(++_nextRef);
-    if (member.isPrivate) {
-        member.access = accessFor(subtopicOf(topic), connection->userId);
+    const std::string subtopic = subtopicOf(topic);
+    const bool privateFamily = std::any_of(kPrivateFamilies.begin(), kPrivateFamilies.end(),
+                                           [&](const std::string& family) { return subtopic.rfind(family, 0) == 0; });
+    if (member.isPrivate || privateFamily) {
+        member.access = member.isPrivate ? accessFor(subtopic, connection->userId) : std::string();
         if (member.access.empty()) {
             reply(connection, joinRef, ref, topic, false,
                   {{"reason", "Unauthorized: You do not have permissions to read from this Channel topic: " +
@@ -253,7 +298,7 @@ void Realtime::join(Connection* connection, const nlohmann::json& joinRef, const
     reply(connection, joinRef, ref, topic, true, {{"postgres_changes", nlohmann::json::array()}});
     nlohmann::json state = nlohmann::json::object();
     for (const Member& other : members) {
-        if (other.presence) {
+        if (other.presence && other.isPrivate == member.isPrivate) {
             state[other.presenceKey]["metas"].push_back(presenceEntry(other));
         }
     }
@@ -273,7 +318,7 @@ nlohmann::json Realtime::presenceEntry(const Member& member) const {
     return entry;
 }
 
-void Realtime::presenceDiff(const std::string& topic, const nlohmann::json& joins,
+void Realtime::presenceDiff(const std::string& topic, bool isPrivate, const nlohmann::json& joins,
                             const nlohmann::json& leaves) {
     auto members = _channels.find(topic);
     if (members == _channels.end()) {
@@ -281,6 +326,9 @@ void Realtime::presenceDiff(const std::string& topic, const nlohmann::json& join
     }
     const std::vector<Member> audience = members->second;
     for (const Member& member : audience) {
+        if (member.isPrivate != isPrivate) {
+            continue;
+        }
         send(member.connection, member.joinRef, nullptr, topic, "presence_diff",
              {{"joins", joins}, {"leaves", leaves}});
     }
@@ -302,7 +350,7 @@ void Realtime::leave(Connection* connection, const std::string& topic, bool noti
         send(connection, gone.joinRef, nullptr, topic, "phx_close", nlohmann::json::object());
     }
     if (gone.presence) {
-        presenceDiff(topic, nlohmann::json::object(),
+        presenceDiff(topic, gone.isPrivate, nlohmann::json::object(),
                      {{gone.presenceKey, {{"metas", {presenceEntry(gone)}}}}});
     }
     if (members->second.empty()) {

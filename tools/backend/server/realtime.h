@@ -52,6 +52,8 @@ private:
     };
 
     void onText(Connection* connection, const QString& text);
+    void handleFrame(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
+                     const std::string& topic, const std::string& event, const nlohmann::json& payload);
     void onClosed(Connection* connection);
     void send(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
               const std::string& topic, const std::string& event, const nlohmann::json& payload);
@@ -60,14 +62,18 @@ private:
     void join(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
               const std::string& topic, const nlohmann::json& payload);
     void leave(Connection* connection, const std::string& topic, bool notifySelf);
-    void presenceDiff(const std::string& topic, const nlohmann::json& joins, const nlohmann::json& leaves);
+    /// To the members of the topic's private or public channel.
+    void presenceDiff(const std::string& topic, bool isPrivate, const nlohmann::json& joins,
+                      const nlohmann::json& leaves);
     nlohmann::json presenceEntry(const Member& member) const;
     std::string accessFor(const std::string& topic, const std::string& userId);
     void revalidate();
 
     Gateway& _gateway;
     std::map<QWebSocket*, std::unique_ptr<Connection>> _connections;
-    std::map<std::string, std::vector<Member>> _channels;  // by topic as the client names it
+    // By topic as the client names it; a topic's private and public members (`isPrivate`) form two
+    // channels that never hear each other.
+    std::map<std::string, std::vector<Member>> _channels;
     std::map<std::string, RealtimeFaults> _faults;         // by user id
     QTimer _revalidation;
     std::uint64_t _nextRef = 0;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "tools/backend/server/outside_json.h"
+
 namespace corvane::standin {
 
 namespace {
@@ -41,7 +43,7 @@ nlohmann::json RequestLog::describe(const HttpRequest& request) {
     for (const auto& [key, value] : request.query) {
         query.push_back({key, key == "apikey" ? kMasked : value});
     }
-    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    nlohmann::json body = parseOutsideJson(request.body);
     if (body.is_discarded()) {
         body = request.body.size() > 4096 ? nlohmann::json(std::to_string(request.body.size()) + " bytes")
                                           : nlohmann::json(request.body);

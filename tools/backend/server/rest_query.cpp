@@ -415,6 +415,18 @@ SqlStatement buildRead(const Catalog& catalog, const std::string& table, const Q
     return statement;
 }
 
+SqlStatement buildCount(const Catalog& catalog, const std::string& table, const QueryItems& query) {
+    const Relation& relation = relationOrThrow(catalog, table);
+    SqlStatement statement;
+    statement.sql = "select count(*)::text from public." + quoteIdentifier(table) + " _a0" +
+                    whereClause(relation, "_a0", query, statement.params);
+    return statement;
+}
+
+std::int64_t readOffset(const QueryItems& query) {
+    return hasKey(query, "offset") ? parseCount("offset", valueOf(query, "offset")) : 0;
+}
+
 SqlStatement buildInsert(const Catalog& catalog, const std::string& table, const QueryItems& query,
                          const nlohmann::json& body, const WriteOptions& options) {
     const Relation& relation = relationOrThrow(catalog, table);

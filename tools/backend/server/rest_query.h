@@ -2,6 +2,7 @@
 
 // Turns REST requests into SQL over the catalog: names only from the catalog, every value bound.
 // Each builder gives one statement whose single text result is the reply's JSON.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -28,6 +29,10 @@ struct WriteOptions {
 
 /// GET: `select=` with embedding by foreign key, filters, `order=`, `limit=`, `offset=`.
 SqlStatement buildRead(const Catalog& catalog, const std::string& table, const QueryItems& query);
+/// The number of rows a read's filters select, before `limit=` and `offset=`.
+SqlStatement buildCount(const Catalog& catalog, const std::string& table, const QueryItems& query);
+/// The read's `offset=`, 0 without one.
+std::int64_t readOffset(const QueryItems& query);
 /// POST: one object or an array of objects, optionally an upsert.
 SqlStatement buildInsert(const Catalog& catalog, const std::string& table, const QueryItems& query,
                          const nlohmann::json& body, const WriteOptions& options);

@@ -1,5 +1,6 @@
 // /rest/v1: tables and rpc/<name>, each request one transaction under the caller's role.
 #include "tools/backend/server/gateway.h"
+#include "tools/backend/server/outside_json.h"
 #include "tools/backend/server/rest_error.h"
 
 namespace corvane::standin {
@@ -18,11 +19,15 @@ nlohmann::json parseBody(const HttpRequest& request, const nlohmann::json& whenE
     if (request.body.empty()) {
         return whenEmpty;
     }
-    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-    if (body.is_discarded()) {
+    OutsideJson body = readOutsideJson(request.body);
+    if (body.tooDeep) {
+        throw RestError(400, "PGRST102",
+                        "The JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    }
+    if (body.value.is_discarded()) {
         throw RestError(400, "PGRST102", "Empty or invalid json");
     }
-    return body;
+    return std::move(body.value);
 }
 
 // The rows of a read or of a returned write as the Accept header asks: a list, or one object.
@@ -31,7 +36,10 @@ HttpReply rowsReply(int status, const HttpRequest& request, const std::string& r
         HttpReply reply = HttpReply::json(status, rows);
         return reply;
     }
-    nlohmann::json list = nlohmann::json::parse(rows);
+    nlohmann::json list = parseOutsideJson(rows);
+    if (!list.is_array()) {
+        throw RestError(500, "XX000", "the rows could not be read back");
+    }
     if (list.size() != 1) {
         return restErrorReply(406, "PGRST116", "JSON object requested, multiple (or no) rows returned",
                               "The result contains " + std::to_string(list.size()) + " rows");
@@ -65,10 +73,14 @@ HttpReply Gateway::handleRest(const HttpRequest& request, const Caller& caller, 
             return restErrorReply(404, "PGRST125", "Invalid path specified in request URL");
         }
         SqlStatement statement;
+        std::optional<SqlStatement> count;
         int status = 200;
         bool representation = true;
         if (request.method == "GET" || request.method == "HEAD") {
             statement = buildRead(_catalog, route, request.query);
+            if (prefers(request, "count=exact")) {
+                count = buildCount(_catalog, route, request.query);
+            }
         } else if (request.method == "POST") {
             WriteOptions options;
             if (prefers(request, "resolution=merge-duplicates")) {
@@ -101,13 +113,32 @@ HttpReply Gateway::handleRest(const HttpRequest& request, const Caller& caller, 
             return restErrorReply(405, "PGRST117", "Unsupported HTTP method: " + request.method);
         }
         std::string rows = "[]";
+        std::string total;
         asCaller(caller, [&](PgConnection& c) {
             rows = c.exec(statement.sql, statement.params).scalar().value_or("[]");
+            if (count) {
+                total = c.exec(count->sql, count->params).scalar().value_or("0");
+            }
         });
         if (!representation) {
             return HttpReply::empty(status == 201 ? 201 : 204);
         }
-        return rowsReply(status, request, rows);
+        if (!count) {
+            return rowsReply(status, request, rows);
+        }
+        // The rows' place in the whole as PostgREST gives it: "<first>-<last>/<total>", or
+        // "*/<total>" for none, and 206 when they are only part of it.
+        const nlohmann::json list = parseOutsideJson(rows);
+        const std::int64_t first = readOffset(request.query);
+        const auto length = static_cast<std::int64_t>(list.is_array() ? list.size() : 0);
+        const std::int64_t all = std::stoll(total);
+        const bool partial = length > 0 && (first > 0 || first + length < all);
+        HttpReply reply = rowsReply(partial && !wantsSingleObject(request) ? 206 : status, request, rows);
+        reply.headers.emplace_back("Content-Range",
+                                   (length == 0 ? std::string("*")
+                                                : std::to_string(first) + "-" + std::to_string(first + length - 1)) +
+                                       "/" + total);
+        return reply;
     } catch (const PgError& error) {
         return restErrorReply(statusForSqlState(error.sqlState, anonymous), error.sqlState, error.what(),
                               error.detail, error.hint);

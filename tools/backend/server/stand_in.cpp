@@ -266,6 +266,17 @@ void StandIn::writeInfo(const QString& path) const {
 }
 
 bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // Nothing a request carries ends the server: a throw on this thread becomes an error reply.
+    try {
+        return serve(request, socket);
+    } catch (...) {
+        respond(QPointer<QTcpSocket>(socket), restErrorReply(500, "XX000", "internal error"), 0,
+                request.method() != QHttpServerRequest::Method::Head);
+        return true;
+    }
+}
+
+bool StandIn::serve(const QHttpServerRequest& request, QTcpSocket* socket) {
     // Replies and realtime frames go out whole at once; waiting to coalesce them only adds the
     // peer's delayed ACK.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -276,6 +287,7 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     }
     HttpRequest copy = copyRequest(request);
     QPointer<QTcpSocket> guarded(socket);
+    const bool withBody = copy.method != "HEAD";
     const bool admin = copy.path.rfind("/admin/", 0) == 0;
     std::optional<Fault> fault;
     std::string user;
@@ -291,7 +303,7 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     if (fault && fault->kind == FaultKind::status) {
         HttpReply reply = HttpReply::json(
             fault->status, fault->body.empty() ? R"({"message":"injected fault"})" : fault->body);
-        respond(guarded, reply, 0);
+        respond(guarded, reply, 0, withBody);
         return true;
     }
     if (fault && fault->kind == FaultKind::dropBefore) {
@@ -313,7 +325,7 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
     }
     // The worker hands its reply back to the server's thread itself: a then() continuation may run
     // twice on Qt 6.4 when the work ends before the continuation is attached, and crash the server.
-    _pool.start([this, gateway, copy = std::move(copy), delayMs, guarded, fault, admin, user] {
+    _pool.start([this, gateway, copy = std::move(copy), delayMs, guarded, fault, admin, user, withBody] {
         QElapsedTimer timer;
         timer.start();
         if (delayMs > 0) {
@@ -323,7 +335,7 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
         const double handlingMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         QMetaObject::invokeMethod(
             this,
-            [this, guarded, fault, admin, user, reply = std::move(reply), handlingMs]() mutable {
+            [this, guarded, fault, admin, user, reply = std::move(reply), handlingMs, withBody]() mutable {
                 if (!admin) {
                     _gateway->log().endWork(user);
                 }
@@ -336,18 +348,20 @@ bool StandIn::handleRequest(const QHttpServerRequest& request, QTcpSocket* socke
                 if (fault && fault->kind == FaultKind::malformed) {
                     reply = HttpReply::json(fault->status, fault->body);
                 }
-                respond(guarded, reply, handlingMs);
+                respond(guarded, reply, handlingMs, withBody);
             },
             Qt::QueuedConnection);
     });
     return true;
 }
 
-void StandIn::missingHandler(const QHttpServerRequest&, QTcpSocket* socket) {
-    respond(QPointer<QTcpSocket>(socket), HttpReply::json(404, R"({"message":"no route matched"})"), 0);
+void StandIn::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    respond(QPointer<QTcpSocket>(socket), HttpReply::json(404, R"({"message":"no route matched"})"), 0,
+            request.method() != QHttpServerRequest::Method::Head);
 }
 
-void StandIn::respond(const QPointer<QTcpSocket>& socket, const HttpReply& reply, double handlingMs) {
+void StandIn::respond(const QPointer<QTcpSocket>& socket, const HttpReply& reply, double handlingMs,
+                      bool withBody) {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
         return;
     }
@@ -358,7 +372,9 @@ void StandIn::respond(const QPointer<QTcpSocket>& socket, const HttpReply& reply
     }
     out += "Content-Length: " + QByteArray::number(static_cast<qsizetype>(reply.body.size())) + "\r\n";
     out += "Server-Timing: app;dur=" + QByteArray::number(handlingMs, 'f', 3) + "\r\n\r\n";
-    out += QByteArray::fromStdString(reply.body);
+    if (withBody) {
+        out += QByteArray::fromStdString(reply.body);
+    }
     socket->write(out);
 }
 

@@ -55,7 +55,9 @@ protected:
 private:
     void applySql();
     void seedDemo();
-    void respond(const QPointer<QTcpSocket>& socket, const HttpReply& reply, double handlingMs);
+    bool serve(const QHttpServerRequest& request, QTcpSocket* socket);
+    /// Writes the reply; a HEAD request's reply keeps its headers and leaves out the body.
+    void respond(const QPointer<QTcpSocket>& socket, const HttpReply& reply, double handlingMs, bool withBody);
 
     StandInOptions _options;
     std::unique_ptr<PgCluster> _cluster;

@@ -7,6 +7,7 @@
 
 #include "tools/backend/server/gateway.h"
 #include "tools/backend/server/jwt.h"
+#include "tools/backend/server/outside_json.h"
 #include "tools/backend/server/rest_error.h"
 
 namespace corvane::standin {
@@ -143,9 +144,15 @@ HttpReply Gateway::handleStorage(const HttpRequest& request, const Caller& calle
         }
         if (kind == Kind::list) {
             const nlohmann::json body =
-                nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+                parseOutsideJson(request.body.empty() ? "{}" : request.body);
             if (!body.is_object()) {
                 return storageError(400, "InvalidRequest", "The body must be a JSON object");
+            }
+            if (auto mistyped = mistypedMember(body, {{"prefix", JsonKind::text},
+                                                      {"limit", JsonKind::integer},
+                                                      {"offset", JsonKind::integer},
+                                                      {"search", JsonKind::text}})) {
+                return storageError(400, "InvalidRequest", *mistyped);
             }
             std::string prefix = body.value("prefix", std::string());
             if (!prefix.empty() && prefix.back() != '/') {
@@ -198,9 +205,12 @@ HttpReply Gateway::handleStorage(const HttpRequest& request, const Caller& calle
         }
         if (kind == Kind::sign && request.method == "POST") {
             const nlohmann::json body =
-                nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+                parseOutsideJson(request.body.empty() ? "{}" : request.body);
             if (!body.is_object() || !body.contains("expiresIn") || !body["expiresIn"].is_number_integer()) {
                 return storageError(400, "InvalidRequest", "expiresIn must be a whole number of seconds");
+            }
+            if (auto mistyped = mistypedMember(body, {{"paths", JsonKind::array}})) {
+                return storageError(400, "InvalidRequest", *mistyped);
             }
             std::vector<std::string> paths;
             const bool many = path.empty();
@@ -241,7 +251,7 @@ HttpReply Gateway::handleStorage(const HttpRequest& request, const Caller& calle
         }
         if (request.method == "DELETE" && path.empty()) {
             const nlohmann::json body =
-                nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+                parseOutsideJson(request.body.empty() ? "{}" : request.body);
             if (!body.is_object() || !body.contains("prefixes") || !body["prefixes"].is_array()) {
                 return storageError(400, "InvalidRequest", "prefixes must be a list of object paths");
             }

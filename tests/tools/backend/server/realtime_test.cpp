@@ -1,6 +1,7 @@
 #include <QUrl>
 #include <QWebSocket>
 
+#include "core/backend/realtime_client.h"
 #include "tests/support/qt_wait.h"
 #include "tests/tools/backend/server/standin_test_support.h"
 
@@ -43,14 +44,16 @@ public:
         return found;
     }
     nlohmann::json join(const std::string& topic, const StandInUser& user, bool self = false) {
+        return joinWith(topic, {{"config",
+                                 {{"broadcast", {{"ack", true}, {"self", self}}},
+                                  {"presence", {{"key", user.id}, {"enabled", false}}},
+                                  {"private", true}}},
+                                {"access_token", user.accessToken}});
+    }
+    /// A join as the payload says, with the key alone unless it carries a token.
+    nlohmann::json joinWith(const std::string& topic, const nlohmann::json& payload) {
         _joinRef = std::to_string(_ref + 1);
-        const std::string ref = push(topic, "phx_join",
-                                     {{"config",
-                                       {{"broadcast", {{"ack", true}, {"self", self}}},
-                                        {"presence", {{"key", user.id}, {"enabled", false}}},
-                                        {"private", true}}},
-                                      {"access_token", user.accessToken}});
-        return replyTo(ref);
+        return replyTo(push(topic, "phx_join", payload));
     }
     nlohmann::json waitForEvent(const std::string& event, int timeoutMs = 3000) {
         nlohmann::json found;
@@ -262,6 +265,98 @@ TEST(StandInRealtime, ArrayFramesAreAnsweredInKind) {
     peer.socket().sendTextMessage("{not a frame");
     testing::drainEvents();
     EXPECT_EQ(peer.socket().state(), QAbstractSocket::ConnectedState);
+}
+
+TEST(StandInRealtime, APublicJoinOfAMembersTopicIsRefusedAndHearsNothing) {
+    const LiveTactic live = LiveTactic::make();
+    PhoenixPeer owner;
+    PhoenixPeer editor;
+    ASSERT_EQ(owner.join(live.topic, live.workspace.owner)["payload"]["status"], "ok");
+    ASSERT_EQ(editor.join(live.topic, live.workspace.editor)["payload"]["status"], "ok");
+
+    // With the publishable key alone, and as a signed-in stranger: the client says "public".
+    PhoenixPeer keyOnly;
+    PhoenixPeer stranger;
+    const nlohmann::json publicConfig{{"broadcast", {{"ack", true}, {"self", false}}}, {"private", false}};
+    for (auto [peer, payload] :
+         {std::pair{&keyOnly, nlohmann::json{{"config", publicConfig}}},
+          std::pair{&stranger,
+                    nlohmann::json{{"config", publicConfig}, {"access_token", live.workspace.stranger.accessToken}}}}) {
+        const nlohmann::json refused = peer->joinWith(live.topic, payload)["payload"];
+        EXPECT_EQ(refused["status"], "error");
+        EXPECT_EQ(refused["response"]["reason"].get<std::string>().rfind("Unauthorized: ", 0), 0u)
+            << refused.dump();
+        const std::string sent = peer->push(
+            live.topic, "broadcast", {{"type", "broadcast"}, {"event", "op"}, {"payload", {{"forged", true}}}});
+        EXPECT_EQ(peer->replyTo(sent)["payload"]["status"], "error");
+    }
+
+    const std::string sent = owner.push(
+        live.topic, "broadcast", {{"type", "broadcast"}, {"event", "op"}, {"payload", {{"n", 1}}}});
+    EXPECT_EQ(owner.replyTo(sent)["payload"]["status"], "ok");
+    EXPECT_FALSE(editor.waitForEvent("broadcast").is_null());
+    testing::drainEvents();
+    EXPECT_EQ(keyOnly.count("broadcast") + stranger.count("broadcast") + keyOnly.count("presence_state") +
+                  stranger.count("presence_state"),
+              0u);
+    EXPECT_EQ(editor.count("broadcast"), 0u);  // the one op came, the refused peers' ops did not
+}
+
+TEST(StandInRealtime, TheAppsClientIsRefusedAPublicMembersChannelAndJoinsItsPrivateOne) {
+    StandInClient& standIn = StandInClient::shared();
+    const LiveTactic live = LiveTactic::make();
+    const std::string topic = live.topic.substr(std::string("realtime:").size());
+    const auto statusOf = [&](bool isPrivate, std::optional<std::string> token) {
+        RealtimeClient::Options options;
+        options.backendUrl = standIn.url();
+        options.publishableKey = standIn.publishableKey();
+        options.accessToken = [token] { return token; };
+        RealtimeClient client(options);
+        auto channel = client.channel(topic, RealtimeChannelConfig{.isPrivate = isPrivate});
+        std::optional<RealtimeSubscribeStatus> status;
+        std::string error;
+        channel->subscribe([&](RealtimeSubscribeStatus s, const std::optional<std::string>& e) {
+            status = s;
+            error = e.value_or("");
+        });
+        EXPECT_TRUE(testing::waitUntil([&] { return status.has_value(); }));
+        return std::pair{status.value_or(RealtimeSubscribeStatus::timedOut), error};
+    };
+    const auto [keyStatus, keyError] = statusOf(false, std::nullopt);
+    EXPECT_EQ(keyStatus, RealtimeSubscribeStatus::channelError);
+    EXPECT_NE(keyError.find("Unauthorized"), std::string::npos) << keyError;
+    EXPECT_EQ(statusOf(false, live.workspace.stranger.accessToken).first, RealtimeSubscribeStatus::channelError);
+    EXPECT_EQ(statusOf(false, live.workspace.owner.accessToken).first, RealtimeSubscribeStatus::channelError);
+    EXPECT_EQ(statusOf(true, live.workspace.owner.accessToken).first, RealtimeSubscribeStatus::subscribed);
+}
+
+TEST(StandInRealtime, MistypedAndDeepFramesAreAnsweredAndTheServiceGoesOn) {
+    StandInClient& standIn = StandInClient::shared();
+    const LiveTactic live = LiveTactic::make();
+    PhoenixPeer peer;
+    const std::string token = live.workspace.owner.accessToken;
+    for (const nlohmann::json& payload :
+         {nlohmann::json{{"config", "private"}, {"access_token", token}},
+          nlohmann::json{{"config", {{"private", "yes"}}}, {"access_token", token}},
+          nlohmann::json{{"config", {{"private", true}, {"broadcast", {{"self", 1}}}}}, {"access_token", token}},
+          nlohmann::json{{"config", {{"private", true}, {"presence", {{"key", 7}}}}}, {"access_token", token}}}) {
+        SCOPED_TRACE(payload.dump());
+        EXPECT_EQ(peer.joinWith(live.topic, payload)["payload"]["status"], "error");
+    }
+    ASSERT_EQ(peer.join(live.topic, live.workspace.owner)["payload"]["status"], "ok");
+    for (const std::string event : {"presence", "broadcast"}) {
+        SCOPED_TRACE(event);
+        const std::string ref = peer.push(live.topic, event, {{"type", event}, {"event", 5}, {"payload", {}}});
+        EXPECT_EQ(peer.replyTo(ref)["payload"]["status"], "error");
+    }
+    // Nested far past any frame the app sends (about 100 KB): dropped unread.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    peer.socket().sendTextMessage(QString::fromStdString(
+        R"({"topic":")" + live.topic + R"(","event":"broadcast","ref":"99","payload":{"type":"broadcast","event":"op","payload":)" +
+        deep + "}}"));
+    EXPECT_EQ(peer.replyTo(peer.push("phoenix", "heartbeat", nlohmann::json::object()))["payload"]["status"], "ok");
+    EXPECT_EQ(peer.socket().state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(standIn.asUser(live.workspace.owner, "GET", "/rest/v1/teams?select=id").status, 200);
 }
 
 }  // namespace

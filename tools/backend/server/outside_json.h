@@ -1,0 +1,33 @@
+#pragma once
+
+// JSON that comes from outside (request bodies, procedure arguments, tokens, realtime frames) is
+// read with a nesting limit: every later walk over a value (writing it out, masking it for the
+// log) recurses once per level, so an unbounded depth would let one request overflow the stack.
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace corvane::standin {
+
+inline constexpr int kMaxJsonDepth = 256;
+
+struct OutsideJson {
+    nlohmann::json value;  // discarded when the text is not JSON or nests too deep
+    bool tooDeep = false;
+};
+
+OutsideJson readOutsideJson(std::string_view text);
+/// The value, or a discarded one (see `is_discarded`) for text that is not JSON or nests too deep.
+nlohmann::json parseOutsideJson(std::string_view text);
+
+enum class JsonKind { text, integer, number, boolean, object, array };
+
+/// "<member> must be <kind>" for the first member of `object` present with another type than the
+/// route reads it as, or nothing; absent members pass (the route's default applies).
+std::optional<std::string> mistypedMember(const nlohmann::json& object,
+                                          std::initializer_list<std::pair<const char*, JsonKind>> members);
+
+}  // namespace corvane::standin
