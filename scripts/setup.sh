@@ -57,9 +57,11 @@ if [ ! -d "$fonts_dir/node_modules/@fontsource/source-serif-4/files" ] || [ ! -d
   npm install --silent --no-audit --no-fund --prefix "$fonts_dir" @fontsource/source-serif-4@5 @fontsource/caveat@5
 fi
 
-# The backend platform's JavaScript client at the version its lockfile names, for the stand-in's
-# conformance test.
+# The backend platform's JavaScript clients at the versions their lockfiles name (the pinned one and
+# the current release), for the stand-in's conformance test.
 conformance="$(dirname "$0")/../tests/tools/backend/conformance"
-if [ ! -d "$conformance/node_modules/@supabase/supabase-js" ]; then
-  (cd "$conformance" && npm ci --no-audit --no-fund --loglevel=error)
-fi
+for folder in "$conformance" "$conformance/current"; do
+  if [ ! -d "$folder/node_modules/@supabase/supabase-js" ]; then
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+done

@@ -71,6 +71,8 @@ void Realtime::accept(std::unique_ptr<QWebSocket> socket) {
     _connections[raw] = std::move(connection);
     connect(raw, &QWebSocket::textMessageReceived, this,
             [this, state](const QString& text) { onText(state, text); });
+    connect(raw, &QWebSocket::binaryMessageReceived, this,
+            [this, state](const QByteArray& data) { onBinary(state, data); });
     connect(raw, &QWebSocket::disconnected, this, [this, state] { onClosed(state); });
 }
 
@@ -125,8 +127,70 @@ void Realtime::onText(Connection* connection, const QString& text) {
     }
 }
 
+// v2's binary broadcast push: kind 3, the lengths of join ref, ref, topic, user event and metadata,
+// the payload's encoding (0 bytes, 1 JSON), those texts, then the payload to the end.
+void Realtime::onBinary(Connection* connection, const QByteArray& data) {
+    constexpr int kPushKind = 3;
+    constexpr qsizetype kHeader = 7;
+    if (data.size() < kHeader || static_cast<unsigned char>(data[0]) != kPushKind) {
+        return;  // nothing this service reads: dropped, as text garbage is
+    }
+    qsizetype offset = kHeader;
+    const auto field = [&](int index) {
+        const auto length = static_cast<unsigned char>(data[index]);
+        const QByteArray text = data.mid(offset, length);
+        offset += length;
+        return text.toStdString();
+    };
+    const std::string joinRef = field(1);
+    const std::string ref = field(2);
+    const std::string topic = field(3);
+    BinaryBroadcast binary{field(4), {}, static_cast<unsigned char>(data[6]) == 1};
+    field(5);  // metadata: nothing this service keeps
+    if (offset > data.size()) {
+        return;
+    }
+    binary.payload = data.mid(offset);
+    connection->arrays = true;
+    const nlohmann::json joinRefJson = joinRef.empty() ? nlohmann::json() : nlohmann::json(joinRef);
+    const nlohmann::json refJson = ref.empty() ? nlohmann::json() : nlohmann::json(ref);
+    nlohmann::json payload{{"type", "broadcast"}, {"event", binary.event}};
+    if (binary.json) {
+        payload["payload"] = parseOutsideJson(binary.payload.toStdString());
+        if (payload["payload"].is_discarded()) {
+            reply(connection, joinRefJson, refJson, topic, false, {{"reason", "the payload is not JSON"}});
+            return;
+        }
+    }
+    try {
+        handleFrame(connection, joinRefJson, refJson, topic, "broadcast", payload, &binary);
+    } catch (const std::exception& error) {
+        reply(connection, joinRefJson, refJson, topic, false, {{"reason", std::string("bad frame: ") + error.what()}});
+    }
+}
+
+// v2's binary broadcast: kind 4, the lengths of topic, user event and metadata, the encoding, those
+// texts, then the payload.
+void Realtime::sendBinaryBroadcast(Connection* connection, const std::string& topic, const BinaryBroadcast& binary) {
+    constexpr char kBroadcastKind = 4;
+    if (topic.size() > 255 || binary.event.size() > 255) {
+        return;
+    }
+    QByteArray frame;
+    frame.append(kBroadcastKind);
+    frame.append(static_cast<char>(topic.size()));
+    frame.append(static_cast<char>(binary.event.size()));
+    frame.append(char(0));
+    frame.append(static_cast<char>(binary.json ? 1 : 0));
+    frame.append(topic.data(), static_cast<qsizetype>(topic.size()));
+    frame.append(binary.event.data(), static_cast<qsizetype>(binary.event.size()));
+    frame.append(binary.payload);
+    connection->socket->sendBinaryMessage(frame);
+}
+
 void Realtime::handleFrame(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
-                           const std::string& topic, const std::string& event, const nlohmann::json& payload) {
+                           const std::string& topic, const std::string& event, const nlohmann::json& payload,
+                           const BinaryBroadcast* binary) {
     if (topic == "phoenix" && event == "heartbeat") {
         reply(connection, nullptr, ref, topic, true, nlohmann::json::object());
         return;
@@ -211,7 +275,11 @@ void Realtime::handleFrame(Connection* connection, const nlohmann::json& joinRef
         for (const Member& other : audience) {
             // A private channel and a public one of the same name are apart: neither hears the other.
             if (other.isPrivate == isPrivate && (other.connection != connection || self)) {
-                send(other.connection, other.joinRef, nullptr, topic, "broadcast", relayed);
+                if (binary && other.connection->arrays) {
+                    sendBinaryBroadcast(other.connection, topic, *binary);
+                } else if (!binary || binary->json) {
+                    send(other.connection, other.joinRef, nullptr, topic, "broadcast", relayed);
+                }
             }
         }
         if (ack && !_faults[connection->userId].holdAcks) {

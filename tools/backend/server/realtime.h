@@ -1,9 +1,11 @@
 #pragma once
 
 // /realtime/v1/websocket: Phoenix channels (v1 object frames, or v2 array frames when the client
-// sends arrays) with private-channel authorisation, presence (state to the joiner, diffs to all),
+// sends arrays, with v2's binary broadcast pushes relayed as binary broadcasts to v2 members) with
+// private-channel authorisation, presence (state to the joiner, diffs to all),
 // acknowledged broadcasts relayed to the other members, heartbeats and leaves. Runs on the event
 // loop's thread; access is checked again every second, so a revocation closes the channel.
+#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 #include <map>
@@ -51,9 +53,20 @@ private:
         std::string presenceRef;
     };
 
+    /// A v2 broadcast push as it came in binary: its user event and payload bytes, and whether
+    /// those bytes are JSON text (else opaque bytes, which only v2 members can receive).
+    struct BinaryBroadcast {
+        std::string event;
+        QByteArray payload;
+        bool json = true;
+    };
+
     void onText(Connection* connection, const QString& text);
+    void onBinary(Connection* connection, const QByteArray& data);
     void handleFrame(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
-                     const std::string& topic, const std::string& event, const nlohmann::json& payload);
+                     const std::string& topic, const std::string& event, const nlohmann::json& payload,
+                     const BinaryBroadcast* binary = nullptr);
+    void sendBinaryBroadcast(Connection* connection, const std::string& topic, const BinaryBroadcast& binary);
     void onClosed(Connection* connection);
     void send(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
               const std::string& topic, const std::string& event, const nlohmann::json& payload);

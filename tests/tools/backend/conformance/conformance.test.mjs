@@ -1,16 +1,23 @@
 // The backend platform's JavaScript client against the stand-in: if this client works, the
 // stand-in speaks the real protocols. Needs the run's stand-in (CORVANE_STANDIN_INFO) and the
-// locked client installed by scripts/setup.sh (npm ci in this folder).
+// locked clients installed by scripts/setup.sh (npm ci in this folder and in current/). Runs the
+// pinned client, or the one installed in CORVANE_CONFORMANCE_CLIENT (the current release, whose
+// realtime speaks protocol 2.0.0 with binary broadcasts).
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { test } from 'node:test';
 
+const clientFolder = process.env.CORVANE_CONFORMANCE_CLIENT;
 let createClient;
 try {
-  ({ createClient } = await import('@supabase/supabase-js'));
+  ({ createClient } = clientFolder
+    ? createRequire(join(clientFolder, 'package.json'))('@supabase/supabase-js')
+    : await import('@supabase/supabase-js'));
 } catch (error) {
-  console.error('The locked client is not installed here; run scripts/setup.sh (npm ci in this folder).');
+  console.error(`The locked client is not installed in ${clientFolder ?? 'this folder'}; run scripts/setup.sh.`);
   throw error;
 }
 
@@ -89,6 +96,23 @@ test('selects with embedding, filters, order, limit and single', async () => {
   const none = await owner.supabase.from('profiles').select('id').eq('id', randomUUID()).maybeSingle();
   assert.equal(none.data, null);
   assert.equal(none.error, null);
+});
+
+test('exact counts, with rows and head only', async () => {
+  const owner = await signedIn('owner');
+  const { id: workspace } = await admin('workspaces', { owner: owner.id });
+  const ops = [1, 2, 3].map(() => op('teams', randomUUID(), 0, { workspace_id: workspace }));
+  assert.equal((await owner.supabase.rpc('sync_push', { p_ops: ops })).error, null);
+  const page = await owner.supabase.from('teams').select('id', { count: 'exact' })
+    .eq('workspace_id', workspace).range(0, 1);
+  assert.equal(page.error, null);
+  assert.equal(page.data.length, 2);
+  assert.equal(page.count, 3);
+  const head = await owner.supabase.from('teams').select('*', { count: 'exact', head: true })
+    .eq('workspace_id', workspace);
+  assert.equal(head.error, null);
+  assert.equal(head.count, 3);
+  assert.equal(head.data, null);
 });
 
 test('upsert and delete', async () => {
@@ -214,6 +238,26 @@ test('two private channels with presence and broadcast; a viewer is refused boar
   assert.equal(sent, 'ok');
   await waitFor(() => received.length === 1, 'the relayed cursor');
   assert.equal(received[0].payload.payload.x, 0.5);
+
+  // The current client sends broadcasts as binary frames; opaque bytes reach a member of that
+  // protocol as bytes.
+  const vsn = owner.supabase.realtime.vsn ?? '1.0.0';
+  if (vsn.startsWith('2.')) {
+    const bytes = [];
+    editorChannel.on('broadcast', { event: 'blob' }, (message) => bytes.push(message));
+    const blob = new Uint8Array([1, 2, 250]).buffer;
+    assert.equal(await ownerChannel.send({ type: 'broadcast', event: 'blob', payload: blob }), 'ok');
+    await waitFor(() => bytes.length === 1, 'the relayed bytes');
+    assert.deepEqual([...new Uint8Array(bytes[0].payload)], [1, 2, 250]);
+  }
+
+  // A public channel of a members' topic is refused, even to a member.
+  const open = (await signedIn('public')).supabase;
+  await admin('members', { workspace_id: workspace, user_id: (await open.auth.getUser()).data.user.id, role: 'editor' });
+  const refused = await subscribed(open.channel(topic, { config: { private: false } }));
+  assert.equal(refused.status, 'CHANNEL_ERROR');
+  assert.match(String(refused.error?.message ?? refused.error), /Unauthorized/);
+  await open.removeAllChannels();
 
   const viewerChannel = tacticChannel(viewer, topic);
   assert.equal((await subscribed(viewerChannel)).status, 'SUBSCRIBED');

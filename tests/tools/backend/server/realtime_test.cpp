@@ -284,7 +284,8 @@ TEST(StandInRealtime, APublicJoinOfAMembersTopicIsRefusedAndHearsNothing) {
                     nlohmann::json{{"config", publicConfig}, {"access_token", live.workspace.stranger.accessToken}}}}) {
         const nlohmann::json refused = peer->joinWith(live.topic, payload)["payload"];
         EXPECT_EQ(refused["status"], "error");
-        EXPECT_EQ(refused["response"]["reason"].get<std::string>().rfind("Unauthorized: ", 0), 0u)
+        EXPECT_EQ(refused.value("response", nlohmann::json::object()).value("reason", std::string()).rfind("Unauthorized: ", 0),
+                  0u)
             << refused.dump();
         const std::string sent = peer->push(
             live.topic, "broadcast", {{"type", "broadcast"}, {"event", "op"}, {"payload", {{"forged", true}}}});
