@@ -6,7 +6,7 @@
 //   bounced by a bare echo socket (target: p50 and p99 within 2x).
 // The push runs against the stand-in as a process of its own; `server_ms` is its own handling time
 // (Server-Timing), the wall time adds this client's HTTP stack. The relay runs in process, on the
-// event loop its echo baseline shares.
+// event loop its echo baseline shares, the two timed in turn in one loop.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -24,6 +24,7 @@
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "bench/support/standin_process.h"
@@ -261,20 +262,18 @@ void PlainInsertOfTheSameRows(benchmark::State& state) {
     }
 }
 
-// Latency percentiles in microseconds.
-void reportPercentiles(benchmark::State& state, std::vector<double> samples) {
+// A latency percentile in microseconds.
+double percentile(std::vector<double> samples, double q) {
     if (samples.empty()) {
-        return;
+        return 0;
     }
     std::sort(samples.begin(), samples.end());
-    const auto at = [&](double q) {
-        return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
-    };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
+    return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
 }
 
-void RelayedBroadcastBetweenTwoMembers(benchmark::State& state) {
+// Each iteration times one broadcast relayed between two members and one message bounced by a bare
+// echo socket on the same event loop, so that both see the same machine at the same moment.
+void RelayAgainstBareEcho(benchmark::State& state) {
     InProcessStandIn& s = relayStandIn();
     QUrl url(s.server->url() + "/realtime/v1/websocket");
     url.setScheme("ws");
@@ -296,13 +295,29 @@ void RelayedBroadcastBetweenTwoMembers(benchmark::State& state) {
             ++replies;
         }
     });
+
+    QWebSocketServer echoServer("echo", QWebSocketServer::NonSecureMode);
+    echoServer.listen(QHostAddress::LocalHost, 0);
+    std::vector<std::unique_ptr<QWebSocket>> peers;
+    QObject::connect(&echoServer, &QWebSocketServer::newConnection, [&] {
+        peers.emplace_back(echoServer.nextPendingConnection());
+        QWebSocket* peer = peers.back().get();
+        QObject::connect(peer, &QWebSocket::textMessageReceived, peer,
+                         [peer](const QString& text) { peer->sendTextMessage(text); });
+    });
+    QWebSocket echoClient;
+    int echoed = 0;
+    QObject::connect(&echoClient, &QWebSocket::textMessageReceived, [&](const QString&) { ++echoed; });
+
     sender.open(url);
     receiver.open(url);
+    echoClient.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(echoServer.serverPort())));
     if (!spinUntil([&] {
             return sender.state() == QAbstractSocket::ConnectedState &&
-                   receiver.state() == QAbstractSocket::ConnectedState;
+                   receiver.state() == QAbstractSocket::ConnectedState &&
+                   echoClient.state() == QAbstractSocket::ConnectedState;
         })) {
-        state.SkipWithError("the realtime socket did not connect");
+        state.SkipWithError("a socket did not connect");
         return;
     }
     const auto join = [&](QWebSocket& socket, const std::string& token) {
@@ -328,60 +343,46 @@ void RelayedBroadcastBetweenTwoMembers(benchmark::State& state) {
         {"join_ref", "1"},
         {"payload", {{"type", "broadcast"}, {"event", "cursor"}, {"payload", {{"x", 0.5}, {"y", 0.25}}}}}}
                                                        .dump());
-    std::vector<double> samples;
-    for (auto _ : state) {
-        const int before = received;
+    const auto timed = [](QWebSocket& socket, const QString& text, const int& counter) -> std::optional<double> {
+        const int before = counter;
         const auto start = Clock::now();
-        sender.sendTextMessage(message);
-        if (!spinUntil([&] { return received > before; })) {
-            state.SkipWithError("the broadcast was not relayed");
-            return;
+        socket.sendTextMessage(text);
+        if (!spinUntil([&] { return counter > before; })) {
+            return std::nullopt;
         }
-        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    reportPercentiles(state, std::move(samples));
-}
-
-void BareEchoSocket(benchmark::State& state) {
-    QWebSocketServer server("echo", QWebSocketServer::NonSecureMode);
-    server.listen(QHostAddress::LocalHost, 0);
-    std::vector<std::unique_ptr<QWebSocket>> peers;
-    QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
-        peers.emplace_back(server.nextPendingConnection());
-        QWebSocket* peer = peers.back().get();
-        QObject::connect(peer, &QWebSocket::textMessageReceived, peer,
-                         [peer](const QString& text) { peer->sendTextMessage(text); });
-    });
-    QWebSocket client;
-    int echoed = 0;
-    QObject::connect(&client, &QWebSocket::textMessageReceived, [&](const QString&) { ++echoed; });
-    client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())));
-    if (!spinUntil([&] { return client.state() == QAbstractSocket::ConnectedState; })) {
-        state.SkipWithError("the echo socket did not connect");
-        return;
-    }
-    const QString message = QString::fromStdString(nlohmann::json{
-        {"topic", "t"},
-        {"event", "broadcast"},
-        {"payload", {{"x", 0.5}, {"y", 0.25}}}}.dump());
-    std::vector<double> samples;
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    };
+    std::vector<double> relay;
+    std::vector<double> echo;
     for (auto _ : state) {
-        const int before = echoed;
-        const auto start = Clock::now();
-        client.sendTextMessage(message);
-        if (!spinUntil([&] { return echoed > before; })) {
-            state.SkipWithError("the echo did not come back");
-            return;
+        // The order alternates, so that neither side always runs right after the other.
+        const bool relayFirst = relay.size() % 2 == 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isRelay = (turn == 0) == relayFirst;
+            const auto sample = isRelay ? timed(sender, message, received) : timed(echoClient, message, echoed);
+            if (!sample) {
+                state.SkipWithError(isRelay ? "the broadcast was not relayed" : "the echo did not come back");
+                return;
+            }
+            (isRelay ? relay : echo).push_back(*sample);
         }
-        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    reportPercentiles(state, std::move(samples));
+    const double relayP50 = percentile(relay, 0.50);
+    const double relayP99 = percentile(relay, 0.99);
+    const double echoP50 = percentile(echo, 0.50);
+    const double echoP99 = percentile(echo, 0.99);
+    state.counters["relay_p50_us"] = relayP50;
+    state.counters["relay_p99_us"] = relayP99;
+    state.counters["echo_p50_us"] = echoP50;
+    state.counters["echo_p99_us"] = echoP99;
+    // Targets: both at most 2.
+    state.counters["p50_ratio"] = echoP50 > 0 ? relayP50 / echoP50 : 0;
+    state.counters["p99_ratio"] = echoP99 > 0 ? relayP99 / echoP99 : 0;
 }
 
 BENCHMARK(SyncPushOf100TacticOps)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(PlainInsertOfTheSameRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(RelayedBroadcastBetweenTwoMembers)->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK(BareEchoSocket)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(RelayAgainstBareEcho)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 }  // namespace corvane::standin

@@ -86,8 +86,8 @@ TEST(StandInShareAccess, AResentOpIdAnswersFromTheRecordOnlyToAWriterOfItsRoot) 
         nlohmann::json resent = op;
         resent["row"]["workspace_id"] = other == &w.stranger ? elsewhere : w.id;
         const nlohmann::json result = pushResults(*other, nlohmann::json::array({resent}))[opId];
-        EXPECT_EQ(result["status"], "rejected") << result.dump();
-        EXPECT_EQ(result["code"], "42501");
+        EXPECT_EQ(result.value("status", ""), "rejected") << result.dump();
+        EXPECT_EQ(result.value("code", ""), "42501");
         EXPECT_FALSE(result.contains("version"));
     }
 }
@@ -108,8 +108,8 @@ TEST(StandInShareAccess, APushWithoutAnIntegerBaseVersionIsRejected) {
     const auto results = pushResults(w.owner, nlohmann::json::array({missing, null, text}));
     for (const nlohmann::json& op : {missing, null, text}) {
         const nlohmann::json& result = results.at(op["op_id"]);
-        EXPECT_EQ(result["status"], "rejected") << result.dump();
-        EXPECT_EQ(result["code"], "22023");
+        EXPECT_EQ(result.value("status", ""), "rejected") << result.dump();
+        EXPECT_EQ(result.value("code", ""), "22023");
     }
     const nlohmann::json stored =
         StandInClient::shared().rpc(w.owner, "sync_fetch_row", {{"p_table", "tactics"}, {"p_id", tactic}}).json();
