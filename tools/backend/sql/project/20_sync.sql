@@ -92,6 +92,8 @@ declare
   v_workspace text;
   v_base bigint;
   v_done bigint;
+  v_done_table text;
+  v_done_root text;
   v_done_workspace text;
   v_write record;
 begin
@@ -144,11 +146,11 @@ begin
 
       -- A resent operation answers as it did the first time, to a caller who may write its root
       -- still; an op id is no key to another workspace's versions.
-      select a.version, r.workspace_id into v_done, v_done_workspace
-      from public.sync_applied_ops a
-      left join public.sync_root_rows r on r.table_name = a.table_name and r.id = a.root_id
-      where a.op_id = v_op_id;
+      select version, table_name, root_id into v_done, v_done_table, v_done_root
+      from public.sync_applied_ops where op_id = v_op_id;
       if found then
+        select workspace_id into v_done_workspace from public.sync_root_rows
+        where table_name = v_done_table and id = v_done_root;
         if v_done_workspace is null or not public.is_workspace_writer(v_done_workspace) then
           raise exception using errcode = '42501', message = 'not allowed to write in this workspace';
         end if;
