@@ -16,6 +16,7 @@ OutsideJson readOutsideJson(std::string_view text) {
     };
     out.value = nlohmann::json::parse(text, limit, false);
     if (out.tooDeep) {
+        out.pruned = std::move(out.value);
         out.value = nlohmann::json(nlohmann::json::value_t::discarded);
     }
     return out;

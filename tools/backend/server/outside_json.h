@@ -17,6 +17,8 @@ inline constexpr int kMaxJsonDepth = 256;
 struct OutsideJson {
     nlohmann::json value;  // discarded when the text is not JSON or nests too deep
     bool tooDeep = false;
+    /// When too deep: the value without its containers below the limit, enough to answer it.
+    nlohmann::json pruned;
 };
 
 OutsideJson readOutsideJson(std::string_view text);

@@ -96,7 +96,21 @@ void Realtime::reply(Connection* connection, const nlohmann::json& joinRef, cons
 }
 
 void Realtime::onText(Connection* connection, const QString& text) {
-    const nlohmann::json frame = parseOutsideJson(text.toStdString());
+    OutsideJson read = readOutsideJson(text.toStdString());
+    if (read.tooDeep) {
+        // Answered from what lies above the limit, when that names the frame's topic.
+        const nlohmann::json& shallow = read.pruned;
+        const bool array = shallow.is_array() && shallow.size() >= 3 && shallow[2].is_string();
+        const bool object = shallow.is_object() && shallow.value("topic", nlohmann::json()).is_string();
+        if (array || object) {
+            reply(connection, array ? shallow[0] : shallow.value("join_ref", nlohmann::json()),
+                  array ? shallow[1] : shallow.value("ref", nlohmann::json()),
+                  array ? shallow[2].get<std::string>() : shallow["topic"].get<std::string>(), false,
+                  {{"reason", "the frame nests deeper than " + std::to_string(kMaxJsonDepth) + " levels"}});
+        }
+        return;
+    }
+    const nlohmann::json frame = std::move(read.value);
     nlohmann::json joinRef, ref, payload;
     std::string topic, event;
     if (frame.is_array() && frame.size() == 5 && frame[2].is_string() && frame[3].is_string()) {

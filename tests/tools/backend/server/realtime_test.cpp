@@ -350,11 +350,12 @@ TEST(StandInRealtime, MistypedAndDeepFramesAreAnsweredAndTheServiceGoesOn) {
         const std::string ref = peer.push(live.topic, event, {{"type", event}, {"event", 5}, {"payload", {}}});
         EXPECT_EQ(peer.replyTo(ref)["payload"]["status"], "error");
     }
-    // Nested far past any frame the app sends (about 100 KB): dropped unread.
+    // Nested far past any frame the app sends (about 100 KB): refused unread.
     const std::string deep = std::string(50000, '[') + std::string(50000, ']');
     peer.socket().sendTextMessage(QString::fromStdString(
         R"({"topic":")" + live.topic + R"(","event":"broadcast","ref":"99","payload":{"type":"broadcast","event":"op","payload":)" +
         deep + "}}"));
+    EXPECT_EQ(peer.replyTo("99")["payload"]["status"], "error");
     EXPECT_EQ(peer.replyTo(peer.push("phoenix", "heartbeat", nlohmann::json::object()))["payload"]["status"], "ok");
     EXPECT_EQ(peer.socket().state(), QAbstractSocket::ConnectedState);
     EXPECT_EQ(standIn.asUser(live.workspace.owner, "GET", "/rest/v1/teams?select=id").status, 200);
