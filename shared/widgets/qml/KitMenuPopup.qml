@@ -22,6 +22,9 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: menuWidth > 0 ? menuWidth : Math.max(160, column.implicitWidth + leftPadding + rightPadding)
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
+    // Kept inside the window: a long menu (a sport's positions) takes the height there is and
+    // scrolls its rows.
+    margins: 8
 
     background: Rectangle {
         radius: Theme.menuRadius
@@ -30,58 +33,71 @@ Popup {
         border.color: Theme.withOpacity(Theme.outline, 0.35)
     }
 
-    contentItem: Column { // qmllint disable deferred-property-id
-        id: column
-        Repeater {
-            model: menu.entries
-            delegate: Loader {
-                id: entry
-                required property var modelData
-                required property int index
-                width: column.width
-                sourceComponent: modelData.divider ? dividerEntry : plainEntry
-                Component {
-                    id: dividerEntry
-                    Rectangle {
-                        objectName: "menu-divider"
-                        width: entry.width
-                        height: 9
-                        color: "transparent"
-                        Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.divider }
-                    }
-                }
-                Component {
-                    id: plainEntry
-                    AppMenuItemInk {
-                        id: ink
-                        objectName: entry.modelData.key ? entry.modelData.key : "menu-item-" + entry.index
-                        readonly property bool itemEnabled: entry.modelData.enabled !== false
-                        width: entry.width
-                        implicitWidth: label.implicitWidth + 32
-                        height: entry.modelData.height ? entry.modelData.height : 44
-                        hovered: area.containsMouse && itemEnabled
-                        pressed: area.pressed && itemEnabled
-                        selected: !!entry.modelData.selected
-                        Text {
-                            id: label
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 16
-                            width: parent.width - 32
-                            text: entry.modelData.text !== undefined ? entry.modelData.text : String(entry.modelData.value)
-                            textFormat: Text.PlainText
-                            font: Theme.bodyMedium.font
-                            elide: Text.ElideRight
-                            color: parent.itemEnabled ? Theme.onSurface : Theme.disabledText
+    contentItem: Flickable { // qmllint disable deferred-property-id
+        id: scroller
+        objectName: "menu-scroller"
+        implicitWidth: column.implicitWidth
+        implicitHeight: column.implicitHeight
+        contentWidth: width
+        contentHeight: column.implicitHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: interactive
+
+        Column {
+            id: column
+            width: scroller.width
+            Repeater {
+                model: menu.entries
+                delegate: Loader {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    width: column.width
+                    sourceComponent: modelData.divider ? dividerEntry : plainEntry
+                    Component {
+                        id: dividerEntry
+                        Rectangle {
+                            objectName: "menu-divider"
+                            width: entry.width
+                            height: 9
+                            color: "transparent"
+                            Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.divider }
                         }
-                        MouseArea {
-                            id: area
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            // Takes the clicks of a disabled row too, so that none falls through.
-                            onClicked: {
-                                if (!ink.itemEnabled) return
-                                menu.close()
-                                menu.picked(entry.modelData.value)
+                    }
+                    Component {
+                        id: plainEntry
+                        AppMenuItemInk {
+                            id: ink
+                            objectName: entry.modelData.key ? entry.modelData.key : "menu-item-" + entry.index
+                            readonly property bool itemEnabled: entry.modelData.enabled !== false
+                            width: entry.width
+                            implicitWidth: label.implicitWidth + 32
+                            height: entry.modelData.height ? entry.modelData.height : 44
+                            hovered: area.containsMouse && itemEnabled
+                            pressed: area.pressed && itemEnabled
+                            selected: !!entry.modelData.selected
+                            Text {
+                                id: label
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 16
+                                width: parent.width - 32
+                                text: entry.modelData.text !== undefined ? entry.modelData.text : String(entry.modelData.value)
+                                textFormat: Text.PlainText
+                                font: Theme.bodyMedium.font
+                                elide: Text.ElideRight
+                                color: parent.itemEnabled ? Theme.onSurface : Theme.disabledText
+                            }
+                            MouseArea {
+                                id: area
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                // Takes the clicks of a disabled row too, so that none falls through.
+                                onClicked: {
+                                    if (!ink.itemEnabled) return
+                                    menu.close()
+                                    menu.picked(entry.modelData.value)
+                                }
                             }
                         }
                     }

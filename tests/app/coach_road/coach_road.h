@@ -5,6 +5,9 @@
 // plan reviewed, applied, undone and redone, the board's rows read back after each.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QWheelEvent>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "core/database/app_database.h"
+#include "core/layout/app_ui_adapter.h"
 #include "core/database/tables/all_tables.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
@@ -55,6 +59,27 @@ inline std::size_t countOf(const std::vector<std::string>& lines, const std::str
         lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(kind + " "); }));
 }
 
+/// The platform a road runs on at a size: a phone's when either side is under 600 logical pixels,
+/// else this machine's. Made before the start and kept while it runs.
+class RoadPlatform {
+public:
+    explicit RoadPlatform(QSize size) {
+        if (std::min(size.width(), size.height()) < 600) {
+            setTargetPlatformOverride(TargetPlatform::android);
+        }
+    }
+    ~RoadPlatform() { setTargetPlatformOverride(std::nullopt); }
+    RoadPlatform(const RoadPlatform&) = delete;
+    RoadPlatform& operator=(const RoadPlatform&) = delete;
+};
+
+/// The seed of a start whose screenshots are asked for in the dark theme.
+inline void darkWhenShotsAre(ProviderContainer& container) {
+    if (shotsDark()) {
+        container.read(sharedPreferencesProvider)->setString("theme_mode", "dark");
+    }
+}
+
 /// The road's steps on one start of the application.
 class CoachRoad {
 public:
@@ -77,6 +102,72 @@ public:
         return true;
     }
     void drag(QPoint from, QPoint to) { _app.drag(from, to); }
+    /// Clicks the shown field `name` and types `text` (Latin-1) over whatever it held.
+    bool typeInto(const QString& name, const QString& text) {
+        if (!clickKey(name)) {
+            return false;
+        }
+        QTest::keyClick(&_app.window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&_app.window(), Qt::Key_Backspace);
+        _app.typeText(text);
+        return find(name)->property("text").toString() == text;
+    }
+    void pressKey(Qt::Key key) { _app.pressKey(key); }
+    /// Whether the shown item `name` lies wholly inside the window, where a pointer reaches it.
+    bool insideWindow(const QString& name) {
+        QQuickItem* item = find(name);
+        if (item == nullptr) {
+            return false;
+        }
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QRectF seen(QPointF(0, 0), QSizeF(_app.window().size()));
+        // What a clipping ancestor (a scrolled list, a sheet) cuts off is not reachable either.
+        for (QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+            if (above->clip()) {
+                seen &=  above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+            }
+        }
+        return seen.contains(box.adjusted(1, 1, -1, -1));
+    }
+    /// Turns the mouse wheel over the scrolling ancestor of `name` until the item lies inside the
+    /// window and its clips, as a coach scrolls to it; whether it does.
+    bool scrollTo(const QString& name) {
+        for (int turn = 0; turn < 40 && !insideWindow(name); ++turn) {
+            QQuickItem* item = find(name);
+            if (item == nullptr) {
+                return false;
+            }
+            QQuickItem* flickable = item->parentItem();
+            while (flickable != nullptr && !flickable->inherits("QQuickFlickable")) {
+                flickable = flickable->parentItem();
+            }
+            if (flickable == nullptr) {
+                return false;
+            }
+            const QRectF area = flickable->mapRectToScene(QRectF(0, 0, flickable->width(), flickable->height()));
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRectF window(QPointF(0, 0), QSizeF(_app.window().size()));
+            const QPointF at = (area & window).center();
+            // Down while the item lies below what shows, up while above.
+            const int delta = box.bottom() > (area & window).bottom() ? -120 : 120;
+            QWheelEvent wheel(at, _app.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&_app.window(), &wheel);
+            nextFrame();
+        }
+        return insideWindow(name);
+    }
+    /// A screenshot of this step when they are asked for, named `<road>-<step>-<size>-<theme>`.
+    void shot(const std::string& road, const std::string& step) {
+        if (!shotsWanted()) {
+            return;
+        }
+        nextFrame();
+        QDir(qEnvironmentVariable("CORVANE_SHOTS_DIR")).mkpath(QString::fromStdString(road));
+        const QSize size = _app.window().size();
+        _app.saveShot(road + "/" + road + "-" + step + "-" + std::to_string(size.width()) + "x" +
+                      std::to_string(size.height()) + (shotsDark() ? "-dark" : "-light"));
+    }
     /// A catalog row dragged sideways out of its panel and dropped at `to`.
     void dropFromCatalog(const QString& row, QPoint to) {
         ASSERT_TRUE(waitFor(row)) << row.toStdString();
@@ -95,7 +186,10 @@ public:
         QQuickItem* proceed = find("first-run-continue");
         ASSERT_NE(proceed, nullptr);
         ASSERT_TRUE(waitUntil([&] {
-            return proceed->isEnabled() && proceed->width() == proceed->property("naturalWidth").toDouble();
+            // Its own width, or the most a narrow footer gives it.
+            const double natural = proceed->property("naturalWidth").toDouble();
+            const double most = proceed->parentItem() != nullptr ? proceed->parentItem()->width() * 0.6 : natural;
+            return proceed->isEnabled() && proceed->width() >= std::min(natural, most) - 0.5;
         }));
         _app.click(proceed);
         ASSERT_TRUE(waitUntil([&] { return _app.router().location() == "/matches"; }, kRoadWaitMs));

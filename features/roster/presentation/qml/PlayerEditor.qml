@@ -22,6 +22,8 @@ Rectangle {
     readonly property bool twoPanes: presentation === "landscape"
 
     signal closeRequested()
+    /// The page's back control, the system back, Escape or the mouse's back button: leaves unsaved.
+    signal backRequested()
     /// The catalog button: the host opens the sports-data picker for this editor.
     signal catalogRequested()
 
@@ -44,13 +46,21 @@ Rectangle {
     Row {
         id: topBar
         visible: !editor.asSheet
-        x: 16
+        x: 8
         y: 8
-        width: editor.width - 32
+        width: editor.width - 24
         height: visible ? 48 : 0
         spacing: 8
+        ToolIconButton {
+            id: backTop
+            key: "player-editor-back"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "arrow-back"
+            label: Catalog.strings.commonBack
+            onActivated: editor.backRequested()
+        }
         Text {
-            width: parent.width - saveTop.width - 8
+            width: parent.width - backTop.width - saveTop.width - 16
             anchors.verticalCenter: parent.verticalCenter
             text: editor.editorModel.title
             textFormat: Text.PlainText

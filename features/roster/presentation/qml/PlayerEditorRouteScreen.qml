@@ -3,6 +3,7 @@
 import QtQuick
 import Corvane.Theme
 import Corvane.L10n
+import Corvane.UiKit
 import Corvane.Roster
 
 // The player editor at "/teams/:id/players/new" and "/teams/:id/players/:playerId": a page that
@@ -17,8 +18,20 @@ Rectangle {
     property var query: ({})
     property string location
 
+    // The system back, Escape and the mouse's back button leave as the top bar's back does; the
+    // page holds the focus so that they reach it from any field.
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onBackPressed: event => { event.accepted = true; screen.leave() }
+    Keys.onEscapePressed: event => { event.accepted = true; screen.leave() }
+
+    function leave() {
+        if (screen.page.editorModel !== null) screen.page.editorModel.close()
+        RosterScreens.back()
+    }
+
     readonly property PlayerEditorPage page:
-        RosterScreens.playerEditor(inputs && inputs.id ? inputs.id : "", inputs && inputs.playerId ? inputs.playerId : "")
+        RosterScreens.playerEditor(inputs && inputs.teamId ? inputs.teamId : "", inputs && inputs.playerId ? inputs.playerId : "")
 
     Loader {
         anchors.fill: parent
@@ -27,8 +40,26 @@ Rectangle {
             editorModel: screen.page.editorModel
             presentation: AppUi.usePhoneLandscapeChrome ? "landscape" : "page"
             onCloseRequested: RosterScreens.back()
+            onBackRequested: screen.leave()
             onCatalogRequested: RosterScreens.searchCatalog(screen.page.editorModel)
         }
+    }
+
+    // Above the page, taking the mouse's back button alone.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: screen.leave()
+    }
+
+    ToolIconButton {
+        key: "player-editor-missing-back"
+        visible: screen.page.editorModel === null
+        x: 8
+        y: 8
+        icon: "arrow-back"
+        label: Catalog.strings.commonBack
+        onActivated: screen.leave()
     }
 
     Text {

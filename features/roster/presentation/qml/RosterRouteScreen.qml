@@ -19,9 +19,16 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property string teamId: inputs && inputs.id ? inputs.id : ""
+    readonly property string teamId: inputs && inputs.teamId ? inputs.teamId : ""
     readonly property bool phone: AppUi.useBottomNavigation
     readonly property RosterScreenModel model: RosterScreens.roster(teamId)
+
+    // The system back and the mouse's back button leave as the app bar's back does; the screen
+    // takes the focus back whenever it shows again, so that they reach it.
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    onVisibleChanged: if (visible) forceActiveFocus()
+    Keys.onBackPressed: event => { event.accepted = true; RosterScreens.back() }
 
     function openEditor(playerId) {
         if (screen.phone || AppUi.usePhoneLandscapeChrome) {
@@ -56,6 +63,13 @@ Item {
         onEditTeam: { teamSheet.teamId = screen.teamId; teamSheet.open() }
     }
 
+    // Above the roster, taking the mouse's back button alone.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        onClicked: RosterScreens.back()
+    }
+
     TeamEditorSheet {
         id: teamSheet
     }
@@ -70,7 +84,7 @@ Item {
         height: screen.height * 0.8
         padding: 0
         background: Rectangle { radius: 20; color: Theme.surface }
-        onClosed: page = null
+        onClosed: { page = null; screen.forceActiveFocus() }
         contentItem: Loader {
             active: sheet.page !== null && sheet.page.editorModel !== null
             sourceComponent: PlayerEditor {

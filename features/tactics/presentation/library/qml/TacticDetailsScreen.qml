@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 import Corvane.L10n
 import Corvane.Tactics.Library
 
