@@ -150,9 +150,19 @@ public:
             const QPointF at = (area & window).center();
             // Down while the item lies below what shows, up while above.
             const int delta = box.bottom() > (area & window).bottom() ? -120 : 120;
+            const double before = flickable->property("contentY").toDouble();
             QWheelEvent wheel(at, _app.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(&_app.window(), &wheel);
+            // A turn of the wheel flicks the list; the next one follows once it rests.
+            waitUntil([&] { return !flickable->property("moving").toBool(); }, kRoadWaitMs);
+            if (flickable->property("contentY").toDouble() == before) {
+                // Where the wheel does not move it (a popup's list), a finger's drag does.
+                const QPoint from = at.toPoint();
+                const int reach = static_cast<int>((area & window).height() / 3);
+                drag(from, from + QPoint(0, delta < 0 ? -reach : reach));
+                waitUntil([&] { return !flickable->property("moving").toBool(); }, kRoadWaitMs);
+            }
             nextFrame();
         }
         return insideWindow(name);

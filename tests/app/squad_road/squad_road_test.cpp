@@ -117,6 +117,7 @@ struct Steps {
     void pickPosition(const QString& abbreviation) {
         ASSERT_NO_FATAL_FAILURE(press("player-position-field"));
         ASSERT_TRUE(road.waitFor("menu-item-0"));
+        road.shot("squad", "positions-" + abbreviation.toStdString());
         for (int index = 0; index < 40; ++index) {
             const QString key = QStringLiteral("menu-item-%1").arg(index);
             QQuickItem* item = road.find(key);
