@@ -97,6 +97,8 @@ struct Steps {
         if (road.find("teams-kind-club") != nullptr) {
             ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("teams-kind-") + kind));
         }
+        ASSERT_TRUE(road.waitFor("teams-create-blank"));
+        road.shot("squad", std::string("choice-") + kind);
         ASSERT_NO_FATAL_FAILURE(press("teams-create-blank"));
         ASSERT_NO_FATAL_FAILURE(type("teams-create-name", name));
         road.shot("squad", std::string("create-") + kind);

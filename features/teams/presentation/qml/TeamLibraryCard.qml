@@ -176,11 +176,14 @@ Item {
                         Column {
                             width: identity.width - 64
                             spacing: 2
-                            Row {
+                            // The badge beside the name while both fit, else below it: the name
+                            // keeps the whole line rather than shrinking to its first letters.
+                            Flow {
                                 width: parent.width
                                 spacing: 8
                                 Text {
-                                    width: Math.min(implicitWidth, parent.width - badge.width - 8)
+                                    objectName: "team-name"
+                                    width: Math.min(implicitWidth, parent.width)
                                     text: card.name
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
@@ -188,7 +191,7 @@ Item {
                                     font: Theme.titleLarge.font
                                     color: Theme.onSurface
                                 }
-                                KindBadge { id: badge; anchors.verticalCenter: parent.verticalCenter }
+                                KindBadge { id: badge }
                             }
                             Text {
                                 width: parent.width

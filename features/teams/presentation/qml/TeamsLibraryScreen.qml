@@ -222,6 +222,14 @@ Item {
         }
     }
 
+    // A dialog's buttons at their own widths from the end, wrapping to a second line where the
+    // dialog is too narrow for them side by side: a label is never cut.
+    component DialogActions: Flow {
+        padding: 12
+        spacing: 8
+        layoutDirection: Qt.RightToLeft
+    }
+
     // New team: the kind first (unless the workspace has its club), then the choice and the name.
     property string createKind: "opponent"
     function startCreate() {
@@ -237,6 +245,7 @@ Item {
         id: kindDialog
         objectName: "teams-kind-dialog"
         anchors.centerIn: parent
+        width: Math.min(screen.width - 32, 480)
         modal: true
         title: Catalog.strings.teamsNew
         Label {
@@ -244,10 +253,12 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }
-        footer: DialogButtonBox {
+        footer: DialogActions {
             Button {
-                text: Catalog.strings.commonCancel
-                onClicked: kindDialog.reject()
+                objectName: "teams-kind-club"
+                text: Catalog.strings.teamsTabClubs
+                highlighted: true
+                onClicked: { kindDialog.close(); screen.createKind = "club"; choiceDialog.open() }
             }
             Button {
                 objectName: "teams-kind-opponent"
@@ -255,10 +266,8 @@ Item {
                 onClicked: { kindDialog.close(); screen.createKind = "opponent"; choiceDialog.open() }
             }
             Button {
-                objectName: "teams-kind-club"
-                text: Catalog.strings.teamsTabClubs
-                highlighted: true
-                onClicked: { kindDialog.close(); screen.createKind = "club"; choiceDialog.open() }
+                text: Catalog.strings.commonCancel
+                onClicked: kindDialog.reject()
             }
         }
     }
@@ -276,10 +285,12 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }
-        footer: DialogButtonBox {
+        footer: DialogActions {
             Button {
-                text: Catalog.strings.commonCancel
-                onClicked: choiceDialog.reject()
+                objectName: "teams-create-blank"
+                text: Catalog.strings.teamsCreateBlank
+                highlighted: true
+                onClicked: { choiceDialog.close(); nameField.text = ""; nameDialog.open() }
             }
             Button {
                 objectName: "teams-create-catalog"
@@ -288,10 +299,8 @@ Item {
                 onClicked: { choiceDialog.close(); screen.model.createFromCatalog(screen.createKind) }
             }
             Button {
-                objectName: "teams-create-blank"
-                text: Catalog.strings.teamsCreateBlank
-                highlighted: true
-                onClicked: { choiceDialog.close(); nameField.text = ""; nameDialog.open() }
+                text: Catalog.strings.commonCancel
+                onClicked: choiceDialog.reject()
             }
         }
     }
