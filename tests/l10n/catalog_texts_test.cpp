@@ -371,7 +371,11 @@ TEST(CatalogTexts, EnglishMessagesOfTheLibraries) {
     EXPECT_EQ(en->tacticsCount(1), "1 tactic");
     EXPECT_EQ(en->tacticsCountShowing(1), "1 tactic · Showing 1–1");
     EXPECT_EQ(en->tacticsCountShowing(7), "7 tactics · Showing 1–7");
-    EXPECT_EQ(en->tacticsUsedInMatches(1), "Used in 1 matches");
+    EXPECT_EQ(en->tacticsUsedInMatches(1), "Used in 1 match");
+    EXPECT_EQ(en->tacticsUsedInMatches(3), "Used in 3 matches");
+    EXPECT_EQ(en->matchesExportAllSubtitle(1, 1), "1 tactic · 1 category");
+    EXPECT_EQ(en->matchesExportAllSubtitle(4, 2), "4 tactics · 2 categories");
+    EXPECT_EQ(lookupAppLocalizations(Locale("de"))->matchesExportAllSubtitle(1, 3), "1 Taktik · 3 Kategorien");
     EXPECT_EQ(en->copySuffix("Press - Copy"), "Press - Copy - Copy");
     EXPECT_EQ(en->matchesSubstitutionSkipped("Substitution saved in 3 tactics.", 1),
               "Substitution saved in 3 tactics. Skipped 1 (substitute already assigned).");

@@ -19,7 +19,9 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property var model: TacticLibraryScreens.library()
+    // A model per language: its chips, rails and card texts come from the catalog it was made with,
+    // so a language switch makes a new one at once.
+    readonly property var model: { Catalog.localeName; return TacticLibraryScreens.library() }
     readonly property var header: model.header
     readonly property var content: model.content
     readonly property var filters: model.filters
@@ -36,7 +38,9 @@ Item {
     property Component sharedTag: null
     property Component sharedByLine: null
 
-    Component.onCompleted: {
+    Component.onCompleted: prepareModel()
+    onModelChanged: prepareModel()
+    function prepareModel() {
         model.setApplyView(query && query.applyView ? query.applyView : "")
         model.setLayoutClass(phonePortrait, phoneLandscape, narrow)
     }
