@@ -103,6 +103,7 @@ void SettingsScreenModel::refresh() {
     _status = std::move(next);
     rebuildSidebar();
     Q_EMIT statusChanged();
+    Q_EMIT detailChanged();
 }
 
 void SettingsScreenModel::rebuildSidebar() {
@@ -147,6 +148,7 @@ void SettingsScreenModel::setPane(SettingsPane pane) {
     }
     _pane = pane;
     Q_EMIT paneChanged();
+    Q_EMIT detailChanged();
 }
 
 void SettingsScreenModel::selectPane(const QString& pane) {

@@ -144,8 +144,8 @@ class SettingsScreenModel : public QObject {
     Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
     Q_PROPERTY(QList<corvane::settings::LanguageOptionValue> languageOptions READ languageOptions NOTIFY
                    statusChanged)
-    Q_PROPERTY(QString detailTitle READ detailTitle NOTIFY paneChanged)
-    Q_PROPERTY(QString detailDescription READ detailDescription NOTIFY paneChanged)
+    Q_PROPERTY(QString detailTitle READ detailTitle NOTIFY detailChanged)
+    Q_PROPERTY(QString detailDescription READ detailDescription NOTIFY detailChanged)
 
 public:
     struct Ports {
@@ -226,6 +226,8 @@ public:
 
 Q_SIGNALS:
     void paneChanged();
+    /// The shown pane's title and description: another pane, or the same in another language.
+    void detailChanged();
     void queryChanged();
     void needChanged();
     void openSectionsChanged();
