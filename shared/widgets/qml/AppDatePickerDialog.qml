@@ -95,8 +95,11 @@ Popup {
 
         DayOfWeekRow {
             Layout.fillWidth: true
+            spacing: grid.spacing
             delegate: Text {
                 required property string shortName
+                // The row's and the grid's columns line up: seven of one width.
+                width: grid.cellWidth // qmllint disable unqualified
                 text: shortName
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
@@ -111,6 +114,8 @@ Popup {
             Layout.fillWidth: true
             year: pickerState.year
             month: pickerState.month - 1
+            // The grid lays its cells out by their own width: each day takes a seventh of the row.
+            readonly property real cellWidth: Math.max(24, (availableWidth - 6 * spacing) / 7)
             delegate: Rectangle {
                 id: dayCell
                 required property date date
@@ -121,6 +126,8 @@ Popup {
                 readonly property bool inMonth: dayCell.month === grid.month // qmllint disable unqualified
                 readonly property bool selectable: dayCell.inMonth && pickerState.isSelectableDay(dayCell.key) // qmllint disable unqualified
                 readonly property bool chosen: dayCell.inMonth && pickerState.selectedDay === dayCell.key // qmllint disable unqualified
+                objectName: dayCell.inMonth ? "date-picker-day-" + dayCell.day : ""
+                implicitWidth: grid.cellWidth // qmllint disable unqualified
                 implicitHeight: 36
                 radius: height / 2
                 color: chosen ? Theme.primary : "transparent"

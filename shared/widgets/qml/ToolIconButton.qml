@@ -51,7 +51,9 @@ Item {
             height: root.iconSize
             size: root.iconSize
             name: root.icon
-            color: !root.actionable ? Theme.disabledText : (root.color ? root.color : Theme.onSurface)
+            // A button given its own ink (the dark glass's light one) keeps it, faint, when disabled.
+            color: root.color ? (root.actionable ? root.color : Theme.withOpacity(root.color, 0.38))
+                              : (root.actionable ? Theme.onSurface : Theme.disabledText)
         }
     }
 }

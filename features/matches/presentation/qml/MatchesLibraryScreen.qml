@@ -724,11 +724,16 @@ Item {
         onOpened: taken = false
         onClosed: blank.kickoffMs = screen.model.kickoffOf(day.getFullYear(), day.getMonth() + 1, day.getDate(),
                                                            taken ? hour.value : -1, minute.value)
+        // Hours and minutes take typed digits as well as the steps; OK keeps what is typed.
+        function typed(box) {
+            const number = parseInt(box.contentItem.text, 10)
+            return isNaN(number) ? box.value : Math.max(box.from, Math.min(box.to, number))
+        }
         Row {
             spacing: 8
-            SpinBox { id: hour; objectName: "matches-kickoff-hour"; from: 0; to: 23 }
+            SpinBox { id: hour; objectName: "matches-kickoff-hour"; from: 0; to: 23; editable: true }
             Label { text: ":"; anchors.verticalCenter: parent.verticalCenter }
-            SpinBox { id: minute; objectName: "matches-kickoff-minute"; from: 0; to: 59 }
+            SpinBox { id: minute; objectName: "matches-kickoff-minute"; from: 0; to: 59; editable: true }
         }
         footer: DialogButtonBox {
             Button { text: Catalog.strings.commonCancel; onClicked: timePicker.reject() }
@@ -736,7 +741,12 @@ Item {
                 objectName: "matches-kickoff-time-ok"
                 text: "OK"
                 highlighted: true
-                onClicked: { timePicker.taken = true; timePicker.close() }
+                onClicked: {
+                    hour.value = timePicker.typed(hour)
+                    minute.value = timePicker.typed(minute)
+                    timePicker.taken = true
+                    timePicker.close()
+                }
             }
         }
     }

@@ -12,6 +12,9 @@ void qml_register_types_Corvane_Canvas();
 
 namespace corvane::matches {
 
+const Provider<tactics::EditorTimerFactory> matchWorkspaceTimersProvider(
+    "matchWorkspaceTimersProvider", [](ProviderRef&) { return tactics::EditorTimerFactory::qt(); });
+
 MatchWorkspaceScreens::MatchWorkspaceScreens(ProviderContainer& container, const LocalizationScope& texts,
                                              MatchWorkspaceScreenModel::Navigation navigation,
                                              QObject* parent)
@@ -20,6 +23,7 @@ MatchWorkspaceScreens::MatchWorkspaceScreens(ProviderContainer& container, const
 MatchWorkspaceScreenModel* MatchWorkspaceScreens::workspace(const QString& matchId, bool openComments) {
     MatchWorkspaceState::Dependencies deps{_container};
     deps.localizations = _texts.localizations();
+    deps.timers = *_container.read(matchWorkspaceTimersProvider);
     auto* model =
         new MatchWorkspaceScreenModel(std::move(deps), _navigation, matchId.toStdString(), openComments);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);

@@ -16,6 +16,10 @@ class QQmlEngine;
 
 namespace corvane::matches {
 
+/// The timers of each shown workspace (chrome hide, cover, comments poll); Qt's by default, a fake
+/// clock's in the tests that drive the whole app.
+extern const Provider<tactics::EditorTimerFactory> matchWorkspaceTimersProvider;
+
 class MatchWorkspaceScreens : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MatchWorkspaceScreens)

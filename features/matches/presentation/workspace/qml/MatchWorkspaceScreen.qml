@@ -27,11 +27,29 @@ Item {
                                                                  !!(query && query.comments === "1"))
     readonly property var view: model.view
 
-    focus: true
-    Keys.onBackPressed: (event) => {
-        event.accepted = true
+    // The route's inputs arrive after the screen is made, and each new id makes a new model: the
+    // board follows the model the screen shows.
+    onModelChanged: {
+        if (!canvas) return
+        screen.model.setBoardSize(board.width, board.height)
+        screen.model.attachCanvas(canvas)
+    }
+
+    // Escape is the desktop's back: it closes the open overlay first, then the preferences panel,
+    // then leaves.
+    function goBack() {
+        if (screen.view.exportOpen) { if (!screen.view.exporting) screen.model.closeExport(); return }
+        if (screen.view.catalogOpen) { screen.model.closeCatalog(); return }
+        if (screen.view.overviewOpen) { screen.model.closeOverview(); return }
+        if (screen.view.replaceOpen) { screen.model.replaceBack(); return }
+        if (screen.view.assignOpen) { screen.model.closeAssignDrawer(); return }
         if (screen.model.allowBack()) screen.model.back()
     }
+    focus: true
+    Component.onCompleted: screen.forceActiveFocus()
+    onVisibleChanged: if (visible) screen.forceActiveFocus()
+    Keys.onBackPressed: (event) => { event.accepted = true; screen.goBack() }
+    Keys.onEscapePressed: (event) => { event.accepted = true; screen.goBack() }
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
 
@@ -92,6 +110,8 @@ Item {
             onHeightChanged: screen.model.setBoardSize(width, height)
             onHorizontal: (step) => screen.model.swipeHorizontal(step)
             onVertical: (step) => screen.model.swipeVertical(step)
+            // Every tap on the board, also one a player takes, shows the chrome again.
+            onTapped: screen.model.revealChrome()
 
             FieldCanvas {
                 id: canvas
@@ -101,9 +121,6 @@ Item {
                     screen.model.setBoardSize(board.width, board.height)
                     screen.model.attachCanvas(canvas)
                 }
-            }
-            TapHandler {
-                onTapped: screen.model.revealChrome()
             }
             // The caption box while a capture prepares a board (the capture paints its own).
             MatchExportCaption {
@@ -115,8 +132,10 @@ Item {
 
         // 2. The chrome, left out while capturing.
         MatchPresentationChrome {
+            id: chrome
             anchors.fill: parent
-            visible: !screen.view.capturing
+            // Gone once faded out: hidden buttons show no tooltips and cover nothing.
+            visible: !screen.view.capturing && (screen.view.chromeVisible || chrome.opacity > 0)
             shown: screen.view.chromeVisible
             position: screen.model.position
             showAssignHint: screen.view.canEdit

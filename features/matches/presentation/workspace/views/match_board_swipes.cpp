@@ -1,6 +1,9 @@
 #include "features/matches/presentation/workspace/views/match_board_swipes.h"
 
+#include <QGuiApplication>
+#include <QLineF>
 #include <QPointerEvent>
+#include <QStyleHints>
 
 namespace corvane::matches {
 
@@ -45,13 +48,25 @@ void MatchBoardSwipes::observe(QEvent* event) {
         const QPointF position = point.globalPosition();
         if (event->type() == QEvent::TouchCancel) {
             _tracker.cancel(point.id());
+            _press.reset();
             continue;
         }
         switch (point.state()) {
             case QEventPoint::Pressed:
                 _tracker.down(point.id(), position.x(), position.y(), at);
+                if (!_press) {
+                    _press = Press{point.id(), position};
+                }
                 break;
             case QEventPoint::Released:
+                if (_press && _press->pointerId == point.id()) {
+                    const bool still = QLineF(_press->at, position).length() <
+                                       QGuiApplication::styleHints()->startDragDistance();
+                    _press.reset();
+                    if (still) {
+                        Q_EMIT tapped();
+                    }
+                }
                 if (const auto step = _tracker.up(point.id(), position.x(), position.y(), at)) {
                     if (step->horizontal) {
                         Q_EMIT horizontal(step->step);

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QQuickItem>
+#include <optional>
 
 #include "features/matches/presentation/workspace/views/match_swipe_tracker.h"
 
@@ -25,6 +26,8 @@ Q_SIGNALS:
     void horizontal(int step);
     /// +1 for a flick upwards, -1 for one downwards.
     void vertical(int step);
+    /// A press and release of one pointer that barely moved, whichever part of the board took it.
+    void tapped();
 
 protected:
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
@@ -36,6 +39,11 @@ private:
     void observe(QEvent* event);
 
     MatchSwipeTracker _tracker;
+    struct Press {
+        int pointerId = 0;
+        QPointF at;
+    };
+    std::optional<Press> _press;
 };
 
 }  // namespace corvane::matches

@@ -18,6 +18,21 @@ Item {
 
     implicitHeight: 52
 
+    // A text button on the dark glass: the chrome's light ink, faint while disabled.
+    component GlassTextButton: Button {
+        id: glassButton
+        flat: true
+        contentItem: Text {
+            text: glassButton.text
+            textFormat: Text.PlainText
+            font: glassButton.font
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: glassButton.enabled ? bar.ink : Theme.withOpacity(bar.ink, 0.38)
+        }
+    }
+
     Row {
         x: bar.compact ? 4 : 8
         anchors.verticalCenter: parent.verticalCenter
@@ -53,6 +68,7 @@ Item {
             key: "players-select-all"
             visible: !bar.compact && bar.s.selectMode
             icon: "select-all"
+            color: bar.ink
             label: Catalog.strings.tacticsSelectAllPlayers
             onActivated: bar.model.selectAllPlayers()
         }
@@ -60,14 +76,14 @@ Item {
             key: "players-clear-selection"
             visible: !bar.compact && bar.s.selectMode
             icon: "deselect"
+            color: bar.ink
             label: Catalog.strings.tacticsClearPlayerSelection
             actionable: bar.s.clearOffered
             onActivated: bar.model.clearPlayerSelection()
         }
-        Button {
+        GlassTextButton {
             objectName: "players-copy"
             visible: bar.s.selectedCount > 0
-            flat: true
             enabled: bar.s.copyOffered
             text: bar.compact ? "" : Catalog.strings.tacticsCopyPlayers
             icon.width: 20
@@ -75,18 +91,16 @@ Item {
             ToolTip.text: Catalog.strings.tacticsCopyPlayers
             onClicked: bar.model.copyPlayers()
         }
-        Button {
+        GlassTextButton {
             objectName: "players-duplicate"
             visible: !bar.compact && bar.s.selectedCount > 0
-            flat: true
             enabled: bar.s.duplicateOffered
             text: Catalog.strings.tacticsDuplicatePlayers
             onClicked: bar.model.duplicatePlayers()
         }
-        Button {
+        GlassTextButton {
             objectName: "players-paste"
             visible: bar.s.pasteOffered
-            flat: true
             text: bar.compact ? "" : Catalog.strings.tacticsPastePlayers
             ToolTip.visible: hovered && bar.compact
             ToolTip.text: Catalog.strings.tacticsPastePlayers

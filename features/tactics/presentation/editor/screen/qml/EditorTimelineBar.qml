@@ -87,6 +87,7 @@ Item {
         ToolIconButton {
             key: "timeline-add-frame"
             icon: "add"
+            color: Theme.chromeForeground
             iconSize: 20
             label: Catalog.strings.tacticsAddFrame
             onActivated: bar.model.addFrame()
@@ -95,6 +96,7 @@ Item {
             key: "timeline-duplicate-frame"
             visible: !bar.compact
             icon: "content-copy"
+            color: Theme.chromeForeground
             iconSize: 20
             label: Catalog.strings.tacticsDuplicateFrame
             actionable: bar.t.frameCount > 0
@@ -104,6 +106,7 @@ Item {
             key: "timeline-delete-frame"
             visible: !bar.compact
             icon: "delete-outline"
+            color: Theme.chromeForeground
             iconSize: 20
             label: Catalog.strings.tacticsDeleteFrame
             actionable: bar.t.deleteOffered

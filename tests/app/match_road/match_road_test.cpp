@@ -1,0 +1,311 @@
+// The match day through the whole application, over one database file and two starts, at the
+// desktop and both phone sizes: a match of the club and an opponent made in the library's dialog
+// with a kickoff picked in the date picker, a library tactic added to it, its players and arrow on
+// the stage, the chrome hidden after 4 s on the workspace's own clock and shown again by a tap, the
+// board exported as PNG and PDF, Escape back to the library; then a restart that presents it again.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+
+#include "core/storage/shared_preferences.h"
+#include "core/time/timestamp.h"
+#include "features/matches/export/share_sheet.h"
+#include "features/matches/presentation/workspace/match_workspace_screens.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/teams/data/team_providers.h"
+#include "tests/app/coach_road/coach_road.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/support/manual_timers.h"
+#include "tests/support/recording_share_sheet.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/stroke_path.h"
+
+namespace corvane {
+namespace {
+
+using testing::AppStart;
+using testing::await;
+using testing::CoachRoad;
+using testing::kRoadWaitMs;
+using testing::waitUntil;
+
+struct RoadForm {
+    const char* label;
+    QSize size;
+};
+
+/// The steps of the match day on one start; shots are named after the form and the theme.
+class MatchRoad : public CoachRoad {
+public:
+    MatchRoad(AppStart& app, const RoadForm& form) : CoachRoad(app), _app(app), _form(form) {}
+
+    void shot(const std::string& step) {
+        if (testing::shotsWanted()) {
+            nextFrame();
+            _app.saveShot("match-day-" + step + "-" + _form.label + (testing::shotsDark() ? "-dark" : "-light"));
+        }
+    }
+    /// The item is shown and wholly inside the window.
+    bool inWindow(const QString& name) {
+        QQuickItem* item = find(name);
+        if (item == nullptr) {
+            return false;
+        }
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return QRectF(QPointF(0, 0), QSizeF(_app.window().size())).contains(box.adjusted(1, 1, -1, -1));
+    }
+    /// Clicks `name` once it is shown and inside the window; the test fails naming it otherwise.
+    void press(const QString& name) {
+        nextFrame();
+        ASSERT_TRUE(waitFor(name)) << name.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return inWindow(name); }, kRoadWaitMs))
+            << name.toStdString() << " lies outside the window";
+        ASSERT_TRUE(clickKey(name)) << name.toStdString();
+    }
+    /// A header action of the workspace: its own button where the header has room, else the entry of
+    /// the overflow menu.
+    void chromeAction(const QString& action, const QString& entry) {
+        nextFrame();
+        if (find(action) != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(press(action));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("match-overflow")));
+            ASSERT_NO_FATAL_FAILURE(press(entry));
+        }
+    }
+    /// The spin box's text replaced by `digits`, typed.
+    void typeInto(const QString& name, const QString& digits) {
+        ASSERT_NO_FATAL_FAILURE(press(name));
+        QTest::keyClick(&_app.window(), Qt::Key_A, Qt::ControlModifier);
+        _app.typeText(digits);
+    }
+    tactics::FieldCanvas& stage() { return *qobject_cast<tactics::FieldCanvas*>(find("match-board-canvas")); }
+    bool stageShows(std::size_t players, std::size_t arrows) {
+        return waitUntil(
+            [&] {
+                QQuickItem* canvas = find("match-board-canvas");
+                return canvas != nullptr && stage().inputs().placements.size() == players &&
+                       stage().inputs().arrows.size() == arrows;
+            },
+            kRoadWaitMs);
+    }
+    std::size_t count(const std::string& sql, const std::string& id) {
+        return await(database()->customSelect(sql, {id})).size();
+    }
+
+private:
+    AppStart& _app;
+    RoadForm _form;
+};
+
+/// The library tactic the match presents: two own players, an opponent and a pass, written from
+/// its editor's open board and kept with Back.
+std::string buildTactic(AppStart& app, MatchRoad& road) {
+    const std::string tacticId = road.createInLibrary(QStringLiteral("Corner press"));
+    if (tacticId.empty()) {
+        return {};
+    }
+    auto repository = app.container().read(tactics::tacticRepositoryProvider);
+    const db::TacticPlacement passer = await(repository->addSlot({0.35, 0.6}, tacticId));
+    const db::TacticPlacement mate = await(repository->addSlot({0.6, 0.45}, tacticId));
+    await(repository->addSlot({0.5, 0.3}, tacticId, std::nullopt, "opposition"));
+    tactics::TacticRepository::NewArrow pass;
+    pass.tacticId = tacticId;
+    pass.stroke = tactics::StrokePath({{0.35, 0.6}, {0.6, 0.45}});
+    pass.startHit = tactics::FootHit{passer.id, tactics::PlayerFoot::plant, {0.35, 0.6}};
+    pass.endHit = tactics::FootHit{mate.id, tactics::PlayerFoot::plant, {0.6, 0.45}};
+    pass.kind = tactics::LineKind::pass;
+    if (!await(repository->addArrow(pass))) {
+        return {};
+    }
+    if (!waitUntil([&] { return road.board().inputs().placements.size() == 3; }, kRoadWaitMs)) {
+        return {};
+    }
+    road.shot("editor");
+    if (!road.clickKey("editor-back")) {
+        return {};
+    }
+    // Back asks about unsaved changes only when the board holds some.
+    waitUntil([&] { return app.router().location() == "/tactics" || road.find("editor-unsaved-save"); },
+              kRoadWaitMs);
+    if (road.find("editor-unsaved-save") != nullptr) {
+        road.clickKey("editor-unsaved-save");
+    }
+    if (!waitUntil([&] { return app.router().location() == "/tactics"; }, kRoadWaitMs)) {
+        return {};
+    }
+    road.shot("tactics-library");
+    return tacticId;
+}
+
+/// The start's overrides: the workspace's timers on a fake clock.
+std::vector<ProviderOverride> onClock(testing::ManualTimers& timers) {
+    return {matches::matchWorkspaceTimersProvider.overrideWithValue(timers.factory())};
+}
+void themed(ProviderContainer& container) {
+    if (testing::shotsDark()) {
+        container.read(sharedPreferencesProvider)->setString("theme_mode", "dark");
+    }
+}
+
+class MatchRoadTest : public ::testing::TestWithParam<RoadForm> {};
+
+TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestart) {
+    const RoadForm form = GetParam();
+    ::corvane::testing::TempDatabase file;
+    std::string matchId;
+    {
+        testing::ManualTimers timers;
+        AppStart app(file.path(), form.size, onClock(timers), {}, themed);
+        const auto shares = std::make_shared<testing::RecordingShareSheet>();
+        matches::ShareSheet::install(shares);
+        MatchRoad road(app, form);
+        ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+        const std::string tacticId = buildTactic(app, road);
+        ASSERT_FALSE(tacticId.empty());
+
+        // The club and its opponent.
+        auto teams = app.container().read(teams::teamRepositoryProvider);
+        const db::Team club = await(teams->create("club", "FC Harbour"));
+        const db::Team opponent = await(teams->create("opponent", "Northside Rovers"));
+
+        // A blank match of the two, its kickoff on the 15th of next month at 18:30, picked and typed.
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("nav-matches")));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-new")));
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-new-blank")));
+        ASSERT_TRUE(road.waitFor(QStringLiteral("matches-blank-team-a")));
+        road.shot("new-match");
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-blank-kickoff")));
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("date-picker-next")));
+        const QDate day = QDate::currentDate().addMonths(1);
+        const QDate kickoffDay(day.year(), day.month(), 15);
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* cell = road.find(QStringLiteral("date-picker-day-15"));
+            return cell != nullptr && cell->property("month").toInt() == kickoffDay.month() - 1;
+        }));
+        // Each day has a cell of its own: the 14th and the 16th stand apart from the 15th.
+        const QPoint at15 = app.centreOf(road.find(QStringLiteral("date-picker-day-15")));
+        EXPECT_NE(app.centreOf(road.find(QStringLiteral("date-picker-day-14"))), at15);
+        EXPECT_NE(app.centreOf(road.find(QStringLiteral("date-picker-day-16"))), at15);
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("date-picker-day-15")));
+        road.shot("kickoff-date");
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("date-picker-ok")));
+        ASSERT_NO_FATAL_FAILURE(road.typeInto(QStringLiteral("matches-kickoff-hour"), QStringLiteral("18")));
+        ASSERT_NO_FATAL_FAILURE(road.typeInto(QStringLiteral("matches-kickoff-minute"), QStringLiteral("30")));
+        road.shot("kickoff-time");
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-kickoff-time-ok")));
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-blank-create")));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location().starts_with("/matches/"); }, kRoadWaitMs));
+        matchId = app.router().location().substr(std::string("/matches/").size());
+        const db::Matche match = await(
+            road.database()->selectSingle(db::Query<db::MatchesTable>().where(db::MatchesTable::id.equals(matchId))));
+        EXPECT_EQ(match.homeTeamId, club.id);
+        EXPECT_EQ(match.awayTeamId, opponent.id);
+        ASSERT_TRUE(match.kickoffAt.has_value());
+        EXPECT_EQ(time::toEpochMilliseconds(*match.kickoffAt),
+                  QDateTime(kickoffDay, QTime(18, 30)).toMSecsSinceEpoch());
+        EXPECT_EQ(match.status, "upcoming");
+
+        // The library tactic added from the catalog picker: its match tactic and slots are written
+        // and the stage shows its players and its pass.
+        ASSERT_TRUE(road.waitFor(QStringLiteral("match-board-canvas")));
+        road.shot("empty-match");
+        ASSERT_NO_FATAL_FAILURE(
+            road.chromeAction(QStringLiteral("match-add-tactic"), QStringLiteral("match-overflow-add")));
+        const QString card = QString::fromStdString("match-catalog-tactic-" + tacticId);
+        ASSERT_NO_FATAL_FAILURE(road.press(card));
+        road.shot("catalog");
+        ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("match-catalog-add")));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return road.count("SELECT id FROM match_tactics WHERE match_id = ? AND deleted_at IS NULL",
+                                  matchId) == 1 &&
+                       road.count("SELECT s.id FROM match_slots s JOIN match_tactics t ON t.id = "
+                                  "s.match_tactic_id WHERE t.match_id = ?",
+                                  matchId) == 3;
+            },
+            kRoadWaitMs));
+        ASSERT_TRUE(road.stageShows(3, 1));
+        timers.advance(matches::MatchWorkspaceState::kCoverMs);
+        road.shot("presented");
+
+        // 4 s after the last reveal the chrome fades out and takes no input; a tap on the board
+        // shows it again.
+        QQuickItem* chrome = road.find(QStringLiteral("match-presentation-chrome"));
+        ASSERT_NE(chrome, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool(); }, kRoadWaitMs));
+        timers.advance(matches::MatchWorkspaceState::kChromeHideMs);
+        ASSERT_TRUE(waitUntil([&] { return !chrome->property("shown").toBool() && !chrome->isVisible(); },
+                              kRoadWaitMs));
+        EXPECT_EQ(road.find(QStringLiteral("match-back")), nullptr) << "a hidden button takes no click";
+        road.shot("chrome-hidden");
+        const QPoint empty =
+            road.stage().mapToScene(*road.stage().canonicalScreen({0.85, 0.85})).toPoint();
+        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, empty);
+        ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool() && chrome->isVisible(); },
+                              kRoadWaitMs));
+        ASSERT_TRUE(road.waitFor(QStringLiteral("match-back")));
+        EXPECT_TRUE(road.inWindow(QStringLiteral("match-back")));
+
+        // The board exported as PNG, then as PDF: each file is handed to the share sheet and reads
+        // back as what it claims to be.
+        for (const char* format : {"png", "pdf"}) {
+            SCOPED_TRACE(format);
+            const std::size_t before = shares->requests.size();
+            ASSERT_NO_FATAL_FAILURE(
+                road.chromeAction(QStringLiteral("match-export"), QStringLiteral("match-overflow-export")));
+            ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("match-export-format-") + format));
+            road.shot(std::string("export-") + format);
+            ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("match-export-confirm")));
+            ASSERT_TRUE(waitUntil([&] { return shares->requests.size() == before + 1; }, kRoadWaitMs * 2));
+            const QStringList files = shares->requests.back();
+            ASSERT_EQ(files.size(), 1);
+            if (std::string(format) == "png") {
+                const QImage image(files.front());
+                EXPECT_FALSE(image.isNull()) << files.front().toStdString();
+            } else {
+                QFile pdf(files.front());
+                ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(pdf.read(5) == "%PDF-") << files.front().toStdString();
+            }
+            ASSERT_TRUE(waitUntil([&] { return road.find(QStringLiteral("match-export-confirm")) == nullptr; },
+                                  kRoadWaitMs));
+        }
+        ASSERT_TRUE(road.stageShows(3, 1)) << "the board after the export";
+
+        // Escape leaves for the library.
+        road.nextFrame();
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }, kRoadWaitMs));
+        road.shot("library");
+        matches::ShareSheet::install(nullptr);
+        EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
+    }
+    {
+        testing::ManualTimers timers;
+        AppStart app(file.path(), form.size, onClock(timers), {}, themed);
+        MatchRoad road(app, form);
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("match-card-" + matchId)));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches/" + matchId; }, kRoadWaitMs));
+        ASSERT_TRUE(road.stageShows(3, 1));
+        road.shot("presented-again");
+        EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, MatchRoadTest,
+                         ::testing::Values(RoadForm{"desktop", {1440, 900}}, RoadForm{"phone", {390, 844}},
+                                           RoadForm{"phone-landscape", {844, 390}}),
+                         [](const ::testing::TestParamInfo<RoadForm>& info) {
+                             std::string name = info.param.label;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace corvane
