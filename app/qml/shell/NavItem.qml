@@ -9,11 +9,13 @@ Item {
     property bool selected: false
     property bool wide: false
     property bool phoneLandscape: false
+    /// The short rail of a low window: every section still fits.
+    property bool dense: false
     signal tapped()
 
     objectName: destination.identifier
     readonly property color ink: selected ? Theme.primary : Theme.onSurfaceVariant
-    height: wide ? 60 : phoneLandscape ? 72 : 52
+    height: wide ? 60 : phoneLandscape ? 72 : dense ? 44 : 52
 
     Accessible.role: Accessible.Button
     Accessible.name: destination.label

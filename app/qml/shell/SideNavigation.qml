@@ -22,6 +22,9 @@ Rectangle {
     color: Theme.navigationBackground
 
     readonly property bool wide: width - leftInset >= 168
+    // A window as low as a phone held sideways: a smaller mark and denser sections, so that every
+    // section stays on the rail.
+    readonly property bool dense: !phoneLandscape && !wide && height < 560
 
     Rectangle {
         anchors.right: parent.right
@@ -37,15 +40,15 @@ Rectangle {
         x: rail.leftInset
         width: rail.width - rail.leftInset - 1
         height: parent.height
-        topPadding: 16
-        bottomPadding: 16
-        spacing: 12
+        topPadding: rail.dense ? 8 : 16
+        bottomPadding: rail.dense ? 8 : 16
+        spacing: rail.dense ? 8 : 12
 
         BrandMark {
             width: parent.width
-            height: rail.phoneLandscape ? 40 : implicitHeight
+            height: rail.phoneLandscape ? 40 : rail.dense ? 32 : implicitHeight
             wide: rail.wide
-            fitWidth: !rail.phoneLandscape
+            fitWidth: !rail.phoneLandscape && !rail.dense
         }
 
         ListView {
@@ -63,6 +66,7 @@ Rectangle {
                 selected: index === rail.currentIndex
                 wide: rail.wide
                 phoneLandscape: rail.phoneLandscape
+                dense: rail.dense
                 onTapped: rail.selected(index)
             }
         }

@@ -32,10 +32,12 @@ Popup {
     dim: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    padding: 16
+    padding: low ? 10 : 16
     width: Math.min(360, parent ? parent.width - 32 : 360)
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? Math.max(16, (parent.height - height) / 2) : 0
+    y: parent ? Math.max(low ? 8 : 16, (parent.height - height) / 2) : 0
+    // A window as low as a phone held sideways: shorter day rows, so OK stays in it.
+    readonly property bool low: parent ? parent.height < 480 : false
     onAboutToShow: pickerState.openOn(dialog.dayKey(dialog.initialDate))
     // The weekday row and the month title follow the app's language.
     locale: Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale() // qmllint disable
@@ -54,7 +56,7 @@ Popup {
     }
 
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
-        spacing: 8
+        spacing: dialog.low ? 4 : 8
 
         Text {
             objectName: "date-picker-title"
@@ -96,6 +98,8 @@ Popup {
         DayOfWeekRow {
             Layout.fillWidth: true
             spacing: grid.spacing
+            topPadding: dialog.low ? 0 : 6
+            bottomPadding: dialog.low ? 0 : 6
             delegate: Text {
                 required property string shortName
                 // The row's and the grid's columns line up: seven of one width.
@@ -114,6 +118,7 @@ Popup {
             Layout.fillWidth: true
             year: pickerState.year
             month: pickerState.month - 1
+            spacing: dialog.low ? 2 : 6
             // The grid lays its cells out by their own width: each day takes a seventh of the row.
             readonly property real cellWidth: Math.max(24, (availableWidth - 6 * spacing) / 7)
             delegate: Rectangle {
@@ -128,7 +133,7 @@ Popup {
                 readonly property bool chosen: dayCell.inMonth && pickerState.selectedDay === dayCell.key // qmllint disable unqualified
                 objectName: dayCell.inMonth ? "date-picker-day-" + dayCell.day : ""
                 implicitWidth: grid.cellWidth // qmllint disable unqualified
-                implicitHeight: 36
+                implicitHeight: dialog.low ? 28 : 36 // qmllint disable unqualified
                 radius: height / 2
                 color: chosen ? Theme.primary : "transparent"
                 Text {

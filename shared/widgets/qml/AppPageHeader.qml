@@ -29,6 +29,23 @@ Item {
     readonly property real gap: compact ? 12 : 16
     readonly property real actionGap: compact ? 8 : 16
 
+    // The actions' own width; when they leave the title less than 160 they move below it, and
+    // wrap there, so that nothing runs off the screen.
+    readonly property real actionsWidth: {
+        let total = 0
+        let shown = 0
+        for (let i = 0; i < trailing.children.length; ++i) {
+            const child = trailing.children[i]
+            if (child.visible && child.width > 0) {
+                total += child.width
+                shown += 1
+            }
+        }
+        return total + Math.max(0, shown - 1) * actionGap
+    }
+    readonly property bool stacked: actionsWidth > 0 && actionsWidth + 160 > width - padLeft - padRight
+    readonly property real titleHeight: compact ? 56 : titleBlock.implicitHeight
+
     objectName: "app-page-header"
     implicitHeight: padTop + row.height + (bottomLoader.active ? gap + bottomLoader.height : 0) + (showDivider ? 1 : 0)
 
@@ -38,7 +55,8 @@ Item {
         x: root.padLeft
         y: root.padTop
         width: root.width - root.padLeft - root.padRight
-        height: root.compact ? 56 : Math.max(titleBlock.implicitHeight, logo.visible ? logo.height : 0, trailing.height)
+        height: root.stacked ? root.titleHeight + root.gap + trailing.height
+                : root.compact ? 56 : Math.max(titleBlock.implicitHeight, logo.visible ? logo.height : 0, trailing.height)
 
         AppLogo {
             id: logo
@@ -51,8 +69,9 @@ Item {
             id: titleBlock
             objectName: "page-header-title-block"
             x: logo.visible ? logo.width + (root.compact ? 12 : 16) : 0
-            width: trailing.x - x - (trailing.width > 0 ? root.actionGap : 0)
-            anchors.verticalCenter: root.compact ? parent.verticalCenter : undefined
+            y: root.compact && root.stacked ? (56 - implicitHeight) / 2 : 0
+            width: root.stacked ? parent.width - x : trailing.x - x - (trailing.width > 0 ? root.actionGap : 0)
+            anchors.verticalCenter: root.compact && !root.stacked ? parent.verticalCenter : undefined
             spacing: 2
             Text {
                 objectName: "page-header-title"
@@ -76,10 +95,12 @@ Item {
                 elide: Text.ElideRight
             }
         }
-        Row {
+        Flow {
             id: trailing
-            anchors.right: parent.right
-            anchors.verticalCenter: root.compact ? parent.verticalCenter : undefined
+            objectName: "page-header-actions"
+            x: root.stacked ? 0 : parent.width - width
+            y: root.stacked ? root.titleHeight + root.gap : root.compact ? (parent.height - height) / 2 : 0
+            width: root.stacked ? parent.width : root.actionsWidth
             spacing: root.actionGap
             Loader {
                 active: root.compact && root.showSettings

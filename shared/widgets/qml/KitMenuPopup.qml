@@ -17,6 +17,8 @@ Popup {
     signal picked(var value)
 
     padding: 6
+    // Kept inside the window: a menu of a button near its edge opens inwards.
+    margins: 8
     modal: false
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

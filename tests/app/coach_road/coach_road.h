@@ -195,6 +195,7 @@ public:
         _app.click(find("sport-card-football"));
         QQuickItem* proceed = find("first-run-continue");
         ASSERT_NE(proceed, nullptr);
+        // Pressed once its width has grown to its label (or to the footer of a narrow screen).
         ASSERT_TRUE(waitUntil([&] {
             // Its own width, or the most a narrow footer gives it.
             const double natural = proceed->property("naturalWidth").toDouble();

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QGuiApplication>
+#include <QWheelEvent>
 #include <QImage>
 
 #include "core/storage/shared_preferences.h"
@@ -48,22 +50,85 @@ public:
             _app.saveShot("match-day-" + step + "-" + _form.label + (testing::shotsDark() ? "-dark" : "-light"));
         }
     }
-    /// The item is shown and wholly inside the window.
+    /// What of the item can be seen: its box inside the window and every clipping item above it.
+    QRectF seenBox(QQuickItem* item) {
+        QRectF seen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        seen &= QRectF(QPointF(0, 0), QSizeF(_app.window().size()));
+        for (QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+            if (above->clip()) {
+                seen &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+            }
+        }
+        return seen;
+    }
+    /// The item is shown and wholly seen in the window.
     bool inWindow(const QString& name) {
         QQuickItem* item = find(name);
         if (item == nullptr) {
             return false;
         }
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return QRectF(QPointF(0, 0), QSizeF(_app.window().size())).contains(box.adjusted(1, 1, -1, -1));
+        return seenBox(item).contains(box.adjusted(1, 1, -1, -1));
     }
-    /// Clicks `name` once it is shown and inside the window; the test fails naming it otherwise.
+    std::vector<double> rectOf(const QRectF& box) { return {box.x(), box.y(), box.width(), box.height()}; }
+    std::vector<double> boxOf(const QString& name) {
+        QQuickItem* item = find(name);
+        return item ? rectOf(item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))) : std::vector<double>{};
+    }
+    std::vector<double> seenOf(const QString& name) {
+        QQuickItem* item = find(name);
+        return item ? rectOf(seenBox(item)) : std::vector<double>{};
+    }
+    /// Scrolls the view the item lies in with the mouse wheel, as a coach would, until it is seen.
+    bool scrollIntoView(const QString& name) {
+        for (int turn = 0; turn < 20 && !inWindow(name); ++turn) {
+            QQuickItem* item = find(name);
+            QQuickItem* view = item;
+            while (view != nullptr && !view->clip()) {
+                view = view->parentItem();
+            }
+            if (view == nullptr) {
+                return false;
+            }
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            const QPointF at = shown.center();
+            const int delta = box.center().y() > shown.center().y() ? -120 : 120;
+            QWheelEvent wheel(at, _app.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            // Notches a moment apart, as a hand turns the wheel.
+            _wheelAt += 200;
+            wheel.setTimestamp(_wheelAt);
+            QGuiApplication::sendEvent(&_app.window(), &wheel);
+            nextFrame();
+            QTest::qWait(50);
+        }
+        return inWindow(name);
+    }
+    /// Clicks `name` once it is shown and seen in the window (scrolled to where it lies in a scroll
+    /// view); the test fails naming it otherwise.
     void press(const QString& name) {
         nextFrame();
         ASSERT_TRUE(waitFor(name)) << name.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return inWindow(name); }, kRoadWaitMs))
-            << name.toStdString() << " lies outside the window";
+        ASSERT_TRUE(waitUntil([&] { return inWindow(name) || scrollIntoView(name); }, kRoadWaitMs))
+            << name.toStdString() << " cannot be brought into the window: it stands at "
+            << ::testing::PrintToString(boxOf(name)) << ", seen at " << ::testing::PrintToString(seenOf(name));
         ASSERT_TRUE(clickKey(name)) << name.toStdString();
+    }
+    /// A point of the pitch in the window, clear of the chrome's header and dock and of the players.
+    std::optional<QPoint> emptyPitchPoint() {
+        const QSize window = _app.window().size();
+        for (const auto& [x, y] : {std::pair{0.5, 0.82}, {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.15}, {0.85, 0.85}}) {
+            const auto on = stage().canonicalScreen({x, y});
+            if (!on) {
+                continue;
+            }
+            const QPoint at = stage().mapToScene(*on).toPoint();
+            if (at.x() > 40 && at.x() < window.width() - 40 && at.y() > 130 && at.y() < window.height() - 150) {
+                return at;
+            }
+        }
+        return std::nullopt;
     }
     /// A header action of the workspace: its own button where the header has room, else the entry of
     /// the overflow menu.
@@ -99,6 +164,7 @@ public:
 private:
     AppStart& _app;
     RoadForm _form;
+    ulong _wheelAt = 0;
 };
 
 /// The library tactic the match presents: two own players, an opponent and a pass, written from
@@ -243,9 +309,9 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
                               kRoadWaitMs));
         EXPECT_EQ(road.find(QStringLiteral("match-back")), nullptr) << "a hidden button takes no click";
         road.shot("chrome-hidden");
-        const QPoint empty =
-            road.stage().mapToScene(*road.stage().canonicalScreen({0.85, 0.85})).toPoint();
-        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, empty);
+        const std::optional<QPoint> empty = road.emptyPitchPoint();
+        ASSERT_TRUE(empty.has_value());
+        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, *empty);
         ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool() && chrome->isVisible(); },
                               kRoadWaitMs));
         ASSERT_TRUE(road.waitFor(QStringLiteral("match-back")));

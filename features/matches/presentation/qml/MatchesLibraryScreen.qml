@@ -576,7 +576,11 @@ Item {
         ScrollView {
             anchors.fill: parent
             contentWidth: availableWidth
+            // Said outright: the view's own guess misses the fields' late growth, and a low window
+            // could not scroll down to the kickoff.
+            contentHeight: blankFields.implicitHeight
             Column {
+                id: blankFields
                 width: parent.width
                 spacing: 10
                 Label { text: Catalog.strings.matchesTeamA }

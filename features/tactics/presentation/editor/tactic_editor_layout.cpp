@@ -17,6 +17,17 @@ bool isCard(BoardNoteKind kind) {
 
 }  // namespace detail_editor_layout
 
+AppUiAdapter EditorLayoutContext::adapterFor(TargetPlatform platform, LogicalSize screen) {
+    AppUiAdapter ui = AppUiAdapter::from(platform, screen);
+    // A size not known yet (0 by 0) keeps the platform's form.
+    if (ui.formFactor == AppFormFactor::desktop && screen.width > 0 && screen.height > 0 &&
+        std::min(screen.width, screen.height) < 600) {
+        ui.formFactor = AppFormFactor::phone;
+        ui.sideRail = ui.widthClass != LayoutWidthClass::compact;
+    }
+    return ui;
+}
+
 TacticEditorDockPlacement TacticEditorToolDock::placementOf(const EditorLayoutContext& context) {
     return context.desktop() || !context.portrait() ? TacticEditorDockPlacement::left
                                                     : TacticEditorDockPlacement::bottom;

@@ -26,6 +26,11 @@ struct EditorLayoutContext {
     bool portrait() const { return screen.height > screen.width; }
     bool phone() const { return ui.formFactor == AppFormFactor::phone; }
     bool desktop() const { return ui.formFactor == AppFormFactor::desktop; }
+
+    /// The editor's adapter for a window: the app's, except that a desktop window whose shorter side
+    /// is a phone's lays the editor out in the phone's forms (the bottom bar's when it is compact, the
+    /// landscape chrome otherwise), where the desktop's bars and dock do not fit.
+    static AppUiAdapter adapterFor(TargetPlatform platform, LogicalSize screen);
 };
 
 enum class TacticEditorDockPlacement { left, bottom };

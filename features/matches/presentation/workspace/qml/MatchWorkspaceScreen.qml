@@ -46,10 +46,14 @@ Item {
         if (screen.model.allowBack()) screen.model.back()
     }
     focus: true
-    Component.onCompleted: screen.forceActiveFocus()
-    onVisibleChanged: if (visible) screen.forceActiveFocus()
     Keys.onBackPressed: (event) => { event.accepted = true; screen.goBack() }
-    Keys.onEscapePressed: (event) => { event.accepted = true; screen.goBack() }
+    // Whatever holds the focus (a closed menu leaves it nowhere); an open menu or dialog keeps its
+    // own Escape.
+    Shortcut {
+        sequence: "Escape"
+        enabled: screen.visible && !(screen.Overlay.overlay && screen.Overlay.overlay.visible)
+        onActivated: screen.goBack()
+    }
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
 

@@ -178,7 +178,7 @@ private:
 TacticEditorScreenModel::TacticEditorScreenModel(Dependencies dependencies, std::string tacticId,
                                                  bool openComments, QObject* parent)
     : QObject(parent), _deps(std::move(dependencies)), _ui(std::make_shared<ScreenUi>(this)) {
-    _context.ui = AppUiAdapter::from(currentTargetPlatform(), _context.screen);
+    _context.ui = EditorLayoutContext::adapterFor(currentTargetPlatform(), _context.screen);
     TacticEditorScreenState::Dependencies stateDeps{_deps.container};
     stateDeps.ui = _ui;
     stateDeps.localizations = _deps.localizations.get();
@@ -222,7 +222,7 @@ void TacticEditorScreenModel::setViewWidth(double width) {
         return;
     }
     _context.screen.width = width;
-    _context.ui = AppUiAdapter::from(currentTargetPlatform(), _context.screen);
+    _context.ui = EditorLayoutContext::adapterFor(currentTargetPlatform(), _context.screen);
     Q_EMIT viewChanged();
     refresh();
 }
@@ -232,7 +232,7 @@ void TacticEditorScreenModel::setViewHeight(double height) {
         return;
     }
     _context.screen.height = height;
-    _context.ui = AppUiAdapter::from(currentTargetPlatform(), _context.screen);
+    _context.ui = EditorLayoutContext::adapterFor(currentTargetPlatform(), _context.screen);
     Q_EMIT viewChanged();
     refresh();
 }
