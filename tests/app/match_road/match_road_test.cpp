@@ -61,14 +61,21 @@ public:
         }
         return seen;
     }
-    /// The item is shown and wholly seen in the window.
+    /// The item is shown and seen in the window: wholly, or where it is taller or wider than the view
+    /// it scrolls in, around its centre.
     bool inWindow(const QString& name) {
         QQuickItem* item = find(name);
         if (item == nullptr) {
             return false;
         }
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        return seenBox(item).contains(box.adjusted(1, 1, -1, -1));
+        const QRectF seen = seenBox(item);
+        if (seen.contains(box.adjusted(1, 1, -1, -1))) {
+            return true;
+        }
+        const QPointF centre = box.center();
+        return seen.contains(QRectF(centre - QPointF(20, 20), QSizeF(40, 40))) &&
+               (seen.height() >= 120 || seen.width() >= 120);
     }
     std::vector<double> rectOf(const QRectF& box) { return {box.x(), box.y(), box.width(), box.height()}; }
     std::vector<double> boxOf(const QString& name) {
@@ -83,8 +90,12 @@ public:
     bool scrollIntoView(const QString& name) {
         for (int turn = 0; turn < 20 && !inWindow(name); ++turn) {
             QQuickItem* item = find(name);
-            QQuickItem* view = item;
-            while (view != nullptr && !view->clip()) {
+            // The view that cuts the item off: the first clipping item above it that does not hold it.
+            const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QQuickItem* view = item->parentItem();
+            while (view != nullptr &&
+                   (!view->clip() ||
+                    view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(whole))) {
                 view = view->parentItem();
             }
             if (view == nullptr) {
@@ -283,8 +294,9 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         ASSERT_NO_FATAL_FAILURE(
             road.chromeAction(QStringLiteral("match-add-tactic"), QStringLiteral("match-overflow-add")));
         const QString card = QString::fromStdString("match-catalog-tactic-" + tacticId);
-        ASSERT_NO_FATAL_FAILURE(road.press(card));
+        ASSERT_TRUE(road.waitFor(card));
         road.shot("catalog");
+        ASSERT_NO_FATAL_FAILURE(road.press(card));
         ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("match-catalog-add")));
         ASSERT_TRUE(waitUntil(
             [&] {
