@@ -15,7 +15,7 @@ Item {
 
     objectName: destination.identifier
     readonly property color ink: selected ? Theme.primary : Theme.onSurfaceVariant
-    height: wide ? 60 : phoneLandscape ? 72 : dense ? 44 : 52
+    height: wide ? 60 : phoneLandscape ? 72 : dense ? 40 : 52
 
     Accessible.role: Accessible.Button
     Accessible.name: destination.label

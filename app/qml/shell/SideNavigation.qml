@@ -22,8 +22,8 @@ Rectangle {
     color: Theme.navigationBackground
 
     readonly property bool wide: width - leftInset >= 168
-    // A window as low as a phone held sideways: a smaller mark and denser sections, so that every
-    // section stays on the rail.
+    // A window as low as a phone held sideways: a smaller mark (none in the lowest) and denser
+    // sections, so that every section stays on the rail.
     readonly property bool dense: !phoneLandscape && !wide && height < 560
 
     Rectangle {
@@ -45,6 +45,8 @@ Rectangle {
         spacing: rail.dense ? 8 : 12
 
         BrandMark {
+            // Left out of the lowest windows: the sections come first.
+            visible: !rail.dense || rail.height >= 440
             width: parent.width
             height: rail.phoneLandscape ? 40 : rail.dense ? 32 : implicitHeight
             wide: rail.wide
@@ -55,7 +57,7 @@ Rectangle {
             id: sections
             width: parent.width
             height: parent.height - y - (localCaption.visible ? localCaption.height + 12 : 0)
-                    - (switcher.visible ? switcher.height + 12 : 0) - 16
+                    - (switcher.visible ? switcher.height + 12 : 0) - (rail.dense ? 8 : 16)
             clip: true
             model: rail.destinations
             delegate: NavItem {

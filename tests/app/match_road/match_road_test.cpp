@@ -241,6 +241,11 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         matches::ShareSheet::install(shares);
         MatchRoad road(app, form);
         ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+        // Every section of the app is on the rail or the bar, inside the window.
+        for (const char* section : {"nav-matches", "nav-tactics", "nav-teams", "nav-field-views", "nav-settings"}) {
+            ASSERT_TRUE(road.waitFor(QString::fromLatin1(section))) << section;
+            EXPECT_TRUE(road.inWindow(QString::fromLatin1(section))) << section;
+        }
         const std::string tacticId = buildTactic(app, road);
         ASSERT_FALSE(tacticId.empty());
 

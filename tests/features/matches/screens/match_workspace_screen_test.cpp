@@ -143,7 +143,9 @@ TEST_F(WorkspaceScreenTest, PresentsTheBoardAndRunsAnExportAtEverySize) {
         ASSERT_TRUE(waitUntil([&] { return model().view().exporting; }));
         EXPECT_EQ(visible("match-presentation-chrome"), nullptr) << "no chrome while capturing";
         shoot(std::string("workspace-exporting-") + size.label);
-        ASSERT_TRUE(waitUntil([&] { return !sheet->requests.empty(); }, 60000));
+        // Only a hang: every frame of the video waits for the board to paint it, slow on a busy
+        // sanitizer build.
+        ASSERT_TRUE(waitUntil([&] { return !sheet->requests.empty(); }, 240000));
         ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") == nullptr; }));
         EXPECT_EQ(sheet->requests.front().size(), 1);
         EXPECT_TRUE(sheet->requests.front().front().endsWith(QLatin1String("near-post.mp4")));

@@ -18,8 +18,8 @@ struct MatchChromeLayoutClass {
     /// A phone held in landscape.
     bool phoneLandscape = false;
 
-    /// Compact width (the desktop's header does not fit in it either), or a phone held in landscape.
-    bool phoneChrome() const { return compactWidth || phoneLandscape; }
+    /// Compact width on a touch platform, or a phone held in landscape.
+    bool phoneChrome() const { return (compactWidth && !desktopPlatform) || phoneLandscape; }
 };
 
 struct MatchChromeInputs {

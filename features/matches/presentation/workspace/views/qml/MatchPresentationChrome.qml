@@ -84,6 +84,8 @@ Item {
                                                              showSwipeHint, showAssignHint, hasPreviousTactic,
                                                              hasNextTactic)
     readonly property bool phoneChrome: parts.phoneChrome
+    // The header takes its phone form in any compact width: the desktop's groups do not fit there.
+    readonly property bool phoneHeader: phoneChrome || compactWidth
     readonly property bool compactWidth: widthClass === "compact"
     readonly property real margin: phoneChrome ? 10 : 16
     readonly property real dockExtent: MatchViewLabels.dockExtent(phoneChrome)
@@ -117,7 +119,7 @@ Item {
         id: navigateAction
         ChromeAction {
             key: "match-navigate"; icon: "grid"; label: Catalog.strings.matchesNavigate
-            tooltip: Catalog.strings.matchesOverview; showLabel: !root.compactWidth; compact: root.phoneChrome
+            tooltip: Catalog.strings.matchesOverview; showLabel: !root.compactWidth; compact: root.phoneHeader
             onActivated: root.overview()
         }
     }
@@ -126,7 +128,7 @@ Item {
         ChromeAction {
             key: "match-add-tactic"; icon: "add"; label: Catalog.strings.commonAdd
             tooltip: Catalog.strings.matchesAddTactics; iconColor: Theme.fieldOverlayAccent
-            showLabel: !root.compactWidth; compact: root.phoneChrome
+            showLabel: !root.compactWidth; compact: root.phoneHeader
             onActivated: root.addTactics()
         }
     }
@@ -134,7 +136,7 @@ Item {
         id: removeAction
         ChromeAction {
             key: "match-remove-tactic"; icon: "delete-outline"; label: Catalog.strings.commonRemove
-            tooltip: Catalog.strings.matchesRemoveFromMatch; showLabel: !root.compactWidth; compact: root.phoneChrome
+            tooltip: Catalog.strings.matchesRemoveFromMatch; showLabel: !root.compactWidth; compact: root.phoneHeader
             onActivated: root.removeTactic()
         }
     }
@@ -142,7 +144,7 @@ Item {
         id: shareAction
         ChromeAction {
             key: "match-share"; icon: "share"; label: Catalog.strings.commonShare
-            showLabel: !root.compactWidth && !root.phoneChrome; compact: root.phoneChrome
+            showLabel: !root.compactWidth && !root.phoneHeader; compact: root.phoneHeader
             onActivated: root.share()
         }
     }
@@ -150,8 +152,8 @@ Item {
         id: commentsAction
         ChromeAction {
             key: "match-comments"; icon: "comment"; label: Catalog.strings.commonComments
-            badgeCount: root.unreadComments; showLabel: !root.compactWidth && !root.phoneChrome
-            compact: root.phoneChrome
+            badgeCount: root.unreadComments; showLabel: !root.compactWidth && !root.phoneHeader
+            compact: root.phoneHeader
             onActivated: root.comments()
         }
     }
@@ -159,7 +161,7 @@ Item {
         id: exportAction
         ChromeAction {
             key: "match-export"; icon: "arrow-upward"; label: Catalog.strings.commonExport
-            tooltip: Catalog.strings.matchesExportTactics; showLabel: !root.compactWidth; compact: root.phoneChrome
+            tooltip: Catalog.strings.matchesExportTactics; showLabel: !root.compactWidth; compact: root.phoneHeader
             onActivated: root.exportTactics()
         }
     }
@@ -167,7 +169,7 @@ Item {
         id: preferencesAction
         ChromeAction {
             key: "board-settings"; icon: "tune"; label: Catalog.strings.commonPreferences
-            selected: root.preferencesOpen; showLabel: !root.compactWidth; compact: root.phoneChrome
+            selected: root.preferencesOpen; showLabel: !root.compactWidth; compact: root.phoneHeader
             onActivated: root.preferences()
         }
     }
@@ -175,7 +177,7 @@ Item {
         id: hideAction
         ChromeAction {
             key: "match-hide-ui"; icon: "visibility"; label: Catalog.strings.matchesHideUi
-            tooltip: Catalog.strings.matchesHideControls; showLabel: !root.compactWidth; compact: root.phoneChrome
+            tooltip: Catalog.strings.matchesHideControls; showLabel: !root.compactWidth; compact: root.phoneHeader
             onActivated: root.hide()
         }
     }
@@ -214,10 +216,10 @@ Item {
         id: header
         objectName: "match-header"
         x: root.safeLeft + root.margin
-        y: root.safeTop + (root.phoneChrome ? 8 : 14)
+        y: root.safeTop + (root.phoneHeader ? 8 : 14)
         width: root.width - root.safeLeft - root.safeRight - 2 * root.margin
-        height: root.phoneChrome ? 44 : 52
-        spacing: root.phoneChrome ? 6 : 10
+        height: root.phoneHeader ? 44 : 52
+        spacing: root.phoneHeader ? 6 : 10
 
         readonly property real actionsWidth: groups.implicitWidth
 
@@ -225,7 +227,7 @@ Item {
             key: "match-back"
             anchors.verticalCenter: parent.verticalCenter
             icon: "arrow-back"
-            size: root.phoneChrome ? 40 : 44
+            size: root.phoneHeader ? 40 : 44
             tooltip: Catalog.strings.matchesBackToMatches
             backdrop: root.backdrop
             onActivated: root.back()
@@ -236,10 +238,10 @@ Item {
             ChromeIdentityCard {
                 objectName: "match-identity"
                 anchors.verticalCenter: parent.verticalCenter
-                framed: !root.phoneChrome
-                compact: root.phoneChrome
-                expand: root.phoneChrome
-                width: root.phoneChrome ? parent.width : Math.min(implicitWidth, parent.width)
+                framed: !root.phoneHeader
+                compact: root.phoneHeader
+                expand: root.phoneHeader
+                width: root.phoneHeader ? parent.width : Math.min(implicitWidth, parent.width)
                 type: root.playType
                 badge: root.position.present ? MatchViewLabels.tacticBadge(Catalog.strings, root.position.categoryId)
                                              : Catalog.strings.matchesNoTactics
@@ -254,14 +256,14 @@ Item {
         Row {
             id: groups
             anchors.verticalCenter: parent.verticalCenter
-            spacing: root.phoneChrome ? 6 : 10
+            spacing: root.phoneHeader ? 6 : 10
 
             // The wide form and phone landscape: the three groups.
             ChromeCluster {
                 objectName: "match-actions-main"
-                visible: !root.phoneChrome || root.phoneLandscape
+                visible: !root.phoneHeader || root.phoneLandscape
                 anchors.verticalCenter: parent.verticalCenter
-                pill: root.phoneChrome
+                pill: root.phoneHeader
                 backdrop: root.backdrop
                 actions: {
                     const list = [navigateAction]
@@ -272,9 +274,9 @@ Item {
             }
             ChromeCluster {
                 objectName: "match-actions-share"
-                visible: root.hasSecondGroup && (!root.phoneChrome || root.phoneLandscape)
+                visible: root.hasSecondGroup && (!root.phoneHeader || root.phoneLandscape)
                 anchors.verticalCenter: parent.verticalCenter
-                pill: root.phoneChrome
+                pill: root.phoneHeader
                 backdrop: root.backdrop
                 actions: {
                     const list = []
@@ -286,9 +288,9 @@ Item {
             }
             ChromeCluster {
                 objectName: "match-actions-view"
-                visible: !root.phoneChrome || root.phoneLandscape
+                visible: !root.phoneHeader || root.phoneLandscape
                 anchors.verticalCenter: parent.verticalCenter
-                pill: root.phoneChrome
+                pill: root.phoneHeader
                 backdrop: root.backdrop
                 actions: root.canShowPreferences ? [preferencesAction, hideAction] : [hideAction]
             }
@@ -296,7 +298,7 @@ Item {
             // The phone form.
             GlassCircleButton {
                 key: visible ? "match-navigate" : ""
-                visible: root.phoneChrome && !root.phoneLandscape
+                visible: root.phoneHeader && !root.phoneLandscape
                 anchors.verticalCenter: parent.verticalCenter
                 size: 36
                 icon: "grid"
@@ -306,9 +308,9 @@ Item {
             }
             ChromeCluster {
                 objectName: "match-actions-share-phone"
-                visible: root.phoneChrome && !root.phoneLandscape && (root.canShare || root.canComment)
+                visible: root.phoneHeader && !root.phoneLandscape && (root.canShare || root.canComment)
                 anchors.verticalCenter: parent.verticalCenter
-                pill: root.phoneChrome
+                pill: root.phoneHeader
                 backdrop: root.backdrop
                 actions: {
                     const list = []
@@ -319,7 +321,7 @@ Item {
             }
             GlassCircleMenuButton {
                 key: visible ? "match-overflow" : ""
-                visible: root.phoneChrome && !root.phoneLandscape && root.overflowEntries.length > 0
+                visible: root.phoneHeader && !root.phoneLandscape && root.overflowEntries.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 size: 36
                 tooltip: Catalog.strings.commonMore
@@ -329,7 +331,7 @@ Item {
             }
             GlassCircleButton {
                 key: visible ? "match-hide-ui" : ""
-                visible: root.phoneChrome && !root.phoneLandscape
+                visible: root.phoneHeader && !root.phoneLandscape
                 anchors.verticalCenter: parent.verticalCenter
                 size: 36
                 icon: "visibility-off"
