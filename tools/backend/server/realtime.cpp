@@ -386,7 +386,7 @@ void Realtime::join(Connection* connection, const nlohmann::json& joinRef, const
     }
     send(connection, member.joinRef, nullptr, topic, "presence_state", state);
     if (replaced && replaced->presence) {
-        presenceDiff(topic, nlohmann::json::object(),
+        presenceDiff(topic, replaced->isPrivate, nlohmann::json::object(),
                      {{replaced->presenceKey, {{"metas", {presenceEntry(*replaced)}}}}});
     }
 }
