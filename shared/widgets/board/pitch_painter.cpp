@@ -284,7 +284,7 @@ void PitchPainter::paintMarkings(QPainter& canvas, const QRectF& rect) const {
     const tactics::Argb lineColor = profile.pitch().palette.line;
     const surfaces::SurfaceScene scene = sports::SportProfileAdvanced::surface(profile);
     const double width = lineWidth(rect);
-    const QPen pen = strokePen(lineColor, width, Qt::RoundCap, Qt::MiterJoin);
+    const QPen pen = strokePen(lineColor, width, Qt::RoundCap, Qt::RoundJoin);
     const auto draw = [&](const SurfaceMarking& marking) {
         if (marking.spot) {
             canvas.setPen(Qt::NoPen);

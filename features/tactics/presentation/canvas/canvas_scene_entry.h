@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QRegion>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <span>
@@ -35,6 +36,11 @@ struct CanvasSceneEntry {
     /// With parts, `stamp` names what the parts share and each part the rest: a changed part
     /// repaints its own place only.
     std::vector<CanvasScenePart> parts{};
+    /// What assistive technology announces for the entry (empty: nothing), whether as a button,
+    /// and whether it is selected.
+    QString accessibleLabel{};
+    bool accessibleButton = false;
+    bool accessibleSelected = false;
 };
 
 /// Where the board must be painted again when it shows `after` in place of `before`: each place of

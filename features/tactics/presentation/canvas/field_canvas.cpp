@@ -123,6 +123,12 @@ FieldCanvas::FieldCanvas(QQuickItem* parent)
         }
         update();
     });
+    _anchorFadeTimer.setSingleShot(true);
+    _anchorFadeTimer.setInterval(16);
+    connect(&_anchorFadeTimer, &QTimer::timeout, this, [this] {
+        markDirty();
+        flush();
+    });
     _lineLongPressTimer.setSingleShot(true);
     _lineLongPressTimer.setInterval(BoardPointer::kLineLongPressMs);
     connect(&_lineLongPressTimer, &QTimer::timeout, this, [this] {
@@ -144,6 +150,7 @@ FieldCanvas::FieldCanvas(QQuickItem* parent)
 
 FieldCanvas::~FieldCanvas() {
     _glideTimer.stop();
+    _anchorFadeTimer.stop();
     _controlsRestoreTimer.stop();
     _lineLongPressTimer.stop();
     if (_idlePromise) {

@@ -33,6 +33,7 @@
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
 #include "shared/widgets/board/board_pictures.h"
 #include "shared/widgets/board/pitch_picture_cache.h"
+#include "shared/widgets/board/player_anchor_handle.h"
 #include "shared/widgets/board/player_marker_painter.h"
 
 namespace corvane::board {
@@ -147,7 +148,13 @@ public:
         std::optional<int> shirtNumber{};
         QString displayName;
         bool showName = false;
+        /// "185 cm" when the appearance shows heights and the roster player has one.
+        std::optional<QString> heightLabel{};
         bool opposition = false;
+        /// The role and position wear the specialist kit (a goalkeeper's).
+        bool specialist = false;
+        bool archived = false;
+        std::string playerId;
     };
     struct ArrowView {
         db::TacticAction arrow;
@@ -272,6 +279,9 @@ private:
     void moveNoteEdit(geometry::Point2 local);
     void commitNoteEdit(std::optional<geometry::Point2> local);
     const NoteView* noteViewOf(std::string_view id) const;
+    /// The players that glow: the targets of the shown focus notes and the first player of a
+    /// blocked-lane draft.
+    std::set<std::string> focusedPlacementIds() const;
     QRectF noteCardBox(const NoteView& view) const;
     std::optional<geometry::Point2> calloutTip(const NoteView& view) const;
     void updateDropPreview(const QString& role, QPointF local);
@@ -324,6 +334,19 @@ private:
         geometry::Point2 screen;
     };
     std::vector<SourceSeat> sourceSeats() const;
+    /// One anchor marker: its key, look and seat on screen.
+    struct AnchorMarker {
+        std::string key;
+        board::PlayerAnchorHandle look;
+        geometry::Point2 screen;
+    };
+    /// The source handles, then the receiver's, the candidate's and the score targets' seats.
+    std::vector<AnchorMarker> anchorMarkers() const;
+    static constexpr int kExclusionRingPoints = 48;
+    static constexpr double kExclusionRadius = 0.02;
+    /// The ring round a canonical point on screen; empty with fewer than three points showing.
+    std::vector<geometry::Point2> exclusionRing(geometry::Point2 centre) const;
+    void buildAnchors(const AppTheme& theme);
     std::vector<ArrowSlot> visibleSlots(std::string_view placementId) const;
     bool isDragged(std::string_view placementId) const;
     bool isSelected(std::string_view placementId) const;
@@ -366,6 +389,9 @@ private:
     std::map<std::string, Glide, std::less<>> _glides;
     std::map<std::string, QPointF, std::less<>> _markerPlaces;
     QTimer _glideTimer;
+    /// When each anchor marker came in, by key; while one fades in, the board is built again.
+    std::map<std::string, qint64, std::less<>> _anchorShownAt;
+    QTimer _anchorFadeTimer;
     /// Peers' rings and cursors; cursors glide on the same timer as the markers.
     FieldLiveOverlayLayer _liveLayer;
     // One marker painter per look and size, each keeping its own picture: a build that moves one

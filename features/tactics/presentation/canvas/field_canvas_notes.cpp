@@ -27,6 +27,21 @@ const FieldCanvas::NoteView* FieldCanvas::noteViewOf(std::string_view id) const 
     return nullptr;
 }
 
+std::set<std::string> FieldCanvas::focusedPlacementIds() const {
+    std::set<std::string> ids;
+    for (const NoteView& view : _noteViews) {
+        if (view.style.kind != BoardNoteKind::focus || !view.style.targetPlacementId) {
+            continue;
+        }
+        const auto alias = _inputs.placementAliases.find(*view.style.targetPlacementId);
+        ids.insert(alias != _inputs.placementAliases.end() ? alias->second : *view.style.targetPlacementId);
+    }
+    if (_blockedDraft && _blockedDraftSourceId) {
+        ids.insert(*_blockedDraftSourceId);
+    }
+    return ids;
+}
+
 QRectF FieldCanvas::noteCardBox(const NoteView& view) const {
     if (!view.screen) {
         return {};

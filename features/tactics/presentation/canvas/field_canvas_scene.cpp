@@ -234,6 +234,7 @@ void FieldCanvas::rebuild() {
 
     // Markers in placement order, with their boxes and depths.
     _markers.clear();
+    const sports::CompositionSpec& composition = sports::SportRegistry::require(in.sportId).composition();
     const auto attachCandidates = BallAttach::candidates(attachPaths, stands);
     for (std::size_t i = 0; i < in.placements.size(); ++i) {
         const db::TacticPlacement& placement = in.placements[i];
@@ -267,23 +268,30 @@ void FieldCanvas::rebuild() {
                     roster = &player;
                 }
             }
-            marker.showName = roster != nullptr && in.appearance.showNames;
-            marker.displayName = roster != nullptr ? QString::fromStdString(roster->displayName)
-                                                   : (marker.opposition ? QStringLiteral("Opposition")
-                                                                        : QStringLiteral("Empty slot"));
-            if (roster != nullptr && !marker.opposition && in.showShirtNumbers.value_or(true) &&
-                roster->shirtNumber) {
-                marker.shirtNumber = static_cast<int>(*roster->shirtNumber);
+            marker.showName = PlacementLabel::showName(in.appearance.showNames, roster);
+            marker.displayName = QString::fromStdString(PlacementLabel::displayName(marker.opposition, roster));
+            if (in.showShirtNumbers.value_or(true)) {
+                if (const auto number = PlacementLabel::shirtNumber(marker.opposition, roster)) {
+                    marker.shirtNumber = static_cast<int>(*number);
+                }
             }
-            double boxWidth = std::max({std::max(s, 44.0), 48.0});
-            if (marker.showName) {
-                boxWidth = std::max(boxWidth,
-                                    board::captionWidth(in.appearance, marker.displayName, std::nullopt,
-                                                        isSelected(placement.id) || isDragged(placement.id)));
+            if (PlacementLabel::showHeight(in.appearance.showHeights, roster)) {
+                marker.heightLabel = QString::fromStdString(*PlacementLabel::heightLabel(roster));
+            }
+            marker.archived = roster != nullptr && roster->isArchived;
+            marker.playerId = roster != nullptr ? roster->id : std::string();
+            marker.specialist = composition.wearsSpecialistKit(
+                placement.roleCode ? std::optional<std::string_view>(*placement.roleCode) : std::nullopt,
+                roster != nullptr ? std::optional<std::string_view>(roster->primaryPositionCode)
+                                  : std::nullopt);
+            double boxWidth = std::max({s, 44.0, 48.0});
+            if (marker.showName || marker.heightLabel) {
+                boxWidth = std::max(boxWidth, board::captionWidth(in.appearance, marker.displayName, marker.heightLabel,
+                                                                  isSelected(placement.id) || isDragged(placement.id)));
             }
             const double boxHeight =
-                std::max(s, 44.0) +
-                in.appearance.captionReserve(marker.shirtNumber.has_value(), false, marker.showName, s);
+                std::max(s, 44.0) + in.appearance.captionReserve(marker.shirtNumber.has_value(),
+                                                                 marker.heightLabel.has_value(), marker.showName, s);
             const double top = in.orbitCamera ? screen->y - s : screen->y - s / 2.0;
             marker.box = ScreenBox{screen->x - boxWidth / 2.0, top, boxWidth, boxHeight};
             marker.grab = _anchors->elevatedToScreen(marker.canonical, 0.0).value_or(*screen);
@@ -670,6 +678,26 @@ void FieldCanvas::buildScene() {
     };
     const board::MarkerColors colors = markerColorsFor(in.brightness);
     keepMarkerPaintersForLook();
+    const auto kitOf = [&](bool opposition, bool specialist) {
+        const auto& kit = opposition ? in.opponentKit : in.ownKit;
+        const auto& keeper = opposition ? in.opponentGoalkeeperKit : in.ownGoalkeeperKit;
+        return specialist && keeper ? keeper : kit;
+    };
+    const std::set<std::string> focusedIds = focusedPlacementIds();
+    // While presenting, the players at either end of a pass or shot stand over every line.
+    std::set<std::string, std::less<>> raisedIds;
+    if (in.presentation) {
+        for (const ArrowView& view : _arrowViews) {
+            if (!isBallFlightKind(lineKindFromStored(view.arrow.kind))) {
+                continue;
+            }
+            for (const auto& id : {view.arrow.startPlacementId, view.arrow.endPlacementId}) {
+                if (id) {
+                    raisedIds.insert(*id);
+                }
+            }
+        }
+    }
     // The first drawn ball: where goal parts are painted again over it.
     struct BallCircle {
         Point2 canonical;
@@ -755,7 +783,7 @@ void FieldCanvas::buildScene() {
                                  p.restore();
                              },
                              std::nullopt, std::move(what), paints},
-                      false, false);
+                      false, raisedIds.contains(placement.id));
             continue;
         }
         if (!marker.box) {
@@ -769,10 +797,14 @@ void FieldCanvas::buildScene() {
         board::PlayerMarkerLook look;
         look.name = marker.displayName;
         look.shirtNumber = marker.shirtNumber;
-        look.kitLook = marker.opposition ? in.opponentKit : in.ownKit;
+        look.kitLook = kitOf(marker.opposition, marker.specialist);
         look.selected = selected;
+        look.focused = focusedIds.contains(placement.id);
+        look.archived = marker.archived;
         look.lifted = dragged;
         look.showName = marker.showName;
+        look.heightLabel = marker.heightLabel;
+        look.longSleeves = marker.specialist;
         look.size = marker.markerSize;
         look.appearance = in.appearance;
         if (in.appearance.playerDisplay == models::PlayerDisplay::photo) {
@@ -843,7 +875,7 @@ void FieldCanvas::buildScene() {
                              p.restore();
                          },
                          std::nullopt, std::move(what), paints},
-                  false, false);
+                  false, raisedIds.contains(placement.id));
     }
     const Argb highlight = theme.semantic.boardHighlight;
     const double arrowScale = in.arrowScale;
@@ -1203,51 +1235,8 @@ void FieldCanvas::buildScene() {
         add("field-listener", full, 9);
     }
 
-    // 10. The selected player's source handles.
-    if (!in.selectPlayersMode && !in.presentation && !in.posed &&
-        (in.tool == FieldTool::players || in.tool == FieldTool::arrows)) {
-        const QColor teal = QColor::fromRgba(0xFF08C7C5);
-        const QColor green = QColor::fromRgba(in.brightness == Brightness::dark ? 0xFF19DF83 : 0xFF16794A);
-        for (const SourceSeat& seat : sourceSeats()) {
-            std::string key =
-                seat.slot == ArrowSlot::movement ? "source-handle-movement" : "source-handle-action";
-            if (seat.slot == ArrowSlot::ballAction && seat.foot != PlayerFoot::plant) {
-                key += seat.foot == PlayerFoot::left ? "-left" : "-right";
-            }
-            const QRectF box(seat.screen.x - 11, seat.screen.y - 11, 22, 22);
-            const QColor colour = seat.slot == ArrowSlot::movement ? teal : green;
-            std::string what = "source-handle|" + std::to_string(colour.rgba()) + "|";
-            appendStamp(what, box);
-            stampEntry(add(key, box, 10,
-                           [box, colour](QPainter& p) {
-                               p.setPen(QPen(colour, 1.25));
-                               p.setBrush(QColor::fromRgba(0xFF071526));
-                               p.drawEllipse(box);
-                           }),
-                       std::move(what), box.adjusted(-1, -1, 1, 1));
-        }
-        if (_anchorDrag && _anchorDrag->dragging) {
-            const Point2 origin =
-                _anchorDrag->slot == ArrowSlot::movement
-                    ? _anchors->logicalScreen(_anchorDrag->startHit.point).value_or(_anchors->pitchCentre())
-                    : _anchors->actionAnchorScreen(_anchorDrag->startHit.point, _anchorDrag->startHit.foot)
-                          .value_or(_anchors->pitchCentre());
-            const QRectF dot(origin.x - 4, origin.y - 4, 8, 8);
-            QColor fill = _anchorDrag->slot == ArrowSlot::movement ? teal : green;
-            fill.setAlphaF(0.9);
-            const QColor border = QColor::fromRgba(theme.scheme.onPrimary);
-            std::string what =
-                "origin|" + std::to_string(fill.rgba()) + "|" + std::to_string(border.rgba()) + "|";
-            appendStamp(what, dot);
-            stampEntry(add("origin-highlight", dot, 10,
-                           [dot, fill, border](QPainter& p) {
-                               p.setPen(QPen(border, 1));
-                               p.setBrush(fill);
-                               p.drawEllipse(dot);
-                           }),
-                       std::move(what), dot.adjusted(-1, -1, 1, 1));
-        }
-    }
+    // 10. The anchor markers.
+    buildAnchors(theme);
 
     // The selected note's handles stand with the contextual anchors.
     for (const NoteHandleSeat& seat : noteHandleSeats()) {
@@ -1360,7 +1349,7 @@ void FieldCanvas::buildScene() {
     // 12. Step badges, beside each arrow at its step position (the dragged one while dragged).
     if (!in.selectPlayersMode && !in.playing) {
         for (const ArrowView& view : _arrowViews) {
-            if (view.lifted.size() < 2) {
+            if (view.lifted.size() < 2 || !(view.opacity > 0.0)) {
                 continue;
             }
             const double t = _stepTDrag && _stepTDrag->arrowId == view.arrow.id && _stepTDrag->t
@@ -1387,11 +1376,19 @@ void FieldCanvas::buildScene() {
                 paintStepBadge(p, Point2{0.0, 0.0}, kind, number, in.arrowScale);
             });
             const QPointF at = QPointF(std::round(centre.x), std::round(centre.y)) + around.topLeft();
+            // The badge fades with its arrow.
+            const double opacity = view.opacity;
             key.push_back('|');
             appendStamp(key, at.x());
             appendStamp(key, at.y());
+            appendStamp(key, opacity);
             stampEntry(add("arrow-step-badge-" + view.arrow.id, box, 12,
-                           [badge, at](QPainter& p) { p.drawImage(at, badge); }),
+                           [badge, at, opacity](QPainter& p) {
+                               const double before = p.opacity();
+                               p.setOpacity(before * opacity);
+                               p.drawImage(at, badge);
+                               p.setOpacity(before);
+                           }),
                        std::move(key), QRectF(at, QSizeF(badge.size()) / badge.devicePixelRatio()));
         }
     }
@@ -1528,7 +1525,8 @@ void FieldCanvas::keepMarkerPaintersForLook() {
     // Every build shares the appearance, kits and theme: a change of any of them starts afresh. Worked
     // out once per build, not once per marker.
     std::string shared = _inputs.appearance.toJson().dump() + "|" + kitStamp(_inputs.ownKit) + "|" +
-                         kitStamp(_inputs.opponentKit) + "|" +
+                         kitStamp(_inputs.opponentKit) + "|" + kitStamp(_inputs.ownGoalkeeperKit) + "|" +
+                         kitStamp(_inputs.opponentGoalkeeperKit) + "|" +
                          std::to_string(static_cast<int>(_inputs.brightness));
     if (shared != _markerPaintersLook) {
         _markerPainters.clear();
@@ -1549,7 +1547,9 @@ FieldCanvas::MarkerPainterPtr FieldCanvas::markerPainter(const board::PlayerMark
     };
     const std::string key = look.name.toStdString() + "|" + std::to_string(look.shirtNumber.value_or(-1)) +
                             "|" + (opposition ? "o" : "s") + (look.selected ? "1" : "0") +
-                            (look.lifted ? "1" : "0") + (look.showName ? "1" : "0") + "|" +
+                            (look.lifted ? "1" : "0") + (look.showName ? "1" : "0") + (look.focused ? "1" : "0") +
+                            (look.archived ? "1" : "0") + (look.longSleeves ? "1" : "0") + "|" +
+                            look.heightLabel.value_or(QString()).toStdString() + "|" + kitStamp(look.kitLook) + "|" +
                             whole(look.size.value_or(40.0)) + "|" + whole(box.width()) + "|" +
                             whole(box.height()) + "|" + std::to_string(static_cast<int>(look.shape)) + "|" +
                             (look.photo ? std::to_string(look.photo->cacheKey()) : std::string("-"));
