@@ -1,4 +1,5 @@
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/tactics/presentation/canvas/field_canvas_accessible.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -67,7 +68,7 @@ bool FieldCanvasInputs::drawsLike(const FieldCanvasInputs& o) const {
     return fieldViewSportId == o.fieldViewSportId && sportId == o.sportId &&
            sameMapping(mapping, o.mapping) && orbitCamera == o.orbitCamera && brightness == o.brightness &&
            arrowScale == o.arrowScale && players == o.players && team == o.team && opponent == o.opponent &&
-           blockedLaneLabel == o.blockedLaneLabel && placements == o.placements &&
+           blockedLaneLabel == o.blockedLaneLabel && localizations == o.localizations && placements == o.placements &&
            playerReferences == o.playerReferences && selectedPlacementId == o.selectedPlacementId &&
            selectedPlacementIds == o.selectedPlacementIds && selectPlayersMode == o.selectPlayersMode &&
            arrows == o.arrows && notes == o.notes && selectedArrowId == o.selectedArrowId &&
@@ -98,6 +99,7 @@ bool FieldCanvasInputs::drawsLike(const FieldCanvasInputs& o) const {
 FieldCanvas::FieldCanvas(QQuickItem* parent)
     : QQuickPaintedItem(parent), _nowMs([] { return QDateTime::currentMSecsSinceEpoch(); }) {
     setObjectName(QStringLiteral("field-canvas"));
+    installFieldCanvasAccessibility();
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setAcceptTouchEvents(true);
     setAcceptHoverEvents(true);

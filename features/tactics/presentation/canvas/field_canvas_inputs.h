@@ -6,6 +6,7 @@
 #include <QFuture>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,10 @@
 #include "features/teams/domain/kit_look.h"
 #include "shared/models/marker_appearance.h"
 #include "shared/theme/app_theme.h"
+
+namespace corvane {
+class AppLocalizations;
+}
 
 namespace corvane::tactics {
 
@@ -71,6 +76,8 @@ struct FieldCanvasInputs {
     /// The label of a blocked lane drawn between two players whose text is blank (the kind's name in
     /// the user's language).
     std::string blockedLaneLabel{};
+    /// The user's texts, for what the board announces (a peer's cursor); English without them.
+    std::shared_ptr<const AppLocalizations> localizations{};
     std::vector<db::TacticPlacement> placements{};
     std::map<std::string, std::string> playerReferences{};
     std::optional<std::string> selectedPlacementId{};

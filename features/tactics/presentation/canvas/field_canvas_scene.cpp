@@ -20,6 +20,7 @@
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
+#include "l10n/app_localizations.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
 #include "features/tactics/domain/arrows/rules/linked_arrow.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
@@ -54,6 +55,12 @@ namespace corvane::tactics {
 using geometry::Point2;
 
 namespace canvasdetail {
+
+// What the board announces when its host gives no texts.
+const AppLocalizations& englishTexts() {
+    static const std::unique_ptr<AppLocalizations> english = lookupAppLocalizations(Locale("en"));
+    return *english;
+}
 
 QPointF qt(Point2 p) {
     return {p.x, p.y};
@@ -607,7 +614,19 @@ void FieldCanvas::buildScene() {
         /// As in `CanvasSceneEntry`; an equipment piece's is its index in the sport's list.
         std::string stamp{};
         QRectF paints{};
+        struct Label {
+            QString text;
+            bool button = false;
+            bool selected = false;
+        } label{};
     };
+    // A coach reference's badge: painted with its marker, announced on its own.
+    struct Reference {
+        std::string key;
+        QRectF box;
+        QString text;
+    };
+    std::vector<Reference> references;
     std::vector<BoardPaintSprite<std::size_t>> sprites;
     std::vector<Sprite> items;
     const auto addSprite = [&](double depth, Sprite sprite, bool isArrow, bool raised) {
@@ -784,6 +803,7 @@ void FieldCanvas::buildScene() {
                              },
                              std::nullopt, std::move(what), paints},
                       false, raisedIds.contains(placement.id));
+            items.back().label = {QStringLiteral("Ball"), true, selected};
             continue;
         }
         if (!marker.box) {
@@ -876,6 +896,17 @@ void FieldCanvas::buildScene() {
                          },
                          std::nullopt, std::move(what), paints},
                   false, raisedIds.contains(placement.id));
+        items.back().label = {sprite->accessibleLabel(), false, selected};
+        if (reference) {
+            QFont font;
+            font.setPixelSize(12);
+            font.setWeight(QFont::ExtraBold);
+            const QRectF text = QFontMetricsF(font).boundingRect(*reference);
+            references.push_back({"coach-reference-" + placement.id,
+                                  QRectF(box.right() - text.width() - 10, box.top() - 9 - text.height() - 4,
+                                         text.width() + 10, text.height() + 4),
+                                  *reference});
+        }
     }
     const Argb highlight = theme.semantic.boardHighlight;
     const double arrowScale = in.arrowScale;
@@ -1076,8 +1107,14 @@ void FieldCanvas::buildScene() {
         if (!sprite.stamp.empty()) {
             stampEntry(entry, std::move(sprite.stamp), sprite.paints);
         }
+        entry.accessibleLabel = sprite.label.text;
+        entry.accessibleButton = sprite.label.button;
+        entry.accessibleSelected = sprite.label.selected;
     }
     emitRun();
+    for (Reference& reference : references) {
+        add(std::move(reference.key), reference.box, 4).accessibleLabel = reference.text;
+    }
 
     // 5. Where a catalog item would land, drawn as the item itself, lifted and see-through.
     if (_dropPreviewPoint && _dropPreviewRole) {
@@ -1222,12 +1259,15 @@ void FieldCanvas::buildScene() {
         }
         const board::BoardNoteMarkerPainter painter(look, {});
         const QRectF box = noteCardBox(view);
-        add("note-" + view.note.id, box, 8, [painter, box](QPainter& p) {
+        CanvasSceneEntry& card = add("note-" + view.note.id, box, 8, [painter, box](QPainter& p) {
             p.save();
             p.translate(box.topLeft());
             painter.paint(p, box.size());
             p.restore();
         });
+        card.accessibleLabel = QString::fromStdString(view.style.body);
+        card.accessibleButton = true;
+        card.accessibleSelected = look.selected;
     }
 
     // 9. The field listener takes the pointer under the capturing tools.
@@ -1478,9 +1518,18 @@ void FieldCanvas::buildScene() {
             }
         }
         std::vector<FieldLiveCursorPlacement> cursors;
+        struct CursorLabel {
+            std::string key;
+            std::string text;
+            QRectF box;
+        };
+        std::vector<CursorLabel> cursorLabels;
+        const AppLocalizations& texts = in.localizations ? *in.localizations : englishTexts();
         for (const FieldLiveCursor& cursor : in.liveOverlay.cursors) {
             if (const auto at = _anchors->screenOf(cursor.point)) {
                 cursors.push_back({cursor, qt(*at)});
+                cursorLabels.push_back({"live-cursor-" + cursor.userId, texts.liveCursorOf(cursor.displayName),
+                                        QRectF(at->x - 11, at->y - 11, 22, 22)});
             }
         }
         _liveLayer.place(std::move(cursors), std::move(rings), _nowMs());
@@ -1491,6 +1540,9 @@ void FieldCanvas::buildScene() {
         add("live-overlay", full, 16, [this, themed = &theme](QPainter& p) {
             _liveLayer.paint(p, *themed, _nowMs(), [this](const std::string& id) { return glideOffset(id); });
         });
+        for (CursorLabel& cursor : cursorLabels) {
+            add(std::move(cursor.key), cursor.box, 16).accessibleLabel = QString::fromStdString(cursor.text);
+        }
     } else {
         _liveLayer.place({}, {}, _nowMs());
     }

@@ -649,6 +649,7 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     in.stillBoard = !_state->animateMode();
     in.team = b.kitLooks.team;
     in.blockedLaneLabel = CatalogLabels::boardNoteKind(*_deps.localizations, "blocked");
+    in.localizations = _deps.localizations;
     in.ownKit = b.kitLooks.own;
     in.ownGoalkeeperKit = b.kitLooks.ownGoalkeeper;
     in.opponentKit = b.kitLooks.opposition;
