@@ -2,10 +2,15 @@
 // image; each full-board figure is set against the bare pitch painted under the same camera in the
 // same run, and its ratio is reported as the counter `x_bare`. Targets: turning camera under 4× the
 // bare pitch and 30 ms; one player moved with the camera still under 2×; the hit tests of one pointer
-// move over 200 items under 1 ms, against a scan of 200 prepared boxes.
+// move over 200 items under 1 ms, against a scan of 200 prepared boxes; a ball action drawn on the full
+// basketball board under 1.5× one player moved on the football board, interleaved in one loop.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <algorithm>
 #include <QPainter>
 #include <ctime>
 #include <memory>
@@ -108,6 +113,79 @@ void BM_FullBoardOnePlayerMoved(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_FullBoardOnePlayerMoved)->Unit(benchmark::kMillisecond);
+
+/// One mouse event of the left button, delivered to the window at once.
+void sendMouse(QQuickWindow& window, QEvent::Type type, QPointF at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, at, window.mapToGlobal(at), button, held, {});
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+// The full board on a basketball court with a pass being drawn from a player's hand towards a
+// teammate: each iteration is one pointer move (the ring, the teammate's seats and the baskets follow
+// it, fading in at first) and its render, the camera still. Interleaved with it, one player of the
+// football board moved as in `BM_FullBoardOnePlayerMoved`; `x_moved` is the drag's time over that
+// baseline's. Target: at most 1.5.
+void BM_BasketballBallActionDrag(benchmark::State& state) {
+    FieldCanvas baseline;
+    baseline.setSize(QSizeF(kWidth, kHeight));
+    FieldCanvasInputs still = testing::fullFootballBoard();
+
+    QQuickWindow window;
+    window.resize(kWidth, kHeight);
+    auto* canvas = new FieldCanvas(window.contentItem());
+    canvas->setSize(QSizeF(kWidth, kHeight));
+    window.show();
+    FieldCanvasInputs board = testing::fullFootballBoard();
+    board.sportId = board.fieldViewSportId = "basketball";
+    board.orbitCamera = sports::thumbnailCameraFor("basketball");
+    board.tool = FieldTool::arrows;
+    board.selectedPlacementId = "own-6";
+    board.onCreateArrow = [](const StrokePath&, const FootHit&, const std::optional<FootHit>&, LineKind,
+                             const std::optional<ArrowLift>&) {
+    };
+    canvas->setInputs(board);
+    const CanvasSceneEntry* hand = canvas->sceneEntry("source-handle-action-right");
+    const std::optional<QPointF> mate = canvas->placementScreen("own-9");
+    if (hand == nullptr || !mate) {
+        state.SkipWithError("the board shows no hand seat or teammate");
+        return;
+    }
+    const QPointF from = hand->box.center();
+    sendMouse(window, QEvent::MouseButtonPress, from);
+    sendMouse(window, QEvent::MouseMove, from + QPointF(12, 12));
+
+    int step = 0;
+    double dragMs = 0.0;
+    double movedMs = 0.0;
+    for (auto _ : state) {
+        double start = cpuMs();
+        // Towards the teammate and round his jersey, so his seats stay candidates.
+        sendMouse(window, QEvent::MouseMove, *mate + QPointF(step % 2 == 0 ? 3.0 : -3.0, 0.0));
+        paintCanvas(*canvas);
+        benchmark::DoNotOptimize(target().constBits());
+        dragMs += cpuMs() - start;
+
+        start = cpuMs();
+        db::TacticPlacement& moved = still.placements[static_cast<std::size_t>(step % 22)];
+        moved.canonicalX += (step % 2 == 0 ? 0.01 : -0.01);
+        baseline.setInputs(still);
+        paintCanvas(baseline);
+        benchmark::DoNotOptimize(target().constBits());
+        movedMs += cpuMs() - start;
+        ++step;
+    }
+    sendMouse(window, QEvent::MouseButtonRelease, *mate);
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["drag_ms"] = dragMs / runs;
+    state.counters["moved_ms"] = movedMs / runs;
+    state.counters["x_moved"] = movedMs > 0 ? dragMs / movedMs : 0.0;
+    state.counters["anchors"] = static_cast<double>(
+        std::count_if(canvas->scene().begin(), canvas->scene().end(),
+                      [](const CanvasSceneEntry& e) { return e.layer == 10; }));
+}
+BENCHMARK(BM_BasketballBallActionDrag)->Unit(benchmark::kMillisecond);
 
 // 200 items as the canvas holds them after a build: 80 player boxes, the ball, 80 arrow tracks (a
 // third of them lofted, so densely sampled), 20 note cards and 19 zones tried by their boxes.
