@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QMouseEvent>
+#include <QTest>
 #include <QQuickWindow>
 #include <algorithm>
 #include <QPainter>
@@ -114,12 +114,16 @@ void BM_FullBoardOnePlayerMoved(benchmark::State& state) {
 }
 BENCHMARK(BM_FullBoardOnePlayerMoved)->Unit(benchmark::kMillisecond);
 
-/// One mouse event of the left button, delivered to the window at once.
+// The pointer as the window system hands it over.
 void sendMouse(QQuickWindow& window, QEvent::Type type, QPointF at) {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, at, window.mapToGlobal(at), button, held, {});
-    QCoreApplication::sendEvent(&window, &event);
+    const QPoint point = at.toPoint();
+    if (type == QEvent::MouseButtonPress) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, point);
+    } else if (type == QEvent::MouseButtonRelease) {
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, point);
+    } else {
+        QTest::mouseMove(&window, point);
+    }
 }
 
 // The full board on a basketball court with a pass being drawn from a player's hand towards a
@@ -142,10 +146,20 @@ void BM_BasketballBallActionDrag(benchmark::State& state) {
     board.orbitCamera = sports::thumbnailCameraFor("basketball");
     board.tool = FieldTool::arrows;
     board.selectedPlacementId = "own-6";
+    // The passer's own lines and their badges would stand over his hands.
+    std::erase_if(board.arrows, [](const db::TacticAction& arrow) {
+        return arrow.startPlacementId == "own-6" || arrow.endPlacementId == "own-6";
+    });
     board.onCreateArrow = [](const StrokePath&, const FootHit&, const std::optional<FootHit>&, LineKind,
                              const std::optional<ArrowLift>&) {
     };
     canvas->setInputs(board);
+    // The window takes the pointer once it is shown on screen.
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window never showed");
+        return;
+    }
+    QTest::qWait(200);
     const CanvasSceneEntry* hand = canvas->sceneEntry("source-handle-action-right");
     const std::optional<QPointF> mate = canvas->placementScreen("own-9");
     if (hand == nullptr || !mate) {
@@ -155,10 +169,28 @@ void BM_BasketballBallActionDrag(benchmark::State& state) {
     const QPointF from = hand->box.center();
     sendMouse(window, QEvent::MouseButtonPress, from);
     sendMouse(window, QEvent::MouseMove, from + QPointF(12, 12));
+    sendMouse(window, QEvent::MouseMove, *mate);
+    if (canvas->sceneEntry("arrow-drop-exclusion") == nullptr) {
+        state.SkipWithError("the pass did not start");
+        return;
+    }
 
     int step = 0;
     double dragMs = 0.0;
     double movedMs = 0.0;
+    // Both boards keep their pictures once built: the first builds are not measured.
+    const auto moveOne = [&] {
+        db::TacticPlacement& moved = still.placements[static_cast<std::size_t>(step % 22)];
+        moved.canonicalX += (step % 2 == 0 ? 0.01 : -0.01);
+        baseline.setInputs(still);
+        paintCanvas(baseline);
+        benchmark::DoNotOptimize(target().constBits());
+    };
+    for (int warm = 0; warm < 2; ++warm, ++step) {
+        sendMouse(window, QEvent::MouseMove, *mate + QPointF(step % 2 == 0 ? 3.0 : -3.0, 0.0));
+        paintCanvas(*canvas);
+        moveOne();
+    }
     for (auto _ : state) {
         double start = cpuMs();
         // Towards the teammate and round his jersey, so his seats stay candidates.
@@ -168,22 +200,22 @@ void BM_BasketballBallActionDrag(benchmark::State& state) {
         dragMs += cpuMs() - start;
 
         start = cpuMs();
-        db::TacticPlacement& moved = still.placements[static_cast<std::size_t>(step % 22)];
-        moved.canonicalX += (step % 2 == 0 ? 0.01 : -0.01);
-        baseline.setInputs(still);
-        paintCanvas(baseline);
-        benchmark::DoNotOptimize(target().constBits());
+        moveOne();
         movedMs += cpuMs() - start;
         ++step;
     }
-    sendMouse(window, QEvent::MouseButtonRelease, *mate);
     const auto runs = static_cast<double>(state.iterations());
     state.counters["drag_ms"] = dragMs / runs;
     state.counters["moved_ms"] = movedMs / runs;
     state.counters["x_moved"] = movedMs > 0 ? dragMs / movedMs : 0.0;
-    state.counters["anchors"] = static_cast<double>(
-        std::count_if(canvas->scene().begin(), canvas->scene().end(),
-                      [](const CanvasSceneEntry& e) { return e.layer == 10; }));
+    const auto shown = [&](std::string_view stem) {
+        return static_cast<double>(std::count_if(canvas->scene().begin(), canvas->scene().end(),
+                                                 [&](const CanvasSceneEntry& e) { return e.key.starts_with(stem); }));
+    };
+    state.counters["ring"] = shown("arrow-drop-exclusion");
+    state.counters["seats"] = shown("dest-action-anchor");
+    state.counters["baskets"] = shown("dest-score-anchor");
+    sendMouse(window, QEvent::MouseButtonRelease, *mate);
 }
 BENCHMARK(BM_BasketballBallActionDrag)->Unit(benchmark::kMillisecond);
 
