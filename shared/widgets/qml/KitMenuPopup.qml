@@ -17,16 +17,14 @@ Popup {
     signal picked(var value)
 
     padding: 6
-    // Kept inside the window: a menu of a button near its edge opens inwards.
+    // Kept inside the window: a menu of a button near its edge opens inwards, and a long menu (a
+    // sport's positions) takes the height there is and scrolls its rows.
     margins: 8
     modal: false
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: menuWidth > 0 ? menuWidth : Math.max(160, column.implicitWidth + leftPadding + rightPadding)
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
-    // Kept inside the window: a long menu (a sport's positions) takes the height there is and
-    // scrolls its rows.
-    margins: 8
 
     background: Rectangle {
         radius: Theme.menuRadius
