@@ -146,11 +146,23 @@ void CalibrationEditorState::unmap(const std::string& code) {
 
 void CalibrationEditorState::layOut(mapping::ViewSize viewport) {
     _lastImageRect = calibrationImageRect(_imageSize, viewport);
+    _viewport = viewport;
+}
+
+void CalibrationEditorState::zoomBy(double factor, Point2 anchor) {
+    _transform = _transform.scaledAbout(factor, anchor);
+    if (_viewport) {
+        _transform = keptInViewer(_transform, *_viewport);
+    }
 }
 
 void CalibrationEditorState::panBy(double byX, double byY, bool allowPan) {
-    if (calibrationViewerPans(allowPan, _zoom)) {
-        _transform = _transform.translated(byX, byY);
+    if (!calibrationViewerPans(allowPan, _zoom)) {
+        return;
+    }
+    _transform = _transform.translated(byX, byY);
+    if (_viewport) {
+        _transform = keptInViewer(_transform, *_viewport);
     }
 }
 
@@ -219,7 +231,8 @@ void CalibrationEditorState::pointerUp(int pointer) {
 }
 
 void CalibrationEditorState::place(Point2 position) {
-    if (_dragCode) {
+    // Before the stored points are in, a placement would be saved over them.
+    if (_dragCode || !_loaded) {
         return;
     }
     const std::optional<std::string> code = _selectedCode ? _selectedCode : nextUnmappedLandmark();

@@ -55,6 +55,7 @@ public:
     /// The stored points replace the working ones; the first unmapped landmark is selected when
     /// nothing is.
     void load(std::vector<mapping::ReferencePoint> stored);
+
     /// Four or more points.
     bool canValidate() const { return _points.size() >= 4; }
     /// A saved result replaces the last one; the working points stay.
@@ -76,10 +77,9 @@ public:
     void layOut(mapping::ViewSize viewport);
     const std::optional<mapping::ViewRect>& lastImageRect() const { return _lastImageRect; }
     const ViewerTransform& transform() const { return _transform; }
-    /// A pinch or wheel step about a viewer point; always allowed.
-    void zoomBy(double factor, geometry::Point2 anchor) {
-        _transform = _transform.scaledAbout(factor, anchor);
-    }
+    /// A pinch or wheel step about a viewer point; always allowed. Both steps keep the content's
+    /// box within its boundary margin (`keptInViewer`) once the viewer has been laid out.
+    void zoomBy(double factor, geometry::Point2 anchor);
     /// A pan, when the viewer pans (`calibrationViewerPans`).
     void panBy(double byX, double byY, bool allowPan);
     CalibrationViewerZoom zoom() const { return _zoom; }
@@ -149,6 +149,7 @@ private:
     std::optional<geometry::Point2> _dragOffset;
     std::optional<int> _activePointer;
     std::optional<mapping::ViewRect> _lastImageRect;
+    std::optional<mapping::ViewSize> _viewport;
     ViewerTransform _transform;
     CalibrationViewerZoom _zoom = CalibrationViewerZoom::fit;
     CalibrationLandmarkTab _tab = CalibrationLandmarkTab::required;

@@ -20,6 +20,28 @@ std::optional<geometry::Point2> ViewerTransform::toContent(geometry::Point2 view
     return content;
 }
 
+namespace {
+
+double keptShift(double shift, double scale, double length) {
+    const double scaled = length * scale;
+    if (scaled <= length) {
+        return (length - scaled) / 2.0;
+    }
+    const double margin = kCalibrationViewerMargin * scale;
+    return std::clamp(shift, length - scaled - margin, margin);
+}
+
+}  // namespace
+
+ViewerTransform keptInViewer(const ViewerTransform& transform, mapping::ViewSize viewer) {
+    if (!std::isfinite(viewer.width) || !std::isfinite(viewer.height) || !(viewer.width > 0.0) ||
+        !(viewer.height > 0.0)) {
+        return transform;
+    }
+    return {transform.scale, keptShift(transform.dx, transform.scale, viewer.width),
+            keptShift(transform.dy, transform.scale, viewer.height)};
+}
+
 mapping::ViewRect calibrationImageRect(mapping::ViewSize imageSize, mapping::ViewSize viewport) {
     if (!std::isfinite(viewport.width) || !std::isfinite(viewport.height) || !(viewport.width > 0.0) ||
         !(viewport.height > 0.0)) {

@@ -188,5 +188,46 @@ TEST_F(CalibrationEditorTest, ZoomPresetsAndImmersiveMode) {
     EXPECT_EQ(calibrationMarkerRect({44, 44, 1600, 900}, {0.5, 0.5}).width * 8.0, 352.0);
 }
 
+// The content is a box of the viewer's size; every pan and scale step keeps the viewer inside it
+// grown by 44 scaled pixels, and centres an axis the scaled content does not fill.
+TEST_F(CalibrationEditorTest, PanAndScaleStepsKeepTheBoundaryMargin) {
+    struct Case {
+        const char* name;
+        double scale;  // a scale step about the viewer's top left corner first
+        CalibrationViewerZoom preset;
+        Point2 drag;
+        ViewerTransform expected;
+    };
+    const Case cases[] = {
+        {"fit, no scale: the phone's pan is undone", 1.0, CalibrationViewerZoom::fit, {300.0, -200.0}, {1.0, 0.0, 0.0}},
+        {"half size: centred on both axes", 0.5, CalibrationViewerZoom::fit, {300.0, 300.0}, {0.5, 422.0, 247.0}},
+        {"double, a small drag stays", 2.0, CalibrationViewerZoom::fit, {-500.0, -300.0}, {2.0, -500.0, -300.0}},
+        {"double, dragged far right and down: 88 past the edge", 2.0, CalibrationViewerZoom::fit, {5000.0, 5000.0},
+         {2.0, 88.0, 88.0}},
+        {"double, dragged far left and up", 2.0, CalibrationViewerZoom::actual, {-5000.0, -5000.0},
+         {2.0, 1688.0 - 3376.0 - 88.0, 988.0 - 1976.0 - 88.0}},
+        {"eight times at the actual preset", 8.0, CalibrationViewerZoom::actual, {1000.0, -99999.0},
+         {8.0, 352.0, 988.0 - 7904.0 - 352.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalibrationEditorState viewer;
+        viewer.setView("football", 1600.0, 900.0);
+        viewer.layOut({1688.0, 988.0});
+        viewer.setZoom(c.preset);
+        viewer.zoomBy(c.scale, {0.0, 0.0});
+        viewer.panBy(c.drag.x, c.drag.y, true);
+        EXPECT_EQ(viewer.transform(), c.expected);
+    }
+
+    // A scale step about a corner far off the content is pulled back at once.
+    CalibrationEditorState viewer;
+    viewer.setView("football", 1600.0, 900.0);
+    viewer.layOut({1688.0, 988.0});
+    viewer.zoomBy(2.0, {0.0, 0.0});
+    viewer.zoomBy(1.5, {-10000.0, -10000.0});
+    EXPECT_EQ(viewer.transform(), (ViewerTransform{3.0, 132.0, 132.0}));
+}
+
 }  // namespace
 }  // namespace corvane::field_views
