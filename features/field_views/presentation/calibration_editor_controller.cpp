@@ -20,8 +20,16 @@ void CalibrationEditorController::refresh(const db::FieldView& view) {
 
 QFuture<void> CalibrationEditorController::load() {
     const auto alive = _alive;
-    const std::vector<db::FieldViewReferencePoint> rows =
-        co_await awaitFuture(_ports.pointsFor(_fieldViewId));
+    std::vector<db::FieldViewReferencePoint> rows;
+    try {
+        rows = co_await awaitFuture(_ports.pointsFor(_fieldViewId));
+    } catch (...) {
+        if (*alive) {
+            _loadError = CatalogLabels::uiError(_ports.screen.texts(), std::current_exception());
+            notify();
+        }
+        co_return;
+    }
     if (!*alive) {
         co_return;
     }
@@ -40,6 +48,9 @@ QFuture<void> CalibrationEditorController::load() {
 
 QFuture<void> CalibrationEditorController::save(bool validate) {
     const auto alive = _alive;
+    if (!_state.loaded()) {
+        co_return;  // an empty list would replace the stored points
+    }
     try {
         const std::optional<db::FieldView> view = _ports.currentView();
         if (!view) {

@@ -41,12 +41,16 @@ public:
     CalibrationEditorState& state() { return _state; }
     const CalibrationEditorState& state() const { return _state; }
 
-    /// Reads the stored points; a completion after the screen is gone is dropped.
+    /// Reads the stored points; a completion after the screen is gone is dropped. A failed read
+    /// keeps the editor unloaded with the error's text.
     QFuture<void> load();
+    /// The text of a failed read of the stored points.
+    const std::optional<std::string>& loadError() const { return _loadError; }
     /// The view's sport and photo size, from every build.
     void refresh(const db::FieldView& view);
     /// A draft save toasts "View saved" and stays; a validation leaves for the library when the
-    /// result is validated and otherwise toasts why. Failures are toasted; the points stay.
+    /// result is validated and otherwise toasts why. Failures are toasted; the points stay. Nothing
+    /// is saved before the stored points are in.
     QFuture<void> save(bool validate);
     /// "/field-views?tab=mine&selected=<id>".
     std::string libraryLocation() const;
@@ -58,6 +62,7 @@ private:
     Ports _ports;
     std::string _fieldViewId;
     CalibrationEditorState _state;
+    std::optional<std::string> _loadError;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

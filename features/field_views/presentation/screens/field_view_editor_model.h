@@ -49,6 +49,8 @@ class FieldViewEditorModel : public QObject {
     Q_PROPERTY(bool draft READ draft NOTIFY titleChanged)
     /// The stored points are in: until then the calibration editor shows a progress indicator.
     Q_PROPERTY(bool loaded READ loaded NOTIFY calibrationChanged)
+    /// The text of a failed read of the stored points: the editor then offers only the way back.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY calibrationChanged)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY calibrationChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY calibrationChanged)
     Q_PROPERTY(int mappedRequired READ mappedRequired NOTIFY calibrationChanged)
@@ -100,6 +102,10 @@ public:
     QString photoUrl() const;
     bool draft() const { return _view && _view->calibrationStatus != "validated"; }
     bool loaded() const { return _calibration && _calibration->state().loaded(); }
+    QString loadError() const {
+        return _calibration && _calibration->loadError() ? QString::fromStdString(*_calibration->loadError())
+                                                         : QString();
+    }
     QString statusLine() const;
     bool statusIsError() const { return _calibration && _calibration->state().statusIsError(); }
     int mappedRequired() const { return _calibration ? _calibration->state().mappedRequired() : 0; }

@@ -92,5 +92,25 @@ TEST_F(CalibrationEditorControllerTest, AFailedSaveKeepsTheWorkingPoints) {
     EXPECT_TRUE(navigations.empty());
 }
 
+TEST_F(CalibrationEditorControllerTest, AFailedReadOfTheStoredPointsShowsItsErrorAndSavesNothing) {
+    const db::FieldView row = addPhotoView("p1");
+    await(repository->savePoints(markedOnPhoto({"football.corner_sw", "football.corner_se"}), row));
+    await(database->customStatement("ALTER TABLE field_view_reference_points RENAME TO hidden_points"));
+    auto controller = editor("p1");
+    EXPECT_FALSE(controller->state().loaded());
+    ASSERT_TRUE(controller->loadError());
+    EXPECT_FALSE(controller->loadError()->empty());
+
+    // No placing and no saving: an empty list must not replace the two stored points.
+    controller->state().place({844.0, 644.0});
+    EXPECT_TRUE(controller->state().points().empty());
+    await(controller->save(false));
+    await(controller->save(true));
+    await(database->customStatement("ALTER TABLE hidden_points RENAME TO field_view_reference_points"));
+    EXPECT_EQ(pointsOf("p1").size(), 2U);
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(navigations.empty());
+}
+
 }  // namespace
 }  // namespace corvane::field_views::testing

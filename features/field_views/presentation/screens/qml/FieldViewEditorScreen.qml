@@ -10,6 +10,7 @@ import Corvane.UiKit.Overlays
 import Corvane.Board
 import Corvane.Board.Controls
 import Corvane.FieldViews
+import Corvane.Orientation
 
 // "/field-views/:id": the calibration editor for a photo still to calibrate, the camera view
 // editor for a view with a camera, or the state that says why there is nothing to edit.
@@ -46,8 +47,20 @@ Item {
     BusyIndicator {
         objectName: "field-view-editor-loading"
         anchors.centerIn: parent
-        visible: screen.model.kind === "loading" || (screen.model.kind === "calibration" && !screen.model.loaded)
+        visible: screen.model.kind === "loading" || (screen.model.kind === "calibration" && !screen.model.loaded && screen.model.loadError === "")
         running: visible
+    }
+
+    // A failed read of the stored points offers only the way back, so nothing is saved over them.
+    AppEmptyState {
+        objectName: "field-view-editor-load-error"
+        visible: screen.model.kind === "calibration" && screen.model.loadError !== ""
+        anchors { fill: parent; margins: 24 }
+        title: screen.model.loadError
+        icon: "error"
+        hasAction: true
+        actionLabel: Catalog.strings.fieldViewsBack
+        onActionTriggered: screen.model.backToLibrary()
     }
 
     AppEmptyState {
@@ -73,6 +86,9 @@ Item {
         objectName: screen.phone ? "phone-camera-editor" : "camera-editor-desktop"
         visible: screen.model.kind === "camera"
         anchors.fill: parent
+
+        // Held sideways on a phone while it shows; the calibration editor turns freely.
+        PhoneLandscapeLock {} // qmllint disable property
 
         AppToolbar {
             id: cameraBar

@@ -96,6 +96,8 @@ Rectangle {
             spacing: 8
             PhoneCameraMinimap {
                 objectName: "camera-minimap"
+                Accessible.role: Accessible.Graphic
+                Accessible.name: Catalog.strings.fieldViewsMinimap
                 width: parent.width
                 height: 96
                 camera: panel.camera

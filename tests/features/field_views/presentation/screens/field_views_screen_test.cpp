@@ -12,6 +12,7 @@
 #include "app/routing/app_router.h"
 #include "core/database/app_database.h"
 #include "core/layout/app_ui_adapter.h"
+#include "core/orientation/phone_orientation_scope.h"
 #include "core/storage/shared_preferences.h"
 #include "features/field_views/data/field_view_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
@@ -219,6 +220,27 @@ TEST(FieldViewsScreen, ThePhotoOfADraftIsCalibratedByPressingItsCorners) {
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
+TEST(FieldViewsScreen, AFailedReadOfTheStoredPointsShowsItsErrorAndOnlyTheWayBack) {
+    ::corvane::testing::TempDatabase file;
+    FieldViewsApp app(file.path());
+    const db::FieldView draft = drawnPitchDraft(app, file);
+    const auto database = app.container().read(appDatabaseProvider);
+    testing::await(database->customStatement("ALTER TABLE field_view_reference_points RENAME TO hidden_points"));
+    app.router().go(QString::fromStdString("/field-views/" + draft.id));
+    ASSERT_TRUE(app.shows("field-view-editor-load-error"));
+    EXPECT_EQ(app.visible("field-view-editor-loading"), nullptr);
+    EXPECT_EQ(app.visible("calibration-desktop"), nullptr);
+    EXPECT_EQ(app.visible("calibration-save-draft"), nullptr);
+    app.shot("calibration-load-error");
+    QQuickItem* back = app.visible("empty-state-action");
+    ASSERT_NE(back, nullptr);
+    app.click(back);
+    EXPECT_TRUE(waitUntil(
+        [&] { return app.router().location() == "/field-views?tab=mine&selected=" + draft.id; }));
+    testing::await(database->customStatement("ALTER TABLE hidden_points RENAME TO field_view_reference_points"));
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
 TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     PlatformFlag phone(TargetPlatform::android);
     ::corvane::testing::TempDatabase file;
@@ -262,6 +284,26 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     EXPECT_TRUE(app.visible("save-camera")->isEnabled());
     app.shot("camera-editor-phone");
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+TEST(FieldViewsScreen, ThePhoneHoldsTheCameraViewEditorSidewaysButNotTheCalibrationEditor) {
+    PlatformFlag phone(TargetPlatform::android);
+    std::vector<std::string> sent;
+    PhoneOrientationScope::instance().setPlatform(
+        {[&sent](const std::string& mode) { sent.push_back(mode); }, [](const auto&) {}});
+    {
+        ::corvane::testing::TempDatabase file;
+        FieldViewsApp app(file.path(), {390, 844});
+        const db::FieldView draft = drawnPitchDraft(app, file);
+        app.router().go(QString::fromStdString("/field-views/" + kBroadcast));
+        ASSERT_TRUE(app.shows("phone-camera-editor"));
+        EXPECT_TRUE(waitUntil([&] { return !sent.empty() && sent.back() == "landscape"; }));
+        app.router().go(QString::fromStdString("/field-views/" + draft.id));
+        ASSERT_TRUE(app.shows("calibration-portrait"));
+        EXPECT_TRUE(waitUntil([&] { return sent.back() == "restored"; }));
+        EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+    }
+    PhoneOrientationScope::instance().setPlatform(PhoneOrientationScope::defaultPlatform());
 }
 
 TEST(FieldViewsScreen, ThePhoneEditorsBarLiesOverTheBoardAndItsPresetRailFoldsToItsToggle) {
