@@ -212,5 +212,30 @@ TEST_F(SignInStandInTest, ARemovedMembersPullEvictsTheWorkspaceFromTheDevice) {
     EXPECT_EQ(left[0].workspace.id, member.id);
 }
 
+TEST_F(SignInStandInTest, TheWorkspaceLastChosenIsActiveAgainAfterARestart) {
+    const StandInUser owner = standIn.createUser("owner");
+    const StandInUser member = coach();
+    const std::string club = standIn.createWorkspace(owner, {{&member, "editor", "active"}});
+    const auto activeOf = [](SignInRun& run) {
+        const std::optional<Workspace>& workspace = run.container().read(workspaceAccessProvider)->state().workspace();
+        return workspace ? workspace->id : std::string();
+    };
+    {
+        SignInRun first(file.path(), storage, config());
+        await(first.auth().signInWithEmail(member.email, member.password));
+        ASSERT_TRUE(waitUntil([&] { return first.location() == "/matches"; }, 15000));
+        const auto repository = first.container().read(workspaceRepositoryProvider);
+        ASSERT_TRUE(waitUntil([&] { return await(repository->listMemberships()).size() == 2u; }, 15000));
+        await(repository->setActive(club, WorkspaceRole::editor));
+        ASSERT_TRUE(waitUntil([&] { return activeOf(first) == club; }));
+    }
+    SignInRun second(file.path(), storage, config());
+    ASSERT_TRUE(waitUntil([&] { return second.location() == "/matches"; }, 15000)) << second.location();
+    // The start's hydration and first pass have run: the club is still the one chosen.
+    await(second.container().read(workspaceRepositoryProvider)->hydrateSignedInUser("Coach", member.id));
+    EXPECT_EQ(await(second.container().read(workspaceRepositoryProvider)->activeId()), club);
+    EXPECT_EQ(activeOf(second), club);
+}
+
 }  // namespace
 }  // namespace corvane
