@@ -129,6 +129,14 @@ public:
         }
         return seen.contains(box.adjusted(1, 1, -1, -1));
     }
+    /// Clicks the shown `name` after scrolling it into sight and checking that it lies inside the
+    /// window, as a coach reaches it.
+    void press(const QString& name) {
+        ASSERT_TRUE(waitFor(name)) << name.toStdString();
+        nextFrame();
+        ASSERT_TRUE(scrollTo(name)) << name.toStdString() << " lies outside the window";
+        ASSERT_TRUE(clickKey(name)) << name.toStdString();
+    }
     /// Turns the mouse wheel over the scrolling ancestor of `name` until the item lies inside the
     /// window and its clips, as a coach scrolls to it; whether it does.
     bool scrollTo(const QString& name) {

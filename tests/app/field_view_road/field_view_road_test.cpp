@@ -27,16 +27,10 @@ TEST_P(FieldViewRoad, ABuiltInViewUsedOnATacticOpensItsEditorWithThatCamera) {
     const testing::RoadPlatform platform(size);
     AppStart app(file.path(), size, {}, {}, testing::darkWhenShotsAre);
     CoachRoad road(app);
-    const auto press = [&](const QString& name) {
-        ASSERT_TRUE(road.waitFor(name)) << name.toStdString();
-        road.nextFrame();
-        ASSERT_TRUE(road.scrollTo(name)) << name.toStdString() << " lies outside the window";
-        ASSERT_TRUE(road.clickKey(name)) << name.toStdString();
-    };
     ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
     const std::string tacticId = road.createInLibrary(QStringLiteral("Low block"));
     ASSERT_FALSE(tacticId.empty());
-    ASSERT_NO_FATAL_FAILURE(press("editor-back"));
+    ASSERT_NO_FATAL_FAILURE(road.press("editor-back"));
     ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics"; }, kRoadWaitMs));
 
     // A built-in view of the sport other than the active one, used from its card's menu.
@@ -47,18 +41,18 @@ TEST_P(FieldViewRoad, ABuiltInViewUsedOnATacticOpensItsEditorWithThatCamera) {
     ASSERT_GE(views.size(), 2U);
     const auto& view = views[1];
     const std::string viewId = view.text("id");
-    ASSERT_NO_FATAL_FAILURE(press("nav-field-views"));
+    ASSERT_NO_FATAL_FAILURE(road.press("nav-field-views"));
     ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/field-views"; }, kRoadWaitMs));
     road.shot("field-view", "library");
-    ASSERT_NO_FATAL_FAILURE(press(QString::fromStdString("field-view-card-menu-" + viewId)));
+    ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("field-view-card-menu-" + viewId)));
     road.shot("field-view", "menu");
-    ASSERT_NO_FATAL_FAILURE(press("field-view-menu-use"));
+    ASSERT_NO_FATAL_FAILURE(road.press("field-view-menu-use"));
 
     // The tactics library asks for the tactic; its card takes the view.
     ASSERT_TRUE(waitUntil([&] { return app.router().location().starts_with("/tactics?applyView="); }, kRoadWaitMs));
     ASSERT_TRUE(road.waitFor("tactics-apply-view-banner"));
     road.shot("field-view", "pick-tactic");
-    ASSERT_NO_FATAL_FAILURE(press(QString::fromStdString("tactic-card-" + tacticId)));
+    ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("tactic-card-" + tacticId)));
     ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics/" + tacticId; }, kRoadWaitMs));
     ASSERT_TRUE(road.waitFor("editor-canvas"));
     ASSERT_TRUE(waitUntil(

@@ -76,25 +76,19 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
     const testing::RoadPlatform platform(size);
     AppStart app(file.path(), size, {}, {}, testing::darkWhenShotsAre);
     CoachRoad road(app);
-    const auto press = [&](const QString& name) {
-        ASSERT_TRUE(road.waitFor(name)) << name.toStdString();
-        road.nextFrame();
-        ASSERT_TRUE(road.scrollTo(name)) << name.toStdString() << " lies outside the window";
-        ASSERT_TRUE(road.clickKey(name)) << name.toStdString();
-    };
     // The language pane beside the sections on wide screens, its section's sheet on phones.
     const auto openLanguages = [&] {
         ASSERT_TRUE(waitUntil(
             [&] { return road.find("settings-pane-language") != nullptr || road.find("settings-language") != nullptr; },
             kRoadWaitMs));
         ASSERT_NO_FATAL_FAILURE(
-            press(road.find("settings-pane-language") != nullptr ? "settings-pane-language" : "settings-language"));
+            road.press(road.find("settings-pane-language") != nullptr ? "settings-pane-language" : "settings-language"));
     };
     // Phones show the settings as a page above the shell, left by its back arrow.
     const auto leaveSettings = [&] {
         road.nextFrame();
         if (road.find("settings-back") != nullptr) {
-            ASSERT_NO_FATAL_FAILURE(press("settings-back"));
+            ASSERT_NO_FATAL_FAILURE(road.press("settings-back"));
         }
     };
     const std::set<QString> english = englishOnly();
@@ -109,14 +103,14 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
     ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
     const std::string tacticId = road.createInLibrary(QStringLiteral("Hohes Pressing"));
     ASSERT_FALSE(tacticId.empty());
-    ASSERT_NO_FATAL_FAILURE(press("editor-back"));
+    ASSERT_NO_FATAL_FAILURE(road.press("editor-back"));
     ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics"; }, kRoadWaitMs));
 
     // German from the language pane of the settings.
-    ASSERT_NO_FATAL_FAILURE(press("nav-settings"));
+    ASSERT_NO_FATAL_FAILURE(road.press("nav-settings"));
     ASSERT_NO_FATAL_FAILURE(openLanguages());
     road.shot("settings", "languages");
-    ASSERT_NO_FATAL_FAILURE(press("language-option-de"));
+    ASSERT_NO_FATAL_FAILURE(road.press("language-option-de"));
     ASSERT_TRUE(waitUntil([&] { return englishOnScreen().isEmpty(); }, kRoadWaitMs))
         << englishOnScreen().join(" | ").toStdString();
     road.shot("settings", "german");
@@ -129,17 +123,17 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
         {"library",
          [&] {
              ASSERT_NO_FATAL_FAILURE(leaveSettings());
-             ASSERT_NO_FATAL_FAILURE(press("nav-tactics"));
+             ASSERT_NO_FATAL_FAILURE(road.press("nav-tactics"));
          }},
         {"editor",
          [&] {
-             ASSERT_NO_FATAL_FAILURE(press(QString::fromStdString("tactic-card-" + tacticId)));
+             ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("tactic-card-" + tacticId)));
              ASSERT_TRUE(road.waitFor("editor-canvas"));
          }},
         {"teams",
          [&] {
-             ASSERT_NO_FATAL_FAILURE(press("editor-back"));
-             ASSERT_NO_FATAL_FAILURE(press("nav-teams"));
+             ASSERT_NO_FATAL_FAILURE(road.press("editor-back"));
+             ASSERT_NO_FATAL_FAILURE(road.press("nav-teams"));
              ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/teams"; }, kRoadWaitMs));
          }},
     };
@@ -155,11 +149,11 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
     }
 
     // Back to English: the library speaks English again at once.
-    ASSERT_NO_FATAL_FAILURE(press("nav-settings"));
+    ASSERT_NO_FATAL_FAILURE(road.press("nav-settings"));
     ASSERT_NO_FATAL_FAILURE(openLanguages());
-    ASSERT_NO_FATAL_FAILURE(press("language-option-en"));
+    ASSERT_NO_FATAL_FAILURE(road.press("language-option-en"));
     ASSERT_NO_FATAL_FAILURE(leaveSettings());
-    ASSERT_NO_FATAL_FAILURE(press("nav-tactics"));
+    ASSERT_NO_FATAL_FAILURE(road.press("nav-tactics"));
     ASSERT_TRUE(waitUntil([&] { return road.find("nav-tactics") != nullptr && !englishOnScreen().isEmpty(); },
                           kRoadWaitMs));
     road.shot("settings", "english-library");

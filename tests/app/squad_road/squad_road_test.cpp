@@ -75,13 +75,7 @@ struct Steps {
     /// Whether the player editor is a page of its own (phones) rather than a sheet.
     bool phonePage = false;
 
-    /// Clicks the shown `name` after checking that it lies inside the window.
-    void press(const QString& name) {
-        ASSERT_TRUE(road.waitFor(name)) << name.toStdString();
-        road.nextFrame();
-        ASSERT_TRUE(road.scrollTo(name)) << name.toStdString() << " lies outside the window";
-        ASSERT_TRUE(road.clickKey(name)) << name.toStdString();
-    }
+    void press(const QString& name) { road.press(name); }
     void type(const QString& name, const QString& text) {
         ASSERT_TRUE(road.waitFor(name)) << name.toStdString();
         ASSERT_TRUE(road.scrollTo(name)) << name.toStdString() << " lies outside the window";

@@ -41,7 +41,7 @@ TEST_F(TacticLibraryCardTest, TextsBadgesAndFacetsCutAtThree) {
     const auto card = TacticLibraryCard::data(*en, item, {.canEdit = true}, kCardNow);
     EXPECT_EQ(card.form, TacticLibraryCardForm::desktopGrid);
     EXPECT_EQ(card.editAge, "Edited 2 hours ago");
-    EXPECT_EQ(card.usage, "Used in 1 matches");  // no singular
+    EXPECT_EQ(card.usage, "Used in 1 match");
     EXPECT_TRUE(card.used);
     ASSERT_EQ(card.facets.size(), 3U);
     EXPECT_EQ(card.facets[0], "Side · Centre");
