@@ -1,6 +1,5 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
+// Loaders and delegates reach this document's ids, and the runtime of this Qt refuses bound
+// components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import Corvane.Theme
 import Corvane.App
@@ -63,13 +62,13 @@ Rectangle {
             delegate: NavItem {
                 required property var model
                 required property int index
-                width: sections.width
+                width: sections.width // qmllint disable unqualified
                 destination: model
-                selected: index === rail.currentIndex
-                wide: rail.wide
-                phoneLandscape: rail.phoneLandscape
-                dense: rail.dense
-                onTapped: rail.selected(index)
+                selected: index === rail.currentIndex // qmllint disable unqualified
+                wide: rail.wide // qmllint disable unqualified
+                phoneLandscape: rail.phoneLandscape // qmllint disable unqualified
+                dense: rail.dense // qmllint disable unqualified
+                onTapped: rail.selected(index) // qmllint disable unqualified
             }
         }
 
@@ -101,7 +100,7 @@ Rectangle {
             height: implicitHeight
             sourceComponent: WorkspaceSwitcher {
                 rail: true
-                compact: !railColumn.wideRail
+                compact: !railColumn.wideRail // qmllint disable unqualified
             }
         }
     }

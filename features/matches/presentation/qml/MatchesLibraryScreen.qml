@@ -1,5 +1,5 @@
-// Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
+// Loaders and delegates reach this document's ids, and the runtime of this Qt refuses bound
+// components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -143,14 +143,14 @@ Item {
                             Item {
                                 id: tab
                                 required property int index
-                                objectName: "matches-tab-" + screen.tabNames[index]
-                                readonly property bool selected: screen.model.tab === index
+                                objectName: "matches-tab-" + screen.tabNames[index] // qmllint disable unqualified
+                                readonly property bool selected: screen.model.tab === index // qmllint disable unqualified
                                 width: tabText.implicitWidth
                                 height: 40
                                 Text {
                                     id: tabText
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: screen.phoneLike
+                                    text: screen.phoneLike // qmllint disable unqualified
                                           ? screen.tabLabel(tab.index, true) + "  " + screen.model.tabCounts[tab.index]
                                           : Catalog.strings.matchesTabCount(screen.tabLabel(tab.index, false),
                                                                             screen.model.tabCounts[tab.index])
@@ -166,7 +166,7 @@ Item {
                                     visible: tab.selected
                                     color: Theme.primary
                                 }
-                                TapHandler { onTapped: screen.model.tab = tab.index }
+                                TapHandler { onTapped: screen.model.tab = tab.index } // qmllint disable unqualified
                             }
                         }
                     }
@@ -315,10 +315,10 @@ Item {
                 AppFilterChip {
                     required property string modelData
                     required property int index
-                    key: "matches-chip-" + screen.model.chipKinds[index]
+                    key: "matches-chip-" + screen.model.chipKinds[index] // qmllint disable unqualified
                     label: modelData
                     selected: true
-                    onToggled: screen.model.clearChip(screen.model.chipKinds[index])
+                    onToggled: screen.model.clearChip(screen.model.chipKinds[index]) // qmllint disable unqualified
                 }
             }
         }
@@ -425,13 +425,13 @@ Item {
         cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 196 : 316)
         model: screen.model.sharedPane ? screen.model.sharedCards : screen.model.cards
         delegate: MatchLibraryCard {
-            width: cards.cellWidth - (cards.columns > 1 ? 12 : 0)
-            height: cards.cellHeight - 12
-            listLayout: cards.listLayout
-            compact: screen.phoneLike
+            width: cards.cellWidth - (cards.columns > 1 ? 12 : 0) // qmllint disable unqualified
+            height: cards.cellHeight - 12 // qmllint disable unqualified
+            listLayout: cards.listLayout // qmllint disable unqualified
+            compact: screen.phoneLike // qmllint disable unqualified
             onOpenRequested: matchId => screen.model.open(matchId)
             onEntryChosen: (matchId, entry) => screen.runEntry(matchId, entry)
-            page: screen
+            page: screen // qmllint disable unqualified
             onSwipeAsked: (matchId, entry) => {
                 screen.swipingId = matchId
                 screen.runEntry(matchId, entry)
@@ -663,7 +663,7 @@ Item {
                 objectName: "matches-fixture-" + fixtureId
                 width: ListView.view.width
                 checked: ticked
-                onToggled: screen.model.fixtures.toggle(index)
+                onToggled: screen.model.fixtures.toggle(index) // qmllint disable unqualified
                 contentItem: Column {
                     rightPadding: fixtureRow.indicator.width + fixtureRow.spacing
                     Text {

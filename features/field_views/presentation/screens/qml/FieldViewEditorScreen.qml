@@ -1,6 +1,5 @@
-// Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
-// components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
+// Loaders and delegates reach this document's ids, and the runtime of this Qt refuses bound
+// components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -101,7 +100,7 @@ Item {
                     key: "camera-editor-back"
                     icon: "arrow-back"
                     label: Catalog.strings.commonBack
-                    onActivated: if (screen.model.leave()) leaveDialog.open()
+                    onActivated: if (screen.model.leave()) leaveDialog.open() // qmllint disable unqualified
                 }
             }
             actions: [
@@ -110,8 +109,8 @@ Item {
                         key: "rename-camera-view"
                         icon: "edit"
                         label: Catalog.strings.fieldViewsRenameView
-                        actionable: !screen.model.saving
-                        onActivated: renameDialog.open()
+                        actionable: !screen.model.saving // qmllint disable unqualified
+                        onActivated: renameDialog.open() // qmllint disable unqualified
                     }
                 },
                 Component {
@@ -119,17 +118,17 @@ Item {
                         key: "revert-camera"
                         icon: "restart"
                         label: Catalog.strings.fieldViewsRevertAngle
-                        actionable: screen.model.changed
-                        onActivated: screen.model.revert()
+                        actionable: screen.model.changed // qmllint disable unqualified
+                        onActivated: screen.model.revert() // qmllint disable unqualified
                     }
                 },
                 Component {
                     Button {
                         objectName: "save-camera"
-                        highlighted: screen.model.changed
-                        enabled: screen.model.changed && !screen.model.saving
-                        text: screen.model.changed ? Catalog.strings.commonSave : Catalog.strings.commonSaved
-                        onClicked: screen.model.save()
+                        highlighted: screen.model.changed // qmllint disable unqualified
+                        enabled: screen.model.changed && !screen.model.saving // qmllint disable unqualified
+                        text: screen.model.changed ? Catalog.strings.commonSave : Catalog.strings.commonSaved // qmllint disable unqualified
+                        onClicked: screen.model.save() // qmllint disable unqualified
                     }
                 }
             ]
@@ -227,8 +226,8 @@ Item {
             height: 56
             titleItem: Component {
                 CalibrationTitle {
-                    title: screen.model.title
-                    draft: screen.model.draft
+                    title: screen.model.title // qmllint disable unqualified
+                    draft: screen.model.draft // qmllint disable unqualified
                 }
             }
             leading: Component {
@@ -236,7 +235,7 @@ Item {
                     key: "calibration-back"
                     icon: "arrow-back"
                     label: Catalog.strings.commonBack
-                    onActivated: screen.model.backToLibrary()
+                    onActivated: screen.model.backToLibrary() // qmllint disable unqualified
                 }
             }
             actions: [
@@ -244,16 +243,16 @@ Item {
                     AppOutlinedButton {
                         key: "calibration-save-draft"
                         label: Catalog.strings.fieldViewsSaveAsDraft
-                        onActivated: screen.model.saveDraft()
+                        onActivated: screen.model.saveDraft() // qmllint disable unqualified
                     }
                 },
                 Component {
                     Button {
                         objectName: "calibration-validate"
                         highlighted: true
-                        enabled: screen.model.canValidate
+                        enabled: screen.model.canValidate // qmllint disable unqualified
                         text: Catalog.strings.fieldViewsValidate
-                        onClicked: screen.model.validate()
+                        onClicked: screen.model.validate() // qmllint disable unqualified
                     }
                 }
             ]
@@ -329,9 +328,9 @@ Item {
                             objectName: "calibration-" + modelData.tab + "-tab"
                             text: modelData.label
                             font: Theme.labelLarge.font
-                            color: screen.model.landmarkTab === modelData.tab ? Theme.primary : Theme.mutedText
+                            color: screen.model.landmarkTab === modelData.tab ? Theme.primary : Theme.mutedText // qmllint disable unqualified
                             textFormat: Text.PlainText
-                            TapHandler { onTapped: screen.model.chooseLandmarkTab(parent.modelData.tab) }
+                            TapHandler { onTapped: screen.model.chooseLandmarkTab(parent.modelData.tab) } // qmllint disable unqualified
                         }
                     }
                 }
@@ -384,7 +383,7 @@ Item {
                             textFormat: Text.PlainText
                         }
                     }
-                    TapHandler { onTapped: screen.model.selectLandmark(row.modelData.code) }
+                    TapHandler { onTapped: screen.model.selectLandmark(row.modelData.code) } // qmllint disable unqualified
                     ToolIconButton {
                         id: removeButton
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -394,7 +393,7 @@ Item {
                         iconSize: 18
                         visualDensity: "compact"
                         label: Catalog.strings.fieldViewsRemovePoint
-                        onActivated: screen.model.unmap(row.modelData.code)
+                        onActivated: screen.model.unmap(row.modelData.code) // qmllint disable unqualified
                     }
                 }
                 section.delegate: Label {

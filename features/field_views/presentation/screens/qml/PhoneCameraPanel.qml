@@ -1,4 +1,5 @@
-// qmllint disable unqualified
+// Loaders and delegates reach this document's ids, and the runtime of this Qt refuses bound
+// components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -68,7 +69,7 @@ Rectangle {
                 delegate: Item {
                     id: tabButton
                     required property var modelData
-                    readonly property bool current: panel.tab === modelData.tab
+                    readonly property bool current: panel.tab === modelData.tab // qmllint disable unqualified
                     objectName: "camera-" + modelData.tab + "-tab"
                     width: parent.width / 2
                     height: 44
@@ -85,7 +86,7 @@ Rectangle {
                         height: 2
                         color: tabButton.current ? Theme.fieldOverlayAccent : "transparent"
                     }
-                    TapHandler { onTapped: panel.tabChosen(tabButton.modelData.tab) }
+                    TapHandler { onTapped: panel.tabChosen(tabButton.modelData.tab) } // qmllint disable unqualified
                 }
             }
         }
@@ -149,9 +150,9 @@ Rectangle {
                         width: parent.width / 3
                         height: 44
                         flat: true
-                        font.bold: rules.band(panel.camera) === modelData.band
+                        font.bold: rules.band(panel.camera) === modelData.band // qmllint disable unqualified
                         text: modelData.label
-                        onClicked: panel.committed(rules.withBand(panel.camera, modelData.band))
+                        onClicked: panel.committed(rules.withBand(panel.camera, modelData.band)) // qmllint disable unqualified
                     }
                 }
             }

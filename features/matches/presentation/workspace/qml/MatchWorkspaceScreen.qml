@@ -1,4 +1,5 @@
-// qmllint disable unqualified
+// Loaders and delegates reach this document's ids, and the runtime of this Qt refuses bound
+// components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -206,8 +207,8 @@ Item {
             anchors.fill: parent
             active: screen.view.assignOpen
             sourceComponent: MatchAssignDrawer {
-                    squad: screen.model.squad
-                onClosed: screen.model.closeAssignDrawer()
+                    squad: screen.model.squad // qmllint disable unqualified
+                onClosed: screen.model.closeAssignDrawer() // qmllint disable unqualified
                 onSubmitted: (playerId) => screen.model.submitAssign(playerId)
             }
         }
@@ -216,15 +217,15 @@ Item {
             anchors.fill: parent
             active: screen.view.replaceOpen
             sourceComponent: MatchReplaceOverlay {
-                    kind: screen.model.replaceKind
-                outgoing: screen.model.replaceOutgoing
-                incoming: screen.model.replaceIncoming
-                tacticName: screen.view.currentTacticLabel
-                affectedCount: screen.model.replaceAffectedCount
-                wholeMatch: screen.model.replaceWholeMatch
+                    kind: screen.model.replaceKind // qmllint disable unqualified
+                outgoing: screen.model.replaceOutgoing // qmllint disable unqualified
+                incoming: screen.model.replaceIncoming // qmllint disable unqualified
+                tacticName: screen.view.currentTacticLabel // qmllint disable unqualified
+                affectedCount: screen.model.replaceAffectedCount // qmllint disable unqualified
+                wholeMatch: screen.model.replaceWholeMatch // qmllint disable unqualified
                 onScopeChanged: (wholeMatch) => screen.model.setReplaceWholeMatch(wholeMatch)
-                onCancelled: screen.model.replaceBack()
-                onConfirmed: screen.model.confirmReplace()
+                onCancelled: screen.model.replaceBack() // qmllint disable unqualified
+                onConfirmed: screen.model.confirmReplace() // qmllint disable unqualified
             }
         }
         Loader {
@@ -232,9 +233,9 @@ Item {
             anchors.fill: parent
             active: screen.view.overviewOpen
             sourceComponent: MatchOverviewOverlay {
-                    listing: screen.model.listing
-                currentTacticId: screen.view.tacticId
-                onClosed: screen.model.closeOverview()
+                    listing: screen.model.listing // qmllint disable unqualified
+                currentTacticId: screen.view.tacticId // qmllint disable unqualified
+                onClosed: screen.model.closeOverview() // qmllint disable unqualified
                 onSelected: (tacticId) => screen.model.selectTactic(tacticId)
             }
         }
@@ -243,8 +244,8 @@ Item {
             anchors.fill: parent
             active: screen.view.catalogOpen
             sourceComponent: MatchCatalogPicker {
-                    source: screen.model.catalogSource
-                onClosed: screen.model.closeCatalog()
+                    source: screen.model.catalogSource // qmllint disable unqualified
+                onClosed: screen.model.closeCatalog() // qmllint disable unqualified
                 onAdded: (tacticIds) => screen.model.addCatalogTactics(tacticIds)
             }
         }
@@ -266,16 +267,16 @@ Item {
             anchors.fill: parent
             active: screen.view.exportOpen
             sourceComponent: MatchExportOverlay {
-                    request: screen.model.exportRequest
-                currentTacticLabel: screen.view.currentTacticLabel
-                tacticCount: screen.view.tacticCount
-                categoryCount: screen.view.categoryCount
-                busy: screen.view.exporting
-                progressDone: screen.view.exportDone
-                progressTotal: screen.view.exportTotal
+                    request: screen.model.exportRequest // qmllint disable unqualified
+                currentTacticLabel: screen.view.currentTacticLabel // qmllint disable unqualified
+                tacticCount: screen.view.tacticCount // qmllint disable unqualified
+                categoryCount: screen.view.categoryCount // qmllint disable unqualified
+                busy: screen.view.exporting // qmllint disable unqualified
+                progressDone: screen.view.exportDone // qmllint disable unqualified
+                progressTotal: screen.view.exportTotal // qmllint disable unqualified
                 onChanged: (request) => screen.model.changeExportRequest(request)
-                onClosed: screen.model.closeExport()
-                onExportRequested: screen.model.startExport()
+                onClosed: screen.model.closeExport() // qmllint disable unqualified
+                onExportRequested: screen.model.startExport() // qmllint disable unqualified
             }
         }
     }
