@@ -51,8 +51,8 @@ namespace {
 /// repositories and what reads them). A rebuilt value that is still loading says nothing about the
 /// peer, so only its own changes count, never its arrival.
 struct SelfInputs {
-    explicit SelfInputs(ProviderContainer& container, std::string tacticId, std::function<void()> changed)
-        : container(&container), tacticId(std::move(tacticId)), changed(std::move(changed)) {}
+    explicit SelfInputs(ProviderContainer& owner, std::string tactic, std::function<void()> onChange)
+        : container(&owner), tacticId(std::move(tactic)), changed(std::move(onChange)) {}
 
     template <typename T>
     void follow(const Provider<T>& provider) {
