@@ -657,6 +657,75 @@ const std::map<QString, Drawing>& drawings() {
          [](Pen& d) {
              d.fill(polygon({{6, 6}, {18, 6}, {18, 18}, {6, 18}}));
          }},
+        {"info",
+         [](Pen& d) {
+             d.stroke(circle(12, 12, 8.5), 1.8);
+             d.stroke(line(12, 11, 12, 16.5), 2);
+             d.fill(circle(12, 7.8, 1.2));
+         }},
+        {"lock",
+         [](Pen& d) {
+             QPainterPath body;
+             body.addRoundedRect(QRectF(5.5, 10.5, 13, 9.5), 2, 2);
+             d.stroke(body, 1.8);
+             QPainterPath shackle;
+             shackle.moveTo(8.5, 10.5);
+             shackle.lineTo(8.5, 7.5);
+             shackle.cubicTo(8.5, 3, 15.5, 3, 15.5, 7.5);
+             shackle.lineTo(15.5, 10.5);
+             d.stroke(shackle, 1.8);
+             d.fill(circle(12, 15.2, 1.4));
+         }},
+        {"upload",
+         [](Pen& d) {
+             d.stroke(line(12, 4.5, 12, 15.5), 2);
+             d.stroke(polygon({{7.5, 9}, {12, 4.5}, {16.5, 9}}, false), 2);
+             d.stroke(polygon({{5, 15.5}, {5, 19.5}, {19, 19.5}, {19, 15.5}}, false), 1.8);
+         }},
+        {"person-add",
+         [](Pen& d) {
+             d.stroke(circle(9.5, 8, 3.5), 1.8);
+             QPainterPath shoulders;
+             shoulders.moveTo(3.5, 19.5);
+             shoulders.cubicTo(3.5, 14, 15.5, 14, 15.5, 19.5);
+             d.stroke(shoulders, 1.8);
+             d.stroke(line(19, 8, 19, 14), 1.8);
+             d.stroke(line(16, 11, 22, 11), 1.8);
+         }},
+        {"trophy",
+         [](Pen& d) {
+             QPainterPath cup;
+             cup.moveTo(7.5, 4.5);
+             cup.lineTo(16.5, 4.5);
+             cup.lineTo(16.5, 9);
+             cup.cubicTo(16.5, 14, 7.5, 14, 7.5, 9);
+             cup.closeSubpath();
+             d.stroke(cup, 1.8);
+             QPainterPath handles;
+             handles.moveTo(7.5, 6);
+             handles.cubicTo(3.5, 6, 3.5, 11, 8, 11);
+             handles.moveTo(16.5, 6);
+             handles.cubicTo(20.5, 6, 20.5, 11, 16, 11);
+             d.stroke(handles, 1.6);
+             d.stroke(line(12, 13, 12, 17), 1.8);
+             d.stroke(line(8, 19.5, 16, 19.5), 2);
+         }},
+        {"calendar",
+         [](Pen& d) {
+             QPainterPath page;
+             page.addRoundedRect(QRectF(4, 5.5, 16, 14.5), 2, 2);
+             d.stroke(page, 1.8);
+             d.stroke(line(4, 10, 20, 10), 1.8);
+             d.stroke(line(8.5, 3.5, 8.5, 7), 1.8);
+             d.stroke(line(15.5, 3.5, 15.5, 7), 1.8);
+             d.fill(circle(9, 14.5, 1.2));
+             d.fill(circle(15, 14.5, 1.2));
+         }},
+        {"sticky-note",
+         [](Pen& d) {
+             d.stroke(polygon({{4.5, 4.5}, {19.5, 4.5}, {19.5, 14}, {14, 19.5}, {4.5, 19.5}}), 1.8);
+             d.stroke(polygon({{19.5, 14}, {14, 14}, {14, 19.5}}, false), 1.6);
+         }},
     };
     return table;
 }

@@ -14,6 +14,7 @@
 #include "features/teams/data/team_providers.h"
 #include "features/teams/domain/kit_palette.h"
 #include "features/teams/domain/team_library.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 #include "features/teams/presentation/kit_color_choice.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -247,14 +248,7 @@ void TeamEditorModel::changeKit(const QString& kit, const KitLookChanges& change
 }
 
 QString TeamEditorModel::logoSource() const {
-    if (!_team) {
-        return {};
-    }
-    const QString local = QString::fromStdString(_team->localLogoPath.value_or(""));
-    if (!local.isEmpty() && QFileInfo::exists(local)) {
-        return local;
-    }
-    return QString::fromStdString(_team->logoPath.value_or(""));
+    return _team ? teamImageSource(_team->localLogoPath, _team->logoPath) : QString();
 }
 
 QString TeamEditorModel::initials() const {

@@ -1,12 +1,11 @@
 #include "features/teams/presentation/team_library_card_model.h"
 
-#include <QFileInfo>
-
 #include "core/database/tables/players_table.h"
 #include "core/database/tables/teams_table.h"
 #include "core/text/utf16.h"
 #include "features/teams/domain/kit_palette.h"
 #include "features/teams/domain/team_preview_plan.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::teams {
@@ -15,16 +14,6 @@ namespace {
 
 QString cardText(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-/// A local picture that still exists on this device, else the stored remote path.
-QString cardImageSource(const std::optional<std::string>& localPath,
-                        const std::optional<std::string>& stored) {
-    const std::string local = text::trim(localPath.value_or(""));
-    if (!local.empty() && QFileInfo::exists(QString::fromStdString(local))) {
-        return QString::fromStdString(local);
-    }
-    return QString::fromStdString(stored.value_or(""));
 }
 
 QString cardLineKind(sports::FootballLine line) {
@@ -65,7 +54,7 @@ std::vector<TeamLibraryCardRow> TeamLibraryCardModel::rowsOf(const TeamLibrarySn
                 l, alert.kind, alert.message, static_cast<std::int64_t>(item.gaps.size()))));
         }
         row.formation = cardText(item.formation->name);
-        row.logoSource = cardImageSource(team.localLogoPath, team.logoPath);
+        row.logoSource = teamImageSource(team.localLogoPath, team.logoPath);
         row.kitColor =
             QStringLiteral("#") + cardText(KitPalette::hexRgb(KitPalette::fromStored(team.kitColor)));
         row.isOwn = item.isOwn;
@@ -81,7 +70,7 @@ std::vector<TeamLibraryCardRow> TeamLibraryCardModel::rowsOf(const TeamLibrarySn
         for (std::size_t i = 0; i < item.players.size() && i < kShownAvatars; ++i) {
             row.avatarInitials.push_back(cardText(TeamLibrary::initials(item.players[i]->displayName)));
             row.avatarPhotos.push_back(
-                cardImageSource(item.players[i]->localPhotoPath, item.players[i]->photoPath));
+                teamImageSource(item.players[i]->localPhotoPath, item.players[i]->photoPath));
         }
         row.morePlayers =
             static_cast<int>(item.players.size() - static_cast<std::size_t>(row.avatarInitials.size()));
