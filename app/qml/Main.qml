@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Window
 import Corvane.Theme
@@ -60,7 +59,7 @@ Rectangle {
                 PhoneLandscapeLock {
                     Loader { // qmllint disable property
                         anchors.fill: parent
-                        sourceComponent: screen
+                        sourceComponent: screen // qmllint disable unqualified
                     }
                 }
             }
@@ -69,7 +68,7 @@ Rectangle {
                 id: screen
                 Loader {
                     anchors.fill: parent
-                    source: page.kind === "shell" ? "shell/AppShell.qml"
+                    source: page.kind === "shell" ? "shell/AppShell.qml" // qmllint disable unqualified
                             : page.kind !== "route" ? "screens/NotFoundPage.qml"
                             : page.routeName === "launch" ? "screens/LaunchScreen.qml"
                             : Router.screenUrl(page.routeName)

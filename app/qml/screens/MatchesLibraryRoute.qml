@@ -1,5 +1,4 @@
 // The bell's component reaches this document's id; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Matches
 import Corvane.Sharing
@@ -8,10 +7,10 @@ import Corvane.Sharing
 // a card's menu, and the offer of a workspace for a shared match of a sport the user has none of.
 MatchesLibraryScreen {
     id: route
-    bell: Component { NotificationsBellButton { buttonSize: route.bellSize } }
+    bell: Component { NotificationsBellButton { buttonSize: route.bellSize } } // qmllint disable unqualified
     scopeToggle: Component {
         LibraryScopeToggle {
-            sharedScope: route.model.showShared
+            sharedScope: route.model.showShared // qmllint disable unqualified
             onChosen: shared => route.model.showShared = shared
         }
     }
@@ -36,11 +35,11 @@ MatchesLibraryScreen {
         active: false
         sourceComponent: SharedSportWorkspaceDialog {
             entityType: "match"
-            sportId: sportDialog.sportId
+            sportId: sportDialog.sportId // qmllint disable unqualified
             Component.onCompleted: open()
             // The library waits for this answer before it opens the match.
-            onClosed: route.model.answerSportWorkspace(created)
-            Component.onDestruction: route.model.answerSportWorkspace(created)
+            onClosed: route.model.answerSportWorkspace(created) // qmllint disable unqualified
+            Component.onDestruction: route.model.answerSportWorkspace(created) // qmllint disable unqualified
         }
     }
 }

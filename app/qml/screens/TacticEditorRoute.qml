@@ -1,5 +1,4 @@
 // Loaded components reach this document's id; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Tactics.Editor
 import Corvane.Playsage
@@ -19,9 +18,9 @@ TacticEditorScreen {
         z: 90
         active: route.chrome.appearanceOpen
         sourceComponent: BoardAppearancePanelDock {
-            tacticId: route.inputs && route.inputs.tacticId ? route.inputs.tacticId : ""
-            readOnly: !route.bar.canEdit
-            onCloseRequested: route.model.toggleAppearance()
+            tacticId: route.inputs && route.inputs.tacticId ? route.inputs.tacticId : "" // qmllint disable unqualified
+            readOnly: !route.bar.canEdit // qmllint disable unqualified
+            onCloseRequested: route.model.toggleAppearance() // qmllint disable unqualified
         }
     }
 

@@ -1,5 +1,4 @@
 // The bell's component reaches this document's id; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Tactics.Library
 import Corvane.Sharing
@@ -8,10 +7,10 @@ import Corvane.Sharing
 // the shared cards' tag and sharer line, and the share dialog of a card's menu or of the selection.
 TacticsLibraryScreen {
     id: route
-    bell: Component { NotificationsBellButton { buttonSize: route.buttonSize } }
+    bell: Component { NotificationsBellButton { buttonSize: route.buttonSize } } // qmllint disable unqualified
     scopeToggle: Component {
         LibraryScopeToggle {
-            sharedScope: route.header.sharedScope
+            sharedScope: route.header.sharedScope // qmllint disable unqualified
             onChosen: shared => route.model.setSharedScope(shared)
         }
     }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Routing
 
@@ -20,7 +19,7 @@ Item {
             required property var inputs
             required property var query
             anchors.fill: parent
-            visible: index === navigator.pages.count - 1
+            visible: index === navigator.pages.count - 1 // qmllint disable unqualified
             objectName: "branch-page-" + routeName
             source: Router.screenUrl(routeName)
             onLoaded: {

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 
@@ -33,15 +32,15 @@ Rectangle {
                 id: entry
                 required property var model
                 required property int index
-                readonly property bool selected: index === bar.currentIndex
+                readonly property bool selected: index === bar.currentIndex // qmllint disable unqualified
                 readonly property color ink: selected ? Theme.onPrimary : Theme.onSurfaceVariant
                 objectName: model.identifier
-                width: (bar.width - 16) / bar.destinations.count
+                width: (bar.width - 16) / bar.destinations.count // qmllint disable unqualified
                 height: parent.height
                 Accessible.role: Accessible.Button
                 Accessible.name: model.label
                 Accessible.selected: selected
-                Accessible.onPressAction: bar.selected(index)
+                Accessible.onPressAction: bar.selected(index) // qmllint disable unqualified
 
                 Rectangle {
                     anchors.fill: parent
@@ -68,7 +67,7 @@ Rectangle {
                         color: entry.ink
                     }
                 }
-                TapHandler { onTapped: bar.selected(entry.index) }
+                TapHandler { onTapped: bar.selected(entry.index) } // qmllint disable unqualified
             }
         }
     }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -39,23 +38,23 @@ Row {
             required property int index
             readonly property bool isSelected: modelData.value === root.selected
             readonly property bool first: index === 0
-            readonly property bool last: index === root.segments.length - 1
+            readonly property bool last: index === root.segments.length - 1 // qmllint disable unqualified
 
-            objectName: root.key !== "" ? root.key + "-" + index : ""
-            enabled: root.actionable
-            height: root.height
+            objectName: root.key !== "" ? root.key + "-" + index : "" // qmllint disable unqualified
+            enabled: root.actionable // qmllint disable unqualified
+            height: root.height // qmllint disable unqualified
             leftPadding: 18
             rightPadding: 18
             topPadding: 8
             bottomPadding: 8
             implicitWidth: Math.max(48, contentItem.implicitWidth + leftPadding + rightPadding)
             implicitHeight: Math.max(42, contentItem.implicitHeight + topPadding + bottomPadding)
-            width: root.fill && root.segments.length > 0 ? root.width / root.segments.length : implicitWidth
+            width: root.fill && root.segments.length > 0 ? root.width / root.segments.length : implicitWidth // qmllint disable unqualified
             checkable: false
             Accessible.role: Accessible.RadioButton
             Accessible.checked: isSelected
             Accessible.name: modelData.label || ""
-            onClicked: if (!isSelected && root.actionable) root.picked(modelData.value)
+            onClicked: if (!isSelected && root.actionable) root.picked(modelData.value) // qmllint disable unqualified
 
             background: Item {
                 clip: true
@@ -65,23 +64,23 @@ Row {
                     width: parent.width + (segment.first ? 0 : 20) + (segment.last ? 0 : 20)
                     height: parent.height
                     radius: 8
-                    color: segment.isSelected ? Theme.withOpacity(root.accent, 0.12) : "transparent"
+                    color: segment.isSelected ? Theme.withOpacity(root.accent, 0.12) : "transparent" // qmllint disable unqualified
                     border.width: 1
-                    border.color: root.line
-                    opacity: root.actionable ? 1 : 0.5
+                    border.color: root.line // qmllint disable unqualified
+                    opacity: root.actionable ? 1 : 0.5 // qmllint disable unqualified
                 }
                 // Hover and press overlay.
                 Rectangle {
                     objectName: "segment-overlay"
                     anchors.fill: parent
                     visible: segment.enabled && (segment.hovered || segment.pressed)
-                    color: Theme.withOpacity(root.accent, 0.08)
+                    color: Theme.withOpacity(root.accent, 0.08) // qmllint disable unqualified
                 }
                 Rectangle {
                     visible: !segment.first
                     width: 1
                     height: parent.height
-                    color: root.line
+                    color: root.line // qmllint disable unqualified
                 }
             }
             contentItem: Item { // qmllint disable deferred-property-id
@@ -99,23 +98,23 @@ Row {
                         height: 18
                         size: 18
                         name: segment.modelData.icon || ""
-                        color: segment.isSelected ? root.accent : root.ink
+                        color: segment.isSelected ? root.accent : root.ink // qmllint disable unqualified
                     }
                     Text {
                         visible: !!segment.modelData.label
                         anchors.verticalCenter: parent.verticalCenter
-                        width: root.fill ? Math.min(implicitWidth, segment.availableWidth - segmentIcon.width - content.spacing)
+                        width: root.fill ? Math.min(implicitWidth, segment.availableWidth - segmentIcon.width - content.spacing) // qmllint disable unqualified
                                          : implicitWidth
                         text: segment.modelData.label || ""
                         textFormat: Text.PlainText
-                        wrapMode: root.fill ? Text.WordWrap : Text.NoWrap
+                        wrapMode: root.fill ? Text.WordWrap : Text.NoWrap // qmllint disable unqualified
                         maximumLineCount: 2
                         horizontalAlignment: Text.AlignHCenter
                         font.family: Theme.labelMedium.font.family
                         font.pixelSize: Theme.labelMedium.font.pixelSize
                         font.letterSpacing: Theme.labelMedium.font.letterSpacing
                         font.weight: Font.DemiBold
-                        color: !root.actionable ? Theme.disabledText : segment.isSelected ? root.accent : root.ink
+                        color: !root.actionable ? Theme.disabledText : segment.isSelected ? root.accent : root.ink // qmllint disable unqualified
                     }
                 }
             }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.UiKit
@@ -52,7 +51,7 @@ Item {
         color: "transparent"
         clip: true
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-        layer.effect: OpacityMask { maskSource: clipMask }
+        layer.effect: OpacityMask { maskSource: clipMask } // qmllint disable unqualified
 
         Rectangle {
             objectName: "crest-placeholder"

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 
 // One frosted copy of what lies behind a group of glass panels. `source` (the board, say) is
@@ -35,15 +34,15 @@ Item {
         active: backdrop.shadersAvailable && backdrop.source !== null
         sourceComponent: Item {
             readonly property alias texture: blurred
-            readonly property size size: Qt.size(Math.max(1, Math.ceil(backdrop.copied.width / backdrop.factor)),
+            readonly property size size: Qt.size(Math.max(1, Math.ceil(backdrop.copied.width / backdrop.factor)), // qmllint disable unqualified
                                                  Math.max(1, Math.ceil(backdrop.copied.height / backdrop.factor)))
             visible: false
             ShaderEffectSource {
                 id: capture
                 width: parent.size.width
                 height: parent.size.height
-                sourceItem: backdrop.source
-                sourceRect: backdrop.copied
+                sourceItem: backdrop.source // qmllint disable unqualified
+                sourceRect: backdrop.copied // qmllint disable unqualified
                 live: true
                 textureSize: Qt.size(parent.width, parent.height) // qmllint disable type
             }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -87,8 +86,8 @@ Item {
     Loader {
         active: panel.cachedSurface && !panel.shadersAvailable
         sourceComponent: SoftwareCache {
-            source: surface
-            margin: panel.shadowPicture.extent + Math.abs(panel.elevation.offsetY)
+            source: surface // qmllint disable unqualified
+            margin: panel.shadowPicture.extent + Math.abs(panel.elevation.offsetY) // qmllint disable unqualified
         }
     }
 
@@ -103,9 +102,9 @@ Item {
             // that the kernel reaches.
             Loader {
                 id: own
-                active: !panel.sharedBlur
+                active: !panel.sharedBlur // qmllint disable unqualified
                 sourceComponent: GlassBackdrop {
-                    source: panel.backdrop
+                    source: panel.backdrop // qmllint disable unqualified
                     region: {
                         panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
                         const reach = 4 * factor
@@ -120,7 +119,7 @@ Item {
             }
             ShaderEffect {
                 objectName: "glass-blur"
-                readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item // qmllint disable type
+                readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item // qmllint disable type unqualified
                 readonly property Item behind: copy ? copy.source : null // qmllint disable type
                 anchors.fill: parent
                 property size pixels: Qt.size(width, height)
@@ -135,10 +134,10 @@ Item {
                     const at = panel.mapToItem(behind, 0, 0)
                     return Qt.rect((at.x - part.x) / w, (at.y - part.y) / h, panel.width / w, panel.height / h)
                 }
-                property real radius: panel.effectiveRadius
-                property real borderWidth: panel.borderWidth
-                property vector4d tint: Qt.vector4d(panel.tint.r, panel.tint.g, panel.tint.b, panel.tint.a)
-                readonly property color edge: panel.borderColor ? panel.borderColor : Theme.chromeBorder
+                property real radius: panel.effectiveRadius // qmllint disable unqualified
+                property real borderWidth: panel.borderWidth // qmllint disable unqualified
+                property vector4d tint: Qt.vector4d(panel.tint.r, panel.tint.g, panel.tint.b, panel.tint.a) // qmllint disable unqualified
+                readonly property color edge: panel.borderColor ? panel.borderColor : Theme.chromeBorder // qmllint disable unqualified
                 property vector4d borderColor: Qt.vector4d(edge.r, edge.g, edge.b, edge.a)
                 visible: source !== null && behind !== null
                 fragmentShader: "qrc:/corvane/uikit/shaders/frost.frag.qsb"

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -53,13 +52,13 @@ Popup {
                     id: entry
                     required property var modelData
                     required property int index
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     sourceComponent: modelData.divider ? dividerEntry : plainEntry
                     Component {
                         id: dividerEntry
                         Rectangle {
                             objectName: "menu-divider"
-                            width: entry.width
+                            width: entry.width // qmllint disable unqualified
                             height: 9
                             color: "transparent"
                             Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.divider }
@@ -69,20 +68,20 @@ Popup {
                         id: plainEntry
                         AppMenuItemInk {
                             id: ink
-                            objectName: entry.modelData.key ? entry.modelData.key : "menu-item-" + entry.index
-                            readonly property bool itemEnabled: entry.modelData.enabled !== false
-                            width: entry.width
+                            objectName: entry.modelData.key ? entry.modelData.key : "menu-item-" + entry.index // qmllint disable unqualified
+                            readonly property bool itemEnabled: entry.modelData.enabled !== false // qmllint disable unqualified
+                            width: entry.width // qmllint disable unqualified
                             implicitWidth: label.implicitWidth + 32
-                            height: entry.modelData.height ? entry.modelData.height : 44
+                            height: entry.modelData.height ? entry.modelData.height : 44 // qmllint disable unqualified
                             hovered: area.containsMouse && itemEnabled
                             pressed: area.pressed && itemEnabled
-                            selected: !!entry.modelData.selected
+                            selected: !!entry.modelData.selected // qmllint disable unqualified
                             Text {
                                 id: label
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: 16
                                 width: parent.width - 32
-                                text: entry.modelData.text !== undefined ? entry.modelData.text : String(entry.modelData.value)
+                                text: entry.modelData.text !== undefined ? entry.modelData.text : String(entry.modelData.value) // qmllint disable unqualified
                                 textFormat: Text.PlainText
                                 font: Theme.bodyMedium.font
                                 elide: Text.ElideRight
@@ -95,7 +94,7 @@ Popup {
                                 // Takes the clicks of a disabled row too, so that none falls through.
                                 onClicked: {
                                     if (!ink.itemEnabled) return
-                                    menu.close()
+                                    menu.close() // qmllint disable unqualified
                                     menu.picked(entry.modelData.value)
                                 }
                             }

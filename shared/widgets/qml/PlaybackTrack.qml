@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -114,14 +113,14 @@ Item {
         delegate: Item {
             id: marker
             required property int index
-            readonly property bool selected: index === root.selectedFrame
-            readonly property bool cameraChange: index < root.cameraChanges.length && !!root.cameraChanges[index]
+            readonly property bool selected: index === root.selectedFrame // qmllint disable unqualified
+            readonly property bool cameraChange: index < root.cameraChanges.length && !!root.cameraChanges[index] // qmllint disable unqualified
 
-            objectName: root.markerKeyPrefix + "-" + index
+            objectName: root.markerKeyPrefix + "-" + index // qmllint disable unqualified
             // The markers' list and the repeater follow the same starts, in either order.
-            x: index < layout.markerLefts.length ? layout.markerLefts[index] : 0
+            x: index < layout.markerLefts.length ? layout.markerLefts[index] : 0 // qmllint disable unqualified
             width: chip.width
-            height: root.height
+            height: root.height // qmllint disable unqualified
             Accessible.role: Accessible.Button
             Accessible.name: tip
 
@@ -132,12 +131,12 @@ Item {
                 id: chip
                 objectName: "marker-chip"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(2 * (root.compact ? 14 : 16), chipRow.implicitWidth + 2 * (root.compact ? 6 : 8))
+                width: Math.max(2 * (root.compact ? 14 : 16), chipRow.implicitWidth + 2 * (root.compact ? 6 : 8)) // qmllint disable unqualified
                 height: 28
                 radius: 8
-                color: marker.selected ? Theme.withOpacity(Theme.primary, root.playing ? 0.55 : 0.22)
+                color: marker.selected ? Theme.withOpacity(Theme.primary, root.playing ? 0.55 : 0.22) // qmllint disable unqualified
                                        : Theme.withOpacity(Theme.chromeForeground, 0.10)
-                border.width: marker.selected && root.playing ? 2 : 1
+                border.width: marker.selected && root.playing ? 2 : 1 // qmllint disable unqualified
                 border.color: marker.selected ? Theme.primary : Theme.withOpacity(Theme.chromeForeground, 0.28)
                 Row {
                     id: chipRow
@@ -164,9 +163,9 @@ Item {
             }
             MouseArea {
                 anchors.fill: chip
-                enabled: root.framesTappable
+                enabled: root.framesTappable // qmllint disable unqualified
                 hoverEnabled: true
-                onClicked: root.frameTapped(marker.index)
+                onClicked: root.frameTapped(marker.index) // qmllint disable unqualified
                 ToolTip.visible: containsMouse
                 ToolTip.text: marker.tip
             }

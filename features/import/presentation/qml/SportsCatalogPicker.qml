@@ -1,5 +1,4 @@
 // The lists' delegates reach this document's ids; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -143,7 +142,7 @@ Rectangle {
                 objectName: "catalog-country-" + index
                 width: ListView.view.width
                 text: modelData
-                onClicked: picker.pickerModel.selectCountry(index)
+                onClicked: picker.pickerModel.selectCountry(index) // qmllint disable unqualified
             }
         }
         ListView {
@@ -153,20 +152,21 @@ Rectangle {
             clip: true
             model: visible ? picker.pickerModel.leagues : []
             delegate: ItemDelegate {
+                id: league
                 required property string modelData
                 required property int index
                 objectName: "catalog-league-" + index
                 width: ListView.view.width
                 contentItem: Column {
-                    Text { text: modelData; textFormat: Text.PlainText; font: Theme.bodyLarge.font; color: Theme.onSurface }
+                    Text { text: league.modelData; textFormat: Text.PlainText; font: Theme.bodyLarge.font; color: Theme.onSurface }
                     Text {
-                        text: picker.pickerModel.leagueSeasons[index] || ""
+                        text: picker.pickerModel.leagueSeasons[index] || "" // qmllint disable unqualified
                         textFormat: Text.PlainText
                         font: Theme.bodySmall.font
                         color: Theme.mutedText
                     }
                 }
-                onClicked: picker.pickerModel.selectLeague(index)
+                onClicked: picker.pickerModel.selectLeague(index) // qmllint disable unqualified
             }
         }
         ListView {
@@ -187,15 +187,15 @@ Rectangle {
                 objectName: "catalog-result-" + externalId
                 width: ListView.view.width
                 height: 60
-                onClicked: picker.pickerModel.multiple ? picker.pickerModel.toggle(index) : picker.pickerModel.pick(index)
+                onClicked: picker.pickerModel.multiple ? picker.pickerModel.toggle(index) : picker.pickerModel.pick(index) // qmllint disable unqualified
                 contentItem: Row {
                     spacing: 12
                     CheckBox {
                         objectName: "catalog-check-" + result.externalId
-                        visible: picker.pickerModel.multiple
+                        visible: picker.pickerModel.multiple // qmllint disable unqualified
                         anchors.verticalCenter: parent.verticalCenter
                         checked: result.selected
-                        onToggled: picker.pickerModel.toggle(result.index)
+                        onToggled: picker.pickerModel.toggle(result.index) // qmllint disable unqualified
                     }
                     CrestImage {
                         anchors.verticalCenter: parent.verticalCenter
@@ -210,7 +210,7 @@ Rectangle {
                                 width: 20
                                 height: 20
                                 size: 20
-                                name: picker.pickerModel.isTeamLevel ? "shield-outline" : "person"
+                                name: picker.pickerModel.isTeamLevel ? "shield-outline" : "person" // qmllint disable unqualified
                                 color: Theme.mutedText
                             }
                         }

@@ -1,5 +1,4 @@
 // The loaded picker reaches this document's id; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -41,6 +40,6 @@ Popup {
 
     contentItem: Loader {
         active: sheet.picker !== null
-        sourceComponent: SportsCatalogPicker { pickerModel: sheet.picker }
+        sourceComponent: SportsCatalogPicker { pickerModel: sheet.picker } // qmllint disable unqualified
     }
 }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 
 // Moving content for the glass to frost: a striped pitch with players that run across it.
@@ -14,9 +13,9 @@ Rectangle {
         model: 8
         Rectangle {
             required property int index
-            x: index * pitch.width / 8
-            width: pitch.width / 16
-            height: pitch.height
+            x: index * pitch.width / 8 // qmllint disable unqualified
+            width: pitch.width / 16 // qmllint disable unqualified
+            height: pitch.height // qmllint disable unqualified
             color: "#237A42"
         }
     }
@@ -41,10 +40,10 @@ Rectangle {
             border.width: 2
             border.color: "white"
             property real phase: 0
-            y: (index + 0.5) * pitch.height / 12 - 13
-            x: phase * (pitch.width - width)
+            y: (index + 0.5) * pitch.height / 12 - 13 // qmllint disable unqualified
+            x: phase * (pitch.width - width) // qmllint disable unqualified
             SequentialAnimation on phase { // qmllint disable property
-                running: pitch.running
+                running: pitch.running // qmllint disable unqualified
                 loops: Animation.Infinite
                 NumberAnimation { from: 0; to: 1; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }
                 NumberAnimation { from: 1; to: 0; duration: 2600 + player.index * 310; easing.type: Easing.InOutSine }

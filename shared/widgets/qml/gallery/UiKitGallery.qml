@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -240,7 +239,7 @@ Rectangle {
                             Component { AppFilterMenu { label: "Sort"; valueLabel: "Recent"; options: [{ value: 1, label: "Recent" }] } },
                             Component { AppFilterChip { label: "Favorite"; selected: true } }
                         ]
-                        trailing: [Component { LibraryLayoutToggle { grid: gallery.grid; onLayoutPicked: grid => gallery.grid = grid } }]
+                        trailing: [Component { LibraryLayoutToggle { grid: gallery.grid; onLayoutPicked: grid => gallery.grid = grid } }] // qmllint disable unqualified
                     }
                     LibraryFilterBar {
                         width: 420
