@@ -1,5 +1,4 @@
 // The panel's sections reach its ids; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -247,23 +246,23 @@ Item {
                                     id: tileDelegate
                                     required property var modelData
                                     objectName: "playsage-quick-" + modelData.tile
-                                    width: sections.width
-                                    enabled: area.model !== null && !area.model.busy && !area.model.listening
-                                    onClicked: area.model.pickQuickPrompt(modelData.tile)
-                                    background: Rectangle { radius: 14; color: tileDelegate.down ? area.containerColour : area.highestColour }
+                                    width: sections.width // qmllint disable unqualified
+                                    enabled: area.model !== null && !area.model.busy && !area.model.listening // qmllint disable unqualified
+                                    onClicked: area.model.pickQuickPrompt(modelData.tile) // qmllint disable unqualified
+                                    background: Rectangle { radius: 14; color: tileDelegate.down ? area.containerColour : area.highestColour } // qmllint disable unqualified
                                     contentItem: RowLayout {
                                         spacing: 10
-                                        KitIcon { width: 18; height: 18; size: 18; name: modelData.icon; color: area.primaryColour }
+                                        KitIcon { width: 18; height: 18; size: 18; name: tileDelegate.modelData.icon; color: area.primaryColour } // qmllint disable unqualified
                                         Text {
                                             Layout.fillWidth: true
-                                            text: area.tr(modelData.tile === "build" && area.model && area.model.playType === "defense"
+                                            text: area.tr(modelData.tile === "build" && area.model && area.model.playType === "defense" // qmllint disable unqualified
                                                           ? "defenseBuildLabel" : modelData.label)
                                             textFormat: Text.PlainText
                                             elide: Text.ElideRight
-                                            color: area.inkColour
+                                            color: area.inkColour // qmllint disable unqualified
                                             font.pixelSize: 13
                                         }
-                                        KitIcon { width: 16; height: 16; size: 16; name: "chevron-right"; color: area.mutedColour }
+                                        KitIcon { width: 16; height: 16; size: 16; name: "chevron-right"; color: area.mutedColour } // qmllint disable unqualified
                                     }
                                 }
                             }
@@ -278,11 +277,11 @@ Item {
                                 required property string text
                                 objectName: "playsage-message-" + index
                                 // The unwrapped width decides the bubble's, so wrapping never feeds back.
-                                width: Math.min(sections.width * 0.88, natural.implicitWidth + 24)
+                                width: Math.min(sections.width * 0.88, natural.implicitWidth + 24) // qmllint disable unqualified
                                 height: bubbleText.implicitHeight + 16
-                                x: role === "user" ? sections.width - width : 0
+                                x: role === "user" ? sections.width - width : 0 // qmllint disable unqualified
                                 radius: 16
-                                color: role === "user" ? area.containerColour : area.highestColour
+                                color: role === "user" ? area.containerColour : area.highestColour // qmllint disable unqualified
                                 Text {
                                     id: natural
                                     visible: false
@@ -299,7 +298,7 @@ Item {
                                     readOnly: true
                                     selectByMouse: true
                                     wrapMode: TextEdit.Wrap
-                                    color: area.inkColour
+                                    color: area.inkColour // qmllint disable unqualified
                                     font.pixelSize: 13
                                 }
                             }
@@ -445,7 +444,7 @@ Item {
                 width: 20; height: 20; size: 20
                 visible: iconButton.iconName.length > 0
                 name: iconButton.iconName
-                color: iconButton.enabled ? area.inkColour : area.mutedColour
+                color: iconButton.enabled ? area.inkColour : area.mutedColour // qmllint disable unqualified
             }
         }
         ToolTip.visible: hovered

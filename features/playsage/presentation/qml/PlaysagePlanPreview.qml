@@ -1,10 +1,10 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.UiKit
 import Corvane.Playsage
 
 // A proposal played out on a flat pitch, stage by stage; the drawing is painted in C++.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Column {
     id: root
     objectName: "playsage-preview"
@@ -122,7 +122,7 @@ Column {
                 required property bool selected
                 objectName: "playsage-preview-chip-" + key
                 checked: selected
-                onClicked: root.preview.toggle(key)
+                onClicked: root.preview.toggle(key) // qmllint disable unqualified
                 padding: 6
                 leftPadding: 10
                 rightPadding: 10
@@ -144,7 +144,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: chip.title
                         textFormat: Text.PlainText
-                        color: root.inkColour
+                        color: root.inkColour // qmllint disable unqualified
                         font.pixelSize: 11
                     }
                 }
@@ -163,11 +163,11 @@ Column {
         model: root.preview ? root.preview.stageLines : null
         delegate: Text {
             required property string title
-            width: root.width
+            width: root.width // qmllint disable unqualified
             text: title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: root.inkColour
+            color: root.inkColour // qmllint disable unqualified
             font.pixelSize: 11
         }
     }

@@ -1,10 +1,10 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Playsage
 
 // What the shown reply offers beyond its message: choices, assumptions, recommendations, the review
 // of a proposal with its preview and apply button, a camera suggestion.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Column {
     id: root
     spacing: 10
@@ -31,8 +31,8 @@ Column {
                 required property string modelData
                 objectName: "playsage-choice-" + index
                 text: modelData
-                enabled: root.panel !== null && !root.panel.busy
-                onClicked: root.panel.pickChoice(index)
+                enabled: root.panel !== null && !root.panel.busy // qmllint disable unqualified
+                onClicked: root.panel.pickChoice(index) // qmllint disable unqualified
             }
         }
     }
@@ -47,11 +47,11 @@ Column {
             model: root.panel ? root.panel.assumptions : []
             delegate: Text {
                 required property string modelData
-                width: root.width
+                width: root.width // qmllint disable unqualified
                 text: modelData
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: root.mutedColour
+                color: root.mutedColour // qmllint disable unqualified
                 font.pixelSize: 12
             }
         }
@@ -66,11 +66,12 @@ Column {
         Repeater {
             model: root.panel ? root.panel.recommendations : null
             delegate: Column {
+                id: recommendation
                 required property string title
                 required property string detail
-                width: root.width
-                Text { width: parent.width; text: title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.inkColour; font.pixelSize: 12 }
-                Text { width: parent.width; text: detail; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: root.mutedColour; font.pixelSize: 11 }
+                width: root.width // qmllint disable unqualified
+                Text { width: parent.width; text: recommendation.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.inkColour; font.pixelSize: 12 } // qmllint disable unqualified
+                Text { width: parent.width; text: recommendation.detail; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: root.mutedColour; font.pixelSize: 11 } // qmllint disable unqualified
             }
         }
     }
@@ -137,7 +138,7 @@ Column {
         property string title
         property PlaysageRowModel rows: null
         property bool expanded: false
-        width: root.width
+        width: root.width // qmllint disable unqualified
         ItemDelegate {
             objectName: list.objectName + "-toggle"
             width: list.width
@@ -145,7 +146,7 @@ Column {
             contentItem: Text {
                 text: (list.expanded ? "▾  " : "▸  ") + list.title
                 textFormat: Text.PlainText
-                color: root.inkColour
+                color: root.inkColour // qmllint disable unqualified
                 font.pixelSize: 12
                 font.bold: true
             }
@@ -154,18 +155,19 @@ Column {
         Repeater {
             model: list.expanded ? list.rows : null
             delegate: Rectangle {
+                id: entry
                 required property string title
                 required property string detail
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 height: rowColumn.implicitHeight + 8
-                color: root.rowColour
+                color: root.rowColour // qmllint disable unqualified
                 radius: 8
                 Column {
                     id: rowColumn
                     x: 8; y: 4
                     width: parent.width - 16
-                    Text { width: parent.width; text: title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.inkColour; font.pixelSize: 12 }
-                    Text { width: parent.width; text: detail; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.mutedColour; font.pixelSize: 11 }
+                    Text { width: parent.width; text: entry.title; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.inkColour; font.pixelSize: 12 } // qmllint disable unqualified
+                    Text { width: parent.width; text: entry.detail; textFormat: Text.PlainText; elide: Text.ElideRight; color: root.mutedColour; font.pixelSize: 11 } // qmllint disable unqualified
                 }
             }
         }

@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -159,9 +158,10 @@ Item {
                           label: Catalog.strings.settingsLastSynced, value: view.model.lastSyncedText }
                     ]
                     delegate: Rectangle {
+                        id: stat
                         required property var modelData
                         objectName: modelData.key
-                        width: stats.cardWidth
+                        width: stats.cardWidth // qmllint disable unqualified
                         height: 84
                         radius: 12
                         color: Theme.surfaceContainer
@@ -171,19 +171,19 @@ Item {
                             y: 12
                             width: parent.width - 24
                             spacing: 4
-                            KitIcon { width: 20; height: 20; name: modelData.icon; color: modelData.color }
+                            KitIcon { width: 20; height: 20; name: stat.modelData.icon; color: stat.modelData.color }
                             Text {
                                 width: parent.width
-                                text: modelData.label
+                                text: stat.modelData.label
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font: Theme.labelSmall.font
                                 color: Theme.mutedText
                             }
                             Text {
-                                objectName: modelData.key + "-value"
+                                objectName: stat.modelData.key + "-value"
                                 width: parent.width
-                                text: modelData.value
+                                text: stat.modelData.value
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font: Theme.titleSmall.font
@@ -221,14 +221,14 @@ Item {
                 delegate: SyncChangeCard {
                     required property string rootTable
                     objectName: "rejected-" + rootId
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     markedFailed: true
                     discardable: true
-                    canRetry: view.model.canSync
-                    busy: view.model.busy
-                    onRetry: view.model.retryItem(rootTable, rootId)
+                    canRetry: view.model.canSync // qmllint disable unqualified
+                    busy: view.model.busy // qmllint disable unqualified
+                    onRetry: view.model.retryItem(rootTable, rootId) // qmllint disable unqualified
                     onDiscard: {
-                        confirm.action = "discard-item"
+                        confirm.action = "discard-item" // qmllint disable unqualified
                         confirm.rootTable = rootTable
                         confirm.rootId = rootId
                         confirm.ask(Catalog.strings.settingsDiscardFailedSyncTitle,
@@ -241,21 +241,21 @@ Item {
             Repeater {
                 model: view.model.failed
                 delegate: SyncChangeCard {
-                    width: column.width
+                    width: column.width // qmllint disable unqualified
                     markedFailed: true
-                    canRetry: view.model.canSync
-                    busy: view.model.busy
-                    onRetry: view.model.retrySync()
+                    canRetry: view.model.canSync // qmllint disable unqualified
+                    busy: view.model.busy // qmllint disable unqualified
+                    onRetry: view.model.retrySync() // qmllint disable unqualified
                 }
             }
             SectionLabel { visible: view.model.pending.count > 0; text: Catalog.strings.settingsPendingChanges }
             Repeater {
                 model: view.model.pending
                 delegate: SyncChangeCard {
-                    width: column.width
-                    canRetry: view.model.canSync
-                    busy: view.model.busy
-                    onRetry: view.model.retrySync()
+                    width: column.width // qmllint disable unqualified
+                    canRetry: view.model.canSync // qmllint disable unqualified
+                    busy: view.model.busy // qmllint disable unqualified
+                    onRetry: view.model.retrySync() // qmllint disable unqualified
                 }
             }
 
@@ -282,21 +282,22 @@ Item {
                             { label: Catalog.strings.settingsDatabaseSchemaLabel, value: String(view.model.schemaVersion) }
                         ]
                         delegate: Item {
+                            id: fact
                             required property var modelData
                             required property int index
                             width: parent.width
                             height: 36
-                            Rectangle { visible: index > 0; width: parent.width; height: 1; color: Theme.divider }
+                            Rectangle { visible: fact.index > 0; width: parent.width; height: 1; color: Theme.divider }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.label
+                                text: fact.modelData.label
                                 textFormat: Text.PlainText
                                 font: Theme.bodyMedium.font
                                 color: Theme.onSurface
                             }
                             Text {
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                                text: modelData.value
+                                text: fact.modelData.value
                                 textFormat: Text.PlainText
                                 font: Theme.bodyMedium.font
                                 color: Theme.mutedText
