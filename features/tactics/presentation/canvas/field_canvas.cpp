@@ -374,7 +374,10 @@ void FieldCanvas::pointerDown(const PointerEvent& event) {
     if (!capturesField(_inputs.tool) || _activePointer) {
         return;
     }
-    if (const auto badge = hitStepBadgeAt(local)) {
+    // A source seat under the press wins over a step badge beside it: the badge of the player's own
+    // arrow may cover his hand, and the badge is still reached from its other side.
+    const std::optional<SourceSeat> seat = sourceSeatAt(local);
+    if (const auto badge = seat ? std::nullopt : hitStepBadgeAt(local)) {
         // The badge's own drag: the field does nothing else with this press.
         _stepTDrag = StepTDrag{*badge, std::nullopt, arrowTrack(*badge)};
         _stepTPointer = event.id;
@@ -456,16 +459,9 @@ void FieldCanvas::pointerDown(const PointerEvent& event) {
         }
         return done();
     }
-    if (!(_anchorDrag && _anchorDrag->dragging) && !_inputs.presentation && !_inputs.posed) {
-        const std::vector<SourceSeat> seats = sourceSeats();
-        std::vector<std::optional<Point2>> screens;
-        for (const SourceSeat& seat : seats) {
-            screens.push_back(seat.screen);
-        }
-        if (const auto index = BoardHitTests::nearestWithin(local, screens, BoardPointer::kSourceSeatHitPx)) {
-            beginAnchorPress(seats[*index].slot, local, seats[*index].foot);
-            return done();
-        }
+    if (seat) {
+        beginAnchorPress(seat->slot, local, seat->foot);
+        return done();
     }
     if (const auto ball = hitBallAt(local)) {
         db::TacticPlacement target = _inputs.placements[*ball];
@@ -1420,6 +1416,22 @@ std::vector<ArrowSlot> FieldCanvas::visibleSlots(std::string_view placementId) c
         return {ArrowSlot::movement};
     }
     return {ArrowSlot::movement, ArrowSlot::ballAction};
+}
+
+std::optional<FieldCanvas::SourceSeat> FieldCanvas::sourceSeatAt(Point2 local) const {
+    const FieldCanvasInputs& in = _inputs;
+    if (in.selectPlayersMode || in.tool == FieldTool::eraser || _blockedDraft || in.presentation || in.posed) {
+        return std::nullopt;
+    }
+    const std::vector<SourceSeat> seats = sourceSeats();
+    std::vector<std::optional<Point2>> screens;
+    for (const SourceSeat& seat : seats) {
+        screens.push_back(seat.screen);
+    }
+    if (const auto index = BoardHitTests::nearestWithin(local, screens, BoardPointer::kSourceSeatHitPx)) {
+        return seats[*index];
+    }
+    return std::nullopt;
 }
 
 std::vector<FieldCanvas::SourceSeat> FieldCanvas::sourceSeats() const {

@@ -334,6 +334,8 @@ private:
         geometry::Point2 screen;
     };
     std::vector<SourceSeat> sourceSeats() const;
+    /// The selected player's source seat a press lands on, where the gesture may start from one.
+    std::optional<SourceSeat> sourceSeatAt(geometry::Point2 local) const;
     /// One anchor marker: its key, look and seat on screen.
     struct AnchorMarker {
         std::string key;

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "core/mapping/field_projection.h"
+#include "core/sports/built_in_field_views.h"
+#include "core/sports/sport_camera.h"
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "shared/widgets/board/player_anchor_handle.h"
@@ -175,6 +177,90 @@ TEST(FieldCanvasAnchors, EachGestureShowsItsSeatsInTheLayersOrderInEverySport) {
             EXPECT_TRUE(anchorKeys(*host.canvas).empty());
         }
     }
+}
+
+// Only the baskets' metal: the equipment the board paints on black, where the orange rim stands out
+// from the grey boards and posts (the court's paint and the rim's ground shadow stay out).
+QImage equipmentImage(const FieldCanvas& canvas) {
+    QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    for (const CanvasSceneEntry& entry : canvas.scene()) {
+        if (entry.key.starts_with("pitch-equipment")) {
+            entry.paint(painter);
+        }
+    }
+    return image;
+}
+
+// The box of the rim's pixels within 60 px of a point; empty when none is there.
+QRect rimPixelsNear(const QImage& image, QPoint at) {
+    const int hue = QColor::fromRgba(0xFFE85A12).hsvHue();
+    QRect box;
+    const QRect area = QRect(at - QPoint(60, 60), QSize(121, 121)) & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = QColor::fromRgb(image.pixel(x, y));
+            if (p.hsvSaturation() > 90 && p.value() > 60 && std::abs(p.hsvHue() - hue) <= 12) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+TEST(FieldCanvasAnchors, EveryCameraShowsTheScoreSeatsOnTheDrawnRims) {
+    struct CameraCase {
+        std::string name;
+        geometry::OrbitCameraState camera;
+    };
+    std::vector<CameraCase> cameras = {{"the sport's thumbnail", sports::thumbnailCameraFor("basketball")}};
+    for (const sports::BuiltInFieldView& view : sports::BuiltInFieldViews::all()) {
+        if (view.sportId == "basketball") {
+            cameras.push_back({view.name, view.camera});
+        }
+    }
+    ASSERT_EQ(cameras.size(), 4U);
+    CanvasHost host;
+    int wholeRims = 0;
+    for (const CameraCase& camera : cameras) {
+        SCOPED_TRACE(camera.name);
+        FieldCanvasInputs in = host.board("basketball");
+        in.orbitCamera = camera.camera;
+        in.tool = FieldTool::arrows;
+        in.selectedPlacementId = "p1";
+        host.canvas->setInputs(in);
+        const QImage metal = equipmentImage(*host.canvas);
+        int onScreen = 0;
+        for (const std::string& key : basketKeys(true)) {
+            const CanvasSceneEntry* anchor = host.canvas->sceneEntry(key);
+            ASSERT_NE(anchor, nullptr) << key;
+            const QPointF seat = anchor->box.center();
+            if (!QRectF(metal.rect()).contains(seat)) {
+                continue;  // a half-court view leaves the far basket out
+            }
+            ++onScreen;
+            // The seat lies on the drawn basket: on its rim, or on the board that hides the rim from
+            // a camera behind it.
+            const QRect around = QRect(seat.toPoint() - QPoint(3, 3), QSize(7, 7)) & metal.rect();
+            bool onMetal = false;
+            for (int y = around.top(); y <= around.bottom(); ++y) {
+                for (int x = around.left(); x <= around.right(); ++x) {
+                    onMetal = onMetal || metal.pixel(x, y) != qRgb(0, 0, 0);
+                }
+            }
+            EXPECT_TRUE(onMetal) << key << " at " << seat.x() << ", " << seat.y();
+            // A rim seen whole has the seat at its middle, within a few pixels, whatever the angle.
+            const QRect rim = rimPixelsNear(metal, seat.toPoint());
+            if (!rim.isEmpty() && metal.rect().adjusted(1, 1, -1, -1).contains(rim)) {
+                ++wholeRims;
+                EXPECT_NEAR(QRectF(rim).center().x(), seat.x(), 3.0) << key;
+                EXPECT_NEAR(QRectF(rim).center().y(), seat.y(), 3.0) << key;
+            }
+        }
+        EXPECT_GE(onScreen, 1);
+    }
+    EXPECT_GE(wholeRims, 2);
 }
 
 TEST(FieldCanvasAnchors, TheHandleLooksFollowTheirSlotRoleAndTheme) {

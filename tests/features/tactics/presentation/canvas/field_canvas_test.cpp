@@ -11,6 +11,7 @@
 
 #include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
+#include "features/tactics/domain/canvas/board_hit_tests.h"
 #include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
 #include "tests/support/held_image_cache.h"
 
@@ -535,6 +536,46 @@ TEST(FieldCanvas, AStepBadgeDragsAlongItsArrowAndReportsItsPositionOnce) {
     host.press(centre);
     host.release(centre);
     EXPECT_EQ(reported.size(), 1u);
+}
+
+TEST(FieldCanvas, AHandSeatUnderItsOwnArrowsBadgeTakesThePressAndTheBadgeItsOtherSide) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board("basketball");
+    in.placements[1].canonicalX = 0.45;
+    db::TacticAction pass = testing::linkedArrowRow("pass", "p1", "p2", {0.3, 0.5}, {0.45, 0.5});
+    pass.id = "pass";
+    pass.stepT = 0.08;
+    in.arrows = {pass};
+    in.tool = FieldTool::arrows;
+    in.selectedPlacementId = "p1";
+    std::vector<double> reported;
+    in.onStepTChanged = [&](const db::TacticAction&, double t) {
+        reported.push_back(t);
+        return QtFuture::makeReadyFuture();
+    };
+    host.canvas->setInputs(in);
+    const QRectF badge = host.canvas->sceneEntry("arrow-step-badge-pass")->box;
+    const QPointF hand = host.canvas->sceneEntry("source-handle-action-right")->box.center();
+    // The badge's hit area reaches over the hand the pass leaves from.
+    const double reach = BoardHitTests::stepBadgeHitRadius(badge.width() - 12, badge.height() - 12);
+    ASSERT_LT(QLineF(badge.center(), hand).length(), reach);
+
+    const QPoint mate = host.canvas->placementScreen("p2")->toPoint();
+    host.press(hand.toPoint());
+    host.move(hand.toPoint() + QPoint(0, 20));
+    EXPECT_NE(host.canvas->sceneEntry("arrow-drop-exclusion"), nullptr) << "the pass is being re-aimed";
+    host.move(mate);
+    host.release(mate);
+    EXPECT_EQ(host.calls.movedArrows, std::vector<std::string>{"pass"});
+    EXPECT_TRUE(reported.empty());
+
+    // Pressed on its side away from the hand, the badge still slides along its pass.
+    const QPointF away = badge.center() + (badge.center() - hand) / QLineF(badge.center(), hand).length() * 6.0;
+    host.press(away.toPoint());
+    host.move(mate);
+    host.release(mate);
+    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(host.calls.movedArrows.size(), 1u);
 }
 
 }  // namespace
