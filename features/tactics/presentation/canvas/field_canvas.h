@@ -403,6 +403,8 @@ private:
     std::string _sceneCameraStamp;
     /// Where each run of goal equipment paints under the scene's camera, by the run's stamp.
     std::map<std::string, QRectF, std::less<>> _equipmentExtents;
+    /// The parts of a kept run's picture that hold pixels: a run reaches from one end to the other.
+    std::map<std::string, std::vector<QRect>, std::less<>> _equipmentSpans;
     /// The scene was built under the camera of the build before it, with its pictures kept.
     bool _sceneSteady = false;
     std::string _markerPaintersLook;

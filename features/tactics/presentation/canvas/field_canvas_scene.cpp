@@ -158,6 +158,35 @@ std::string kitStamp(const std::optional<teams::KitLook>& kit) {
            std::to_string(kit->outsideNumberArgb);
 }
 
+// The column spans of a picture that hold pixels, split where 32 or more columns are clear: a
+// run of equipment reaches from one end of the pitch to the other.
+std::vector<QRect> occupiedSpans(const QImage& picture) {
+    std::vector<QRect> spans;
+    int start = -1;
+    int lastFilled = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool filled = false;
+        for (int y = 0; y < picture.height() && !filled; ++y) {
+            filled = qAlpha(reinterpret_cast<const QRgb*>(picture.constScanLine(y))[x]) != 0;
+        }
+        if (!filled) {
+            continue;
+        }
+        if (start >= 0 && x - lastFilled > 32) {
+            spans.emplace_back(start, 0, lastFilled - start + 1, picture.height());
+            start = -1;
+        }
+        if (start < 0) {
+            start = x;
+        }
+        lastFilled = x;
+    }
+    if (start >= 0) {
+        spans.emplace_back(start, 0, lastFilled - start + 1, picture.height());
+    }
+    return spans;
+}
+
 }  // namespace canvasdetail
 
 using namespace canvasdetail;
@@ -395,6 +424,7 @@ void FieldCanvas::buildScene() {
     const bool steady = cameraStamp == _sceneCameraStamp;
     if (!steady) {
         _equipmentExtents.clear();
+        _equipmentSpans.clear();
     }
     _sceneCameraStamp = cameraStamp;
     _sceneSteady = steady;
@@ -547,14 +577,38 @@ void FieldCanvas::buildScene() {
             reach |= part.paints;
             parts.push_back(std::move(part));
         }
-        CanvasSceneEntry& shadows =
-            add("ground-shadows", pitchRect, 4,
-                [pitchRect, painter = board::BoardGroundShadowPainter(std::move(shapes))](QPainter& p) {
-                    p.save();
+        std::function<void(QPainter&)> paintShadows;
+        if (steady) {
+            // Under a still camera each blurred shadow is kept as its picture: a build that moves
+            // one player blurs only his.
+            std::vector<std::pair<QPoint, QImage>> pictures;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const QRect box = parts[i].paints.toAlignedRect();
+                if (box.isEmpty()) {
+                    continue;
+                }
+                const auto paintOne = [&, shape = shapes[i]](QPainter& p) {
                     p.translate(pitchRect.topLeft());
-                    painter.paint(p, pitchRect.size());
-                    p.restore();
-                });
+                    board::BoardGroundShadowPainter({shape}).paint(p, pitchRect.size());
+                };
+                pictures.emplace_back(box.topLeft(),
+                                      _sprites.get("ground-shadow|" + parts[i].stamp, box, paintOne));
+            }
+            paintShadows = [pictures = std::move(pictures)](QPainter& p) {
+                for (const auto& [at, picture] : pictures) {
+                    p.drawImage(at, picture);
+                }
+            };
+        } else {
+            paintShadows = [pitchRect,
+                            painter = board::BoardGroundShadowPainter(std::move(shapes))](QPainter& p) {
+                p.save();
+                p.translate(pitchRect.topLeft());
+                painter.paint(p, pitchRect.size());
+                p.restore();
+            };
+        }
+        CanvasSceneEntry& shadows = add("ground-shadows", pitchRect, 4, std::move(paintShadows));
         stampEntry(shadows, "shadows", reach);
         shadows.parts = std::move(parts);
     }
@@ -1079,14 +1133,56 @@ void FieldCanvas::buildScene() {
             }
             paints = extent->second;
         }
+        // Where the run's pieces project, a few pixels wide for their strokes; none when a point lies
+        // behind the eye, where the painter's clip decides what shows.
+        std::optional<QRectF> projected = QRectF();
+        const std::function<void(const board::PitchEquipmentPiece&)> reach =
+            [&](const board::PitchEquipmentPiece& piece) {
+                for (const geometry::PitchPoint& point : piece.points) {
+                    const auto view = _pitchCamera->project(point.x, point.y, point.z);
+                    if (!view || !projected) {
+                        projected.reset();
+                        return;
+                    }
+                    const QPointF at(pitchRect.left() + view->x * pitchRect.width(),
+                                     pitchRect.top() + view->y * pitchRect.height());
+                    *projected |= QRectF(at - QPointF(3, 3), QSizeF(6, 6));
+                }
+                for (const auto& parts : {std::cref(piece.faces), std::cref(piece.markings)}) {
+                    for (const board::PitchEquipmentPiece& part : parts.get()) {
+                        reach(part);
+                    }
+                }
+            };
+        for (const board::PitchEquipmentPiece& piece : run) {
+            reach(piece);
+        }
+        const auto paintRun = [camera = *_pitchCamera, pieces = std::move(run), pitchRect](QPainter& p) {
+            p.save();
+            p.translate(pitchRect.topLeft());
+            board::PitchEquipmentPainter(camera, pieces).paint(p, pitchRect.size());
+            p.restore();
+        };
+        std::function<void(QPainter&)> paint = paintRun;
+        // Under a still camera a run (posts, boards, rims and their nets: hundreds of small pieces)
+        // is kept as its picture, so a build that moves a player only places it.
+        if (runStill && steady && projected && !paints.isEmpty()) {
+            const QRect box = (*projected | paints).toAlignedRect() & full.toAlignedRect();
+            paints = QRectF(box);
+            const QImage picture =
+                _sprites.get(runStamp + cameraStamp + "|" + in.fieldViewSportId, box, paintRun);
+            const auto [spans, fresh] = _equipmentSpans.try_emplace(runStamp);
+            if (fresh) {
+                spans->second = occupiedSpans(picture);
+            }
+            paint = [picture, spans = spans->second, at = box.topLeft()](QPainter& p) {
+                for (const QRect& span : spans) {
+                    p.drawImage(at + span.topLeft(), picture, span);
+                }
+            };
+        }
         CanvasSceneEntry& entry =
-            add("pitch-equipment-" + std::to_string(runIndex++), pitchRect, 4,
-                [camera = *_pitchCamera, pieces = std::move(run), pitchRect](QPainter& p) {
-                    p.save();
-                    p.translate(pitchRect.topLeft());
-                    board::PitchEquipmentPainter(camera, pieces).paint(p, pitchRect.size());
-                    p.restore();
-                });
+            add("pitch-equipment-" + std::to_string(runIndex++), pitchRect, 4, std::move(paint));
         if (runStill) {
             stampEntry(entry, std::move(runStamp), paints);
         }

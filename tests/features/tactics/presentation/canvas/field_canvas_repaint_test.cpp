@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/sports/sport_camera.h"
 #include "features/tactics/presentation/canvas/canvas_scene_entry.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
@@ -120,6 +121,57 @@ TEST(FieldCanvasRepaint, APartialRepaintGivesTheBoardPaintedWhole) {
         // A painter's own clip path (the ball's sphere, a shirt's outline) meets the repaint's clip:
         // Qt's intersection of the two may shade an edge pixel by a level or two.
         EXPECT_LE(largestDifference(paintedOver(before, canvas, rect), paintedWhole(canvas)), 3);
+    }
+}
+
+// The entries whose keys start with one of the stems, painted alone.
+QImage paintedEntries(const FieldCanvas& canvas, std::initializer_list<std::string_view> stems) {
+    QImage image(canvas.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const CanvasSceneEntry& entry : canvas.scene()) {
+        if (std::any_of(stems.begin(), stems.end(),
+                        [&](std::string_view stem) { return entry.key.starts_with(stem); })) {
+            entry.paint(painter);
+        }
+    }
+    return image;
+}
+
+TEST(FieldCanvasRepaint, PicturesKeptUnderAStillCameraPaintWhatAFreshBoardPaints) {
+    const auto basketball = [] {
+        FieldCanvasInputs in = testing::fullFootballBoard();
+        in.sportId = in.fieldViewSportId = "basketball";
+        in.orbitCamera = sports::thumbnailCameraFor("basketball");
+        return in;
+    };
+    const std::vector<std::pair<const char*, FieldCanvasInputs>> boards{
+        {"football", testing::fullFootballBoard()}, {"basketball", basketball()}};
+    for (const auto& [label, board] : boards) {
+        SCOPED_TRACE(label);
+        FieldCanvasInputs in = board;
+        CanvasHost fresh;
+        fresh.canvas->setInputs(in);
+        const QImage first = paintedEntries(*fresh.canvas, {"ground-shadows", "pitch-equipment"});
+
+        // Built again and again under the same camera: the posts, boards, rims and the players'
+        // shadows come from their kept pictures, also after a player went away and came back.
+        CanvasHost kept;
+        kept.canvas->setInputs(in);
+        kept.canvas->setInputs(in);
+        EXPECT_LE(
+            largestDifference(paintedEntries(*kept.canvas, {"ground-shadows", "pitch-equipment"}), first), 2);
+        placementOf(in, "own-3").canonicalX += 0.2;
+        kept.canvas->setInputs(in);
+        EXPECT_GT(largestDifference(paintedEntries(*kept.canvas, {"ground-shadows"}),
+                                    paintedEntries(*fresh.canvas, {"ground-shadows"})),
+                  20)
+            << "the moved player's shadow went with him";
+        placementOf(in, "own-3").canonicalX -= 0.2;
+        kept.canvas->setInputs(in);
+        EXPECT_LE(
+            largestDifference(paintedEntries(*kept.canvas, {"ground-shadows", "pitch-equipment"}), first), 2);
     }
 }
 
