@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
@@ -80,19 +81,31 @@ std::vector<Scene> scenes() {
         in.selectedPlacementId = "own-6";
         return in;
     };
+    // Seen from behind an end, as the court's broadcast view shows it, both baskets stand in sight
+    // with their score anchors; from overhead they lean out past the ends.
+    const auto broadcast = [basketball] {
+        FieldCanvasInputs in = basketball();
+        for (const sports::BuiltInFieldView& view : sports::BuiltInFieldViews::all()) {
+            if (view.sportId == "basketball" && view.name == "Broadcast") {
+                in.orbitCamera = view.camera;
+            }
+        }
+        return in;
+    };
+    const auto passTowardsMate = [](QQuickWindow& window, FieldCanvas& canvas) {
+        const CanvasSceneEntry* hand = canvas.sceneEntry("source-handle-action-right");
+        const auto mate = canvas.placementScreen("own-9");
+        if (hand == nullptr || !mate) {
+            return;
+        }
+        const QPointF from = hand->box.center();
+        sendMouse(window, QEvent::MouseButtonPress, from);
+        sendMouse(window, QEvent::MouseMove, from + QPointF(10, 10));
+        sendMouse(window, QEvent::MouseMove, *mate);
+    };
     return {
-        {"basketball-pass-drag", basketball,
-         [](QQuickWindow& window, FieldCanvas& canvas) {
-             const CanvasSceneEntry* hand = canvas.sceneEntry("source-handle-action-right");
-             const auto mate = canvas.placementScreen("own-9");
-             if (hand == nullptr || !mate) {
-                 return;
-             }
-             const QPointF from = hand->box.center();
-             sendMouse(window, QEvent::MouseButtonPress, from);
-             sendMouse(window, QEvent::MouseMove, from + QPointF(10, 10));
-             sendMouse(window, QEvent::MouseMove, *mate);
-         }},
+        {"basketball-pass-drag", basketball, passTowardsMate},
+        {"basketball-pass-drag-broadcast", broadcast, passTowardsMate},
         {"football-run-drag",
          [] {
              FieldCanvasInputs in = withEditing(testing::fullFootballBoard());
