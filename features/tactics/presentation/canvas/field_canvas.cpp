@@ -1420,7 +1420,8 @@ std::vector<ArrowSlot> FieldCanvas::visibleSlots(std::string_view placementId) c
 
 std::optional<FieldCanvas::SourceSeat> FieldCanvas::sourceSeatAt(Point2 local) const {
     const FieldCanvasInputs& in = _inputs;
-    if (in.selectPlayersMode || in.tool == FieldTool::eraser || _blockedDraft || in.presentation || in.posed) {
+    if (in.selectPlayersMode || in.tool == FieldTool::eraser || _blockedDraft || in.presentation ||
+        in.posed) {
         return std::nullopt;
     }
     const std::vector<SourceSeat> seats = sourceSeats();

@@ -570,7 +570,8 @@ TEST(FieldCanvas, AHandSeatUnderItsOwnArrowsBadgeTakesThePressAndTheBadgeItsOthe
     EXPECT_TRUE(reported.empty());
 
     // Pressed on its side away from the hand, the badge still slides along its pass.
-    const QPointF away = badge.center() + (badge.center() - hand) / QLineF(badge.center(), hand).length() * 6.0;
+    const QPointF away =
+        badge.center() + (badge.center() - hand) / QLineF(badge.center(), hand).length() * 6.0;
     host.press(away.toPoint());
     host.move(mate);
     host.release(mate);
