@@ -238,10 +238,21 @@ QFuture<void> pullPeople(std::shared_ptr<WorkspaceRepository::Shared> sharedPara
 QFuture<void> runPullRemote(std::shared_ptr<WorkspaceRepository::Shared> sharedParameter) {
     const std::shared_ptr<WorkspaceRepository::Shared> shared = sharedParameter;
     const std::string userId = *shared->userId;
+    if (!shared->client->hasSession()) {
+        co_return;  // it ended while this run waited in the queue
+    }
     QFuture<void> accepted = shared->client->acceptPendingInvites();
     co_await awaitFuture(std::move(accepted));
+    if (!shared->client->hasSession()) {
+        co_return;
+    }
     QFuture<OrderedJson> fetched = shared->client->fetchMemberships(userId);
     const OrderedJson reply = co_await awaitFuture(std::move(fetched));
+    // A session that ended meanwhile (a refused refresh) may have let the request go out
+    // anonymously: its empty list says nothing about the user and must evict nothing.
+    if (!shared->client->hasSession()) {
+        co_return;
+    }
 
     std::vector<std::string> activeIds;
     for (const OrderedJson& member : arrayOf(reply)) {
@@ -299,7 +310,8 @@ QFuture<void> runPullRemote(std::shared_ptr<WorkspaceRepository::Shared> sharedP
 }  // namespace
 
 QFuture<void> WorkspaceRepository::pullRemote() const {
-    if (!_shared->client || !_shared->userId) {
+    // Without a session the backend answers as an anonymous caller, who belongs to no workspace.
+    if (!_shared->client || !_shared->userId || !_shared->client->hasSession()) {
         return QtFuture::makeReadyFuture();
     }
     std::shared_ptr<Shared> shared = _shared;

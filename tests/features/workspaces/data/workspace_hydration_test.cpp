@@ -200,6 +200,43 @@ TEST_F(WorkspaceHydrationTest, ARunDuringAnotherStartsAfterItSoAStaleListEvictsN
     EXPECT_EQ(membersOf("w-new").at(0).status, "active");
 }
 
+TEST_F(WorkspaceHydrationTest, WithoutASessionTheClubChosenStaysStoredAndActive) {
+    // The backend answers an anonymous caller with no memberships at all: a run that read that
+    // answer would purge the club and fall back to the personal workspace.
+    storeLocal("u-1");
+    storeLocal("w-club");
+    await(database->setSetting(setting_keys::kActiveWorkspaceId, "w-club"));
+    const auto clubKept = [&] {
+        EXPECT_TRUE(workspace("w-club"));
+        EXPECT_EQ(membersOf("w-club").at(0).status, "active");
+        EXPECT_EQ(await(database->setting(setting_keys::kActiveWorkspaceId)), std::optional<std::string>("w-club"));
+    };
+
+    backend->session = false;  // a start that pulls before the kept session is restored
+    await(repository().pullRemote());
+    EXPECT_EQ(backend->accepted, 0);
+    EXPECT_TRUE(backend->peopleRequests.empty());
+    clubKept();
+
+    // The session ends while the memberships are asked for (its refresh is refused), so the
+    // request went out without it.
+    backend->session = true;
+    auto asked = backend->held(backend->memberships);
+    QFuture<void> run = repository().pullRemote();
+    testing::drainEvents();
+    backend->session = false;
+    backend->release(asked, OrderedJson::array());
+    await(run);
+    EXPECT_TRUE(backend->peopleRequests.empty());
+    clubKept();
+
+    // Back with a session, the same club in the answer keeps it all.
+    backend->session = true;
+    backend->answer(backend->memberships, OrderedJson::array({membershipJson("w-club", "editor")}));
+    await(repository().pullRemote());
+    clubKept();
+}
+
 TEST_F(WorkspaceHydrationTest, AFailedOrMalformedAnswerEndsTheRunKeepingWhatWasStored) {
     storeLocal("w-kept");
     backend->answer(backend->memberships, OrderedJson{{"message", "not a list"}});
