@@ -278,6 +278,10 @@ void Realtime::handleFrame(Connection* connection, const nlohmann::json& joinRef
             reply(connection, joinRef, ref, topic, false, {{"reason", "a viewer cannot send " + name}});
             return;
         }
+        if (name == "op") {
+            // Board ops only: cursors and gestures come several times a second and would crowd the log.
+            logFrame(connection, "BROADCAST", "/realtime/v1/broadcast/" + topic + "/" + name, nlohmann::json::object());
+        }
         const nlohmann::json relayed{{"type", "broadcast"},
                                      {"event", name},
                                      {"payload", payload.value("payload", nlohmann::json::object())}};
@@ -302,6 +306,15 @@ void Realtime::handleFrame(Connection* connection, const nlohmann::json& joinRef
         return;
     }
     reply(connection, joinRef, ref, topic, false, {{"reason", "unknown event " + event}});
+}
+
+void Realtime::logFrame(const Connection* connection, const std::string& kind, const std::string& path,
+                        const nlohmann::json& body) {
+    HttpRequest logged;
+    logged.method = kind;
+    logged.path = path;
+    logged.body = body.dump();
+    _gateway.log().record(connection->userId.empty() ? std::string("anon") : connection->userId, logged);
 }
 
 void Realtime::join(Connection* connection, const nlohmann::json& joinRef, const nlohmann::json& ref,
@@ -377,6 +390,9 @@ void Realtime::join(Connection* connection, const nlohmann::json& joinRef, const
         members.erase(earlier);
     }
     members.push_back(member);
+    // In the caller's request log, so a test can count the channels a client joined.
+    logFrame(connection, "JOIN", "/realtime/v1/join/" + topic,
+             {{"join_ref", member.joinRef}, {"replaced", replaced.has_value()}});
     reply(connection, joinRef, ref, topic, true, {{"postgres_changes", nlohmann::json::array()}});
     nlohmann::json state = nlohmann::json::object();
     for (const Member& other : members) {

@@ -80,6 +80,9 @@ private:
                       const nlohmann::json& leaves);
     nlohmann::json presenceEntry(const Member& member) const;
     std::string accessFor(const std::string& topic, const std::string& userId);
+    /// A frame in the caller's request log, so a test can count the channels joined and ops sent.
+    void logFrame(const Connection* connection, const std::string& kind, const std::string& path,
+                  const nlohmann::json& body);
     void revalidate();
 
     Gateway& _gateway;

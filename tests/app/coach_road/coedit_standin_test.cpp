@@ -1,0 +1,353 @@
+// Two coaches of one club on one tactic, each in a start of the whole application with its own
+// window and database file, signed in to the run's backend stand-in: edits on both boards, real
+// sync passes between them, and the editor closed on one side.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QUuid>
+
+#include "core/backend/backend_client.h"
+#include "core/sync/aggregate_store.h"
+#include "core/sync/sync_engine.h"
+#include "core/sync/sync_providers.h"
+#include "features/authentication/data/auth_repository.h"
+#include "features/authentication/data/connectivity.h"
+#include "features/authentication/data/session_provider.h"
+#include "features/tactics/presentation/editor/editor_ports.h"
+#include "features/tactics/presentation/live/tactic_live_providers.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "tests/app/coach_road/coach_road.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/support/auth_doubles.h"
+#include "tests/support/scripted_secure_store.h"
+#include "tests/support/standin_client.h"
+
+namespace corvane::testing {
+namespace {
+
+using tactics::TacticSessionStatus;
+
+std::vector<ProviderOverride> signedInDevice() {
+    auto storage = std::make_shared<SecureStorage>(std::make_shared<ScriptedSecureStore>(),
+                                                   std::vector<std::shared_ptr<SecureStore>>{});
+    auto online = std::make_shared<ScriptedConnectivity>();
+    online->check.addResult(std::vector<std::string>{"wifi"});
+    online->check.finish();
+    return {secureStorageProvider.overrideWith([storage](ProviderRef&) { return storage; }),
+            connectivityServiceProvider.overrideWithValue(std::shared_ptr<ConnectivityService>(online))};
+}
+
+/// One coach's start: signed in, the club active, and every status its live session took.
+struct Coach {
+    StandInUser user;
+    TempDatabase file;
+    std::unique_ptr<RoadPlatform> platform = std::make_unique<RoadPlatform>(QSize(1440, 900));
+    std::unique_ptr<AppStart> app;
+    std::unique_ptr<CoachRoad> road;
+    std::vector<TacticSessionStatus> statuses;
+    Subscription watching;
+
+    Coach(StandInUser who, const std::string& club, WorkspaceRole role) : user(std::move(who)) {
+        StandInClient& standIn = StandInClient::shared();
+        app = std::make_unique<AppStart>(file.path(), QSize(1440, 900), signedInDevice(),
+                                         AppConfig::fromValues(standIn.url(), standIn.publishableKey()),
+                                         darkWhenShotsAre);
+        road = std::make_unique<CoachRoad>(*app);
+        EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/auth"; }, kRoadWaitMs));
+        await(app->container().read(authRepositoryProvider)->signInWithEmail(user.email, user.password),
+              kRoadWaitMs);
+        EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/matches"; }, kRoadWaitMs))
+            << app->router().location();
+        const auto repository = [&] { return app->container().read(workspaceRepositoryProvider); };
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                await(repository()->pullRemote());
+                return await(repository()->listMemberships()).size() == 2u;
+            },
+            kRoadWaitMs));
+        await(repository()->setActive(club, role));
+        EXPECT_TRUE(waitUntil([&] {
+            const auto& workspace = app->container().read(workspaceAccessProvider)->state().workspace();
+            return workspace && workspace->id == club;
+        }));
+    }
+    ~Coach() {
+        watching = {};
+        road.reset();
+        app.reset();
+    }
+
+    ProviderContainer& container() { return app->container(); }
+    /// One whole pass of the sync engine that starts after every write so far: a pass already
+    /// running is shared by the first call, so a second follows it.
+    void syncPass() {
+        for (int pass = 0; pass < 2; ++pass) {
+            await((*container().read(syncEngineProvider))->syncNow(), kRoadWaitMs * 2);
+        }
+    }
+    std::shared_ptr<tactics::EditorLiveSession> live(const std::string& tacticId) {
+        return *container().read(tactics::editorLiveSessionProvider(tacticId));
+    }
+    const tactics::TacticLiveSessionState& liveState(const std::string& tacticId) {
+        return live(tacticId)->state().state();
+    }
+    bool joinedWithPeer(const std::string& tacticId) {
+        const auto& state = liveState(tacticId);
+        return state.status == TacticSessionStatus::joined && state.peers.size() == 1;
+    }
+    void watchStatus(const std::string& tacticId) {
+        watching = live(tacticId)->state().listen(
+            [this](const tactics::TacticLiveSessionState& state) { statuses.push_back(state.status); });
+    }
+    std::vector<std::string> rows(const std::string& tacticId) { return road->rows(tacticId); }
+    /// The players the shown board draws; none while no board is shown.
+    std::optional<std::size_t> drawnPlacements() {
+        if (road->find("editor-canvas") == nullptr) {
+            return std::nullopt;
+        }
+        return road->board().inputs().placements.size();
+    }
+    /// The board as the sync codec serialises it, the form the backend stores in the tactic's body.
+    nlohmann::json board(const std::string& tacticId) {
+        const auto database = container().read(appDatabaseProvider);
+        const OrderedJson serialized = await(database->run(
+            [tacticId](db::DatabaseSession& session) { return TacticBoardCodec::serialize(session, tacticId); }));
+        return nlohmann::json::parse(serialized.dump());
+    }
+    /// The channels of the tactic this coach's client joined, as the stand-in logged them.
+    std::size_t joinsOf(const std::string& tacticId) { return logged("/realtime/v1/join/realtime:tactic:" + tacticId); }
+    /// The board ops this coach's client sent on the tactic's channel.
+    std::int64_t opsSentOn(const std::string& tacticId) {
+        return static_cast<std::int64_t>(logged("/realtime/v1/broadcast/realtime:tactic:" + tacticId + "/op"));
+    }
+    std::size_t logged(const std::string& path) {
+        const nlohmann::json log = StandInClient::shared().admin("GET", "log?user=" + user.id + "&path=" + path);
+        return log.is_array() ? log.size() : 0;
+    }
+};
+
+/// The line of one row among a board's lines, empty without it.
+std::string lineOf(const std::vector<std::string>& rows, const std::string& id) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const std::string& line) {
+        return line.find(" " + id + " ") != std::string::npos;
+    });
+    return found != rows.end() ? *found : std::string();
+}
+
+/// The tactic's board as the backend holds it; read a while apart when polled.
+nlohmann::json storedBoard(const StandInUser& user, const std::string& tacticId) {
+    QTest::qWait(100);
+    const nlohmann::json found =
+        StandInClient::shared().asUser(user, "GET", "/rest/v1/tactics?select=body&id=eq." + tacticId).json();
+    if (!found.is_array() || found.size() != 1 || !found[0]["body"].is_object()) {
+        return nullptr;
+    }
+    return found[0]["body"].value("board", nlohmann::json());
+}
+
+/// Both windows side by side in one picture, when screenshots are asked for.
+void shotSideBySide(Coach& left, Coach& right, const std::string& step) {
+    if (!shotsWanted()) {
+        return;
+    }
+    left.road->nextFrame();
+    right.road->nextFrame();
+    QTest::qWait(300);
+    const QImage a = left.app->qml.window().grabWindow();
+    const QImage b = right.app->qml.window().grabWindow();
+    QImage both(a.width() + b.width(), std::max(a.height(), b.height()), QImage::Format_RGB32);
+    both.fill(Qt::black);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, a);
+    painter.drawImage(a.width(), 0, b);
+    painter.end();
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR") + "/coedit";
+    QDir().mkpath(folder);
+    both.save(folder + "/coedit-" + QString::fromStdString(step) + (shotsDark() ? "-dark" : "-light") + ".png");
+}
+
+class CoEditRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StandInClient& standIn = StandInClient::shared();
+        ownerUser = standIn.createUser("owner");
+        editorUser = standIn.createUser("editor");
+        for (const StandInUser* user : {&ownerUser, &editorUser}) {
+            ASSERT_EQ(standIn.rpc(*user, "ensure_personal_workspace", {{"p_sport_id", "football"}}).status, 200);
+        }
+        club = standIn.createWorkspace(ownerUser, {{&editorUser, "editor", "active"}});
+        owner = std::make_unique<Coach>(ownerUser, club, WorkspaceRole::owner);
+        editor = std::make_unique<Coach>(editorUser, club, WorkspaceRole::editor);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+
+        // The owner makes the tactic and two players in its window; a pass takes them to the
+        // backend and the editor's pass brings them to the editor, who opens the tactic.
+        tacticId = owner->road->createInLibrary(QStringLiteral("Press"));
+        ASSERT_FALSE(tacticId.empty());
+        std::vector<std::string> before;
+        ASSERT_NO_FATAL_FAILURE(owner->road->placeTwoOwnPlayers(tacticId, before));
+        owner->syncPass();
+        ASSERT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); },
+                              kRoadWaitMs));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                editor->syncPass();
+                return editor->rows(tacticId) == before;
+            },
+            kRoadWaitMs));
+        editor->app->router().go(std::string("/tactics/") + tacticId);
+        ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
+        ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); },
+                              kRoadWaitMs));
+        owner->watchStatus(tacticId);
+        editor->watchStatus(tacticId);
+    }
+    void TearDown() override {
+        editor.reset();
+        owner.reset();
+    }
+
+    /// Waits until both databases hold the same rows of the tactic, the boards drawn from them
+    /// included; false when they still differ after the bound.
+    bool converged() {
+        return waitUntil(
+            [&] {
+                const auto rows = owner->rows(tacticId);
+                return rows == editor->rows(tacticId) && owner->drawnPlacements() == countOf(rows, "placement") &&
+                       editor->drawnPlacements() == countOf(rows, "placement");
+            },
+            kRoadWaitMs);
+    }
+
+    StandInUser ownerUser;
+    StandInUser editorUser;
+    std::string club;
+    std::string tacticId;
+    std::unique_ptr<Coach> owner;
+    std::unique_ptr<Coach> editor;
+};
+
+TEST_F(CoEditRoad, EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPasses) {
+    const auto placements = owner->road->placements(tacticId);
+    ASSERT_EQ(placements.size(), 2u);
+    const std::string first = placements[0].id;
+    const std::string second = placements[1].id;
+    const auto applied = [&](Coach& coach) { return coach.liveState(tacticId).remoteOpSeq; };
+
+    // One edit by one side: the other applies each op it sent once (a long drag is sent in more
+    // than one flush), and the boards agree.
+    const auto edit = [&](Coach& by, Coach& other, const std::function<void()>& gesture, int step) {
+        const std::int64_t before = applied(other);
+        const std::int64_t sentBefore = by.opsSentOn(tacticId);
+        gesture();
+        if (!waitUntil([&] { return by.opsSentOn(tacticId) > sentBefore; }, kRoadWaitMs)) {
+            shotSideBySide(*owner, *editor, "unsent-" + std::to_string(step));
+            FAIL() << "edit " << step << " sent nothing";
+        }
+        if (!converged()) {
+            shotSideBySide(*owner, *editor, "diverged-" + std::to_string(step));
+            FAIL() << "edit " << step << ": the boards differ";
+        }
+        ASSERT_TRUE(waitUntil([&] { return applied(other) - before == by.opsSentOn(tacticId) - sentBefore; },
+                              kRoadWaitMs))
+            << "edit " << step << ": " << applied(other) - before << " applied of "
+            << by.opsSentOn(tacticId) - sentBefore;
+    };
+    std::string beforeLastMove;
+    for (int i = 0; i < 20; ++i) {
+        if (i == 10) {
+            // A full pass on each side, one after the other, between the edits.
+            owner->syncPass();
+            editor->syncPass();
+            ASSERT_TRUE(converged());
+            shotSideBySide(*owner, *editor, "co-editing");
+        }
+        const double x = 0.25 + 0.02 * i;
+        // Moves go through the windows, a frame and an undo through the editor's commands.
+        // The frame comes last, then both undo: after it a drag would move a pose of the new frame.
+        if (i == 18) {
+            beforeLastMove = lineOf(owner->rows(tacticId), first);
+        }
+        if (i == 19) {
+            ASSERT_NO_FATAL_FAILURE(edit(*owner, *editor, [&] { owner->road->editor().undo(); }, i));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(edit(*owner, *editor, [&] {
+                owner->road->drag(owner->road->placementPoint(first), owner->road->boardPoint(x, 0.4));
+            }, i));
+        }
+        if (i == 18) {
+            ASSERT_NO_FATAL_FAILURE(edit(*editor, *owner, [&] { editor->road->editor().addFrame(); }, i));
+        } else if (i == 19) {
+            ASSERT_NO_FATAL_FAILURE(edit(*editor, *owner, [&] { editor->road->editor().undo(); }, i));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(edit(*editor, *owner, [&] {
+                editor->road->drag(editor->road->placementPoint(second), editor->road->boardPoint(0.7, x));
+            }, i));
+        }
+    }
+
+    // A last pass on each side: both databases and the backend hold the same board.
+    owner->syncPass();
+    editor->syncPass();
+    owner->syncPass();
+    ASSERT_TRUE(converged());
+    const auto rows = owner->rows(tacticId);
+    EXPECT_EQ(countOf(rows, "frame"), 0u) << "the editor's frame undone";
+    EXPECT_EQ(lineOf(rows, first), beforeLastMove) << "the owner's undo took its last move back";
+    EXPECT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }, kRoadWaitMs))
+        << storedBoard(ownerUser, tacticId).dump() << "\n" << owner->board(tacticId).dump();
+    EXPECT_EQ(owner->board(tacticId), editor->board(tacticId));
+
+    // One channel each for the editor's whole life, and the pill never said "unavailable".
+    EXPECT_EQ(owner->joinsOf(tacticId), 1u);
+    EXPECT_EQ(editor->joinsOf(tacticId), 1u);
+    EXPECT_EQ(applied(*owner), editor->opsSentOn(tacticId)) << "every op once, none lost";
+    EXPECT_EQ(applied(*editor), owner->opsSentOn(tacticId));
+    for (Coach* coach : {owner.get(), editor.get()}) {
+        EXPECT_EQ(std::count(coach->statuses.begin(), coach->statuses.end(), TacticSessionStatus::failed), 0);
+        EXPECT_EQ(coach->road->find("live-status-label"), nullptr);
+    }
+    EXPECT_TRUE(owner->app->warnings.empty()) << owner->app->firstWarning();
+    EXPECT_TRUE(editor->app->warnings.empty()) << editor->app->firstWarning();
+}
+
+TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard) {
+    // Another device of the owner moves a player at the backend, outside the session; the
+    // editor's pass skips the live tactic's pulled row.
+    StandInClient& standIn = StandInClient::shared();
+    nlohmann::json row = standIn.rpc(ownerUser, "sync_fetch_row", {{"p_table", "tactics"}, {"p_id", tacticId}}).json();
+    ASSERT_TRUE(row.is_object() && row["board"]["placements"].size() == 2u) << row.dump();
+    row["board"]["placements"][0]["x"] = 0.9;
+    row["board"]["placements"][0]["y"] = 0.1;
+    row["updated_at"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+    const nlohmann::json op{{"op_id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
+                            {"table", "tactics"},
+                            {"id", tacticId},
+                            {"base_version", row["version"]},
+                            {"row", row}};
+    const nlohmann::json pushed = standIn.rpc(ownerUser, "sync_push", {{"p_ops", {op}}}).json();
+    ASSERT_NE(pushed.dump().find("\"applied\""), std::string::npos) << pushed.dump();
+    editor->syncPass();
+    const std::string fetches = "/rest/v1/rpc/sync_fetch_row";
+    const std::size_t fetchedBefore = editor->logged(fetches);
+
+    // The editor leaves: the owner sees the presence leave, and the editor's catch-up fetches the
+    // tactic, without a pass asked for by the test, and ends with the backend's board.
+    shotSideBySide(*owner, *editor, "before-leaving");
+    ASSERT_NO_FATAL_FAILURE(editor->road->press("editor-back"));
+    ASSERT_TRUE(waitUntil([&] { return editor->app->router().location() == "/tactics"; }, kRoadWaitMs))
+        << editor->app->router().location();
+    ASSERT_TRUE(waitUntil([&] { return owner->liveState(tacticId).peers.empty(); }, kRoadWaitMs));
+    shotSideBySide(*owner, *editor, "after-leaving");
+    EXPECT_TRUE(waitUntil([&] { return editor->logged(fetches) > fetchedBefore; }, kRoadWaitMs))
+        << "the catch-up pull ran";
+    EXPECT_TRUE(waitUntil([&] { return editor->board(tacticId) == storedBoard(editorUser, tacticId); }, kRoadWaitMs))
+        << editor->board(tacticId).dump() << "\n" << storedBoard(editorUser, tacticId).dump();
+}
+
+}  // namespace
+}  // namespace corvane::testing
