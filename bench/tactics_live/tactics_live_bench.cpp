@@ -4,7 +4,12 @@
 //   broadcast echo of the same payload between two raw sockets on the same channel (targets: p50
 //   under 15 ms, p99 under 50 ms, within 3x of the echo);
 // - the board's peer overlay with 8 cursors and 20 rings painted into an offscreen image (target:
-//   under 1 ms of CPU time).
+//   under 1 ms of CPU time);
+// - a live op from one member's edit to the other member's rebuilt board, each side a real
+//   live-session controller over its own database (A writes the move and broadcasts it; B's
+//   controller writes it through the write path and B reads the board back), interleaved op by op
+//   with the bare broadcast echo; p50 and p99 of each over 500 ops and the median of the per-pair
+//   ratios with their range (targets: p99 under 50 ms and within 10x of the echo).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -30,6 +35,7 @@
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/editing/board_delta_codec.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
+#include "features/tactics/presentation/live/tactic_live_session_controller.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/qt_wait.h"
 
@@ -273,6 +279,118 @@ void BareBroadcastEchoBody(benchmark::State& state) {
     state.counters["p99_ms"] = percentile(trips, 0.99);
 }
 
+/// One member's editor without its screen: a database holding the tactic, its repository and the
+/// live-session controller the editor follows.
+struct ControllerSide {
+    testing::TempDatabase file;
+    std::shared_ptr<AppDatabase> database = file.open();
+    int ids = 0;
+    std::shared_ptr<TacticRepository> repository;
+    LiveTacticSessions liveSet;
+    std::unique_ptr<TacticLiveSessionController> controller;
+    int rebuilt = 0;
+    double lastX = 0;
+
+    ControllerSide(LiveStandIn& s, Member& m) {
+        auto writer = std::make_shared<MutationWriter>(MutationWriter::Options{database, [] {}});
+        repository = TacticRepository::create(
+            {database, writer, [this] { return "id-" + std::to_string(++ids); }, SystemClock::shared(), nullptr});
+        const Timestamp now = SystemClock::shared()->now();
+        await(database->insert(db::WorkspacesCompanion::insert(s.workspace, "Club", s.owner.id, now, now)),
+              kLongWaitMs);
+        await(database->insert(db::TacticsCompanion{
+                  .id = s.tacticId, .workspaceId = s.workspace, .name = "Bench", .createdAt = now, .updatedAt = now}),
+              kLongWaitMs);
+        TacticLiveSessionController::Dependencies deps;
+        deps.tacticId = s.tacticId;
+        deps.newSession = [&m, tacticId = s.tacticId] {
+            return std::make_shared<TacticSession>(
+                tacticId,
+                std::make_unique<SupabaseTacticSessionChannel>(m.client->realtime(), m.id,
+                                                               TacticSession::topicFor(tacticId)),
+                TacticPeer{.userId = m.id, .displayName = m.id.substr(0, 4), .canWrite = true});
+        };
+        // As the editor does: the op through the write path, then the board read back and rebuilt.
+        deps.applyRemote = [this, tacticId = s.tacticId](BoardDelta delta, bool) {
+            return repository->applyBoardDelta(tacticId, delta).then([this, tacticId](QFuture<void>) {
+                return repository->boardSnapshot(tacticId).then([this](const TacticBoardSnapshot& board) {
+                    lastX = board.placements.empty() ? 0 : board.placements.front().canonicalX;
+                    ++rebuilt;
+                });
+            }).unwrap();
+        };
+        deps.registry = [this] { return &liveSet; };
+        controller = std::make_unique<TacticLiveSessionController>(std::move(deps));
+    }
+    bool joinedWith(std::size_t peers) const {
+        return controller->state().state().status == TacticSessionStatus::joined &&
+               controller->state().state().peers.size() == peers;
+    }
+};
+
+void ControllerOpToRebuiltBoardBesideEchoBody(benchmark::State& state) {
+    LiveStandIn& s = standIn();
+    ControllerSide a(s, s.owner);
+    ControllerSide b(s, s.editor);
+    if (!testing::waitUntil([&] { return a.joinedWith(1) && b.joinedWith(1); }, 30000)) {
+        throw std::runtime_error("the controllers did not join");
+    }
+    // The echo's sockets on a channel of their own, so their frames reach no controller.
+    const std::string echoTactic = liveBenchId();
+    RawPeer echoA(s, s.owner, echoTactic, false);
+    RawPeer echoB(s, s.editor, echoTactic, true);
+    testing::waitUntil([] { return false; }, 300);  // both joins answered
+    TacticOpMessage echoed{
+        .actorId = s.owner.id, .localSeq = 1, .verb = TacticOpVerb::moved, .delta = moveOf(s.tacticId, 0)};
+    const nlohmann::json payload = nlohmann::json::parse(
+        json::compact(OrderedJson{{"type", "broadcast"}, {"event", "op"}, {"payload", echoed.toJson()}}));
+
+    std::vector<double> ops;
+    std::vector<double> echoes;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        ops.clear();
+        echoes.clear();
+        ratios.clear();
+        for (int i = 0; i < kOps; ++i) {
+            // A's edit: written to A's board, then broadcast; done when B's board is rebuilt with it.
+            const BoardDelta move = moveOf(s.tacticId, i + 1);
+            const int expected = b.rebuilt + 1;
+            const auto start = SteadyClock::now();
+            await(a.repository->applyBoardDelta(s.tacticId, move), kLongWaitMs);
+            a.controller->broadcastDelta(move, TacticOpVerb::moved);
+            if (!testing::waitUntil([&] { return b.rebuilt >= expected; }, 10000)) {
+                throw std::runtime_error("an op did not reach the other board");
+            }
+            ops.push_back(millisecondsBetween(start, SteadyClock::now()));
+            if (b.lastX != move.placements.front().canonicalX) {
+                throw std::runtime_error("the other board holds another move");
+            }
+
+            const int echoExpected = echoA.received + 1;
+            const auto echoStart = SteadyClock::now();
+            echoA.push("broadcast", payload);
+            if (!testing::waitUntil([&] { return echoA.received >= echoExpected; }, 10000)) {
+                throw std::runtime_error("the echo did not come back");
+            }
+            echoes.push_back(millisecondsBetween(echoStart, SteadyClock::now()));
+            ratios.push_back(ops.back() / std::max(echoes.back(), 1e-3));
+        }
+        state.SetIterationTime(percentile(ops, 0.5) / 1000.0);
+    }
+    state.counters["op_p50_ms"] = percentile(ops, 0.5);
+    state.counters["op_p99_ms"] = percentile(ops, 0.99);
+    state.counters["echo_p50_ms"] = percentile(echoes, 0.5);
+    state.counters["echo_p99_ms"] = percentile(echoes, 0.99);
+    state.counters["p99_ratio"] = percentile(ops, 0.99) / std::max(percentile(echoes, 0.99), 1e-3);
+    state.counters["ratio_median"] = percentile(ratios, 0.5);
+    state.counters["ratio_min"] = percentile(ratios, 0.0);
+    state.counters["ratio_max"] = percentile(ratios, 1.0);
+    a.controller.reset();
+    b.controller.reset();
+    testing::drainEvents();
+}
+
 void OverlayWith8CursorsAnd20Rings(benchmark::State& state) {
     FieldLiveOverlayLayer layer;
     std::vector<FieldLiveCursorPlacement> cursors;
@@ -316,7 +434,8 @@ BENCHMARK(OverlayBaselineClearOnly)->Unit(benchmark::kMicrosecond);
 void registerNetworkFigures() {
     const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
         {"BareBroadcastEchoOf500Ops", &BareBroadcastEchoBody},
-        {"LiveOpRoundTripOf500Ops", &LiveOpRoundTripBody}};
+        {"LiveOpRoundTripOf500Ops", &LiveOpRoundTripBody},
+        {"ControllerOpToRebuiltBoardBesideEchoOf500Ops", &ControllerOpToRebuiltBoardBesideEchoBody}};
     for (const auto& [name, body] : figures) {
         benchmark::RegisterBenchmark(name,
                                      [body = body](benchmark::State& state) {
