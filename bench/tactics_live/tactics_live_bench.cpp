@@ -252,15 +252,20 @@ struct RawPeer {
     }
 };
 
+/// The frame of one move op, as the echo sends it.
+nlohmann::json echoPayload(LiveStandIn& s) {
+    TacticOpMessage op{
+        .actorId = s.owner.id, .localSeq = 1, .verb = TacticOpVerb::moved, .delta = moveOf(s.tacticId, 0)};
+    return nlohmann::json::parse(
+        json::compact(OrderedJson{{"type", "broadcast"}, {"event", "op"}, {"payload", op.toJson()}}));
+}
+
 void BareBroadcastEchoBody(benchmark::State& state) {
     LiveStandIn& s = standIn();
     RawPeer a(s, s.owner, s.tacticId, false);
     RawPeer b(s, s.editor, s.tacticId, true);
     testing::waitUntil([] { return false; }, 300);  // both joins answered
-    TacticOpMessage op{
-        .actorId = s.owner.id, .localSeq = 1, .verb = TacticOpVerb::moved, .delta = moveOf(s.tacticId, 0)};
-    const nlohmann::json payload = nlohmann::json::parse(
-        json::compact(OrderedJson{{"type", "broadcast"}, {"event", "op"}, {"payload", op.toJson()}}));
+    const nlohmann::json payload = echoPayload(s);
     std::vector<double> trips;
     for (auto _ : state) {
         trips.clear();
@@ -340,10 +345,7 @@ void ControllerOpToRebuiltBoardBesideEchoBody(benchmark::State& state) {
     RawPeer echoA(s, s.owner, echoTactic, false);
     RawPeer echoB(s, s.editor, echoTactic, true);
     testing::waitUntil([] { return false; }, 300);  // both joins answered
-    TacticOpMessage echoed{
-        .actorId = s.owner.id, .localSeq = 1, .verb = TacticOpVerb::moved, .delta = moveOf(s.tacticId, 0)};
-    const nlohmann::json payload = nlohmann::json::parse(
-        json::compact(OrderedJson{{"type", "broadcast"}, {"event", "op"}, {"payload", echoed.toJson()}}));
+    const nlohmann::json payload = echoPayload(s);
 
     std::vector<double> ops;
     std::vector<double> echoes;
