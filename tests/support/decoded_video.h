@@ -21,6 +21,8 @@ struct DecodedVideo {
     std::string codec;
     /// Luma of the first frame's centre pixel.
     int firstY = 0;
+    /// Every frame has the first one's width and height.
+    bool sameSize = true;
 };
 
 // Opens the file with libavformat and decodes every frame of its video stream.
@@ -49,6 +51,8 @@ inline DecodedVideo decodeVideo(const std::string& path) {
                 video.width = frame->width;
                 video.height = frame->height;
                 video.firstY = frame->data[0][(frame->height / 2) * frame->linesize[0] + frame->width / 2];
+            } else if (frame->width != video.width || frame->height != video.height) {
+                video.sameSize = false;
             }
             ++video.frames;
         }

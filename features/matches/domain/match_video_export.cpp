@@ -39,23 +39,32 @@ std::vector<std::uint8_t> MatchVideoExport::cropRgba(const std::vector<std::uint
     if (sourceWidth == targetWidth && sourceHeight == targetHeight) {
         return rgba;
     }
-    const auto target = [](int side) {
-        return static_cast<std::size_t>(std::max(side, 0));
-    };
-    std::vector<std::uint8_t> cropped(target(targetWidth) * target(targetHeight) * 4, 0);
-    const std::size_t rowBytes = target(std::min(sourceWidth, targetWidth)) * 4;
-    const int rows = std::min(sourceHeight, targetHeight);
-    for (int r = 0; r < rows; ++r) {
-        const std::size_t from = target(sourceWidth) * static_cast<std::size_t>(r) * 4;
-        // A short source array gives what it has; the rest stays transparent.
-        if (from >= rgba.size()) {
-            break;
-        }
-        const std::size_t count = std::min(rowBytes, rgba.size() - from);
-        std::memcpy(cropped.data() + target(targetWidth) * static_cast<std::size_t>(r) * 4,
-                    rgba.data() + from, count);
-    }
+    std::vector<std::uint8_t> cropped(
+        static_cast<std::size_t>(std::max(targetWidth, 0)) * static_cast<std::size_t>(std::max(targetHeight, 0)) * 4);
+    cropRgba(rgba.data(), rgba.size(), static_cast<std::size_t>(std::max(sourceWidth, 0)) * 4, sourceWidth,
+             sourceHeight, cropped.data(), targetWidth, targetHeight);
     return cropped;
+}
+
+void MatchVideoExport::cropRgba(const std::uint8_t* source, std::size_t sourceBytes, std::size_t sourceStride,
+                                int sourceWidth, int sourceHeight, std::uint8_t* target, int targetWidth,
+                                int targetHeight) {
+    if (targetWidth <= 0 || targetHeight <= 0) {
+        return;
+    }
+    const std::size_t targetRow = static_cast<std::size_t>(targetWidth) * 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(std::min(sourceWidth, targetWidth), 0)) * 4;
+    const int rows = std::max(std::min(sourceHeight, targetHeight), 0);
+    for (int r = 0; r < targetHeight; ++r) {
+        std::uint8_t* row = target + targetRow * static_cast<std::size_t>(r);
+        const std::size_t from = sourceStride * static_cast<std::size_t>(r);
+        // A short source gives what it has; the rest stays transparent black.
+        const std::size_t count = r < rows && from < sourceBytes ? std::min(rowBytes, sourceBytes - from) : 0;
+        if (count > 0) {
+            std::memcpy(row, source + from, count);
+        }
+        std::memset(row + count, 0, targetRow - count);
+    }
 }
 
 }  // namespace corvane::matches

@@ -2,6 +2,7 @@
 
 // How board time becomes video frames: every exported video runs at a fixed rate; a still board is
 // held for a number of frames, an animated one is sampled at evenly spread board times.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,10 @@ std::vector<std::int64_t> motionTimestampsMs(std::int64_t durationMs);
 /// the source does not cover stays transparent black. The same bytes when the size is unchanged.
 std::vector<std::uint8_t> cropRgba(const std::vector<std::uint8_t>& rgba, int sourceWidth, int sourceHeight,
                                    int targetWidth, int targetHeight);
+/// The same cut or pad written straight into `target` (targetWidth × targetHeight × 4 bytes, no row
+/// padding) from `sourceBytes` bytes of rows `sourceStride` bytes apart: one copy of the pixels.
+void cropRgba(const std::uint8_t* source, std::size_t sourceBytes, std::size_t sourceStride, int sourceWidth,
+              int sourceHeight, std::uint8_t* target, int targetWidth, int targetHeight);
 
 }  // namespace MatchVideoExport
 

@@ -331,6 +331,7 @@ QFuture<bool> MatchWorkspaceState::encodeTacticVideo(bool animated, std::int64_t
     if (!first) {
         co_return false;
     }
+    const QSize startSize(first->width, first->height);
     VideoExportEncoder encoder;
     std::optional<QFuture<void>> inFlight;
     // One append in flight: the next capture overlaps the previous send.
@@ -360,7 +361,7 @@ QFuture<bool> MatchWorkspaceState::encodeTacticVideo(bool animated, std::int64_t
                     co_await awaitFuture(encoder.cancel());
                     co_return false;
                 }
-                if (const std::optional<MatchBoardFrame> frame = captureRgba()) {
+                if (const std::optional<MatchBoardFrame> frame = captureRgba(startSize)) {
                     co_await awaitFuture(submit(*frame, 1));
                     if (!*alive) {
                         co_await awaitFuture(encoder.cancel());
@@ -375,7 +376,7 @@ QFuture<bool> MatchWorkspaceState::encodeTacticVideo(bool animated, std::int64_t
                 co_await awaitFuture(encoder.cancel());
                 co_return false;
             }
-            if (const std::optional<MatchBoardFrame> last = captureRgba()) {
+            if (const std::optional<MatchBoardFrame> last = captureRgba(startSize)) {
                 co_await awaitFuture(submit(*last, MatchVideoExport::holdFrames(500)));
                 if (!*alive) {
                     co_await awaitFuture(encoder.cancel());
@@ -397,7 +398,7 @@ QFuture<bool> MatchWorkspaceState::encodeTacticVideo(bool animated, std::int64_t
     co_return true;
 }
 
-std::optional<MatchBoardFrame> MatchWorkspaceState::captureRgba() {
+std::optional<MatchBoardFrame> MatchWorkspaceState::captureRgba(std::optional<QSize> frameSize) {
     flushRebuild();
     const double longer = std::max(_boardWidth, _boardHeight);
     const double ratio = longer > 0 ? std::min(kCapturePixelRatio, kVideoLongSide / longer) : 1.0;
@@ -407,17 +408,13 @@ std::optional<MatchBoardFrame> MatchWorkspaceState::captureRgba() {
     }
     const int w = image.width();
     const int h = image.height();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4,
-                    image.constScanLine(y), static_cast<std::size_t>(w) * 4);
-    }
-    const int evenW = std::max(w & ~1, 2);
-    const int evenH = std::max(h & ~1, 2);
-    const std::vector<std::uint8_t> cropped = MatchVideoExport::cropRgba(bytes, w, h, evenW, evenH);
-    return MatchBoardFrame{
-        QByteArray(reinterpret_cast<const char*>(cropped.data()), static_cast<qsizetype>(cropped.size())),
-        evenW, evenH};
+    // The first frame fixes the even size; later ones are cut or padded to it, never scaled.
+    const QSize size = frameSize.value_or(QSize(std::max(w & ~1, 2), std::max(h & ~1, 2)));
+    QByteArray rgba(static_cast<qsizetype>(size.width()) * size.height() * 4, Qt::Uninitialized);
+    MatchVideoExport::cropRgba(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()),
+                               static_cast<std::size_t>(image.bytesPerLine()), w, h,
+                               reinterpret_cast<std::uint8_t*>(rgba.data()), size.width(), size.height());
+    return MatchBoardFrame{std::move(rgba), size.width(), size.height()};
 }
 
 void MatchWorkspaceState::tickExportProgress() {

@@ -13,6 +13,7 @@
 #include <QFuture>
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -323,7 +324,7 @@ private:
     QFuture<void> runVideoExport(std::vector<db::MatchTactic> list, MatchExportRequest request);
     QFuture<std::pair<bool, std::int64_t>> clipTiming(db::MatchTactic tactic);
     QFuture<bool> encodeTacticVideo(bool animated, std::int64_t durationMs, QString file);
-    std::optional<MatchBoardFrame> captureRgba();
+    std::optional<MatchBoardFrame> captureRgba(std::optional<QSize> frameSize = std::nullopt);
     void tickExportProgress();
 
     Dependencies _deps;

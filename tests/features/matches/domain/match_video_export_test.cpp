@@ -47,6 +47,12 @@ TEST(MatchVideoExport, CropKeepsTheTopLeftAndPadsWithTransparentBlack) {
     // A source shorter than its stated size gives what it has.
     EXPECT_EQ(MatchVideoExport::cropRgba(pixel, 2, 2, 2, 1),
               (std::vector<std::uint8_t>{1, 2, 3, 4, 0, 0, 0, 0}));
+
+    // Rows of a padded image (a stride wider than its pixels) cut to a narrower, taller target.
+    const std::vector<std::uint8_t> strided{1, 1, 1, 1, 2, 2, 2, 2, 9, 9, 9, 9, 3, 3, 3, 3, 4, 4, 4, 4, 9, 9, 9, 9};
+    std::vector<std::uint8_t> target(1 * 3 * 4, 7);
+    MatchVideoExport::cropRgba(strided.data(), strided.size(), 12, 2, 2, target.data(), 1, 3);
+    EXPECT_EQ(target, (std::vector<std::uint8_t>{1, 1, 1, 1, 3, 3, 3, 3, 0, 0, 0, 0}));
 }
 
 }  // namespace

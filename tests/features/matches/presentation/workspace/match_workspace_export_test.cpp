@@ -80,6 +80,23 @@ protected:
         EXPECT_TRUE(state->chromeVisible());
     }
 
+    /// The motion frames of "press", the animated source tactic.
+    int pressMotionFrames() {
+        const tactics::BakeResultPtr press = finish(state->bakeSource("press"));
+        EXPECT_TRUE(press);
+        return press ? static_cast<int>(MatchVideoExport::motionTimestampsMs(press->timeline.durationMs()).size())
+                     : 0;
+    }
+    /// The video of "press" on the 320 × 180 board: held first and last frames around the motion,
+    /// at twice the board's size.
+    static ::corvane::testing::DecodedVideo expectPressVideo(const QString& file, int moving) {
+        const ::corvane::testing::DecodedVideo video = ::corvane::testing::decodeVideo(file.toStdString());
+        EXPECT_EQ(video.frames, 8 + moving + 8);
+        EXPECT_EQ(video.width, 640);
+        EXPECT_EQ(video.height, 360);
+        return video;
+    }
+
     QTemporaryDir folder;
     std::shared_ptr<::corvane::testing::RecordingShareSheet> sheet =
         std::make_shared<::corvane::testing::RecordingShareSheet>();
@@ -228,21 +245,37 @@ TEST_F(WorkspaceExportTest, Mp4WritesOneVideoPerTacticWithHeldFirstAndLastFrames
     ASSERT_EQ(names(sheet->requests[0]),
               (QStringList{"match-tactics-1.mp4", "match-tactics-2.mp4", "match-tactics-3.mp4"}));
     // "press" moves over its baked timeline; "block" stands still.
-    const tactics::BakeResultPtr press = finish(state->bakeSource("press"));
-    ASSERT_TRUE(press);
-    const int moving =
-        static_cast<int>(MatchVideoExport::motionTimestampsMs(press->timeline.durationMs()).size());
-    const ::corvane::testing::DecodedVideo animated =
-        ::corvane::testing::decodeVideo(sheet->requests[0][0].toStdString());
-    EXPECT_EQ(animated.frames, 8 + moving + 8);
-    EXPECT_EQ(animated.width, 640);
-    EXPECT_EQ(animated.height, 360);
+    const int moving = pressMotionFrames();
+    const ::corvane::testing::DecodedVideo animated = expectPressVideo(sheet->requests[0][0], moving);
     EXPECT_EQ(::corvane::testing::decodeVideo(sheet->requests[0][2].toStdString()).frames, 30);
     // One tick after each held frame and per motion frame of the animated ones, one per still one.
     EXPECT_EQ(total, 2 * (moving + 2) + 1);
     EXPECT_EQ(done, total);
     expectRunEnded();
     EXPECT_EQ(state->playback().frameIndex(), 0);
+}
+
+TEST_F(WorkspaceExportTest, Mp4KeepsTheStartSizeWhenTheBoardIsResizedBetweenFrames) {
+    platform::LinuxVideoExport::registerHandler();
+    openForExport({MatchExportScope::current, MatchExportFormat::mp4});
+    // The window shrinks after the held first frame and grows past its start two frames later.
+    std::vector<int> resizedAt;
+    const auto connection = QObject::connect(state.get(), &MatchWorkspaceState::rebuilt, [&] {
+        const int done = state->exportDone();
+        if (done == 1 && resizedAt.empty()) {
+            state->setBoardSize(201, 93);
+            resizedAt.push_back(done);
+        } else if (done == 3 && resizedAt.size() == 1) {
+            state->setBoardSize(480, 300);
+            resizedAt.push_back(done);
+        }
+    });
+    finish(state->runExport());
+    QObject::disconnect(connection);
+    ASSERT_EQ(resizedAt, (std::vector<int>{1, 3}));
+    ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
+    EXPECT_TRUE(expectPressVideo(sheet->requests[0][0], pressMotionFrames()).sameSize);
+    expectRunEnded();
 }
 
 TEST_F(WorkspaceExportTest, Mp4WithoutAnEncoderShowsTheMissingHandlerError) {
