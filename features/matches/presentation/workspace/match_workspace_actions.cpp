@@ -228,15 +228,20 @@ QFuture<void> MatchWorkspaceState::removeTactic(db::MatchTactic tactic) {
 
 QFuture<void> MatchWorkspaceState::deleteMatch() {
     const auto alive = _alive;
-    const auto name = [](const std::optional<db::Team>& team, std::string fallback) {
-        return team && !team->name.empty() ? team->name : fallback;
+    // Each side is named by the match's own team id, whichever of them is the workspace's: a row
+    // still loading gives its fallback and never lends the other side's name.
+    const auto name = [this](const std::optional<std::string>& teamId, std::string_view fallback) {
+        for (const std::optional<db::Team>* team : {&_build.ownTeam, &_build.opponent}) {
+            if (teamId && *team && (*team)->id == *teamId && !(*team)->name.empty()) {
+                return (*team)->name;
+            }
+        }
+        return std::string(fallback);
     };
-    // The title names the home team first, whichever side is the workspace's own.
-    const bool ownIsHome = _build.match && _build.ownTeam && _build.ownTeam->id == _build.match->homeTeamId;
-    const std::optional<db::Team>& home = ownIsHome || !_build.opponent ? _build.ownTeam : _build.opponent;
-    const std::optional<db::Team>& away = ownIsHome || !_build.opponent ? _build.opponent : _build.ownTeam;
-    const std::string title = std::string(_l->matchesVs(name(home, std::string(_l->matchesHomeFallback())),
-                                                        name(away, std::string(_l->matchesAwayFallback()))));
+    const std::optional<std::string> homeId = _build.match ? std::optional(_build.match->homeTeamId) : std::nullopt;
+    const std::optional<std::string> awayId = _build.match ? std::optional(_build.match->awayTeamId) : std::nullopt;
+    const std::string title = std::string(
+        _l->matchesVs(name(homeId, _l->matchesHomeFallback()), name(awayId, _l->matchesAwayFallback())));
     const bool yes = co_await awaitFuture(
         _deps.ui->confirm(std::string(_l->matchesDeleteTitle()), std::string(_l->matchesDeleteMessage(title)),
                           std::string(_l->commonCancel()), std::string(_l->commonDelete())));

@@ -7,6 +7,7 @@
 #include "core/time/clock.h"
 #include "features/tactics/domain/library/tactic_catalog.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 
 namespace corvane::matches {
 
@@ -160,6 +161,7 @@ void MatchWorkspaceScreenModel::onRebuilt() {
     v.loop = playback.loop();
     v.unreadComments = static_cast<int>(b.unreadComments);
     v.ourTeam = b.ownTeam ? qtText(b.ownTeam->name) : QString();
+    v.ourTeamLogo = b.ownTeam ? teams::teamImageSource(b.ownTeam->localLogoPath, b.ownTeam->logoPath) : QString();
     v.opponent = b.opponent ? qtText(b.opponent->name) : QString();
     if (!(v == _view)) {
         _view = std::move(v);

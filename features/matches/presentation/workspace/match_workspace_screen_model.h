@@ -68,6 +68,8 @@ struct MatchWorkspaceView {
     Q_PROPERTY(bool loop MEMBER loop)
     Q_PROPERTY(int unreadComments MEMBER unreadComments)
     Q_PROPERTY(QString ourTeam MEMBER ourTeam)
+    /// The own team's logo: its copy on this device while it exists, else the stored path.
+    Q_PROPERTY(QString ourTeamLogo MEMBER ourTeamLogo)
     Q_PROPERTY(QString opponent MEMBER opponent)
 
 public:
@@ -117,6 +119,7 @@ public:
     bool loop = false;
     int unreadComments = 0;
     QString ourTeam;
+    QString ourTeamLogo;
     QString opponent;
 
     friend bool operator==(const MatchWorkspaceView&, const MatchWorkspaceView&) = default;

@@ -152,6 +152,26 @@ TEST_F(WorkspaceScreenTest, PresentsTheBoardAndRunsAnExportAtEverySize) {
     }
 }
 
+TEST_F(WorkspaceScreenTest, TheTeamCardShowsTheOwnTeamsLogoKeptOnTheDevice) {
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString local = exports.filePath(QStringLiteral("lions.png"));
+    ASSERT_TRUE(picture.save(local));
+    db::TeamsCompanion logo{};
+    logo.logoPath = std::optional<std::string>("w1/lions.png");
+    logo.localLogoPath = std::optional(local.toStdString());
+    await(database->update(logo, db::TeamsTable::id.equals("home")));
+    show(kWorkspaceSizes.front());
+    ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().ourTeam == "Lions"; }));
+    EXPECT_EQ(model().view().ourTeamLogo, local);
+    QQuickItem* card = visible("match-team-card");
+    ASSERT_NE(card, nullptr);
+    QQuickItem* crest = ::corvane::testing::findItem(card, QStringLiteral("crest-image"));
+    ASSERT_NE(crest, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return crest->property("showingPicture").toBool(); }))
+        << "the logo's picture, not the initial, fills the card's circle";
+}
+
 TEST_F(WorkspaceScreenTest, TheRoutedWorkspaceOpensTheCommentsSheetAndTheShareDialogAtEverySize) {
     for (const WorkspaceScreenSize& size : kWorkspaceSizes) {
         SCOPED_TRACE(size.label);

@@ -168,6 +168,7 @@ Item {
             loop: screen.view.loop
             hasOurTeam: screen.view.ourTeam !== ""
             ourTeamName: screen.view.ourTeam
+            ourTeamLogo: screen.view.ourTeamLogo
             backdrop: canvas
             onBack: screen.model.back()
             onOverview: screen.model.openOverview()

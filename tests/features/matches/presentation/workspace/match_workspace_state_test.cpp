@@ -265,6 +265,41 @@ TEST_F(WorkspaceTest, DeletingTheMatchAsksAndLeavesForTheLibrary) {
         "Library tactics stay.");
 }
 
+TEST_F(WorkspaceTest, TheDeleteTitleNamesEachSideByTheMatchsTeamIdsWithFallbacksForMissingRows) {
+    open();
+    ui->answer = false;
+    // A team row that is gone never loads; its side takes the fallback and keeps its place.
+    const struct {
+        const char* gone;
+        const char* back;
+        const char* title;
+    } cases[] = {{"home", nullptr, "Home vs Tigers"}, {"away", "home", "Lions vs Away"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gone);
+        db::TeamsCompanion gone{};
+        gone.deletedAt = std::optional(kSeeded);
+        await(database->update(gone, db::TeamsTable::id.equals(c.gone)));
+        if (c.back != nullptr) {
+            db::TeamsCompanion back{};
+            back.deletedAt = std::optional<Timestamp>();
+            await(database->update(back, db::TeamsTable::id.equals(c.back)));
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            settle();
+            const auto& b = state->build();
+            const auto shows = [&](const char* id) {
+                return (b.ownTeam && b.ownTeam->id == id) || (b.opponent && b.opponent->id == id);
+            };
+            return !shows(c.gone) && (c.back == nullptr || shows(c.back));
+        }));
+        finish(state->deleteMatch());
+        ASSERT_FALSE(ui->dialogs.empty());
+        EXPECT_EQ(ui->dialogs.back(), std::string("Delete match: Delete ") + c.title +
+                                          "? Assigned boards and lineups on this match will be removed. "
+                                          "Library tactics stay.");
+    }
+}
+
 TEST_F(WorkspaceTest, AMatchWithoutTacticsShowsAnEmptyPitchAndStillOpensTheOverview) {
     open();
     for (const char* id : {"mt1", "mt2", "mt3"}) {
