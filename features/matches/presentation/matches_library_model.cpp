@@ -15,6 +15,9 @@
 #include "features/sharing/data/shared_sport_workspace.h"
 #include "features/sharing/data/sharing_providers.h"
 #include "features/teams/data/team_providers.h"
+#include "features/teams/domain/kit_palette.h"
+#include "features/teams/domain/team_library.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "features/workspaces/presentation/workspace_controls.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -102,6 +105,22 @@ QVariant MatchLibraryCardList::data(const QModelIndex& index, int role) const {
             return card.sharedByName;
         case sharedByNicknameRole:
             return card.sharedByNickname;
+        case homeLogoRole:
+            return card.homeLogo;
+        case awayLogoRole:
+            return card.awayLogo;
+        case homeKitColorRole:
+            return card.homeKitColor;
+        case awayKitColorRole:
+            return card.awayKitColor;
+        case homeInitialsRole:
+            return card.homeInitials;
+        case awayInitialsRole:
+            return card.awayInitials;
+        case hasHomeRole:
+            return card.hasHome;
+        case hasAwayRole:
+            return card.hasAway;
         default:
             return {};
     }
@@ -132,7 +151,15 @@ QHash<int, QByteArray> MatchLibraryCardList::roleNames() const {
             {menuEntriesRole, "menuEntries"},
             {sharedRole, "shared"},
             {sharedByNameRole, "sharedByName"},
-            {sharedByNicknameRole, "sharedByNickname"}};
+            {sharedByNicknameRole, "sharedByNickname"},
+            {homeLogoRole, "homeLogo"},
+            {awayLogoRole, "awayLogo"},
+            {homeKitColorRole, "homeKitColor"},
+            {awayKitColorRole, "awayKitColor"},
+            {homeInitialsRole, "homeInitials"},
+            {awayInitialsRole, "awayInitials"},
+            {hasHomeRole, "hasHome"},
+            {hasAwayRole, "hasAway"}};
 }
 
 void MatchLibraryCardList::replace(std::vector<Card> cards) {
@@ -289,6 +316,7 @@ void MatchesLibraryModel::rebuild() {
     _libraryTeams = MatchLibrary::mergeTeams(
         _teams, _container.read(sharing::inboxMatchTeamsProvider)->state().value_or(std::vector<db::Team>{}));
     _homeClub = _container.read(teams::homeClubProvider)->state();
+    resolveCrests();
     const auto& shared = _container.read(sharing::sharedMatchesProvider)->state();
     _sharedLoading = shared.isLoading();
     _sharedError = shared.hasError() ? errorText(shared.error) : QString();
@@ -335,6 +363,22 @@ void MatchesLibraryModel::rebuild() {
     Q_EMIT changed();
 }
 
+void MatchesLibraryModel::resolveCrests() {
+    // One look at the disk per team, however many cards show it.
+    _crests.clear();
+    for (const db::Team& team : _libraryTeams) {
+        if (!_crests.contains(team.id)) {
+            _crests.emplace(team.id, crestFor(team));
+        }
+    }
+}
+
+MatchesLibraryModel::Crest MatchesLibraryModel::crestFor(const db::Team& team) {
+    return Crest{teams::teamImageSource(team.localLogoPath, team.logoPath),
+                 QStringLiteral("#") + qt(teams::KitPalette::hexRgb(teams::KitPalette::fromStored(team.kitColor))),
+                 qt(teams::TeamLibrary::initials(team.name))};
+}
+
 MatchLibraryCardList::Card MatchesLibraryModel::cardOf(const MatchLibraryItem& item, bool editable,
                                                        bool shared) const {
     const AppLocalizations& l = *_texts.localizations();
@@ -374,6 +418,21 @@ MatchLibraryCardList::Card MatchesLibraryModel::cardOf(const MatchLibraryItem& i
         .sharedByName = {},
         .sharedByNickname = {},
     };
+    const auto crestOf = [this](const std::optional<db::Team>& team, QString& logo, QString& kitColor,
+                                QString& initials) {
+        if (!team) {
+            return false;
+        }
+        // A team outside the library's list (a shared match's) is resolved on its own.
+        const auto known = _crests.find(team->id);
+        const Crest crest = known != _crests.end() ? known->second : crestFor(*team);
+        logo = crest.logo;
+        kitColor = crest.kitColor;
+        initials = crest.initials;
+        return true;
+    };
+    card.hasHome = crestOf(item.home, card.homeLogo, card.homeKitColor, card.homeInitials);
+    card.hasAway = crestOf(item.away, card.awayLogo, card.awayKitColor, card.awayInitials);
     if (const auto sharer = _sharers.find(item.match.id); shared && sharer != _sharers.end()) {
         card.sharedByNickname = qt(sharer->second.first);
         card.sharedByName = qt(sharer->second.second);

@@ -64,6 +64,14 @@ public:
         sharedRole,
         sharedByNameRole,
         sharedByNicknameRole,
+        homeLogoRole,
+        awayLogoRole,
+        homeKitColorRole,
+        awayKitColorRole,
+        homeInitialsRole,
+        awayInitialsRole,
+        hasHomeRole,
+        hasAwayRole,
     };
 
     struct Card {
@@ -79,6 +87,11 @@ public:
         /// Seen through another user's share, and the sharer's profile (empty when unknown).
         bool shared = false;
         QString sharedByName, sharedByNickname;
+        /// Each side's crest: the logo (device copy while it exists, else the stored path), the
+        /// main kit colour as "#rrggbb" and the initials; a missing team shows a shield instead.
+        QString homeLogo, awayLogo, homeKitColor, awayKitColor, homeInitials, awayInitials;
+        bool hasHome = false;
+        bool hasAway = false;
         bool operator==(const Card&) const = default;
     };
 
@@ -304,7 +317,13 @@ Q_SIGNALS:
 private:
     void rebuild();
     void follow();
+    /// A team's crest as the cards show it, resolved once per rebuild.
+    struct Crest {
+        QString logo, kitColor, initials;
+    };
     MatchLibraryCardList::Card cardOf(const MatchLibraryItem& item, bool editable, bool shared) const;
+    void resolveCrests();
+    static Crest crestFor(const db::Team& team);
     /// The matches the model builds from: in the phone layouts scoped by the query's scope.
     std::vector<db::Matche> scopedMatches(MatchLibraryScope scope) const;
     bool isShared(const std::string& matchId) const;
@@ -348,6 +367,8 @@ private:
     std::vector<db::Team> _teams;
     /// The teams the library shows and filters by: the own teams, then those of shared matches.
     std::vector<db::Team> _libraryTeams;
+    /// Team id to its crest, for the teams of `_libraryTeams`.
+    std::map<std::string, Crest> _crests;
     std::optional<db::Team> _homeClub;
     MatchLibrarySnapshot _snapshot;
     MatchLibraryCardList _cards;

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "features/teams/presentation/teams_qml.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the module's type registrar; the module has no plugin.
@@ -22,6 +23,8 @@ MatchesLibraryModel* MatchesScreens::library() {
 
 void installMatchesScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
                            std::function<void(std::string)> go) {
+    // The cards draw the teams' own logos.
+    teams::registerTeamsQmlTypes();
     static const bool registered = [] {
         widgets::registerUiKitQmlTypes();
         qml_register_types_Corvane_Matches();

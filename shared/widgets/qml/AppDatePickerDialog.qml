@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.L10n
 
 // The kit's date picker: a modal dialog on the toolkit's month grid, between `minimumDate` and
 // `maximumDate`, opening on `initialDate`. OK emits `picked` with the chosen day; Cancel, Escape or
@@ -16,7 +17,7 @@ Popup {
     property date initialDate: new Date()
     property string title: ""
     property string cancelText: "Cancel"
-    property string okText: "OK"
+    property string okText: Catalog.strings.commonOk
     property string previousMonthText: "Previous month"
     property string nextMonthText: "Next month"
     readonly property alias state: pickerState

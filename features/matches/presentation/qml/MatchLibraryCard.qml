@@ -5,8 +5,9 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.Teams
 
-// One match of the library: the two sides with their codes, the kind, kickoff, venue and status,
+// One match of the library: the two sides with their crests and codes, the kind, kickoff, venue and status,
 // the preparation progress and counts, the last edit, an open action and the overflow menu. The
 // grid look stacks these; the list look puts them on one row; the phone card puts the kind and the
 // status above the two sides. List rows swipe: towards the start to delete, towards the end to
@@ -40,6 +41,14 @@ Item {
     required property bool shared
     required property string sharedByName
     required property string sharedByNickname
+    required property string homeLogo
+    required property string awayLogo
+    required property string homeKitColor
+    required property string awayKitColor
+    required property string homeInitials
+    required property string awayInitials
+    required property bool hasHome
+    required property bool hasAway
     property bool listLayout: false
     property bool compact: false
     /// Answers swipes through its `swipeAnswered(matchId, done)` signal.
@@ -116,25 +125,71 @@ Item {
         }
     }
 
-    // One side of the phone card: the code in a round crest, the name under it.
+    // A side's crest: the team's logo, unframed, or an outlined shield for a missing team.
+    component Crest: Item {
+        id: crest
+        property bool home: true
+        property real crestSize: 32
+        readonly property bool present: home ? card.hasHome : card.hasAway
+        objectName: "match-crest-" + (home ? "home" : "away")
+        width: crestSize
+        height: crestSize
+        TeamLogo {
+            visible: crest.present
+            size: crest.crestSize
+            framed: false
+            path: crest.home ? card.homeLogo : card.awayLogo
+            initials: crest.home ? card.homeInitials : card.awayInitials
+            kitColor: crest.home ? card.homeKitColor : card.awayKitColor
+        }
+        KitIcon {
+            objectName: "match-crest-shield"
+            visible: !crest.present
+            anchors.centerIn: parent
+            width: crest.crestSize * 0.8
+            height: width
+            name: "shield-outline"
+            color: Theme.mutedText
+        }
+    }
+
+    // A small icon before a line of muted text.
+    component IconLine: Row {
+        id: iconLine
+        property string icon
+        property string text
+        property real maxWidth: 200
+        spacing: 4
+        KitIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 14
+            height: 14
+            name: iconLine.icon
+            color: Theme.mutedText
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, iconLine.maxWidth - 18)
+            text: iconLine.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font: Theme.bodySmall.font
+            color: Theme.mutedText
+        }
+    }
+
+    // One side of the phone card: the crest, the name under it ("Home" or "Away" when missing).
     component Side: Column {
         id: side
+        property bool home: true
         property string name
-        property string code
+        objectName: "match-side-" + (home ? "home" : "away")
         spacing: 6
-        Rectangle {
+        Crest {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 48
-            height: 48
-            radius: 24
-            color: Theme.withOpacity(Theme.outline, 0.15)
-            Text {
-                anchors.centerIn: parent
-                text: side.code
-                textFormat: Text.PlainText
-                font: Theme.labelLarge.font
-                color: Theme.onSurface
-            }
+            home: side.home
+            crestSize: 48
         }
         Text {
             width: parent.width
@@ -145,6 +200,34 @@ Item {
             maximumLineCount: 1
             font: Theme.titleSmall.font
             color: Theme.onSurface
+        }
+    }
+
+    // The kickoff after a calendar icon, then the status mark: a dot in the status colour and the
+    // status label.
+    component KickoffStatusLine: Flow {
+        spacing: 6
+        IconLine {
+            icon: "calendar"
+            text: card.kickoffLabel + "  \u00B7"
+            maxWidth: parent.width
+        }
+        Row {
+            spacing: 6
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 8
+                height: 8
+                radius: 4
+                color: card.statusColor
+            }
+            Text {
+                objectName: "match-status-line-" + card.matchId
+                text: card.statusLabel
+                textFormat: Text.PlainText
+                font: Theme.bodySmall.font
+                color: Theme.mutedText
+            }
         }
     }
 
@@ -183,18 +266,27 @@ Item {
 
             // Grid: kickoff row, meta, status, progress, stats, footer.
             Column {
+                id: grid
                 visible: !card.listLayout && !card.phoneCard
-                anchors { fill: parent; margins: card.compact ? 12 : 18 }
-                spacing: card.compact ? 6 : 10
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
+                spacing: 10
                 Row {
+                    objectName: "match-kickoff-row"
                     width: parent.width
-                    Text {
+                    Row {
                         width: (parent.width - vs.width) / 2
-                        text: card.homeCode
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: Theme.titleLarge.font
-                        color: Theme.onSurface
+                        spacing: 10
+                        Crest { anchors.verticalCenter: parent.verticalCenter; home: true; crestSize: 40 }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 50
+                            text: card.homeCode
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font: Theme.titleLarge.font
+                            color: Theme.onSurface
+                        }
                     }
                     Text {
                         id: vs
@@ -204,43 +296,56 @@ Item {
                         color: Theme.mutedText
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text {
+                    Row {
                         width: (parent.width - vs.width) / 2
-                        horizontalAlignment: Text.AlignRight
-                        text: card.awayCode
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: Theme.titleLarge.font
-                        color: Theme.onSurface
+                        spacing: 10
+                        layoutDirection: Qt.RightToLeft
+                        Crest { anchors.verticalCenter: parent.verticalCenter; home: false; crestSize: 40 }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 50
+                            horizontalAlignment: Text.AlignRight
+                            text: card.awayCode
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font: Theme.titleLarge.font
+                            color: Theme.onSurface
+                        }
                     }
                 }
-                Text {
+                // Centred lines: the competition, the kickoff, the venue.
+                Column {
+                    objectName: "match-meta"
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: card.title
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font: Theme.bodyMedium.font
-                    color: Theme.onSurface
-                }
-                Text {
-                    width: parent.width
-                    visible: card.competition !== ""
-                    horizontalAlignment: Text.AlignHCenter
-                    text: card.competition
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font: Theme.bodySmall.font
-                    color: Theme.mutedText
-                }
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: card.kickoffLabel + (card.venue !== "" ? "  \u00B7  " + card.venue : "")
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font: Theme.bodySmall.font
-                    color: Theme.mutedText
+                    spacing: 4
+                    IconLine {
+                        objectName: "match-meta-competition"
+                        visible: card.competition !== ""
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        icon: "trophy"
+                        text: card.competition
+                        maxWidth: parent.width
+                    }
+                    Text {
+                        objectName: "match-meta-kickoff"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: card.kickoffLabel
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                    }
+                    IconLine {
+                        objectName: "match-meta-venue"
+                        visible: card.venue !== ""
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        icon: "place"
+                        text: card.venue
+                        maxWidth: parent.width
+                    }
                 }
                 Badge {
                     objectName: "match-status-" + card.matchId
@@ -270,36 +375,37 @@ Item {
                         }
                     }
                 }
+                Row {
+                    objectName: "match-stats"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 14
+                    IconLine { icon: "grid"; text: card.tacticsText; maxWidth: grid.width / 3 }
+                    IconLine { icon: "groups"; text: card.lineupsText; maxWidth: grid.width / 3 }
+                    IconLine { icon: "sticky-note"; text: card.notesText; maxWidth: grid.width / 3 }
+                }
+            }
+            // The footer stands at the bottom, after the remaining space.
+            Row {
+                visible: grid.visible
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18 }
+                spacing: 8
                 Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: card.tacticsText + "  \u00B7  " + card.lineupsText + "  \u00B7  " + card.notesText
+                    width: parent.width - openButton.width - more.width - 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.editedText
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: Theme.labelSmall.font
                     color: Theme.mutedText
                 }
-                Row {
-                    width: parent.width
-                    spacing: 8
-                    Text {
-                        width: parent.width - openButton.width - more.width - 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: card.editedText
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: Theme.labelSmall.font
-                        color: Theme.mutedText
-                    }
-                    Button {
-                        id: openButton
-                        objectName: "match-open-" + card.matchId
-                        height: 40
-                        text: Catalog.strings.matchesOpenMatch
-                        onClicked: card.openRequested(card.matchId)
-                    }
-                    Overflow { id: more }
+                Button {
+                    id: openButton
+                    objectName: "match-open-" + card.matchId
+                    height: 40
+                    text: Catalog.strings.matchesOpenMatch
+                    onClicked: card.openRequested(card.matchId)
                 }
+                Overflow { id: more }
             }
 
             // Phone card: kind, outlined status and overflow; the two sides around a round "VS"; the
@@ -354,7 +460,7 @@ Item {
                 }
                 Row {
                     width: parent.width
-                    Side { width: (parent.width - phoneVs.width) / 2; name: card.homeName; code: card.homeCode }
+                    Side { width: (parent.width - phoneVs.width) / 2; home: true; name: card.homeName }
                     Rectangle {
                         id: phoneVs
                         anchors.verticalCenter: parent.verticalCenter
@@ -370,20 +476,19 @@ Item {
                             color: Theme.primary
                         }
                     }
-                    Side { width: (parent.width - phoneVs.width) / 2; name: card.awayName; code: card.awayCode }
+                    Side { width: (parent.width - phoneVs.width) / 2; home: false; name: card.awayName }
                 }
                 Row {
                     width: parent.width
                     spacing: 6
-                    Text {
-                        width: parent.width - (card.shared ? phoneSharer.width : phoneOpen.width)
-                               - phoneChevron.width - 12
+                    IconLine {
+                        objectName: "match-phone-kickoff"
                         anchors.verticalCenter: parent.verticalCenter
+                        icon: "calendar"
                         text: card.kickoffLabel
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font: Theme.bodySmall.font
-                        color: Theme.mutedText
+                        maxWidth: parent.width - (card.shared ? phoneSharer.width : phoneOpen.width)
+                                  - phoneChevron.width - 18
+                        width: maxWidth
                     }
                     // A shared card names its sharer in place of "Open match".
                     Loader {
@@ -420,23 +525,21 @@ Item {
                 }
             }
 
-            // List: crests' codes, title and kickoff, status, open, overflow.
+            // List: the home and away crests, title and kickoff, status, open, overflow.
             Row {
                 visible: card.listLayout
                 anchors { fill: parent; leftMargin: 16; rightMargin: 8 }
                 spacing: 12
-                Text {
+                Row {
+                    id: listCrests
                     anchors.verticalCenter: parent.verticalCenter
-                    width: card.compact ? 64 : 96
-                    text: card.homeCode + " \u00B7 " + card.awayCode
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font: Theme.titleSmall.font
-                    color: Theme.onSurface
+                    spacing: 4
+                    Crest { home: true; crestSize: card.compact ? 32 : 36 }
+                    Crest { home: false; crestSize: card.compact ? 32 : 36 }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - (card.compact ? 64 : 96) - listBadge.width - listOpen.width - listMore.width - 48
+                    width: parent.width - listCrests.width - listBadge.width - listOpen.width - listMore.width - 48
                     spacing: 2
                     Text {
                         width: parent.width
@@ -490,30 +593,9 @@ Item {
                         font: Theme.bodySmall.font
                         color: Theme.mutedText
                     }
-                    // The phone row's kickoff status line: the kickoff, then a dot in the status colour.
-                    Row {
+                    KickoffStatusLine {
                         visible: card.compact
-                        spacing: 6
-                        Text {
-                            text: card.kickoffLabel + "  \u00B7"
-                            textFormat: Text.PlainText
-                            font: Theme.bodySmall.font
-                            color: Theme.mutedText
-                        }
-                        Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 8
-                            height: 8
-                            radius: 4
-                            color: card.statusColor
-                        }
-                        Text {
-                            objectName: "match-status-line-" + card.matchId
-                            text: card.statusLabel
-                            textFormat: Text.PlainText
-                            font: Theme.bodySmall.font
-                            color: Theme.mutedText
-                        }
+                        width: parent.width
                     }
                 }
                 Badge {

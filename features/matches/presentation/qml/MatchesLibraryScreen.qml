@@ -91,13 +91,17 @@ Item {
                     visible: screen.phoneLike
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Button {
-                    objectName: "matches-new"
+                AppGradientButton {
                     visible: screen.model.canWrite
-                    height: screen.phoneLike || screen.narrow ? 40 : 44
-                    text: screen.phoneLike ? Catalog.strings.matchesNewPhone : Catalog.strings.matchesNew
-                    highlighted: true
-                    onClicked: chooser.open()
+                    key: "matches-new"
+                    icon: "add"
+                    label: screen.phoneLike ? Catalog.strings.matchesNewPhone : Catalog.strings.matchesNew
+                    // The smaller button in the phone layouts and below the expanded width.
+                    minimumHeight: screen.phoneLike || screen.narrow ? 40 : 48
+                    leftPadding: screen.phoneLike || screen.narrow ? 14 : 20
+                    rightPadding: leftPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    onActivated: chooser.open()
                 }
             }
             Column {
@@ -145,18 +149,37 @@ Item {
                                 required property int index
                                 objectName: "matches-tab-" + screen.tabNames[index] // qmllint disable unqualified
                                 readonly property bool selected: screen.model.tab === index // qmllint disable unqualified
-                                width: tabText.implicitWidth
+                                // The phone layouts' count tab: the short label, then its count as
+                                // a bold figure of its own.
+                                readonly property bool countTab: screen.phoneLike // qmllint disable unqualified
+                                readonly property int count: screen.model.tabCounts[index] ?? 0 // qmllint disable unqualified
+                                width: tabFace.implicitWidth
                                 height: 40
-                                Text {
-                                    id: tabText
+                                Row {
+                                    id: tabFace
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: screen.phoneLike // qmllint disable unqualified
-                                          ? screen.tabLabel(tab.index, true) + "  " + screen.model.tabCounts[tab.index]
-                                          : Catalog.strings.matchesTabCount(screen.tabLabel(tab.index, false),
-                                                                            screen.model.tabCounts[tab.index])
-                                    textFormat: Text.PlainText
-                                    font: Theme.labelLarge.font
-                                    color: tab.selected ? Theme.onSurface : Theme.mutedText
+                                    spacing: 6
+                                    Text {
+                                        objectName: "matches-tab-label"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: tab.countTab ? screen.tabLabel(tab.index, true) // qmllint disable unqualified
+                                                           : Catalog.strings.matchesTabCount(
+                                                                 screen.tabLabel(tab.index, false), tab.count) // qmllint disable unqualified
+                                        textFormat: Text.PlainText
+                                        font: Theme.labelLarge.font
+                                        color: tab.selected ? Theme.onSurface : Theme.mutedText
+                                    }
+                                    Text {
+                                        objectName: "matches-tab-count"
+                                        visible: tab.countTab
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: String(tab.count)
+                                        textFormat: Text.PlainText
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: Theme.labelLarge.size
+                                        font.weight: Font.Bold
+                                        color: tab.selected ? Theme.primary : Theme.mutedText
+                                    }
                                 }
                                 Rectangle {
                                     anchors.bottom: parent.bottom
@@ -180,6 +203,14 @@ Item {
             }
         }
 
+        // The filter bar and its chips; in the landscape chrome they scroll with the cards.
+        Column {
+            id: barBlock
+            parent: screen.landscape && cards.headerItem ? cards.headerItem : top
+            width: parent ? parent.width : 0
+            readonly property real inset: screen.landscape ? 0 : screen.sideInset
+            // The top of the scroll view's header; the column places it otherwise.
+            onParentChanged: if (parent !== top) y = 0
         Item {
             id: bar
             width: parent.width
@@ -187,9 +218,9 @@ Item {
             height: visible ? barFlow.implicitHeight + 16 : 0
             Flow {
                 id: barFlow
-                x: screen.sideInset
+                x: barBlock.inset
                 y: 8
-                width: parent.width - 2 * screen.sideInset
+                width: parent.width - 2 * barBlock.inset
                 spacing: 8
                 TextField {
                     id: search
@@ -199,8 +230,9 @@ Item {
                              - (screen.landscape ? landscapeCount.width + 8 : 0)
                            : !screen.narrow ? barFlow.width - layoutToggle.width - menus.width - 16 : barFlow.width
                     height: 44
-                    placeholderText: screen.phone ? Catalog.strings.matchesSearchHint
-                                                  : Catalog.strings.matchesSearchHintTeams
+                    // The compact bar, the landscape chrome's included, has the short hint.
+                    placeholderText: screen.phoneLike ? Catalog.strings.matchesSearchHint
+                                                      : Catalog.strings.matchesSearchHintTeams
                     text: screen.model.search
                     onTextEdited: screen.model.search = text
                 }
@@ -305,8 +337,8 @@ Item {
         }
         Flow {
             objectName: "matches-chips"
-            x: screen.sideInset
-            width: parent.width - 2 * screen.sideInset
+            x: barBlock.inset
+            width: parent.width - 2 * barBlock.inset
             visible: screen.phoneLike && screen.model.chipLabels.length > 0 && !screen.model.sharedPane
             spacing: 8
             bottomPadding: 8
@@ -321,6 +353,7 @@ Item {
                     onToggled: screen.model.clearChip(screen.model.chipKinds[index]) // qmllint disable unqualified
                 }
             }
+        }
         }
         Text {
             objectName: screen.phone ? "matches-count" : ""
@@ -369,12 +402,26 @@ Item {
         color: Theme.onSurface
     }
 
-    AppEmptyState {
-        objectName: "matches-empty-" + screen.model.emptyState
-        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom; margins: 24 }
-        visible: screen.model.emptyState !== ""
+    function emptyActed(kind) {
+        if (kind === "filtered") {
+            search.text = ""
+            screen.model.resetQuery()
+        } else {
+            chooser.open()
+        }
+    }
+
+    // An empty state of the body: the archive box for the archived tab, a crossed-out search for a
+    // filter that leaves nothing.
+    component EmptyBody: AppEmptyState {
+        id: emptyBody
+        property string kind
+        property bool canWrite
+        signal acted(string kind)
+        objectName: "matches-empty-" + kind
+        visible: kind !== ""
         title: {
-            switch (screen.model.emptyState) {
+            switch (kind) {
             case "shared": return Catalog.strings.matchesSharedEmptyTitle
             case "archived": return Catalog.strings.matchesEmptyArchivedTitle
             case "filtered": return Catalog.strings.matchesEmptyFilteredTitle
@@ -382,39 +429,70 @@ Item {
             }
         }
         message: {
-            switch (screen.model.emptyState) {
+            switch (kind) {
             case "shared": return Catalog.strings.matchesSharedEmptyMessage
             case "archived": return Catalog.strings.matchesEmptyArchivedMessage
             case "filtered": return Catalog.strings.matchesEmptyFilteredMessage
             default: return Catalog.strings.matchesEmptyMessage
             }
         }
-        icon: screen.model.emptyState === "archived" ? "layers"
-              : screen.model.emptyState === "filtered" ? "search" : "sports"
-        hasAction: screen.model.emptyState === "filtered"
-                   || (screen.model.emptyState === "library" && screen.model.canWrite)
-        actionLabel: screen.model.emptyState === "filtered" ? Catalog.strings.commonClearFilters
-                                                           : Catalog.strings.matchesNew
-        actionIcon: screen.model.emptyState === "filtered" ? "close" : "add"
-        onActionTriggered: {
-            if (screen.model.emptyState === "filtered") {
-                search.text = ""
-                screen.model.resetQuery()
-            } else {
-                chooser.open()
+        icon: kind === "archived" ? "archive-outline" : kind === "filtered" ? "search-off" : "sports"
+        hasAction: kind === "filtered" || (kind === "library" && canWrite)
+        actionLabel: kind === "filtered" ? Catalog.strings.commonClearFilters : Catalog.strings.matchesNew
+        actionIcon: kind === "filtered" ? "close" : "add"
+        onActionTriggered: emptyBody.acted(kind)
+    }
+
+    EmptyBody {
+        kind: screen.model.emptyState
+        canWrite: screen.model.canWrite
+        visible: !screen.landscape && kind !== ""
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom; margins: 24 }
+        onActed: kind => screen.emptyActed(kind)
+    }
+
+    // The landscape chrome's scroll view: the filter bar above the cards, or above the empty state
+    // filling the rest of the view.
+    Component {
+        id: landscapeBar
+        Item {
+            width: cards.width // qmllint disable unqualified
+            height: barBlock.height // qmllint disable unqualified
+        }
+    }
+    Component {
+        id: landscapeEmpty
+        Item {
+            width: cards.width // qmllint disable unqualified
+            // qmllint disable unqualified
+            height: screen.model.emptyState === "" ? 0
+                    : Math.max(220, cards.height - (cards.headerItem ? cards.headerItem.height : 0))
+            // qmllint enable unqualified
+            EmptyBody {
+                anchors { fill: parent; topMargin: 8 }
+                kind: screen.model.emptyState // qmllint disable unqualified
+                canWrite: screen.model.canWrite // qmllint disable unqualified
+                onActed: kind => screen.emptyActed(kind) // qmllint disable unqualified
             }
         }
     }
 
     GridView {
         id: cards
-        objectName: "matches-cards"
-        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom; topMargin: 8 }
+        // In the landscape chrome the one scroll view of the screen, scrollable even when short.
+        objectName: screen.landscape ? "matches-landscape-scroll" : "matches-cards"
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom }
+        anchors.topMargin: screen.landscape ? 0 : 8
         anchors.leftMargin: screen.sideInset
         anchors.rightMargin: screen.sideInset
-        visible: screen.model.emptyState === ""
-                 && !(screen.model.sharedPane ? screen.model.sharedLoading || screen.model.sharedError !== ""
-                                              : screen.model.loading)
+        visible: screen.landscape ? !screen.model.loading && screen.model.loadError === ""
+                                  : screen.model.emptyState === ""
+                                    && !(screen.model.sharedPane
+                                         ? screen.model.sharedLoading || screen.model.sharedError !== ""
+                                         : screen.model.loading)
+        flickableDirection: screen.landscape ? Flickable.VerticalFlick : Flickable.AutoFlickDirection
+        header: screen.landscape ? landscapeBar : null
+        footer: screen.landscape ? landscapeEmpty : null
         clip: true
         readonly property bool listLayout: screen.model.sharedPane || screen.model.layout === "list"
         readonly property int columns: screen.phone ? 1
@@ -601,18 +679,21 @@ Item {
                     width: parent.width
                     model: screen.model.teamNames
                 }
+                // Labels above the fields, so a prefilled venue still says what it is.
+                Label { objectName: "matches-blank-competition-label"; text: Catalog.strings.matchesCompetition }
                 TextField {
                     id: competition
                     objectName: "matches-blank-competition"
                     width: parent.width
-                    placeholderText: Catalog.strings.matchesCompetition
                     inputMethodHints: Qt.ImhNone
+                    Accessible.name: Catalog.strings.matchesCompetition
                 }
+                Label { objectName: "matches-blank-venue-label"; text: Catalog.strings.matchesVenue }
                 TextField {
                     id: venue
                     objectName: "matches-blank-venue"
                     width: parent.width
-                    placeholderText: Catalog.strings.matchesVenue
+                    Accessible.name: Catalog.strings.matchesVenue
                 }
                 Button {
                     objectName: "matches-blank-kickoff"
@@ -707,6 +788,7 @@ Item {
         maximumDate: new Date(2035, 0, 1)
         initialDate: blank.kickoffMs >= 0 ? new Date(blank.kickoffMs) : new Date()
         cancelText: Catalog.strings.commonCancel
+        okText: Catalog.strings.commonOk
         onPicked: value => {
             timePicker.day = value
             const from = blank.kickoffMs >= 0 ? new Date(blank.kickoffMs) : new Date()
@@ -743,7 +825,7 @@ Item {
             Button { text: Catalog.strings.commonCancel; onClicked: timePicker.reject() }
             Button {
                 objectName: "matches-kickoff-time-ok"
-                text: "OK"
+                text: Catalog.strings.commonOk
                 highlighted: true
                 onClicked: {
                     hour.value = timePicker.typed(hour)

@@ -375,6 +375,7 @@ Rectangle {
                               Math.floor(editor.editorModel.pickerInitialDay / 100) % 100 - 1,
                               editor.editorModel.pickerInitialDay % 100)
         cancelText: Catalog.strings.commonCancel
+        okText: Catalog.strings.commonOk
         onPicked: (value) => editor.editorModel.pickDateOfBirth(value.getFullYear() * 10000 + (value.getMonth() + 1) * 100 + value.getDate())
     }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/database/tables/all_tables.h"
@@ -467,6 +469,44 @@ TEST_F(MatchesLibraryModelTest, CardsTabsAndEmptyStatesFollowTheStreamsAndTheQue
     EXPECT_EQ(library->layout(), "grid");
     library->resetQuery();
     EXPECT_EQ(library->layout(), "grid");
+}
+
+TEST_F(MatchesLibraryModelTest, EachCardCarriesBothSidesCrestsAndMarksAMissingTeam) {
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("north.png"));
+    QFile(local).open(QIODevice::WriteOnly);
+    db::TeamsCompanion logos{};
+    logos.logoPath = std::optional<std::string>("w1/north.png");
+    logos.localLogoPath = std::optional(local.toStdString());
+    logos.kitColor = std::int64_t{0xFF0A7A3D};
+    await(database->update(logos, db::TeamsTable::id.equals("club")));
+    db::TeamsCompanion stored{};
+    stored.logoPath = std::optional<std::string>("w1/rivers.png");
+    stored.localLogoPath = std::optional<std::string>(dir.filePath(QStringLiteral("gone.png")).toStdString());
+    await(database->update(stored, db::TeamsTable::id.equals("rivals")));
+    addMatch("both", "draft");
+    db::MatchesCompanion awayGone = db::MatchesCompanion::insert("away-gone", "club", "ghost", kLibraryNow, kLibraryNow);
+    awayGone.workspaceId = std::string("w1");
+    await(database->insert(awayGone));
+    auto library = model();
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    for (const MatchLibraryCardList::Card& card : library->cards()->cards()) {
+        SCOPED_TRACE(card.matchId.toStdString());
+        // The device's copy while it exists; the stored path once it is gone.
+        EXPECT_TRUE(card.hasHome);
+        EXPECT_EQ(card.homeLogo, local);
+        EXPECT_EQ(card.homeKitColor, "#0A7A3D");
+        EXPECT_EQ(card.homeInitials, "NS");
+        EXPECT_EQ(card.homeName, "North Shore");
+        if (card.matchId == "both") {
+            EXPECT_TRUE(card.hasAway);
+            EXPECT_EQ(card.awayLogo, "w1/rivers.png");
+        } else {
+            EXPECT_FALSE(card.hasAway);
+            EXPECT_EQ(card.awayLogo, "");
+            EXPECT_EQ(card.awayName, "Away");
+        }
+    }
 }
 
 TEST_F(MatchesLibraryModelTest, ArchiveRestoreAndDeleteReportTheirOutcome) {

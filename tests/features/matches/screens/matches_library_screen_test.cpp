@@ -44,8 +44,14 @@ WorkspaceAccess ownerOfMatches() {
 /// The library screen offscreen over a database with a club and an opponent, as the router shows
 /// it. With CORVANE_SHOTS_DIR set, `shoot` saves the window there.
 struct MatchesScreen : testing::ScreenHarness {
-    MatchesScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false)
+    MatchesScreen(QSize size, std::optional<TargetPlatform> platform, bool dark = false,
+                  const char* language = "en")
         : ScreenHarness({nullptr, size, platform}, dark) {
+        if (std::string(language) != "en") {
+            catalog = std::make_unique<AppCatalog>(
+                std::make_shared<LocaleController>(SharedPreferences::inMemory()),
+                [code = std::string(language)] { return Locale(code); });
+        }
         database = file.open();
         std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
@@ -78,10 +84,12 @@ struct MatchesScreen : testing::ScreenHarness {
         team.venue = std::optional<std::string>("Riverside Park");
         await(database->insert(team));
     }
+    /// A team id that names no row stands for a missing team.
     void addMatch(const std::string& id, const std::string& status, std::optional<Timestamp> kickoff,
-                  std::optional<std::string> competition = std::nullopt) {
+                  std::optional<std::string> competition = std::nullopt, const std::string& home = "club",
+                  const std::string& away = "rivals") {
         const Timestamp at = SystemClock::shared()->now();
-        db::MatchesCompanion match = db::MatchesCompanion::insert(id, "club", "rivals", at, at);
+        db::MatchesCompanion match = db::MatchesCompanion::insert(id, home, away, at, at);
         match.workspaceId = std::string("w1");
         match.status = status;
         match.kickoffAt = kickoff;
@@ -504,6 +512,206 @@ TEST(MatchesLibraryScreen,
                 screen.shoot("matches-shared-pane-error-" + suffix);
             }
         }
+    }
+}
+
+/// The four sizes the library is looked at.
+const testing::FormFactor kLibrarySizes[] = {
+    {"desktop", {1440, 900}, std::nullopt},
+    testing::kTablet,
+    testing::kPhone,
+    testing::kPhoneLandscape,
+};
+
+/// The theme part of a screenshot's name.
+std::string themeSuffix() {
+    return testing::shotsDark() ? "-dark" : "-light";
+}
+
+TEST(MatchesLibraryScreen, EveryCardLookShowsBothCrestsOrAShieldForAMissingTeam) {
+    // m1 has both teams and a competition; m2 lacks its home team, m3 its away team.
+    struct Side {
+        const char* match;
+        bool home;
+        bool away;
+    };
+    const Side sides[] = {{"m1", true, true}, {"m2", false, true}, {"m3", true, false}};
+    for (const testing::FormFactor& size : kLibrarySizes) {
+        MatchesScreen screen(size.size, size.platform, testing::shotsDark());
+        const Timestamp now = SystemClock::shared()->now();
+        screen.addMatch("m1", "upcoming", now + 72h, std::string("County League"));
+        screen.addMatch("m2", "draft", now + 96h, std::nullopt, "ghost", "rivals");
+        screen.addMatch("m3", "draft", now + 120h, std::string("  "), "club", "ghost");
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        const bool phoneLooks = size.platform.has_value() && size.size != testing::kTablet.size;
+        for (const char* layout : {"grid", "list"}) {
+            SCOPED_TRACE(std::string(size.label) + " " + layout);
+            screen.model()->chooseLayout(QString::fromLatin1(layout));
+            for (const Side& side : sides) {
+                SCOPED_TRACE(side.match);
+                QQuickItem* card = nullptr;
+                ASSERT_TRUE(waitUntil([&] {
+                    card = screen.shown(QStringLiteral("match-card-") + side.match);
+                    return card != nullptr;
+                }));
+                for (const auto& [name, present] : {std::pair{"match-crest-home", side.home},
+                                                    std::pair{"match-crest-away", side.away}}) {
+                    SCOPED_TRACE(name);
+                    QQuickItem* crest = testing::findItem(card, QString::fromLatin1(name), true);
+                    ASSERT_NE(crest, nullptr);
+                    EXPECT_EQ(testing::findItem(crest, QStringLiteral("team-logo"), true) != nullptr, present);
+                    EXPECT_EQ(testing::findItem(crest, QStringLiteral("match-crest-shield"), true) != nullptr,
+                              !present);
+                }
+                if (phoneLooks && std::string(layout) == "grid") {
+                    // The phone card names each side under its crest, "Home" or "Away" when missing.
+                    QQuickItem* names = testing::findItem(card, QStringLiteral("match-side-home"), true);
+                    ASSERT_NE(names, nullptr);
+                    EXPECT_EQ(names->property("name").toString(),
+                              side.home ? QStringLiteral("North Shore Rovers") : QStringLiteral("Home"));
+                    names = testing::findItem(card, QStringLiteral("match-side-away"), true);
+                    ASSERT_NE(names, nullptr);
+                    EXPECT_EQ(names->property("name").toString(),
+                              side.away ? QStringLiteral("Harbour United") : QStringLiteral("Away"));
+                }
+                if (!phoneLooks && std::string(layout) == "grid") {
+                    // The meta lines: a competition only when one is set, the venue after its pin.
+                    EXPECT_EQ(testing::findItem(card, QStringLiteral("match-meta-competition"), true) != nullptr,
+                              std::string(side.match) == "m1");
+                    EXPECT_NE(testing::findItem(card, QStringLiteral("match-meta-venue"), true), nullptr);
+                }
+            }
+            screen.shoot(std::string("matches-crests-") + size.label + "-" + layout + themeSuffix());
+        }
+    }
+}
+
+TEST(MatchesLibraryScreen, TheTabsAndTheSearchHintTakeTheirCompactFaceInThePhoneLayouts) {
+    for (const testing::FormFactor& size : kLibrarySizes) {
+        SCOPED_TRACE(size.label);
+        MatchesScreen screen(size.size, size.platform, testing::shotsDark());
+        screen.addMatch("m1", "draft", std::nullopt);
+        screen.addMatch("m2", "done", SystemClock::shared()->now() - 48h);
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
+        const bool compact = size.platform.has_value() && size.size != testing::kTablet.size;
+        QQuickItem* completed = screen.shown("matches-tab-completed");
+        ASSERT_NE(completed, nullptr);
+        QQuickItem* label = testing::findItem(completed, QStringLiteral("matches-tab-label"), true);
+        QQuickItem* count = testing::findItem(completed, QStringLiteral("matches-tab-count"), true);
+        ASSERT_NE(label, nullptr);
+        if (compact) {
+            EXPECT_EQ(label->property("text").toString(), "Done");
+            ASSERT_NE(count, nullptr);
+            EXPECT_EQ(count->property("text").toString(), "1");
+        } else {
+            EXPECT_EQ(label->property("text").toString(), "Completed (1)");
+            EXPECT_EQ(count, nullptr);
+        }
+        EXPECT_EQ(screen.shown("matches-search")->property("placeholderText").toString(),
+                  compact ? "Search matches" : "Search matches or teams");
+        // The selected tab's count turns primary; tapping the selected tab again reports it again.
+        screen.click(completed);
+        ASSERT_TRUE(waitUntil([&] { return screen.model()->tab() == static_cast<int>(MatchLibraryTab::completed); }));
+        if (compact) {
+            EXPECT_NE(count->property("color").value<QColor>(),
+                      testing::findItem(screen.shown("matches-tab-all"), QStringLiteral("matches-tab-count"), true)
+                          ->property("color")
+                          .value<QColor>());
+        }
+        screen.shoot(std::string("matches-tabs-") + size.label + themeSuffix());
+    }
+}
+
+TEST(MatchesLibraryScreen, ThePhoneInLandscapeScrollsTheFilterBarWithTheCardsOrTheEmptyState) {
+    for (const int matches : {0, 3, 12}) {
+        SCOPED_TRACE(matches);
+        MatchesScreen screen(testing::kPhoneLandscape.size, testing::kPhoneLandscape.platform, testing::shotsDark());
+        for (int i = 0; i < matches; ++i) {
+            screen.addMatch("m" + std::to_string(i), "draft", SystemClock::shared()->now() + std::chrono::hours(24 * (i + 1)));
+        }
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        QQuickItem* scroll = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            scroll = screen.shown("matches-landscape-scroll");
+            return scroll != nullptr && (matches == 0 ? screen.shown("matches-empty-library") != nullptr
+                                                      : screen.model()->cards()->rowCount() == matches);
+        }));
+        QQuickItem* search = screen.shown("matches-search");
+        ASSERT_NE(search, nullptr);
+        EXPECT_TRUE(scroll->isAncestorOf(search)) << "the bar scrolls with the cards";
+        if (matches == 0) {
+            QQuickItem* empty = screen.shown("matches-empty-library");
+            EXPECT_TRUE(scroll->isAncestorOf(empty));
+            // The empty state fills the view below the bar.
+            const QRectF box = empty->mapRectToItem(scroll, QRectF(0, 0, empty->width(), empty->height()));
+            EXPECT_NEAR(box.bottom(), scroll->height(), 2.0);
+            EXPECT_GT(box.top(), search->mapToItem(scroll, QPointF(0, search->height())).y() - 1);
+        } else if (matches == 3) {
+            // Rows of two cards of one height; an odd last place stays empty.
+            const auto& cards = screen.model()->cards()->cards();
+            QQuickItem* first = nullptr;
+            QQuickItem* second = nullptr;
+            QQuickItem* third = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                first = screen.shown(QStringLiteral("match-card-") + cards[0].matchId);
+                second = screen.shown(QStringLiteral("match-card-") + cards[1].matchId);
+                third = screen.shown(QStringLiteral("match-card-") + cards[2].matchId);
+                return first && second && third;
+            }));
+            const QPointF a = first->mapToItem(scroll, QPointF());
+            const QPointF b = second->mapToItem(scroll, QPointF());
+            const QPointF c = third->mapToItem(scroll, QPointF());
+            EXPECT_NEAR(a.y(), b.y(), 0.5);
+            EXPECT_GT(b.x(), a.x() + first->width() - 1);
+            EXPECT_NEAR(c.x(), a.x(), 0.5);
+            EXPECT_GT(c.y(), a.y() + first->height() - 1);
+            EXPECT_EQ(first->height(), third->height());
+        }
+        if (matches == 12) {
+            // Scrolled to the end, the bar has gone up with the cards.
+            const qreal barBefore = search->mapToScene(QPointF()).y();
+            QMetaObject::invokeMethod(scroll, "positionViewAtEnd");
+            ASSERT_TRUE(waitUntil([&] { return search->mapToScene(QPointF()).y() < barBefore - 100; }));
+        }
+        screen.shoot("matches-landscape-scroll-" + std::to_string(matches) + themeSuffix());
+    }
+}
+
+TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
+    for (const auto& [language, ok] : {std::pair{"en", "OK"}, std::pair{"es", "Aceptar"}}) {
+        SCOPED_TRACE(language);
+        MatchesScreen screen({1280, 800}, std::nullopt, testing::shotsDark(), language);
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-new") != nullptr; }));
+        screen.click(screen.shown("matches-new"));
+        ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-new-blank")) != nullptr; }));
+        QTest::qWait(300);
+        screen.click(screen.popupItem(QStringLiteral("matches-new-blank")));
+        ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-blank-kickoff")) != nullptr; }));
+        // The competition and venue keep their labels above the fields, the venue prefilled.
+        EXPECT_NE(screen.popupItem(QStringLiteral("matches-blank-competition-label")), nullptr);
+        EXPECT_NE(screen.popupItem(QStringLiteral("matches-blank-venue-label")), nullptr);
+        QTest::qWait(300);
+        screen.shoot(std::string("matches-blank-labels-") + language + themeSuffix());
+        screen.click(screen.popupItem(QStringLiteral("matches-blank-kickoff")));
+        QQuickItem* dateOk = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            dateOk = screen.popupItem(QStringLiteral("date-picker-ok"));
+            return dateOk != nullptr;
+        }));
+        EXPECT_EQ(dateOk->property("text").toString(), QString::fromUtf8(ok));
+        QTest::qWait(300);
+        screen.shoot(std::string("matches-kickoff-date-") + language + themeSuffix());
+        screen.click(dateOk);
+        QQuickItem* timeOk = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            timeOk = screen.popupItem(QStringLiteral("matches-kickoff-time-ok"));
+            return timeOk != nullptr;
+        }));
+        EXPECT_EQ(timeOk->property("text").toString(), QString::fromUtf8(ok));
+        QTest::qWait(300);
+        screen.shoot(std::string("matches-kickoff-time-") + language + themeSuffix());
     }
 }
 
