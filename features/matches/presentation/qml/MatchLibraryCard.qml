@@ -206,13 +206,16 @@ Item {
     // The kickoff after a calendar icon, then the status mark: a dot in the status colour and the
     // status label.
     component KickoffStatusLine: Flow {
+        id: statusLine
         spacing: 6
+        // The mark keeps to the kickoff's line; only a very narrow row wraps it.
         IconLine {
             icon: "calendar"
             text: card.kickoffLabel + "  \u00B7"
-            maxWidth: parent.width
+            maxWidth: Math.max(96, statusLine.width - statusMark.implicitWidth - statusLine.spacing)
         }
         Row {
+            id: statusMark
             spacing: 6
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
