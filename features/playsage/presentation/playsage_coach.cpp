@@ -60,14 +60,16 @@ PlaysageCoach::~PlaysageCoach() {
     }
 }
 
-QFuture<void> PlaysageCoach::openPanel(const std::string& tacticId, ViewContext viewContext,
-                                       ApplyPlay applyPlay, ApplyPlay applyCamera) {
-    if (_panel) {
+QFuture<void> PlaysageCoach::openPanel(const std::string& tacticId,
+                                       std::shared_ptr<tactics::EditorPlaysageSession> session,
+                                       ViewContext viewContext, ApplyPlay applyPlay, ApplyPlay applyCamera) {
+    if (_panel || !session) {
         return QtFuture::makeReadyFuture();
     }
-    if (!_session || _sessionTactic != tacticId) {
-        _session = std::make_shared<PlaysageSession>();
-        _sessionTactic = tacticId;
+    auto* kept = std::any_cast<std::shared_ptr<PlaysageSession>>(&session->state);
+    if (!kept) {
+        session->state = std::make_shared<PlaysageSession>();
+        kept = std::any_cast<std::shared_ptr<PlaysageSession>>(&session->state);
     }
     const auto bind = [](ApplyPlay play) {
         return [play = std::move(play)](PlaysageContext context, PlaysageProposal proposal) {
@@ -76,7 +78,7 @@ QFuture<void> PlaysageCoach::openPanel(const std::string& tacticId, ViewContext 
     };
     PlaysagePanelOpening opening{tacticId, std::move(viewContext), bind(std::move(applyPlay)),
                                  bind(std::move(applyCamera))};
-    _panel = new PlaysagePanelModel(_ports, _session, std::move(opening), this);
+    _panel = new PlaysagePanelModel(_ports, *kept, std::move(opening), this);
     _closing = std::make_shared<QPromise<void>>();
     _closing->start();
     connect(_panel, &PlaysagePanelModel::closed, this, &PlaysageCoach::finishPanel);

@@ -41,8 +41,9 @@ public:
 
     PlaysagePanelModel* panel() const { return _panel; }
 
-    QFuture<void> openPanel(const std::string& tacticId, ViewContext viewContext, ApplyPlay applyPlay,
-                            ApplyPlay applyCamera) override;
+    /// The session's conversation is kept in it, so the editor that owns it decides how long it lasts.
+    QFuture<void> openPanel(const std::string& tacticId, std::shared_ptr<tactics::EditorPlaysageSession> session,
+                            ViewContext viewContext, ApplyPlay applyPlay, ApplyPlay applyCamera) override;
     QFuture<tactics::EditorPlaysageContext> capture(const std::string& tacticId, const std::string& language,
                                                     const OrderedJson& viewContext,
                                                     const std::optional<std::string>& teamId) override;
@@ -58,9 +59,6 @@ private:
 
     PlaysagePanelPorts _ports;
     Store _store;
-    /// The conversation of the tactic last opened; another tactic starts a new one.
-    std::string _sessionTactic;
-    std::shared_ptr<PlaysageSession> _session;
     QPointer<PlaysagePanelModel> _panel;
     std::shared_ptr<QPromise<void>> _closing;
 };

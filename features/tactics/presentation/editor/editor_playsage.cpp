@@ -21,7 +21,8 @@ QFuture<void> TacticEditorScreenState::openPlaysage() {
     std::exception_ptr failure;
     try {
         co_await awaitFuture(
-            playsage().openPanel(_tacticId, viewContextBuilder(), applyCallback(false), applyCallback(true)));
+            playsage().openPanel(_tacticId, _playsageSession, viewContextBuilder(), applyCallback(false),
+                                 applyCallback(true)));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -131,7 +132,8 @@ OrderedJson TacticEditorScreenState::playsageViewContext() const {
         context["kind"] = build.procedural ? "procedural" : "photo";
     }
     OrderedJson references = OrderedJson::object();
-    for (const auto& [id, reference] : _playsageReferences.references()) {
+    // Every number given so far, those of removed placements too, so the coach never reuses one.
+    for (const auto& [id, reference] : _playsageReferences.playerReferences) {
         references[id] = reference;
     }
     context["playerReferences"] = std::move(references);

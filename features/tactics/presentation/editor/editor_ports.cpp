@@ -83,7 +83,8 @@ private:
 
 class NoPlaysage final : public EditorPlaysage {
 public:
-    QFuture<void> openPanel(const std::string&, ViewContext, ApplyPlay, ApplyPlay) override {
+    QFuture<void> openPanel(const std::string&, std::shared_ptr<EditorPlaysageSession>, ViewContext, ApplyPlay,
+                            ApplyPlay) override {
         return QtFuture::makeReadyFuture();
     }
     QFuture<EditorPlaysageContext> capture(const std::string&, const std::string&, const OrderedJson&,
@@ -197,37 +198,5 @@ const Provider<Observable<EditorKitLooks>> editorKitLooksProvider("editorKitLook
     ref.onDispose([listening] { *listening = {}; });
     return looks;
 });
-
-}  // namespace corvane::tactics
-
-namespace corvane::tactics {
-
-const std::map<std::string, std::string>& PlaysageReferences::sync(const std::vector<Player>& players) {
-    std::map<std::string, std::string> next;
-    std::set<std::string> taken;
-    for (const auto& player : players) {
-        const auto it = _references.find(player.placementId);
-        const char prefix = player.opposition ? 'A' : 'P';
-        if (it != _references.end() && !it->second.empty() && it->second.front() == prefix &&
-            taken.insert(it->second).second) {
-            next[player.placementId] = it->second;
-        }
-    }
-    for (const auto& player : players) {
-        if (next.count(player.placementId) != 0) {
-            continue;
-        }
-        const std::string prefix = player.opposition ? "A" : "P";
-        for (int n = 1;; ++n) {
-            std::string reference = prefix + std::to_string(n);
-            if (taken.insert(reference).second) {
-                next[player.placementId] = std::move(reference);
-                break;
-            }
-        }
-    }
-    _references = std::move(next);
-    return _references;
-}
 
 }  // namespace corvane::tactics

@@ -160,15 +160,21 @@ struct EditorPlaysageProposal {
     std::any detail{};
 };
 
+/// The coach panel's conversation, created by the editor and dropped when it closes; the coach
+/// keeps its own record in `state`, so reopening the panel continues it.
+struct EditorPlaysageSession {
+    std::any state{};
+};
+
 class EditorPlaysage {
 public:
     using ApplyPlay = std::function<QFuture<void>(EditorPlaysageContext, EditorPlaysageProposal)>;
     /// The board as shown, described for the coach (kind, camera, references, placements drawn).
     using ViewContext = std::function<OrderedJson()>;
     virtual ~EditorPlaysage() = default;
-    /// Shows the panel and completes when it has closed.
-    virtual QFuture<void> openPanel(const std::string& tacticId, ViewContext viewContext, ApplyPlay applyPlay,
-                                    ApplyPlay applyCamera) = 0;
+    /// Shows the panel over `session` and completes when it has closed.
+    virtual QFuture<void> openPanel(const std::string& tacticId, std::shared_ptr<EditorPlaysageSession> session,
+                                    ViewContext viewContext, ApplyPlay applyPlay, ApplyPlay applyCamera) = 0;
     virtual QFuture<EditorPlaysageContext> capture(const std::string& tacticId, const std::string& language,
                                                    const OrderedJson& viewContext,
                                                    const std::optional<std::string>& teamId) = 0;
@@ -220,24 +226,3 @@ extern const Provider<Observable<EditorKitLooks>> editorKitLooksProvider;
 
 }  // namespace corvane::tactics
 
-namespace corvane::tactics {
-
-/// Short references of the players for the AI coach: "P1".. for own players, "A1".. for the
-/// opposition, kept across builds while still valid.
-class PlaysageReferences {
-public:
-    struct Player {
-        std::string placementId;
-        bool opposition = false;
-    };
-
-    /// Keeps the references of players still present on the same side; the others get the lowest
-    /// free number of their side, in list order.
-    const std::map<std::string, std::string>& sync(const std::vector<Player>& players);
-    const std::map<std::string, std::string>& references() const { return _references; }
-
-private:
-    std::map<std::string, std::string> _references;
-};
-
-}  // namespace corvane::tactics

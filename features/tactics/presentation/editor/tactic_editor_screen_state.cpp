@@ -492,15 +492,15 @@ void TacticEditorScreenState::rebuild() {
         next.overlay = TacticLivePresenter::overlay(next.live);
 
         // The AI coach's short references, shown only while its panel is open.
-        std::vector<PlaysageReferences::Player> players;
+        std::vector<std::pair<std::string, std::string>> players;
         for (const auto& placement : rows.placements) {
             if (!(placement.roleCode && placement.roleCode->starts_with("object:"))) {
-                players.push_back({placement.id, isOppositionSide(placement.side)});
+                players.emplace_back(placement.id, placement.side);
             }
         }
-        const auto& references = _playsageReferences.sync(players);
+        auto references = _playsageReferences.sync(std::move(players));
         if (_playsageOpen) {
-            next.playerReferences = references;
+            next.playerReferences = std::move(references);
         }
 
         const TacticMode mode = tacticModeFromString(tactic.playType);

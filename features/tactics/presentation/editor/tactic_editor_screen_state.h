@@ -23,6 +23,7 @@
 
 #include "core/async/posted_task.h"
 #include "core/providers/provider_container.h"
+#include "features/playsage/domain/playsage_references.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
@@ -460,7 +461,9 @@ private:
     std::unique_ptr<EditorTimer> _commentsPoll;
     bool _animateMode = false;
     bool _playsageOpen = false;
-    PlaysageReferences _playsageReferences;
+    /// Numbers once given stay with their placement for as long as the editor is open.
+    playsage::PlaysageReferences _playsageReferences;
+    const std::shared_ptr<EditorPlaysageSession> _playsageSession = std::make_shared<EditorPlaysageSession>();
     double _boardAspect = 0;
     bool _chromeHiddenForPlayback = false;
     bool _autoAnimateApplied = false;

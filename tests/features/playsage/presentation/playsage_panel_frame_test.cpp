@@ -44,7 +44,8 @@ TEST(PlaysageFloatingFrameTest, ThePanelIsClampedInsideTheArea) {
 TEST_F(PanelTest, DraggingMovesFromTheClampedPlaceAndClosingKeepsEverything) {
     PlaysageCoach coach(ports(), [this] { return store; });
     int closedCount = 0;
-    QFuture<void> opened = coach.openPanel("t1", [this] { return view; }, {}, {});
+    const auto session = std::make_shared<tactics::EditorPlaysageSession>();
+    QFuture<void> opened = coach.openPanel("t1", session, [this] { return view; }, {}, {});
     opened.then([&] { ++closedCount; });
     PlaysagePanelModel* panel = coach.panel();
     ASSERT_NE(panel, nullptr);
@@ -67,7 +68,7 @@ TEST_F(PanelTest, DraggingMovesFromTheClampedPlaceAndClosingKeepsEverything) {
     ::corvane::testing::waitUntil([&] { return closedCount == 1; });
     EXPECT_EQ(coach.panel(), nullptr);
 
-    coach.openPanel("t1", [this] { return view; }, {}, {});
+    coach.openPanel("t1", session, [this] { return view; }, {}, {});
     PlaysagePanelModel* again = coach.panel();
     ASSERT_NE(again, nullptr);
     again->setArea(1200, 1000);
@@ -78,8 +79,9 @@ TEST_F(PanelTest, DraggingMovesFromTheClampedPlaceAndClosingKeepsEverything) {
     EXPECT_EQ(again->frame().topLeft(), QPointF(656, 40));
     again->close();
 
-    coach.openPanel("t2", [this] { return view; }, {}, {});
-    EXPECT_EQ(coach.panel()->messages()->count(), 0) << "another tactic has a conversation of its own";
+    // The editor opened afresh brings a new session, even for the same tactic.
+    coach.openPanel("t1", std::make_shared<tactics::EditorPlaysageSession>(), [this] { return view; }, {}, {});
+    EXPECT_EQ(coach.panel()->messages()->count(), 0) << "a new editor starts a new conversation";
     coach.panel()->close();
 }
 
@@ -92,7 +94,7 @@ TEST_F(PanelTest, TheCoachCarriesTheFullContextThroughTheEditorAndWritesThePlan)
             .then([](const std::optional<tactics::BoardEdit>&) {});
     };
     coach.openPanel(
-        "t1", [this] { return view; }, play, play);
+        "t1", std::make_shared<tactics::EditorPlaysageSession>(), [this] { return view; }, play, play);
     PlaysagePanelModel* panel = coach.panel();
     reply(coachProposal());
     ask(*panel, "Go");

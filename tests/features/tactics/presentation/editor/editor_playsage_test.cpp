@@ -11,8 +11,9 @@ namespace {
 /// applies that answer from fixed values.
 class ScriptedPlaysage final : public EditorPlaysage {
 public:
-    QFuture<void> openPanel(const std::string&, ViewContext context, ApplyPlay play,
-                            ApplyPlay camera) override {
+    QFuture<void> openPanel(const std::string&, std::shared_ptr<EditorPlaysageSession> given,
+                            ViewContext context, ApplyPlay play, ApplyPlay camera) override {
+        sessions.push_back(std::move(given));
         viewContext = std::move(context);
         applyPlay = std::move(play);
         applyCamera = std::move(camera);
@@ -30,6 +31,7 @@ public:
     }
     void close() { panel->finish(); }
 
+    std::vector<std::shared_ptr<EditorPlaysageSession>> sessions;
     ViewContext viewContext;
     ApplyPlay applyPlay;
     ApplyPlay applyCamera;
@@ -189,6 +191,97 @@ TEST_F(EditorPlaysageTest, AnAppliedPlayIsItsOwnUndoEntryAfterTheOpenDrag) {
     ASSERT_EQ(editor->redoStack().size(), 1u);
     EXPECT_EQ(editor->redoStack()[0], proposal);
     EXPECT_EQ(editor->undoStack().size(), 1u);
+}
+
+TEST_F(EditorPlaysageTest, ReferencesKeepTheirNumbersOverRemovalsReAddsAndSideChanges) {
+    open();
+    auto opened = editor->openPlaysage();
+    settle();
+    const auto removePlacement = [&](const std::string& id) {
+        await(database->run([id](db::DatabaseSession& session) {
+            session.customStatement("DELETE FROM tactic_placements WHERE id = ?", {id}, {"tactic_placements"});
+        }));
+    };
+    const auto moveSide = [&](const std::string& id, const std::string& side) {
+        db::TacticPlacement row = drawn(id);
+        row.side = side;
+        await(database->upsertRow(row));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::map<std::string, std::string> shown;
+    } steps[] = {
+        {"numbered by id, per side",
+         [&] {
+             // One write, so one build sees them all.
+             await(database->run([](db::DatabaseSession& session) {
+                 const auto row = [](const char* id, const char* side, std::optional<std::string> role) {
+                     return db::TacticPlacement{id, "t1", std::nullopt, side, role, 0.5, 0.5, 0.0, 0, kStart, kStart};
+                 };
+                 session.insertRow(row("p3", "own", std::nullopt));
+                 session.insertRow(row("p2", "own", std::nullopt));
+                 session.insertRow(row("o1", "opposition", std::nullopt));
+                 session.insertRow(row("ball", "own", "object:ball"));
+             }));
+         },
+         {{"o1", "A1"}, {"p1", "P1"}, {"p2", "P2"}, {"p3", "P3"}}},
+        {"a removed player's number is not handed on",
+         [&] {
+             removePlacement("p3");
+             addPlacement("p4", {0.7, 0.3});
+         },
+         {{"o1", "A1"}, {"p1", "P1"}, {"p2", "P2"}, {"p4", "P4"}}},
+        {"a gap below the highest stays a gap",
+         [&] {
+             removePlacement("p1");
+             addPlacement("p0", {0.1, 0.1});
+         },
+         {{"o1", "A1"}, {"p0", "P5"}, {"p2", "P2"}, {"p4", "P4"}}},
+        {"a player that changes sides takes the next number of the other side",
+         [&] { moveSide("p2", "opposition"); },
+         {{"o1", "A1"}, {"p0", "P5"}, {"p2", "A2"}, {"p4", "P4"}}},
+        {"a placement back on the board keeps its number", [&] { addPlacement("p1", {0.2, 0.2}); },
+         {{"o1", "A1"}, {"p0", "P5"}, {"p1", "P1"}, {"p2", "A2"}, {"p4", "P4"}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_TRUE(waitUntil([&] {
+            editor->flushRebuild();
+            return editor->build().playerReferences == step.shown;
+        })) << ::testing::PrintToString(editor->build().playerReferences);
+    }
+    // The coach gets every number given, so it cannot hand one out again either.
+    const OrderedJson given = playsage->viewContext()["playerReferences"];
+    EXPECT_EQ(given["p3"], "P3");
+    EXPECT_EQ(given["p0"], "P5");
+    playsage->close();
+    await(opened);
+}
+
+TEST_F(EditorPlaysageTest, ReopeningThePanelContinuesTheSessionAndANewEditorStartsAfresh) {
+    open();
+    for (int i = 0; i < 2; ++i) {
+        auto opened = editor->openPlaysage();
+        settle();
+        playsage->close();
+        await(opened);
+    }
+    ASSERT_EQ(playsage->sessions.size(), 2u);
+    EXPECT_EQ(playsage->sessions[0], playsage->sessions[1]);
+    const std::weak_ptr<EditorPlaysageSession> first = playsage->sessions[0];
+    playsage->sessions.clear();
+    editor.reset();
+    container.reset();
+    EXPECT_TRUE(first.expired()) << "the conversation ends with the editor";
+    open();
+    auto opened = editor->openPlaysage();
+    settle();
+    ASSERT_EQ(playsage->sessions.size(), 1u);
+    EXPECT_NE(playsage->sessions[0].get(), nullptr);
+    playsage->close();
+    await(opened);
 }
 
 }  // namespace

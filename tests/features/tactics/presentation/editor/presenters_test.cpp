@@ -105,17 +105,6 @@ TEST(TacticEditorPresenter, PositionCaptionsUseTheFootballLabels) {
     EXPECT_EQ(TacticEditorPresenter::positionCaption("PG"), "PG · PG");
 }
 
-TEST(PlaysageReferences, KeepsValidReferencesAndNumbersNewPlayersPerSide) {
-    PlaysageReferences references;
-    references.sync({{"a", false}, {"b", false}, {"x", true}});
-    EXPECT_EQ(references.references(),
-              (std::map<std::string, std::string>{{"a", "P1"}, {"b", "P2"}, {"x", "A1"}}));
-    // a leaves, b stays P2, the newcomer takes the free P1, and x changing side gets a new letter.
-    references.sync({{"b", false}, {"c", false}, {"x", false}});
-    EXPECT_EQ(references.references(),
-              (std::map<std::string, std::string>{{"b", "P2"}, {"c", "P1"}, {"x", "P3"}}));
-}
-
 TEST(PeerPalette, IsTheLowBitsOfTheFnv1aHash) {
     // FNV-1a of "" is 0x811C9DC5, of "a" 0xE40C292C.
     EXPECT_EQ(PeerPalette::indexFor(""), 5);
