@@ -259,13 +259,11 @@ TEST(WorkspaceUnavailable, ASignedInUserSeesProgressAndNobodyIsAskedToSignIn) {
         EXPECT_EQ(screen.item("workspace-unavailable-progress")->isVisible(), signedIn);
         QQuickItem* empty = screen.item("workspace-unavailable-empty");
         EXPECT_EQ(empty->isVisible(), !signedIn);
-        QStringList texts;
-        for (QQuickItem* child : empty->childItems()) {
-            if (child->property("text").isValid()) {
-                texts << child->property("text").toString();
-            }
-        }
-        EXPECT_EQ(texts, (QStringList{"No workspace", "Sign in to open your tactical workspace."}));
+        // The kit's empty state with the outlined ball, and nothing to press.
+        EXPECT_EQ(empty->property("icon").toString(), "sports");
+        EXPECT_EQ(empty->property("title").toString(), "No workspace");
+        EXPECT_EQ(empty->property("message").toString(), "Sign in to open your tactical workspace.");
+        EXPECT_FALSE(empty->property("showAction").toBool());
     }
 }
 

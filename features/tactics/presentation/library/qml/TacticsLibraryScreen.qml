@@ -7,6 +7,7 @@ import Corvane.UiKit
 import Corvane.UiKit.Overlays
 import Corvane.L10n
 import Corvane.Tactics.Library
+import Corvane.Workspaces
 
 // The tactics library: header or selection header, filter bar, play-type tabs and chips above the
 // rails of cards; the selection bar at the bottom in selection mode. All rules live in the model.
@@ -66,8 +67,17 @@ Item {
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
+    // Without an active workspace the page is the placeholder alone.
+    Loader {
+        anchors.fill: parent
+        active: !screen.content.hasWorkspace
+        visible: active
+        sourceComponent: Component { WorkspaceUnavailable {} }
+    }
+
     Column {
         id: top
+        visible: screen.content.hasWorkspace
         width: parent.width
         spacing: 8
 
@@ -281,6 +291,7 @@ Item {
 
     Item {
         id: body
+        visible: screen.content.hasWorkspace
         anchors.top: top.bottom; anchors.topMargin: 8
         anchors.left: parent.left; anchors.right: parent.right
         anchors.bottom: selectionBar.visible ? selectionBar.top : parent.bottom
@@ -518,7 +529,7 @@ Item {
     Rectangle {
         id: selectionBar
         objectName: "tactics-selection-bar"
-        visible: screen.header.selectionMode
+        visible: screen.header.selectionMode && screen.content.hasWorkspace
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         height: 72
         color: Theme.surfaceContainerHighest
@@ -608,13 +619,23 @@ Item {
         id: createDialog
         objectName: "tactic-create-dialog"
         property string playType: "attack"
+        readonly property bool named: nameField.text.trim() !== ""
         function start() {
             nameField.text = Catalog.strings.tacticsNew
             playType = "attack"
-            fromPhoto.checked = false
             open()
             nameField.forceActiveFocus()
         }
+        // A blank name answers nothing, so neither button creates a tactic.
+        function answer(ai) {
+            if (named) screen.model.answerCreate(nameField.text, playType, ai)
+            else screen.model.cancelCreate()
+            answered = true
+            close()
+        }
+        property bool answered: false
+        onAboutToShow: answered = false
+        onClosed: if (!answered) screen.model.cancelCreate()
         anchors.centerIn: parent
         modal: true
         width: Math.min(screen.width - 32, 440)
@@ -622,12 +643,17 @@ Item {
         Column {
             width: parent.width
             spacing: 12
-            TextField {
-                id: nameField
-                objectName: "tactic-create-name"
+            Column {
                 width: parent.width
-                placeholderText: Catalog.strings.commonName
-                onAccepted: createDialog.accept()
+                spacing: 4
+                Label { text: Catalog.strings.commonName; color: Theme.onSurfaceVariant; font: Theme.labelMedium.font }
+                TextField {
+                    id: nameField
+                    objectName: "tactic-create-name"
+                    width: parent.width
+                    EnterKey.type: Qt.EnterKeyDone
+                    onAccepted: createDialog.answer(false)
+                }
             }
             Label { text: Catalog.strings.tacticsType; color: Theme.onSurfaceVariant }
             AppSegmentedControl {
@@ -638,23 +664,24 @@ Item {
                 selected: createDialog.playType
                 onPicked: value => createDialog.playType = value
             }
-            CheckBox {
-                id: fromPhoto
-                objectName: "tactic-create-from-photo"
-                text: Catalog.strings.aiPhotoTitle
-            }
         }
-        footer: Row {
+        footer: Flow {
+            objectName: "tactic-create-actions"
             layoutDirection: Qt.RightToLeft
             spacing: 8
             padding: 12
+            // Read from the right: Create, Cancel, then the photo import at the far left.
             Button { objectName: "tactic-create-confirm"; text: Catalog.strings.commonCreate; highlighted: true
-                onClicked: createDialog.accept() }
+                onClicked: createDialog.answer(false) }
             Button { objectName: "tactic-create-cancel"; text: Catalog.strings.commonCancel; flat: true
-                onClicked: createDialog.reject() }
+                onClicked: createDialog.close() }
+            AppOutlinedButton {
+                key: "tactic-create-ai"
+                icon: "sparkles"
+                label: Catalog.strings.aiPhotoTitle
+                onActivated: createDialog.answer(true)
+            }
         }
-        onAccepted: screen.model.answerCreate(nameField.text, playType, fromPhoto.checked)
-        onRejected: screen.model.cancelCreate()
     }
 
     Dialog {

@@ -21,6 +21,7 @@
 #include "features/sharing/data/sharing_providers.h"
 #include "features/sharing/presentation/sharing_screens.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
@@ -50,15 +51,17 @@ const std::vector<ScreenCase> kSizes{
 /// screens installed into an offscreen window that the layout adapter follows.
 class LibraryScreens : public ::corvane::testing::ScreenHarness {
 public:
-    LibraryScreens(WorkspaceRole role, const ScreenCase& size, bool dark = false)
+    /// With `withoutWorkspace`, no workspace is active and the app runs with that configuration.
+    LibraryScreens(WorkspaceRole role, const ScreenCase& size, bool dark = false,
+                   std::optional<AppConfig> withoutWorkspace = std::nullopt)
         : ScreenHarness(size, dark) {
         await(database->insert(
             db::WorkspacesCompanion::insert("w1", "Club", "coach", kScreenStart, kScreenStart)));
-        BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
+        BootstrapOutcome outcome{withoutWorkspace.value_or(AppConfig{}), SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
-        overrides.push_back(workspaceAccessProvider.overrideWithValue(
-            WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))));
+        overrides.push_back(workspaceAccessProvider.overrideWithValue(WorkspaceAccessNotifier(
+            withoutWorkspace ? WorkspaceAccess() : ::corvane::testing::workspaceAccessAs(role))));
         // What other coaches share with the user comes from the test.
         overrides.push_back(
             sharing::sharedTacticsProvider.overrideWith([t = sharedTactics](ProviderRef&) { return t; }));
@@ -82,6 +85,9 @@ public:
         };
         installTacticLibraryScreens(qml.engine(), *container, *catalog, std::move(navigation),
                                     [this] { return online; });
+        if (withoutWorkspace) {
+            installWorkspaceScreens(qml.engine(), *container, *catalog, catalog.get());
+        }
     }
     ~LibraryScreens() { close(); }
 
@@ -262,20 +268,97 @@ TEST(TacticLibraryScreen, AnEmptyWorkspaceOffersNewTacticAndATapOpensTheEditor) 
     EXPECT_EQ(screens.gone.front(), "/tactics/a1");
 }
 
-TEST(TacticLibraryScreen, TheCreateDialogsPhotoChoiceOpensThePhotoScreenThenItsTactic) {
-    LibraryScreens screens(WorkspaceRole::owner, kSizes[0], shotsDark());
+TEST(TacticLibraryScreen, TheCreateDialogsActionsStandInOrderAndABlankNameCreatesNothing) {
+    for (const ScreenCase& size : {kSizes[0], kSizes[2]}) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-new") != nullptr; }));
+        screens.click(screens.visible("tactics-new"));
+        ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-ai") != nullptr; }));
+        QQuickItem* name = screens.shownInWindow("tactic-create-name");
+        EXPECT_EQ(name->property("text").toString(), "New tactic");
+        EXPECT_EQ(name->property("placeholderText").toString(), "") << "labelled, not a placeholder";
+        EXPECT_EQ(screens.shownInWindow("tactic-create-checkbox"), nullptr);
+        const auto xOf = [&](const char* key) {
+            QQuickItem* button = screens.shownInWindow(key);
+            return button->mapToScene(QPointF(0, 0)).x();
+        };
+        EXPECT_LT(xOf("tactic-create-ai"), xOf("tactic-create-cancel"));
+        EXPECT_LT(xOf("tactic-create-cancel"), xOf("tactic-create-confirm"));
+        screens.shoot("library-create-dialog");
+
+        // Spaces alone: neither Create nor the photo import goes anywhere.
+        for (const char* button : {"tactic-create-confirm", "tactic-create-ai"}) {
+            SCOPED_TRACE(button);
+            if (screens.shownInWindow("tactic-create-name") == nullptr) {
+                screens.click(screens.visible("tactics-new"));
+                ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-name") != nullptr; }));
+            }
+            screens.shownInWindow("tactic-create-name")->setProperty("text", "   ");
+            screens.click(screens.shownInWindow(button));
+            ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-dialog") == nullptr; }));
+        }
+        EXPECT_TRUE(screens.gone.empty());
+        EXPECT_TRUE(screens.pushedForResult.empty());
+        EXPECT_TRUE(await(screens.database->select(db::Query<db::TacticsTable>())).empty());
+    }
+}
+
+TEST(TacticLibraryScreen, CreateStoresTheTrimmedNameAndThePhotoButtonOpensThePhotoScreen) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
     ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-new") != nullptr; }));
     screens.click(screens.visible("tactics-new"));
-    ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-from-photo") != nullptr; }));
-    screens.click(screens.shownInWindow("tactic-create-from-photo"));
-    screens.shoot("library-create-from-photo");
+    ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-name") != nullptr; }));
+    screens.shownInWindow("tactic-create-name")->setProperty("text", "  Low block  ");
     screens.click(screens.shownInWindow("tactic-create-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
+    const auto rows = await(screens.database->select(db::Query<db::TacticsTable>()));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Low block");
+    EXPECT_EQ(screens.gone, std::vector<std::string>{"/tactics/" + rows[0].id});
+
+    screens.gone.clear();
+    screens.click(screens.visible("tactics-new"));
+    ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-ai") != nullptr; }));
+    screens.click(screens.shownInWindow("tactic-create-ai"));
     ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
     ASSERT_EQ(screens.pushedForResult.size(), 1u);
     EXPECT_TRUE(screens.pushedForResult[0].starts_with("/tactic-photo?workspaceId=w1&sportId=football&name="))
         << screens.pushedForResult[0];
     EXPECT_EQ(screens.gone, std::vector<std::string>{"/tactics/t-photo"});
+}
+
+TEST(TacticLibraryScreen, WithoutAWorkspaceOnlyThePlaceholderShows) {
+    const struct {
+        const char* name;
+        AppConfig config;
+        bool signedIn;
+    } cases[] = {
+        {"signed in", AppConfig{}, true},
+        {"signed out", AppConfig::fromValues("https://backend.example", "key"), false},
+    };
+    for (const auto& c : cases) {
+        for (const ScreenCase& size : kSizes) {
+            SCOPED_TRACE(std::string(c.name) + " " + size.label);
+            LibraryScreens screens(WorkspaceRole::owner, size, shotsDark(), c.config);
+            ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screens.visible("workspace-unavailable") != nullptr; }));
+            EXPECT_EQ(screens.visible("workspace-unavailable-progress") != nullptr, c.signedIn);
+            QQuickItem* empty = screens.visible("workspace-unavailable-empty");
+            ASSERT_EQ(empty != nullptr, !c.signedIn);
+            if (empty != nullptr) {
+                EXPECT_EQ(empty->property("title").toString(), "No workspace");
+                EXPECT_EQ(empty->property("message").toString(), "Sign in to open your tactical workspace.");
+            }
+            for (const char* key : {"tactics-header", "tactics-filter-bar", "tactic-library-attack",
+                                    "tactics-new", "tactics-empty"}) {
+                EXPECT_EQ(screens.visible(key), nullptr) << key;
+            }
+            screens.shoot(std::string("library-no-workspace-") + (c.signedIn ? "signed-in" : "signed-out"));
+        }
+    }
 }
 
 TEST(TacticLibraryScreen, SelectionModeShowsTheBarAndTheCount) {
