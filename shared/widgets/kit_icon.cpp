@@ -626,6 +626,11 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(line(5, 12, 20, 12), 2.2);
              d.stroke(polygon({{11, 6}, {5, 12}, {11, 18}}, false), 2.2);
          }},
+        {"arrow-forward",
+         [](Pen& d) {
+             d.stroke(line(4, 12, 19, 12), 2.2);
+             d.stroke(polygon({{13, 6}, {19, 12}, {13, 18}}, false), 2.2);
+         }},
         {"save",
          [](Pen& d) {
              d.stroke(polygon({{4, 4}, {16.5, 4}, {20, 7.5}, {20, 20}, {4, 20}}), 1.8);

@@ -129,6 +129,10 @@ QFuture<void> TacticEditorScreenState::pastePlayers() {
         const double step = PlayerClipboard::pasteStep(static_cast<int>(_pasteCount % 6));
         const std::vector<db::TacticPlacement> pasted =
             co_await awaitFuture(repo->pastePlayers(*_clipboard, _tacticId, step));
+        // The editor may have closed while the paste was written.
+        if (!*alive) {
+            co_return;
+        }
         const TacticBoardSnapshot after = co_await awaitFuture(repo->boardSnapshot(_tacticId));
         if (!*alive) {
             co_return;

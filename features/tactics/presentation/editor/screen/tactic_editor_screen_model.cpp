@@ -12,6 +12,7 @@
 #include "features/tactics/domain/arrows/frame_arrows.h"
 #include "features/tactics/presentation/canvas/board_selection_shortcuts.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "shared/startup/startup_ports.h"
@@ -115,7 +116,7 @@ public:
     explicit ScreenUi(TacticEditorScreenModel* model) : _model(model) {}
 
     void showToast(const std::string& text, EditorToastIcon icon) override {
-        static constexpr const char* icons[] = {"check", "info", "error", "lock"};
+        static constexpr const char* icons[] = {"check-circle", "info", "error", "lock"};
         if (_model) {
             Q_EMIT _model->toast(QString::fromStdString(text),
                                  QString::fromLatin1(icons[static_cast<int>(icon)]));
@@ -323,6 +324,7 @@ void TacticEditorScreenModel::refresh() {
     chrome.focusMode = _focusMode;
     chrome.topBarCompact = TacticEditorTopBar::isCompact(_context);
     chrome.modeLabels = TacticEditorTopBar::showsModeLabels(_context);
+    chrome.clusterCompact = _context.ui.widthClass == LayoutWidthClass::compact;
     chrome.bottomBar = static_cast<int>(bottomBarOf({.canEdit = b.canEdit,
                                                      .playing = b.playing,
                                                      .animateMode = _state->animateMode(),
@@ -583,9 +585,10 @@ void TacticEditorScreenModel::refreshCatalog() {
     });
     std::vector<EditorListRow> objects;
     for (const sports::FieldObject& object : sports::SportRegistry::require(b.sportId).objects().objects) {
+        // The subtitle names the object the preview draws.
         objects.push_back({QString::fromStdString("toolbar-object-" + object.id),
                            qs(l.tacticsBall()),
-                           {},
+                           QString::fromStdString(object.id),
                            "object:ball",
                            false,
                            {},
@@ -600,14 +603,22 @@ void TacticEditorScreenModel::refreshCatalog() {
     for (const auto& [kind, label] : notes) {
         const QString name = qs(nameOf(kind));
         const BoardNoteStyle style = BoardNoteStyle::presetFor(kind);
-        objects.push_back({QStringLiteral("toolbar-object-note-") + name,
-                           qs(label),
-                           name,
-                           QStringLiteral("note:") + name,
-                           false,
-                           argbText(style.paperColor),
-                           {},
-                           {}});
+        EditorListRow row{QStringLiteral("toolbar-object-note-") + name,
+                          qs(label),
+                          name,
+                          QStringLiteral("note:") + name,
+                          false,
+                          argbText(style.paperColor),
+                          {},
+                          {}};
+        row.ink = argbText(style.inkColor);
+        // The blocked zone's preset text, in the user's language.
+        row.body = kind == BoardNoteKind::blocked ? qs(l.tacticsBlocked()) : qs(style.body);
+        if (kind == BoardNoteKind::crest && b.kitLooks.team) {
+            row.teamName = qs(b.kitLooks.team->name);
+            row.teamCrest = teams::teamImageSource(b.kitLooks.team->localLogoPath, b.kitLooks.team->logoPath);
+        }
+        objects.push_back(std::move(row));
     }
     _catalogObjects.setRows(std::move(objects));
 }

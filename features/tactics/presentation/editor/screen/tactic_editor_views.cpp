@@ -26,6 +26,14 @@ QVariant EditorListModel::data(const QModelIndex& index, int role) const {
             return row.color;
         case PreviewCameraRole:
             return row.previewCamera;
+        case InkRole:
+            return row.ink;
+        case BodyRole:
+            return row.body;
+        case TeamNameRole:
+            return row.teamName;
+        case TeamCrestRole:
+            return row.teamCrest;
         default:
             return {};
     }
@@ -38,7 +46,11 @@ QHash<int, QByteArray> EditorListModel::roleNames() const {
             {PayloadRole, "payload"},
             {MarkedRole, "marked"},
             {ColorRole, "tint"},
-            {PreviewCameraRole, "previewCamera"}};
+            {PreviewCameraRole, "previewCamera"},
+            {InkRole, "ink"},
+            {BodyRole, "body"},
+            {TeamNameRole, "teamName"},
+            {TeamCrestRole, "teamCrest"}};
 }
 
 QString EditorListModel::idAt(int row) const {

@@ -33,6 +33,8 @@ struct EditorChromeView {
     Q_PROPERTY(bool focusMode MEMBER focusMode)
     Q_PROPERTY(bool topBarCompact MEMBER topBarCompact)
     Q_PROPERTY(bool modeLabels MEMBER modeLabels)
+    /// The pitch view cluster without labels: the compact width class.
+    Q_PROPERTY(bool clusterCompact MEMBER clusterCompact)
     /// 0 none, 1 the player selection bar, 2 the timeline bar.
     Q_PROPERTY(int bottomBar MEMBER bottomBar)
     Q_PROPERTY(bool appearanceOpen MEMBER appearanceOpen)
@@ -68,6 +70,7 @@ public:
     bool focusMode = false;
     bool topBarCompact = false;
     bool modeLabels = false;
+    bool clusterCompact = false;
     int bottomBar = 0;
     bool appearanceOpen = false;
     bool cameraOpen = false;
@@ -337,11 +340,18 @@ struct EditorListRow {
     QString menuText;
     /// A view's stored camera for its preview; empty for none.
     QString previewCamera;
+    /// A note entry's preview: its default ink as #AARRGGBB, its text, and for the club logo the
+    /// active team's name and picture.
+    QString ink{};
+    QString body{};
+    QString teamName{};
+    QString teamCrest{};
 
     friend bool operator==(const EditorListRow&, const EditorListRow&) = default;
 };
 
-/// Roles `rowId`, `title`, `subtitle`, `payload`, `marked`, `tint`, `previewCamera`.
+/// Roles `rowId`, `title`, `subtitle`, `payload`, `marked`, `tint`, `previewCamera`, `ink`, `body`,
+/// `teamName`, `teamCrest`.
 class EditorListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -355,7 +365,11 @@ public:
         PayloadRole,
         MarkedRole,
         ColorRole,
-        PreviewCameraRole
+        PreviewCameraRole,
+        InkRole,
+        BodyRole,
+        TeamNameRole,
+        TeamCrestRole
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -1,20 +1,26 @@
 import QtQuick
 import Corvane.Theme
-import Corvane.UiKit
 import Corvane.Board
 
-// The small picture of a catalog entry: the kit's shirt, the ball, a note card in its kind's default
-// paper, or a swatch of a zone's or an empty headline's colour.
+// The small picture of a catalog entry: the kit's shirt, the sport's field object, or a compact
+// note card in its kind's default style (the zones as sticky cards, the club logo with the active
+// team's name and picture).
 Item {
     id: preview
 
     property string payload: ""
     property string tint: ""
+    property string ink: ""
+    property string body: ""
+    property string sportId: "football"
+    /// The field object drawn for an "object:" entry.
+    property string objectId: "ball"
+    property string teamName: ""
+    property string teamCrest: ""
     readonly property bool shirt: payload.startsWith("slot:")
-    readonly property bool ball: payload.startsWith("object:")
+    readonly property bool fieldObject: payload.startsWith("object:")
     readonly property string noteKind: payload.startsWith("note:") ? payload.substring(5) : ""
-    // A headline is its text alone: with none yet it keeps the swatch.
-    readonly property bool card: noteKind === "sticky" || noteKind === "callout" || noteKind === "crest"
+    readonly property bool zone: noteKind === "space" || noteKind === "blocked"
     readonly property real side: Math.min(width, height)
 
     PlayerMarker {
@@ -28,33 +34,33 @@ Item {
         showName: false
         showShadow: false
     }
-    KitIcon {
+    FieldObjectMarker {
+        objectName: "catalog-preview-object"
         anchors.centerIn: parent
-        width: preview.side
-        height: width
-        size: width
-        visible: preview.ball
-        name: "sports"
-        color: Theme.chromeForeground
+        visible: preview.fieldObject
+        width: 28
+        height: 28
+        markerSize: 28
+        sportId: preview.sportId
+        objectId: preview.objectId
     }
     BoardNoteMarker {
+        objectName: "catalog-preview-note"
         anchors.centerIn: parent
-        visible: preview.card
+        visible: preview.noteKind !== ""
+        // Scaled down, never up, to the preview's box.
+        scale: implicitWidth > 0 && implicitHeight > 0
+               ? Math.min(1, preview.width / implicitWidth, preview.height / implicitHeight) : 1
         width: implicitWidth
         height: implicitHeight
-        kind: preview.noteKind
+        kind: preview.zone ? "sticky" : preview.noteKind
         compact: true
-        cardWidth: preview.width * 0.85
-        cardHeight: preview.height * 0.75
-        paperColor: preview.tint !== "" && preview.tint !== "#00000000" ? preview.tint : "transparent"
-    }
-    Rectangle {
-        anchors.centerIn: parent
-        width: parent.width * 0.8
-        height: parent.height * 0.7
-        radius: 4
-        visible: !preview.shirt && !preview.ball && !preview.card
-        color: preview.tint === "#00000000" ? "transparent" : preview.tint
-        border.color: Theme.withOpacity(Theme.chromeForeground, 0.35)
+        body: preview.body
+        cardWidth: preview.width * 0.9
+        cardHeight: preview.noteKind === "headline" || preview.noteKind === "callout" ? preview.height * 0.75 : 0
+        paperColor: preview.tint !== "" ? preview.tint : "transparent"
+        inkColor: preview.ink !== "" ? preview.ink : Theme.chromeForeground
+        teamName: preview.teamName
+        teamCrest: preview.teamCrest
     }
 }

@@ -7,7 +7,8 @@ import Corvane.L10n
 import Corvane.Tactics.Editor
 
 // The phone's catalog menu of the open pane: tiles in a wrapping row, each dragged upwards or
-// downwards onto the board (sideways motion is left to the gestures around it).
+// downwards onto the board (sideways motion is left to the gestures around it). It has no close
+// button: a tap outside closes it.
 GlassPanel {
     id: menu
     key: model.chrome.openPane === 1 ? "objects-catalog-menu" : "players-catalog-menu"
@@ -17,8 +18,12 @@ GlassPanel {
     readonly property bool objects: model.chrome.openPane === 1
 
     radius: 16
+    clip: true
     width: Math.min(228, content.implicitWidth) + 28
     height: content.implicitHeight + 24
+
+    // A tap on the menu itself stays in it.
+    MouseArea { anchors.fill: parent }
 
     Column {
         id: content
@@ -26,22 +31,12 @@ GlassPanel {
         y: 12
         width: 228
         spacing: 10
-        Row {
+        Label {
             width: parent.width
-            Label {
-                width: parent.width - 32
-                text: menu.objects ? Catalog.strings.tacticsObjectsHeading : Catalog.strings.commonPlayers.toUpperCase()
-                font.bold: true
-                font.pixelSize: 12
-                color: Theme.chromeForeground
-            }
-            ToolIconButton {
-                key: "catalog-menu-close"
-                icon: "close"
-                iconSize: 16
-                label: Catalog.strings.commonClose
-                onActivated: menu.model.closePane()
-            }
+            text: menu.objects ? Catalog.strings.tacticsObjectsHeading : Catalog.strings.commonPlayers.toUpperCase()
+            font.bold: true
+            font.pixelSize: 12
+            color: Theme.chromeForeground
         }
         Flow {
             width: parent.width
@@ -55,6 +50,11 @@ GlassPanel {
                     // The drag source's own property, not a new one that would hide it: the drop carries it.
                     required payload
                     required property string tint
+                    required property string subtitle
+                    required property string ink
+                    required property string body
+                    required property string teamName
+                    required property string teamCrest
                     objectName: rowId
                     width: 68
                     height: 72
@@ -74,6 +74,12 @@ GlassPanel {
                             height: 28
                             payload: tile.payload
                             tint: tile.tint
+                            ink: tile.ink
+                            body: tile.body
+                            objectId: tile.subtitle
+                            sportId: menu.model.chrome.sportId
+                            teamName: tile.teamName
+                            teamCrest: tile.teamCrest
                         }
                     }
                     Label {

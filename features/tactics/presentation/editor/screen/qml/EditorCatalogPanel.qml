@@ -76,6 +76,11 @@ GlassPanel {
             required payload
             required property bool marked
             required property string tint
+            required property string subtitle
+            required property string ink
+            required property string body
+            required property string teamName
+            required property string teamCrest
             objectName: rowId
             width: list.width
             height: 48
@@ -96,6 +101,12 @@ GlassPanel {
                 height: 32
                 payload: row.payload
                 tint: row.tint
+                ink: row.ink
+                body: row.body
+                objectId: row.subtitle
+                sportId: panel.model.chrome.sportId
+                teamName: row.teamName
+                teamCrest: row.teamCrest
             }
             Label {
                 x: preview.x + preview.width + 12

@@ -138,6 +138,13 @@ GlassPanel {
                 placeholderText: panel.n.bodyLabel
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
+                // A zone's label takes 1 to 2 lines, any other body 2 to 5; beyond, it scrolls.
+                readonly property bool zone: panel.n.kind === "space" || panel.n.kind === "blocked"
+                readonly property real lineHeight: bodyMetrics.lineSpacing
+                readonly property real chrome: topPadding + bottomPadding
+                height: Math.max((zone ? 1 : 2) * lineHeight + chrome,
+                                 Math.min((zone ? 2 : 5) * lineHeight + chrome, implicitHeight))
+                FontMetrics { id: bodyMetrics; font: body.font }
                 color: panel.ink
                 // The model takes outside changes over; while typing, the field's text stands.
                 Binding on text { value: panel.n.body; when: !body.activeFocus }
@@ -191,8 +198,11 @@ GlassPanel {
                     line: Theme.chromeBorder
                     accent: Theme.accent
                     width: parent.width
-                    segments: [{ value: 0, label: Catalog.strings.noteOrientUpright }, { value: 1, label: Catalog.strings.noteOrientRight },
-                               { value: 2, label: Catalog.strings.noteOrientDown }, { value: 3, label: Catalog.strings.noteOrientLeft }]
+                    fill: true
+                    segments: [{ value: 0, icon: "arrow-upward", label: Catalog.strings.noteOrientUpright },
+                               { value: 1, icon: "arrow-forward", label: Catalog.strings.noteOrientRight },
+                               { value: 2, icon: "arrow-downward", label: Catalog.strings.noteOrientDown },
+                               { value: 3, icon: "arrow-back", label: Catalog.strings.noteOrientLeft }]
                     selected: panel.n.orientation
                     onPicked: (value) => panel.model.setNoteOrientation(value)
                 }

@@ -18,97 +18,160 @@ Item {
 
     implicitHeight: 52
 
-    // A text button on the dark glass: the chrome's light ink, faint while disabled.
+    // A text button on the dark glass: the chrome's light ink, faint while disabled, with an
+    // optional kit icon before the text.
     component GlassTextButton: Button {
         id: glassButton
+        property string kitIcon: ""
+        readonly property color tint: enabled ? bar.ink : Theme.withOpacity(bar.ink, 0.34)
         flat: true
-        contentItem: Text {
-            text: glassButton.text
-            textFormat: Text.PlainText
-            font: glassButton.font
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: glassButton.enabled ? bar.ink : Theme.withOpacity(bar.ink, 0.38)
+        contentItem: Row {
+            spacing: 8
+            KitIcon {
+                visible: glassButton.kitIcon !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20; height: 20; size: 20
+                name: glassButton.kitIcon
+                color: glassButton.tint
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: glassButton.text
+                textFormat: Text.PlainText
+                font: glassButton.font
+                color: glassButton.tint
+            }
+        }
+    }
+    // An icon button of the compact row, its label as tooltip.
+    component GlassIconButton: ToolIconButton {
+        color: bar.ink
+        iconSize: 20
+    }
+
+    // The select-mode switch of both forms.
+    component SelectModeButton: Button {
+        id: modeButton
+        objectName: "players-select-mode"
+        flat: true
+        icon.source: ""
+        ToolTip.visible: hovered
+        ToolTip.text: Catalog.strings.tacticsMultiSelectHint
+        // The box's id sizes the label beside it; Qt 6.4 cannot defer a content item with ids.
+        contentItem: Row { // qmllint disable deferred-property-id
+            spacing: 8
+            KitIcon {
+                id: modeBox
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20; height: 20; size: 20
+                name: bar.s.selectMode ? "checkbox" : "checkbox-outline"
+                color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, modeButton.availableWidth - modeBox.width - parent.spacing)
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                text: bar.s.selectMode ? Catalog.strings.tacticsPlayersSelected(bar.s.selectedCount)
+                                       : Catalog.strings.tacticsSelectPlayers
+                color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink
+            }
+        }
+        onClicked: bar.model.toggleSelectPlayers()
+    }
+
+    // Full form: one row that scrolls sideways when it does not fit.
+    Flickable {
+        objectName: "players-selection-row"
+        visible: !bar.compact
+        x: 8
+        width: bar.width - 16
+        height: parent.height
+        contentWidth: fullRow.width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        interactive: contentWidth > width
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Row {
+            id: fullRow
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            SelectModeButton {}
+            GlassIconButton {
+                key: "players-select-all"
+                visible: bar.s.selectMode
+                icon: "select-all"
+                label: Catalog.strings.tacticsSelectAllPlayers
+                onActivated: bar.model.selectAllPlayers()
+            }
+            GlassIconButton {
+                key: "players-clear-selection"
+                visible: bar.s.selectMode
+                icon: "deselect"
+                label: Catalog.strings.tacticsClearPlayerSelection
+                actionable: bar.s.clearOffered
+                onActivated: bar.model.clearPlayerSelection()
+            }
+            GlassTextButton {
+                objectName: "players-copy"
+                visible: bar.s.selectedCount > 0
+                enabled: bar.s.copyOffered
+                kitIcon: "content-copy"
+                text: Catalog.strings.tacticsCopyPlayers
+                onClicked: bar.model.copyPlayers()
+            }
+            GlassTextButton {
+                objectName: "players-duplicate"
+                visible: bar.s.selectedCount > 0
+                enabled: bar.s.duplicateOffered
+                text: Catalog.strings.tacticsDuplicatePlayers
+                onClicked: bar.model.duplicatePlayers()
+            }
+            GlassTextButton {
+                objectName: "players-paste"
+                visible: bar.s.pasteOffered
+                text: Catalog.strings.tacticsPastePlayers
+                onClicked: bar.model.pastePlayers()
+            }
         }
     }
 
+    // Compact form: the switch takes the free width, then icon buttons and the menu.
     Row {
-        x: bar.compact ? 4 : 8
+        objectName: "players-selection-compact"
+        visible: bar.compact
+        x: 4
         anchors.verticalCenter: parent.verticalCenter
-        width: bar.width - 2 * x
+        width: bar.width - 8
         spacing: 4
 
-        Button {
-            objectName: "players-select-mode"
-            flat: true
-            width: bar.compact ? Math.max(80, parent.width - 3 * 44) : implicitWidth
-            icon.source: ""
-            ToolTip.visible: hovered
-            ToolTip.text: Catalog.strings.tacticsMultiSelectHint
-            contentItem: Row {
-                spacing: 8
-                KitIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 20; height: 20; size: 20
-                    name: bar.s.selectMode ? "checkbox" : "checkbox-outline"
-                    color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink
-                }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    text: bar.s.selectMode ? Catalog.strings.tacticsPlayersSelected(bar.s.selectedCount)
-                                           : Catalog.strings.tacticsSelectPlayers
-                    color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink
-                }
-            }
-            onClicked: bar.model.toggleSelectPlayers()
+        SelectModeButton {
+            width: Math.max(80, parent.width - (compactCopy.visible ? compactCopy.width + 4 : 0)
+                                - (compactPaste.visible ? compactPaste.width + 4 : 0)
+                                - (compactMore.visible ? compactMore.width + 4 : 0))
         }
-        ToolIconButton {
-            key: "players-select-all"
-            visible: !bar.compact && bar.s.selectMode
-            icon: "select-all"
-            color: bar.ink
-            label: Catalog.strings.tacticsSelectAllPlayers
-            onActivated: bar.model.selectAllPlayers()
-        }
-        ToolIconButton {
-            key: "players-clear-selection"
-            visible: !bar.compact && bar.s.selectMode
-            icon: "deselect"
-            color: bar.ink
-            label: Catalog.strings.tacticsClearPlayerSelection
-            actionable: bar.s.clearOffered
-            onActivated: bar.model.clearPlayerSelection()
-        }
-        GlassTextButton {
-            objectName: "players-copy"
+        GlassIconButton {
+            id: compactCopy
+            key: "players-copy"
             visible: bar.s.selectedCount > 0
-            enabled: bar.s.copyOffered
-            text: bar.compact ? "" : Catalog.strings.tacticsCopyPlayers
-            icon.width: 20
-            ToolTip.visible: hovered && bar.compact
-            ToolTip.text: Catalog.strings.tacticsCopyPlayers
-            onClicked: bar.model.copyPlayers()
+            actionable: bar.s.copyOffered
+            icon: "content-copy"
+            label: Catalog.strings.tacticsCopyPlayers
+            onActivated: bar.model.copyPlayers()
         }
-        GlassTextButton {
-            objectName: "players-duplicate"
-            visible: !bar.compact && bar.s.selectedCount > 0
-            enabled: bar.s.duplicateOffered
-            text: Catalog.strings.tacticsDuplicatePlayers
-            onClicked: bar.model.duplicatePlayers()
-        }
-        GlassTextButton {
-            objectName: "players-paste"
+        GlassIconButton {
+            id: compactPaste
+            key: "players-paste"
             visible: bar.s.pasteOffered
-            text: bar.compact ? "" : Catalog.strings.tacticsPastePlayers
-            ToolTip.visible: hovered && bar.compact
-            ToolTip.text: Catalog.strings.tacticsPastePlayers
-            onClicked: bar.model.pastePlayers()
+            icon: "content-paste"
+            label: Catalog.strings.tacticsPastePlayers
+            onActivated: bar.model.pastePlayers()
         }
         AppPopupMenuButton {
+            id: compactMore
             key: "players-more"
-            visible: bar.compact && (bar.s.selectMode || bar.s.selectedCount > 0)
+            visible: bar.s.selectMode || bar.s.selectedCount > 0
             tooltip: Catalog.strings.commonMore
             iconSize: 20
             iconColor: bar.ink

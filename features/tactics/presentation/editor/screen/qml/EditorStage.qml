@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 import Corvane.L10n
 import Corvane.Canvas
 import Corvane.FieldViews
@@ -175,42 +176,46 @@ Item {
             width: Math.min(360, stage.width - 80)
             text: Catalog.strings.tacticsUnsavedMessage
         }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "editor-unsaved-discard"
-                text: Catalog.strings.commonDiscard
-                onClicked: { unsaved.answered = true; stage.model.answerUnsaved("discard"); unsaved.close() }
-            }
-            Button {
-                objectName: "editor-unsaved-draft"
-                text: Catalog.strings.tacticsKeepDraft
-                onClicked: { unsaved.answered = true; stage.model.answerUnsaved("draft"); unsaved.close() }
-            }
-            Button {
-                objectName: "editor-unsaved-save"
-                text: Catalog.strings.commonSave
-                highlighted: true
-                onClicked: { unsaved.answered = true; stage.model.answerUnsaved("save"); unsaved.close() }
+        function answer(choice) { answered = true; stage.model.answerUnsaved(choice); close() }
+        // One row in this order, whatever the platform's button order.
+        footer: Item {
+            implicitHeight: unsavedButtons.implicitHeight + 24
+            implicitWidth: unsavedButtons.implicitWidth + 24
+            Row {
+                id: unsavedButtons
+                objectName: "editor-unsaved-buttons"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                AppOutlinedButton {
+                    key: "editor-unsaved-discard"
+                    label: Catalog.strings.commonDiscard
+                    color: Theme.error
+                    tintBorder: true
+                    minimumHeight: 44
+                    onActivated: unsaved.answer("discard")
+                }
+                AppOutlinedButton {
+                    key: "editor-unsaved-draft"
+                    label: Catalog.strings.tacticsKeepDraft
+                    minimumHeight: 44
+                    onActivated: unsaved.answer("draft")
+                }
+                Button {
+                    objectName: "editor-unsaved-save"
+                    height: 44
+                    text: Catalog.strings.commonSave
+                    highlighted: true
+                    onClicked: unsaved.answer("save")
+                }
             }
         }
     }
 
-    Label {
-        id: toast
-        objectName: "editor-toast"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: stage.chrome.panelTop
-        visible: false
-        padding: 10
-        textFormat: Text.PlainText
-        color: Theme.onInverseSurface
-        background: Rectangle { radius: 10; color: Theme.inverseSurface }
-        Timer { id: toastTimer; interval: 2600; onTriggered: toast.visible = false }
-    }
-
     Connections {
         target: stage.model
-        function onToast(text) { toast.text = text; toast.visible = text !== ""; toastTimer.restart() }
+        function onToast(text, icon) { if (text !== "") AppToast.show(stage, text, icon) }
         function onUnsavedChoiceRequested() { unsaved.open() }
     }
 

@@ -136,15 +136,17 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 visible: toolbar.model.live !== null
-                LiveSessionStatus {
-                    anchors.verticalCenter: parent.verticalCenter
-                    session: toolbar.model.live
-                    compact: toolbar.phone
-                }
+                // The peers before the status pill; a phone shows at most three faces.
                 LivePeerAvatars {
                     anchors.verticalCenter: parent.verticalCenter
                     peers: toolbar.model.live ? toolbar.model.live.peers : null
                     compact: toolbar.phone
+                    maxVisible: toolbar.phone ? 3 : 4
+                }
+                LiveSessionStatus {
+                    anchors.verticalCenter: parent.verticalCenter
+                    session: toolbar.model.live
+                    compact: toolbar.phone || toolbar.chrome.topBarCompact
                 }
             }
             GlassPanel {
@@ -171,7 +173,23 @@ Item {
                     anchors.centerIn: parent
                     spacing: 6
                     KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; size: 16; name: deviceStatus.look.icon; color: Theme.chromeForeground }
-                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 7; height: 7; radius: 3.5; color: deviceStatus.look.color }
+                    // The status dot with a soft glow of its colour.
+                    Item {
+                        objectName: "device-status-dot"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 7; height: 7
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 15; height: 15; radius: 7.5
+                            color: Theme.withOpacity(deviceStatus.look.color, 0.18)
+                        }
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 11; height: 11; radius: 5.5
+                            color: Theme.withOpacity(deviceStatus.look.color, 0.3)
+                        }
+                        Rectangle { anchors.fill: parent; radius: 3.5; color: deviceStatus.look.color }
+                    }
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !toolbar.chrome.topBarCompact
@@ -258,6 +276,7 @@ Item {
                 onActivated: toolbar.model.toggleAppearance()
             }
             Button {
+                id: desktopSave
                 objectName: "editor-save"
                 visible: toolbar.bar.canEdit && !toolbar.phone
                 anchors.verticalCenter: parent.verticalCenter
@@ -265,9 +284,24 @@ Item {
                 width: Math.max(72, Math.min(140, implicitWidth))
                 highlighted: true
                 enabled: toolbar.bar.hasUnsavedDraft
-                opacity: enabled ? 1 : 0.55
                 text: toolbar.bar.hasUnsavedDraft ? Catalog.strings.commonSave : Catalog.strings.commonSaved
                 onClicked: toolbar.model.save()
+                // Disabled it keeps the primary fill at 55 % and its text at 70 %, not a grey button.
+                background: Rectangle {
+                    objectName: "editor-save-fill"
+                    radius: 8
+                    color: desktopSave.enabled ? Theme.primary : Theme.withOpacity(Theme.primary, 0.55)
+                }
+                contentItem: Text {
+                    objectName: "editor-save-text"
+                    text: desktopSave.text
+                    textFormat: Text.PlainText
+                    font: desktopSave.font
+                    color: desktopSave.enabled ? Theme.onPrimary : Theme.withOpacity(Theme.onPrimary, 0.7)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
             }
             // The phone's save: a round button, selected while there is something to save.
             GlassCircleButton {
@@ -282,6 +316,7 @@ Item {
                 onActivated: toolbar.model.save()
             }
             GlassCircleMenuButton {
+                id: overflowButton
                 key: "editor-overflow"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: toolbar.phone
@@ -302,8 +337,8 @@ Item {
         }
         entries.push({ divider: true })
         if (!toolbar.chrome.landscapeChrome) {
-            entries.push({ value: "players", text: Catalog.strings.commonPlayers, enabled: toolbar.bar.paneOffered })
-            entries.push({ value: "objects", text: Catalog.strings.commonObjects, enabled: toolbar.bar.paneOffered })
+            entries.push({ value: "players", key: "overflow-players", text: Catalog.strings.commonPlayers, enabled: toolbar.bar.paneOffered })
+            entries.push({ value: "objects", key: "overflow-objects", text: Catalog.strings.commonObjects, enabled: toolbar.bar.paneOffered })
             entries.push({ value: "camera", text: Catalog.strings.fieldViewsCamera })
             entries.push({ value: "preferences", text: Catalog.strings.commonPreferences })
             entries.push({ value: "redo", text: Catalog.strings.commonRedo, enabled: toolbar.bar.canRedo, height: 48 })
@@ -338,6 +373,7 @@ Item {
         id: dock
         model: toolbar.model
         canvas: toolbar.canvas
+        maxLength: toolbar.width - 24
         x: toolbar.chrome.dockLeft ? 12 : (toolbar.width - width) / 2
         y: toolbar.chrome.dockLeft ? (toolbar.phone ? Math.max(72, (toolbar.height - height) / 2) : 88)
                                    : toolbar.height - toolbar.bottomInset - 12 - height
@@ -356,14 +392,35 @@ Item {
     }
     SoftwareCache { source: catalogPanel; margin: toolbar.shadowReach }
 
-    // The phone's catalog menus.
+    // The phone's catalog menus pop up from their buttons: in landscape 12 right of the dock's
+    // button and 8 above it, in portrait 10 below the overflow button that opened them. A tap
+    // outside closes the menu and goes no further.
+    MouseArea {
+        objectName: "catalog-menu-outside"
+        anchors.fill: parent
+        visible: catalogMenu.visible
+        onPressed: mouse => { mouse.accepted = true; toolbar.model.closePane() }
+    }
     EditorCatalogMenu {
         id: catalogMenu
         visible: toolbar.phone && toolbar.chrome.openPane >= 0
         model: toolbar.model
         canvas: toolbar.canvas
-        x: toolbar.chrome.dockLeft ? dock.x + dock.width + 12 : 12
-        y: toolbar.chrome.dockLeft ? Math.max(60, dock.y) : dock.y - height - 10
+        readonly property Item anchorButton: toolbar.chrome.dockLeft
+                                             ? (toolbar.chrome.openPane === 1 ? dock.objectsButton : dock.playersButton)
+                                             : overflowButton
+        // Mapped again whenever the dock or the bar moves.
+        readonly property point anchorAt: {
+            if (!anchorButton) return Qt.point(0, 0)
+            dock.x; dock.y; dock.width; dock.height; topBar.width; anchorButton.x; anchorButton.y
+            return anchorButton.mapToItem(toolbar, 0, 0)
+        }
+        x: toolbar.chrome.dockLeft
+           ? anchorAt.x + (anchorButton ? anchorButton.width : 0) + 12
+           : Math.max(12, Math.min(toolbar.width - width - 12, anchorAt.x + (anchorButton ? anchorButton.width : 0) - width))
+        y: toolbar.chrome.dockLeft
+           ? Math.max(12, Math.min(toolbar.height - height - 12, anchorAt.y - 8))
+           : anchorAt.y + (anchorButton ? anchorButton.height : 0) + 10
     }
     SoftwareCache { source: catalogMenu; margin: toolbar.shadowReach }
 
@@ -386,7 +443,7 @@ Item {
                 x: 4
                 y: 4
                 spacing: 2
-                readonly property bool compact: toolbar.chrome.topBarCompact
+                readonly property bool compact: toolbar.chrome.clusterCompact
                 ChromeAction {
                     key: "camera-top"
                     visible: toolbar.bar.topDownOffered

@@ -1026,3 +1026,258 @@ TEST(TacticEditorScreen, TheChromeDrawnIntoItsLayerStillShowsEveryChangeOfItsOwn
 
 }  // namespace
 }  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+/// The left edge of an item in the window.
+double sceneX(const QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).x(); }
+
+TEST(TacticEditorChrome, BarsDockAndCatalogTakeTheirFormAtEachWidth) {
+    const struct {
+        const char* name;
+        EditorScreenCase size;
+        bool phoneForm;
+        bool topBarCompact;
+        bool modeLabels;
+        bool selectionCompact;
+    } cases[] = {
+        {"desktop 1360", {"d1360", {1360, 900}, TargetPlatform::gnuLinux}, false, false, true, false},
+        {"desktop 1359", {"d1359", {1359, 900}, TargetPlatform::gnuLinux}, false, false, false, false},
+        {"desktop 1280", {"d1280", {1280, 900}, TargetPlatform::gnuLinux}, false, false, false, false},
+        {"desktop 1279", {"d1279", {1279, 900}, TargetPlatform::gnuLinux}, false, false, false, true},
+        {"desktop 1180", {"d1180", {1180, 900}, TargetPlatform::gnuLinux}, false, false, false, true},
+        {"desktop 1179", {"d1179", {1179, 900}, TargetPlatform::gnuLinux}, false, true, false, true},
+        {"desktop 1000", {"d1000", {1000, 800}, TargetPlatform::gnuLinux}, false, true, false, false},
+        {"desktop 999", {"d999", {999, 800}, TargetPlatform::gnuLinux}, false, true, false, true},
+        {"desktop 600 high", {"d600", {1000, 600}, TargetPlatform::gnuLinux}, false, true, false, false},
+        {"desktop 599 high", {"d599", {1000, 599}, TargetPlatform::gnuLinux}, true, true, false, false},
+        {"tablet", ::corvane::testing::kTablet, false, true, false, false},
+        {"tablet portrait", {"tablet-portrait", {768, 1024}, TargetPlatform::android}, false, true, false, true},
+        {"phone", ::corvane::testing::kPhone, true, true, false, true},
+        {"phone landscape", ::corvane::testing::kPhoneLandscape, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorScreen screen(WorkspaceRole::owner, c.size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        const EditorChromeView& chrome = screen.model().chrome();
+        EXPECT_EQ(chrome.phone, c.phoneForm);
+        EXPECT_EQ(screen.visible(c.phoneForm ? "editor-phone-bar" : "editor-desktop-bar") != nullptr, true);
+        EXPECT_EQ(screen.visible(c.phoneForm ? "editor-phone-dock" : "editor-rail") != nullptr, true);
+        if (!c.phoneForm) {
+            EXPECT_EQ(chrome.topBarCompact, c.topBarCompact);
+            EXPECT_EQ(chrome.modeLabels, c.modeLabels);
+        }
+        // The selection bar's form follows its own width.
+        QQuickItem* bar = screen.visible("player-selection-bar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->width() < 600, c.selectionCompact) << bar->width();
+        EXPECT_EQ(screen.visible("players-selection-compact") != nullptr, c.selectionCompact);
+        EXPECT_EQ(screen.visible("players-selection-row") != nullptr, !c.selectionCompact);
+
+        // The players catalog: a panel beside the rail, a menu on phones.
+        ASSERT_TRUE(screen.clickKey(c.phoneForm && c.size.size.height() > c.size.size.width() ? "editor-overflow"
+                                                                                              : "players-tool"));
+        if (c.phoneForm && c.size.size.height() > c.size.size.width()) {
+            ASSERT_TRUE(waitUntil([&] { return screen.shownInWindow("overflow-players") != nullptr; }));
+            screen.click(screen.shownInWindow("overflow-players"));
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return screen.visible(c.phoneForm ? "players-catalog-menu" : "catalog-panel") != nullptr;
+        }));
+        EXPECT_EQ(screen.visible(c.phoneForm ? "catalog-panel" : "players-catalog-menu"), nullptr);
+        // The dock never runs off the window.
+        QQuickItem* dock = screen.visible(c.phoneForm ? "editor-phone-dock" : "editor-rail");
+        const QRectF box = dock->mapRectToScene(QRectF(0, 0, dock->width(), dock->height()));
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), c.size.size.width());
+    }
+}
+
+TEST(TacticEditorChrome, ThePhoneDockGroupsItsActionsAndThePortraitPillScrolls) {
+    for (const EditorScreenCase& size : {::corvane::testing::kPhone, ::corvane::testing::kPhoneLandscape}) {
+        SCOPED_TRACE(size.label);
+        const bool portrait = size.size.height() > size.size.width();
+        EditorScreen screen(WorkspaceRole::owner, size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        QQuickItem* dock = screen.visible("editor-phone-dock");
+        ASSERT_NE(dock, nullptr);
+        if (portrait) {
+            EXPECT_DOUBLE_EQ(dock->height(), 40);
+            EXPECT_NE(screen.visible("playsage-tool"), nullptr);
+            EXPECT_NE(screen.visible("phone-undo"), nullptr);
+            EXPECT_EQ(screen.visible("phone-camera-menu"), nullptr);
+            EXPECT_EQ(screen.visible("players-tool"), nullptr);
+        } else {
+            // Compact icon actions, not labelled rail items.
+            for (const char* key : {"players-tool", "objects-tool", "phone-camera-menu"}) {
+                QQuickItem* action = screen.visible(key);
+                ASSERT_NE(action, nullptr) << key;
+                EXPECT_LT(action->width(), 48) << key;
+            }
+            EXPECT_EQ(screen.visible("playsage-tool"), nullptr);
+        }
+        // Nothing selected: no delete and no separator before it; one selected: both.
+        EXPECT_EQ(screen.visible("delete-selection"), nullptr);
+        screen.model().state().selectPlacement(screen.model().state().build().placements.front());
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("delete-selection") != nullptr; }));
+        QQuickItem* scroll = screen.visible("editor-phone-dock-scroll");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->property("contentWidth").toDouble() > scroll->width(),
+                  scroll->property("interactive").toBool());
+        screen.shoot("phone-dock");
+    }
+}
+
+TEST(TacticEditorChrome, APhoneCatalogMenuPopsFromItsButtonAndATapOutsideClosesIt) {
+    EditorScreen screen(WorkspaceRole::owner, ::corvane::testing::kPhoneLandscape);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    for (const char* pane : {"players", "objects"}) {
+        SCOPED_TRACE(pane);
+        const QString button = QString::fromLatin1(pane) + "-tool";
+        ASSERT_TRUE(screen.clickKey(button));
+        const QString menuKey = QString::fromLatin1(pane) + "-catalog-menu";
+        ASSERT_TRUE(waitUntil([&] { return screen.visible(menuKey) != nullptr; }));
+        QQuickItem* from = screen.visible(button);
+        QQuickItem* menu = screen.visible(menuKey);
+        const QPointF at = from->mapToScene(QPointF(from->width(), 0));
+        EXPECT_NEAR(menu->mapToScene(QPointF(0, 0)).x(), at.x() + 12, 0.5);
+        // 8 above the button, kept inside the window.
+        const double windowHeight = screen.qml.window().height();
+        EXPECT_NEAR(menu->mapToScene(QPointF(0, 0)).y(),
+                    std::max(12.0, std::min(windowHeight - menu->height() - 12, at.y() - 8)), 0.5);
+        EXPECT_EQ(screen.visible("catalog-menu-close"), nullptr) << "no close button of its own";
+        screen.shoot(std::string("catalog-menu-") + pane);
+
+        // A tap on the board beside it closes it and selects nothing there.
+        const auto player = screen.canvas().placementScreen("p2");
+        ASSERT_TRUE(player);
+        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, player->toPoint());
+        ASSERT_TRUE(waitUntil([&] { return screen.visible(menuKey) == nullptr; }));
+        EXPECT_FALSE(screen.model().state().selectedPlacementId().has_value());
+    }
+    // The ball is the sport's field object, the notes compact cards, never swatches.
+    ASSERT_TRUE(screen.clickKey("objects-tool"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("objects-catalog-menu") != nullptr; }));
+    QQuickItem* ball = ::corvane::testing::findItem(screen.visible("toolbar-object-ball"), "catalog-preview-object");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_TRUE(ball->isVisible());
+    EXPECT_TRUE(ball->property("known").toBool());
+    for (const char* kind : {"crest", "sticky", "callout", "headline", "space", "blocked"}) {
+        QQuickItem* tile = screen.visible(QString::fromLatin1("toolbar-object-note-") + kind);
+        ASSERT_NE(tile, nullptr) << kind;
+        QQuickItem* note = ::corvane::testing::findItem(tile, "catalog-preview-note");
+        ASSERT_NE(note, nullptr) << kind;
+        EXPECT_TRUE(note->isVisible()) << kind;
+        const std::string_view k(kind);
+        EXPECT_EQ(note->property("kind").toString(),
+                  k == "space" || k == "blocked" ? QString("sticky") : QString::fromLatin1(kind));
+    }
+    EXPECT_EQ(::corvane::testing::findItem(screen.visible("toolbar-object-note-blocked"), "catalog-preview-note")
+                  ->property("body")
+                  .toString(),
+              "Blocked");
+}
+
+TEST(TacticEditorChrome, TheCompactSelectionBarCopiesAndPastesWithIconButtons) {
+    EditorScreen screen(WorkspaceRole::owner, {"d999", {999, 800}, TargetPlatform::gnuLinux});
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    ASSERT_TRUE(screen.clickKey("players-select-mode"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("players-more") != nullptr; }));
+    model.selectAllPlayers();
+    ASSERT_TRUE(waitUntil([&] { return model.selectionBar().selectedCount == 2; }));
+    QQuickItem* copy = screen.visible("players-copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->property("icon").toString(), "content-copy");
+    EXPECT_EQ(copy->property("label").toString(), "Copy");
+    ASSERT_TRUE(screen.clickKey("players-copy"));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("players-paste") != nullptr; }));
+    QQuickItem* paste = screen.visible("players-paste");
+    EXPECT_EQ(paste->property("icon").toString(), "content-paste");
+    EXPECT_EQ(paste->property("label").toString(), "Paste");
+    screen.shoot("selection-bar-compact");
+    ASSERT_TRUE(screen.clickKey("players-paste"));
+    ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
+}
+
+TEST(TacticEditorChrome, ToastsShowTheirIconAndTheNextReplacesTheOneShown) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    model.selectAllPlayers();
+    ASSERT_TRUE(waitUntil([&] { return model.selectionBar().selectedCount == 2; }));
+    model.copyPlayers();
+    ASSERT_TRUE(waitUntil([&] { return screen.shownInWindow("app-toast") != nullptr; }));
+    EXPECT_EQ(screen.shownInWindow("toast-icon")->property("name").toString(), "check-circle");
+    EXPECT_EQ(screen.shownInWindow("toast-message")->property("text").toString(),
+              "2 jerseys copied. Pasted jerseys are unassigned.");
+    QQuickItem* first = screen.shownInWindow("app-toast-host");
+    const QObject* timer = first->findChild<QObject*>("toast-timer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->property("interval").toInt(), 2200);
+    model.copyPlayers();
+    ASSERT_TRUE(waitUntil([&] { return first->property("hiding").toBool(); }))
+        << "the toast shown starts hiding at once";
+}
+
+TEST(TacticEditorChrome, TheUnsavedDialogOffersDiscardKeepDraftAndSaveInOneRow) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    TacticEditorScreenModel& model = screen.model();
+    const db::TacticPlacement player = model.state().build().placements.front();
+    model.state().onBeforeEdit();
+    await(model.state().onPlacementMoved(player, {0.3, 0.3}));
+    ASSERT_TRUE(waitUntil([&] { return model.toolbar().hasUnsavedDraft; }));
+    ASSERT_TRUE(screen.clickKey("editor-back"));
+    ASSERT_TRUE(waitUntil([&] { return screen.shownInWindow("editor-unsaved-save") != nullptr; }));
+    QQuickItem* discard = screen.shownInWindow("editor-unsaved-discard");
+    QQuickItem* draft = screen.shownInWindow("editor-unsaved-draft");
+    QQuickItem* save = screen.shownInWindow("editor-unsaved-save");
+    EXPECT_LT(sceneX(discard), sceneX(draft));
+    EXPECT_LT(sceneX(draft), sceneX(save));
+    const auto middle = [](const QQuickItem* item) { return item->mapToScene(QPointF(0, item->height() / 2)).y(); };
+    EXPECT_NEAR(middle(discard), middle(save), 0.5) << "one row";
+    EXPECT_NE(discard->property("ink").value<QColor>(), draft->property("ink").value<QColor>())
+        << "Discard in the error colour, Keep draft neutral";
+    screen.shoot("unsaved-dialog");
+
+    // Discard writes nothing and leaves as Keep draft does: the draft mark stays.
+    const int before = static_cast<int>(screen.placements().size());
+    screen.click(discard);
+    ASSERT_TRUE(waitUntil([&] { return !screen.gone.empty(); }));
+    EXPECT_EQ(screen.gone.back(), "/tactics");
+    EXPECT_EQ(static_cast<int>(screen.placements().size()), before);
+    const auto tactic = await(screen.container->read(tacticRepositoryProvider)->getById("t1"));
+    EXPECT_TRUE(tactic.hasUnsavedDraft);
+}
+
+TEST(TacticEditorChrome, APhoneBarShowsThreeFacesBeforeTheLivePill) {
+    std::vector<OrderedJson> peers;
+    for (const char* name : {"Sam", "Noor", "Ada", "Kim", "Lou"}) {
+        peers.push_back(TacticPeer{.userId = std::string("u-") + name, .displayName = name, .canWrite = true}.toJson());
+    }
+    const struct {
+        EditorScreenCase size;
+        int faces;
+        const char* more;
+    } cases[] = {{::corvane::testing::kPhoneLandscape, 3, "+2"}, {kEditorSizes[0], 4, "+1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.label);
+        PeerDragRoom room(peers);
+        EditorScreen screen(WorkspaceRole::owner, c.size, {room.seam()});
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("live-peers-more") != nullptr; }));
+        int faces = 0;
+        for (const char* name : {"Sam", "Noor", "Ada", "Kim", "Lou"}) {
+            faces += screen.visible(QString("live-peer-u-") + name) != nullptr ? 1 : 0;
+        }
+        EXPECT_EQ(faces, c.faces);
+        EXPECT_EQ(screen.visible("live-peers-more")->property("text").toString(), c.more);
+        screen.shoot("peers");
+    }
+}
+
+}  // namespace
+}  // namespace corvane::tactics
