@@ -612,8 +612,9 @@ void TacticEditorScreenModel::refreshCatalog() {
                           {},
                           {}};
         row.ink = argbText(style.inkColor);
-        // The blocked zone's preset text, in the user's language.
-        row.body = kind == BoardNoteKind::blocked ? qs(l.tacticsBlocked()) : qs(style.body);
+        // The blocked zone's preset text in the user's language; a headline shows its kind's name,
+        // since an empty one draws nothing.
+        row.body = kind == BoardNoteKind::blocked || kind == BoardNoteKind::headline ? qs(label) : qs(style.body);
         if (kind == BoardNoteKind::crest && b.kitLooks.team) {
             row.teamName = qs(b.kitLooks.team->name);
             row.teamCrest = teams::teamImageSource(b.kitLooks.team->localLogoPath, b.kitLooks.team->logoPath);

@@ -56,8 +56,9 @@ Item {
         kind: preview.zone ? "sticky" : preview.noteKind
         compact: true
         body: preview.body
-        cardWidth: preview.width * 0.9
-        cardHeight: preview.noteKind === "headline" || preview.noteKind === "callout" ? preview.height * 0.75 : 0
+        // The board's own card size, scaled down to the box, so its text reads as on the board.
+        cardWidth: 88
+        cardHeight: preview.noteKind === "headline" || preview.noteKind === "callout" ? 56 : 0
         paperColor: preview.tint !== "" ? preview.tint : "transparent"
         inkColor: preview.ink !== "" ? preview.ink : Theme.chromeForeground
         teamName: preview.teamName

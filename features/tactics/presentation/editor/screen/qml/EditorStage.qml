@@ -42,6 +42,8 @@ Item {
         objectName: "editor-toolbar"
         anchors.fill: parent
         visible: !stage.chrome.chromeHidden
+        // A phone's catalog menu, and its tap-outside catcher, stand above the bottom bar.
+        z: stage.chrome.phone && stage.chrome.openPane >= 0 ? 1 : 0
         model: stage.model
         canvas: canvas
     }
