@@ -92,6 +92,8 @@ struct Listening {
     // A watcher rather than a continuation: it stops listening when destroyed with the provider.
     QFutureWatcher<std::vector<std::string>> check;
     Subscription changes;
+    /// A change came before the check: the check's older answer is dropped.
+    bool changed = false;
 };
 
 }  // namespace
@@ -110,27 +112,25 @@ const Provider<OnlineNotifier> isOnlineProvider("isOnlineProvider", [](ProviderR
             alive->report(OnlineFeatureRules::isOnline(kinds));
         }
     };
-    // The check first, then the changes; a failed check leaves the value as it was.
-    // Weak: the pending check's continuation lives in the service, which must not keep itself alive.
-    auto follow = [listening = std::weak_ptr<Listening>(listening),
-                   weakService = std::weak_ptr<ConnectivityService>(service), deliver] {
-        auto alive = listening.lock();
-        auto source = weakService.lock();
-        if (alive && source) {
-            alive->changes = source->onConnectivityChanged().listen(deliver, [](const std::exception_ptr&) {});
-        }
-    };
+    // The changes are followed from the start: a check that never answers (reachability unknown)
+    // must not keep the device online for the whole run. The check counts when it comes first.
+    Listening* held = listening.get();
+    listening->changes = service->onConnectivityChanged().listen(
+        [held, deliver](const std::vector<std::string>& kinds) {
+            held->changed = true;
+            deliver(kinds);
+        },
+        [](const std::exception_ptr&) {});
     QFutureWatcher<std::vector<std::string>>* watcher = &listening->check;
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, deliver, follow] {
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, held, deliver] {
         try {
             const QFuture<std::vector<std::string>> done = watcher->future();
-            if (done.resultCount() > 0) {
+            if (done.resultCount() > 0 && !held->changed) {
                 deliver(done.result());
             }
         } catch (...) {
             // the check failed: the value stays
         }
-        follow();
     });
     watcher->setFuture(service->checkConnectivity());
     ref.onDispose([listening] { listening->changes.cancel(); });

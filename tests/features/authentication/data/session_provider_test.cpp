@@ -78,6 +78,22 @@ TEST(IsOnlineProvider, DeliversTheCheckThenEveryChangeAndKeepsTheLastValueOnErro
     ASSERT_TRUE(waitUntil([&] { return online->state() == std::optional(false); }));
 }
 
+TEST(IsOnlineProvider, FollowsChangesWhileTheCheckHasNotAnsweredAndDropsACheckOlderThanAChange) {
+    Fixture f;
+    auto online = f.container.read(isOnlineProvider);
+    // Reachability unknown: the check stays open, yet a change already counts.
+    ASSERT_TRUE(waitUntil([&] { return f.connectivity->changes.listenerCount() == 1; }));
+    f.connectivity->changes.add({"none"});
+    ASSERT_TRUE(waitUntil([&] { return online->state() == std::optional(false); }));
+    EXPECT_FALSE(OnlineFeatures::available(f.container));
+    f.connectivity->check.addResult(std::vector<std::string>{"wifi"});
+    f.connectivity->check.finish();
+    drainEvents();
+    EXPECT_EQ(online->state(), std::optional(false));
+    f.connectivity->changes.add({"ethernet"});
+    ASSERT_TRUE(waitUntil([&] { return online->state() == std::optional(true); }));
+}
+
 TEST(PlatformConnectivity, ReportsNoneWhenDisconnectedTheMediumWhenConnectedAndNothingWhenUnknown) {
     using R = QNetworkInformation::Reachability;
     using M = QNetworkInformation::TransportMedium;
