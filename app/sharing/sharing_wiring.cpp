@@ -33,18 +33,6 @@ tactics::EditorContentAccess editorAccessOf(const sharing::ContentAccess& access
     return out;
 }
 
-tactics::EditorContentAvailability editorAvailabilityOf(ContentAvailability availability) {
-    switch (availability) {
-        case ContentAvailability::available:
-            return tactics::EditorContentAvailability::available;
-        case ContentAvailability::pending:
-            return tactics::EditorContentAvailability::pending;
-        case ContentAvailability::removed:
-            return tactics::EditorContentAvailability::removed;
-    }
-    return tactics::EditorContentAvailability::pending;
-}
-
 /// Pull failures of a thread go to the log: the screens poll again soon.
 QFuture<void> pullThreadQuietly(std::shared_ptr<sharing::CommentRepository> comments, std::string id,
                                 ContentEntityType type) {
@@ -103,7 +91,7 @@ private:
         void updateUnread() { unread.set(unreadSource.get() ? unreadSource.get()->state() : 0); }
         void updateAvailability() {
             if (availabilitySource.get()) {
-                availability->set(editorAvailabilityOf(availabilitySource.get()->state()));
+                availability->set(availabilitySource.get()->state());
             }
         }
     };
@@ -179,6 +167,10 @@ public:
     }
     Observable<std::int64_t>& unreadCount(const std::string& matchId) override {
         return _follower->unreadCount(ContentKey{matchId, ContentEntityType::match});
+    }
+    std::shared_ptr<Observable<matches::MatchContentAvailability>> availability(
+        const std::string& matchId) override {
+        return _follower->availability(ContentKey{matchId, ContentEntityType::match});
     }
 
 private:

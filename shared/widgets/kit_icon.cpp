@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -52,6 +53,31 @@ QPainterPath line(qreal x1, qreal y1, qreal x2, qreal y2) {
     path.moveTo(x1, y1);
     path.lineTo(x2, y2);
     return path;
+}
+
+/// A ball with a five-sided patch in the middle and seams to its rim.
+void soccerBall(Pen& d, bool filledPatch) {
+    d.stroke(circle(12, 12, 9), 1.7);
+    QPainterPath patch;
+    QPainterPath seams;
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = -M_PI / 2 + i * 2 * M_PI / 5;
+        const QPointF inner(12 + 3.6 * std::cos(a), 12 + 3.6 * std::sin(a));
+        if (i == 0) {
+            patch.moveTo(inner);
+        } else {
+            patch.lineTo(inner);
+        }
+        seams.moveTo(inner);
+        seams.lineTo(12 + 9 * std::cos(a), 12 + 9 * std::sin(a));
+    }
+    patch.closeSubpath();
+    if (filledPatch) {
+        d.fill(patch);
+    } else {
+        d.stroke(patch, 1.7);
+    }
+    d.stroke(seams, 1.7);
 }
 
 QPainterPath undoArrow() {
@@ -353,6 +379,48 @@ const std::map<QString, Drawing>& drawings() {
          [](Pen& d) {
              d.stroke(circle(12, 12, 8.5));
              d.fill(polygon({{12, 8}, {15.8, 10.8}, {14.4, 15.2}, {9.6, 15.2}, {8.2, 10.8}}));
+         }},
+        // The balls of the sports: a soccer ball (filled or outlined patch), a basketball, a
+        // handball and a rugby ball, as the sport marks draw them.
+        {"sports-soccer", [](Pen& d) { soccerBall(d, true); }},
+        {"sports-soccer-outlined", [](Pen& d) { soccerBall(d, false); }},
+        {"sports-basketball",
+         [](Pen& d) {
+             d.stroke(circle(12, 12, 9), 1.7);
+             d.stroke(line(3, 12, 21, 12), 1.7);
+             d.stroke(line(12, 3, 12, 21), 1.7);
+             QPainterPath seams;
+             seams.arcMoveTo(QRectF(-3.5, 5.5, 13, 13), 69);
+             seams.arcTo(QRectF(-3.5, 5.5, 13, 13), 69, -138);
+             seams.arcMoveTo(QRectF(14.5, 5.5, 13, 13), 111);
+             seams.arcTo(QRectF(14.5, 5.5, 13, 13), 111, 138);
+             d.stroke(seams, 1.7);
+         }},
+        {"sports-handball",
+         [](Pen& d) {
+             d.stroke(circle(12, 12, 9), 1.7);
+             QPainterPath seams;
+             seams.moveTo(5, 7);
+             seams.cubicTo(10, 10, 14, 10, 19, 7);
+             seams.moveTo(5, 17);
+             seams.cubicTo(10, 14, 14, 14, 19, 17);
+             d.stroke(seams, 1.7);
+             d.stroke(line(12, 3, 12, 21), 1.7);
+         }},
+        {"sports-rugby",
+         [](Pen& d) {
+             QTransform turn;
+             turn.translate(12, 12);
+             turn.rotate(-45);
+             QPainterPath ball;
+             ball.addEllipse(QRectF(-10, -6, 20, 12));
+             ball.moveTo(-5, 0);
+             ball.lineTo(5, 0);
+             for (const qreal x : {-3.0, 0.0, 3.0}) {
+                 ball.moveTo(x, -1.8);
+                 ball.lineTo(x, 1.8);
+             }
+             d.stroke(turn.map(ball), 1.7);
          }},
         {"photo",
          [](Pen& d) {

@@ -1,5 +1,6 @@
 #include "features/matches/data/match_providers.h"
 
+#include <utility>
 #include <QTimer>
 
 #include "features/tactics/data/repository/tactic_providers.h"
@@ -120,11 +121,12 @@ void MatchSportId::recompute() {
         std::swap(_followedHeld, held);
     }
     if (!known) {
-        set(fallback);
+        settle(fallback, false);
         return;
     }
     if (sourceId) {
-        set(_container.read(tactics::tacticSportIdProvider(*sourceId))->state());
+        const auto& sourceSport = *_container.read(tactics::tacticSportIdProvider(*sourceId));
+        settle(sourceSport.state(), sourceSport.answered());
         return;
     }
     const auto teamSport = [&](const std::optional<std::string>& id) -> std::optional<std::string> {
@@ -141,8 +143,19 @@ void MatchSportId::recompute() {
     if (!sport) {
         sport = teamSport(awayId);
     }
-    set(tactics::resolveTacticSport(sport ? std::optional<std::string_view>(*sport) : std::nullopt,
-                                    fallback));
+    settle(tactics::resolveTacticSport(sport ? std::optional<std::string_view>(*sport) : std::nullopt,
+                                       fallback),
+           true);
+}
+
+void MatchSportId::settle(std::string sport, bool answered) {
+    // An answer alone changes no value, yet its listeners hear of it.
+    const bool news = answered != std::exchange(_answered, answered);
+    if (news && state() == sport) {
+        publish(std::move(sport));
+    } else {
+        set(std::move(sport));
+    }
 }
 
 const ProviderFamily<MatchSportId, std::string> matchSportIdProvider(

@@ -36,11 +36,17 @@ public:
     MatchSportId(const MatchSportId&) = delete;
     MatchSportId& operator=(const MatchSportId&) = delete;
 
+    /// The match has arrived, and so has the sport of the library tactic it takes it from: before
+    /// that the value may be only the workspace's sport.
+    bool answered() const { return _answered; }
+
 private:
     void recompute();
+    void settle(std::string sport, bool answered);
 
     ProviderContainer& _container;
     std::string _matchId;
+    bool _answered = false;
     std::vector<Subscription> _fixed;
     /// The source tactic's and the teams' values, read again when their ids change.
     std::optional<std::string> _sourceId;

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "features/teams/presentation/teams_qml.h"
+#include "l10n/catalog/localizations_base.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the module's type registrar; the module has no plugin.
@@ -12,7 +13,11 @@ namespace corvane::matches {
 
 MatchesScreens::MatchesScreens(ProviderContainer& container, const LocalizationScope& texts,
                                std::function<void(std::string)> go, QObject* parent)
-    : QObject(parent), _container(container), _texts(texts), _go(std::move(go)) {}
+    : QObject(parent), _container(container), _texts(texts), _go(std::move(go)) {
+    _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
+        _container, [this]() -> const AppLocalizations& { return l10n::LocalizationsBase::of(_texts); },
+        [this] { Q_EMIT cloudChanged(); });
+}
 
 MatchesLibraryModel* MatchesScreens::library() {
     auto* model =

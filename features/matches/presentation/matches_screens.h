@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "features/sharing/presentation/cloud_features_watch.h"
 #include "core/providers/provider_container.h"
 #include "features/matches/presentation/matches_library_model.h"
 #include "l10n/catalog/localizations_base.h"
@@ -22,6 +23,9 @@ class MatchesScreens : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MatchesScreens)
     QML_SINGLETON
+    /// Cloud features may be used now; else the cards' share and remove-access entries wait.
+    Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY cloudChanged)
+    Q_PROPERTY(QString cloudReason READ cloudReason NOTIFY cloudChanged)
 
 public:
     static constexpr const char* kLibraryScreen = "qrc:/corvane/qml/Corvane/Matches/MatchesLibraryScreen.qml";
@@ -34,11 +38,17 @@ public:
 
     /// A fresh library view model over the container's providers, owned by the QML that asked.
     Q_INVOKABLE corvane::matches::MatchesLibraryModel* library();
+    bool cloudAvailable() const { return _cloud->available(); }
+    QString cloudReason() const { return QString::fromStdString(_cloud->reason()); }
+
+Q_SIGNALS:
+    void cloudChanged();
 
 private:
     ProviderContainer& _container;
     const LocalizationScope& _texts;
     std::function<void(std::string)> _go;
+    std::unique_ptr<sharing::CloudFeaturesWatch> _cloud;
 };
 
 /// Registers the module and puts `MatchesScreens` into the engine; the object lives as long as the

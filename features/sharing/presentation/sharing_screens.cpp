@@ -62,7 +62,11 @@ QFuture<void> openItem(ProviderContainer* container, SharingNavigation navigatio
 
 SharingScreens::SharingScreens(ProviderContainer& container, const LocalizationScope& texts,
                                SharingNavigation navigation, QObject* parent)
-    : QObject(parent), _container(container), _texts(texts), _navigation(std::move(navigation)) {}
+    : QObject(parent), _container(container), _texts(texts), _navigation(std::move(navigation)) {
+    _cloud = std::make_unique<CloudFeaturesWatch>(
+        _container, [this]() -> const AppLocalizations& { return l10n::LocalizationsBase::of(_texts); },
+        [this] { Q_EMIT cloudChanged(); });
+}
 
 NotificationsScreenModel* SharingScreens::notificationsScreen() {
     NotificationsScreenModel::Ports ports;
@@ -105,6 +109,13 @@ CommentsPanelModel* SharingScreens::commentsPanel(const QString& entityId, const
                                              entityId.toStdString(), typeOf(type), canComment, _texts));
 }
 
+SharedSportPageModel* SharingScreens::sportWorkspacePage(const QString& sportId) {
+    ProviderContainer* container = &_container;
+    return ownedByQml(new SharedSportPageModel(
+        _container.read(workspaceAccessProvider), sportId.toStdString(),
+        [container](const std::string& sport) { return switchToSportWorkspace(*container, sport); }));
+}
+
 QString SharingScreens::sharedByLine(const QString& displayName, const QString& nickname) const {
     const AppLocalizations& l = l10n::LocalizationsBase::of(_texts);
     const bool known = !displayName.trimmed().isEmpty() || !nickname.trimmed().isEmpty();
@@ -128,6 +139,18 @@ QString SharingScreens::sportWorkspaceMessage(const QString& type, const QString
     return QString::fromStdString(typeOf(type) == ContentEntityType::match
                                       ? l.sharingNeedSportWorkspaceMatch(sport)
                                       : l.sharingNeedSportWorkspaceTactic(sport));
+}
+
+QString SharingScreens::sportIcon(const QString& sportId) {
+    if (sportId == QLatin1String("futsal")) {
+        return QStringLiteral("sports-soccer-outlined");
+    }
+    for (const char* ball : {"basketball", "handball", "rugby"}) {
+        if (sportId == QLatin1String(ball)) {
+            return QStringLiteral("sports-") + sportId;
+        }
+    }
+    return QStringLiteral("sports-soccer");
 }
 
 void SharingScreens::createWorkspace(const QString& type, const QString& sportId) {

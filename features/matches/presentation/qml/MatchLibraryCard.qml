@@ -6,6 +6,7 @@ import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
 import Corvane.Teams
+import Corvane.Matches
 
 // One match of the library: the two sides with their crests and codes, the kind, kickoff, venue and status,
 // the preparation progress and counts, the last edit, an open action and the overflow menu. The
@@ -106,8 +107,15 @@ Item {
             Repeater {
                 model: card.menuEntries
                 MenuItem {
+                    id: entry
                     required property string modelData
+                    // Sharing and removing access need the cloud: they wait for it and say why.
+                    readonly property bool waitsForCloud: !MatchesScreens.cloudAvailable
+                                                          && (modelData === "share" || modelData === "remove_access")
                     objectName: "match-" + modelData + "-" + card.matchId
+                    enabled: !waitsForCloud
+                    ToolTip.visible: waitsForCloud && hovered
+                    ToolTip.text: MatchesScreens.cloudReason
                     text: {
                         switch (modelData) {
                         case "share": return Catalog.strings.commonShare

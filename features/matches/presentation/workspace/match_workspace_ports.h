@@ -19,6 +19,7 @@ namespace corvane::matches {
 
 /// What the user may do with a match: the same rule set as a tactic's.
 using MatchContentAccess = tactics::EditorContentAccess;
+using MatchContentAvailability = tactics::EditorContentAvailability;
 
 class MatchWorkspaceContent {
 public:
@@ -30,10 +31,13 @@ public:
     /// Pulls the match's comment thread; never fails.
     virtual QFuture<void> pullThread(const std::string& matchId) = 0;
     virtual Observable<std::int64_t>& unreadCount(const std::string& matchId) = 0;
+    /// Whether the match may be shown: removed, pending while its row has not arrived, available.
+    virtual std::shared_ptr<Observable<MatchContentAvailability>> availability(const std::string& matchId) = 0;
 };
 
 /// The default knows no shares and pulls nothing: an item of the active workspace may be viewed and
 /// commented on, edited and shared as the role writes; anything else nothing; no unread comment.
+/// Availability follows the local row (`MatchRepository::watchPresence`).
 extern const Provider<std::shared_ptr<MatchWorkspaceContent>> matchWorkspaceContentProvider;
 
 /// The screen's side of the workspace: everything it shows or asks on the state's behalf.

@@ -81,8 +81,14 @@ MatchWorkspaceScreenModel::MatchWorkspaceScreenModel(MatchWorkspaceState::Depend
                                                      bool openComments, QObject* parent)
     : QObject(parent), _navigation(std::move(navigation)), _ui(std::make_shared<Ui>(this)) {
     dependencies.ui = _ui;
+    ProviderContainer& container = dependencies.container;
+    const AppLocalizations* texts = dependencies.localizations;
     _state = std::make_unique<MatchWorkspaceState>(std::move(dependencies), std::move(matchId), openComments);
     connect(_state.get(), &MatchWorkspaceState::rebuilt, this, &MatchWorkspaceScreenModel::onRebuilt);
+    if (texts != nullptr) {
+        _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
+            container, [texts]() -> const AppLocalizations& { return *texts; }, [this] { onRebuilt(); });
+    }
     _state->start();
 }
 
@@ -113,6 +119,9 @@ void MatchWorkspaceScreenModel::onRebuilt() {
     const MatchWorkspaceBuild& b = s.build();
     MatchWorkspaceView v;
     v.page = static_cast<int>(b.gate);
+    if (b.gate == MatchWorkspaceGate::sharedSport) {
+        v.gateSportId = qtText(b.matchSportId);
+    }
     v.chromeVisible = s.chromeVisible();
     v.capturing = s.capturing();
     v.inputBlocked = s.overlayOpen() || s.capturing();
@@ -141,6 +150,10 @@ void MatchWorkspaceScreenModel::onRebuilt() {
     v.categoryCount = static_cast<int>(b.index.categories().size());
     v.canEdit = b.access.canEdit;
     v.canShare = b.access.canShare;
+    if (_cloud) {
+        v.cloudAvailable = _cloud->available();
+        v.cloudReason = qtText(_cloud->reason());
+    }
     v.canComment = b.access.canComment;
     v.viewOnly = b.viewOnly;
     v.showSwipeHint = s.chromeVisible() && !b.swipeHintDismissed;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "features/sharing/presentation/cloud_features_watch.h"
 #include "features/matches/presentation/workspace/match_workspace_state.h"
 #include "features/matches/presentation/workspace/views/match_assign_drawer_model.h"
 #include "features/matches/presentation/workspace/views/match_catalog_picker_model.h"
@@ -70,11 +71,19 @@ struct MatchWorkspaceView {
     Q_PROPERTY(QString ourTeam MEMBER ourTeam)
     /// The own team's logo: its copy on this device while it exists, else the stored path.
     Q_PROPERTY(QString ourTeamLogo MEMBER ourTeamLogo)
+    Q_PROPERTY(QString gateSportId MEMBER gateSportId)
+    /// Cloud features may be used now; else the share control is disabled with this reason.
+    Q_PROPERTY(bool cloudAvailable MEMBER cloudAvailable)
+    Q_PROPERTY(QString cloudReason MEMBER cloudReason)
     Q_PROPERTY(QString opponent MEMBER opponent)
 
 public:
     /// 0 loading, 1 unavailable, 2 share unavailable, 3 shared sport, 4 the workspace.
     int page = 0;
+    /// The match's sport while the shared-sport page stands in for the workspace.
+    QString gateSportId;
+    bool cloudAvailable = false;
+    QString cloudReason;
     bool chromeVisible = true;
     bool capturing = false;
     bool inputBlocked = false;
@@ -254,6 +263,7 @@ private:
     Navigation _navigation;
     std::shared_ptr<Ui> _ui;
     std::unique_ptr<MatchWorkspaceState> _state;
+    std::unique_ptr<sharing::CloudFeaturesWatch> _cloud;
     MatchWorkspaceView _view;
     MatchExportRequest _shownRequest;
     MatchPositionValue _position;

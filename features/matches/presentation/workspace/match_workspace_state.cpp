@@ -77,6 +77,9 @@ void MatchWorkspaceState::start() {
     w.contentHeld = container.listen(matchWorkspaceContentProvider);
     w.content = *container.read(matchWorkspaceContentProvider);
     w.unreadListening = w.content->unreadCount(_matchId).listen([changed](const auto&) { changed(); });
+    w.availability = w.content->availability(_matchId);
+    w.availabilityListening = w.availability->listen([changed](const auto&) { changed(); });
+    w.matchSport.follow(container, matchSportIdProvider(_matchId), changed);
     w.fieldViewsHeld = container.listen<std::shared_ptr<tactics::EditorFieldViews>>(
         tactics::editorFieldViewsProvider,
         [this, changed](const std::shared_ptr<std::shared_ptr<tactics::EditorFieldViews>>& port) {
@@ -306,22 +309,23 @@ void MatchWorkspaceState::rebuild() {
         next.match = *matchValue;
     }
     next.views = w.views;
-    if (matchValue && !*matchValue) {
-        next.gate = MatchWorkspaceGate::unavailable;
-    } else if (!next.match || next.views.empty()) {
-        next.gate = MatchWorkspaceGate::loading;
-    } else {
+    sharing::ContentGateFacts facts;
+    facts.availability = w.availability->state();
+    facts.rowArrived = next.match.has_value();
+    facts.loaded = !next.views.empty();
+    facts.localMode = w.session.get()->state().localMode;
+    if (next.match) {
         next.access = w.content->accessFor(_matchId, next.match->workspaceId, access,
                                            w.session.get()->state().signedIn);
-        const bool ownWorkspace = access.workspace() && access.workspace()->id == next.match->workspaceId;
-        if (!next.access.canView && !ownWorkspace) {
-            next.gate = MatchWorkspaceGate::shareUnavailable;
-        } else if (next.access.viaShare && !access.workspaceForSport(next.sportId)) {
-            next.gate = MatchWorkspaceGate::sharedSport;
-        } else {
-            next.gate = MatchWorkspaceGate::open;
-        }
+        facts.canView = next.access.canView;
+        facts.inActiveWorkspace = access.workspace() && access.workspace()->id == next.match->workspaceId;
     }
+    const MatchSportId& matchSport = *w.matchSport.get();
+    next.matchSportId = matchSport.state();
+    if (matchSport.answered()) {
+        facts.sportStatus = sharing::sharedSportWorkspaceStatus(access, matchSport.state());
+    }
+    next.gate = sharing::contentGate(facts);
 
     if (next.gate == MatchWorkspaceGate::open) {
         const db::Matche& match = *next.match;

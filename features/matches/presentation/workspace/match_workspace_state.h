@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "features/sharing/domain/content_availability.h"
 #include "core/async/posted_task.h"
 #include "core/database/tables/field_views_table.h"
 #include "core/database/tables/match_assignments_table.h"
@@ -75,8 +76,8 @@ struct MatchReplaceDraft {
     }
 };
 
-/// What the screen shows instead of the workspace.
-enum class MatchWorkspaceGate { loading, unavailable, shareUnavailable, sharedSport, open };
+/// What the screen shows instead of the workspace: the gate rule shared with the editor.
+using MatchWorkspaceGate = sharing::ContentGate;
 
 /// The values every rebuild derives from the watched data and the state's fields.
 struct MatchWorkspaceBuild {
@@ -84,6 +85,8 @@ struct MatchWorkspaceBuild {
     std::optional<db::Matche> match{};
     std::vector<db::MatchTactic> tactics{};
     std::string sportId = "football";
+    /// The match's own sport (the shared-sport page's), the workspace's until it is known.
+    std::string matchSportId = "football";
     sports::TacticTaxonomy taxonomy{};
     MatchTacticIndex index{};
     std::optional<db::MatchTactic> shown{};

@@ -92,6 +92,9 @@ struct MatchWorkspaceState::Watches {
     ProviderSubscription contentHeld;
     std::shared_ptr<MatchWorkspaceContent> content;
     Subscription unreadListening;
+    std::shared_ptr<Observable<MatchContentAvailability>> availability;
+    Subscription availabilityListening;
+    FollowedValue<MatchSportId> matchSport;
     ProviderSubscription fieldViewsHeld;
     std::shared_ptr<tactics::EditorFieldViews> fieldViews;
     std::vector<db::FieldView> views;

@@ -112,11 +112,22 @@ Item {
                 color: Theme.mutedText
             }
         }
+        // Why sending waits for the cloud; reading and marking read stay local.
+        Text {
+            objectName: "comment-offline"
+            visible: !SharingScreens.cloudAvailable
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: SharingScreens.cloudReason
+            textFormat: Text.PlainText
+            font: Theme.bodySmall.font
+            color: Theme.mutedText
+        }
         Button {
             objectName: "comment-send"
             anchors.right: parent.right
             highlighted: true
-            enabled: !panel.model.sending
+            enabled: !panel.model.sending && SharingScreens.cloudAvailable
             text: Catalog.strings.sharingSend
             onClicked: panel.model.send()
         }

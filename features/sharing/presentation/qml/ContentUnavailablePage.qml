@@ -34,6 +34,7 @@ Page {
     }
 
     AppEmptyState {
+        objectName: "content-unavailable-state"
         anchors.fill: parent
         title: Catalog.strings.contentUnavailableTitle
         message: page.message !== "" ? page.message

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.Sharing
 
 // The selected notification: kind, title and sharer, the removed notice, a preview panel and the
 // dismiss and open buttons; a menu offers "Remove access" for an item still shared with the user.
@@ -118,7 +119,10 @@ Rectangle {
                         objectName: "notification-more"
                         visible: card.detail ? card.detail.canRemoveAccess && !card.detail.removed : false
                         anchors.right: parent.right
-                        entries: [{ value: "remove", text: Catalog.strings.sharingRemoveAccess }]
+                        // Removing access needs the cloud: the entry waits for it, the button says why.
+                        tooltip: SharingScreens.cloudReason
+                        entries: [{ value: "remove", text: Catalog.strings.sharingRemoveAccess,
+                                    key: "notification-remove-access", enabled: SharingScreens.cloudAvailable }]
                         onSelected: card.removeAccess()
                     }
                 }

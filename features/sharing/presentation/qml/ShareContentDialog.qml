@@ -63,6 +63,17 @@ Dialog {
             font: Theme.bodySmall.font
             color: Theme.error
         }
+        // Why finding, sharing and removing access wait for the cloud.
+        Text {
+            objectName: "share-offline"
+            visible: !SharingScreens.cloudAvailable
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: SharingScreens.cloudReason
+            textFormat: Text.PlainText
+            font: Theme.bodySmall.font
+            color: Theme.mutedText
+        }
         Text {
             objectName: "share-found"
             visible: dialog.model.found !== ""
@@ -119,7 +130,7 @@ Dialog {
                         objectName: "share-remove-access"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         flat: true
-                        enabled: !dialog.model.busy
+                        enabled: !dialog.model.busy && SharingScreens.cloudAvailable
                         text: Catalog.strings.sharingRemoveAccess
                         onClicked: dialog.model.revoke(row.shareId)
                     }
@@ -140,14 +151,14 @@ Dialog {
         Button {
             objectName: "share-find"
             flat: true
-            enabled: !dialog.model.busy
+            enabled: !dialog.model.busy && SharingScreens.cloudAvailable
             text: Catalog.strings.sharingFind
             onClicked: dialog.model.find()
         }
         Button {
             objectName: "share-submit"
             highlighted: true
-            enabled: !dialog.model.busy
+            enabled: !dialog.model.busy && SharingScreens.cloudAvailable
             text: Catalog.strings.commonShare
             onClicked: dialog.model.share()
         }

@@ -13,7 +13,7 @@ AppEmptyState {
     signal created()
 
     objectName: "shared-sport-workspace-required"
-    icon: "sports"
+    icon: SharingScreens.sportIcon(sportId)
     title: SharingScreens.sportWorkspaceTitle(sportId)
     message: SharingScreens.sportWorkspaceMessage(entityType, sportId)
     actionLabel: Catalog.strings.workspaceCreateAction

@@ -78,15 +78,29 @@ const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::stri
         "tacticMatchUsageProvider",
         [](const TacticRepository& r, const std::string& id) { return r.watchMatchUsage(id); });
 
-TacticSportId::TacticSportId(const Stream<std::string>& sports) : Observable<std::string>("football") {
+TacticSportId::TacticSportId(const Stream<std::string>& sports, WorkspaceAccessNotifier& workspace)
+    : Observable<std::string>(workspace.state().sportId()) {
+    _workspaceSubscription = workspace.listen([this](const WorkspaceAccess& access) {
+        if (!_answered) {
+            set(access.sportId());
+        }
+    });
     _subscription = sports.listen([this](const std::string& sport) {
-        set(sport);
+        _answered = true;
+        _workspaceSubscription.cancel();
+        // A repeated sport still tells the listeners that the read answered.
+        if (state() == sport) {
+            publish(sport);
+        } else {
+            set(sport);
+        }
     });
 }
 
 const ProviderFamily<TacticSportId, std::string> tacticSportIdProvider(
     "tacticSportIdProvider", [](ProviderRef& ref, const std::string& tacticId) {
-        return std::make_shared<TacticSportId>(ref.watch(tacticRepositoryProvider)->watchSportId(tacticId));
+        return std::make_shared<TacticSportId>(ref.watch(tacticRepositoryProvider)->watchSportId(tacticId),
+                                               *ref.watch(workspaceAccessProvider));
     });
 
 }  // namespace corvane::tactics

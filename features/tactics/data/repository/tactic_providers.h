@@ -11,6 +11,7 @@
 
 #include "core/async/stream_value.h"
 #include "core/providers/provider_container.h"
+#include "features/workspaces/data/workspace_providers.h"
 #include "core/sync/sync_revision.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 
@@ -36,13 +37,18 @@ extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticAction>>, std::st
 extern const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::string>
     tacticMatchUsageProvider;
 
-/// The sport of a tactic as a plain value: "football" until the first read, then the latest
-/// resolved sport; a failed read keeps the last one.
+/// The sport of a tactic as a plain value: the workspace's sport until the first read answers,
+/// then the latest resolved sport; a failed read keeps the last one.
 class TacticSportId : public Observable<std::string> {
 public:
-    explicit TacticSportId(const Stream<std::string>& sports);
+    TacticSportId(const Stream<std::string>& sports, WorkspaceAccessNotifier& workspace);
+
+    /// The read has answered once: before that the value is only the workspace's sport.
+    bool answered() const { return _answered; }
 
 private:
+    bool _answered = false;
+    Subscription _workspaceSubscription;
     Subscription _subscription;
 };
 extern const ProviderFamily<TacticSportId, std::string> tacticSportIdProvider;

@@ -25,6 +25,7 @@
 #include "core/providers/provider_container.h"
 #include "core/sync/sync_status_kind.h"
 #include "core/database/tables/teams_table.h"
+#include "core/database/tables/sharing_models.h"
 #include "features/teams/domain/kit_look.h"
 #include "features/teams/domain/team_kit_looks.h"
 #include "features/tactics/domain/collaboration/live_session_state.h"
@@ -105,7 +106,8 @@ struct EditorContentAccess {
     friend bool operator==(const EditorContentAccess&, const EditorContentAccess&) = default;
 };
 
-enum class EditorContentAvailability { available, pending, removed };
+/// The sharing rule's availability: removed, pending while the row has not arrived, available.
+using EditorContentAvailability = sharing::ContentAvailability;
 
 class EditorSharing {
 public:

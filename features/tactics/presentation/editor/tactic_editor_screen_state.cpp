@@ -65,6 +65,22 @@ const std::vector<T>* loadedRows(const FollowedValue<StreamValue<std::vector<T>>
     return &*holder->state().value;
 }
 
+sharing::ContentGate editorGateOf(const TacticEditorBuild& next, const WorkspaceAccess& access, bool localMode,
+                                  const TacticSportId& sport) {
+    sharing::ContentGateFacts facts;
+    facts.availability = next.availability;
+    facts.rowArrived = next.tactic.has_value();
+    facts.loaded = next.rowsLoaded && !next.views.empty();
+    facts.localMode = localMode;
+    facts.canView = next.access.canView;
+    facts.inActiveWorkspace =
+        next.tactic && access.workspace() && access.workspace()->id == next.tactic->workspaceId;
+    if (sport.answered()) {
+        facts.sportStatus = sharing::sharedSportWorkspaceStatus(access, sport.state());
+    }
+    return sharing::contentGate(facts);
+}
+
 }  // namespace
 
 struct TacticEditorScreenState::Watches {
@@ -73,6 +89,7 @@ struct TacticEditorScreenState::Watches {
     FollowedValue<SyncRevision> revision;
     FollowedValue<Observable<StartupSession>> session;
     FollowedValue<StreamValue<std::optional<db::Tactic>>> tactic;
+    FollowedValue<TacticSportId> tacticSport;
     FollowedValue<StreamValue<std::vector<db::TacticPlacement>>> placements;
     FollowedValue<StreamValue<std::vector<db::TacticAction>>> arrows;
     FollowedValue<StreamValue<std::vector<db::TacticNote>>> notes;
@@ -146,6 +163,7 @@ void TacticEditorScreenState::start() {
     w.revision.follow(container, syncRevisionProvider, changed);
     w.session.follow(container, startupSessionProvider, changed);
     w.tactic.follow(container, tacticByIdProvider(_tacticId), changed);
+    w.tacticSport.follow(container, tacticSportIdProvider(_tacticId), changed);
     w.placements.follow(container, placementsProvider(_tacticId), changed);
     w.arrows.follow(container, arrowsProvider(_tacticId), changed);
     w.notes.follow(container, notesProvider(_tacticId), changed);
@@ -394,8 +412,10 @@ void TacticEditorScreenState::rebuild() {
                              access, session.signedIn);
     next.canEdit = next.access.canEdit;
     next.unreadComments = w.comments->unreadCount(_tacticId).state();
-    next.showsBoard = next.tactic && next.rowsLoaded && !next.views.empty() &&
-                      next.availability != EditorContentAvailability::removed && next.access.canView;
+    next.tacticSportId = w.tacticSport.get()->state();
+    next.gate = editorGateOf(next, access, session.localMode, *w.tacticSport.get());
+    // While a gate holds the state stays as it is: nothing is attached or baked.
+    next.showsBoard = next.gate == sharing::ContentGate::open;
 
     if (next.showsBoard) {
         const db::Tactic& tactic = *next.tactic;

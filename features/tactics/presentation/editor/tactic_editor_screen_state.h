@@ -24,6 +24,7 @@
 #include "core/async/posted_task.h"
 #include "core/providers/provider_container.h"
 #include "features/playsage/domain/playsage_references.h"
+#include "features/sharing/domain/content_availability.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/arrows/player_foot_anchors.h"
 #include "features/tactics/domain/arrows/stroke_path.h"
@@ -88,7 +89,11 @@ struct TacticEditorBuild {
     EditorContentAccess access{};
     bool canEdit = false;
     EditorContentAvailability availability = EditorContentAvailability::available;
-    /// Rows, tactic and views are there and the tactic may be seen: the board is attached and baked.
+    /// What stands in place of the editor, or open.
+    sharing::ContentGate gate = sharing::ContentGate::loading;
+    /// The tactic's own sport, the workspace's until it is known.
+    std::string tacticSportId = "football";
+    /// The gate is open: the board is attached and baked.
     bool showsBoard = false;
     std::optional<db::FieldView> view{};
     bool procedural = false;

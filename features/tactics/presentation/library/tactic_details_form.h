@@ -53,6 +53,8 @@ public:
     bool editable() const { return _editable; }
     /// Access may change while the page is open; the values stay.
     void setEditable(bool editable) { _editable = editable; }
+    /// The sport may be known only later: the category options follow it, the values stay.
+    void setTaxonomy(sports::TacticTaxonomy taxonomy) { _taxonomy = std::move(taxonomy); }
     /// The name trimmed and the six other current values.
     TacticDetails value() const;
     const std::string& name() const { return _name; }

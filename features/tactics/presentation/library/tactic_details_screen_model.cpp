@@ -55,7 +55,11 @@ void TacticDetailsScreenModel::rebuild() {
     if (tactic.value) {
         input.tactic = *tactic.value;
     }
-    input.tacticSportId = _watches->sport.get()->state();
+    const TacticSportId& sport = *_watches->sport.get();
+    input.tacticSportId = sport.state();
+    if (sport.answered()) {
+        input.tacticSportStatus = sharing::sharedSportWorkspaceStatus(access, sport.state());
+    }
     if (access.workspace()) {
         input.activeWorkspaceId = access.workspace()->id;
     }
@@ -73,6 +77,7 @@ void TacticDetailsScreenModel::edited() {
     next.editable = _state->editable();
     next.busy = _state->busy();
     next.viewOnly = _state->showsViewOnlyBanner();
+    next.sportId = QString::fromStdString(_state->sportId());
     if (const TacticDetailsForm* form = _state->form()) {
         const AppLocalizations& l = *_deps.localizations;
         next.name = QString::fromStdString(form->name());
@@ -168,6 +173,10 @@ void TacticDetailsScreenModel::showWhileBusy(QFuture<void> writing) {
             edited();
         }
     });
+}
+
+void TacticDetailsScreenModel::leaveToLibrary() {
+    _deps.ui->navigate("/tactics");
 }
 
 }  // namespace corvane::tactics

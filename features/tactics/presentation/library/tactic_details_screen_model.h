@@ -19,6 +19,7 @@ struct TacticDetailsPageValue {
     Q_PROPERTY(bool editable MEMBER editable)
     Q_PROPERTY(bool busy MEMBER busy)
     Q_PROPERTY(bool viewOnly MEMBER viewOnly)
+    Q_PROPERTY(QString sportId MEMBER sportId)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QStringList typeLabels MEMBER typeLabels)
     Q_PROPERTY(int typeIndex MEMBER typeIndex)
@@ -40,6 +41,8 @@ public:
     bool editable = false;
     bool busy = false;
     bool viewOnly = false;
+    /// The sport of the form, and of the shared-sport page.
+    QString sportId;
     QString name;
     QStringList typeLabels;
     int typeIndex = 0;
@@ -86,6 +89,8 @@ public:
     Q_INVOKABLE void removeTag(const QString& key);
     Q_INVOKABLE void save();
     Q_INVOKABLE void clone();
+    /// The shared-sport page's way back: the library.
+    Q_INVOKABLE void leaveToLibrary();
 
 Q_SIGNALS:
     void pageChanged();

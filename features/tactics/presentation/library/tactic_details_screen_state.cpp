@@ -59,13 +59,24 @@ void TacticDetailsScreenState::update(const TacticDetailsInput& input) {
     }
     _editable = input.canWrite && !foreign;
     _viewOnlyBanner = input.showViewOnlyChrome;
+    switch (sharing::sportGate(!foreign, input.tacticSportStatus)) {
+        case sharing::ContentGate::loading:
+            _pageState = TacticDetailsPageState::loading;
+            return;
+        case sharing::ContentGate::sharedSport:
+            _pageState = TacticDetailsPageState::sharedSport;
+            return;
+        default:
+            break;
+    }
     _pageState = TacticDetailsPageState::form;
+    sports::TacticTaxonomy taxonomy = sports::SportRegistry::require(_sportId).taxonomy();
     if (!_form) {
         _form = std::make_unique<TacticDetailsForm>(TacticDetails::fromTactic(*input.tactic, _sportId),
-                                                    sports::SportRegistry::require(_sportId).taxonomy(),
-                                                    _editable);
+                                                    std::move(taxonomy), _editable);
     } else {
         _form->setEditable(_editable);
+        _form->setTaxonomy(std::move(taxonomy));
     }
 }
 

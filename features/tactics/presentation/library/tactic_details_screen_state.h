@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "features/sharing/domain/content_availability.h"
 #include "features/tactics/presentation/library/tactic_details_form.h"
 
 namespace corvane {
@@ -30,15 +31,19 @@ public:
     virtual void showError(const std::string& text);
 };
 
-enum class TacticDetailsPageState { loading, notFound, form };
+/// Loading, not found, the form, or the shared-sport page for a tactic of another workspace whose
+/// sport the active workspace lacks.
+enum class TacticDetailsPageState { loading, notFound, form, sharedSport };
 
 /// The watched facts of one build.
 struct TacticDetailsInput {
     /// The tactic's stream has delivered at least once.
     bool loaded = false;
     std::optional<db::Tactic> tactic{};
-    /// The tactic's own sport (`tacticSportIdProvider`).
+    /// The tactic's own sport (`tacticSportIdProvider`), and its status among the user's
+    /// workspaces once that read has answered (none before).
     std::string tacticSportId = "football";
+    std::optional<sharing::SharedSportWorkspaceStatus> tacticSportStatus{};
     std::optional<std::string> activeWorkspaceId{};
     /// The active workspace's sport, "football" without one.
     std::string workspaceSportId = "football";

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "l10n/catalog/localizations_base.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the QML module's type registrar; the module has no plugin, so it is called here.
@@ -104,7 +105,11 @@ TacticLibraryScreens::TacticLibraryScreens(ProviderContainer& container, const L
     , _container(container)
     , _texts(texts)
     , _navigation(std::move(navigation))
-    , _ensureOnline(std::move(ensureOnline)) {}
+    , _ensureOnline(std::move(ensureOnline)) {
+    _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
+        _container, [this]() -> const AppLocalizations& { return l10n::LocalizationsBase::of(_texts); },
+        [this] { Q_EMIT cloudChanged(); });
+}
 
 std::shared_ptr<const AppLocalizations> TacticLibraryScreens::localizations() const {
     // A catalog of its own: the scope's may be replaced while the screen is shown.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/providers/provider_container.h"
+#include "features/sharing/presentation/cloud_features_watch.h"
 #include "features/tactics/presentation/library/tactic_details_screen_model.h"
 #include "features/tactics/presentation/library/tactic_library_preview.h"
 #include "features/tactics/presentation/library/tactic_library_screen_model.h"
@@ -56,6 +57,10 @@ class TacticLibraryScreens : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TacticLibraryScreens)
     QML_SINGLETON
+    /// Cloud features may be used now; else the share and remove-access controls are disabled
+    /// with this reason.
+    Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY cloudChanged)
+    Q_PROPERTY(QString cloudReason READ cloudReason NOTIFY cloudChanged)
 
 public:
     static constexpr const char* kLibraryScreen =
@@ -85,8 +90,11 @@ public:
     Q_INVOKABLE corvane::tactics::TacticDetailsScreenModel* details(const QString& tacticId);
     /// The container the screens read; the stored-tactic preview reads it too.
     ProviderContainer& container() const { return _container; }
+    bool cloudAvailable() const { return _cloud->available(); }
+    QString cloudReason() const { return QString::fromStdString(_cloud->reason()); }
 
 Q_SIGNALS:
+    void cloudChanged();
     /// An error toast a details page asked for.
     void detailsError(const QString& text);
 
@@ -97,6 +105,7 @@ private:
     const LocalizationScope& _texts;
     Navigation _navigation;
     std::function<bool()> _ensureOnline;
+    std::unique_ptr<sharing::CloudFeaturesWatch> _cloud;
 };
 
 /// Registers the module's types and gives the engine the singleton (living as long as the engine).

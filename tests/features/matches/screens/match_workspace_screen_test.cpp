@@ -203,7 +203,7 @@ TEST_F(WorkspaceScreenTest, TheRoutedWorkspaceOpensTheCommentsSheetAndTheShareDi
 
 TEST_F(WorkspaceScreenTest, AMissingMatchShowsTheUnavailablePageWhoseBackLeaves) {
     show(kWorkspaceSizes.front(), QStringLiteral("gone"));
-    ASSERT_TRUE(waitUntil([&] { return visible("content-unavailable-page") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return visible("content-unavailable") != nullptr; }));
     EXPECT_EQ(visible("match-workspace"), nullptr);
     click("content-unavailable-back");
     ASSERT_TRUE(waitUntil([&] { return !gone.empty(); }));

@@ -152,6 +152,44 @@ TEST(SharedSportWorkspaceStatus, ReadySwitchingOrNeedingAWorkspace) {
     EXPECT_EQ(sharedSportWorkspaceStatus(two, "  "), SharedSportWorkspaceStatus::needsWorkspace);
 }
 
+TEST(ContentGate, DecidesRemovedThenArrivalThenViewThenSportInThatOrder) {
+    using A = ContentAvailability;
+    using G = ContentGate;
+    using S = SharedSportWorkspaceStatus;
+    const std::optional<S> unknown;
+    struct Case {
+        const char* name;
+        ContentGateFacts facts;
+        G expected;
+    };
+    // availability, row arrived, loaded, local mode, can view, in the active workspace, sport status
+    const Case cases[] = {
+        {"removed wins over everything", {A::removed, true, true, false, true, true, S::ready}, G::unavailable},
+        {"removed before its row", {A::removed, false, false, false, false, false, unknown}, G::unavailable},
+        {"not pulled yet waits", {A::pending, false, false, false, false, false, unknown}, G::loading},
+        {"pending in local mode is gone", {A::pending, false, false, true, false, false, unknown}, G::unavailable},
+        {"row here, rows loading", {A::available, true, false, false, true, true, S::ready}, G::loading},
+        {"local mode, row here, rows loading", {A::pending, true, false, true, true, true, S::ready}, G::loading},
+        {"not viewable outside", {A::available, true, true, false, false, false, S::ready}, G::shareUnavailable},
+        {"not viewable but own workspace", {A::available, true, true, false, false, true, S::needsWorkspace},
+         G::open},
+        {"outside, sport not known yet", {A::available, true, true, false, true, false, unknown}, G::loading},
+        {"outside, another membership", {A::available, true, true, false, true, false, S::switching},
+         G::sharedSport},
+        {"outside, no workspace of the sport", {A::available, true, true, false, true, false, S::needsWorkspace},
+         G::sharedSport},
+        {"outside, sport ready", {A::available, true, true, false, true, false, S::ready}, G::open},
+        {"own workspace, sport unknown", {A::available, true, true, false, true, true, unknown}, G::open},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(contentGate(c.facts), c.expected) << c.name;
+    }
+    EXPECT_EQ(sportGate(true, S::needsWorkspace), G::open);
+    EXPECT_EQ(sportGate(false, unknown), G::loading);
+    EXPECT_EQ(sportGate(false, S::switching), G::sharedSport);
+    EXPECT_EQ(sportGate(false, S::ready), G::open);
+}
+
 TEST(ContentEntityTypeWire, OnlyMatchReadsAsAMatch) {
     EXPECT_EQ(wireName(ContentEntityType::tactic), "tactic");
     EXPECT_EQ(wireName(ContentEntityType::match), "match");

@@ -12,6 +12,7 @@
 #include "app/push_bootstrap.h"
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
+#include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/teams/presentation/teams_qml.h"
@@ -21,6 +22,7 @@
 #include "shared/theme/theme_object.h"
 #include "shared/theme/ui_adapter_object.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/auth_doubles.h"
 #include "tests/support/item_search.h"
 #include "tests/support/screen_harness.h"
 
@@ -45,6 +47,7 @@ struct SharingView : testing::ScreenHarness {
             sessionProvider.overrideWith([this](ProviderRef&) { return session; }),
             // Local mode: no backend.
             supabaseClientProvider.overrideWithValue(nullptr),
+            connectivityServiceProvider.overrideWithValue(std::shared_ptr<ConnectivityService>(connectivity)),
         });
         styleApp(*catalog);
         installSharingScreens(
@@ -107,6 +110,8 @@ struct SharingView : testing::ScreenHarness {
     ::corvane::testing::TempDatabase file;
     std::shared_ptr<AppDatabase> database;
     std::shared_ptr<SessionNotifier> session = std::make_shared<SessionNotifier>(SessionState::localUser());
+    /// Its check never answers, as with an unknown reachability: online until a change says not.
+    std::shared_ptr<testing::ScriptedConnectivity> connectivity = std::make_shared<testing::ScriptedConnectivity>();
     std::unique_ptr<ProviderContainer> container;
     std::unique_ptr<AppCatalog> catalog = testing::englishCatalog();
     std::vector<std::string> went;
@@ -361,6 +366,52 @@ TEST(SharingViews, TheShareDialogAndTheCommentsSheetOpenOverTheScreen) {
                 EXPECT_TRUE(view.shown(QString::fromLatin1(host.part)));
                 view.shoot(shot);
             }
+        }
+    }
+}
+
+TEST(SharingViews, RemoteControlsWaitForTheCloudWithTheirReasonAndComeBackByThemselves) {
+    SharingView view({1280, 800}, std::nullopt);
+    const QByteArray source = R"(
+import QtQuick
+import Corvane.Sharing
+Item {
+    ShareContentDialog { entityId: 't-press'; id: dialog; Component.onCompleted: Qt.callLater(dialog.open) }
+    ContentCommentsPanel { y: 400; width: 600; height: 380; entityId: 't-press'; canComment: true }
+})";
+    view.lookIn = testing::ScreenHarness::Scope::window;  // the dialog lies in the window's overlay
+    ASSERT_NE(view.load("qrc:/sharing-remote-controls.qml", source), nullptr) << view.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return view.shown("share-access-s1") != nullptr; }));
+    const SessionState signedIn = SessionState::derive(
+        AuthSessionUser{"u-1", "coach@club.example", Json::object()}, "https://backend.example", "key");
+    struct Case {
+        const char* name;
+        SessionState session;
+        std::vector<std::string> connection;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"local mode", SessionState::localUser(), {"wifi"}, "Sign in online to use cloud features."},
+        {"signed in, offline", signedIn, {"none"}, "Connect to the internet to use this."},
+        {"signed out", SessionState::signedOut(), {"wifi"}, "Sign in to use cloud features."},
+        {"signed in, online", signedIn, {"wifi"}, ""},
+    };
+    const char* controls[] = {"share-find", "share-submit", "share-remove-access", "comment-send"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.session->set(c.session);
+        view.connectivity->changes.add(c.connection);
+        const bool online = std::string(c.reason).empty();
+        ASSERT_TRUE(waitUntil([&] {
+            return view.item("share-offline")->isVisible() == !online &&
+                   view.item("comment-offline")->isVisible() == !online;
+        }));
+        for (const char* control : controls) {
+            EXPECT_EQ(view.item(QString::fromLatin1(control))->isEnabled(), online) << control;
+        }
+        if (!online) {
+            EXPECT_EQ(view.item("share-offline")->property("text").toString(), QString::fromLatin1(c.reason));
+            EXPECT_EQ(view.item("comment-offline")->property("text").toString(), QString::fromLatin1(c.reason));
         }
     }
 }

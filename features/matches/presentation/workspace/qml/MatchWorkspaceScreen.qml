@@ -8,8 +8,9 @@ import Corvane.Canvas
 import Corvane.Matches.Workspace
 import Corvane.Matches.Workspace.Views
 import Corvane.Orientation
+import Corvane.Sharing
 
-// The match workspace at "/matches/:id": the gates (loading, unavailable), then the board filling
+// The match workspace at "/matches/:id": the gates (loading, unavailable, shared sport), then the board filling
 // the screen with the layers over it, bottom to top: chrome, cover, assign drawer, replace overlay,
 // overview, catalog picker, board preferences and the export overlay. Every value comes from the
 // model; this file only places it.
@@ -66,35 +67,25 @@ Item {
         BusyIndicator { anchors.centerIn: parent; running: parent.visible }
     }
 
-    // The match was deleted, its share is gone, or its sport has no workspace of the user's.
-    Column {
-        objectName: "content-unavailable-page"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        spacing: 12
-        visible: screen.view.page === 1 || screen.view.page === 2 || screen.view.page === 3
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: Catalog.strings.contentUnavailableTitle
-            font: Theme.titleLarge.font
-            color: Theme.onSurface
+    // The match was deleted or its share is gone.
+    Loader {
+        anchors.fill: parent
+        active: screen.view.page === 1 || screen.view.page === 2
+        sourceComponent: ContentUnavailablePage {
+            entityType: "match"
+            message: screen.view.page === 2 ? Catalog.strings.tacticsShareUnavailable : "" // qmllint disable unqualified
+            onBack: screen.model.back() // qmllint disable unqualified
         }
-        Label {
-            objectName: "content-unavailable-message"
-            width: parent.width
-            visible: screen.view.page === 2
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: Catalog.strings.tacticsShareUnavailable
-            color: Theme.onSurfaceVariant
-        }
-        Button {
-            objectName: "content-unavailable-back"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Catalog.strings.commonBack
-            onClicked: screen.model.back()
+    }
+
+    // A match of another workspace whose sport the active workspace lacks.
+    Loader {
+        anchors.fill: parent
+        active: screen.view.page === 3
+        sourceComponent: SharedSportWorkspacePage {
+            sportId: screen.view.gateSportId // qmllint disable unqualified
+            entityType: "match"
+            onBack: screen.model.back() // qmllint disable unqualified
         }
     }
 
@@ -152,6 +143,8 @@ Item {
             canDeleteMatch: screen.view.canEdit
             canExport: screen.view.tacticCount > 0
             canShare: screen.view.canShare
+            cloudAvailable: screen.view.cloudAvailable
+            cloudReason: screen.view.cloudReason
             canComment: screen.view.canComment
             unreadComments: screen.view.unreadComments
             canShowPreferences: screen.view.sourceTacticId !== ""
@@ -170,7 +163,7 @@ Item {
             ourTeamName: screen.view.ourTeam
             ourTeamLogo: screen.view.ourTeamLogo
             backdrop: canvas
-            onBack: screen.model.back()
+            onBack: screen.model.back() // qmllint disable unqualified
             onOverview: screen.model.openOverview()
             onAddTactics: screen.model.openCatalog()
             onRemoveTactic: screen.model.removeShownTactic()

@@ -201,6 +201,9 @@ TacticEditorScreenModel::TacticEditorScreenModel(Dependencies dependencies, std:
     _rebuiltConnection =
         connect(_state.get(), &TacticEditorScreenState::rebuilt, this, [this] { refresh(); });
     connect(_state.get(), &TacticEditorScreenState::historyChanged, this, [this] { refresh(); });
+    _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
+        _deps.container, [this]() -> const AppLocalizations& { return *_deps.localizations; },
+        [this] { refresh(); });
     _state->start();
     refresh();
 }
@@ -280,24 +283,33 @@ void TacticEditorScreenModel::refresh() {
         _lastPlaysageOpen = _state->playsageOpen();
     }
 
-    // The gates.
+    // The gates, as the state decided them.
     int page = loading;
     QString message;
-    const bool localMode = _deps.container.read(startupSessionProvider)->state().localMode;
-    if (b.availability == EditorContentAvailability::removed ||
-        (!b.tactic && localMode && b.availability == EditorContentAvailability::pending)) {
-        // Nothing can arrive in local mode: an id without a tactic is no longer there.
-        page = unavailable;
-        message = qs(l.contentUnavailableTacticMessage());
-    } else if (b.tactic && b.rowsLoaded && !b.views.empty() && !b.access.canView) {
-        page = unavailable;
-        message = qs(l.tacticsShareUnavailable());
-    } else if (b.showsBoard) {
-        page = editor;
+    QString gateSport;
+    switch (b.gate) {
+        case sharing::ContentGate::open:
+            page = editor;
+            break;
+        case sharing::ContentGate::loading:
+            break;
+        case sharing::ContentGate::unavailable:
+            page = unavailable;
+            message = qs(l.contentUnavailableTacticMessage());
+            break;
+        case sharing::ContentGate::shareUnavailable:
+            page = unavailable;
+            message = qs(l.tacticsShareUnavailable());
+            break;
+        case sharing::ContentGate::sharedSport:
+            page = sharedSport;
+            gateSport = qs(b.tacticSportId);
+            break;
     }
-    if (page != _page || message != _unavailableMessage) {
+    if (page != _page || message != _unavailableMessage || gateSport != _gateSportId) {
         _page = page;
         _unavailableMessage = message;
+        _gateSportId = gateSport;
         Q_EMIT pageChanged();
     }
 
@@ -385,6 +397,10 @@ void TacticEditorScreenModel::refresh() {
         b.canEdit && (_state->selectedPlacementId() || arrowShown || _state->selectedNoteId().has_value());
     bar.syncStatus = static_cast<int>(_state->syncStatus());
     bar.shareOffered = b.access.canShare;
+    if (_cloud) {
+        bar.cloudAvailable = _cloud->available();
+        bar.cloudReason = qs(_cloud->reason());
+    }
     bar.commentsOffered = b.access.canComment;
     bar.unreadComments = static_cast<int>(b.unreadComments);
     bar.hideChromeOffered = _context.phone();

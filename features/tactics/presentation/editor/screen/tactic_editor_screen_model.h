@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/providers/provider_container.h"
+#include "features/sharing/presentation/cloud_features_watch.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_views.h"
 #include "features/tactics/presentation/editor/tactic_editor_layout.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
@@ -42,6 +43,8 @@ class TacticEditorScreenModel : public QObject {
     /// 0 loading, 1 the editor, 2 unavailable (removed, or a share no longer there).
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString unavailableMessage READ unavailableMessage NOTIFY pageChanged)
+    /// The tactic's sport while the shared-sport page stands in for the editor.
+    Q_PROPERTY(QString gateSportId READ gateSportId NOTIFY pageChanged)
     Q_PROPERTY(corvane::tactics::EditorChromeView chrome READ chrome NOTIFY chromeChanged)
     Q_PROPERTY(corvane::tactics::EditorToolbarView toolbar READ toolbar NOTIFY toolbarChanged)
     Q_PROPERTY(corvane::tactics::EditorTimelineView timeline READ timeline NOTIFY timelineChanged)
@@ -64,7 +67,7 @@ class TacticEditorScreenModel : public QObject {
     Q_PROPERTY(double safeTop READ safeTop WRITE setSafeTop NOTIFY viewChanged)
 
 public:
-    enum Page { loading = 0, editor = 1, unavailable = 2 };
+    enum Page { loading = 0, editor = 1, unavailable = 2, sharedSport = 3 };
 
     struct Navigation {
         std::function<void(const std::string&)> go;
@@ -89,6 +92,7 @@ public:
 
     int page() const { return _page; }
     QString unavailableMessage() const { return _unavailableMessage; }
+    QString gateSportId() const { return _gateSportId; }
     const EditorChromeView& chrome() const { return _chrome; }
     const EditorToolbarView& toolbar() const { return _toolbar; }
     const EditorTimelineView& timeline() const { return _timeline; }
@@ -240,6 +244,7 @@ private:
     Dependencies _deps;
     std::shared_ptr<ScreenUi> _ui;
     std::unique_ptr<TacticEditorScreenState> _state;
+    std::unique_ptr<sharing::CloudFeaturesWatch> _cloud;
     /// The session the live views follow, kept as long as they are.
     std::shared_ptr<EditorLiveSession> _liveSession;
     std::unique_ptr<LiveSessionViews> _live;
@@ -267,6 +272,7 @@ private:
 
     int _page = loading;
     QString _unavailableMessage;
+    QString _gateSportId;
     EditorChromeView _chrome;
     EditorToolbarView _toolbar;
     EditorTimelineView _timeline;

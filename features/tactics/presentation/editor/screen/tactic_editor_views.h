@@ -114,6 +114,9 @@ struct EditorToolbarView {
     /// `SyncStatusKind` by position.
     Q_PROPERTY(int syncStatus MEMBER syncStatus)
     Q_PROPERTY(bool shareOffered MEMBER shareOffered)
+    /// Cloud features may be used now; else the share control is disabled with this reason.
+    Q_PROPERTY(bool cloudAvailable MEMBER cloudAvailable)
+    Q_PROPERTY(QString cloudReason MEMBER cloudReason)
     Q_PROPERTY(bool commentsOffered MEMBER commentsOffered)
     Q_PROPERTY(int unreadComments MEMBER unreadComments)
     Q_PROPERTY(bool hideChromeOffered MEMBER hideChromeOffered)
@@ -144,6 +147,8 @@ public:
     bool deleteOffered = false;
     int syncStatus = 3;
     bool shareOffered = false;
+    bool cloudAvailable = false;
+    QString cloudReason;
     bool commentsOffered = false;
     int unreadComments = 0;
     bool hideChromeOffered = false;

@@ -6,6 +6,7 @@ import Corvane.UiKit
 import Corvane.UiKit.Overlays
 import Corvane.L10n
 import Corvane.Tactics.Library
+import Corvane.Sharing
 
 // The tactic's catalogue facts: name, type, category, side, style, rating and tags, with Save and
 // Clone for a writer. The form keeps what was typed however often the page rebuilds.
@@ -29,6 +30,7 @@ Page {
     background: Rectangle { color: Theme.background }
 
     header: ToolBar {
+        visible: screen.page.state !== 3
         height: 64
         background: Rectangle { color: Theme.surface }
         Row {
@@ -73,6 +75,18 @@ Page {
         visible: screen.page.state === 1
         text: Catalog.strings.tacticsNotFound
         color: Theme.onSurfaceVariant
+    }
+
+    // A tactic of another workspace whose sport the active workspace lacks: that page, with its own
+    // bar, in place of this one.
+    Loader {
+        anchors.fill: parent
+        active: screen.page.state === 3
+        sourceComponent: SharedSportWorkspacePage {
+            sportId: screen.page.sportId
+            entityType: "tactic"
+            onBack: screen.model.leaveToLibrary()
+        }
     }
 
     // Made once the row is there: the drop-downs take their values when they are created.

@@ -154,7 +154,9 @@ Item {
                         key: "tactic-menu-" + card.tacticId
                         tooltip: Catalog.strings.commonMore
                         iconSize: 18
-                        entries: card.menuIds.map((id, i) => ({ value: id, text: card.menuLabels[i] }))
+                        entries: card.menuIds.map((id, i) => ({ value: id, text: card.menuLabels[i], key: "tactic-card-" + id,
+                                                              enabled: TacticLibraryScreens.cloudAvailable
+                                                                       || (id !== "share" && id !== "remove_access") }))
                         onSelected: value => card.page.cardAction(card.tacticId, value)
                     }
                 }
@@ -232,7 +234,9 @@ Item {
                         key: "tactic-menu-" + card.tacticId
                         tooltip: Catalog.strings.commonMore
                         iconSize: card.phoneForm ? 18 : 22
-                        entries: card.menuIds.map((id, i) => ({ value: id, text: card.menuLabels[i] }))
+                        entries: card.menuIds.map((id, i) => ({ value: id, text: card.menuLabels[i], key: "tactic-card-" + id,
+                                                              enabled: TacticLibraryScreens.cloudAvailable
+                                                                       || (id !== "share" && id !== "remove_access") }))
                         onSelected: value => card.page.cardAction(card.tacticId, value)
                     }
                 }

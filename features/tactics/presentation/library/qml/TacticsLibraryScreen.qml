@@ -550,9 +550,14 @@ Item {
                     width: selectionBar.width / 4
                     height: selectionBar.height
                     enabled: screen.header.selectedCount > 0
-                    opacity: enabled ? 1 : 0.4
+                    // Sharing needs the cloud: it takes no tap while it waits, and says why on hover.
+                    readonly property bool waitsForCloud: action.index === 0 && !TacticLibraryScreens.cloudAvailable
+                    opacity: enabled && !waitsForCloud ? 1 : 0.4
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.label
+                    HoverHandler { id: actionHover }
+                    ToolTip.visible: action.waitsForCloud && actionHover.hovered
+                    ToolTip.text: TacticLibraryScreens.cloudReason
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 8
@@ -574,6 +579,7 @@ Item {
                         }
                     }
                     TapHandler {
+                        enabled: !action.waitsForCloud
                         onTapped: {
                             if (action.index === 0) screen.model.shareSelected()
                             else if (action.index === 1) screen.model.assignTagSelected()

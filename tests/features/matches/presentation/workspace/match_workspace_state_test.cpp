@@ -319,6 +319,52 @@ TEST_F(WorkspaceTest, AMatchWithoutTacticsShowsAnEmptyPitchAndStillOpensTheOverv
     EXPECT_TRUE(state->overviewOpen());
 }
 
+WorkspaceAccess accessOfSport(const std::string& id, const std::string& sport) {
+    WorkspaceAccess base = ::corvane::testing::workspaceAccessAs(WorkspaceRole::owner, id);
+    std::vector<WorkspaceMembership> memberships = base.memberships();
+    memberships.front().workspace.sportId = sport;
+    return WorkspaceAccess::resolve(memberships, id);
+}
+
+TEST_F(WorkspaceTest, TheGatesFollowAvailabilityAccessAndTheMatchsSportOutsideTheActiveWorkspace) {
+    open();
+    MatchContentAccess viewer;
+    viewer.canView = viewer.canComment = true;
+    viewer.viaShare = false;  // another of the user's workspaces: the sport gate still holds
+    struct Case {
+        const char* name;
+        MatchContentAvailability availability;
+        std::optional<MatchContentAccess> access;
+        WorkspaceAccess workspace;
+        MatchWorkspaceGate expected;
+    };
+    const Case cases[] = {
+        {"own workspace", MatchContentAvailability::available, std::nullopt, accessOfSport("w1", "football"),
+         MatchWorkspaceGate::open},
+        {"removed", MatchContentAvailability::removed, std::nullopt, accessOfSport("w1", "football"),
+         MatchWorkspaceGate::unavailable},
+        {"not viewable outside", MatchContentAvailability::available, MatchContentAccess{},
+         accessOfSport("w9", "football"), MatchWorkspaceGate::shareUnavailable},
+        {"outside, sport ready", MatchContentAvailability::available, viewer, accessOfSport("w9", "football"),
+         MatchWorkspaceGate::open},
+        {"outside, no workspace of the sport", MatchContentAvailability::available, viewer,
+         accessOfSport("w9", "rugby"), MatchWorkspaceGate::sharedSport},
+    };
+    for (const Case& c : cases) {
+        content->access = c.access;
+        content->available->set(c.availability);
+        container->read(workspaceAccessProvider)->set(c.workspace);
+        ASSERT_TRUE(waitUntil([&] {
+            settle();
+            return state->build().gate == c.expected;
+        })) << c.name;
+        if (c.expected == MatchWorkspaceGate::sharedSport) {
+            EXPECT_EQ(state->build().matchSportId, "football") << c.name;
+            EXPECT_TRUE(state->build().tactics.empty()) << "nothing is read for the board behind a gate";
+        }
+    }
+}
+
 class WorkspaceCommentsTest : public WorkspaceTest {
 protected:
     void SetUp() override {

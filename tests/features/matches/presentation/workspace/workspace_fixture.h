@@ -73,8 +73,13 @@ public:
         return QtFuture::makeReadyFuture();
     }
     Observable<std::int64_t>& unreadCount(const std::string&) override { return unread; }
+    std::shared_ptr<Observable<MatchContentAvailability>> availability(const std::string&) override {
+        return available;
+    }
 
     std::optional<MatchContentAccess> access;
+    std::shared_ptr<Observable<MatchContentAvailability>> available =
+        std::make_shared<Observable<MatchContentAvailability>>(MatchContentAvailability::available);
     int pulls = 0;
     Observable<std::int64_t> unread{0};
 };

@@ -31,6 +31,25 @@ TEST_F(EditorTest, ManyChangesInOneTurnRebuildOnce) {
     EXPECT_EQ(editor->build().mode, EditorMode::draw);
 }
 
+TEST_F(EditorTest, ATacticOutsideTheActiveWorkspaceIsGatedAndTheEditorKeepsItsStateUntilItLifts) {
+    addFrame("f1", 0);
+    addFrame("f2", 1);
+    open();
+    editor->setMode(EditorMode::draw);
+    settle();
+    ASSERT_EQ(editor->build().gate, sharing::ContentGate::open);
+    // Another workspace becomes active: this tactic is no longer viewable from there.
+    container->read(workspaceAccessProvider)
+        ->set(::corvane::testing::workspaceAccessAs(WorkspaceRole::owner, "w9"));
+    settle();
+    EXPECT_EQ(editor->build().gate, sharing::ContentGate::shareUnavailable);
+    EXPECT_FALSE(editor->build().showsBoard);
+    container->read(workspaceAccessProvider)->set(::corvane::testing::workspaceAccessAs(WorkspaceRole::owner));
+    settle();
+    EXPECT_EQ(editor->build().gate, sharing::ContentGate::open);
+    EXPECT_EQ(editor->build().mode, EditorMode::draw);
+}
+
 TEST_F(EditorTest, OpensTheCommentsOnceAfterTheFirstFrameWhenAsked) {
     openCommentsOnStart = true;
     open();

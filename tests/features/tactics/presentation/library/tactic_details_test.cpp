@@ -166,6 +166,7 @@ protected:
         in.activeWorkspaceId = "w1";
         in.canWrite = canWrite;
         in.showViewOnlyChrome = !canWrite;
+        in.tacticSportStatus = sharing::SharedSportWorkspaceStatus::ready;
         return in;
     }
 
@@ -185,6 +186,41 @@ TEST_F(DetailsScreenTest, PageStatesFollowTheStream) {
     screen->update(input());
     EXPECT_EQ(screen->state(), TacticDetailsPageState::form);
     EXPECT_TRUE(screen->editable());
+}
+
+TEST_F(DetailsScreenTest, AForeignTacticWaitsForItsSportAndItsFormFollowsTheSportLaterKnown) {
+    const auto l = lookupAppLocalizations(Locale("en"));
+    TacticDetailsInput in = input();
+    in.activeWorkspaceId = "w2";
+    in.workspaceSportId = "football";
+    in.tacticSportId = "football";  // only the workspace's, until the sport read answers
+    in.tacticSportStatus.reset();
+    screen->update(in);
+    EXPECT_EQ(screen->state(), TacticDetailsPageState::loading) << "no gate decides before the answer";
+    EXPECT_EQ(screen->form(), nullptr);
+
+    in.tacticSportId = "rugby";
+    in.tacticSportStatus = sharing::SharedSportWorkspaceStatus::needsWorkspace;
+    screen->update(in);
+    EXPECT_EQ(screen->state(), TacticDetailsPageState::sharedSport);
+    EXPECT_EQ(screen->sportId(), "rugby");
+
+    // The user's rugby workspace became active: the form, over rugby's categories.
+    in.activeWorkspaceId = "w3";
+    in.tacticSportStatus = sharing::SharedSportWorkspaceStatus::ready;
+    screen->update(in);
+    ASSERT_EQ(screen->state(), TacticDetailsPageState::form);
+    const auto rugbyCategories = sports::SportRegistry::require("rugby").taxonomy().categories;
+    ASSERT_FALSE(rugbyCategories.empty());
+    EXPECT_EQ(screen->form()->options(*l, TacticDetailsField::category).size(), rugbyCategories.size());
+
+    // The sport read changes while the form is open: the options follow, the form stays.
+    const TacticDetailsForm* form = screen->form();
+    in.tacticSportId = "handball";
+    screen->update(in);
+    EXPECT_EQ(screen->form(), form);
+    EXPECT_EQ(screen->form()->options(*l, TacticDetailsField::category).size(),
+              sports::SportRegistry::require("handball").taxonomy().categories.size());
 }
 
 TEST_F(DetailsScreenTest, AccessDecidesWhetherThePageEdits) {

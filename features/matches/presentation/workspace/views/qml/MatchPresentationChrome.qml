@@ -27,6 +27,9 @@ Item {
     property bool canDeleteMatch: false
     property bool canExport: false
     property bool canShare: false
+    /// Sharing needs the cloud: while it is unavailable the share control is disabled with the reason.
+    property bool cloudAvailable: true
+    property string cloudReason: ""
     property bool canComment: false
     property int unreadComments: 0
     property bool canShowPreferences: false
@@ -144,6 +147,7 @@ Item {
         id: shareAction
         ChromeAction {
             key: "match-share"; icon: "share"; label: Catalog.strings.commonShare
+            actionable: root.cloudAvailable; tooltip: root.cloudReason
             showLabel: !root.compactWidth && !root.phoneHeader; compact: root.phoneHeader
             onActivated: root.share()
         }

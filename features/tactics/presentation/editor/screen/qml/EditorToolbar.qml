@@ -208,6 +208,8 @@ Item {
             ChromeAction {
                 key: "tactic-share"
                 visible: toolbar.bar.shareOffered && !toolbar.phone
+                actionable: toolbar.bar.cloudAvailable
+                tooltip: toolbar.bar.cloudReason
                 icon: "share"
                 label: Catalog.strings.commonShare
                 horizontal: true
@@ -238,6 +240,8 @@ Item {
                     ChromeAction {
                         key: "tactic-share"
                         visible: toolbar.bar.shareOffered
+                        actionable: toolbar.bar.cloudAvailable
+                        tooltip: toolbar.bar.cloudReason
                         icon: "share"
                         label: Catalog.strings.commonShare
                         compact: true

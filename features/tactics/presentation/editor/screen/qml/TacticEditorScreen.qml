@@ -6,8 +6,9 @@ import Corvane.L10n
 import Corvane.Canvas
 import Corvane.Tactics.Editor
 import Corvane.Orientation
+import Corvane.Sharing
 
-// The tactic editor: the gates (loading, unavailable), then the board with its chrome. Every value
+// The tactic editor: the gates (loading, unavailable, shared sport), then the board with its chrome. Every value
 // comes from the view model, which works it out in C++ on each rebuild; this file only places it.
 Item {
     id: screen
@@ -39,33 +40,24 @@ Item {
     }
 
     // The tactic was deleted, or the share is no longer there.
-    Column {
-        objectName: "content-unavailable-page"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        spacing: 12
-        visible: screen.model.page === 2
-        Label {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: Catalog.strings.contentUnavailableTitle
-            font: Theme.titleLarge.font
-            color: Theme.onSurface
+    Loader {
+        anchors.fill: parent
+        active: screen.model.page === 2
+        sourceComponent: ContentUnavailablePage {
+            entityType: "tactic"
+            message: screen.model.unavailableMessage
+            onBack: screen.model.leaveToLibrary()
         }
-        Label {
-            objectName: "content-unavailable-message"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: screen.model.unavailableMessage
-            color: Theme.onSurfaceVariant
-        }
-        Button {
-            objectName: "content-unavailable-back"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Catalog.strings.commonBack
-            onClicked: screen.model.leaveToLibrary()
+    }
+
+    // A tactic of another workspace whose sport the active workspace lacks.
+    Loader {
+        anchors.fill: parent
+        active: screen.model.page === 3
+        sourceComponent: SharedSportWorkspacePage {
+            sportId: screen.model.gateSportId
+            entityType: "tactic"
+            onBack: screen.model.leaveToLibrary()
         }
     }
 

@@ -460,9 +460,9 @@ TEST(TacticEditorScreen, FitViewOnAPhotoViewCollapsesTheChromeIntoTheFocusBar) {
 TEST(TacticEditorScreen, AnIdWithoutATacticShowsTheUnavailablePageInLocalMode) {
     EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
     ASSERT_TRUE(screen.load("no-such-tactic")) << screen.qml.error();
-    ASSERT_TRUE(waitUntil([&] { return screen.visible("content-unavailable-page") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("content-unavailable") != nullptr; }));
     EXPECT_EQ(screen.visible("tactic-editor-loading"), nullptr);
-    EXPECT_EQ(screen.visible("content-unavailable-message")->property("text").toString(),
+    EXPECT_EQ(screen.visible("content-unavailable-state")->property("message").toString(),
               QStringLiteral("This tactic was deleted or is no longer shared with you."));
     ASSERT_TRUE(screen.clickKey("content-unavailable-back"));
     EXPECT_EQ(screen.gone, std::vector<std::string>{"/tactics"});
@@ -473,7 +473,7 @@ TEST(TacticEditorScreen, ADeletedTacticShowsTheUnavailablePage) {
     ASSERT_TRUE(screen.open()) << screen.qml.error();
     await(screen.database->update(db::TacticsCompanion{.deletedAt = kEditorStart},
                                   db::TacticsTable::id.equals(std::string("t1"))));
-    ASSERT_TRUE(waitUntil([&] { return screen.visible("content-unavailable-page") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("content-unavailable") != nullptr; }));
     EXPECT_EQ(screen.visible("editor-canvas"), nullptr);
 }
 
