@@ -402,9 +402,13 @@ Item {
         view.session->set(c.session);
         view.connectivity->changes.add(c.connection);
         const bool online = std::string(c.reason).empty();
+        const QString reason = QString::fromLatin1(c.reason);
         ASSERT_TRUE(waitUntil([&] {
-            return view.item("share-offline")->isVisible() == !online &&
-                   view.item("comment-offline")->isVisible() == !online;
+            const auto shows = [&](const char* line) {
+                QQuickItem* item = view.item(QString::fromLatin1(line));
+                return item->isVisible() == !online && (online || item->property("text").toString() == reason);
+            };
+            return shows("share-offline") && shows("comment-offline");
         }));
         for (const char* control : controls) {
             EXPECT_EQ(view.item(QString::fromLatin1(control))->isEnabled(), online) << control;

@@ -2,7 +2,6 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
-import Corvane.L10n
 import Corvane.Canvas
 import Corvane.Tactics.Editor
 import Corvane.Orientation
