@@ -1,11 +1,15 @@
 // CPU time of the teams library's work. Targets: a build under 5 ms; the preview under 1.5 times the
-// bare wireframe pitch; the rebuild after one write within 1.3 times the raw sqlite3 read and build.
+// bare wireframe pitch; the rebuild after one write within 1.3 times the raw sqlite3 read and build;
+// the card rows of 200 teams whose logos and avatar photos are on the device within 1.3 times the
+// same rows whose files are not there.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QFile>
 #include <QTemporaryDir>
+#include <ctime>
 #include <string_view>
 #include <unordered_map>
 
@@ -14,7 +18,9 @@
 #include "core/database/tables/all_tables.h"
 #include "features/teams/data/team_repository.h"
 #include "features/teams/domain/team_library.h"
+#include "features/teams/presentation/team_library_card_model.h"
 #include "features/teams/presentation/widgets/team_library_preview_painter.h"
+#include "l10n/app_localizations.h"
 #include "tests/support/qt_wait.h"
 
 namespace {
@@ -257,6 +263,83 @@ void TheSameSelectThroughRawSqlite3ThenTheBuild(benchmark::State& state) {
 
 }  // namespace
 
+// The card rows of 200 teams with three players each: every logo and photo has a local path; with
+// `onDisk` the files are there, else the paths name nothing and the stored paths are taken.
+struct CardScene {
+    QTemporaryDir dir;
+    std::vector<db::Team> teams;
+    std::vector<db::Player> players;
+
+    explicit CardScene(bool onDisk) {
+        const auto file = [&](const std::string& name) {
+            const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
+            if (onDisk) {
+                QFile out(QString::fromStdString(path));
+                (void)out.open(QIODevice::WriteOnly);
+                out.write("png");
+            }
+            return path;
+        };
+        teams = benchTeams();
+        for (db::Team& team : teams) {
+            team.localLogoPath = file(team.id + ".png");
+            team.logoPath = "w/" + team.id + "/logo.png";
+            for (int p = 0; p < 3; ++p) {
+                db::Player player{};
+                player.id = team.id + "-p" + std::to_string(p);
+                player.workspaceId = "w";
+                player.teamId = team.id;
+                player.displayName = numbered("Player ", p);
+                player.primaryPositionCode = kCodes[p];
+                player.localPhotoPath = file(player.id + ".jpg");
+                player.photoPath = "w/" + player.id + "/profile_v1.jpg";
+                players.push_back(std::move(player));
+            }
+        }
+    }
+    TeamLibrarySnapshot snapshot() const {
+        return TeamLibrary::build(std::nullopt, players, TeamLibraryQuery{}, teams, "football");
+    }
+};
+
+double cpuMsNow() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Rows with their files on disk (A) and without (B), one of each per iteration; the counters are the
+// median of the per-pair ratios A / B and their range.
+void TeamCardRowsWithLogosAndPhotosOnDiskAgainstNoFiles(benchmark::State& state) {
+    const CardScene withFiles(true);
+    const CardScene withoutFiles(false);
+    const TeamLibrarySnapshot onDisk = withFiles.snapshot();
+    const TeamLibrarySnapshot missing = withoutFiles.snapshot();
+    const std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+    std::vector<double> ratios;
+    double filesMs = 0.0;
+    double bareMs = 0.0;
+    for (auto _ : state) {
+        double start = cpuMsNow();
+        benchmark::DoNotOptimize(TeamLibraryCardModel::rowsOf(onDisk, *en, kAt).size());
+        const double a = cpuMsNow() - start;
+        start = cpuMsNow();
+        benchmark::DoNotOptimize(TeamLibraryCardModel::rowsOf(missing, *en, kAt).size());
+        const double b = cpuMsNow() - start;
+        filesMs += a;
+        bareMs += b;
+        if (b > 0) {
+            ratios.push_back(a / b);
+        }
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["files_ms"] = filesMs / runs;
+    state.counters["bare_ms"] = bareMs / runs;
+    state.counters["x_bare_median"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+    state.counters["x_bare_min"] = ratios.empty() ? 0.0 : ratios.front();
+    state.counters["x_bare_max"] = ratios.empty() ? 0.0 : ratios.back();
+    state.counters["rows"] = static_cast<double>(onDisk.items.size());
+}
+
 BENCHMARK(TeamLibraryBuildOf200TeamsAnd6000Players)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThePlayersGroupedByTeamInOnePass)->Unit(benchmark::kMillisecond);
 BENCHMARK(TeamLibraryPreviewOf11Slots)->Unit(benchmark::kMicrosecond);
@@ -264,3 +347,4 @@ BENCHMARK(TheTeamPreviewPlanOf11Slots)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TheBareWireframePitchOfThePreview)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LibraryRebuildAfterOneTeamWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(TheSameSelectThroughRawSqlite3ThenTheBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(TeamCardRowsWithLogosAndPhotosOnDiskAgainstNoFiles)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,14 @@
 #include "features/sharing/presentation/notifications_screen_model.h"
 
-#include <QFileInfo>
 #include <QtGlobal>
 
 #include "core/errors/app_exception.h"
 #include "core/errors/error_text.h"
-#include "core/text/utf16.h"
 #include "features/sharing/domain/content_comments.h"
 #include "features/sharing/presentation/future_outcome.h"
 #include "features/teams/domain/kit_palette.h"
 #include "features/teams/domain/team_library.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -45,8 +44,7 @@ NotificationCrest crestOf(const std::optional<NotifiedTeam>& team) {
         return crest;
     }
     crest.stored = true;
-    const std::string local = text::trim(team->localLogoPath.value_or(""));
-    crest.logo = !local.empty() && QFileInfo::exists(qs(local)) ? qs(local) : qs(team->logoPath.value_or(""));
+    crest.logo = teams::teamImageSource(team->localLogoPath, team->logoPath);
     crest.initials = qs(teams::TeamLibrary::initials(team->name));
     crest.kitColor =
         QStringLiteral("#") + qs(teams::KitPalette::hexRgb(teams::KitPalette::fromStored(team->kitColor)));

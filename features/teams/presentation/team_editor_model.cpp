@@ -26,8 +26,9 @@ namespace {
 /// A logo's longer side, in pixels.
 constexpr int kLogoMaxSide = 512;
 
+// All 32 bits ("#AARRGGBB"): a swatch is selected only by the same colour with the same alpha.
 QString editorHex(KitArgb color) {
-    return QStringLiteral("#") + QString::fromStdString(KitPalette::hexRgb(color));
+    return QStringLiteral("#%1").arg(static_cast<qulonglong>(color), 8, 16, QLatin1Char('0')).toUpper();
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ class TeamEditorModel : public QObject {
     Q_PROPERTY(QList<corvane::teams::TeamFormationEntryValue> formations READ formations NOTIFY changed)
     Q_PROPERTY(bool hasGoalkeeperKit READ hasGoalkeeperKit NOTIFY changed)
     Q_PROPERTY(bool isClub READ isClub NOTIFY changed)
+    /// The team's name as stored (the field may hold an unsaved edit).
+    Q_PROPERTY(QString storedName READ storedName NOTIFY changed)
     /// "#RRGGBB" of each kit's primary colour as stored.
     Q_PROPERTY(QString mainColor READ mainColor NOTIFY changed)
     Q_PROPERTY(QString goalkeeperColor READ goalkeeperColor NOTIFY changed)
@@ -79,6 +81,7 @@ public:
     QList<TeamFormationEntryValue> formations() const;
     bool hasGoalkeeperKit() const;
     bool isClub() const { return _team && _team->kind == "club"; }
+    QString storedName() const { return _team ? QString::fromStdString(_team->name) : QString(); }
     QString mainColor() const;
     QString goalkeeperColor() const;
     QString oppositionColor() const;

@@ -38,7 +38,8 @@ std::vector<TeamLibraryCardRow> TeamLibraryCardModel::rowsOf(const TeamLibrarySn
     rows.reserve(snapshot.items.size());
     for (const TeamLibraryItem& item : snapshot.items) {
         const db::Team& team = *item.team;
-        const bool club = team.kind == "club";
+        // The own team (the home club) wears the club's badge, whatever its stored kind.
+        const bool club = item.isOwn;
         TeamLibraryCardRow row;
         row.teamId = cardText(team.id);
         row.key = QStringLiteral("team-card-") + row.teamId;

@@ -11,7 +11,7 @@ TeamLibraryFilterSheetModel::TeamLibraryFilterSheetModel(TeamsLibraryModel* libr
     : QObject(parent)
     , _library(library)
     , _texts(texts)
-    , _draft(library->query(), [guard = QPointer<TeamsLibraryModel>(library)](const TeamLibraryQuery& query) {
+    , _draft(library->effectiveQuery(), [guard = QPointer<TeamsLibraryModel>(library)](const TeamLibraryQuery& query) {
         return guard ? guard->resultCountOf(query) : std::int64_t{0};
     }) {}
 

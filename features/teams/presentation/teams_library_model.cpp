@@ -14,6 +14,7 @@
 #include "features/import/domain/sports_catalog.h"
 #include "features/roster/data/player_providers.h"
 #include "features/teams/data/team_providers.h"
+#include "features/teams/domain/team_selection.h"
 #include "features/teams/presentation/teams_library_layout.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
@@ -242,8 +243,19 @@ void TeamsLibraryModel::followPlayers() {
 void TeamsLibraryModel::rebuild() {
     followPlayers();
     const auto& teams = _follows->teams.value->state();
-    _loading = teams.isLoading() && !teams.value;
-    _teams = hasWorkspace() ? teams.value.value_or(std::vector<db::Team>{}) : std::vector<db::Team>{};
+    const std::optional<std::string> workspaceId =
+        hasWorkspace() ? std::optional(_follows->access.value->state().workspace()->id) : std::nullopt;
+    // A fresh stream (the repository is rebuilt on every sync) keeps the cards of the same
+    // workspace until its first value; only the first load shows the progress.
+    const bool reloading = teams.isLoading() && !teams.value && _teamsOf && _teamsOf == workspaceId;
+    _loading = teams.isLoading() && !teams.value && !reloading;
+    if (!reloading) {
+        _teams = workspaceId ? teams.value.value_or(std::vector<db::Team>{}) : std::vector<db::Team>{};
+        _teamsOf = teams.value ? workspaceId : std::nullopt;
+    }
+    _loadError = workspaceId && teams.hasError()
+                     ? QString::fromStdString(CatalogLabels::uiError(texts(), teams.error))
+                     : QString();
     _players = _follows->players.value
                    ? _follows->players.value->state().value.value_or(std::vector<db::Player>{})
                    : std::vector<db::Player>{};
@@ -251,11 +263,8 @@ void TeamsLibraryModel::rebuild() {
         _follows->homeClubId.value->state().value.value_or(std::nullopt);
     const std::string sport =
         hasWorkspace() ? _follows->access.value->state().sportId() : std::string("football");
-    TeamLibraryQuery effective = _query;
-    effective.layout =
-        TeamsLibraryLayout::effectiveLayout(_query, _layoutChosen, _phone || _landscape, _landscape);
     _snapshot =
-        TeamLibrary::build(homeClubId, _players, effective, _teams, sport.empty() ? "football" : sport);
+        TeamLibrary::build(homeClubId, _players, effectiveQuery(), _teams, sport.empty() ? "football" : sport);
     _cards.setRows(TeamLibraryCardModel::rowsOf(_snapshot, texts(), _clock->now()));
     if (canWrite()) {
         alignStaleFormations(_teams, sport.empty() ? "football" : sport);
@@ -290,19 +299,24 @@ void TeamsLibraryModel::alignNextTeam() {
     });
 }
 
-QString TeamsLibraryModel::layout() const {
-    const TeamLibraryLayout effective =
+TeamLibraryQuery TeamsLibraryModel::effectiveQuery() const {
+    TeamLibraryQuery effective = _query;
+    effective.layout =
         TeamsLibraryLayout::effectiveLayout(_query, _layoutChosen, _phone || _landscape, _landscape);
-    return effective == TeamLibraryLayout::grid ? QStringLiteral("grid") : QStringLiteral("list");
+    return effective;
+}
+
+QString TeamsLibraryModel::layout() const {
+    return effectiveQuery().layout == TeamLibraryLayout::grid ? QStringLiteral("grid") : QStringLiteral("list");
 }
 
 void TeamsLibraryModel::applyQuery(const TeamLibraryQuery& next) {
-    const TeamLibraryLayout effective =
-        TeamsLibraryLayout::effectiveLayout(_query, _layoutChosen, _phone || _landscape, _landscape);
-    _layoutChosen = TeamsLibraryLayout::layoutChosenAfter(_layoutChosen, effective, next);
-    if (next == _query) {
+    // A pick of the layout already stored still changes what shows: the choice beats the default.
+    const bool chosen = TeamsLibraryLayout::layoutChosenAfter(_layoutChosen, effectiveQuery().layout, next);
+    if (next == _query && chosen == _layoutChosen) {
         return;
     }
+    _layoutChosen = chosen;
     _query = next;
     Q_EMIT queryChanged();
     rebuild();
@@ -320,29 +334,29 @@ void TeamsLibraryModel::setSearch(const QString& search) {
 }
 
 void TeamsLibraryModel::setTab(int tab) {
-    applyQuery(_query.copyWith({.tab = static_cast<TeamLibraryTab>(std::clamp(tab, 0, 2))}));
+    applyQuery(effectiveQuery().copyWith({.tab = static_cast<TeamLibraryTab>(std::clamp(tab, 0, 2))}));
 }
 
 void TeamsLibraryModel::setSort(int sort) {
-    applyQuery(_query.copyWith({.sort = static_cast<TeamLibrarySort>(std::clamp(sort, 0, 2))}));
+    applyQuery(effectiveQuery().copyWith({.sort = static_cast<TeamLibrarySort>(std::clamp(sort, 0, 2))}));
 }
 
 void TeamsLibraryModel::setOwnOnly(bool ownOnly) {
-    applyQuery(_query.copyWith({.ownOnly = ownOnly}));
+    applyQuery(effectiveQuery().copyWith({.ownOnly = ownOnly}));
 }
 
 void TeamsLibraryModel::setSquadSize(int value) {
-    applyQuery(_query.copyWith({.squadSize = static_cast<TeamLibrarySquadSize>(std::clamp(value, 0, 3))}));
+    applyQuery(effectiveQuery().copyWith({.squadSize = static_cast<TeamLibrarySquadSize>(std::clamp(value, 0, 3))}));
 }
 
 void TeamsLibraryModel::setCoverage(int value) {
     applyQuery(
-        _query.copyWith({.coverage = static_cast<TeamLibraryCoverageFilter>(std::clamp(value, 0, 2))}));
+        effectiveQuery().copyWith({.coverage = static_cast<TeamLibraryCoverageFilter>(std::clamp(value, 0, 2))}));
 }
 
 void TeamsLibraryModel::setOnboarding(int value) {
     applyQuery(
-        _query.copyWith({.onboarding = static_cast<TeamLibraryOnboardingFilter>(std::clamp(value, 0, 2))}));
+        effectiveQuery().copyWith({.onboarding = static_cast<TeamLibraryOnboardingFilter>(std::clamp(value, 0, 2))}));
 }
 
 QString TeamsLibraryModel::squadChip() const {
@@ -371,7 +385,7 @@ QStringList TeamsLibraryModel::activeChips() const {
 }
 
 void TeamsLibraryModel::removeChip(int index) {
-    const auto chips = TeamLibraryFilterLabels::activeChips(texts(), _query);
+    const auto chips = TeamLibraryFilterLabels::activeChips(texts(), effectiveQuery());
     if (index < 0 || index >= static_cast<int>(chips.size())) {
         return;
     }
@@ -385,12 +399,12 @@ TeamLibraryFilterSheetModel* TeamsLibraryModel::openFilterSheet() {
 }
 
 void TeamsLibraryModel::chooseLayout(const QString& layout) {
-    applyQuery(_query.copyWith(
+    applyQuery(effectiveQuery().copyWith(
         {.layout = layout == QLatin1String("list") ? TeamLibraryLayout::list : TeamLibraryLayout::grid}));
 }
 
 void TeamsLibraryModel::clearFilters() {
-    applyQuery(_query.withoutFilters());
+    applyQuery(effectiveQuery().withoutFilters());
 }
 
 void TeamsLibraryModel::resetQuery() {
@@ -590,20 +604,10 @@ void TeamsLibraryModel::importPlayers() {
         Q_EMIT noticeKey(QString::fromStdString(OnlineFeatureRules::unavailableMessageKey(session)));
         return;
     }
-    // The home club, else the first club, else the first team.
+    // The home club (a stored id only when it names a club), else the first club, else the first team.
     const std::optional<std::string> homeClubId =
         _follows->homeClubId.value->state().value.value_or(std::nullopt);
-    const db::Team* chosen = nullptr;
-    for (const db::Team& team : _teams) {
-        if (homeClubId && team.id == *homeClubId) {
-            chosen = &team;
-        }
-    }
-    for (const db::Team& team : _teams) {
-        if (chosen == nullptr && team.kind == TeamRepository::kClubKind) {
-            chosen = &team;
-        }
-    }
+    const db::Team* chosen = TeamSelection::homeClub(_teams, homeClubId);
     if (chosen == nullptr && !_teams.empty()) {
         chosen = &_teams.front();
     }

@@ -37,6 +37,8 @@ class TeamsLibraryModel : public QObject {
     QML_UNCREATABLE("Made by TeamsScreens.library()")
     Q_PROPERTY(bool hasWorkspace READ hasWorkspace NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    /// The failure of the teams stream, empty while it delivers.
+    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
     Q_PROPERTY(bool canWrite READ canWrite NOTIFY changed)
     Q_PROPERTY(bool showViewOnly READ showViewOnly NOTIFY changed)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY queryChanged)
@@ -128,6 +130,7 @@ public:
 
     bool hasWorkspace() const;
     bool loading() const { return _loading; }
+    QString loadError() const { return _loadError; }
     bool canWrite() const;
     bool showViewOnly() const;
     QString search() const { return QString::fromStdString(_query.search); }
@@ -185,6 +188,9 @@ public:
 
     const TeamLibrarySnapshot& snapshot() const { return _snapshot; }
     const TeamLibraryQuery& query() const { return _query; }
+    /// The query as shown: `query()` with the layout this form factor shows. Every change from the
+    /// filter bar or the sheet starts from it, so only a layout pick becomes the user's choice.
+    TeamLibraryQuery effectiveQuery() const;
 
     /// The filter bar's and the sheet's new query; a layout that differs from the shown one becomes
     /// the user's choice.
@@ -257,6 +263,9 @@ private:
     bool _phone = false;
     bool _landscape = false;
     bool _loading = true;
+    QString _loadError;
+    /// The workspace whose teams `_teams` holds, once a value came.
+    std::optional<std::string> _teamsOf;
     std::set<std::string> _alignedTeamIds;
     /// Teams waiting for their alignment, written one after the other.
     std::deque<db::Team> _alignQueue;

@@ -38,7 +38,7 @@ Column {
         id: swatch
         required property string modelData
         readonly property bool isSelected: modelData.toUpperCase() === picker.selectedKey
-        objectName: "kit-swatch-" + modelData.substring(1).toUpperCase()
+        objectName: "kit-swatch-" + modelData.slice(-6).toUpperCase()
         width: 44
         height: 44
         Accessible.role: Accessible.Button

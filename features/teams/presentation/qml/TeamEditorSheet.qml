@@ -2,145 +2,190 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Corvane.Theme
 import Corvane.L10n
-import QtQuick.Dialogs
+import Corvane.UiKit
+import Corvane.UiKit.Overlays
+import Corvane.Board
 import Corvane.Teams
 
-// The team editor: name and abbreviation saved together, formation and kit colours written at once.
-Popup {
-    id: sheet
-    objectName: "team-editor-sheet"
+// The team editor in the app's modal sheet: name and abbreviation saved together, logo, formation
+// and kit colours written at once, the kits shown as shirts; failures in a snackbar.
+Item {
+    id: host
+    objectName: "team-editor-host"
 
     property string teamId
     property TeamEditorModel editor: null
 
-    modal: true
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(640, (parent ? parent.width : 640) - 32)
-    height: Math.min(body.implicitHeight + 48, (parent ? parent.height : 800) * 0.8)
-    padding: 24
-    onAboutToShow: editor = TeamsScreens.editor(teamId)
-    onClosed: editor = null
-
-    background: Rectangle { radius: 16; color: Theme.surface }
-
-    Connections {
-        target: sheet.editor
-        function onCloseRequested() { sheet.close() }
-        function onFailed(message) { errorLine.text = message }
-        function onLogoPickRequested() { logoDialog.open() }
+    function open() {
+        host.editor = TeamsScreens.editor(host.teamId)
+        AppSheets.showAppModalSheet(host, body, 640).then(() => { host.editor = null })
     }
 
-    BusyIndicator {
-        anchors.centerIn: parent
-        visible: !sheet.editor || !sheet.editor.found
-    }
+    readonly property Component body: Component {
+        Item {
+            id: frame
+            property var sheet
+            objectName: "team-editor-sheet"
+            readonly property real maxHeight: AppSheets.maxHeightOf(host) - 22
+            implicitHeight: host.editor !== null && host.editor.found
+                            ? Math.min(maxHeight, column.implicitHeight + 24) : Math.min(maxHeight, 240)
 
-    Flickable {
-        anchors.fill: parent
-        contentHeight: body.implicitHeight
-        clip: true
-        visible: sheet.editor !== null && sheet.editor.found
-        Column {
-            id: body
-            width: parent.width
-            spacing: 12
-            Text {
-                text: Catalog.strings.teamsEditTeam
-                textFormat: Text.PlainText
-                font: Theme.titleLarge.font
-                color: Theme.onSurface
+            Connections {
+                target: host.editor
+                function onCloseRequested() { frame.sheet.done(true) }
+                function onFailed(message) { snackbar.show(message) }
+                function onLogoPickRequested() { logoDialog.open() }
             }
-            Row {
-                spacing: 16
-                TeamLogo {
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: 64
-                    framed: true
-                    path: sheet.editor ? sheet.editor.logoSource : ""
-                    initials: sheet.editor ? sheet.editor.initials : ""
-                    kitColor: sheet.editor ? sheet.editor.mainLook.primary : "#808080"
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: !host.editor || !host.editor.found
+                running: visible
+            }
+
+            Flickable {
+                anchors.fill: parent
+                contentHeight: column.implicitHeight + 24
+                clip: true
+                visible: host.editor !== null && host.editor.found
+                Column {
+                    id: column
+                    x: 24
+                    width: parent.width - 48
+                    spacing: 12
+                    Text {
+                        text: Catalog.strings.teamsEditTeam
+                        textFormat: Text.PlainText
+                        font: Theme.titleLarge.font
+                        color: Theme.onSurface
+                    }
+                    Row {
+                        spacing: 16
+                        TeamLogo {
+                            anchors.verticalCenter: parent.verticalCenter
+                            size: 64
+                            framed: true
+                            path: host.editor ? host.editor.logoSource : ""
+                            name: host.editor ? host.editor.storedName : ""
+                            kitColor: host.editor ? host.editor.mainLook.primary : "#808080"
+                        }
+                        AppOutlinedButton {
+                            key: "team-change-logo"
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "photo"
+                            label: Catalog.strings.teamsChangeLogo
+                            onActivated: host.editor.changeLogo()
+                        }
+                    }
+                    TextField {
+                        objectName: "team-name-field"
+                        width: parent.width
+                        placeholderText: Catalog.strings.commonName
+                        text: host.editor ? host.editor.name : ""
+                        onTextEdited: host.editor.name = text
+                    }
+                    Text {
+                        objectName: "team-abbreviation-label"
+                        text: Catalog.strings.teamsAbbreviation
+                        textFormat: Text.PlainText
+                        font: Theme.labelMedium.font
+                        color: Theme.onSurfaceVariant
+                    }
+                    TextField {
+                        id: codeField
+                        objectName: "team-abbreviation-field"
+                        width: parent.width
+                        Accessible.name: Catalog.strings.teamsAbbreviation
+                        placeholderText: host.editor ? host.editor.suggestedCode : ""
+                        text: host.editor ? host.editor.shortCode : ""
+                        // Upper case as typed; a ninth character is refused and the field keeps its text.
+                        onTextEdited: {
+                            if (!host.editor.editShortCode(text)) text = host.editor.shortCode
+                            else if (text !== host.editor.shortCode) text = host.editor.shortCode
+                        }
+                    }
+                    Text {
+                        width: parent.width
+                        text: Catalog.strings.teamsAbbreviationHint
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                    }
+                    AppOutlinedButton {
+                        key: "team-change-formation"
+                        icon: "grid"
+                        label: Catalog.strings.teamsChangeFormation
+                        onActivated: formations.open()
+                    }
+                    // The team's shirts as the boards draw them.
+                    Row {
+                        objectName: "team-jerseys"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 16
+                        Jersey { kit: "main"; look: host.editor ? host.editor.mainLook : undefined; shirtNumber: 9 }
+                        Jersey {
+                            kit: "goalkeeper"
+                            visible: host.editor ? host.editor.hasGoalkeeperKit : false
+                            look: host.editor ? host.editor.goalkeeperLook : undefined
+                            shirtNumber: 1
+                            longSleeves: true
+                        }
+                        Jersey {
+                            kit: "opposition"
+                            visible: host.editor ? host.editor.isClub : false
+                            look: host.editor ? host.editor.oppositionLook : undefined
+                            shirtNumber: 9
+                        }
+                    }
+                    Repeater {
+                        model: [
+                            { kit: "main", title: Catalog.strings.teamsKitOutfield, hint: "", shown: true },
+                            { kit: "goalkeeper", title: Catalog.strings.teamsKitGoalkeeper, hint: "",
+                              shown: host.editor ? host.editor.hasGoalkeeperKit : false },
+                            { kit: "opposition", title: Catalog.strings.teamsKitOtherTeam,
+                              hint: Catalog.strings.teamsOppositionKitHint,
+                              shown: host.editor ? host.editor.isClub : false }
+                        ]
+                        delegate: KitLookEditor {
+                            required property var modelData
+                            objectName: "kit-editor-" + modelData.kit
+                            visible: modelData.shown && host.editor !== null
+                            width: column.width
+                            model: host.editor
+                            kit: modelData.kit
+                            title: modelData.title
+                            hint: modelData.hint
+                        }
+                    }
+                    AppGradientButton {
+                        key: "save-team-edit"
+                        label: Catalog.strings.commonSave
+                        onActivated: host.editor.save()
+                    }
                 }
-                Button {
-                    objectName: "team-change-logo"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Catalog.strings.teamsChangeLogo
-                    onClicked: { errorLine.text = ""; sheet.editor.changeLogo() }
-                }
             }
-            TextField {
-                objectName: "team-name-field"
-                width: parent.width
-                placeholderText: Catalog.strings.commonName
-                text: sheet.editor ? sheet.editor.name : ""
-                onTextEdited: sheet.editor.name = text
-            }
-            Text {
-                objectName: "team-abbreviation-label"
-                text: Catalog.strings.teamsAbbreviation
-                textFormat: Text.PlainText
-                font: Theme.labelMedium.font
-                color: Theme.onSurfaceVariant
-            }
-            TextField {
-                id: codeField
-                objectName: "team-abbreviation-field"
-                width: parent.width
-                Accessible.name: Catalog.strings.teamsAbbreviation
-                placeholderText: sheet.editor ? sheet.editor.suggestedCode : ""
-                text: sheet.editor ? sheet.editor.shortCode : ""
-                // Upper case as typed; a ninth character is refused and the field keeps its text.
-                onTextEdited: {
-                    if (!sheet.editor.editShortCode(text)) text = sheet.editor.shortCode
-                    else if (text !== sheet.editor.shortCode) text = sheet.editor.shortCode
-                }
-            }
-            Text {
-                text: Catalog.strings.teamsAbbreviationHint
-                textFormat: Text.PlainText
-                font: Theme.bodySmall.font
-                color: Theme.mutedText
-            }
-            Button {
-                objectName: "team-change-formation"
-                text: Catalog.strings.teamsChangeFormation + (sheet.editor ? " · " + sheet.editor.formation : "")
-                onClicked: formations.open()
-            }
-            Repeater {
-                model: [
-                    { kit: "main", title: Catalog.strings.teamsKitOutfield, shown: true },
-                    { kit: "goalkeeper", title: Catalog.strings.teamsKitGoalkeeper,
-                      shown: sheet.editor ? sheet.editor.hasGoalkeeperKit : false },
-                    { kit: "opposition", title: Catalog.strings.teamsKitOtherTeam,
-                      shown: sheet.editor ? sheet.editor.isClub : false }
-                ]
-                delegate: KitLookEditor {
-                    required property var modelData
-                    objectName: "kit-editor-" + modelData.kit
-                    visible: modelData.shown && sheet.editor !== null
-                    width: body.width
-                    model: sheet.editor
-                    kit: modelData.kit
-                    title: modelData.title
-                }
-            }
-            Text {
-                id: errorLine
-                objectName: "team-editor-error"
-                width: parent.width
-                visible: text !== ""
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                color: Theme.error
-            }
-            Button {
-                objectName: "save-team-edit"
-                text: Catalog.strings.commonSave
-                highlighted: true
-                onClicked: { errorLine.text = ""; sheet.editor.save() }
+
+            KitSnackbarHost {
+                id: snackbar
+                objectName: "team-editor-snackbar"
             }
         }
+    }
+
+    component Jersey: PlayerJersey {
+        required property string kit
+        property var look
+        objectName: "team-jersey-" + kit
+        width: 56
+        height: 56
+        kitStyle: look ? ["plain", "stripes", "hoops", "halves", "sash"][look.style] : "plain"
+        kitPrimary: look ? look.primary : "transparent"
+        kitSecondary: look ? look.secondary : "transparent"
+        numberColor: look ? look.number : "transparent"
     }
 
     // The logo's image; a dismissal answers as cancelled.
@@ -148,8 +193,8 @@ Popup {
         id: logoDialog
         title: Catalog.strings.teamsChangeLogo
         nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp)"]
-        onAccepted: if (sheet.editor) sheet.editor.answerLogoPick(selectedFile)
-        onRejected: if (sheet.editor) sheet.editor.answerLogoPick("")
+        onAccepted: if (host.editor) host.editor.answerLogoPick(selectedFile)
+        onRejected: if (host.editor) host.editor.answerLogoPick("")
     }
 
     Dialog {
@@ -158,13 +203,13 @@ Popup {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        title: sheet.editor ? Catalog.strings.teamsFormationFor(sheet.editor.name) : ""
-        width: 420
+        title: host.editor ? Catalog.strings.teamsFormationFor(host.editor.storedName) : ""
+        width: Math.min(420, (parent ? parent.width : 420) - 32)
         height: Math.min(420, (parent ? parent.height : 420) - 32)
         ListView {
             anchors.fill: parent
             clip: true
-            model: sheet.editor ? sheet.editor.formations : []
+            model: host.editor ? host.editor.formations : []
             // Each formation by its label over its summary.
             delegate: ItemDelegate {
                 id: formationEntry
@@ -172,8 +217,8 @@ Popup {
                 objectName: "team-formation-" + modelData.id
                 width: ListView.view.width
                 text: modelData.label
-                highlighted: sheet.editor && modelData.id === sheet.editor.formation
-                onClicked: { sheet.editor.chooseFormation(modelData.id); formations.close() }
+                highlighted: host.editor && modelData.id === host.editor.formation
+                onClicked: { host.editor.chooseFormation(modelData.id); formations.close() }
                 contentItem: Column { // qmllint disable deferred-property-id
                     spacing: 2
                     Text {

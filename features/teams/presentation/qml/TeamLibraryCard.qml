@@ -46,6 +46,8 @@ Item {
     property bool canWrite: false
     /// The phone list card takes all the height it is given (landscape rows).
     property bool fillHeight: false
+    /// Room the host keeps under the card for its own content (the phone's coverage banner).
+    property real footerHeight: 0
 
     signal editRequested(string teamId)
     signal deleteRequested(string teamId, string name)
@@ -76,6 +78,7 @@ Item {
         id: swipe
         objectName: card.swipeable ? "team-swipe-" + card.teamId : "team-card-frame"
         anchors.fill: parent
+        anchors.bottomMargin: card.footerHeight
         deletable: card.swipeable
         borderRadius: card.cornerRadius
         borderWidth: 1
@@ -113,7 +116,7 @@ Item {
 
     component Logo: TeamLogo {
         path: card.logoSource
-        initials: card.initials
+        name: card.name
         kitColor: card.kitColor
         framed: true
     }
@@ -172,7 +175,7 @@ Item {
                         id: identity
                         width: grid.wide ? parent.width - 236 - 16 : parent.width
                         spacing: 12
-                        Logo { size: 52 }
+                        Logo { size: 52; framed: false }
                         Column {
                             width: identity.width - 64
                             spacing: 2

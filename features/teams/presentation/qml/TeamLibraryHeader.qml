@@ -34,16 +34,17 @@ AppPageHeader {
                 visible: header.library.canWrite && !header.phoneLike
                 width: visible ? importButton.width : 0
                 height: header.buttonHeight
-                Button {
+                AppOutlinedButton {
                     id: importButton
-                    objectName: "teams-import"
-                    height: header.buttonHeight
-                    width: header.compactActions ? height : implicitWidth
-                    text: header.compactActions ? "\u2191" : "\u2191  " + Catalog.strings.teamsImportPlayers
+                    key: "teams-import"
+                    minimumHeight: header.buttonHeight
+                    minimumWidth: header.compactActions ? header.buttonHeight : 0
+                    horizontalPadding: header.compactActions ? 12 : 16
+                    icon: "upload"
+                    label: header.compactActions ? "" : Catalog.strings.teamsImportPlayers
+                    tooltip: header.compactActions ? Catalog.strings.teamsImportPlayers : ""
                     Accessible.name: Catalog.strings.teamsImportPlayers
-                    ToolTip.visible: header.compactActions && hovered
-                    ToolTip.text: Catalog.strings.teamsImportPlayers
-                    onClicked: header.importRequested()
+                    onActivated: header.importRequested()
                 }
             }
         },

@@ -1,29 +1,46 @@
-// The placeholder is a component that reaches the logo's id; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
+import Corvane.L10n
 import Corvane.UiKit
 
-// A team's logo: the picture when there is one, else the team's initials on its kit colour.
+// A team's crest: the picture when there is one, else an outlined shield; framed, it sits on a tile
+// tinted with the team's main kit colour.
 CrestImage {
     id: logo
     objectName: "team-logo"
 
-    property string initials
+    property string name
     property string kitColor: "#808080"
     property bool framed: false
 
-    borderRadius: size / 4
-    padding: framed ? 4 : 0
-    placeholderColor: Theme.withOpacity(kitColor, 0.16)
-    placeholder: Component {
-        Text {
-            text: logo.initials
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.max(12, logo.size * 0.32)
-            font.weight: Font.DemiBold
-            color: Theme.onSurface
+    borderRadius: 12
+    padding: framed ? 8 : 4
+    placeholderColor: "transparent"
+    placeholder: shield
+    Accessible.name: Catalog.strings.teamsCrestOf(logo.name)
+
+    Rectangle {
+        objectName: "team-logo-frame"
+        anchors.fill: parent
+        z: -1
+        visible: logo.framed
+        radius: logo.clipRadius
+        color: Theme.withOpacity(logo.kitColor, 0.16)
+        border.width: 1
+        border.color: Theme.withOpacity(Theme.outline, 0.6)
+    }
+
+    // The crest's loader builds the shield; Qt 6.4 has no bound components, so the one reach to
+    // the logo's size is told to the linter on its line.
+    Component {
+        id: shield
+        KitIcon {
+            objectName: "team-logo-placeholder"
+            width: logo.size * 0.42 // qmllint disable unqualified
+            height: width
+            size: width
+            name: "shield-outline"
+            color: Theme.withOpacity(Theme.onSurface, 0.72)
         }
     }
 }

@@ -6,6 +6,7 @@ import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
 import Corvane.Teams
+import Corvane.Workspaces
 
 // The teams library: header with figures and tabs, the search and sort bar, the cards in a grid or
 // a list, the empty states and the coverage banner of the spotlight team.
@@ -22,7 +23,12 @@ Item {
     readonly property bool narrow: AppUi.widthClass !== "expanded"
     readonly property bool phone: AppUi.useBottomNavigation
     readonly property bool landscape: AppUi.usePhoneLandscapeChrome
-    readonly property real sideInset: narrow ? 24 : 36
+    readonly property bool phoneLike: phone || landscape
+    readonly property real leftInset: narrow ? 24 : 36
+    readonly property real rightInset: narrow ? 24 : 32
+    readonly property bool hasWorkspace: model.hasWorkspace
+    /// The teams are there to show: not the first load, not a failed stream.
+    readonly property bool showLibrary: hasWorkspace && !model.loading && model.loadError === ""
 
     Binding { target: screen.model; property: "narrow"; value: screen.narrow }
     Binding { target: screen.model; property: "phone"; value: screen.phone }
@@ -30,10 +36,18 @@ Item {
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
+    // No active workspace: nothing of the library is built.
+    Loader {
+        anchors.fill: parent
+        active: !screen.hasWorkspace
+        sourceComponent: WorkspaceUnavailable {}
+    }
+
     Column {
         id: top
         anchors { left: parent.left; right: parent.right; top: parent.top }
         spacing: 0
+        visible: screen.hasWorkspace
 
         ViewOnlyBanner {
             width: parent.width
@@ -53,80 +67,206 @@ Item {
         // A running import's many requests, where it was started.
         ProgressBar {
             objectName: "teams-import-progress"
-            x: screen.sideInset
-            width: parent.width - 2 * screen.sideInset
+            x: screen.leftInset
+            width: parent.width - screen.leftInset - screen.rightInset
             visible: screen.model.importing
             indeterminate: true
         }
 
-        Item { width: 1; height: 8 }
+        // The landscape form scrolls its bar with the cards.
+        Item { width: 1; height: 16; visible: !screen.landscape && screen.showLibrary }
         TeamLibraryFilters {
             id: bar
-            x: screen.sideInset
-            width: parent.width - 2 * screen.sideInset
+            x: screen.leftInset
+            width: parent.width - screen.leftInset - screen.rightInset
+            visible: !screen.landscape && screen.showLibrary
             library: screen.model
-            stacked: screen.narrow || screen.landscape
-            compact: screen.phone || screen.landscape
-            landscape: screen.landscape
+            stacked: screen.narrow
+            compact: screen.phoneLike
             onFiltersRequested: filterSheet.start()
         }
-        Item { width: 1; height: 12 }
+        Item { width: 1; height: 16; visible: !screen.landscape && screen.showLibrary }
+    }
 
-        Item {
-            objectName: "teams-results-row"
-            width: parent.width
-            height: visible ? 44 : 0
-            visible: screen.phone
-            Text {
-                x: screen.sideInset
-                anchors.verticalCenter: parent.verticalCenter
-                text: screen.model.resultLabel
-                textFormat: Text.PlainText
-                font: Theme.bodyMedium.font
-                color: Theme.mutedText
+    // The body under the bar, above the full coverage banner.
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: banner.top }
+        visible: screen.hasWorkspace
+
+        BusyIndicator {
+            objectName: "teams-loading"
+            anchors.centerIn: parent
+            visible: screen.model.loading
+            running: visible
+        }
+        Text {
+            objectName: "teams-load-error"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 480)
+            visible: screen.model.loadError !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: screen.model.loadError
+            textFormat: Text.PlainText
+            font: Theme.bodyLarge.font
+            color: Theme.error
+        }
+
+        EmptyLibrary {
+            anchors { fill: parent; margins: 24 }
+            visible: screen.showLibrary && !screen.landscape && screen.model.emptyLibrary
+        }
+        EmptyFilter {
+            anchors { fill: parent; margins: 24 }
+            visible: screen.showLibrary && !screen.landscape && screen.model.emptyFilter
+        }
+
+        // Desktop and tablet: a grid of 360-pixel cards (two columns from 976 pixels inside the
+        // insets) or a list; each view holds one gap more than its insets so the last cell's gap
+        // falls outside.
+        GridView {
+            id: cards
+            objectName: "teams-cards"
+            readonly property bool listLayout: screen.model.layout === "list"
+            readonly property real gap: listLayout ? 12 : 16
+            readonly property int columns: listLayout ? 1 : screen.model.gridColumns(width - gap)
+            anchors { fill: parent; leftMargin: screen.leftInset; rightMargin: screen.rightInset - gap }
+            visible: screen.showLibrary && !screen.phoneLike && !screen.model.emptyLibrary && !screen.model.emptyFilter
+            clip: true
+            cellWidth: width / Math.max(1, columns)
+            cellHeight: (listLayout ? 148 : 360) + gap
+            footer: Item { width: 1; height: 24 }
+            model: visible ? screen.model.cards : null
+            delegate: Card {
+                width: cards.cellWidth - cards.gap
+                height: cards.cellHeight - cards.gap
+                listLayout: cards.listLayout
             }
-            // The phone's only sort control outside the filter sheet.
-            AppPopupMenuButton {
-                key: "teams-phone-sort"
-                anchors { right: parent.right; rightMargin: screen.sideInset; verticalCenter: parent.verticalCenter }
-                tooltip: Catalog.strings.commonSort
-                borderRadius: 8
-                entries: screen.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
-                                             Catalog.strings.teamsSortSquadSize])
-                onSelected: v => screen.model.sort = v
-                Row {
-                    spacing: 2
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Catalog.strings.commonSort + ": " + screen.model.sortLabel
-                        textFormat: Text.PlainText
-                        font: Theme.labelLarge.font
-                        color: Theme.primary
-                    }
-                    KitIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 18; height: 18; size: 18
-                        name: "expand-more"
-                        color: Theme.primary
-                    }
+        }
+
+        // The upright phone's list: the results row first, then the cards, the compact banner
+        // 6 pixels under the card of its team.
+        ListView {
+            id: phoneList
+            objectName: "teams-phone-list"
+            anchors { fill: parent; leftMargin: 24; rightMargin: 24 }
+            visible: screen.showLibrary && screen.phone && !screen.landscape && screen.model.layout === "list"
+                     && !screen.model.emptyLibrary && !screen.model.emptyFilter
+            clip: true
+            spacing: 12
+            model: visible ? screen.model.cards : null
+            header: Column {
+                width: phoneList.width
+                ResultsRow { width: parent.width }
+                Item { width: 1; height: 16 }
+            }
+            footer: Item { width: 1; height: 24 }
+            delegate: Card {
+                id: phoneEntry
+                readonly property bool bannered: teamId === screen.model.bannerTeamId && screen.model.bannerHeadline !== ""
+                width: phoneList.width
+                height: 122 + footerHeight
+                footerHeight: bannered ? 6 + compactBanner.height : 0
+                listLayout: true
+                CoverageBanner {
+                    id: compactBanner
+                    objectName: "teams-coverage-compact"
+                    y: 122 + 6
+                    width: parent.width
+                    compact: true
+                    visible: phoneEntry.bannered
                 }
             }
         }
+
+        // The upright phone's grid: results row and compact banner on top, two columns of
+        // 196-pixel cards with 12 pixels between them; it always scrolls.
+        GridView {
+            id: phoneGrid
+            objectName: "teams-phone-grid"
+            anchors { fill: parent; leftMargin: 24; rightMargin: 24 - 12 }
+            visible: screen.showLibrary && screen.phone && !screen.landscape && screen.model.layout === "grid"
+                     && !screen.model.emptyLibrary && !screen.model.emptyFilter
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+            cellWidth: width / 2
+            cellHeight: 196 + 12
+            model: visible ? screen.model.cards : null
+            header: Column {
+                width: phoneGrid.width - 12
+                ResultsRow { width: parent.width }
+                Item { width: 1; height: 16; visible: gridBanner.visible }
+                CoverageBanner {
+                    id: gridBanner
+                    objectName: "teams-coverage-compact"
+                    width: parent.width
+                    compact: true
+                    visible: screen.model.bannerHeadline !== ""
+                }
+                Item { width: 1; height: 16 }
+            }
+            footer: Item { width: 1; height: 24 }
+            delegate: Card {
+                width: phoneGrid.cellWidth - 12
+                height: phoneGrid.cellHeight - 12
+                listLayout: false
+            }
+        }
+
+        // The phone held sideways: one scroll of the bar and rows of two cards of one height, an
+        // empty slot beside an odd last card; no coverage banner.
+        GridView {
+            id: landscapeScroll
+            objectName: "teams-landscape-scroll"
+            anchors { fill: parent; leftMargin: 24; rightMargin: 24 - 16 }
+            visible: screen.showLibrary && screen.landscape
+            clip: true
+            boundsBehavior: Flickable.DragOverBounds
+            cellWidth: width / 2
+            cellHeight: 134 + 16
+            model: visible && !screen.model.emptyLibrary && !screen.model.emptyFilter ? screen.model.cards : null
+            header: Column {
+                width: landscapeScroll.width - 16
+                Item { width: 1; height: 16 }
+                TeamLibraryFilters {
+                    width: parent.width
+                    library: screen.model
+                    stacked: true
+                    compact: true
+                    landscape: true
+                    onFiltersRequested: filterSheet.start()
+                }
+                Item { width: 1; height: 16 }
+            }
+            footer: Item {
+                width: landscapeScroll.width - 16
+                height: landscapeScroll.count > 0 ? 8 : Math.max(240, landscapeScroll.height - landscapeScroll.headerItem.height)
+                EmptyLibrary { anchors.fill: parent; visible: screen.model.emptyLibrary }
+                EmptyFilter { anchors.fill: parent; visible: screen.model.emptyFilter }
+            }
+            delegate: Card {
+                width: landscapeScroll.cellWidth - 16
+                height: landscapeScroll.cellHeight - 16
+                listLayout: true
+                fillHeight: true
+            }
+        }
     }
 
-    AppEmptyState {
+    component EmptyLibrary: AppEmptyState {
         objectName: "teams-empty-library"
-        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: banner.top; margins: 24 }
-        visible: screen.model.emptyLibrary && !screen.model.loading
         title: Catalog.strings.teamsEmptyTitle
         message: Catalog.strings.teamsEmptyMessage
         icon: "sports"
+        actionLabel: Catalog.strings.teamsNew
+        actionIcon: "add"
+        hasAction: screen.model.canWrite
+        onActionTriggered: screen.startCreate()
     }
 
-    AppEmptyState {
+    component EmptyFilter: AppEmptyState {
         objectName: "teams-empty-filter"
-        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: banner.top; margins: 24 }
-        visible: screen.model.emptyFilter
         title: Catalog.strings.teamsEmptyFilteredTitle
         message: Catalog.strings.tacticsEmptyFilteredMessage
         actionLabel: Catalog.strings.commonClearFilters
@@ -136,44 +276,203 @@ Item {
         onActionTriggered: screen.model.resetQuery()
     }
 
-    GridView {
-        id: cards
-        objectName: "teams-cards"
-        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: banner.top }
-        anchors.leftMargin: screen.sideInset
-        anchors.rightMargin: screen.sideInset
-        visible: !screen.model.emptyLibrary && !screen.model.emptyFilter
-        clip: true
-        readonly property bool listLayout: screen.model.layout === "list"
-        readonly property int columns: screen.landscape ? 2
-                                       : screen.phone ? (listLayout ? 1 : 2)
-                                       : (listLayout ? 1 : screen.model.gridColumns(width))
-        cellWidth: width / Math.max(1, columns)
-        cellHeight: listLayout ? (screen.phone ? 134 : 160) : (screen.phone ? 208 : screen.landscape ? 150 : 376)
-        model: screen.model.cards
-        delegate: TeamLibraryCard {
-            id: cardDelegate
-            width: cards.cellWidth - (cards.columns > 1 ? 8 : 0)
-            height: cards.cellHeight - (cards.listLayout ? 12 : 16)
-            listLayout: cards.listLayout
-            compact: screen.phone
-            landscape: screen.landscape
-            fillHeight: screen.landscape
-            canWrite: screen.model.canWrite
-            onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
-            onOpenRequested: teamId => TeamsScreens.openTeam(teamId)
-            onAddPlayerRequested: teamId => TeamsScreens.addPlayer(teamId)
-            onDeleteRequested: (teamId, name) => {
-                deleteDialog.card = cardDelegate
-                deleteDialog.teamId = teamId
-                deleteDialog.teamName = name
-                deleteDialog.open()
+    // One team's card with the screen's actions.
+    component Card: TeamLibraryCard {
+        id: cardDelegate
+        compact: screen.phone
+        landscape: screen.landscape
+        canWrite: screen.model.canWrite
+        onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
+        onOpenRequested: teamId => TeamsScreens.openTeam(teamId)
+        onAddPlayerRequested: teamId => screen.openPlayerEditor(teamId)
+        onDeleteRequested: (teamId, name) => {
+            deleteDialog.card = cardDelegate
+            deleteDialog.teamId = teamId
+            deleteDialog.teamName = name
+            deleteDialog.open()
+        }
+    }
+
+    // The phone's count and its only sort control outside the filter sheet.
+    component ResultsRow: Item {
+        objectName: "teams-results-row"
+        height: 44
+        Text {
+            anchors { left: parent.left; right: phoneSort.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            text: screen.model.resultLabel
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: Theme.bodyMedium.font
+            color: Theme.mutedText
+        }
+        AppPopupMenuButton {
+            id: phoneSort
+            key: "teams-phone-sort"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            tooltip: Catalog.strings.commonSort
+            borderRadius: 8
+            entries: screen.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
+                                         Catalog.strings.teamsSortSquadSize])
+            onSelected: v => screen.model.sort = v
+            Row {
+                spacing: 2
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Catalog.strings.commonSort + ": " + screen.model.sortLabel
+                    textFormat: Text.PlainText
+                    font: Theme.labelLarge.font
+                    color: Theme.primary
+                }
+                KitIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18; height: 18; size: 18
+                    name: "expand-more"
+                    color: Theme.primary
+                }
+            }
+        }
+    }
+
+    // The spotlight team's coverage: full under the body on wide layouts, compact on the phone.
+    component CoverageBanner: Rectangle {
+        id: coverage
+        property bool compact: false
+        readonly property real padX: compact ? 12 : 16
+        readonly property real padY: compact ? 8 : 12
+        height: visible ? Math.max(coverageText.implicitHeight, review.height) + 2 * padY : 0
+        radius: 12
+        color: Theme.withOpacity(Theme.primary, 0.12)
+        border.color: Theme.withOpacity(Theme.primary, 0.28)
+        KitIcon {
+            id: coverageIcon
+            x: coverage.padX
+            anchors.verticalCenter: parent.verticalCenter
+            width: coverage.compact ? 18 : 24
+            height: width
+            size: width
+            name: "info"
+            color: Theme.primary
+        }
+        Item {
+            id: coverageText
+            anchors { left: coverageIcon.right; leftMargin: 12; right: review.left; rightMargin: 12
+                      verticalCenter: parent.verticalCenter }
+            implicitHeight: coverage.compact ? compactText.implicitHeight : fullText.implicitHeight
+            Column {
+                id: compactText
+                visible: coverage.compact
+                width: parent.width
+                Text {
+                    width: parent.width
+                    text: Catalog.strings.teamsSquadCoverage
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.titleSmall.font
+                    color: Theme.onSurface
+                }
+                Text {
+                    width: parent.width
+                    text: screen.model.bannerHeadline
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                }
+            }
+            Row {
+                id: fullText
+                visible: !coverage.compact
+                width: parent.width
+                Text {
+                    id: prefix
+                    text: Catalog.strings.teamsSquadCoveragePrefix
+                    textFormat: Text.PlainText
+                    font: Theme.titleSmall.font
+                    color: Theme.onSurface
+                    anchors.baseline: detail.baseline
+                }
+                Text {
+                    id: detail
+                    width: parent.width - prefix.width
+                    text: screen.model.bannerText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font: Theme.bodyMedium.font
+                    color: Theme.onSurface
+                }
+            }
+        }
+        Item {
+            id: review
+            anchors { right: parent.right; rightMargin: coverage.padX; verticalCenter: parent.verticalCenter }
+            width: coverage.compact ? denseReview.implicitWidth : tonalReview.implicitWidth
+            height: coverage.compact ? 32 : 40
+            AppOutlinedButton {
+                id: denseReview
+                visible: coverage.compact
+                key: coverage.compact ? "teams-review-squad" : ""
+                anchors.fill: parent
+                minimumHeight: 32
+                horizontalPadding: 10
+                label: Catalog.strings.teamsReviewSquad
+                onActivated: TeamsScreens.openTeam(screen.model.bannerTeamId)
+            }
+            AbstractButton {
+                id: tonalReview
+                objectName: coverage.compact ? "" : "teams-review-squad"
+                visible: !coverage.compact
+                anchors.fill: parent
+                implicitWidth: tonalRow.implicitWidth + 32
+                Accessible.name: Catalog.strings.teamsReviewSquad
+                onClicked: TeamsScreens.openTeam(screen.model.bannerTeamId)
+                background: Rectangle {
+                    radius: 20
+                    color: Theme.withOpacity(Theme.primary, tonalReview.down ? 0.28 : tonalReview.hovered ? 0.22 : 0.18)
+                }
+                contentItem: Item { // qmllint disable deferred-property-id
+                    Row {
+                        id: tonalRow
+                        anchors.centerIn: parent
+                        spacing: 8
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Catalog.strings.teamsReviewSquad
+                            textFormat: Text.PlainText
+                            font: Theme.labelLarge.font
+                            color: Theme.primary
+                        }
+                        // The back arrow, mirrored: a forward arrow.
+                        KitIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16; height: 16; size: 16
+                            name: "arrow-back"
+                            color: Theme.primary
+                            transform: Scale { xScale: -1; origin.x: 8 }
+                        }
+                    }
+                }
             }
         }
     }
 
     TeamEditorSheet {
         id: editorSheet
+    }
+
+    // The roster's player editor sheet, by its address: the roster's module builds on this one.
+    Loader {
+        id: playerSheet
+        active: AppUi.formFactor !== "phone"
+        source: "qrc:/corvane/qml/Corvane/Roster/PlayerEditorSheet.qml"
+    }
+    /// The loaded host, whose type is the roster module's.
+    readonly property var playerSheetHost: playerSheet.item
+    /// A new player of the team: a page on the phone, else the sheet.
+    function openPlayerEditor(teamId) {
+        if (playerSheet.item === null) TeamsScreens.addPlayer(teamId)
+        else screen.playerSheetHost.open(teamId, "")
     }
 
     TeamLibraryFilterSheet {
@@ -388,27 +687,18 @@ Item {
         snackbarTimer.restart()
     }
 
+    // The full coverage banner on a strip under the body, outside the phone layouts.
     Rectangle {
         id: banner
-        objectName: "teams-coverage-banner"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: visible ? bannerText.implicitHeight + 40 : 0
-        visible: screen.model.bannerText !== "" && !screen.phone && !screen.landscape
+        readonly property bool shown: screen.showLibrary && !screen.phoneLike && screen.model.bannerText !== ""
+        height: shown ? fullBanner.height + 12 + 16 : 0
+        visible: shown
         color: Theme.surfaceContainer
-        Rectangle {
-            anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 12; bottomMargin: 16 }
-            radius: 12
-            color: Theme.withOpacity(Theme.primary, 0.12)
-            border.color: Theme.withOpacity(Theme.primary, 0.28)
-            Text {
-                id: bannerText
-                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
-                text: Catalog.strings.teamsSquadCoveragePrefix + screen.model.bannerText
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                font: Theme.bodyMedium.font
-                color: Theme.onSurface
-            }
+        CoverageBanner {
+            id: fullBanner
+            objectName: "teams-coverage-banner"
+            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 24; rightMargin: 24; topMargin: 12 }
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QFile>
 #include <QImage>
 #include <QPromise>
@@ -139,6 +142,38 @@ TEST_F(TeamsLibraryModelTest, CardsFollowTheStoredTeamsAndTheQuery) {
     library->setLandscape(true);
     EXPECT_EQ(library->layout(), QStringLiteral("grid"));
     EXPECT_EQ(library->resultCountOf({.tab = TeamLibraryTab::opponents}), 1);
+}
+
+TEST_F(TeamsLibraryModelTest, AnUprightPhoneStaysInTheListThroughEveryChangeButTheLayoutPick) {
+    addTeam("t1", "Rovers", "club", 3);
+    addTeam("t2", "United", "opponent", 0);
+    const auto library = model(TeamsLibraryModel::repositoryPorts(*container));
+    ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
+    library->setPhone(true);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"sort", [&] { library->setSort(static_cast<int>(TeamLibrarySort::name)); }},
+        {"filter", [&] { library->setOwnOnly(true); }},
+        {"chip removal", [&] { library->removeChip(0); }},
+        {"sheet apply",
+         [&] {
+             std::unique_ptr<TeamLibraryFilterSheetModel> sheet(library->openFilterSheet());
+             sheet->setSquadSize(static_cast<int>(TeamLibrarySquadSize::deep));
+             sheet->apply();
+         }},
+        {"clear filters", [&] { library->clearFilters(); }},
+        {"reset", [&] { library->resetQuery(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(library->layout(), QStringLiteral("list")) << what;
+    }
+    // Only the toggle is a choice, and the choice outlives "Clear filters"; the view hears it.
+    QSignalSpy shown(library.get(), &TeamsLibraryModel::queryChanged);
+    library->chooseLayout(QStringLiteral("grid"));
+    EXPECT_EQ(shown.count(), 1);
+    library->clearFilters();
+    library->setSort(static_cast<int>(TeamLibrarySort::squadSize));
+    EXPECT_EQ(library->layout(), QStringLiteral("grid"));
 }
 
 TEST_F(TeamsLibraryModelTest, TheSheetsDraftReachesTheLibraryOnlyThroughItsResultsButton) {

@@ -13,6 +13,7 @@
 #include "features/authentication/data/session_provider.h"
 #include "features/teams/presentation/teams_screens.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
@@ -29,11 +30,12 @@ using ::corvane::testing::waitUntil;
 
 const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
 
-WorkspaceAccess ownerOf(const std::string& workspaceId, WorkspaceRole role = WorkspaceRole::owner) {
+WorkspaceAccess ownerOf(const std::string& workspaceId, WorkspaceRole role = WorkspaceRole::owner,
+                        const std::string& sport = "football") {
     db::Workspace workspace{};
     workspace.id = workspaceId;
     workspace.name = "Club";
-    workspace.sportId = "football";
+    workspace.sportId = sport;
     return WorkspaceAccess::resolve({{workspace, role, "active"}}, workspaceId);
 }
 
@@ -51,6 +53,7 @@ struct LibraryScreen : testing::ScreenHarness {
         styleApp(*catalog);
         installTeamsScreens(qml.engine(), *container, *catalog,
                             [this](const std::string& location) { wentTo.push_back(location); });
+        installWorkspaceScreens(qml.engine(), *container, *catalog, catalog.get());
         adaptToWindow();
     }
     ~LibraryScreen() { close(); }
@@ -120,12 +123,14 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
         QSize size;
         std::optional<TargetPlatform> platform;
         bool phoneRow;
-        bool banner;
+        const char* view;
+        const char* banner;
     };
     const Case cases[] = {
-        {"desktop", {1280, 800}, std::nullopt, false, true},
-        {"phone", {390, 844}, TargetPlatform::android, true, false},
-        {"phone-landscape", {844, 390}, TargetPlatform::android, false, false},
+        {"desktop", {1440, 900}, std::nullopt, false, "teams-cards", "teams-coverage-banner"},
+        {"tablet", {1024, 768}, TargetPlatform::android, false, "teams-cards", "teams-coverage-banner"},
+        {"phone", {390, 844}, TargetPlatform::android, true, "teams-phone-list", "teams-coverage-compact"},
+        {"phone-landscape", {844, 390}, TargetPlatform::android, false, "teams-landscape-scroll", nullptr},
     };
     for (const bool dark : {false, true}) {
         for (const Case& c : cases) {
@@ -136,9 +141,14 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
             ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
             ASSERT_TRUE(
                 waitUntil([&] { return screen.item("team-card-t1") && screen.item("team-card-t2"); }));
-            EXPECT_TRUE(screen.shown("teams-cards"));
+            EXPECT_TRUE(screen.shown(c.view));
             EXPECT_EQ(screen.shown("teams-results-row") != nullptr, c.phoneRow);
-            EXPECT_EQ(screen.shown("teams-coverage-banner") != nullptr, c.banner);
+            // The spotlight is the own club: the phone list shows its compact banner inside its card's entry.
+            const std::string banner = c.banner != nullptr ? c.banner : "";
+            EXPECT_EQ(screen.shown("teams-coverage-banner") != nullptr, banner == "teams-coverage-banner");
+            const QQuickItem* compact = testing::findItem(screen.item("team-card-t1"), "teams-coverage-compact");
+            EXPECT_EQ(compact != nullptr && compact->isVisible(), banner == "teams-coverage-compact");
+            EXPECT_EQ(screen.shown("teams-review-squad") != nullptr, c.banner != nullptr);
             EXPECT_FALSE(screen.shown("teams-empty-library"));
             screen.shoot((std::string("teams-library-") + c.name + (dark ? "-dark" : "-light")).c_str());
             // Pressing a card opens its roster.
@@ -148,11 +158,75 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
     }
 }
 
+TEST(TeamsLibraryScreen, TheExpandedGridHasTwoColumnsFrom1044PixelsAndReviewOpensTheSpotlight) {
+    for (const auto& [width, columns] : {std::pair{1044, 2}, std::pair{1043, 1}}) {
+        SCOPED_TRACE(width);
+        LibraryScreen screen({width, 900}, std::nullopt);
+        screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+        screen.addTeam("t2", "Harbour United", "opponent", {"GK"});
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t2") != nullptr; }));
+        EXPECT_EQ(screen.shown("teams-cards")->property("columns").toInt(), columns);
+        // The filter bar and the cards start 36 pixels in.
+        EXPECT_EQ(screen.shown("teams-cards")->mapToItem(screen.root, {0, 0}).x(), 36);
+        screen.click(screen.shown("teams-review-squad"));
+        EXPECT_EQ(screen.wentTo.back(), "/teams/t1");
+    }
+}
+
+TEST(TeamsLibraryScreen, ThePhoneGridTopsItsCardsWithTheResultsAndTheBannerAndLandscapeRowsPairCards) {
+    LibraryScreen phone({390, 844}, TargetPlatform::android);
+    phone.addTeam("t1", "North Shore Rovers", "club", kSquad);
+    phone.addTeam("t2", "Harbour United", "opponent", {"GK"});
+    ASSERT_NE(phone.load(), nullptr) << phone.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return phone.item("team-card-t2") != nullptr; }));
+    auto* model = phone.root->property("model").value<TeamsLibraryModel*>();
+    model->chooseLayout(QStringLiteral("grid"));
+    ASSERT_TRUE(waitUntil([&] { return phone.shown("teams-phone-grid") != nullptr; }));
+    QQuickItem* grid = phone.shown("teams-phone-grid");
+    EXPECT_NE(testing::findItem(grid, "teams-results-row"), nullptr);
+    EXPECT_NE(testing::findItem(grid, "teams-coverage-compact"), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return phone.shown("team-card-t2") != nullptr; }));
+    EXPECT_EQ(phone.shown("team-card-t2")->height(), 196);
+    phone.shoot("teams-library-phone-grid-light");
+
+    LibraryScreen landscape({844, 390}, TargetPlatform::android);
+    for (const char* id : {"t1", "t2", "t3"}) {
+        landscape.addTeam(id, std::string("Team ") + id, std::string(id) == "t1" ? "club" : "opponent", {"GK"});
+    }
+    ASSERT_NE(landscape.load(), nullptr) << landscape.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return landscape.item("team-card-t3") != nullptr; }));
+    QQuickItem* scroll = landscape.shown("teams-landscape-scroll");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_NE(testing::findItem(scroll, "teams-search"), nullptr);  // the bar scrolls with the cards
+    const QQuickItem* first = landscape.item("team-card-t1");
+    const QQuickItem* second = landscape.item("team-card-t2");
+    const QQuickItem* odd = landscape.item("team-card-t3");
+    EXPECT_EQ(first->y(), second->y());
+    EXPECT_EQ(first->height(), second->height());
+    EXPECT_GT(odd->y(), first->y());
+    EXPECT_EQ(odd->x(), first->x());  // beside an empty slot
+    EXPECT_FALSE(landscape.shown("teams-review-squad"));
+}
+
+TEST(TeamsLibraryScreen, WithoutAWorkspaceTheScreenIsTheUnavailableView) {
+    LibraryScreen screen({1440, 900}, std::nullopt);
+    screen.access->set(WorkspaceAccess::resolve({}, std::nullopt));
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("workspace-unavailable") != nullptr; }));
+    EXPECT_FALSE(screen.shown("teams-header"));
+    EXPECT_FALSE(screen.shown("teams-empty-library"));
+}
+
 TEST(TeamsLibraryScreen, EmptyLibraryAndEmptyFilterStates) {
     LibraryScreen empty({1280, 800}, std::nullopt);
     ASSERT_NE(empty.load(), nullptr) << empty.qml.error();
     ASSERT_TRUE(waitUntil([&] { return empty.shown("teams-empty-library") != nullptr; }));
+    EXPECT_EQ(empty.shown("teams-empty-library")->property("actionLabel").toString(), "New team");
+    EXPECT_TRUE(empty.shown("teams-empty-library")->property("showAction").toBool());
     empty.shoot("teams-library-empty-light");
+    empty.access->set(ownerOf("w1", WorkspaceRole::viewer));
+    ASSERT_TRUE(waitUntil([&] { return !empty.shown("teams-empty-library")->property("showAction").toBool(); }));
 
     LibraryScreen filtered({1280, 800}, std::nullopt);
     filtered.addTeam("t1", "Rovers", "club", kSquad);
@@ -414,10 +488,49 @@ TEST(TeamsLibraryScreen, TheEditorSavesIdentityAndWritesKitsAtOnce) {
     screen.typeText("rov");
     EXPECT_EQ(code->property("text").toString(), QStringLiteral("ROV"));
     // The button sits below the sheet's scrolled fold; pressing it is what matters here.
-    QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("save-team-edit")), "clicked");
+    QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("save-team-edit")), "activated");
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("save-team-edit")) == nullptr; }));
     EXPECT_EQ(stored().shortCode, "ROV");
     EXPECT_EQ(stored().kitColor, 0xFFDC2626);
+}
+
+TEST(TeamsLibraryScreen, TheEditorShowsTheTeamsShirtsAndSelectsASwatchOnlyAtItsAlpha) {
+    struct Case {
+        const char* sport;
+        const char* kind;
+        bool goalkeeper;
+        bool opposition;
+    };
+    for (const Case& c : {Case{"football", "club", true, true}, Case{"football", "opponent", true, false},
+                          Case{"basketball", "club", false, true}}) {
+        SCOPED_TRACE(std::string(c.sport) + " " + c.kind);
+        LibraryScreen screen({1440, 900}, std::nullopt);
+        screen.access->set(ownerOf("w1", WorkspaceRole::owner, c.sport));
+        screen.addTeam("t1", "Rovers", c.kind, kSquad);
+        // The outfield red at half alpha: the opaque red swatch is not this colour.
+        db::TeamsCompanion translucent;
+        translucent.kitColor = std::int64_t{0x80DC2626};
+        await(screen.database->update(translucent, db::TeamsTable::id.equals("t1")));
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("team-edit-t1") != nullptr; }));
+        screen.click(screen.shown("team-edit-t1"));
+        ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("team-jersey-main")) != nullptr; }));
+        QQuickItem* main = screen.popupItem(QStringLiteral("team-jersey-main"));
+        EXPECT_EQ(main->property("shirtNumber").toInt(), 9);
+        EXPECT_EQ(main->width(), 56);
+        QQuickItem* keeper = screen.popupItem(QStringLiteral("team-jersey-goalkeeper"));
+        EXPECT_EQ(keeper != nullptr, c.goalkeeper);
+        if (keeper != nullptr) {
+            EXPECT_EQ(keeper->property("shirtNumber").toInt(), 1);
+            EXPECT_TRUE(keeper->property("longSleeves").toBool());
+        }
+        EXPECT_EQ(screen.popupItem(QStringLiteral("team-jersey-opposition")) != nullptr, c.opposition);
+        QQuickItem* shirt = testing::findItem(screen.popupItem(QStringLiteral("kit-editor-main")),
+                                              QStringLiteral("kit-shirt-main"), true);
+        ASSERT_NE(shirt, nullptr);
+        EXPECT_TRUE(shirt->property("custom").toBool());
+        EXPECT_FALSE(testing::findItem(shirt, QStringLiteral("kit-swatch-DC2626"), true)->property("isSelected").toBool());
+    }
 }
 
 /// The three form factors the screens are shown in.
@@ -442,7 +555,7 @@ TEST(TeamsLibraryScreen, TheKitEditorsStyleChipsDrawTheKitsShirtInEachStyle) {
             ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
             ASSERT_TRUE(waitUntil([&] { return screen.shown("team-open-t1") != nullptr; }));
             // The card's edit action is not on every variant: the sheet is opened as its action does.
-            QObject* sheet = screen.root->findChild<QObject*>(QStringLiteral("team-editor-sheet"));
+            QObject* sheet = screen.root->findChild<QObject*>(QStringLiteral("team-editor-host"));
             ASSERT_NE(sheet, nullptr);
             sheet->setProperty("teamId", QStringLiteral("t1"));
             QMetaObject::invokeMethod(sheet, "open");
@@ -490,7 +603,7 @@ TEST(TeamsLibraryScreen, TheKitEditorsStyleChipsDrawTheKitsShirtInEachStyle) {
                 (std::string("teams-kit-editor-chips-") + c.name + (dark ? "-dark" : "-light")).c_str());
 
             // The formation dialog names each formation with its summary.
-            QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("team-change-formation")), "clicked");
+            QMetaObject::invokeMethod(screen.popupItem(QStringLiteral("team-change-formation")), "activated");
             ASSERT_TRUE(waitUntil([&] {
                 QQuickItem* summary = screen.popupItem(QStringLiteral("team-formation-summary-4-3-3"));
                 return summary != nullptr && summary->isVisible();
