@@ -11,6 +11,7 @@
 #include "features/roster/data/player_repository.h"
 #include "features/roster/domain/date_of_birth_pick.h"
 #include "features/roster/presentation/write_outcome.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::roster {
@@ -131,6 +132,10 @@ QList<PlayerPositionItemValue> PlayerEditorModel::positionItems() const {
                              " · " + CatalogLabels::position(*_localizations, position.code, _sportId))});
     }
     return items;
+}
+
+QString PlayerEditorModel::photoSource() const {
+    return teams::teamImageSource(_localPhotoPath, _photoPath);
 }
 
 QString PlayerEditorModel::dateOfBirthText() const {
@@ -327,6 +332,7 @@ void PlayerEditorModel::takeProfile(const import::SportsCatalogItem& item) {
     _externalId = item.externalId;
     if (std::optional<std::string> photo = text::trimmedOrNone(item.photoUrl)) {
         _photoPath = std::move(photo);
+        Q_EMIT photoChanged();
     }
 }
 

@@ -76,6 +76,8 @@ class PlayerEditorModel : public QObject {
     Q_PROPERTY(bool pickingPhoto READ pickingPhoto NOTIFY pickingPhotoChanged)
     /// Whether the player has a photo (picked here, stored locally or remote).
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
+    /// The preview's picture: the picked or stored file while it exists, else the remote photo.
+    Q_PROPERTY(QString photoSource READ photoSource NOTIFY photoChanged)
     /// The preferred side as stored ("left", "right", "both" or what the row held); empty for none.
     Q_PROPERTY(QString preferredFoot READ preferredFoot WRITE choosePreferredFoot NOTIFY preferredFootChanged)
     /// "Preferred foot", "Dominant hand" or "Dominant side" for the editor's sport.
@@ -169,6 +171,7 @@ public:
     void showFailure(const std::exception_ptr& failure);
     bool pickingPhoto() const { return _pickingPhoto; }
     bool hasPhoto() const { return _localPhotoPath.has_value() || _photoPath.has_value(); }
+    QString photoSource() const;
     /// Picks an image, reads it (at most `kMaxPhotoBytes`) and asks for its crop (`cropRequested`);
     /// nothing while a pick is under way.
     Q_INVOKABLE void pickPhoto();

@@ -8,6 +8,7 @@
 #include "features/roster/data/player_repository.h"
 #include "features/roster/domain/roster_summary.h"
 #include "features/roster/presentation/write_outcome.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::roster {
@@ -34,6 +35,10 @@ QVariant RosterPlayerListModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(row.positionLabel);
         case SelectedRole:
             return row.selected;
+        case PhotoRole:
+            return row.photo;
+        case ArchivedRole:
+            return row.archived;
         default:
             return {};
     }
@@ -45,7 +50,9 @@ QHash<int, QByteArray> RosterPlayerListModel::roleNames() const {
             {MetaRole, "meta"},
             {ShirtNumberRole, "shirtNumber"},
             {PositionLabelRole, "positionLabel"},
-            {SelectedRole, "selected"}};
+            {SelectedRole, "selected"},
+            {PhotoRole, "photo"},
+            {ArchivedRole, "archived"}};
 }
 
 void RosterPlayerListModel::setRows(std::vector<Row> rows) {
@@ -121,6 +128,14 @@ void RosterScreenModel::setTeamName(const QString& name) {
 void RosterScreenModel::setTeamKind(const QString& kind) {
     if (kind != _teamKind) {
         _teamKind = kind;
+        Q_EMIT heroChanged();
+    }
+}
+
+void RosterScreenModel::setTeamLook(const QString& logo, const QString& kitColor) {
+    if (logo != _teamLogo || kitColor != _teamKitColor) {
+        _teamLogo = logo;
+        _teamKitColor = kitColor;
         Q_EMIT heroChanged();
     }
 }
@@ -386,6 +401,8 @@ void RosterScreenModel::rebuild() {
         row.meta = player.shirtNumber ? "#" + std::to_string(*player.shirtNumber) + " · " + row.positionLabel
                                       : row.positionLabel;
         row.selected = selected.count(player.id) != 0;
+        row.photo = teams::teamImageSource(player.localPhotoPath, player.photoPath);
+        row.archived = player.isArchived;
         rows.push_back(std::move(row));
     }
     const bool countChanges = effective.size() != _effective.size();
@@ -432,9 +449,13 @@ void RosterScreenModel::rebuild() {
             _localizations != nullptr
                 ? CatalogLabels::positionAbbreviation(*_localizations, position.code, _sportId)
                 : position.code;
+        const std::string name = _localizations != nullptr
+                                     ? CatalogLabels::position(*_localizations, position.code, _sportId)
+                                     : position.code;
         chips.push_back({QString::fromStdString(position.code),
                          QString::fromStdString(abbreviation + "  " + std::to_string(position.count)),
-                         _state.filter.isPositionSelected(position.code)});
+                         _state.filter.isPositionSelected(position.code),
+                         QString::fromStdString(std::to_string(position.count) + " " + name)});
     }
     if (summary.total != _summaryTotal || metrics != _lineMetrics || chips != _positionChips) {
         _summaryTotal = summary.total;

@@ -30,7 +30,8 @@ namespace corvane::roster {
 class PlayerRepository;
 
 /// The listed players: `playerId`, `name`, `meta` ("#9 · ST"), `shirtNumber` (-1 without one),
-/// `positionLabel` and `selected` roles.
+/// `positionLabel`, `selected`, `photo` (the device's copy while it exists, else the stored one) and
+/// `archived` roles.
 class RosterPlayerListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -43,7 +44,9 @@ public:
         MetaRole,
         ShirtNumberRole,
         PositionLabelRole,
-        SelectedRole
+        SelectedRole,
+        PhotoRole,
+        ArchivedRole
     };
 
     struct Row {
@@ -53,6 +56,8 @@ public:
         int shirtNumber = -1;
         std::string positionLabel;
         bool selected = false;
+        QString photo;
+        bool archived = false;
         bool operator==(const Row&) const = default;
     };
 
@@ -91,18 +96,20 @@ public:
     bool operator==(const RosterLineMetricValue&) const = default;
 };
 
-/// One position chip of the team hero: "CB  3".
+/// One position chip of the team hero: "CB  3", announced as "3 Centre-back".
 class RosterPositionChipValue {
     Q_GADGET
     QML_VALUE_TYPE(rosterPositionChip)
     Q_PROPERTY(QString code MEMBER code)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(bool selected MEMBER selected)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName)
 
 public:
     QString code;
     QString label;
     bool selected = false;
+    QString accessibleName;
     bool operator==(const RosterPositionChipValue&) const = default;
 };
 
@@ -142,6 +149,9 @@ class RosterScreenModel : public QObject {
     /// squad's spread over the lines and positions (every line, zeros included).
     Q_PROPERTY(QString teamName READ teamName WRITE setTeamName NOTIFY teamNameChanged)
     Q_PROPERTY(QString teamKind READ teamKind WRITE setTeamKind NOTIFY heroChanged)
+    /// The team's logo (the device's copy while it exists, else the stored one) and main kit colour.
+    Q_PROPERTY(QString teamLogo READ teamLogo NOTIFY heroChanged)
+    Q_PROPERTY(QString teamKitColor READ teamKitColor NOTIFY heroChanged)
     Q_PROPERTY(QString heroBadge READ heroBadge NOTIFY heroChanged)
     Q_PROPERTY(QString squadCountLabel READ squadCountLabel NOTIFY heroChanged)
     Q_PROPERTY(QString squadOverview READ squadOverview NOTIFY heroChanged)
@@ -197,6 +207,9 @@ public:
     void setTeamName(const QString& name);
     QString teamKind() const { return _teamKind; }
     void setTeamKind(const QString& kind);
+    QString teamLogo() const { return _teamLogo; }
+    QString teamKitColor() const { return _teamKitColor; }
+    void setTeamLook(const QString& logo, const QString& kitColor);
     QString heroBadge() const;
     QString squadCountLabel() const;
     QString squadOverview() const;
@@ -297,6 +310,8 @@ private:
     std::function<QFuture<void>()> _deleteTeam;
     QString _teamName;
     QString _teamKind = QStringLiteral("club");
+    QString _teamLogo;
+    QString _teamKitColor = QStringLiteral("#808080");
     int _summaryTotal = 0;
     QList<RosterLineMetricValue> _lineMetrics;
     QList<RosterPositionChipValue> _positionChips;

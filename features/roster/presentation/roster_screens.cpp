@@ -5,12 +5,14 @@
 #include "core/coroutines/future_task.h"
 #include "core/sync/remote_image_store.h"
 #include "core/text/utf16.h"
-#include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/online_features.h"
 #include "features/import/data/sports_import_service.h"
 #include "features/roster/data/player_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/data/team_repository.h"
+#include "features/teams/domain/kit_palette.h"
+#include "features/teams/domain/team_library.h"
+#include "features/teams/presentation/image_source/team_image_source.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/widgets/board/board_qml.h"
 
@@ -62,8 +64,16 @@ std::shared_ptr<const AppLocalizations> RosterScreens::localizations() const {
     return lookupAppLocalizations(Locale::fromTag(current != nullptr ? current->localeName() : "en"));
 }
 
-std::string RosterScreens::workspaceSportId() const {
-    return _container.read(workspaceAccessProvider)->state().sportId();
+std::string RosterScreens::sportIdOf(const std::string& teamId) const {
+    const std::string requested = _container.read(workspaceAccessProvider)->state().sportId();
+    std::string teamSport = "football";
+    for (const db::Team& team :
+         _container.read(teams::teamsProvider)->state().value.value_or(std::vector<db::Team>{})) {
+        if (team.id == teamId) {
+            teamSport = team.sportId;
+        }
+    }
+    return teams::TeamLibrary::resolvedSportId(teamSport, requested);
 }
 
 RosterScreenModel* RosterScreens::roster(const QString& teamId) {
@@ -72,7 +82,7 @@ RosterScreenModel* RosterScreens::roster(const QString& teamId) {
     std::shared_ptr<teams::TeamRepository> teams = _container.read(teams::teamRepositoryProvider);
     auto texts = localizations();
     auto* model = new RosterScreenModel(
-        RosterScreenModel::Options{players, players->watchRoster(team), workspaceSportId(), texts.get(),
+        RosterScreenModel::Options{players, players->watchRoster(team), sportIdOf(team), texts.get(),
                                    [teams, team] { return teams->archive(team); },
                                    [teams, team] {
                                        return teams->deleteTeam(team);
@@ -95,7 +105,11 @@ RosterScreenModel* RosterScreens::roster(const QString& teamId) {
             }
             guarded->setTeamName(QString::fromStdString(row->name));
             guarded->setTeamKind(QString::fromStdString(row->kind));
-            guarded->setLinked(row->externalId.has_value());
+            guarded->setTeamLook(
+                teams::teamImageSource(row->localLogoPath, row->logoPath),
+                QStringLiteral("#") +
+                    QString::fromStdString(teams::KitPalette::hexRgb(teams::KitPalette::fromStored(row->kitColor))));
+            guarded->setLinked(!text::trim(row->externalId.value_or("")).empty());
         }));
     const auto access = _container.read(workspaceAccessProvider);
     model->setCanWrite(access->state().canWrite());
@@ -104,12 +118,11 @@ RosterScreenModel* RosterScreens::roster(const QString& teamId) {
             guarded->setCanWrite(next.canWrite());
         }
     }));
-    // Unknown connectivity counts as online.
-    const auto online = _container.read(isOnlineProvider);
-    model->setOnline(online->state().value_or(true));
-    follows->subscriptions.push_back(online->listen([guarded](const std::optional<bool>& next) {
+    // The cloud features: the connection and the session (local mode has none).
+    ProviderContainer* container = &_container;
+    model->setOnline(OnlineFeatures::watch(_container, follows->subscriptions, [guarded, container] {
         if (guarded) {
-            guarded->setOnline(next.value_or(true));
+            guarded->setOnline(OnlineFeatures::available(*container));
         }
     }));
     return model;
@@ -131,7 +144,7 @@ PlayerEditorPage* RosterScreens::playerEditor(const QString& teamId, const QStri
     }
     std::shared_ptr<PlayerRepository> players = _container.read(playerRepositoryProvider);
     PlayerEditorModel::Options options{
-        players,      teamId.toStdString(), std::nullopt, workspaceSportId(), page->localizations.get(),
+        players,      teamId.toStdString(), std::nullopt, sportIdOf(teamId.toStdString()), page->localizations.get(),
         cachedPhotoOf};
     options.localeName = page->localizations->localeName();
     if (playerId.isEmpty() || playerId == QStringLiteral("new")) {

@@ -121,7 +121,8 @@ private:
     /// The import gate's view: snackbars through `notice`, navigation through the router.
     import::ImportGateView gateView(std::function<bool()> mounted);
     std::shared_ptr<const AppLocalizations> localizations() const;
-    std::string workspaceSportId() const;
+    /// The sport of the roster and the editor: the workspace's when it is a known sport, else the team's.
+    std::string sportIdOf(const std::string& teamId) const;
 
     ProviderContainer& _container;
     const LocalizationScope& _texts;

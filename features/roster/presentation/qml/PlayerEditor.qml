@@ -109,6 +109,7 @@ Rectangle {
                     showName: false
                     name: nameField.text !== "" ? nameField.text : Catalog.strings.settingsSyncRootPlayer
                     shirtNumber: parseInt(numberField.text) || -1
+                    photo: editor.editorModel.photoSource
                 }
                 Item { id: leftCatalogSlot; width: parent.width; height: childrenRect.height }
                 Item { id: leftPhotoSlot; width: parent.width; height: childrenRect.height }
@@ -144,6 +145,7 @@ Rectangle {
                     showName: false
                     name: nameField.text !== "" ? nameField.text : Catalog.strings.settingsSyncRootPlayer
                     shirtNumber: parseInt(numberField.text) || -1
+                    photo: editor.editorModel.photoSource
                 }
                 TextField {
                     id: nameField

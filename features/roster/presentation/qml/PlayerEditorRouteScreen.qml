@@ -1,6 +1,7 @@
 // The loaded editor reaches this document's ids; the linter is told instead.
 // qmllint disable unqualified
 import QtQuick
+import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -62,13 +63,12 @@ Rectangle {
         onActivated: screen.leave()
     }
 
-    Text {
-        objectName: "player-editor-missing"
+    // While the team's roster is read, and for good for a player that is archived, deleted or of
+    // another team: the progress page.
+    BusyIndicator {
+        objectName: "player-editor-progress"
         anchors.centerIn: parent
-        visible: screen.page.missing
-        text: Catalog.strings.contentUnavailableTitle
-        textFormat: Text.PlainText
-        font: Theme.bodyLarge.font
-        color: Theme.mutedText
+        visible: screen.page.editorModel === null
+        running: visible
     }
 }

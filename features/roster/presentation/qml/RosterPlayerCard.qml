@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.Board
 
-// One player of the roster: the marker with initials and number, the name, the meta line and a
+// One player of the roster: the marker with photo (else initials) and number, the name, the meta line and a
 // chevron; in selection mode a checkbox in front and the selected tint.
 Rectangle {
     id: card
@@ -14,6 +14,9 @@ Rectangle {
     property int shirtNumber: -1
     property bool selected: false
     property bool selectionMode: false
+    /// The player's picture (a local file or a stored path), empty for the initials.
+    property string photo: ""
+    property bool archived: false
 
     signal tapped()
     signal longPressed()
@@ -49,6 +52,8 @@ Rectangle {
             markerSize: 40
             name: card.name
             shirtNumber: card.shirtNumber
+            photo: card.photo
+            archived: card.archived
             showName: false
         }
         Column {

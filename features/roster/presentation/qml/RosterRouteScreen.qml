@@ -1,7 +1,6 @@
 // The sheet's editor reaches this document's ids; the linter is told instead.
 // qmllint disable unqualified
 import QtQuick
-import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit.Overlays
 import Corvane.Teams
@@ -28,15 +27,18 @@ Item {
     focus: true
     Component.onCompleted: forceActiveFocus()
     onVisibleChanged: if (visible) forceActiveFocus()
-    Keys.onBackPressed: event => { event.accepted = true; RosterScreens.back() }
+    // While selecting, back leaves the selection first.
+    Keys.onBackPressed: event => {
+        event.accepted = true
+        if (!screen.model.interceptBack()) RosterScreens.back()
+    }
 
     function openEditor(playerId) {
-        if (screen.phone || AppUi.usePhoneLandscapeChrome) {
+        if (AppUi.formFactor === "phone") {
             RosterScreens.openPlayer(screen.teamId, playerId)
             return
         }
-        sheet.page = RosterScreens.playerEditor(screen.teamId, playerId)
-        sheet.open()
+        sheet.open(screen.teamId, playerId)
     }
 
     Connections {
@@ -67,31 +69,15 @@ Item {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.BackButton
-        onClicked: RosterScreens.back()
+        onClicked: if (!screen.model.interceptBack()) RosterScreens.back()
     }
 
     TeamEditorSheet {
         id: teamSheet
     }
 
-    Popup {
+    PlayerEditorSheet {
         id: sheet
-        objectName: "player-editor-dialog"
-        property PlayerEditorPage page: null
-        modal: true
-        anchors.centerIn: Overlay.overlay
-        width: Math.min(640, screen.width - 32)
-        height: screen.height * 0.8
-        padding: 0
-        background: Rectangle { radius: 20; color: Theme.surface }
-        onClosed: { page = null; screen.forceActiveFocus() }
-        contentItem: Loader {
-            active: sheet.page !== null && sheet.page.editorModel !== null
-            sourceComponent: PlayerEditor {
-                editorModel: sheet.page.editorModel
-                presentation: "sheet"
-                onCloseRequested: sheet.close()
-            }
-        }
+        onClosed: screen.forceActiveFocus()
     }
 }

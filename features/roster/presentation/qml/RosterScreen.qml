@@ -18,6 +18,8 @@ Rectangle {
     property bool phone: false
     /// The phone held sideways: two columns of cards.
     property bool landscape: false
+    /// The compact width class: the desktop toolbar stacks its search, sort and actions.
+    property bool compact: AppUi.widthClass === "compact"
 
     signal addPlayer()
     signal importSquad()
@@ -124,7 +126,7 @@ Rectangle {
     // One scroll for the hero, the toolbar and the players, so a phone held sideways keeps them all.
     Flickable {
         id: page
-        objectName: "squad-scroll"
+        objectName: screen.landscape ? "squad-landscape-scroll" : "squad-scroll"
         visible: screen.rosterModel.teamFound
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom }
         contentWidth: width
@@ -145,126 +147,216 @@ Rectangle {
                 rosterModel: screen.rosterModel
                 phoneLike: screen.phone || screen.landscape
                 landscape: screen.landscape
+                compact: screen.compact
             }
 
+            // Desktop and tablet: search, the "SORT" caption, the sort and the actions in one row,
+            // or one under the other in a compact width; phones keep one row with icon actions.
             Rectangle {
+                id: toolbar
                 objectName: "roster-toolbar"
+                readonly property bool panel: !screen.phone && !screen.landscape
+                readonly property bool stacked: panel && screen.compact
                 width: parent.width
-                height: toolbarRow.implicitHeight + 16
+                height: toolbarColumn.implicitHeight + 16
                 radius: 12
-                color: screen.phone ? "transparent" : Theme.surface
-                border.color: screen.phone ? "transparent" : Theme.outlineVariant
+                color: panel ? Theme.surface : "transparent"
+                border.color: panel ? Theme.outlineVariant : "transparent"
 
-                Row {
-                    id: toolbarRow
+                Column {
+                    id: toolbarColumn
                     x: 8
                     y: 8
                     width: parent.width - 16
                     spacing: 8
 
-                    TextField {
-                        id: search
-                        objectName: "roster-search"
-                        width: parent.width - (sort.visible ? sort.width + 8 : 0) - (importAction.visible ? importAction.width + 8 : 0)
-                               - (add.visible ? add.width + 8 : 0) - (filtersButton.visible ? filtersButton.width + 8 : 0)
-                               - (overflow.visible ? overflow.width + 8 : 0)
-                        placeholderText: Catalog.strings.rosterSearchHint
-                        text: screen.rosterModel.query
-                        onTextEdited: screen.rosterModel.query = text
-                        rightPadding: clear.visible ? 40 : 12
-                        ToolButton {
-                            id: clear
-                            objectName: "roster-search-clear"
-                            anchors.right: parent.right
+                    Row {
+                        id: toolbarRow
+                        width: parent.width
+                        spacing: 8
+
+                        TextField {
+                            id: search
+                            objectName: "roster-search"
+                            width: toolbar.stacked ? parent.width
+                                   : parent.width - (sortSlot.width > 0 ? sortSlot.width + 8 : 0)
+                                     - (actionsSlot.width > 0 ? actionsSlot.width + 8 : 0)
+                                     - (filtersButton.visible ? filtersButton.width + 8 : 0)
+                                     - (overflow.visible ? overflow.width + 8 : 0)
+                            placeholderText: Catalog.strings.rosterSearchHint
+                            text: screen.rosterModel.query
+                            onTextEdited: screen.rosterModel.query = text
+                            rightPadding: clear.visible ? 44 : 12
+                            ToolIconButton {
+                                id: clear
+                                key: "roster-search-clear"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: search.text !== ""
+                                visualDensity: "compact"
+                                iconSize: 18
+                                icon: "close"
+                                label: Catalog.strings.commonClearSearch
+                                onActivated: screen.rosterModel.query = ""
+                            }
+                        }
+                        Row {
+                            id: sortSlot
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: search.text !== ""
-                            text: "\u2715"
-                            Accessible.name: Catalog.strings.commonClearSearch
-                            onClicked: screen.rosterModel.query = ""
+                            spacing: 8
                         }
-                    }
-                    AppSegmentedControl {
-                        id: sort
-                        objectName: "roster-sort"
-                        visible: !screen.phone && !screen.landscape
-                        segments: [{ value: "number", label: Catalog.strings.rosterSortNumber },
-                                   { value: "name", label: Catalog.strings.commonName },
-                                   { value: "position", label: Catalog.strings.rosterPosition }]
-                        selected: screen.rosterModel.sort
-                        onPicked: (value) => screen.rosterModel.sort = value
-                    }
-                    // A disabled button takes no hover: the tooltip that says why listens around it.
-                    Item {
-                        id: importAction
-                        visible: screen.showImport && !screen.phone
-                        width: importButton.implicitWidth
-                        height: importButton.implicitHeight
-                        HoverHandler { id: importHover }
-                        ToolTip.visible: importHover.hovered
-                        ToolTip.text: importButton.enabled ? Catalog.strings.rosterImportFromApi
-                                                           : Catalog.strings.onlineRequiredMessage
+                        Row {
+                            id: actionsSlot
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+                        }
+                        // The compact layouts reach the line, position and sort through the sheet.
                         Button {
-                            id: importButton
-                            objectName: "roster-import"
-                            enabled: screen.importEnabled
-                            text: screen.landscape ? "\u2193" : Catalog.strings.rosterImportSquad
-                            Accessible.name: Catalog.strings.rosterImportSquad
-                            onClicked: screen.importSquad()
+                            id: filtersButton
+                            objectName: "roster-filters"
+                            visible: screen.phone || screen.landscape
+                            anchors.verticalCenter: parent.verticalCenter
+                            flat: true
+                            text: screen.landscape ? Catalog.strings.commonFilters : ""
+                            Accessible.name: Catalog.strings.commonFilters
+                            ToolTip.visible: hovered && screen.phone
+                            ToolTip.text: Catalog.strings.commonFilters
+                            onClicked: filterSheet.start()
+                            KitIcon {
+                                visible: screen.phone
+                                anchors.centerIn: parent
+                                width: 22
+                                height: 22
+                                name: "tune"
+                                color: Theme.onSurface
+                            }
                         }
-                    }
-                    Button {
-                        id: add
-                        objectName: "roster-add-player"
-                        visible: screen.rosterModel.canWrite && !screen.rosterModel.selecting
-                        text: screen.phone ? "+" : Catalog.strings.teamsAddPlayer
-                        font.pixelSize: screen.phone ? 22 : Theme.labelLarge.font.pixelSize
-                        Accessible.name: Catalog.strings.teamsAddPlayer
-                        highlighted: true
-                        onClicked: screen.addPlayer()
-                    }
-                    // The compact layouts reach the line, position and sort through the sheet.
-                    Button {
-                        id: filtersButton
-                        objectName: "roster-filters"
-                        visible: screen.phone || screen.landscape
-                        flat: true
-                        text: screen.landscape ? Catalog.strings.commonFilters : ""
-                        Accessible.name: Catalog.strings.commonFilters
-                        ToolTip.visible: hovered && screen.phone
-                        ToolTip.text: Catalog.strings.commonFilters
-                        onClicked: filterSheet.start()
-                        KitIcon {
+                        AppPopupMenuButton {
+                            id: overflow
+                            key: "roster-overflow"
                             visible: screen.phone
-                            anchors.centerIn: parent
-                            width: 22
-                            height: 22
-                            name: "tune"
-                            color: Theme.onSurface
+                            anchors.verticalCenter: parent.verticalCenter
+                            tooltip: Catalog.strings.commonMore
+                            entries: {
+                                const entries = [
+                                    { value: "number", text: Catalog.strings.rosterSortByNumber, key: "roster-sort-number" },
+                                    { value: "name", text: Catalog.strings.rosterSortByName, key: "roster-sort-name" },
+                                    { value: "position", text: Catalog.strings.rosterSortByPosition, key: "roster-sort-position" }]
+                                if (screen.showImport)
+                                    entries.push({ value: "import", text: Catalog.strings.rosterImportSquad,
+                                                   enabled: screen.importEnabled, key: "roster-overflow-import" })
+                                return entries
+                            }
+                            onSelected: value => {
+                                if (value === "import")
+                                    screen.importSquad()
+                                else
+                                    screen.rosterModel.sort = value
+                            }
                         }
                     }
-                    AppPopupMenuButton {
-                        id: overflow
-                        key: "roster-overflow"
-                        visible: screen.phone
-                        anchors.verticalCenter: parent.verticalCenter
-                        tooltip: Catalog.strings.commonMore
-                        entries: {
-                            const entries = [
-                                { value: "number", text: Catalog.strings.rosterSortByNumber, key: "roster-sort-number" },
-                                { value: "name", text: Catalog.strings.rosterSortByName, key: "roster-sort-name" },
-                                { value: "position", text: Catalog.strings.rosterSortByPosition, key: "roster-sort-position" }]
-                            if (screen.showImport)
-                                entries.push({ value: "import", text: Catalog.strings.rosterImportSquad,
-                                               enabled: screen.importEnabled, key: "roster-overflow-import" })
-                            return entries
-                        }
-                        onSelected: value => {
-                            if (value === "import")
-                                screen.importSquad()
-                            else
-                                screen.rosterModel.sort = value
-                        }
+                    // A compact width: the sort scrolls sideways under the search, the actions below.
+                    Flickable {
+                        objectName: "roster-sort-scroll"
+                        visible: toolbar.stacked
+                        width: parent.width
+                        height: visible ? sortStack.implicitHeight : 0
+                        contentWidth: sortStack.implicitWidth
+                        flickableDirection: Flickable.HorizontalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        Row { id: sortStack; spacing: 8 }
                     }
+                    Row {
+                        id: actionsStack
+                        visible: toolbar.stacked
+                        height: visible ? implicitHeight : 0
+                        spacing: 8
+                    }
+                }
+
+                Text {
+                    objectName: "roster-sort-heading"
+                    parent: toolbar.stacked ? sortStack : sortSlot
+                    visible: toolbar.panel && !toolbar.stacked
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    text: Catalog.strings.rosterSortHeading
+                    textFormat: Text.PlainText
+                    font: Theme.labelSmall.font
+                    color: Theme.mutedText
+                }
+                AppSegmentedControl {
+                    id: sort
+                    objectName: "roster-sort"
+                    parent: toolbar.stacked ? sortStack : sortSlot
+                    visible: toolbar.panel
+                    segments: [{ value: "number", label: Catalog.strings.rosterSortNumber },
+                               { value: "name", label: Catalog.strings.commonName },
+                               { value: "position", label: Catalog.strings.rosterPosition }]
+                    selected: screen.rosterModel.sort
+                    onPicked: (value) => screen.rosterModel.sort = value
+                }
+                // A disabled button takes no hover: the tooltip that says why listens around it.
+                Item {
+                    id: importAction
+                    parent: toolbar.stacked ? actionsStack : actionsSlot
+                    visible: screen.showImport && !screen.phone
+                    width: importButton.implicitWidth
+                    height: importButton.implicitHeight
+                    HoverHandler { id: importHover }
+                    ToolTip.visible: importHover.hovered
+                    ToolTip.text: screen.importEnabled ? Catalog.strings.rosterImportFromApi
+                                                       : Catalog.strings.onlineRequiredMessage
+                    AppOutlinedButton {
+                        id: importButton
+                        key: "roster-import"
+                        actionable: screen.importEnabled
+                        icon: "download"
+                        label: screen.landscape ? "" : Catalog.strings.rosterImportSquad
+                        horizontalPadding: screen.landscape ? 12 : 16
+                        Accessible.name: Catalog.strings.rosterImportSquad
+                        onActivated: screen.importSquad()
+                    }
+                }
+                AppGradientButton {
+                    id: add
+                    key: "roster-add-player"
+                    parent: toolbar.stacked ? actionsStack : actionsSlot
+                    visible: screen.rosterModel.canWrite && !screen.rosterModel.selecting
+                    icon: toolbar.panel ? "person-add" : "add"
+                    label: screen.phone ? "" : Catalog.strings.teamsAddPlayer
+                    minimumHeight: 44
+                    leftPadding: screen.phone ? 10 : 20
+                    rightPadding: leftPadding
+                    Accessible.name: Catalog.strings.teamsAddPlayer
+                    ToolTip.visible: screen.phone && addHover.hovered
+                    ToolTip.text: Catalog.strings.teamsAddPlayer
+                    HoverHandler { id: addHover }
+                    onActivated: screen.addPlayer()
+                }
+            }
+
+            // The upright phone names the list and counts it (the whole squad while none shows).
+            Row {
+                objectName: "roster-players-header"
+                visible: screen.phone
+                spacing: 12
+                Text {
+                    anchors.baseline: playersCount.baseline
+                    text: Catalog.strings.commonPlayers
+                    textFormat: Text.PlainText
+                    font: Theme.titleMedium.font
+                    color: Theme.onSurface
+                }
+                Text {
+                    id: playersCount
+                    objectName: "roster-players-count"
+                    text: screen.rosterModel.players.count > 0
+                          ? Catalog.strings.rosterPlayersCount(screen.rosterModel.players.count)
+                          : screen.rosterModel.squadCountLabel
+                    textFormat: Text.PlainText
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
                 }
             }
 
@@ -295,6 +387,8 @@ Rectangle {
                 required property string meta
                 required property int shirtNumber
                 required property bool selected
+                required property string photo
+                required property bool archived
                 width: players.cellWidth
                 height: players.cellHeight
                 // Towards the start asks to delete; the row leaves only once the archive is stored.
@@ -320,6 +414,8 @@ Rectangle {
                         meta: cell.meta
                         shirtNumber: cell.shirtNumber
                         selected: cell.selected
+                        photo: cell.photo
+                        archived: cell.archived
                         selectionMode: screen.rosterModel.selecting
                         onTapped: screen.rosterModel.selecting ? screen.rosterModel.toggleSelected(cell.playerId)
                                                                : screen.openPlayer(cell.playerId)

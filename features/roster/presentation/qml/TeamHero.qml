@@ -2,37 +2,174 @@
 // bound components, so the linter is told instead.
 // qmllint disable unqualified
 import QtQuick
+import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.Theme
+import Corvane.Teams
 import Corvane.Roster
 
-// The card at the top of the roster: the team's badge and name, the squad's size, a metric per line
-// and, outside the phone layouts, a chip per position; each metric and chip toggles the filter.
+// The card at the top of the roster: the team's badge, name, squad size and framed logo, a metric
+// per line and, outside the phone layouts, a chip per position; each metric and chip toggles the
+// filter. A phone held sideways shows logo, identity and flat line counts in one row.
 Rectangle {
     id: hero
 
     required property RosterScreenModel rosterModel
     property bool phoneLike: false
     property bool landscape: false
+    /// The compact width class.
+    property bool compact: false
+
+    readonly property real logoSize: landscape ? 52 : phoneLike ? 64 : compact ? 88 : 112
+    readonly property real padding: landscape ? 12 : phoneLike ? 16 : compact ? 20 : 24
+    readonly property string kitColor: rosterModel.teamKitColor
 
     objectName: "team-hero"
-    implicitHeight: content.implicitHeight + 32
+    implicitHeight: body.implicitHeight + 2 * padding
     radius: 16
     color: Theme.surface
     border.color: Theme.outlineVariant
+    Accessible.role: Accessible.Grouping
+    Accessible.name: rosterModel.teamName + ", " + rosterModel.squadCountLabel
 
-    Column {
-        id: content
-        x: 16
-        y: 16
-        width: hero.width - 32
-        spacing: 12
+    // The tint: a diagonal wash towards the kit colour and a kit-coloured circle past the top-right
+    // corner, inside the rounded card (the software renderer clips to the square).
+    Rectangle {
+        id: tintMask
+        anchors.fill: parent
+        radius: hero.radius
+        visible: false
+    }
+    Item {
+        objectName: "team-hero-tint"
+        anchors.fill: parent
+        anchors.margins: 1
+        clip: true
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+        layer.effect: OpacityMask { maskSource: tintMask }
+        Rectangle {
+            readonly property real side: Math.hypot(parent.width, parent.height)
+            anchors.centerIn: parent
+            width: side
+            height: side
+            rotation: -45
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.withOpacity(hero.kitColor, 0.1) }
+            }
+        }
+        Rectangle {
+            objectName: "team-hero-circle"
+            readonly property real side: hero.compact || hero.phoneLike ? 190 : 240
+            width: side
+            height: side
+            radius: side / 2
+            x: parent.width - side * 0.6
+            y: -side * 0.4
+            color: Theme.withOpacity(hero.kitColor, 0.08)
+        }
+    }
 
-        Text {
-            objectName: "team-hero-badge"
-            text: hero.rosterModel.heroBadge
-            textFormat: Text.PlainText
-            font: Theme.labelLarge.font
-            color: Theme.primary
+    // One body at a time: the stacked one, or the single row of a phone held sideways.
+    Loader {
+        id: body
+        x: hero.padding
+        y: hero.padding
+        width: hero.width - 2 * hero.padding
+        sourceComponent: hero.landscape ? landscapeBody : stackedBody
+    }
+
+    Component {
+        id: stackedBody
+        Column {
+            spacing: hero.phoneLike ? 12 : 16
+
+            Row {
+                width: parent.width
+                spacing: 16
+                Identity {
+                    width: parent.width - stackedLogo.width - 16
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Logo { id: stackedLogo }
+            }
+            LineCounts { width: parent.width; flat: false }
+            Flow {
+                objectName: "team-hero-positions"
+                width: parent.width
+                visible: !hero.phoneLike && hero.rosterModel.positionChips.length > 0
+                spacing: 8
+                Repeater {
+                    model: hero.rosterModel.positionChips
+                    Rectangle {
+                        id: chip
+                        required property var modelData
+                        objectName: "hero-position-" + modelData.code
+                        width: chipText.implicitWidth + 24
+                        height: 32
+                        radius: 16
+                        color: modelData.selected ? Theme.withOpacity(Theme.primary, Theme.dark ? 0.24 : 0.12)
+                                                  : Theme.surfaceContainerHighest
+                        border.color: modelData.selected ? Theme.primary : Theme.outlineVariant
+                        Accessible.role: Accessible.Button
+                        Accessible.checkable: true
+                        Accessible.checked: modelData.selected
+                        Accessible.name: modelData.accessibleName
+                        Text {
+                            id: chipText
+                            anchors.centerIn: parent
+                            text: chip.modelData.label
+                            textFormat: Text.PlainText
+                            font.family: Theme.labelLarge.font.family
+                            font.pixelSize: Theme.labelLarge.font.pixelSize
+                            font.weight: chip.modelData.selected ? Font.DemiBold : Font.Normal
+                            color: chip.modelData.selected ? Theme.primary : Theme.onSurface
+                        }
+                        TapHandler { onTapped: hero.rosterModel.tapPosition(chip.modelData.code) }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: landscapeBody
+        Row {
+            id: landscapeRow
+            spacing: 12
+            readonly property real share: (width - 52 - 2 * spacing) / 3
+            Logo { anchors.verticalCenter: parent.verticalCenter }
+            Identity { width: landscapeRow.share; anchors.verticalCenter: parent.verticalCenter }
+            LineCounts { width: 2 * landscapeRow.share; anchors.verticalCenter: parent.verticalCenter; flat: true }
+        }
+    }
+
+    component Logo: TeamLogo {
+        objectName: "team-hero-logo"
+        size: hero.logoSize
+        framed: true
+        name: hero.rosterModel.teamName
+        path: hero.rosterModel.teamLogo
+        kitColor: hero.kitColor
+    }
+
+    component Identity: Column {
+        spacing: hero.landscape ? 4 : 8
+        Rectangle {
+            objectName: "team-hero-badge-pill"
+            width: badge.implicitWidth + 20
+            height: badge.implicitHeight + 8
+            radius: height / 2
+            color: Theme.withOpacity(Theme.primary, 0.12)
+            border.color: Theme.withOpacity(Theme.primary, 0.28)
+            Text {
+                id: badge
+                objectName: "team-hero-badge"
+                anchors.centerIn: parent
+                text: hero.rosterModel.heroBadge
+                textFormat: Text.PlainText
+                font: Theme.labelMedium.font
+                color: Theme.primary
+            }
         }
         Text {
             objectName: "team-hero-name"
@@ -42,7 +179,9 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: hero.landscape ? 2 : 4
             wrapMode: Text.WordWrap
-            font: hero.phoneLike ? Theme.titleLarge.font : Theme.headlineMedium.font
+            font: hero.landscape ? Theme.titleMedium.font
+                  : hero.phoneLike ? Theme.titleLarge.font
+                  : hero.compact ? Theme.headlineMedium.font : Theme.headlineLarge.font
             color: Theme.onSurface
         }
         Text {
@@ -52,79 +191,56 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.bodyMedium.font
-            color: Theme.onSurfaceVariant
+            color: Theme.mutedText
         }
-        Row {
-            id: metrics
-            width: parent.width
-            spacing: 8
-            Repeater {
-                model: hero.rosterModel.lineMetrics
-                Rectangle {
-                    id: metric
-                    required property var modelData
-                    objectName: "hero-line-" + modelData.code
-                    width: (metrics.width - 8 * (hero.rosterModel.lineMetrics.length - 1)) / hero.rosterModel.lineMetrics.length
-                    height: hero.phoneLike ? 44 : 68
-                    radius: 12
-                    color: modelData.selected ? Theme.withOpacity(Theme.primary, 0.12) : Theme.withOpacity(Theme.surfaceContainer, 0.6)
-                    border.color: modelData.selected ? Theme.primary : Theme.outlineVariant
-                    Accessible.role: Accessible.Button
-                    Accessible.name: modelData.count + " " + modelData.label
-                    Column {
-                        anchors.centerIn: parent
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: metric.modelData.count
-                            textFormat: Text.PlainText
-                            font: hero.phoneLike ? Theme.titleMedium.font : Theme.headlineMedium.font
-                            color: metric.modelData.selected ? Theme.primary : Theme.onSurface
-                        }
-                        // The line's name in small letters, kept inside its tile on a narrow phone.
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: metric.width - 8
-                            horizontalAlignment: Text.AlignHCenter
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 9
-                            elide: Text.ElideRight
-                            text: metric.modelData.label
-                            textFormat: Text.PlainText
-                            font: Theme.bodySmall.font
-                            color: metric.modelData.selected ? Theme.primary : Theme.onSurfaceVariant
-                        }
-                    }
-                    TapHandler { onTapped: hero.rosterModel.tapLine(metric.modelData.code) }
-                }
-            }
-        }
-        Flow {
-            objectName: "team-hero-positions"
-            width: parent.width
-            visible: !hero.phoneLike
-            spacing: 8
-            Repeater {
-                model: hero.rosterModel.positionChips
-                Rectangle {
-                    id: chip
-                    required property var modelData
-                    objectName: "hero-position-" + modelData.code
-                    width: chipText.implicitWidth + 24
-                    height: 32
-                    radius: 16
-                    color: modelData.selected ? Theme.withOpacity(Theme.primary, 0.12) : Theme.surfaceContainerHighest
-                    border.color: modelData.selected ? Theme.primary : Theme.outlineVariant
-                    Accessible.role: Accessible.Button
+    }
+
+    component LineCounts: Row {
+        id: metrics
+        required property bool flat
+        spacing: 8
+        Repeater {
+            model: hero.rosterModel.lineMetrics
+            Rectangle {
+                id: metric
+                required property var modelData
+                readonly property bool selected: modelData.selected
+                objectName: "hero-line-" + modelData.code
+                width: (metrics.width - 8 * (hero.rosterModel.lineMetrics.length - 1)) / hero.rosterModel.lineMetrics.length
+                height: metrics.flat ? 44 : 68
+                radius: 12
+                color: metrics.flat ? "transparent"
+                       : selected ? Theme.withOpacity(Theme.primary, Theme.dark ? 0.24 : 0.12)
+                       : Theme.withOpacity(Theme.surfaceContainer, 0.6)
+                border.color: metrics.flat ? "transparent" : selected ? Theme.primary : Theme.outlineVariant
+                Accessible.role: Accessible.Button
+                Accessible.checkable: true
+                Accessible.checked: selected
+                Accessible.name: modelData.count + " " + modelData.label
+                Column {
+                    anchors.centerIn: parent
                     Text {
-                        id: chipText
-                        anchors.centerIn: parent
-                        text: chip.modelData.label
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: metric.modelData.count
                         textFormat: Text.PlainText
-                        font.bold: chip.modelData.selected
-                        color: chip.modelData.selected ? Theme.primary : Theme.onSurface
+                        font: metrics.flat ? Theme.titleMedium.font : Theme.headlineSmall.font
+                        color: metric.selected ? Theme.primary : Theme.onSurface
                     }
-                    TapHandler { onTapped: hero.rosterModel.tapPosition(chip.modelData.code) }
+                    // The line's name in small letters, kept inside its tile on a narrow phone.
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: metric.width - 8
+                        horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                        elide: Text.ElideRight
+                        text: metric.modelData.label
+                        textFormat: Text.PlainText
+                        font: Theme.bodySmall.font
+                        color: metric.selected ? Theme.primary : Theme.onSurfaceVariant
+                    }
                 }
+                TapHandler { onTapped: hero.rosterModel.tapLine(metric.modelData.code) }
             }
         }
     }

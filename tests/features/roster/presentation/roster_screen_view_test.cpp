@@ -114,6 +114,48 @@ TEST_F(RosterScreenViewTest, EachLayoutListsTheSquadAndTheSearchNarrowsIt) {
     }
 }
 
+TEST_F(RosterScreenViewTest, TheHeroAndTheToolbarTakeTheFormOfEachLayout) {
+    struct Case {
+        const char* name;
+        QSize size;
+        bool phone, landscape, compact;
+        int logo;
+        bool sortHeading, stacked, positions, playersHeader;
+    };
+    const Case cases[] = {
+        {"desktop", {1440, 900}, false, false, false, 112, true, false, true, false},
+        {"tablet", {1024, 768}, false, false, false, 112, true, false, true, false},
+        {"compact", {560, 900}, false, false, true, 88, false, true, true, false},
+        {"phone", {390, 844}, true, false, true, 64, false, false, false, true},
+        {"phone-landscape", {844, 390}, false, true, false, 52, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto model = modelOf("t1");
+        model->setTeamLook(QString(), QStringLiteral("#0A66D8"));
+        KitFixture f;
+        f.engine().rootContext()->setContextProperty("testRosterModel", model.get());
+        const QByteArray body = QByteArray("import Corvane.Roster\nRosterScreen { rosterModel: testRosterModel; phone: ") +
+                                (c.phone ? "true" : "false") + "; landscape: " + (c.landscape ? "true" : "false") +
+                                "; compact: " + (c.compact ? "true" : "false") + " }";
+        ASSERT_NE(f.load(body, c.size), nullptr) << f.error;
+        EXPECT_EQ(f.find("team-hero-logo")->width(), c.logo);
+        EXPECT_EQ(f.find("roster-sort-heading")->isVisible(), c.sortHeading);
+        EXPECT_EQ(f.find("roster-sort-scroll")->isVisible(), c.stacked);
+        const QQuickItem* positions = f.find("team-hero-positions");
+        EXPECT_EQ(positions != nullptr && positions->isVisible(), c.positions);
+        EXPECT_EQ(f.find("roster-players-header")->isVisible(), c.playersHeader);
+        if (c.playersHeader) {
+            EXPECT_EQ(f.find("roster-players-count")->property("text").toString(), "5 players");
+        }
+        EXPECT_NE(f.find(c.landscape ? "squad-landscape-scroll" : "squad-scroll"), nullptr);
+        f.saveShot(std::string("roster-hero-") + c.name + "-light");
+        f.theme()->setDark(true);
+        f.saveShot(std::string("roster-hero-") + c.name + "-dark");
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
 TEST_F(RosterScreenViewTest, AnEmptySquadOffersTheFirstPlayerAndAViewerNoAdd) {
     for (const Layout& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
@@ -145,7 +187,8 @@ TEST_F(RosterScreenViewTest, TheHeroCountsTheLinesAndItsMetricsToggleTheFilter) 
             f.find("team-hero-squad")->property("text").toString(),
             layout.landscape ? QString("5 players") : QString::fromUtf8("Squad overview  •  5 players"));
         ASSERT_NE(f.find("hero-line-GK"), nullptr);  // every line, zeros included
-        EXPECT_EQ(f.find("team-hero-positions")->isVisible(), !layout.phone && !layout.landscape);
+        const QQuickItem* positions = f.find("team-hero-positions");
+        EXPECT_EQ(positions != nullptr && positions->isVisible(), !layout.phone && !layout.landscape);
         f.click(f.find("hero-line-MF"));
         EXPECT_TRUE(model->state().filter.isLineSelected("MF"));
         f.click(f.find("hero-line-MF"));  // a second tap clears it

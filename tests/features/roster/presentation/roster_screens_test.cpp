@@ -1,19 +1,28 @@
 #include "features/roster/presentation/roster_screens.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <tuple>
 
+#include "core/config/app_config.h"
+#include "core/secure_storage/secure_storage.h"
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/authentication/domain/auth_session_user.h"
+#include "features/import/data/sports_api_key_store.h"
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/app_localizations.h"
 #include "tests/features/roster/data/player_fixture.h"
+#include "tests/support/screen_harness.h"
+#include "tests/support/scripted_secure_store.h"
 
 namespace corvane::roster::testing {
 namespace {
 
 using ::corvane::testing::waitUntil;
+using ::corvane::testing::KitFixture;
 
 WorkspaceAccess accessAs(WorkspaceRole role) {
     db::Workspace workspace{};
@@ -66,27 +75,73 @@ protected:
     std::vector<std::string> pushed;
 };
 
-TEST_F(RosterScreensTest, TheRosterFollowsTheTeamTheRoleAndTheConnection) {
+TEST_F(RosterScreensTest, TheRosterFollowsTheTeamTheRoleAndTheCloudFeatures) {
     addPlayer("a", "t1", 7);
     std::unique_ptr<RosterScreenModel> model(screens->roster(QStringLiteral("t1")));
     ASSERT_TRUE(
         waitUntil([&] { return model->teamName() == "Team t1" && model->players()->rowCount() == 1; }));
     EXPECT_TRUE(model->teamFound());
     EXPECT_TRUE(model->canWrite());
-    EXPECT_TRUE(model->online());  // unknown counts as online
+    EXPECT_FALSE(model->online());  // local mode has no cloud features
     EXPECT_FALSE(model->linked());
 
-    db::TeamsCompanion renamed;
-    renamed.name = std::string("Harbour");
-    renamed.externalId = std::string("33");
-    await(database->update(renamed, db::TeamsTable::id.equals("t1")));
-    ASSERT_TRUE(waitUntil([&] { return model->teamName() == "Harbour"; }));
-    EXPECT_TRUE(model->linked());
+    // A blank external id is no link; a real one is.
+    for (const auto& [externalId, linked] :
+         {std::pair<const char*, bool>{"   ", false}, std::pair<const char*, bool>{" 33 ", true}}) {
+        db::TeamsCompanion renamed;
+        renamed.name = std::string("Harbour ") + (linked ? "linked" : "blank");
+        renamed.externalId = std::string(externalId);
+        await(database->update(renamed, db::TeamsTable::id.equals("t1")));
+        ASSERT_TRUE(waitUntil([&, &name = renamed.name] {
+            return model->teamName() == QString::fromStdString(name.value());
+        }));
+        EXPECT_EQ(model->linked(), linked) << externalId;
+    }
 
+    // An empty linked squad in local mode offers only the manual way.
+    db::TeamsCompanion linkedEmpty;
+    linkedEmpty.externalId = std::string("77");
+    await(database->update(linkedEmpty, db::TeamsTable::id.equals("t2")));
+    std::unique_ptr<RosterScreenModel> empty(screens->roster(QStringLiteral("t2")));
+    ASSERT_TRUE(waitUntil([&] { return empty->linked(); }));
+    EXPECT_EQ(empty->emptyActionLabel(), QStringLiteral("Add first player"));
+
+    session->publish(SessionState::derive(AuthSessionUser{"user-1", std::nullopt, Json::object()},
+                                          "https://backend.example", "publishable"));
+    ASSERT_TRUE(waitUntil([&] { return model->online(); }));  // unknown connectivity counts as online
     access->set(accessAs(WorkspaceRole::viewer));
     online->report(false);
     EXPECT_FALSE(model->canWrite());
     EXPECT_FALSE(model->online());
+}
+
+TEST_F(RosterScreensTest, RowsCarryThePhotoThatExistsAndTheHeroTheTeamsLogoAndKit) {
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("me.png"));
+    QFile(local).open(QIODevice::WriteOnly);
+    addPlayer("a", "t1", 7);
+    addPlayer("b", "t1", 8);
+    for (const auto& [id, localPath, stored] :
+         {std::tuple<const char*, QString, const char*>{"a", local, "player-photos/a.jpg"},
+          std::tuple<const char*, QString, const char*>{"b", dir.filePath("gone.png"), "player-photos/b.jpg"}}) {
+        db::PlayersCompanion photo;
+        photo.localPhotoPath = std::optional<std::string>(localPath.toStdString());
+        photo.photoPath = std::optional<std::string>(stored);
+        await(database->update(photo, db::PlayersTable::id.equals(id)));
+    }
+    db::TeamsCompanion look;
+    look.logoPath = std::optional<std::string>("team-logos/t1.png");
+    look.kitColor = std::int64_t{0xFF0A66D8};
+    await(database->update(look, db::TeamsTable::id.equals("t1")));
+
+    std::unique_ptr<RosterScreenModel> model(screens->roster(QStringLiteral("t1")));
+    ASSERT_TRUE(waitUntil([&] { return model->players()->rowCount() == 2 && model->teamLogo() != ""; }));
+    const auto& rows = model->players()->rows();
+    EXPECT_EQ(rows[0].photo, local);                            // the device's copy
+    EXPECT_EQ(rows[1].photo, QStringLiteral("player-photos/b.jpg"));  // its file is gone
+    EXPECT_FALSE(rows[0].archived);
+    EXPECT_EQ(model->teamLogo(), QStringLiteral("team-logos/t1.png"));
+    EXPECT_EQ(model->teamKitColor(), QStringLiteral("#0A66D8"));
 }
 
 TEST_F(RosterScreensTest, ArchivingTheTeamLeavesTheRosterAndATeamElsewhereIsNotShown) {
@@ -189,6 +244,106 @@ TEST_F(RosterScreensTest, ThePlayerEditorOpensTheRostersPlayerANewOneOrNone) {
     screens->openPlayer(QStringLiteral("t1"), {});
     screens->openPlayer(QStringLiteral("t1"), QStringLiteral("a"));
     EXPECT_EQ(pushed, (std::vector<std::string>{"/teams/t1/players/new", "/teams/t1/players/a"}));
+}
+
+// The player editor's sheet host in a window over the app's providers: signed in, online, with a
+// backend and a stored sports-data key, so the editor's catalog button reaches the picker.
+const AppConfig kBackend = AppConfig::fromValues("https://backend.example", "publishable");
+
+class PlayerEditorSheetTest : public PlayerRepositoryTest {
+protected:
+    void SetUp() override {
+        PlayerRepositoryTest::SetUp();
+        auto storage = std::make_shared<SecureStorage>(std::make_shared<::corvane::testing::ScriptedSecureStore>(),
+                                                       std::vector<std::shared_ptr<SecureStore>>{});
+        await(storage->writeSecureValue(kSportsApiKeySecureKey, "stored-key"));
+        db::Workspace workspace{};
+        workspace.id = "w1";
+        workspace.name = "Club";
+        workspace.sportId = "football";
+        container = std::make_unique<ProviderContainer>(std::vector<ProviderOverride>{
+            appDatabaseProvider.overrideWith([this](ProviderRef&) { return database; }),
+            mutationWriterProvider.overrideWith([this](ProviderRef&) { return writer; }),
+            appConfigProvider.overrideWithValue(kBackend),
+            sessionProvider.overrideWith([](ProviderRef&) {
+                return std::make_shared<SessionNotifier>(
+                    SessionState::derive(AuthSessionUser{"user-1", std::nullopt, Json::object()},
+                                         kBackend.backendUrl, kBackend.publishableKey));
+            }),
+            workspaceAccessProvider.overrideWith([workspace](ProviderRef&) {
+                return std::make_shared<WorkspaceAccessNotifier>(
+                    WorkspaceAccess::resolve({{workspace, WorkspaceRole::owner, "active"}}, "w1"));
+            }),
+            isOnlineProvider.overrideWith([](ProviderRef&) { return std::make_shared<OnlineNotifier>(true); }),
+            import::sportsApiKeyStoreProvider.overrideWith([storage](ProviderRef&) {
+                return std::make_shared<import::SportsApiKeyStore>(import::SportsApiKeyStore::Options{storage, nullptr});
+            }),
+        });
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        installRosterScreens(f.engine(), *container, texts, RosterScreens::Navigation{});
+    }
+
+    QQuickItem* loadHost(QSize size) {
+        QQuickItem* root = f.load(
+            "import Corvane.Roster\nItem { PlayerEditorSheet { objectName: \"player-editor-sheet-host\" } }", size);
+        EXPECT_NE(root, nullptr) << f.error;
+        return root;
+    }
+
+    /// Opens the host's sheet for the team's player (a new one for an empty id).
+    void open(const QString& playerId) {
+        QMetaObject::invokeMethod(f.find("player-editor-sheet-host"), "open", Q_ARG(QVariant, "t1"),
+                                  Q_ARG(QVariant, playerId));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* button = f.anywhere("player-catalog-button");
+            return button != nullptr && button->isVisible() && button->isEnabled();
+        }));
+    }
+
+    EnglishScope texts;
+    std::unique_ptr<ProviderContainer> container;
+    KitFixture f;
+};
+
+TEST_F(PlayerEditorSheetTest, TheSheetsCatalogButtonOpensThePickerAndADismissalKeepsTheForm) {
+    ASSERT_NE(loadHost({1024, 768}), nullptr);
+    ASSERT_NO_FATAL_FAILURE(open(QString()));
+    // At most 640 wide and 80 % of the window high.
+    QQuickItem* body = f.anywhere("player-editor-dialog");
+    ASSERT_NE(body, nullptr);
+    EXPECT_LE(body->width(), 640);
+    EXPECT_LE(body->height(), 768 * 0.8);
+    f.saveShot("player-editor-sheet-tablet-light");
+
+    auto* sheets = import::installSportsCatalogSheets(f.engine());
+    std::vector<QPointer<import::SportsCatalogPickerModel>> pickers;
+    QObject::connect(sheets, &import::SportsCatalogSheets::pickerRequested,
+                     [&](import::SportsCatalogPickerModel* picker) { pickers.emplace_back(picker); });
+    f.click(f.anywhere("player-catalog-button"));
+    ASSERT_TRUE(waitUntil([&] { return !pickers.empty(); }));
+
+    // Dismissed: the form stays as it was and the button is free again.
+    pickers.front()->dismiss();
+    pickers.front()->deleteLater();  // no sheet of the app holds it here
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("player-catalog-button")->isEnabled(); }));
+    EXPECT_NE(f.anywhere("player-name-field"), nullptr);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST_F(PlayerEditorSheetTest, SavingClosesTheSheet) {
+    ASSERT_NE(loadHost({1440, 900}), nullptr);
+    ASSERT_NO_FATAL_FAILURE(open(QString()));
+    auto* editor = f.anywhere("player-editor-sheet")->property("editorModel").value<PlayerEditorModel*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setName(QStringLiteral("Ada Quick"));
+    // The button sits below the sheet's scrolled fold; pressing it is what matters here.
+    QMetaObject::invokeMethod(f.anywhere("player-editor-sheet-save"), "clicked");
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("player-editor-dialog") == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return !await(database->customSelect("SELECT id FROM players WHERE team_id = 't1' AND display_name = ?",
+                                             {std::string("Ada Quick")}))
+                    .empty();
+    }));
 }
 
 }  // namespace

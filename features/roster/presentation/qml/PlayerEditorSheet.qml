@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Corvane.UiKit
+import Corvane.UiKit.Overlays
+import Corvane.Roster
+
+// The player editor as a modal sheet (at most 640 wide, 80 % of the window high) over the window
+// this item is in, with the catalog search of the editor's team. The roster and the teams library
+// open it on the desktop and the tablet.
+Item {
+    id: host
+    objectName: "player-editor-sheet-host"
+
+    /// The shown editor's page, none while no sheet is open.
+    property PlayerEditorPage page: null
+
+    signal closed()
+
+    /// Opens the editor of the team's player, or of a new player for an empty id.
+    function open(teamId, playerId) {
+        host.page = RosterScreens.playerEditor(teamId, playerId)
+        AppSheets.showAppModalSheet(host, body, 640).then(() => {
+            // Whatever the editor still waits for does nothing to a closed sheet.
+            if (host.page !== null && host.page.editorModel !== null) host.page.editorModel.close()
+            host.page = null
+            host.closed()
+        })
+    }
+
+    readonly property Component body: Component {
+        Item {
+            id: frame
+            property var sheet
+            objectName: "player-editor-dialog"
+            implicitHeight: AppSheets.maxHeightOf(host) - 22
+            Loader {
+                anchors.fill: parent
+                active: host.page !== null && host.page.editorModel !== null
+                sourceComponent: PlayerEditor {
+                    editorModel: host.page.editorModel
+                    presentation: "sheet"
+                    onCloseRequested: frame.sheet.done(true)
+                    onCatalogRequested: RosterScreens.searchCatalog(host.page.editorModel)
+                }
+            }
+            BusyIndicator {
+                objectName: "player-editor-progress"
+                anchors.centerIn: parent
+                running: visible
+                visible: host.page !== null && host.page.editorModel === null
+            }
+        }
+    }
+}
