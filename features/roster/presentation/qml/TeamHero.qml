@@ -27,7 +27,6 @@ Rectangle {
     implicitHeight: body.implicitHeight + 2 * padding
     radius: 16
     color: Theme.surface
-    border.color: Theme.outlineVariant
     Accessible.role: Accessible.Grouping
     Accessible.name: rosterModel.teamName + ", " + rosterModel.squadCountLabel
 
@@ -67,6 +66,14 @@ Rectangle {
             y: -side * 0.4
             color: Theme.withOpacity(hero.kitColor, 0.08)
         }
+    }
+
+    // The outline above the tint, which the software renderer clips to the square.
+    Rectangle {
+        anchors.fill: parent
+        radius: hero.radius
+        color: "transparent"
+        border.color: Theme.outlineVariant
     }
 
     // One body at a time: the stacked one, or the single row of a phone held sideways.
