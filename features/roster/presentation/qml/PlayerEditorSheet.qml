@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Corvane.UiKit
 import Corvane.UiKit.Overlays
 import Corvane.Roster
 
@@ -27,27 +26,29 @@ Item {
         })
     }
 
+    // The sheet builds this body; Qt 6.4 has no bound components, so its reaches to the host
+    // are told to the linter on their lines.
     readonly property Component body: Component {
         Item {
             id: frame
             property var sheet
             objectName: "player-editor-dialog"
-            implicitHeight: AppSheets.maxHeightOf(host) - 22
+            implicitHeight: AppSheets.maxHeightOf(host) - 22 // qmllint disable unqualified
             Loader {
                 anchors.fill: parent
-                active: host.page !== null && host.page.editorModel !== null
+                active: host.page !== null && host.page.editorModel !== null // qmllint disable unqualified
                 sourceComponent: PlayerEditor {
-                    editorModel: host.page.editorModel
+                    editorModel: host.page.editorModel // qmllint disable unqualified
                     presentation: "sheet"
-                    onCloseRequested: frame.sheet.done(true)
-                    onCatalogRequested: RosterScreens.searchCatalog(host.page.editorModel)
+                    onCloseRequested: frame.sheet.done(true) // qmllint disable unqualified
+                    onCatalogRequested: RosterScreens.searchCatalog(host.page.editorModel) // qmllint disable unqualified
                 }
             }
             BusyIndicator {
                 objectName: "player-editor-progress"
                 anchors.centerIn: parent
                 running: visible
-                visible: host.page !== null && host.page.editorModel === null
+                visible: host.page !== null && host.page.editorModel === null // qmllint disable unqualified
             }
         }
     }
