@@ -8,7 +8,8 @@ import Corvane.UiKit
 
 // One line of text that scrolls sideways when it does not fit: a 1.2-second pause, then a slide of
 // the text plus a 32-pixel gap at 36 pixels a second, forever, fading at both edges. Fitting text
-// stands still; with animations off an overflow is ellipsized.
+// stands still; with animations off, or while `sliding` is off, an overflow shows its start and
+// ends in an ellipsis.
 Item {
     id: root
 
@@ -17,6 +18,8 @@ Item {
     property color color: Theme.onSurface
     /// Absent (negative): the width is not bounded.
     property real availableWidth: width > 0 ? width : -1
+    /// Off: an overflow stands still, ellipsized (a card slides its title only while pointed at).
+    property bool sliding: true
 
     readonly property real textWidth: metrics.advanceWidth
     readonly property string mode: controller.mode
@@ -36,7 +39,7 @@ Item {
         id: controller
         availableWidth: root.availableWidth
         textWidth: root.textWidth
-        animationsEnabled: UiKit.animationsEnabled
+        animationsEnabled: UiKit.animationsEnabled && root.sliding
         value: root.value
     }
 

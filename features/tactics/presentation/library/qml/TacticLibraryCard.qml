@@ -85,7 +85,10 @@ Item {
             clip: true
             Behavior on color { ColorAnimation { duration: 200 } }
 
+            // A long title slides only while the card is pointed at, pressed or focused.
+            HoverHandler { id: cardHover }
             TapHandler {
+                id: cardTap
                 onTapped: card.page.tap(card.tacticId)
                 onLongPressed: if (card.longPressSelects) card.page.longPress(card.tacticId)
             }
@@ -136,6 +139,7 @@ Item {
                         height: 24
                         text: card.title
                         font: card.form === 0 ? Theme.titleMedium.font : Theme.titleSmall.font
+                        sliding: cardHover.hovered || cardTap.pressed || card.activeFocus
                     }
                     ToolIconButton {
                         id: favoriteButton
