@@ -12,14 +12,14 @@
 
 namespace corvane::settings {
 
-std::string settingsAccountLabel(const SessionState& session) {
+std::string settingsAccountLabel(const AppLocalizations& l, const SessionState& session) {
     if (session.localMode()) {
-        return "Local workspace";
+        return std::string(l.settingsAccountLocal());
     }
     if (session.signedIn()) {
-        return session.email().value_or(session.displayName().value_or("Signed in"));
+        return session.email().value_or(session.displayName().value_or(std::string(l.settingsAccountSignedIn())));
     }
-    return "Not signed in";
+    return std::string(l.settingsAccountNotSignedIn());
 }
 
 int SettingsSidebarModel::rowCount(const QModelIndex& parent) const {
@@ -99,7 +99,7 @@ void SettingsScreenModel::refresh() {
                              : std::string(l.settingsWorkspace());
     next.peopleSubtitle =
         std::string(_facts.cloudAvailable ? l.settingsPeopleSubtitle() : l.onlineRequiredMessage());
-    next.accountLabel = settingsAccountLabel(_facts.session);
+    next.accountLabel = settingsAccountLabel(l, _facts.session);
     _status = std::move(next);
     rebuildSidebar();
     Q_EMIT statusChanged();

@@ -53,8 +53,8 @@ public:
 };
 
 /// "Local workspace" in local mode; signed in: the e-mail, else the display name, else "Signed
-/// in"; else "Not signed in". Fixed English texts.
-std::string settingsAccountLabel(const SessionState& session);
+/// in"; else "Not signed in".
+std::string settingsAccountLabel(const AppLocalizations& l, const SessionState& session);
 
 /// The split layout's sidebar: 220 on the desktop, else 34 % of the width clamped to 280..340.
 double settingsSidebarWidth(bool desktop, double availableWidth);

@@ -75,6 +75,8 @@ public:
     /// own, opposition, centre; other ids unchanged.
     static std::string tacticPhase(const AppLocalizations& l, std::string_view phase);
     static std::string tacticBadge(const AppLocalizations& l, std::string_view categoryId);
+    /// The play type's label in upper case, as a card's type badge shows it; other ids upper-cased.
+    static std::string tacticTypeBadge(const AppLocalizations& l, std::string_view type);
 
     struct TacticTag {
         std::string key;

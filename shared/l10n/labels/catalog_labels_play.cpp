@@ -437,6 +437,10 @@ std::string CatalogLabels::tacticBadge(const L& l, std::string_view categoryId) 
     return key ? textOf(l, *key) : labels::upperCase(l, tacticCategory(l, categoryId));
 }
 
+std::string CatalogLabels::tacticTypeBadge(const L& l, std::string_view type) {
+    return labels::upperCase(l, tacticType(l, type));
+}
+
 std::vector<std::string> CatalogLabels::tacticFacets(const L& l, std::string_view sideId,
                                                      std::string_view styleId,
                                                      const std::vector<TacticTag>& tags) {

@@ -4,6 +4,7 @@
 #include "core/providers/followed_value.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "l10n/app_localizations.h"
 
 namespace corvane::tactics {
 
@@ -104,6 +105,17 @@ void TacticDetailsScreenModel::edited() {
     }
     _page = std::move(next);
     Q_EMIT pageChanged();
+}
+
+void TacticDetailsScreenModel::setLocale(const QString& localeName) {
+    const std::string tag = localeName.toStdString();
+    const Locale locale = Locale::fromTag(tag);
+    if (_deps.localizations->localeName() == tag || !AppLocalizationsDelegate{}.isSupported(locale)) {
+        return;
+    }
+    _deps.localizations = lookupAppLocalizations(locale);
+    _state->setLocalizations(_deps.localizations.get());
+    edited();
 }
 
 void TacticDetailsScreenModel::setName(const QString& name) {

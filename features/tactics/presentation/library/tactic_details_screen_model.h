@@ -91,6 +91,8 @@ public:
     Q_INVOKABLE void clone();
     /// The shared-sport page's way back: the library.
     Q_INVOKABLE void leaveToLibrary();
+    /// Shows the page in another language ("de", "pt_BR") and keeps what was typed.
+    Q_INVOKABLE void setLocale(const QString& localeName);
 
 Q_SIGNALS:
     void pageChanged();

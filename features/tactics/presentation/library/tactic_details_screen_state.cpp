@@ -44,6 +44,12 @@ TacticDetailsScreenState::TacticDetailsScreenState(Ports ports, std::string tact
     }
 }
 
+void TacticDetailsScreenState::setLocalizations(const AppLocalizations* localizations) {
+    if (localizations != nullptr) {
+        _shared->l = localizations;
+    }
+}
+
 void TacticDetailsScreenState::update(const TacticDetailsInput& input) {
     if (!input.tactic) {
         _pageState = input.loaded ? TacticDetailsPageState::notFound : TacticDetailsPageState::loading;

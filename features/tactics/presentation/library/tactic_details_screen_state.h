@@ -64,6 +64,8 @@ public:
 
     /// Takes the watched facts; the form is made from the first row and kept after that.
     void update(const TacticDetailsInput& input);
+    /// The catalog of a new language; the caller keeps it alive. Null is ignored.
+    void setLocalizations(const AppLocalizations* localizations);
 
     const std::string& tacticId() const { return _tacticId; }
     TacticDetailsPageState state() const { return _pageState; }

@@ -1,7 +1,5 @@
 #include "features/tactics/presentation/library/tactic_library_card.h"
 
-#include <algorithm>
-
 #include "features/tactics/domain/library/tactic_catalog.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
@@ -15,13 +13,6 @@ TacticLibraryCardForm formOf(const TacticLibraryCardContext& context) {
         return list ? TacticLibraryCardForm::phoneList : TacticLibraryCardForm::phoneGrid;
     }
     return list ? TacticLibraryCardForm::desktopList : TacticLibraryCardForm::desktopGrid;
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    });
-    return text;
 }
 
 std::vector<TacticLibraryMenuEntry> menuOf(const AppLocalizations& l,
@@ -63,9 +54,13 @@ TacticLibraryCardData data(const AppLocalizations& l, const TacticLibraryItem& i
     if (card.facets.size() > 3) {
         card.facets.resize(3);
     }
-    card.typeBadge = detail_library_card::upper(
-        TacticCatalog::labelFor(TacticCatalog::playTypes(), item.tactic.playType).value_or(std::string()));
-    card.categoryBadge = item.badgeLabel();
+    card.typeBadge = CatalogLabels::tacticTypeBadge(l, item.tactic.playType);
+    // Some short badges ("DEF TRANS") are English abbreviations without a catalog text: English
+    // keeps them, other languages read the category's badge or label from the catalog.
+    card.categoryBadge =
+        l.localeName() == "en" || !item.taxonomy
+            ? item.badgeLabel()
+            : CatalogLabels::tacticBadge(l, item.taxonomy->normalizeCategory(item.tactic.category));
     card.favorite = item.isFavorite;
     card.favoriteTooltip = item.isFavorite ? "Remove from favorites" : "Add to favorites";
     const bool selecting = context.selectionMode && !context.shared;

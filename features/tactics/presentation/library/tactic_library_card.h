@@ -40,8 +40,9 @@ struct TacticLibraryCardData {
     bool used = false;
     /// At most three: side, style, then tags.
     std::vector<std::string> facets;
-    /// The play type's English label in upper case, the raw id for an unknown type.
+    /// The play type's label in upper case, the raw id upper-cased for an unknown type.
     std::string typeBadge;
+    /// The category's short badge in the catalog's language.
     std::string categoryBadge;
     bool favorite = false;
     /// English only.

@@ -98,21 +98,25 @@ protected:
     FlowRecorder recorder;
 };
 
-TEST_F(SettingsScreenModelTest, AccountLabelFollowsTheSession) {
+TEST_F(SettingsScreenModelTest, AccountLabelFollowsTheSessionInTheCatalogsLanguage) {
+    const auto de = lookupAppLocalizations(Locale("de"));
     const struct {
         SessionState session;
         const char* label;
+        const char* german;
     } cases[] = {
-        {SessionState::localUser(), "Local workspace"},
-        {SessionState::derive(coachUser("coach@corvane.test"), "https://b", "k"), "coach@corvane.test"},
+        {SessionState::localUser(), "Local workspace", "Lokaler Arbeitsbereich"},
+        {SessionState::derive(coachUser("coach@corvane.test"), "https://b", "k"), "coach@corvane.test",
+         "coach@corvane.test"},
         {SessionState::derive(coachUser(std::nullopt, {{"full_name", "Ana Coach"}}), "https://b", "k"),
-         "Ana Coach"},
-        {SessionState::derive(coachUser(std::nullopt), "https://b", "k"), "Signed in"},
-        {SessionState::signedOut(), "Not signed in"},
+         "Ana Coach", "Ana Coach"},
+        {SessionState::derive(coachUser(std::nullopt), "https://b", "k"), "Signed in", "Angemeldet"},
+        {SessionState::signedOut(), "Not signed in", "Nicht angemeldet"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(settingsAccountLabel(c.session), c.label);
+        EXPECT_EQ(settingsAccountLabel(*texts.en, c.session), c.label);
+        EXPECT_EQ(settingsAccountLabel(*de, c.session), c.german);
     }
 }
 

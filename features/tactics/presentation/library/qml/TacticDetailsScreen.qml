@@ -26,6 +26,11 @@ Page {
         target: TacticLibraryScreens
         function onDetailsError(text) { AppToast.show(screen, text, "error") }
     }
+    // The option labels follow a language switch; what was typed stays.
+    Connections {
+        target: Catalog
+        function onStringsChanged() { screen.model.setLocale(Catalog.localeName) }
+    }
 
     background: Rectangle { color: Theme.background }
 

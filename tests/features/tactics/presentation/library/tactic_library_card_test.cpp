@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/sports/sport_registry.h"
+#include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::tactics {
 namespace {
@@ -55,6 +56,26 @@ TEST_F(TacticLibraryCardTest, TextsBadgesAndFacetsCutAtThree) {
     EXPECT_EQ(other.usage, "Not used yet");
     EXPECT_EQ(other.typeBadge, "TRANSITION");
     EXPECT_EQ(other.favoriteTooltip, "Remove from favorites");
+}
+
+TEST_F(TacticLibraryCardTest, BadgesSpeakTheCatalogsLanguage) {
+    const auto de = lookupAppLocalizations(Locale("de"));
+    auto item = cardItem();
+    item.tactic.category = "open_play";
+    const auto card = TacticLibraryCard::data(*de, item, {.phone = true}, kCardNow);
+    EXPECT_EQ(card.typeBadge, "ANGRIFF");
+    EXPECT_EQ(card.categoryBadge, "AUS DEM SPIEL");
+    EXPECT_EQ(card.usage, "In 1 Spiel verwendet");
+    // A legacy category reads as its successor: its English abbreviation, else its German label.
+    item.tactic.category = "press";
+    item.tactic.playType = "defense";
+    const auto legacy = TacticLibraryCard::data(*en, item, {.phone = true}, kCardNow);
+    EXPECT_EQ(legacy.categoryBadge, "DEF TRANS");
+    EXPECT_EQ(legacy.typeBadge, "DEFENSE");
+    const auto german = TacticLibraryCard::data(*de, item, {.phone = true}, kCardNow);
+    EXPECT_EQ(german.categoryBadge,
+              CatalogLabels::tacticBadge(*de, "defensive_transition"));
+    EXPECT_NE(german.categoryBadge, "DEF TRANS");
 }
 
 TEST_F(TacticLibraryCardTest, FormsMenusAndGesturesByContext) {

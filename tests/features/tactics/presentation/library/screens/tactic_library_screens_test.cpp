@@ -240,6 +240,47 @@ TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
     EXPECT_FALSE(last.isEmpty());
 }
 
+TEST(TacticLibraryScreen, ALongTitleShowsItsStartAndSlidesOnlyWhilePointedAt) {
+    QString longName = QStringLiteral("Pressing trap on the left wing");
+    while (longName.size() < 500) {
+        longName += QStringLiteral(" and again");
+    }
+    longName.truncate(500);
+    for (const ScreenCase& size : {kSizes[0], kSizes[2]}) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
+        screens.addTactic("a1", longName.toStdString());
+        screens.addTactic("a2", "Low");
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-title-a1") != nullptr; }));
+        QQuickItem* title = screens.visible("tactic-title-a1");
+        QQuickItem* shown = ::corvane::testing::KitFixture::find(title, "marquee-static");
+        ASSERT_NE(shown, nullptr);
+        // At rest: the start of the name, cut with an ellipsis, and no cycle running.
+        EXPECT_EQ(title->property("mode").toString(), "ellipsis");
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->property("truncated").toBool());
+        EXPECT_EQ(shown->x(), 0);
+        EXPECT_FALSE(title->findChild<QObject*>("marquee-cycle")->property("running").toBool());
+        screens.shoot("library-long-title");
+
+        // Pointed at (desktop) or held (phone), the whole name slides; let go, it rests again.
+        const QPoint on = screens.centreOf(title);
+        if (size.platform == TargetPlatform::gnuLinux) {
+            QTest::mouseMove(&screens.window(), on);
+            ASSERT_TRUE(waitUntil([&] { return title->property("mode").toString() == "scrolling"; }));
+        } else {
+            QTest::mousePress(&screens.window(), Qt::LeftButton, {}, on);
+            ASSERT_TRUE(waitUntil([&] { return title->property("mode").toString() == "scrolling"; }));
+            QTest::mouseRelease(&screens.window(), Qt::LeftButton, {}, on);
+        }
+        // The pointer leaves the card (a mouse's hover counts on a phone's form as well).
+        QTest::mouseMove(&screens.window(), QPoint(screens.window().width() - 2, 2));
+        ASSERT_TRUE(waitUntil([&] { return title->property("mode").toString() == "ellipsis"; }));
+        EXPECT_EQ(screens.visible("tactic-title-a2")->property("mode").toString(), "plain");
+    }
+}
+
 TEST(TacticLibraryScreen, AViewerSeesNeitherSelectNorNewTactic) {
     LibraryScreens screens(WorkspaceRole::viewer, kSizes[0], shotsDark());
     screens.addTactic("a1", "High press");
@@ -479,6 +520,23 @@ TEST(TacticDetailsScreen, TheFormSavesTheTypedNameAndAViewerCannotEdit) {
     ASSERT_TRUE(waitUntil([&] { return viewer.visible("tactic-details-name") != nullptr; }));
     EXPECT_EQ(viewer.visible("tactic-details-save"), nullptr);
     EXPECT_FALSE(viewer.visible("tactic-details-name")->isEnabled());
+}
+
+TEST(TacticDetailsScreen, ALanguageSwitchRelabelsTheOptionsAndKeepsWhatWasTyped) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
+    screens.addTactic("a1", "High press");
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kDetailsScreen, QStringLiteral("({ tacticId: \"a1\" })")))
+        << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-details-save") != nullptr; }));
+    auto* model = screens.visible("tactic-details-page")->property("model").value<TacticDetailsScreenModel*>();
+    ASSERT_NE(model, nullptr);
+    model->setName(QStringLiteral("Hohes Pressing"));
+    ASSERT_TRUE(model->page().typeLabels.contains(QStringLiteral("Attack")));
+    ASSERT_TRUE(screens.catalog->setLocaleCode(QStringLiteral("de")));
+    ASSERT_TRUE(waitUntil([&] { return model->page().typeLabels.contains(QStringLiteral("Angriff")); }));
+    EXPECT_EQ(model->page().name, "Hohes Pressing");
+    EXPECT_TRUE(model->page().styleLabels.contains(QStringLiteral("Gemischt")))
+        << model->page().styleLabels.join(", ").toStdString();
 }
 
 TEST(TacticLibraryScreen, TheScopeToggleShowsTheSharedPaneAndPhonesMergeSharedTactics) {
