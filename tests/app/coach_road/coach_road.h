@@ -140,6 +140,9 @@ public:
     /// Turns the mouse wheel over the scrolling ancestor of `name` until the item lies inside the
     /// window and its clips, as a coach scrolls to it; whether it does.
     bool scrollTo(const QString& name) {
+        // A notch flicks a long list past a middle item; once it has passed, pixel steps close in.
+        int lastDelta = 0;
+        bool fine = false;
         for (int turn = 0; turn < 40 && !insideWindow(name); ++turn) {
             QQuickItem* item = find(name);
             if (item == nullptr) {
@@ -158,7 +161,23 @@ public:
             const QPointF at = (area & window).center();
             // Down while the item lies below what shows, up while above.
             const int delta = box.bottom() > (area & window).bottom() ? -120 : 120;
+            fine = fine || (lastDelta != 0 && delta != lastDelta);
+            lastDelta = delta;
             const double before = flickable->property("contentY").toDouble();
+            if (fine) {
+                // A finger's slow drag of one item's height, held before it lets go: no flick.
+                const QPoint from = at.toPoint();
+                const int step = static_cast<int>(std::max(8.0, box.height() / 8)) * (delta < 0 ? -1 : 1);
+                QTest::mousePress(&_app.window(), Qt::LeftButton, {}, from);
+                for (int i = 1; i <= 8; ++i) {
+                    QTest::mouseMove(&_app.window(), from + QPoint(0, step * i), 16);
+                }
+                QTest::mouseMove(&_app.window(), from + QPoint(0, step * 8), 120);
+                QTest::mouseRelease(&_app.window(), Qt::LeftButton, {}, from + QPoint(0, step * 8));
+                waitUntil([&] { return !flickable->property("moving").toBool(); }, kRoadWaitMs);
+                nextFrame();
+                continue;
+            }
             QWheelEvent wheel(at, _app.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(&_app.window(), &wheel);

@@ -2,12 +2,13 @@
 // starts: a tactic created in the library's dialog, players, an opponent and the ball dragged from
 // the catalog, a run and a pass drawn, two frames added and a player moved on one, the playback run
 // to its end, undo and redo, Back and Save; then a restart that opens the tactic's card and finds
-// everything as it was left.
+// everything as it was left. On a phone, upright and on its side, a shorter road of the same kind.
 #include "tests/app/coach_road/coach_road.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "features/playsage/data/playsage_client.h"
 #include "tests/core/database/database_test_support.h"
@@ -73,7 +74,7 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
     std::vector<std::string> left;
     std::optional<std::string> leftCamera;
     {
-        AppStart first(file.path(), desktop);
+        AppStart first(file.path(), desktop, {}, {}, testing::darkWhenShotsAre);
         CoachRoad road(first);
         // The first start asks for the sport; then a tactic made in the library's dialog.
         ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
@@ -125,6 +126,7 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
                                 }),
                   1);
         ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 4; }, kRoadWaitMs));
+        road.shot("tactics", "editor-players");
 
         // A run and a pass from the first player's handles in draw mode.
         ASSERT_TRUE(road.clickKey("mode-draw"));
@@ -218,6 +220,7 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         ASSERT_TRUE(road.rowsBecome(tacticId, history[history.size() - 2], seen))
             << "the redo brings it again";
         left = road.rows(tacticId);
+        road.shot("tactics", "editor-timeline");
 
         // The toolbar's settings button opens the board preferences over the board, and they close.
         ASSERT_TRUE(road.clickKey("board-settings"));
@@ -241,11 +244,12 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
             },
             kRoadWaitMs));
         EXPECT_EQ(road.rows(tacticId), left);
+        road.shot("tactics", "library");
         leftCamera = road.tactic(tacticId).cameraConfig;
         EXPECT_TRUE(first.warnings.empty()) << first.warnings.front();
     }
     {
-        AppStart second(file.path(), desktop);
+        AppStart second(file.path(), desktop, {}, {}, testing::darkWhenShotsAre);
         CoachRoad road(second);
         ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }, kRoadWaitMs));
         ASSERT_TRUE(road.clickKey("nav-tactics"));
@@ -266,9 +270,134 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         EXPECT_EQ(row.status, "active");
         EXPECT_FALSE(row.hasUnsavedDraft);
         EXPECT_EQ(row.cameraConfig, leftCamera);
+        road.shot("tactics", "reopened");
         EXPECT_TRUE(second.warnings.empty()) << second.warnings.front();
     }
 }
+
+/// The name of the shown entry of an open menu that reads `text`; empty when none does.
+QString menuEntryReading(CoachRoad& road, const QString& text) {
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("menu-item-%1").arg(i);
+        QQuickItem* entry = road.find(name);
+        if (entry == nullptr) {
+            continue;
+        }
+        const std::function<bool(QQuickItem*)> reads = [&](QQuickItem* at) {
+            if (at->inherits("QQuickText") && at->property("text").toString() == text) {
+                return true;
+            }
+            const QList<QQuickItem*> children = at->childItems();
+            return std::any_of(children.begin(), children.end(), reads);
+        };
+        if (reads(entry)) {
+            return name;
+        }
+    }
+    return {};
+}
+
+class PhoneCoachRoad : public ::testing::TestWithParam<QSize> {};
+
+// The same road on a phone held either way, every control pressed where it shows inside the window:
+// a tactic made in the library's dialog, a player dragged from the phone's catalog, a frame added on
+// the timeline and the tactic saved; after a restart its card opens it as it was left.
+TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
+    const QSize size = GetParam();
+    const bool portrait = size.height() > size.width();
+    ::corvane::testing::TempDatabase file;
+    const testing::RoadPlatform platform(size);
+    std::string tacticId;
+    std::vector<std::string> left;
+    {
+        AppStart first(file.path(), size, {}, {}, testing::darkWhenShotsAre);
+        CoachRoad road(first);
+        ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+        ASSERT_NO_FATAL_FAILURE(road.press("nav-tactics"));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }, kRoadWaitMs));
+        road.shot("tactics", "library-empty");
+        ASSERT_NO_FATAL_FAILURE(road.press("tactics-new"));
+        ASSERT_TRUE(road.typeInto("tactic-create-name", QStringLiteral("Phone road")));
+        road.shot("tactics", "create");
+        ASSERT_NO_FATAL_FAILURE(road.press("tactic-create-confirm"));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location().starts_with("/tactics/"); }, kRoadWaitMs));
+        ASSERT_TRUE(road.waitFor("editor-canvas"));
+        tacticId = first.router().location().substr(std::string("/tactics/").size());
+        tactics::TacticEditorScreenModel& editor = road.editor();
+        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().title == "Phone road"; }, kRoadWaitMs));
+
+        // The players' catalog: the overflow menu's entry upright, the dock's button on its side.
+        if (portrait) {
+            ASSERT_NO_FATAL_FAILURE(road.press("editor-overflow-menu"));
+            QString players;
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    players = menuEntryReading(road, QStringLiteral("Players"));
+                    return !players.isEmpty();
+                },
+                kRoadWaitMs));
+            ASSERT_NO_FATAL_FAILURE(road.press(players));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(road.press("players-tool"));
+        }
+        ASSERT_TRUE(road.waitFor("players-catalog-menu"));
+        ASSERT_TRUE(road.insideWindow("toolbar-player-own"));
+        road.shot("tactics", "editor-players");
+        // A tile leaves the menu upwards or downwards, towards the middle of the board.
+        const QPoint from = first.centreOf(road.find("toolbar-player-own"));
+        const QPoint to = road.boardPoint(0.5, 0.5);
+        QTest::mousePress(&first.window(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(&first.window(), from + QPoint(0, to.y() < from.y() ? -40 : 40));
+        QTest::mouseMove(&first.window(), (from + to) / 2);
+        QTest::mouseMove(&first.window(), to);
+        QTest::mouseRelease(&first.window(), Qt::LeftButton, {}, to);
+        ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == 1; }, kRoadWaitMs));
+        if (road.find("catalog-menu-close") != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(road.press("catalog-menu-close"));
+        }
+
+        // A second frame from the timeline.
+        ASSERT_NO_FATAL_FAILURE(road.press("timeline-tool"));
+        ASSERT_NO_FATAL_FAILURE(road.press("timeline-add-frame"));
+        ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "frame") == 2; }, kRoadWaitMs));
+        road.shot("tactics", "editor-timeline");
+
+        // Saved from the top bar, then back to the library.
+        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().hasUnsavedDraft; }, kRoadWaitMs));
+        ASSERT_NO_FATAL_FAILURE(road.press("editor-save"));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const db::Tactic row = road.tactic(tacticId);
+                return row.status == "active" && !row.hasUnsavedDraft;
+            },
+            kRoadWaitMs));
+        left = road.rows(tacticId);
+        ASSERT_NO_FATAL_FAILURE(road.press("editor-back"));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }, kRoadWaitMs));
+        road.shot("tactics", "library");
+        EXPECT_TRUE(first.warnings.empty()) << first.warnings.front();
+    }
+    {
+        AppStart second(file.path(), size, {}, {}, testing::darkWhenShotsAre);
+        CoachRoad road(second);
+        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_NO_FATAL_FAILURE(road.press("nav-tactics"));
+        ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("tactic-card-" + tacticId)));
+        ASSERT_TRUE(
+            waitUntil([&] { return second.router().location() == "/tactics/" + tacticId; }, kRoadWaitMs));
+        ASSERT_TRUE(road.waitFor("editor-canvas"));
+        ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 1; }, kRoadWaitMs));
+        EXPECT_EQ(road.editor().timeline().frameCount, 2);
+        EXPECT_EQ(road.rows(tacticId), left);
+        road.shot("tactics", "reopened");
+        EXPECT_TRUE(second.warnings.empty()) << second.warnings.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PhoneCoachRoad, ::testing::Values(QSize(390, 844), QSize(844, 390)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 TEST(CoachRoad, TheCoachsPlanIsReviewedAppliedAndUndoneInOneStep) {
     ::corvane::testing::TempDatabase file;

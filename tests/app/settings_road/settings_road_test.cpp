@@ -1,7 +1,7 @@
-// The settings road through the whole application over one database file, on the desktop: the
-// language switched
-// to German in the settings, then the tactics library, a tactic's editor and the teams library
-// opened in turn with no English text left on them, and the switch back to English.
+// The settings road through the whole application over one database file, on the desktop and on a
+// phone held either way: the language switched to German in the settings, then the tactics library,
+// a tactic's editor and the teams library opened in turn with no English text left on them, and the
+// switch back to English.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -160,7 +160,7 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SettingsRoad, ::testing::Values(QSize(1440, 900)),
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsRoad, ::testing::Values(QSize(1440, 900), QSize(390, 844), QSize(844, 390)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });

@@ -460,22 +460,36 @@ Item {
 
     Component {
         id: languageSheet
-        Column {
+        // Eleven choices outgrow a short window's sheet: the list scrolls inside it.
+        Flickable {
+            id: languageScroll
             property var sheet
+            objectName: "settings-language-scroll"
             width: parent ? parent.width : 360
-            padding: 24
-            spacing: 16
-            Text {
-                text: Catalog.strings.settingsLanguage
-                textFormat: Text.PlainText
-                font: Theme.titleLarge.font
-                color: Theme.onSurface
-            }
-            LanguageOptionsList {
-                width: parent.width - 48
-                options: screen.model.languageOptions
-                currentCode: screen.model.localeCode
-                onSelectedCode: (code) => { if (parent.sheet) parent.sheet.done(code) }
+            implicitHeight: languageColumn.implicitHeight
+            height: Math.min(implicitHeight, AppSheets.maxHeightOf(screen) - 22)
+            contentWidth: width
+            contentHeight: languageColumn.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+            Column {
+                id: languageColumn
+                width: languageScroll.width
+                padding: 24
+                spacing: 16
+                Text {
+                    text: Catalog.strings.settingsLanguage
+                    textFormat: Text.PlainText
+                    font: Theme.titleLarge.font
+                    color: Theme.onSurface
+                }
+                LanguageOptionsList {
+                    width: languageColumn.width - 48
+                    options: screen.model.languageOptions
+                    currentCode: screen.model.localeCode
+                    onSelectedCode: (code) => { if (languageScroll.sheet) languageScroll.sheet.done(code) }
+                }
             }
         }
     }
