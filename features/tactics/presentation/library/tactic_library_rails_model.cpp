@@ -1,6 +1,7 @@
 #include "features/tactics/presentation/library/tactic_library_rails_model.h"
 
 #include "l10n/catalog/localizations_base.h"
+#include "shared/l10n/labels/catalog_labels.h"
 #include "shared/l10n/labels/label_tables.h"
 
 namespace corvane::tactics {
@@ -42,8 +43,18 @@ QHash<int, QByteArray> TacticLibraryRailsModel::roleNames() const {
             {CardsRole, "cards"}};
 }
 
+namespace {
+
+// The sport's own English label in English, the catalog's label of the category in other languages.
+std::string railLabel(const AppLocalizations& l, const TacticLibraryRail& rail) {
+    return labels::upperCase(
+        l, l.localeName() == "en" ? rail.label : CatalogLabels::tacticCategory(l, rail.categoryId));
+}
+
+}  // namespace
+
 std::string TacticLibraryRailsModel::headerText(const AppLocalizations& l, const TacticLibraryRail& rail) {
-    return labels::upperCase(l, rail.label) + "  \u00B7  " +
+    return railLabel(l, rail) + "  \u00B7  " +
            l.tacticsCount(static_cast<std::int64_t>(rail.items.size()));
 }
 
@@ -70,7 +81,7 @@ void TacticLibraryRailsModel::setRails(std::vector<TacticLibraryRail> rails,
     for (std::size_t i = 0; i < rails.size(); ++i) {
         Row& row = _rails[i];
         row.header = headerText(*_localizations, rails[i]);
-        row.label = labels::upperCase(*_localizations, rails[i].label);
+        row.label = railLabel(*_localizations, rails[i]);
         row.itemCount = static_cast<int>(rails[i].items.size());
         row.cards->setSharers(_sharers);
         row.cards->setItems(std::move(rails[i].items), context, i == 0, selectedIds, now);

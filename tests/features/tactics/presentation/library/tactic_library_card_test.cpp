@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/sports/sport_registry.h"
+#include "features/tactics/presentation/library/tactic_library_rails_model.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::tactics {
@@ -76,6 +77,11 @@ TEST_F(TacticLibraryCardTest, BadgesSpeakTheCatalogsLanguage) {
     EXPECT_EQ(german.categoryBadge,
               CatalogLabels::tacticBadge(*de, "defensive_transition"));
     EXPECT_NE(german.categoryBadge, "DEF TRANS");
+
+    // The rail's heading over the cards too.
+    const TacticLibraryRail rail{"open_play", "Open play", {cardItem()}};
+    EXPECT_EQ(TacticLibraryRailsModel::headerText(*en, rail), "OPEN PLAY  \u00B7  1 tactic");
+    EXPECT_EQ(TacticLibraryRailsModel::headerText(*de, rail), "AUS DEM SPIEL  \u00B7  1 Taktik");
 }
 
 TEST_F(TacticLibraryCardTest, FormsMenusAndGesturesByContext) {
