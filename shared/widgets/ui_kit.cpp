@@ -9,6 +9,7 @@
 #include "shared/widgets/crest_image_source.h"
 #include "shared/widgets/kit_icon.h"
 #include "shared/widgets/kit_metrics.h"
+#include "shared/widgets/platform_motion.h"
 #include "shared/widgets/play_type_style.h"
 #include "shared/widgets/playback_seek.h"
 #include "shared/widgets/shadow_image.h"
@@ -25,7 +26,10 @@ void qml_register_types_Corvane_UiKit_Gallery();
 
 namespace corvane::widgets {
 
-UiKitObject::UiKitObject(QObject* parent) : QObject(parent) {}
+UiKitObject::UiKitObject(QObject* parent)
+    : QObject(parent), _animationsEnabled(PlatformMotion::instance().animationsEnabled()) {
+    connect(&PlatformMotion::instance(), &PlatformMotion::changed, this, &UiKitObject::setAnimationsEnabled);
+}
 
 void UiKitObject::setAnimationsEnabled(bool enabled) {
     if (enabled != _animationsEnabled) {

@@ -29,8 +29,8 @@ class UiKitObject : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(UiKit)
     QML_SINGLETON
-    /// Off while the platform asks for reduced motion: overflowing titles are ellipsized instead of
-    /// scrolling.
+    /// Off while the platform asks for reduced motion (`PlatformMotion`): overflowing titles are
+    /// ellipsized instead of scrolling, sweeps and transitions do not run.
     Q_PROPERTY(bool animationsEnabled READ animationsEnabled WRITE setAnimationsEnabled NOTIFY
                    animationsEnabledChanged)
     /// Where the legal pages live (scheme and host); a setting of the build.

@@ -1,14 +1,69 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "shared/widgets/dropdown_selection.h"
 #include "shared/widgets/marquee_controller.h"
+#include "shared/widgets/platform_motion.h"
 #include "shared/widgets/playback_track_layout.h"
 #include "shared/widgets/swipe_row_controller.h"
+#include "shared/widgets/ui_kit.h"
 
 namespace corvane::widgets {
 namespace {
+
+TEST(PlatformMotion, TheOverrideTurnsTheKitsAnimationsOffAndOnAgain) {
+    UiKitObject kit(nullptr);
+    QSignalSpy changed(&kit, &UiKitObject::animationsEnabledChanged);
+    PlatformMotion::setOverride(false);
+    EXPECT_FALSE(kit.animationsEnabled());
+    EXPECT_FALSE(PlatformMotion::instance().animationsEnabled());
+    // A kit made while animations are off starts off.
+    EXPECT_FALSE(UiKitObject(nullptr).animationsEnabled());
+    PlatformMotion::setOverride(true);
+    EXPECT_TRUE(kit.animationsEnabled());
+    EXPECT_EQ(changed.count(), 2);
+    PlatformMotion::setOverride(std::nullopt);
+}
+
+#if defined(Q_OS_LINUX)
+TEST(PlatformMotion, ReadsTheDesktopsAnimationSettingWhereItIsWritten) {
+    const struct {
+        const char* file;
+        const char* text;
+        bool enabled;
+    } cases[] = {
+        {"kdeglobals", "[KDE]\nAnimationDurationFactor=0\n", false},
+        {"kdeglobals", "[KDE]\nAnimationDurationFactor=0.5\n", true},
+        {"gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=false\n", false},
+        {"gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=true\n", true},
+        {"unrelated.ini", "[Settings]\nanything=1\n", true},
+    };
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.text);
+        QTemporaryDir config;
+        ASSERT_TRUE(config.isValid());
+        QDir(config.path()).mkpath(QStringLiteral("gtk-3.0"));
+        QFile file(QDir(config.path()).filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        PlatformMotion::instance().refresh();
+        EXPECT_EQ(PlatformMotion::instance().animationsEnabled(), c.enabled);
+    }
+    if (before.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", before);
+    }
+    PlatformMotion::instance().refresh();
+}
+#endif
 
 TEST(SwipeRowController, AsksOncePerSwipeAndOnlyTheAnswerEndsTheWait) {
     SwipeRowController row;

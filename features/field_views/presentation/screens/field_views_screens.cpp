@@ -9,6 +9,7 @@
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
+#include "shared/widgets/platform_motion.h"
 
 namespace corvane::field_views {
 
@@ -154,6 +155,7 @@ FieldViewsLibraryModel* FieldViewsScreens::library() {
     FieldViewsLibraryController::Ports ports;
     ports.screen = screenPorts();
     ports.currentLocation = _navigation.currentLocation;
+    ports.reducedMotion = [] { return !widgets::PlatformMotion::instance().animationsEnabled(); };
     // The repository is read at each use: the container may have rebuilt it since the screen opened.
     ports.saveCameraPreset = [&c](geometry::OrbitCameraState camera, std::string name) {
         return c.read(fieldViewRepositoryProvider)->saveCameraPreset(camera, std::move(name));

@@ -78,7 +78,7 @@ Column {
                     screen: review.screen
                     passThrough: review.view.moveMode || review.view.addingPlayer
                 }
-                PhotoScanOverlay { visible: review.view.scanning; anchors.fill: parent; label: Catalog.strings.aiPhotoBusy }
+                PhotoScanOverlay { visible: review.view.scanning; anchors.fill: parent; label: Catalog.strings.aiPhotoBusy; animate: UiKit.animationsEnabled }
             }
             Label { visible: review.view.snapped; width: parent.width; topPadding: 8; text: Catalog.strings.aiPhotoSnapped; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.primary }
             Item { visible: review.wide && review.view.hasMapping; width: 1; height: 14 }

@@ -57,7 +57,7 @@ Item {
                 height: fitWidth / canvas.aspectRatio
                 anchors.centerIn: parent
                 PhotoImage { objectName: "ai-photo-zoom-photo"; anchors.fill: parent; screen: canvas.screen }
-                PhotoScanOverlay { visible: canvas.busy; anchors.fill: parent; label: Catalog.strings.aiPhotoBusy }
+                PhotoScanOverlay { visible: canvas.busy; anchors.fill: parent; label: Catalog.strings.aiPhotoBusy; animate: UiKit.animationsEnabled }
             }
         }
         DragHandler {
