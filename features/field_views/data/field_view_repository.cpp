@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/coroutines/future_task.h"
+#include "core/database/sqlite_connection.h"
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/ids/uuid_v7.h"
@@ -78,6 +79,16 @@ Query<FieldViewsTable> liveViewsOf(const std::string& sportId) {
     query.where(FieldViewsTable::deletedAt.isNull() && FieldViewsTable::isActive.equals(true) &&
                 FieldViewsTable::sportId.equals(sportId));
     return query;
+}
+
+/// A failure of the database itself reaches the coach as a worded error, not as SQLite's message;
+/// the original stays the cause.
+template <typename T>
+QFuture<T> worded(QFuture<T> future) {
+    return future.onFailed([](const db::SqliteException&) -> T {
+        throw AppException("The field views saved on this device could not be read.", "local_data_unavailable",
+                           std::current_exception());
+    });
 }
 
 db::FieldView viewRow(db::DatabaseSession& session, const std::string& viewId) {
@@ -166,9 +177,9 @@ QFuture<db::FieldView> FieldViewRepository::getById(const std::string& viewId) c
 
 QFuture<std::vector<db::FieldViewReferencePoint>> FieldViewRepository::pointsFor(
     const std::string& viewId) const {
-    return _database->select(Query<FieldViewReferencePointsTable>()
-                                 .where(FieldViewReferencePointsTable::fieldViewId.equals(viewId))
-                                 .orderBy(FieldViewReferencePointsTable::displayOrder.asc()));
+    return worded(_database->select(Query<FieldViewReferencePointsTable>()
+                                        .where(FieldViewReferencePointsTable::fieldViewId.equals(viewId))
+                                        .orderBy(FieldViewReferencePointsTable::displayOrder.asc())));
 }
 
 bool FieldViewRepository::isProcedural(const db::FieldView& view) {

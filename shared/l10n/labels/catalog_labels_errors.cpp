@@ -50,6 +50,7 @@ constexpr std::array kErrorTexts = std::to_array<labels::KeyEntry>({
     {"api_key_rejected", &L::errorApiKeyRejected},
     {"api_key_required", &L::importAddKeyInSettings},
     {"choose_workspace", &L::errorChooseWorkspace},
+    {"local_data_unavailable", &L::errorLocalDataUnavailable},
 });
 
 }  // namespace
