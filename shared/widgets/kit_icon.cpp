@@ -799,6 +799,13 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(polygon({{4.5, 4.5}, {19.5, 4.5}, {19.5, 14}, {14, 19.5}, {4.5, 19.5}}), 1.8);
              d.stroke(polygon({{19.5, 14}, {14, 14}, {14, 19.5}}, false), 1.6);
          }},
+        // A circled target: where a point goes on a photo.
+        {"target",
+         [](Pen& d) {
+             d.stroke(circle(12, 12, 8.5), 1.8);
+             d.stroke(circle(12, 12, 4.5), 1.6);
+             d.fill(circle(12, 12, 1.6));
+         }},
     };
     return table;
 }

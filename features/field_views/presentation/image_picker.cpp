@@ -1,21 +1,16 @@
 #include "features/field_views/presentation/image_picker.h"
 
-#include "core/text/utf16.h"
-
 namespace corvane::field_views {
 
-bool isFieldViewImageName(const std::string& fileName) {
-    const std::size_t dot = fileName.rfind('.');
-    if (dot == std::string::npos || dot == 0) {
-        return false;
-    }
-    const std::string extension = text::lowerAscii(fileName.substr(dot + 1));
+std::string imageNameFilter() {
+    std::string filter = "Images (";
+    bool first = true;
     for (const char* type : kFieldViewImageTypes) {
-        if (extension == type) {
-            return true;
-        }
+        filter += first ? "*." : " *.";
+        filter += type;
+        first = false;
     }
-    return false;
+    return filter + ")";
 }
 
 }  // namespace corvane::field_views

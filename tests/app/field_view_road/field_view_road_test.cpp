@@ -1,5 +1,5 @@
-// The field-view road through the whole application over one database file, on the desktop and an
-// upright phone: a tactic made in the library, a built-in view of the
+// The field-view road through the whole application over one database file, on the desktop and a
+// phone held upright and sideways: a tactic made in the library, a built-in view of the
 // field views library used on it from the card's menu, the tactic picked in the library; the editor
 // opens with that view's camera and the notice says so.
 #include <gtest/gtest.h>
@@ -77,7 +77,7 @@ TEST_P(FieldViewRoad, ABuiltInViewUsedOnATacticOpensItsEditorWithThatCamera) {
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FieldViewRoad, ::testing::Values(QSize(1440, 900), QSize(390, 844)),
+INSTANTIATE_TEST_SUITE_P(Sizes, FieldViewRoad, ::testing::Values(QSize(1440, 900), QSize(390, 844), QSize(844, 390)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });

@@ -1,7 +1,10 @@
 #include "field_views_library_model.h"
 
+#include "field_view_fullscreen_model.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QUrl>
 #include <algorithm>
 
 #include "core/async/pending_answer.h"
@@ -9,6 +12,8 @@
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::field_views {
+
+using geometry::OrbitCameraState;
 
 namespace {
 
@@ -105,7 +110,7 @@ FieldViewsLibraryModel::FieldViewsLibraryModel(FieldViewsLibraryController::Port
         return future;
     };
     ports.openFullscreen = [this](const FieldViewCatalogItem& item) {
-        Q_EMIT fullscreenRequested(QString::fromStdString(item.view.id));
+        openFullscreenPage(item);
     };
     ports.makeTimer = [] {
         return std::make_unique<QtLibraryTimer>();
@@ -219,18 +224,7 @@ void FieldViewsLibraryModel::refresh() {
 
     FieldViewSelectionValue selection;
     if (snapshot.selected) {
-        const FieldViewCatalogItem& item = *snapshot.selected;
-        const std::string mode = modeName(item);
-        selection.present = true;
-        selection.viewId = QString::fromStdString(item.view.id);
-        selection.name = QString::fromStdString(c.displayName(item));
-        selection.sourceLabel = QString::fromStdString(CatalogLabels::fieldViewSource(l, item.isBuiltIn()));
-        selection.modeLine = QString::fromStdString(CatalogLabels::fieldViewModeFilter(l, mode) + " · " +
-                                                    CatalogLabels::fieldViewCoverageLabel(l, item.coverage));
-        selection.sportId = QString::fromStdString(item.view.sportId);
-        selection.cameraConfig = QString::fromStdString(item.view.cameraConfig.value_or(""));
-        selection.favorite = item.isFavorite;
-        selection.canUse = item.canUse();
+        selection = selectionOf(*snapshot.selected);
     }
     selection.hasCamera = c.liveCamera().has_value() && selection.present;
     if (c.liveCamera()) {
@@ -244,6 +238,52 @@ void FieldViewsLibraryModel::refresh() {
         _selection = selection;
         Q_EMIT selectionChanged();
     }
+}
+
+FieldViewSelectionValue FieldViewsLibraryModel::selectionOf(const FieldViewCatalogItem& item) const {
+    const AppLocalizations& l = texts();
+    FieldViewSelectionValue selection;
+    const std::string mode = modeName(item);
+    selection.present = true;
+    selection.viewId = QString::fromStdString(item.view.id);
+    selection.name = QString::fromStdString(_controller->displayName(item));
+    selection.sourceLabel = QString::fromStdString(CatalogLabels::fieldViewSource(l, item.isBuiltIn()));
+    selection.modeLine = QString::fromStdString(CatalogLabels::fieldViewModeFilter(l, mode) + " · " +
+                                                CatalogLabels::fieldViewCoverageLabel(l, item.coverage));
+    selection.sportId = QString::fromStdString(item.view.sportId);
+    selection.cameraConfig = QString::fromStdString(item.view.cameraConfig.value_or(""));
+    selection.favorite = item.isFavorite;
+    selection.canUse = item.canUse();
+    return selection;
+}
+
+void FieldViewsLibraryModel::openFullscreenPage(const FieldViewCatalogItem& item) {
+    FieldViewsLibraryController& c = *_controller;
+    // A view the preview is not bound to yet (a phone card's preview entry) starts from its own
+    // stored camera and mode, not from the previous view's.
+    const bool bound = c.boundViewId() == item.view.id;
+    const auto camera = bound ? c.liveCamera() : OrbitCameraState::tryDecode(item.view.cameraConfig);
+    const FieldViewPreviewTool tool = bound                                          ? c.previewTool()
+                                      : item.cameraMode == FieldViewCameraMode::top ? FieldViewPreviewTool::top
+                                                                                    : FieldViewPreviewTool::orbit;
+    FieldViewFullscreenModel::Reports reports;
+    reports.camera = [this](const OrbitCameraState& moved) {
+        _controller->fullscreenCameraChanged(moved);
+    };
+    reports.tool = [this](FieldViewPreviewTool chosen) {
+        _controller->fullscreenToolChanged(chosen);
+    };
+    if (c.canWrite() && bound && c.liveDirty(item)) {
+        reports.saveAngle = [this] {
+            (void)_controller->saveLiveAngle();
+        };
+    }
+    reports.closed = [this] {
+        _controller->fullscreenClosed();
+    };
+    delete _fullscreenPage;
+    _fullscreenPage = new FieldViewFullscreenModel(selectionOf(item), camera, tool, std::move(reports), this);
+    Q_EMIT fullscreenRequested(_fullscreenPage);
 }
 
 void FieldViewsLibraryModel::readRoute(const QStringList& names, const QStringList& values) {
@@ -352,23 +392,9 @@ void FieldViewsLibraryModel::saveAngle() {
 }
 
 bool FieldViewsLibraryModel::previewKey(int key, bool autoRepeat) {
-    if (autoRepeat || !_controller->liveCamera()) {
-        return false;
-    }
-    switch (key) {
-        case Qt::Key_Equal:
-        case Qt::Key_Plus:
-            zoomStep(-1);
-            return true;
-        case Qt::Key_Minus:
-            zoomStep(1);
-            return true;
-        case Qt::Key_0:
-            resetPreview();
-            return true;
-        default:
-            return false;
-    }
+    return handlePreviewKey(
+        key, autoRepeat, _controller->liveCamera().has_value(), [this](int steps) { zoomStep(steps); },
+        [this] { resetPreview(); });
 }
 
 double FieldViewsLibraryModel::railRange() const {
@@ -417,7 +443,8 @@ void FieldViewsLibraryModel::answerDelete(bool confirmed) {
 }
 
 void FieldViewsLibraryModel::answerPick(const QString& path) {
-    _picker->answer(path.isEmpty() ? std::nullopt : std::optional(path.toStdString()));
+    const QString local = path.startsWith(QStringLiteral("file:")) ? QUrl(path).toLocalFile() : path;
+    _picker->answer(local.isEmpty() ? std::nullopt : std::optional(local.toStdString()));
 }
 
 QString FieldViewsLibraryModel::chipLabel(const QString& chip) const {

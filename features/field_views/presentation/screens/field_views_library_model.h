@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 #include <QPromise>
 #include <QStringList>
 #include <QTimer>
@@ -27,6 +28,8 @@ class FieldViewsLibraryModel : public QObject {
     Q_PROPERTY(QObject* cards READ cards CONSTANT)
     /// Phone landscape chrome or the bottom-navigation layout.
     Q_PROPERTY(bool phoneChrome READ phoneChrome WRITE setPhoneChrome NOTIFY phoneChromeChanged)
+    /// The file dialog's filter over the image types a field view's photo may be.
+    Q_PROPERTY(QString imageNameFilter READ imageNameFilter CONSTANT)
 
 public:
     /// `ports` without its dialogs, picker, page, toasts and timers, which the model supplies.
@@ -43,6 +46,7 @@ public:
     QObject* cards() { return &_cards; }
     bool phoneChrome() const { return _phoneChrome; }
     void setPhoneChrome(bool phoneChrome);
+    QString imageNameFilter() const { return QString::fromStdString(field_views::imageNameFilter()); }
 
     /// The route's query parameters changed: `names[i]` has `values[i]`; a name given twice keeps its
     /// first value, as the location does.
@@ -87,6 +91,7 @@ public:
     // Answers of the screen to the model's requests.
     Q_INVOKABLE void answerName(const QString& text, bool accepted);
     Q_INVOKABLE void answerDelete(bool confirmed);
+    /// The file dialog's answer: a file URL or a local path; empty when cancelled.
     Q_INVOKABLE void answerPick(const QString& path);
 
     /// A chip's label ("all", "goalA" …).
@@ -101,12 +106,15 @@ Q_SIGNALS:
     void nameRequested(const QString& prefill);
     void deleteRequested(const QString& displayName);
     void pickRequested();
-    void fullscreenRequested(const QString& viewId);
+    /// The page to push for the full-screen preview, owned by this model.
+    void fullscreenRequested(QObject* page);
 
 private:
     class Picker;
 
     void refresh();
+    FieldViewSelectionValue selectionOf(const FieldViewCatalogItem& item) const;
+    void openFullscreenPage(const FieldViewCatalogItem& item);
     const AppLocalizations& texts() const { return _texts(); }
 
     std::function<const AppLocalizations&()> _texts;
@@ -118,6 +126,7 @@ private:
     FieldViewSelectionValue _selection;
     bool _phoneChrome = false;
     QTimer _frames;
+    QPointer<QObject> _fullscreenPage;
     std::optional<QPromise<std::optional<std::string>>> _namePromise;
     std::optional<QPromise<bool>> _deletePromise;
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/providers/provider_container.h"
+#include "features/field_views/presentation/image_picker.h"
 #include "features/tactics/presentation/photo_import/tactic_photo_screen_model.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/qml_engine/engine_singleton.h"
@@ -46,7 +47,7 @@ public:
     Q_INVOKABLE corvane::tactics::TacticPhotoScreenModel* screen(const QString& workspaceId,
                                                                  const QString& sportId, const QString& name,
                                                                  const QString& playType);
-    QString nameFilter() const { return QString::fromStdString(tacticPhotoNameFilter()); }
+    QString nameFilter() const { return QString::fromStdString(field_views::imageNameFilter()); }
     /// A zoom button's step of the photo canvas (`PhotoZoom`): x, y and the new scale.
     Q_INVOKABLE QVector3D zoomed(double scale, double x, double y, double cx, double cy, double factor) const;
 

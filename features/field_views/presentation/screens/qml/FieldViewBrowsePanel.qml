@@ -29,22 +29,38 @@ Rectangle {
         anchors.topMargin: panel.phone ? 0 : 22
         spacing: 14
 
-        Row {
+        Column {
             width: parent.width
-            spacing: 12
-            Label {
-                width: parent.width - countLabel.width - 12
-                text: Catalog.strings.fieldViewsBrowse
-                font: panel.phone ? Theme.titleSmall.font : Theme.titleLarge.font
-                color: Theme.onSurface
-                textFormat: Text.PlainText
+            spacing: 2
+            Row {
+                width: parent.width
+                spacing: 12
+                Label {
+                    width: parent.width - countLabel.width - 12
+                    text: Catalog.strings.fieldViewsBrowse
+                    font: panel.phone ? Theme.titleSmall.font : Theme.titleLarge.font
+                    color: Theme.onSurface
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+                Label {
+                    id: countLabel
+                    objectName: "field-views-result-count"
+                    text: panel.browse.resultLabel
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                    textFormat: Text.PlainText
+                }
             }
             Label {
-                id: countLabel
-                objectName: "field-views-result-count"
-                text: panel.browse.resultLabel
+                objectName: "field-views-browse-subtitle"
+                visible: panel.phone
+                width: parent.width
+                text: Catalog.strings.fieldViewsBrowseSubtitle
                 font: Theme.bodySmall.font
                 color: Theme.mutedText
+                elide: Text.ElideRight
+                maximumLineCount: 1
                 textFormat: Text.PlainText
             }
         }
@@ -56,14 +72,30 @@ Rectangle {
             placeholderText: Catalog.strings.fieldViewsSearchHint
             text: panel.browse.searchText
             onTextEdited: panel.model.searchChanged(text)
-            ToolIconButton {
+            // Upright the filters button is an icon; sideways it carries its label.
+            Item {
                 id: filtersButton
-                key: "field-views-filters"
                 visible: panel.phone
                 anchors { left: parent.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                icon: "tune"
-                label: Catalog.strings.commonFilters
-                onActivated: filterSheet.open()
+                width: panel.screen.landscapeChrome ? labelledFilters.width : iconFilters.width
+                height: panel.screen.landscapeChrome ? labelledFilters.height : iconFilters.height
+                ToolIconButton {
+                    id: iconFilters
+                    key: "field-views-filters"
+                    visible: !panel.screen.landscapeChrome
+                    icon: "tune"
+                    label: Catalog.strings.commonFilters
+                    onActivated: filterSheet.open()
+                }
+                AppOutlinedButton {
+                    id: labelledFilters
+                    key: "field-views-filters-labelled"
+                    visible: panel.screen.landscapeChrome
+                    icon: "tune"
+                    label: Catalog.strings.commonFilters
+                    minimumHeight: 44
+                    onActivated: filterSheet.open()
+                }
             }
         }
 

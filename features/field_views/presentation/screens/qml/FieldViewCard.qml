@@ -162,7 +162,6 @@ Rectangle {
                 label: Catalog.strings.commonMore
                 color: card.ink
                 visualDensity: card.phone ? "compact" : ""
-                visible: !(card.phone && !card.listLayout && AppUi.usePhoneLandscapeChrome)
                 onActivated: menu.popup()
             }
         }

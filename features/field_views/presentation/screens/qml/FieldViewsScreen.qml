@@ -3,6 +3,8 @@
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Window
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -41,14 +43,19 @@ Item {
         model.phoneChrome = phoneChrome
         readRoute()
     }
+    // The page lies on the window, so it leaves with the library.
+    Component.onDestruction: if (fullscreenPage) fullscreenPage.destroy()
 
     Connections {
         target: screen.model
         function onToastRequested(text, error) { AppToast.show(screen, text, error ? "error" : "check-circle") }
         function onNameRequested(prefill) { nameDialog.open(prefill) }
         function onDeleteRequested(displayName) { deleteDialog.open(displayName) }
-        function onPickRequested() { imagePicker.pick() }
-        function onFullscreenRequested(viewId) { fullscreenPage.visible = true }
+        function onPickRequested() { imagePicker.open() }
+        function onFullscreenRequested(page) {
+            if (screen.fullscreenPage) screen.fullscreenPage.destroy()
+            screen.fullscreenPage = fullscreenComponent.createObject(screen.Window.contentItem, { model: page })
+        }
     }
 
     Rectangle {
@@ -57,130 +64,114 @@ Item {
     }
 
     // The page header: title, create actions and the two tabs.
-    Item {
+    AppPageHeader {
         id: pageHeader
         objectName: "field-views-header"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: headerColumn.implicitHeight + 8
-
-        Column {
-            id: headerColumn
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            anchors.leftMargin: screen.phoneChrome ? 16 : 36
-            anchors.rightMargin: screen.phoneChrome ? 16 : 32
-            anchors.topMargin: screen.phoneChrome ? 8 : 24
-            spacing: screen.phoneChrome ? 4 : 10
-
-            Item {
-                width: parent.width
-                height: Math.max(titleColumn.implicitHeight, actions.implicitHeight)
-
-                Column {
-                    id: titleColumn
-                    anchors { left: parent.left; right: trailing.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                    spacing: 4
-                    Label {
-                        objectName: "field-views-title"
-                        width: parent.width
-                        text: Catalog.strings.fieldViewsTitle
-                        font: screen.phoneChrome ? Theme.titleLarge.font : Theme.headlineMedium.font
-                        color: Theme.onSurface
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                    }
-                    Label {
-                        visible: !screen.phoneChrome
-                        width: parent.width
-                        text: Catalog.strings.fieldViewsSubtitle
-                        font: Theme.bodyMedium.font
-                        color: Theme.mutedText
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                    }
+        title: Catalog.strings.fieldViewsTitle
+        subtitle: Catalog.strings.fieldViewsSubtitle
+        compact: screen.phoneChrome
+        medium: !screen.expanded
+        showLogo: AppUi.useBottomNavigation
+        showSettings: screen.phoneChrome
+        showDivider: true
+        readonly property bool dense: screen.phoneChrome || !screen.expanded
+        readonly property bool writable: screen.header.canWrite && !screen.header.loading
+        actions: [
+            // Dense, a square icon button; otherwise the icon with its label.
+            Component {
+                AppOutlinedButton {
+                    key: "field-views-import"
+                    visible: pageHeader.writable
+                    icon: "download"
+                    label: pageHeader.dense ? "" : Catalog.strings.fieldViewsImport
+                    tooltip: pageHeader.dense ? Catalog.strings.fieldViewsImport : ""
+                    horizontalPadding: pageHeader.dense ? 12 : 16
+                    minimumWidth: 44
+                    minimumHeight: pageHeader.dense ? 44 : 52
+                    onActivated: screen.model.importPhoto()
                 }
-
+            },
+            Component {
+                AppGradientButton {
+                    key: "field-views-create"
+                    visible: pageHeader.writable
+                    icon: "add"
+                    minimumHeight: pageHeader.dense ? 44 : 52
+                    leftPadding: screen.phoneChrome ? 12 : 22
+                    label: screen.phoneChrome ? Catalog.strings.fieldViewsNewPhone
+                         : !screen.expanded ? Catalog.strings.fieldViewsNew : Catalog.strings.fieldViewsNewCustom
+                    onActivated: screen.model.create()
+                }
+            }
+        ]
+        // The two tabs, scrolling sideways when they do not fit.
+        bottomItem: Component {
+            Flickable {
+                height: tabsRow.height
+                contentWidth: tabsRow.width
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
                 Row {
-                    id: trailing
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    spacing: 8
-                    PhoneSettingsButton {
-                        visible: screen.phoneChrome
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Row {
-                        id: actions
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: screen.phoneChrome || !screen.expanded ? 8 : 12
-                        visible: screen.header.canWrite && !screen.header.loading
-                        // Dense, a square icon button; otherwise the icon with its label.
-                        AppOutlinedButton {
-                            key: "field-views-import"
-                            readonly property bool dense: screen.phoneChrome || !screen.expanded
-                            anchors.verticalCenter: parent.verticalCenter
-                            icon: "download"
-                            label: dense ? "" : Catalog.strings.fieldViewsImport
-                            tooltip: dense ? Catalog.strings.fieldViewsImport : ""
-                            horizontalPadding: dense ? 12 : 16
-                            minimumWidth: 44
-                            minimumHeight: dense ? 44 : 52
-                            onActivated: screen.model.importPhoto()
-                        }
-                        AppGradientButton {
-                            key: "field-views-create"
-                            icon: "add"
-                            minimumHeight: screen.phoneChrome || !screen.expanded ? 44 : 52
-                            leftPadding: screen.phoneChrome ? 12 : 22
-                            label: screen.phoneChrome ? Catalog.strings.fieldViewsNewPhone
-                                 : !screen.expanded ? Catalog.strings.fieldViewsNew : Catalog.strings.fieldViewsNewCustom
-                            onActivated: screen.model.create()
-                        }
-                    }
-                }
-            }
-
-            Row {
-                spacing: screen.phoneChrome ? 16 : 36
-                Repeater {
-                    model: [
-                        { tab: "presets", label: Catalog.strings.fieldViewsPresetLibrary, count: screen.header.presetCount },
-                        { tab: "mine", label: Catalog.strings.fieldViewsMyViews, count: screen.header.mineCount }
-                    ]
-                    delegate: Item {
-                        id: tabItem
-                        required property var modelData
-                        readonly property bool selected: screen.header.tab === modelData.tab
-                        objectName: "field-views-tab-" + modelData.tab
-                        width: Math.max(tabLabel.implicitWidth + 12, 64)
-                        height: 44
-                        Label {
-                            id: tabLabel
-                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-                            text: tabItem.modelData.label + (screen.phoneChrome ? " " + tabItem.modelData.count : "")
-                            font.pixelSize: Theme.labelLarge.font.pixelSize + 1
-                            font.weight: tabItem.selected ? Font.DemiBold : Font.Medium
-                            color: tabItem.selected ? Theme.onSurface : Theme.mutedText
-                            textFormat: Text.PlainText
-                        }
-                        Rectangle {
-                            anchors { horizontalCenter: parent.horizontalCenter; top: tabLabel.bottom; topMargin: screen.phoneChrome ? 6 : 10 }
-                            width: screen.phoneChrome ? 64 : 88
-                            height: 3
-                            radius: 1.5
-                            color: tabItem.selected ? Theme.primary : "transparent"
-                        }
-                        TapHandler {
-                            enabled: !screen.header.loading
-                            onTapped: screen.model.chooseTab(tabItem.modelData.tab)
+                    id: tabsRow
+                    spacing: screen.phoneChrome ? 16 : 36
+                    Repeater {
+                        model: [
+                            { tab: "presets", label: Catalog.strings.fieldViewsPresetLibrary, count: screen.header.presetCount },
+                            { tab: "mine", label: Catalog.strings.fieldViewsMyViews, count: screen.header.mineCount }
+                        ]
+                        delegate: Item {
+                            id: tabItem
+                            required property var modelData
+                            readonly property bool selected: screen.header.tab === modelData.tab
+                            // Compact on an upright phone, the underline as wide as the label sideways.
+                            readonly property bool compactStyle: screen.phoneChrome && !screen.landscapeChrome
+                            readonly property bool stretched: screen.landscapeChrome
+                            objectName: "field-views-tab-" + modelData.tab
+                            width: Math.max(tabLabel.implicitWidth + 12, stretched ? 0 : compactStyle ? 64 : 88)
+                            height: Math.max(44, underline.y + underline.height)
+                            Label {
+                                id: tabLabel
+                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: tabItem.compactStyle ? 4 : 8 }
+                                text: tabItem.modelData.label + (screen.phoneChrome ? " " : "")
+                                font.pixelSize: Theme.labelLarge.font.pixelSize + 1
+                                font.weight: tabItem.selected ? Font.DemiBold : Font.Medium
+                                color: tabItem.selected ? Theme.onSurface : Theme.mutedText
+                                textFormat: Text.PlainText
+                                Label {
+                                    anchors { left: parent.right; baseline: parent.baseline }
+                                    visible: screen.phoneChrome
+                                    text: String(tabItem.modelData.count)
+                                    font.pixelSize: parent.font.pixelSize
+                                    font.weight: Font.Medium
+                                    color: Theme.mutedText
+                                    textFormat: Text.PlainText
+                                }
+                            }
+                            // A 3-px bar with rounded upper corners.
+                            Item {
+                                id: underline
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: tabLabel.y + tabLabel.height + (tabItem.compactStyle || tabItem.stretched ? 6 : 10)
+                                width: tabItem.stretched ? tabLabel.implicitWidth : tabItem.compactStyle ? 64 : 88
+                                height: 3
+                                clip: true
+                                Rectangle {
+                                    width: parent.width
+                                    height: 6
+                                    radius: 3
+                                    color: tabItem.selected ? Theme.primary : "transparent"
+                                }
+                            }
+                            TapHandler {
+                                enabled: !screen.header.loading
+                                onTapped: screen.model.chooseTab(tabItem.modelData.tab)
+                            }
                         }
                     }
                 }
             }
-        }
-
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 1
-            color: Theme.divider
         }
     }
 
@@ -289,51 +280,26 @@ Item {
         FieldViewBrowsePanel {
             objectName: "field-views-browse-phone"
             visible: screen.phoneChrome
-            anchors { fill: parent; leftMargin: screen.landscapeChrome ? 16 : 24; topMargin: 16; rightMargin: screen.landscapeChrome ? 16 : 24; bottomMargin: 24 }
+            anchors { fill: parent; leftMargin: 24; topMargin: 16; rightMargin: 24; bottomMargin: 24 }
             screen: screen
             phone: true
         }
     }
 
-    // The full-screen preview.
-    Rectangle {
-        id: fullscreenPage
-        objectName: "field-view-fullscreen"
-        visible: false
-        anchors.fill: parent
-        color: Theme.background
-        AppToolbar {
-            id: fullscreenBar
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 56
-            title: screen.selection.name
-            leading: Component {
-                ToolIconButton {
-                    key: "field-view-fullscreen-back"
-                    icon: "close"
-                    label: Catalog.strings.commonBack
-                    onActivated: {
-                        fullscreenPage.visible = false
-                        screen.model.fullscreenClosed()
-                    }
-                }
-            }
-        }
-        FieldViewPreviewPanel {
-            anchors { left: parent.left; right: parent.right; top: fullscreenBar.bottom; bottom: parent.bottom; margins: 12 }
-            model: screen.model
-            selection: screen.selection
-            showHelp: false
-            onFullscreenToggled: {
-                fullscreenPage.visible = false
-                screen.model.fullscreenClosed()
-            }
-        }
+    // The full-screen page, pushed over the whole window; Back or its close button pops it.
+    Component {
+        id: fullscreenComponent
+        FieldViewFullscreenPage {}
     }
+    property var fullscreenPage: null
 
-    FieldViewImagePicker {
+    FileDialog {
         id: imagePicker
-        onAnswered: path => screen.model.answerPick(path)
+        objectName: "field-views-image-picker"
+        title: Catalog.strings.fieldViewsImport
+        nameFilters: [screen.model.imageNameFilter]
+        onAccepted: screen.model.answerPick(String(selectedFile))
+        onRejected: screen.model.answerPick("")
     }
 
     FieldViewNameDialog {

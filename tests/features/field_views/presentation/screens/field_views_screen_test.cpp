@@ -18,6 +18,8 @@
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/theme_mode_controller.h"
+#include "shared/widgets/platform_motion.h"
+#include "shared/widgets/board/camera_value.h"
 #include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
@@ -140,6 +142,86 @@ TEST(FieldViewsScreen, TheLibraryListsTheSeededViewsAndItsControlsChangeTheLocat
     EXPECT_TRUE(app.shows("field-views-empty-mine"));
     app.shot("library-empty-mine");
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+/// What the preview panel under `root` shows: its camera (none for a still picture) and whether Top
+/// is its tool.
+struct ShownPreview {
+    std::optional<geometry::OrbitCameraState> camera;
+    bool top = false;
+};
+ShownPreview shownPreview(QQuickItem* root) {
+    ShownPreview shown;
+    if (QQuickItem* board = testing::findItem(root, QStringLiteral("field-view-preview-board"), true)) {
+        shown.camera = board->property("camera").value<board::CameraValue>().state();
+    }
+    if (QQuickItem* top = testing::findItem(root, QStringLiteral("preview-tool-top"), true)) {
+        shown.top = top->property("selected").toBool();
+    }
+    return shown;
+}
+
+TEST(FieldViewsScreen, TheFullScreenPageTurnsToTopAtOnceAndTheLibraryKeepsItsLastCameraAndTool) {
+    ::corvane::testing::TempDatabase file;
+    FieldViewsApp app(file.path());
+    app.router().go(QString::fromStdString("/field-views?selected=" + kBroadcast));
+    ASSERT_TRUE(app.shows("preview-fullscreen"));
+    ASSERT_TRUE(waitUntil([&] { return shownPreview(app.root).camera.has_value(); }));
+    const auto before = *shownPreview(app.root).camera;
+    app.click(app.visible("preview-fullscreen"));
+    ASSERT_TRUE(waitUntil([&] { return app.shownInWindow("field-view-fullscreen") != nullptr; }));
+    QQuickItem* page = app.shownInWindow("field-view-fullscreen");
+    app.click(testing::findItem(page, "preview-tool-top", true));
+    const ShownPreview top = shownPreview(page);
+    EXPECT_TRUE(top.top);
+    ASSERT_TRUE(top.camera.has_value());
+    EXPECT_DOUBLE_EQ(top.camera->elevationDeg, 88);
+    EXPECT_DOUBLE_EQ(top.camera->azimuthDeg, before.azimuthDeg);
+    app.shot("fullscreen-top");
+
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return app.shownInWindow("field-view-fullscreen") == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] {
+        const ShownPreview shown = shownPreview(app.root);
+        return shown.top && shown.camera == top.camera;
+    }));
+    EXPECT_EQ(app.router().location(), "/field-views?selected=" + kBroadcast);
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+TEST(FieldViewsScreen, WithAnimationsOffAnotherViewsCameraShowsWithoutATransition) {
+    widgets::PlatformMotion::setOverride(false);
+    {
+        ::corvane::testing::TempDatabase file;
+        FieldViewsApp app(file.path());
+        app.router().go(QString::fromStdString("/field-views?selected=" + kBroadcast));
+        ASSERT_TRUE(waitUntil([&] { return shownPreview(app.root).camera.has_value(); }));
+        const auto first = *shownPreview(app.root).camera;
+        const auto views = testing::await(app.container().read(appDatabaseProvider)->customSelect(
+            "SELECT id, camera_config FROM field_views WHERE workspace_id IS NULL AND sport_id = 'football' "
+            "AND camera_config IS NOT NULL AND id <> '" + kBroadcast + "' ORDER BY name LIMIT 1",
+            {}));
+        ASSERT_EQ(views.size(), 1U);
+        const auto target = geometry::OrbitCameraState::tryDecode(views[0].text("camera_config"));
+        ASSERT_TRUE(target.has_value());
+        ASSERT_NE(*target, first);
+
+        // Every camera the preview shows on the way: only the two ends.
+        std::vector<geometry::OrbitCameraState> seen;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            seen.push_back(shownPreview(app.root).camera.value_or(first));
+        });
+        poll.start(1);
+        app.router().go(QString::fromStdString("/field-views?selected=" + views[0].text("id")));
+        ASSERT_TRUE(waitUntil([&] { return !seen.empty() && seen.back() == *target; }));
+        poll.stop();
+        for (const auto& camera : seen) {
+            EXPECT_TRUE(camera == first || camera == *target);
+        }
+        EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+    }
+    widgets::PlatformMotion::setOverride(std::nullopt);
 }
 
 TEST(FieldViewsScreen, CreatingAViewSelectsItInMyViewsAndItsEditorOpensUnchanged) {
@@ -268,6 +350,8 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     app.resize({844, 390});
     ASSERT_TRUE(waitUntil([&] { return app.visible("field-views-screen")->width() > 600; }));
     ASSERT_TRUE(app.shows("field-views-browse-phone"));
+    // Sideways the cards keep their menu, the only way to "Use" a view there.
+    EXPECT_TRUE(app.shows("field-view-card-menu-" + kBroadcast));
     app.shot("library-phone-landscape");
 
     // The camera view editor's phone body: presets, undo and redo, the look-at mark.
