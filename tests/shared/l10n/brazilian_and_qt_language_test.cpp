@@ -19,9 +19,11 @@ namespace {
 
 // The keys Brazilian Portuguese words its own way; every other key shows the Portuguese text.
 const QSet<QString> kBrazilianKeys = {
-    "aiPhotoSaveError", "authCreateWorkspace", "authForgotPassword", "authForgotPasswordLink",
+    "aiPhotoBusy", "aiPhotoCameraChecking", "aiPhotoChecklist", "aiPhotoPlaceMarker", "aiPhotoPreview",
+    "aiPhotoPrivacyTitle", "aiPhotoSaveError", "aiPhotoUploadContinue", "aiPhotoUploadHeading",
+    "aiPhotoUploadSubtitle", "authCreateWorkspace", "authForgotPassword", "authForgotPasswordLink",
     "authNeedAccount", "authWelcomeBack", "brandTagline", "commentsUnreadCount", "commonDelete", "commonGrid",
-    "commonSave", "commonSyncing", "errorSportsSearchFailed", "fieldViewsAddPointsToContinue",
+    "commonSave", "commonSyncing", "errorLocalDataUnavailable", "errorSportsSearchFailed", "fieldViewsAddPointsToContinue",
     "fieldViewsCameraDirection", "fieldViewsCameraPosition", "fieldViewsChipFullField",
     "fieldViewsClickExactMessage", "fieldViewsClickExactTitle", "fieldViewsDefaultPresetName",
     "fieldViewsDeleteTitle", "fieldViewsDraftSaved", "fieldViewsDragCameraOrTarget", "fieldViewsDragToOrbit",
@@ -30,7 +32,7 @@ const QSet<QString> kBrazilianKeys = {
     "fieldViewsGesturePan", "fieldViewsHideCamera", "fieldViewsHidePresets", "fieldViewsInvalid",
     "fieldViewsMapPointsToContinue", "fieldViewsMinimap", "fieldViewsNotFoundMessage",
     "fieldViewsNothingToEditMessage", "fieldViewsOrbit", "fieldViewsPlacing", "fieldViewsPresetBroadcast",
-    "fieldViewsPresetName", "fieldViewsReverseCamera", "fieldViewsRevertAngle", "fieldViewsSaveAsPreset",
+    "fieldViewsPresetName", "fieldViewsReverseCamera", "fieldViewsRevertAngle", "fieldViewsSaveAsDraft", "fieldViewsSaveAsPreset",
     "fieldViewsSavePresetTitle", "fieldViewsSaveThisAngle", "fieldViewsSelectThenClick",
     "fieldViewsSelectThenTapField", "fieldViewsShowCamera", "fieldViewsShowPresets", "fieldViewsTapThenPlace",
     "fieldViewsTitle", "fieldViewsUnsavedMessage", "fieldViewsUnsavedTitle", "launchDetailLibrary",

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 
 #include "shared/widgets/dropdown_selection.h"
 #include "shared/widgets/marquee_controller.h"
@@ -42,24 +42,19 @@ TEST(PlatformMotion, ReadsTheDesktopsAnimationSettingWhereItIsWritten) {
         {"gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=true\n", true},
         {"unrelated.ini", "[Settings]\nanything=1\n", true},
     };
-    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    // Tests run with the test folders of QStandardPaths, so the files go there and leave again.
+    const QDir config(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.text);
-        QTemporaryDir config;
-        ASSERT_TRUE(config.isValid());
-        QDir(config.path()).mkpath(QStringLiteral("gtk-3.0"));
-        QFile file(QDir(config.path()).filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(config.mkpath(QStringLiteral("gtk-3.0")));
+        const QString path = config.filePath(QString::fromLatin1(c.file));
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.text);
         file.close();
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         PlatformMotion::instance().refresh();
         EXPECT_EQ(PlatformMotion::instance().animationsEnabled(), c.enabled);
-    }
-    if (before.isEmpty()) {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", before);
+        QFile::remove(path);
     }
     PlatformMotion::instance().refresh();
 }

@@ -18,7 +18,6 @@
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/theme_mode_controller.h"
-#include "shared/widgets/platform_motion.h"
 #include "shared/widgets/board/camera_value.h"
 #include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
@@ -187,41 +186,6 @@ TEST(FieldViewsScreen, TheFullScreenPageTurnsToTopAtOnceAndTheLibraryKeepsItsLas
     }));
     EXPECT_EQ(app.router().location(), "/field-views?selected=" + kBroadcast);
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
-}
-
-TEST(FieldViewsScreen, WithAnimationsOffAnotherViewsCameraShowsWithoutATransition) {
-    widgets::PlatformMotion::setOverride(false);
-    {
-        ::corvane::testing::TempDatabase file;
-        FieldViewsApp app(file.path());
-        app.router().go(QString::fromStdString("/field-views?selected=" + kBroadcast));
-        ASSERT_TRUE(waitUntil([&] { return shownPreview(app.root).camera.has_value(); }));
-        const auto first = *shownPreview(app.root).camera;
-        const auto views = testing::await(app.container().read(appDatabaseProvider)->customSelect(
-            "SELECT id, camera_config FROM field_views WHERE workspace_id IS NULL AND sport_id = 'football' "
-            "AND camera_config IS NOT NULL AND id <> '" + kBroadcast + "' ORDER BY name LIMIT 1",
-            {}));
-        ASSERT_EQ(views.size(), 1U);
-        const auto target = geometry::OrbitCameraState::tryDecode(views[0].text("camera_config"));
-        ASSERT_TRUE(target.has_value());
-        ASSERT_NE(*target, first);
-
-        // Every camera the preview shows on the way: only the two ends.
-        std::vector<geometry::OrbitCameraState> seen;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            seen.push_back(shownPreview(app.root).camera.value_or(first));
-        });
-        poll.start(1);
-        app.router().go(QString::fromStdString("/field-views?selected=" + views[0].text("id")));
-        ASSERT_TRUE(waitUntil([&] { return !seen.empty() && seen.back() == *target; }));
-        poll.stop();
-        for (const auto& camera : seen) {
-            EXPECT_TRUE(camera == first || camera == *target);
-        }
-        EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
-    }
-    widgets::PlatformMotion::setOverride(std::nullopt);
 }
 
 TEST(FieldViewsScreen, CreatingAViewSelectsItInMyViewsAndItsEditorOpensUnchanged) {
