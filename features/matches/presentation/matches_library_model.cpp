@@ -113,10 +113,6 @@ QVariant MatchLibraryCardList::data(const QModelIndex& index, int role) const {
             return card.homeKitColor;
         case awayKitColorRole:
             return card.awayKitColor;
-        case homeInitialsRole:
-            return card.homeInitials;
-        case awayInitialsRole:
-            return card.awayInitials;
         case hasHomeRole:
             return card.hasHome;
         case hasAwayRole:
@@ -156,8 +152,6 @@ QHash<int, QByteArray> MatchLibraryCardList::roleNames() const {
             {awayLogoRole, "awayLogo"},
             {homeKitColorRole, "homeKitColor"},
             {awayKitColorRole, "awayKitColor"},
-            {homeInitialsRole, "homeInitials"},
-            {awayInitialsRole, "awayInitials"},
             {hasHomeRole, "hasHome"},
             {hasAwayRole, "hasAway"}};
 }
@@ -375,8 +369,7 @@ void MatchesLibraryModel::resolveCrests() {
 
 MatchesLibraryModel::Crest MatchesLibraryModel::crestFor(const db::Team& team) {
     return Crest{teams::teamImageSource(team.localLogoPath, team.logoPath),
-                 QStringLiteral("#") + qt(teams::KitPalette::hexRgb(teams::KitPalette::fromStored(team.kitColor))),
-                 qt(teams::TeamLibrary::initials(team.name))};
+                 QStringLiteral("#") + qt(teams::KitPalette::hexRgb(teams::KitPalette::fromStored(team.kitColor)))};
 }
 
 MatchLibraryCardList::Card MatchesLibraryModel::cardOf(const MatchLibraryItem& item, bool editable,
@@ -418,8 +411,7 @@ MatchLibraryCardList::Card MatchesLibraryModel::cardOf(const MatchLibraryItem& i
         .sharedByName = {},
         .sharedByNickname = {},
     };
-    const auto crestOf = [this](const std::optional<db::Team>& team, QString& logo, QString& kitColor,
-                                QString& initials) {
+    const auto crestOf = [this](const std::optional<db::Team>& team, QString& logo, QString& kitColor) {
         if (!team) {
             return false;
         }
@@ -428,11 +420,10 @@ MatchLibraryCardList::Card MatchesLibraryModel::cardOf(const MatchLibraryItem& i
         const Crest crest = known != _crests.end() ? known->second : crestFor(*team);
         logo = crest.logo;
         kitColor = crest.kitColor;
-        initials = crest.initials;
         return true;
     };
-    card.hasHome = crestOf(item.home, card.homeLogo, card.homeKitColor, card.homeInitials);
-    card.hasAway = crestOf(item.away, card.awayLogo, card.awayKitColor, card.awayInitials);
+    card.hasHome = crestOf(item.home, card.homeLogo, card.homeKitColor);
+    card.hasAway = crestOf(item.away, card.awayLogo, card.awayKitColor);
     if (const auto sharer = _sharers.find(item.match.id); shared && sharer != _sharers.end()) {
         card.sharedByNickname = qt(sharer->second.first);
         card.sharedByName = qt(sharer->second.second);

@@ -68,8 +68,6 @@ public:
         awayLogoRole,
         homeKitColorRole,
         awayKitColorRole,
-        homeInitialsRole,
-        awayInitialsRole,
         hasHomeRole,
         hasAwayRole,
     };
@@ -88,8 +86,8 @@ public:
         bool shared = false;
         QString sharedByName, sharedByNickname;
         /// Each side's crest: the logo (device copy while it exists, else the stored path), the
-        /// main kit colour as "#rrggbb" and the initials; a missing team shows a shield instead.
-        QString homeLogo, awayLogo, homeKitColor, awayKitColor, homeInitials, awayInitials;
+        /// main kit colour as "#rrggbb"; a missing team shows a shield instead.
+        QString homeLogo{}, awayLogo{}, homeKitColor{}, awayKitColor{};
         bool hasHome = false;
         bool hasAway = false;
         bool operator==(const Card&) const = default;
@@ -319,7 +317,7 @@ private:
     void follow();
     /// A team's crest as the cards show it, resolved once per rebuild.
     struct Crest {
-        QString logo, kitColor, initials;
+        QString logo, kitColor;
     };
     MatchLibraryCardList::Card cardOf(const MatchLibraryItem& item, bool editable, bool shared) const;
     void resolveCrests();

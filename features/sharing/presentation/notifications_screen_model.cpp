@@ -44,6 +44,7 @@ NotificationCrest crestOf(const std::optional<NotifiedTeam>& team) {
         return crest;
     }
     crest.stored = true;
+    crest.name = qs(team->name);
     crest.logo = teams::teamImageSource(team->localLogoPath, team->logoPath);
     crest.initials = qs(teams::TeamLibrary::initials(team->name));
     crest.kitColor =

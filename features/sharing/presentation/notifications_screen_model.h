@@ -73,17 +73,19 @@ private:
     std::optional<std::string> _selected;
 };
 
-/// One team's crest on a match card: a stored team's logo, initials and kit colour, else a shield.
+/// One team's crest on a match card: a stored team's name, logo, initials and kit colour, else a shield.
 struct NotificationCrest {
     Q_GADGET
     QML_VALUE_TYPE(notificationCrest)
     Q_PROPERTY(bool stored MEMBER stored)
+    Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString logo MEMBER logo)
     Q_PROPERTY(QString initials MEMBER initials)
     Q_PROPERTY(QString kitColor MEMBER kitColor)
 
 public:
     bool stored = false;
+    QString name;
     /// The local logo file when it exists, else the stored path; empty without a logo.
     QString logo;
     QString initials;

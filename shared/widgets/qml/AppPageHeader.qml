@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -105,7 +104,7 @@ Item {
             Loader {
                 active: root.compact && root.showSettings
                 visible: active
-                sourceComponent: PhoneSettingsButton { onSettingsRequested: root.settingsRequested() }
+                sourceComponent: PhoneSettingsButton { onSettingsRequested: root.settingsRequested() } // qmllint disable unqualified
             }
             // A hidden action takes no room: the row skips a holder of no width.
             Repeater {

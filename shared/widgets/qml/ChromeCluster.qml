@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -44,8 +43,8 @@ GlassPanel {
                 id: cell
                 required property int index
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                ChromeSeparator { visible: root.separators && cell.index > 0; anchors.verticalCenter: parent.verticalCenter }
-                Loader { sourceComponent: root.actions[cell.index]; anchors.verticalCenter: parent.verticalCenter }
+                ChromeSeparator { visible: root.separators && cell.index > 0; anchors.verticalCenter: parent.verticalCenter } // qmllint disable unqualified
+                Loader { sourceComponent: root.actions[cell.index]; anchors.verticalCenter: parent.verticalCenter } // qmllint disable unqualified
             }
         }
     }
@@ -58,8 +57,8 @@ GlassPanel {
                 id: stacked
                 required property int index
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                ChromeSeparator { vertical: true; visible: root.separators && stacked.index > 0; anchors.horizontalCenter: parent.horizontalCenter }
-                Loader { sourceComponent: root.actions[stacked.index]; anchors.horizontalCenter: parent.horizontalCenter }
+                ChromeSeparator { vertical: true; visible: root.separators && stacked.index > 0; anchors.horizontalCenter: parent.horizontalCenter } // qmllint disable unqualified
+                Loader { sourceComponent: root.actions[stacked.index]; anchors.horizontalCenter: parent.horizontalCenter } // qmllint disable unqualified
             }
         }
     }

@@ -31,7 +31,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
     width: Math.min(maxWidth, parent ? parent.width : maxWidth)
-    height: Math.min(UiKit.sheetMaxHeight(parent ? parent.height : 0), frameHandle.height + bottomSheet.implicitHeight)
+    // The body starts below the frame's handle, so that offset counts, not the handle's own height.
+    height: Math.min(UiKit.sheetMaxHeight(parent ? parent.height : 0), bottomSheet.y + bottomSheet.implicitHeight)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
     onClosed: {

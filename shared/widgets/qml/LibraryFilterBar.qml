@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -50,7 +49,7 @@ Item {
             objectName: "filters-sheet"
             property var sheet
             readonly property kitInsets pad: AppSheets.scrollPaddingOf(0)
-            readonly property var shown: Array.from(root.filters)
+            readonly property var shown: Array.from(root.filters) // qmllint disable unqualified
             leftPadding: pad.left
             rightPadding: pad.right
             bottomPadding: pad.bottom
@@ -77,14 +76,14 @@ Item {
             id: button
             objectName: "library-filters"
             implicitHeight: 44
-            implicitWidth: root.activeFiltersLabel !== "" ? buttonRow.implicitWidth + 24 : 44
+            implicitWidth: root.activeFiltersLabel !== "" ? buttonRow.implicitWidth + 24 : 44 // qmllint disable unqualified
             hoverEnabled: true
-            onClicked: root.openFilters()
-            ToolTip.visible: hovered && root.activeFiltersLabel === ""
+            onClicked: root.openFilters() // qmllint disable unqualified
+            ToolTip.visible: hovered && root.activeFiltersLabel === "" // qmllint disable unqualified
             ToolTip.text: Catalog.strings.commonFilters
-            Accessible.name: root.activeFiltersLabel !== "" ? root.activeFiltersLabel : Catalog.strings.commonFilters
+            Accessible.name: root.activeFiltersLabel !== "" ? root.activeFiltersLabel : Catalog.strings.commonFilters // qmllint disable unqualified
             background: Rectangle {
-                radius: root.activeFiltersLabel !== "" ? 8 : 22
+                radius: root.activeFiltersLabel !== "" ? 8 : 22 // qmllint disable unqualified
                 color: button.down ? Theme.menuItemOverlay : "transparent"
                 border.width: 1
                 border.color: Theme.controlBorder
@@ -94,11 +93,11 @@ Item {
                     id: buttonRow
                     anchors.centerIn: parent
                     spacing: 8
-                    KitIcon { anchors.verticalCenter: parent.verticalCenter; width: root.activeFiltersLabel !== "" ? 18 : 22; height: width; name: "tune"; color: Theme.onSurface }
+                    KitIcon { anchors.verticalCenter: parent.verticalCenter; width: root.activeFiltersLabel !== "" ? 18 : 22; height: width; name: "tune"; color: Theme.onSurface } // qmllint disable unqualified
                     Text {
-                        visible: root.activeFiltersLabel !== ""
+                        visible: root.activeFiltersLabel !== "" // qmllint disable unqualified
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.activeFiltersLabel
+                        text: root.activeFiltersLabel // qmllint disable unqualified
                         textFormat: Text.PlainText
                         font: Theme.labelLarge.font
                         color: Theme.onSurface
@@ -119,56 +118,56 @@ Item {
     Component {
         id: collapsedLayout
         Column {
-            width: root.width
+            width: root.width // qmllint disable unqualified
             spacing: 0
             RowLayout {
                 width: parent.width
                 spacing: 8
-                Loader { Layout.fillWidth: true; sourceComponent: root.leading }
-                Loader { active: root.showFiltersButton; visible: active; sourceComponent: filtersButton }
-                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } }
+                Loader { Layout.fillWidth: true; sourceComponent: root.leading } // qmllint disable unqualified
+                Loader { active: root.showFiltersButton; visible: active; sourceComponent: filtersButton } // qmllint disable unqualified
+                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } } // qmllint disable unqualified
             }
-            Item { visible: root.chips.length > 0; width: 1; height: 12 }
+            Item { visible: root.chips.length > 0; width: 1; height: 12 } // qmllint disable unqualified
             Flow {
                 objectName: "library-filter-chips"
-                visible: root.chips.length > 0
+                visible: root.chips.length > 0 // qmllint disable unqualified
                 width: parent.width
                 spacing: 8
-                Repeater { model: root.chips.length; delegate: Loader { required property int index; sourceComponent: root.chips[index] } }
+                Repeater { model: root.chips.length; delegate: Loader { required property int index; sourceComponent: root.chips[index] } } // qmllint disable unqualified
             }
         }
     }
     Component {
         id: stackedLayout
         Column {
-            width: root.width
+            width: root.width // qmllint disable unqualified
             spacing: 12
-            Loader { width: parent.width; sourceComponent: root.leading }
+            Loader { width: parent.width; sourceComponent: root.leading } // qmllint disable unqualified
             Flow {
                 width: parent.width
                 spacing: 8
-                Repeater { model: root.filters.length; delegate: Loader { required property int index; sourceComponent: root.filters[index] } }
-                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } }
+                Repeater { model: root.filters.length; delegate: Loader { required property int index; sourceComponent: root.filters[index] } } // qmllint disable unqualified
+                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } } // qmllint disable unqualified
             }
         }
     }
     Component {
         id: scrollingLayout
         RowLayout {
-            width: root.width
+            width: root.width // qmllint disable unqualified
             spacing: 12
             // Two shares of the width for the search field, three for the scrolling filters.
-            Loader { Layout.preferredWidth: (root.width - 12) * 2 / 5; sourceComponent: root.leading }
+            Loader { Layout.preferredWidth: (root.width - 12) * 2 / 5; sourceComponent: root.leading } // qmllint disable unqualified
             Flickable {
-                Layout.preferredWidth: (root.width - 12) * 3 / 5
+                Layout.preferredWidth: (root.width - 12) * 3 / 5 // qmllint disable unqualified
                 Layout.preferredHeight: scrollRow.implicitHeight
                 contentWidth: scrollRow.implicitWidth
                 flickableDirection: Flickable.HorizontalFlick
                 clip: true
                 Row {
                     id: scrollRow
-                    Repeater { model: root.filters.length; delegate: Row { required property int index; Loader { sourceComponent: root.filters[index] } Item { width: 8; height: 1 } } }
-                    Repeater { model: root.trailing.length; delegate: Row { required property int index; Loader { sourceComponent: root.trailing[index] } Item { width: 8; height: 1 } } }
+                    Repeater { model: root.filters.length; delegate: Row { required property int index; Loader { sourceComponent: root.filters[index] } Item { width: 8; height: 1 } } } // qmllint disable unqualified
+                    Repeater { model: root.trailing.length; delegate: Row { required property int index; Loader { sourceComponent: root.trailing[index] } Item { width: 8; height: 1 } } } // qmllint disable unqualified
                 }
             }
         }
@@ -176,12 +175,12 @@ Item {
     Component {
         id: rowLayout
         RowLayout {
-            width: root.width
+            width: root.width // qmllint disable unqualified
             spacing: 0
-            Loader { Layout.fillWidth: true; sourceComponent: root.leading }
+            Loader { Layout.fillWidth: true; sourceComponent: root.leading } // qmllint disable unqualified
             Item { width: 12; height: 1 }
-            Repeater { model: root.filters.length; delegate: Row { required property int index; Loader { sourceComponent: root.filters[index] } Item { width: 8; height: 1 } } }
-            Repeater { model: root.trailing.length; delegate: Row { required property int index; Loader { sourceComponent: root.trailing[index] } Item { width: 8; height: 1 } } }
+            Repeater { model: root.filters.length; delegate: Row { required property int index; Loader { sourceComponent: root.filters[index] } Item { width: 8; height: 1 } } } // qmllint disable unqualified
+            Repeater { model: root.trailing.length; delegate: Row { required property int index; Loader { sourceComponent: root.trailing[index] } Item { width: 8; height: 1 } } } // qmllint disable unqualified
         }
     }
 }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.Theme
@@ -83,7 +82,7 @@ Item {
         visible: root.mode === "scrolling"
         anchors.fill: parent
         layer.enabled: visible && root.shadersAvailable
-        layer.effect: OpacityMask { maskSource: fadeMask }
+        layer.effect: OpacityMask { maskSource: fadeMask } // qmllint disable unqualified
         Row {
             objectName: "marquee-offset"
             x: root.rightToLeft ? root.width - width + root.offset : -root.offset
@@ -92,10 +91,10 @@ Item {
             Repeater {
                 model: 2
                 Text {
-                    text: root.text
+                    text: root.text // qmllint disable unqualified
                     textFormat: Text.PlainText
-                    font: root.font
-                    color: root.color
+                    font: root.font // qmllint disable unqualified
+                    color: root.color // qmllint disable unqualified
                     wrapMode: Text.NoWrap
                 }
             }

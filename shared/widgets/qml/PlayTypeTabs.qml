@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -72,15 +71,15 @@ Item {
             delegate: GlassPanel {
                 id: tab
                 required property var modelData
-                readonly property bool isSelected: root.selected === modelData.type
+                readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
                 key: modelData.key
-                width: (root.width - 12) / 2
-                height: root.height
+                width: (root.width - 12) / 2 // qmllint disable unqualified
+                height: root.height // qmllint disable unqualified
                 radius: 20
-                tint: root.tint
+                tint: root.tint // qmllint disable unqualified
                 borderColor: isSelected ? modelData.color : (Theme.dark ? null : Theme.outline)
                 elevation: Theme.elevationLow
-                backdrop: root.backdrop
+                backdrop: root.backdrop // qmllint disable unqualified
                 property bool selectedTab: isSelected
                 Rectangle {
                     anchors.fill: parent
@@ -89,7 +88,7 @@ Item {
                 }
                 Item {
                     // The bar follows the tab's top corners (radius 19).
-                    visible: root.compact
+                    visible: root.compact // qmllint disable unqualified
                     width: parent.width
                     height: 3
                     clip: true
@@ -105,14 +104,14 @@ Item {
                     spacing: 2
                     KitIcon {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: root.compact ? 16 : 18; height: width; size: width
+                        width: root.compact ? 16 : 18; height: width; size: width // qmllint disable unqualified
                         name: tab.modelData.icon
                         color: tab.modelData.color
                     }
                     TabText { anchors.horizontalCenter: parent.horizontalCenter; entry: tab.modelData }
                     CountText { anchors.horizontalCenter: parent.horizontalCenter; entry: tab.modelData }
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.tap(tab.modelData.type) }
+                MouseArea { anchors.fill: parent; onClicked: root.tap(tab.modelData.type) } // qmllint disable unqualified
             }
         }
     }
@@ -133,7 +132,7 @@ Item {
                 delegate: Item {
                     id: joinedTab
                     required property var modelData
-                    readonly property bool isSelected: root.selected === modelData.type
+                    readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
                     property bool selectedTab: isSelected
                     objectName: modelData.key
                     width: parent.width / 2
@@ -146,7 +145,7 @@ Item {
                         TabText { anchors.verticalCenter: parent.verticalCenter; entry: joinedTab.modelData }
                         CountText { anchors.verticalCenter: parent.verticalCenter; entry: joinedTab.modelData }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.tap(joinedTab.modelData.type) }
+                    MouseArea { anchors.fill: parent; onClicked: root.tap(joinedTab.modelData.type) } // qmllint disable unqualified
                 }
             }
         }
@@ -170,11 +169,11 @@ Item {
                     id: railTab
                     required property var modelData
                     required property int index
-                    readonly property bool isSelected: root.selected === modelData.type
+                    readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
                     property bool selectedTab: isSelected
                     objectName: modelData.key
                     width: 44
-                    height: root.height / 2
+                    height: root.height / 2 // qmllint disable unqualified
                     Item {
                         // Rounded on the rail's outer end only: the top tab's top, the bottom tab's bottom.
                         anchors.fill: parent
@@ -206,7 +205,7 @@ Item {
                         TabText { anchors.verticalCenter: parent.verticalCenter; entry: railTab.modelData }
                         CountText { anchors.verticalCenter: parent.verticalCenter; entry: railTab.modelData }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.tap(railTab.modelData.type) }
+                    MouseArea { anchors.fill: parent; onClicked: root.tap(railTab.modelData.type) } // qmllint disable unqualified
                 }
             }
         }

@@ -1,5 +1,4 @@
 // Inline components reach the card's id; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -46,8 +45,6 @@ Item {
     required property string awayLogo
     required property string homeKitColor
     required property string awayKitColor
-    required property string homeInitials
-    required property string awayInitials
     required property bool hasHome
     required property bool hasAway
     property bool listLayout: false
@@ -81,8 +78,8 @@ Item {
         implicitWidth: badgeText.implicitWidth + 20
         width: implicitWidth
         radius: 12
-        color: Theme.withOpacity(card.statusColor, 0.18)
-        border.color: card.statusColor
+        color: Theme.withOpacity(card.statusColor, 0.18) // qmllint disable unqualified
+        border.color: card.statusColor // qmllint disable unqualified
         Text {
             id: badgeText
             anchors.centerIn: parent
@@ -93,8 +90,8 @@ Item {
     }
 
     component Overflow: Button {
-        objectName: "match-more-" + card.matchId
-        visible: card.menuEntries.length > 0
+        objectName: "match-more-" + card.matchId // qmllint disable unqualified
+        visible: card.menuEntries.length > 0 // qmllint disable unqualified
         width: 40
         height: 40
         flat: true
@@ -105,14 +102,14 @@ Item {
         Menu {
             id: menu
             Repeater {
-                model: card.menuEntries
+                model: card.menuEntries // qmllint disable unqualified
                 MenuItem {
                     id: entry
                     required property string modelData
                     // Sharing and removing access need the cloud: they wait for it and say why.
                     readonly property bool waitsForCloud: !MatchesScreens.cloudAvailable
                                                           && (modelData === "share" || modelData === "remove_access")
-                    objectName: "match-" + modelData + "-" + card.matchId
+                    objectName: "match-" + modelData + "-" + card.matchId // qmllint disable unqualified
                     enabled: !waitsForCloud
                     ToolTip.visible: waitsForCloud && hovered
                     ToolTip.text: MatchesScreens.cloudReason
@@ -127,7 +124,7 @@ Item {
                         default: return Catalog.strings.commonDelete
                         }
                     }
-                    onTriggered: card.entryChosen(card.matchId, modelData)
+                    onTriggered: card.entryChosen(card.matchId, modelData) // qmllint disable unqualified
                 }
             }
         }
@@ -138,7 +135,7 @@ Item {
         id: crest
         property bool home: true
         property real crestSize: 32
-        readonly property bool present: home ? card.hasHome : card.hasAway
+        readonly property bool present: home ? card.hasHome : card.hasAway // qmllint disable unqualified
         objectName: "match-crest-" + (home ? "home" : "away")
         width: crestSize
         height: crestSize
@@ -146,9 +143,9 @@ Item {
             visible: crest.present
             size: crest.crestSize
             framed: false
-            path: crest.home ? card.homeLogo : card.awayLogo
-            initials: crest.home ? card.homeInitials : card.awayInitials
-            kitColor: crest.home ? card.homeKitColor : card.awayKitColor
+            path: crest.home ? card.homeLogo : card.awayLogo // qmllint disable unqualified
+            name: crest.home ? card.homeName : card.awayName // qmllint disable unqualified
+            kitColor: crest.home ? card.homeKitColor : card.awayKitColor // qmllint disable unqualified
         }
         KitIcon {
             objectName: "match-crest-shield"
@@ -219,7 +216,7 @@ Item {
         // The mark keeps to the kickoff's line; only a very narrow row wraps it.
         IconLine {
             icon: "calendar"
-            text: card.kickoffLabel + "  \u00B7"
+            text: card.kickoffLabel + "  \u00B7" // qmllint disable unqualified
             maxWidth: Math.max(96, statusLine.width - statusMark.implicitWidth - statusLine.spacing)
         }
         Row {
@@ -230,11 +227,11 @@ Item {
                 width: 8
                 height: 8
                 radius: 4
-                color: card.statusColor
+                color: card.statusColor // qmllint disable unqualified
             }
             Text {
-                objectName: "match-status-line-" + card.matchId
-                text: card.statusLabel
+                objectName: "match-status-line-" + card.matchId // qmllint disable unqualified
+                text: card.statusLabel // qmllint disable unqualified
                 textFormat: Text.PlainText
                 font: Theme.bodySmall.font
                 color: Theme.mutedText

@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -143,8 +142,8 @@ Dialog {
                             required property int index
                             key: "match-filters-tab-" + (index + 1)
                             label: modelData
-                            selected: sheet.draft !== null && sheet.draft.tab === index + 1
-                            onToggled: sheet.draft.toggleTab(index + 1)
+                            selected: sheet.draft !== null && sheet.draft.tab === index + 1 // qmllint disable unqualified
+                            onToggled: sheet.draft.toggleTab(index + 1) // qmllint disable unqualified
                         }
                     }
                 }

@@ -10,6 +10,7 @@ import Corvane.Matches
 // The matches library: header with the status tabs, the search bar with its menus, the cards in a
 // grid or a list, the empty states, and the new-match flow (chooser, blank-match dialog with its
 // date and time pickers, fixture picker).
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: screen
     objectName: "matches-library-screen"
@@ -464,8 +465,7 @@ Item {
         id: landscapeEmpty
         Item {
             width: cards.width // qmllint disable unqualified
-            // qmllint disable unqualified
-            height: screen.model.emptyState === "" ? 0
+            height: screen.model.emptyState === "" ? 0 // qmllint disable unqualified
                     : Math.max(220, cards.height - (cards.headerItem ? cards.headerItem.height : 0))
             // qmllint enable unqualified
             EmptyBody {

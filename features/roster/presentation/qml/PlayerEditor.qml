@@ -1,6 +1,5 @@
 // The fields' delegates reach this document's ids; the runtime of this Qt refuses bound
 // components, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs

@@ -1,5 +1,4 @@
 // The loaded editor reaches this document's ids; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -38,11 +37,11 @@ Rectangle {
         anchors.fill: parent
         active: screen.page.editorModel !== null
         sourceComponent: PlayerEditor {
-            editorModel: screen.page.editorModel
+            editorModel: screen.page.editorModel // qmllint disable unqualified
             presentation: AppUi.usePhoneLandscapeChrome ? "landscape" : "page"
             onCloseRequested: RosterScreens.back()
-            onBackRequested: screen.leave()
-            onCatalogRequested: RosterScreens.searchCatalog(screen.page.editorModel)
+            onBackRequested: screen.leave() // qmllint disable unqualified
+            onCatalogRequested: RosterScreens.searchCatalog(screen.page.editorModel) // qmllint disable unqualified
         }
     }
 

@@ -1,6 +1,5 @@
 // The chips' delegates reach this document's ids; the runtime of this Qt refuses bound
 // components, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -69,7 +68,7 @@ Column {
                         key: modelData.key
                         label: modelData.label
                         selected: modelData.selected
-                        onToggled: sheet.sheetModel.tapLine(modelData.code)
+                        onToggled: sheet.sheetModel.tapLine(modelData.code) // qmllint disable unqualified
                     }
                 }
             }
@@ -97,7 +96,7 @@ Column {
                     key: modelData.key
                     label: modelData.label
                     selected: modelData.selected
-                    onToggled: sheet.sheetModel.tapPosition(modelData.code)
+                    onToggled: sheet.sheetModel.tapPosition(modelData.code) // qmllint disable unqualified
                 }
             }
         }
@@ -120,7 +119,7 @@ Column {
                 segments: [{ value: "number", label: Catalog.strings.rosterSortNumber },
                            { value: "name", label: Catalog.strings.commonName },
                            { value: "position", label: Catalog.strings.rosterPosition }]
-                selected: sheet.sheetModel.sort
+                selected: sheet.sheetModel.sort // qmllint disable unqualified
                 onPicked: (value) => sheet.sheetModel.setSort(value)
             }
         }

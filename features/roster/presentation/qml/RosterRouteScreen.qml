@@ -1,5 +1,4 @@
 // The sheet's editor reaches this document's ids; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit.Overlays

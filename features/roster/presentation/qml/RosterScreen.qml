@@ -1,6 +1,5 @@
 // The players' delegates reach this document's ids; the runtime of this Qt refuses bound
 // components, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -389,19 +388,19 @@ Rectangle {
                 required property bool selected
                 required property string photo
                 required property bool archived
-                width: players.cellWidth
-                height: players.cellHeight
+                width: players.cellWidth // qmllint disable unqualified
+                height: players.cellHeight // qmllint disable unqualified
                 // Towards the start asks to delete; the row leaves only once the archive is stored.
                 SwipeToDelete {
                     id: playerSwipe
                     objectName: "player-swipe-" + cell.name + "-" + cell.shirtNumber
-                    x: screen.landscape ? 6 : 0
-                    width: parent.width - (screen.landscape ? 12 : 0)
+                    x: screen.landscape ? 6 : 0 // qmllint disable unqualified
+                    width: parent.width - (screen.landscape ? 12 : 0) // qmllint disable unqualified
                     height: playerCard.implicitHeight
-                    deletable: screen.rosterModel.canWrite && !screen.rosterModel.selecting
-                    onDeleteRequested: screen.askDeletePlayer(cell.playerId, cell.name)
+                    deletable: screen.rosterModel.canWrite && !screen.rosterModel.selecting // qmllint disable unqualified
+                    onDeleteRequested: screen.askDeletePlayer(cell.playerId, cell.name) // qmllint disable unqualified
                     Connections {
-                        target: screen
+                        target: screen // qmllint disable unqualified
                         function onPlayerDeleteAnswered(playerId, removed) {
                             if (playerId === cell.playerId) playerSwipe.respond(removed)
                         }
@@ -416,11 +415,11 @@ Rectangle {
                         selected: cell.selected
                         photo: cell.photo
                         archived: cell.archived
-                        selectionMode: screen.rosterModel.selecting
-                        onTapped: screen.rosterModel.selecting ? screen.rosterModel.toggleSelected(cell.playerId)
+                        selectionMode: screen.rosterModel.selecting // qmllint disable unqualified
+                        onTapped: screen.rosterModel.selecting ? screen.rosterModel.toggleSelected(cell.playerId) // qmllint disable unqualified
                                                                : screen.openPlayer(cell.playerId)
-                        onLongPressed: if (screen.rosterModel.canWrite) screen.rosterModel.longPress(cell.playerId)
-                        onSelectionToggled: screen.rosterModel.toggleSelected(cell.playerId)
+                        onLongPressed: if (screen.rosterModel.canWrite) screen.rosterModel.longPress(cell.playerId) // qmllint disable unqualified
+                        onSelectionToggled: screen.rosterModel.toggleSelected(cell.playerId) // qmllint disable unqualified
                     }
                 }
             }
@@ -459,7 +458,7 @@ Rectangle {
         property string confirmKey
         signal confirmed()
         anchors.centerIn: parent
-        width: Math.min(screen.width - 32, 420)
+        width: Math.min(screen.width - 32, 420) // qmllint disable unqualified
         modal: true
         Label {
             objectName: confirm.objectName + "-message"
@@ -531,9 +530,9 @@ Rectangle {
                 width: parent.width
                 active: filterSheet.draft !== null
                 sourceComponent: RosterFilterSheet {
-                    sheetModel: filterSheet.draft
-                    landscapeChrome: screen.landscape
-                    onCloseRequested: filterSheet.close()
+                    sheetModel: filterSheet.draft // qmllint disable unqualified
+                    landscapeChrome: screen.landscape // qmllint disable unqualified
+                    onCloseRequested: filterSheet.close() // qmllint disable unqualified
                 }
             }
         }

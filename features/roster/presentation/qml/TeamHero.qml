@@ -1,6 +1,5 @@
 // The metrics' and chips' delegates reach this document's ids; the runtime of this Qt refuses
 // bound components, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Qt5Compat.GraphicalEffects // qmllint disable import
 import Corvane.Theme
@@ -44,7 +43,7 @@ Rectangle {
         anchors.margins: 1
         clip: true
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-        layer.effect: OpacityMask { maskSource: tintMask }
+        layer.effect: OpacityMask { maskSource: tintMask } // qmllint disable unqualified
         Rectangle {
             readonly property real side: Math.hypot(parent.width, parent.height)
             anchors.centerIn: parent
@@ -88,7 +87,7 @@ Rectangle {
     Component {
         id: stackedBody
         Column {
-            spacing: hero.phoneLike ? 12 : 16
+            spacing: hero.phoneLike ? 12 : 16 // qmllint disable unqualified
 
             Row {
                 width: parent.width
@@ -103,10 +102,10 @@ Rectangle {
             Flow {
                 objectName: "team-hero-positions"
                 width: parent.width
-                visible: !hero.phoneLike && hero.rosterModel.positionChips.length > 0
+                visible: !hero.phoneLike && hero.rosterModel.positionChips.length > 0 // qmllint disable unqualified
                 spacing: 8
                 Repeater {
-                    model: hero.rosterModel.positionChips
+                    model: hero.rosterModel.positionChips // qmllint disable unqualified
                     Rectangle {
                         id: chip
                         required property var modelData
@@ -131,7 +130,7 @@ Rectangle {
                             font.weight: chip.modelData.selected ? Font.DemiBold : Font.Normal
                             color: chip.modelData.selected ? Theme.primary : Theme.onSurface
                         }
-                        TapHandler { onTapped: hero.rosterModel.tapPosition(chip.modelData.code) }
+                        TapHandler { onTapped: hero.rosterModel.tapPosition(chip.modelData.code) } // qmllint disable unqualified
                     }
                 }
             }
@@ -152,15 +151,15 @@ Rectangle {
 
     component Logo: TeamLogo {
         objectName: "team-hero-logo"
-        size: hero.logoSize
+        size: hero.logoSize // qmllint disable unqualified
         framed: true
-        name: hero.rosterModel.teamName
-        path: hero.rosterModel.teamLogo
-        kitColor: hero.kitColor
+        name: hero.rosterModel.teamName // qmllint disable unqualified
+        path: hero.rosterModel.teamLogo // qmllint disable unqualified
+        kitColor: hero.kitColor // qmllint disable unqualified
     }
 
     component Identity: Column {
-        spacing: hero.landscape ? 4 : 8
+        spacing: hero.landscape ? 4 : 8 // qmllint disable unqualified
         Rectangle {
             objectName: "team-hero-badge-pill"
             width: badge.implicitWidth + 20
@@ -172,7 +171,7 @@ Rectangle {
                 id: badge
                 objectName: "team-hero-badge"
                 anchors.centerIn: parent
-                text: hero.rosterModel.heroBadge
+                text: hero.rosterModel.heroBadge // qmllint disable unqualified
                 textFormat: Text.PlainText
                 font: Theme.labelMedium.font
                 color: Theme.primary
@@ -181,12 +180,12 @@ Rectangle {
         Text {
             objectName: "team-hero-name"
             width: parent.width
-            text: hero.rosterModel.teamName
+            text: hero.rosterModel.teamName // qmllint disable unqualified
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            maximumLineCount: hero.landscape ? 2 : 4
+            maximumLineCount: hero.landscape ? 2 : 4 // qmllint disable unqualified
             wrapMode: Text.WordWrap
-            font: hero.landscape ? Theme.titleMedium.font
+            font: hero.landscape ? Theme.titleMedium.font // qmllint disable unqualified
                   : hero.phoneLike ? Theme.titleLarge.font
                   : hero.compact ? Theme.headlineMedium.font : Theme.headlineLarge.font
             color: Theme.onSurface
@@ -194,7 +193,7 @@ Rectangle {
         Text {
             objectName: "team-hero-squad"
             width: parent.width
-            text: hero.landscape ? hero.rosterModel.squadCountLabel : hero.rosterModel.squadOverview
+            text: hero.landscape ? hero.rosterModel.squadCountLabel : hero.rosterModel.squadOverview // qmllint disable unqualified
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.bodyMedium.font
@@ -207,19 +206,19 @@ Rectangle {
         required property bool flat
         spacing: 8
         Repeater {
-            model: hero.rosterModel.lineMetrics
+            model: hero.rosterModel.lineMetrics // qmllint disable unqualified
             Rectangle {
                 id: metric
                 required property var modelData
                 readonly property bool selected: modelData.selected
                 objectName: "hero-line-" + modelData.code
-                width: (metrics.width - 8 * (hero.rosterModel.lineMetrics.length - 1)) / hero.rosterModel.lineMetrics.length
-                height: metrics.flat ? 44 : 68
+                width: (metrics.width - 8 * (hero.rosterModel.lineMetrics.length - 1)) / hero.rosterModel.lineMetrics.length // qmllint disable unqualified
+                height: metrics.flat ? 44 : 68 // qmllint disable unqualified
                 radius: 12
-                color: metrics.flat ? "transparent"
+                color: metrics.flat ? "transparent" // qmllint disable unqualified
                        : selected ? Theme.withOpacity(Theme.primary, Theme.dark ? 0.24 : 0.12)
                        : Theme.withOpacity(Theme.surfaceContainer, 0.6)
-                border.color: metrics.flat ? "transparent" : selected ? Theme.primary : Theme.outlineVariant
+                border.color: metrics.flat ? "transparent" : selected ? Theme.primary : Theme.outlineVariant // qmllint disable unqualified
                 Accessible.role: Accessible.Button
                 Accessible.checkable: true
                 Accessible.checked: selected
@@ -230,7 +229,7 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: metric.modelData.count
                         textFormat: Text.PlainText
-                        font: metrics.flat ? Theme.titleMedium.font : Theme.headlineSmall.font
+                        font: metrics.flat ? Theme.titleMedium.font : Theme.headlineSmall.font // qmllint disable unqualified
                         color: metric.selected ? Theme.primary : Theme.onSurface
                     }
                     // The line's name in small letters, kept inside its tile on a narrow phone.
@@ -247,7 +246,7 @@ Rectangle {
                         color: metric.selected ? Theme.primary : Theme.onSurfaceVariant
                     }
                 }
-                TapHandler { onTapped: hero.rosterModel.tapLine(metric.modelData.code) }
+                TapHandler { onTapped: hero.rosterModel.tapLine(metric.modelData.code) } // qmllint disable unqualified
             }
         }
     }

@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -136,10 +135,10 @@ GlassPanel {
                                     required property color modelData
                                     width: 28; height: 28; radius: 14
                                     color: swatch.modelData
-                                    border.width: Qt.colorEqual(swatch.modelData, panel.model.oppositionPrimary) ? 3 : 1
-                                    border.color: Qt.colorEqual(swatch.modelData, panel.model.oppositionPrimary)
+                                    border.width: Qt.colorEqual(swatch.modelData, panel.model.oppositionPrimary) ? 3 : 1 // qmllint disable unqualified
+                                    border.color: Qt.colorEqual(swatch.modelData, panel.model.oppositionPrimary) // qmllint disable unqualified
                                                   ? Theme.accent : Theme.chromeBorder
-                                    MouseArea { anchors.fill: parent; onClicked: panel.model.setOppositionColor(swatch.modelData) }
+                                    MouseArea { anchors.fill: parent; onClicked: panel.model.setOppositionColor(swatch.modelData) } // qmllint disable unqualified
                                 }
                             }
                         }

@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -24,7 +23,7 @@ Column {
             required property var modelData
             readonly property bool selected: card.modelData.code === root.currentCode
             objectName: "language-option-" + card.modelData.code
-            width: root.width
+            width: root.width // qmllint disable unqualified
             height: Math.max(56, texts.implicitHeight + 20)
             radius: 12
             color: card.selected ? Theme.withOpacity(Theme.primary, 0.08)
@@ -89,7 +88,7 @@ Column {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: root.selectedCode(card.modelData.code)
+                onClicked: root.selectedCode(card.modelData.code) // qmllint disable unqualified
             }
         }
     }

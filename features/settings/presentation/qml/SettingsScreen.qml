@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -91,27 +90,27 @@ Item {
                 { value: 0, label: Catalog.strings.settingsThemeLight },
                 { value: 1, label: Catalog.strings.settingsThemeDark }
             ]
-            selected: screen.model.themeMode
+            selected: screen.model.themeMode // qmllint disable unqualified
             onPicked: (value) => screen.model.setThemeMode(value)
         }
     }
     Component {
         id: languageList
         LanguageOptionsList {
-            options: screen.model.languageOptions
-            currentCode: screen.model.localeCode
+            options: screen.model.languageOptions // qmllint disable unqualified
+            currentCode: screen.model.localeCode // qmllint disable unqualified
             onSelectedCode: (code) => screen.model.setLocaleCode(code)
         }
     }
     Component {
         id: boardDefaults
-        BoardDefaultsSettings { showDescription: screen.phone }
+        BoardDefaultsSettings { showDescription: screen.phone } // qmllint disable unqualified
     }
     Component {
         id: sportsCard
         SportsDataCard {
-            prompted: screen.model.prompted
-            bare: screen.phone
+            prompted: screen.model.prompted // qmllint disable unqualified
+            bare: screen.phone // qmllint disable unqualified
             onSnackbarRequested: (message) => snackbar.show(message)
         }
     }
@@ -122,13 +121,13 @@ Item {
             width: parent ? parent.width : 360
             Loader {
                 width: parent.width
-                active: screen.workspaceSlot !== null
-                sourceComponent: screen.workspaceSlot
+                active: screen.workspaceSlot !== null // qmllint disable unqualified
+                sourceComponent: screen.workspaceSlot // qmllint disable unqualified
             }
             Text {
-                visible: screen.workspaceSlot === null
+                visible: screen.workspaceSlot === null // qmllint disable unqualified
                 width: parent.width
-                text: screen.model.workspaceName
+                text: screen.model.workspaceName // qmllint disable unqualified
                 textFormat: Text.PlainText
                 font: Theme.titleSmall.font
                 color: Theme.onSurface
@@ -150,7 +149,7 @@ Item {
                     color: Theme.onSurface
                 }
                 Text {
-                    text: screen.model.peopleSubtitle
+                    text: screen.model.peopleSubtitle // qmllint disable unqualified
                     textFormat: Text.PlainText
                     font: Theme.bodySmall.font
                     color: Theme.mutedText
@@ -161,7 +160,7 @@ Item {
     Component {
         id: accountRows
         SettingsAccountRows {
-            model: screen.model
+            model: screen.model // qmllint disable unqualified
             onSnackbarRequested: (message) => snackbar.show(message)
         }
     }
@@ -302,10 +301,10 @@ Item {
                     required property string pane
                     required property string title
                     required property string subtitle
-                    readonly property bool selected: tile.kind === "pane" && tile.pane === screen.model.pane
-                    readonly property bool filled: !screen.desktop
+                    readonly property bool selected: tile.kind === "pane" && tile.pane === screen.model.pane // qmllint disable unqualified
+                    readonly property bool filled: !screen.desktop // qmllint disable unqualified
                     objectName: tile.kind === "pane" ? "settings-pane-" + tile.pane : "settings-group"
-                    width: panes.width
+                    width: panes.width // qmllint disable unqualified
                     height: tile.kind === "heading" ? heading.implicitHeight + 8 : Math.max(44, tileTexts.implicitHeight + 16) + 4
 
                     SectionLabel {
@@ -350,7 +349,7 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: screen.model.selectPane(tile.pane)
+                            onClicked: screen.model.selectPane(tile.pane) // qmllint disable unqualified
                         }
                     }
                 }
@@ -467,7 +466,7 @@ Item {
             objectName: "settings-language-scroll"
             width: parent ? parent.width : 360
             implicitHeight: languageColumn.implicitHeight
-            height: Math.min(implicitHeight, AppSheets.maxHeightOf(screen) - 22)
+            height: Math.min(implicitHeight, AppSheets.maxHeightOf(screen) - 22) // qmllint disable unqualified
             contentWidth: width
             contentHeight: languageColumn.implicitHeight
             clip: true
@@ -486,8 +485,8 @@ Item {
                 }
                 LanguageOptionsList {
                     width: languageColumn.width - 48
-                    options: screen.model.languageOptions
-                    currentCode: screen.model.localeCode
+                    options: screen.model.languageOptions // qmllint disable unqualified
+                    currentCode: screen.model.localeCode // qmllint disable unqualified
                     onSelectedCode: (code) => { if (languageScroll.sheet) languageScroll.sheet.done(code) }
                 }
             }

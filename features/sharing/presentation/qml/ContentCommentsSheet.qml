@@ -1,5 +1,4 @@
 // The loaded panel reaches this document's id; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -31,9 +30,9 @@ Popup {
     contentItem: Loader {
         active: sheet.opened || sheet.visible
         sourceComponent: ContentCommentsPanel {
-            entityId: sheet.entityId
-            entityType: sheet.entityType
-            canComment: sheet.canComment
+            entityId: sheet.entityId // qmllint disable unqualified
+            entityType: sheet.entityType // qmllint disable unqualified
+            canComment: sheet.canComment // qmllint disable unqualified
         }
     }
 }

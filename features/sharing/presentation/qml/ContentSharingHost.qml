@@ -1,5 +1,4 @@
 // Loaded components reach this document's id; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Sharing
 import Corvane.UiKit.Overlays
@@ -38,9 +37,9 @@ Item {
         property var otherIds: []
         active: false
         sourceComponent: ShareContentDialog {
-            entityId: shareLoader.entityId
-            entityType: host.entityType
-            entityIds: shareLoader.otherIds
+            entityId: shareLoader.entityId // qmllint disable unqualified
+            entityType: host.entityType // qmllint disable unqualified
+            entityIds: shareLoader.otherIds // qmllint disable unqualified
             Component.onCompleted: open()
             onToast: message => AppToast.show(host, message, "info")
         }
@@ -51,9 +50,9 @@ Item {
         property bool canComment: false
         active: false
         sourceComponent: ContentCommentsSheet {
-            entityId: commentsLoader.entityId
-            entityType: host.entityType
-            canComment: commentsLoader.canComment
+            entityId: commentsLoader.entityId // qmllint disable unqualified
+            entityType: host.entityType // qmllint disable unqualified
+            canComment: commentsLoader.canComment // qmllint disable unqualified
             Component.onCompleted: open()
         }
     }

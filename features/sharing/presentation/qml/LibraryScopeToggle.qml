@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.L10n
@@ -52,7 +51,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: toggle.chosen(option.modelData.value)
+                    onClicked: toggle.chosen(option.modelData.value) // qmllint disable unqualified
                 }
             }
         }

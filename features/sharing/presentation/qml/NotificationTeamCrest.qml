@@ -1,5 +1,4 @@
 // The crest component reaches this document's properties; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -33,19 +32,19 @@ Item {
         sourceComponent: root.component !== null ? root.component : kitCrest
     }
     Binding { target: logo.item; when: logo.item !== null; property: "path"; value: root.crest ? root.crest.logo : "" }
-    Binding { target: logo.item; when: logo.item !== null; property: "initials"; value: root.crest ? root.crest.initials : "" }
+    Binding { target: logo.item; when: logo.item !== null; property: "name"; value: root.crest ? root.crest.name : "" }
     Binding { target: logo.item; when: logo.item !== null; property: "kitColor"; value: root.crest ? root.crest.kitColor : "" }
     Binding { target: logo.item; when: logo.item !== null; property: "size"; value: 64 }
 
     Component {
         id: kitCrest
         CrestImage {
-            property string initials
+            property string name
             property string kitColor: "#808080"
             placeholderColor: Theme.withOpacity(kitColor, 0.16)
             placeholder: Component {
                 Text {
-                    text: logo.item ? logo.item.initials : ""
+                    text: root.crest ? root.crest.initials : "" // qmllint disable unqualified
                     textFormat: Text.PlainText
                     font: Theme.titleMedium.font
                     color: Theme.onSurface

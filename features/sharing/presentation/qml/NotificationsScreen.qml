@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -140,7 +139,7 @@ Page {
                 model: screen.model.notifications
                 delegate: NotificationTile {
                     width: ListView.view.width
-                    onTapped: screen.model.select(notificationId)
+                    onTapped: screen.model.select(notificationId) // qmllint disable unqualified
                 }
             }
 
@@ -211,8 +210,8 @@ Page {
         property string sportId
         active: false
         sourceComponent: SharedSportWorkspaceDialog {
-            entityType: sportDialog.entityType
-            sportId: sportDialog.sportId
+            entityType: sportDialog.entityType // qmllint disable unqualified
+            sportId: sportDialog.sportId // qmllint disable unqualified
             Component.onCompleted: open()
         }
     }

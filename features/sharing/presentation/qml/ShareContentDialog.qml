@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -130,9 +129,9 @@ Dialog {
                         objectName: "share-remove-access"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         flat: true
-                        enabled: !dialog.model.busy && SharingScreens.cloudAvailable
+                        enabled: !dialog.model.busy && SharingScreens.cloudAvailable // qmllint disable unqualified
                         text: Catalog.strings.sharingRemoveAccess
-                        onClicked: dialog.model.revoke(row.shareId)
+                        onClicked: dialog.model.revoke(row.shareId) // qmllint disable unqualified
                     }
                 }
             }

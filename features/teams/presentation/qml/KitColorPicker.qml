@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -37,7 +36,7 @@ Column {
     component Swatch: AbstractButton {
         id: swatch
         required property string modelData
-        readonly property bool isSelected: modelData.toUpperCase() === picker.selectedKey
+        readonly property bool isSelected: modelData.toUpperCase() === picker.selectedKey // qmllint disable unqualified
         objectName: "kit-swatch-" + modelData.slice(-6).toUpperCase()
         width: 44
         height: 44
@@ -45,7 +44,7 @@ Column {
         Accessible.checkable: true
         Accessible.checked: isSelected
         Accessible.name: modelData
-        onClicked: picker.picked(modelData)
+        onClicked: picker.picked(modelData) // qmllint disable unqualified
         background: Rectangle {
             radius: 22
             color: swatch.modelData

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Teams
 
 // One kit's look: its pattern as five chips, then the shirt colour, the second colour (not for a
 // plain kit) and the two number colours. Every choice is written at once by the team editor.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Column {
     id: editor
 
@@ -49,7 +49,7 @@ Column {
                 id: chip
                 required property string modelData
                 required property int index
-                readonly property bool isSelected: editor.look.style === index
+                readonly property bool isSelected: editor.look.style === index // qmllint disable unqualified
                 objectName: "kit-style-" + index
                 height: 76
                 width: Math.max(chipName.implicitWidth, 36) + 24
@@ -57,7 +57,7 @@ Column {
                 Accessible.checkable: true
                 Accessible.checked: isSelected
                 Accessible.name: modelData
-                onClicked: editor.model.chooseKitStyle(editor.kit, index)
+                onClicked: editor.model.chooseKitStyle(editor.kit, index) // qmllint disable unqualified
                 background: Rectangle {
                     radius: 14
                     color: chip.isSelected ? Theme.secondary : Theme.surfaceContainerHighest
@@ -70,10 +70,10 @@ Column {
                         y: 2
                         width: 36
                         height: 36
-                        kitStyle: editor.styleNames[chip.index]
-                        kitPrimary: editor.look.primary
-                        kitSecondary: editor.look.secondary
-                        longSleeves: editor.kit === "goalkeeper"
+                        kitStyle: editor.styleNames[chip.index] // qmllint disable unqualified
+                        kitPrimary: editor.look.primary // qmllint disable unqualified
+                        kitSecondary: editor.look.secondary // qmllint disable unqualified
+                        longSleeves: editor.kit === "goalkeeper" // qmllint disable unqualified
                     }
                     Text {
                         id: chipName

@@ -1,5 +1,4 @@
 // The sheet's rows reach its ids; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -29,20 +28,20 @@ Item {
             id: frame
             property var sheet
             objectName: "team-editor-sheet"
-            readonly property real maxHeight: AppSheets.maxHeightOf(host) - 22
-            implicitHeight: host.editor !== null && host.editor.found
+            readonly property real maxHeight: AppSheets.maxHeightOf(host) - 22 // qmllint disable unqualified
+            implicitHeight: host.editor !== null && host.editor.found // qmllint disable unqualified
                             ? Math.min(maxHeight, column.implicitHeight + 24) : Math.min(maxHeight, 240)
 
             Connections {
-                target: host.editor
+                target: host.editor // qmllint disable unqualified
                 function onCloseRequested() { frame.sheet.done(true) }
                 function onFailed(message) { snackbar.show(message) }
-                function onLogoPickRequested() { logoDialog.open() }
+                function onLogoPickRequested() { logoDialog.open() } // qmllint disable unqualified
             }
 
             BusyIndicator {
                 anchors.centerIn: parent
-                visible: !host.editor || !host.editor.found
+                visible: !host.editor || !host.editor.found // qmllint disable unqualified
                 running: visible
             }
 
@@ -50,7 +49,7 @@ Item {
                 anchors.fill: parent
                 contentHeight: column.implicitHeight + 24
                 clip: true
-                visible: host.editor !== null && host.editor.found
+                visible: host.editor !== null && host.editor.found // qmllint disable unqualified
                 Column {
                     id: column
                     x: 24
@@ -68,24 +67,24 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             size: 64
                             framed: true
-                            path: host.editor ? host.editor.logoSource : ""
-                            name: host.editor ? host.editor.storedName : ""
-                            kitColor: host.editor ? host.editor.mainLook.primary : "#808080"
+                            path: host.editor ? host.editor.logoSource : "" // qmllint disable unqualified
+                            name: host.editor ? host.editor.storedName : "" // qmllint disable unqualified
+                            kitColor: host.editor ? host.editor.mainLook.primary : "#808080" // qmllint disable unqualified
                         }
                         AppOutlinedButton {
                             key: "team-change-logo"
                             anchors.verticalCenter: parent.verticalCenter
                             icon: "photo"
                             label: Catalog.strings.teamsChangeLogo
-                            onActivated: host.editor.changeLogo()
+                            onActivated: host.editor.changeLogo() // qmllint disable unqualified
                         }
                     }
                     TextField {
                         objectName: "team-name-field"
                         width: parent.width
                         placeholderText: Catalog.strings.commonName
-                        text: host.editor ? host.editor.name : ""
-                        onTextEdited: host.editor.name = text
+                        text: host.editor ? host.editor.name : "" // qmllint disable unqualified
+                        onTextEdited: host.editor.name = text // qmllint disable unqualified
                     }
                     Text {
                         objectName: "team-abbreviation-label"
@@ -99,11 +98,11 @@ Item {
                         objectName: "team-abbreviation-field"
                         width: parent.width
                         Accessible.name: Catalog.strings.teamsAbbreviation
-                        placeholderText: host.editor ? host.editor.suggestedCode : ""
-                        text: host.editor ? host.editor.shortCode : ""
+                        placeholderText: host.editor ? host.editor.suggestedCode : "" // qmllint disable unqualified
+                        text: host.editor ? host.editor.shortCode : "" // qmllint disable unqualified
                         // Upper case as typed; a ninth character is refused and the field keeps its text.
                         onTextEdited: {
-                            if (!host.editor.editShortCode(text)) text = host.editor.shortCode
+                            if (!host.editor.editShortCode(text)) text = host.editor.shortCode // qmllint disable unqualified
                             else if (text !== host.editor.shortCode) text = host.editor.shortCode
                         }
                     }
@@ -119,25 +118,25 @@ Item {
                         key: "team-change-formation"
                         icon: "grid"
                         label: Catalog.strings.teamsChangeFormation
-                        onActivated: formations.open()
+                        onActivated: formations.open() // qmllint disable unqualified
                     }
                     // The team's shirts as the boards draw them.
                     Row {
                         objectName: "team-jerseys"
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 16
-                        Jersey { kit: "main"; look: host.editor ? host.editor.mainLook : undefined; shirtNumber: 9 }
+                        Jersey { kit: "main"; look: host.editor ? host.editor.mainLook : undefined; shirtNumber: 9 } // qmllint disable unqualified
                         Jersey {
                             kit: "goalkeeper"
-                            visible: host.editor ? host.editor.hasGoalkeeperKit : false
-                            look: host.editor ? host.editor.goalkeeperLook : undefined
+                            visible: host.editor ? host.editor.hasGoalkeeperKit : false // qmllint disable unqualified
+                            look: host.editor ? host.editor.goalkeeperLook : undefined // qmllint disable unqualified
                             shirtNumber: 1
                             longSleeves: true
                         }
                         Jersey {
                             kit: "opposition"
-                            visible: host.editor ? host.editor.isClub : false
-                            look: host.editor ? host.editor.oppositionLook : undefined
+                            visible: host.editor ? host.editor.isClub : false // qmllint disable unqualified
+                            look: host.editor ? host.editor.oppositionLook : undefined // qmllint disable unqualified
                             shirtNumber: 9
                         }
                     }
@@ -145,7 +144,7 @@ Item {
                         model: [
                             { kit: "main", title: Catalog.strings.teamsKitOutfield, hint: "", shown: true },
                             { kit: "goalkeeper", title: Catalog.strings.teamsKitGoalkeeper, hint: "",
-                              shown: host.editor ? host.editor.hasGoalkeeperKit : false },
+                              shown: host.editor ? host.editor.hasGoalkeeperKit : false }, // qmllint disable unqualified
                             { kit: "opposition", title: Catalog.strings.teamsKitOtherTeam,
                               hint: Catalog.strings.teamsOppositionKitHint,
                               shown: host.editor ? host.editor.isClub : false }
@@ -154,8 +153,8 @@ Item {
                             required property var modelData
                             objectName: "kit-editor-" + modelData.kit
                             visible: modelData.shown && host.editor !== null
-                            width: column.width
-                            model: host.editor
+                            width: column.width // qmllint disable unqualified
+                            model: host.editor // qmllint disable unqualified
                             kit: modelData.kit
                             title: modelData.title
                             hint: modelData.hint
@@ -164,7 +163,7 @@ Item {
                     AppGradientButton {
                         key: "save-team-edit"
                         label: Catalog.strings.commonSave
-                        onActivated: host.editor.save()
+                        onActivated: host.editor.save() // qmllint disable unqualified
                     }
                 }
             }
@@ -217,8 +216,8 @@ Item {
                 objectName: "team-formation-" + modelData.id
                 width: ListView.view.width
                 text: modelData.label
-                highlighted: host.editor && modelData.id === host.editor.formation
-                onClicked: { host.editor.chooseFormation(modelData.id); formations.close() }
+                highlighted: host.editor && modelData.id === host.editor.formation // qmllint disable unqualified
+                onClicked: { host.editor.chooseFormation(modelData.id); formations.close() } // qmllint disable unqualified
                 contentItem: Column { // qmllint disable deferred-property-id
                     spacing: 2
                     Text {

@@ -1,5 +1,4 @@
 // The variants are components that reach the card's id; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -115,15 +114,15 @@ Item {
     }
 
     component Logo: TeamLogo {
-        path: card.logoSource
-        name: card.name
-        kitColor: card.kitColor
+        path: card.logoSource // qmllint disable unqualified
+        name: card.name // qmllint disable unqualified
+        kitColor: card.kitColor // qmllint disable unqualified
         framed: true
     }
 
     component KindBadge: Rectangle {
         objectName: "team-kind-badge"
-        readonly property color fill: card.isOwn ? card.highlight : Theme.surfaceContainerHighest
+        readonly property color fill: card.isOwn ? card.highlight : Theme.surfaceContainerHighest // qmllint disable unqualified
         implicitWidth: badgeText.implicitWidth + 16
         implicitHeight: 22
         radius: height / 2
@@ -131,22 +130,22 @@ Item {
         Text {
             id: badgeText
             anchors.centerIn: parent
-            text: card.badge
+            text: card.badge // qmllint disable unqualified
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelSmall.size
             font.weight: Font.Bold
             font.letterSpacing: 0.5
-            color: card.isOwn ? Theme.inkOnFill(parent.fill) : Theme.mutedText
+            color: card.isOwn ? Theme.inkOnFill(parent.fill) : Theme.mutedText // qmllint disable unqualified
         }
     }
 
     component OpenButton: Button {
-        objectName: "team-open-squad-" + card.teamId
+        objectName: "team-open-squad-" + card.teamId // qmllint disable unqualified
         height: 44
         highlighted: true
         text: Catalog.strings.teamsOpenSquad + "  \u2192"
-        onClicked: card.openRequested(card.teamId)
+        onClicked: card.openRequested(card.teamId) // qmllint disable unqualified
     }
 
     component MutedLine: Text {
@@ -187,7 +186,7 @@ Item {
                                 Text {
                                     objectName: "team-name"
                                     width: Math.min(implicitWidth, parent.width)
-                                    text: card.name
+                                    text: card.name // qmllint disable unqualified
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
@@ -198,14 +197,14 @@ Item {
                             }
                             Text {
                                 width: parent.width
-                                text: card.playersLabel
+                                text: card.playersLabel // qmllint disable unqualified
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font: Theme.bodyMedium.font
                                 color: Theme.onSurface
                             }
-                            MutedLine { width: parent.width; text: card.formation }
-                            MutedLine { objectName: "team-updated"; width: parent.width; text: card.updatedLabel }
+                            MutedLine { width: parent.width; text: card.formation } // qmllint disable unqualified
+                            MutedLine { objectName: "team-updated"; width: parent.width; text: card.updatedLabel } // qmllint disable unqualified
                         }
                     }
                     TeamLibraryPreview {
@@ -213,7 +212,7 @@ Item {
                         visible: grid.wide
                         width: 236
                         height: 136
-                        preview: card.preview
+                        preview: card.preview // qmllint disable unqualified
                     }
                 }
             }
@@ -230,29 +229,29 @@ Item {
                     id: scrolled
                     width: scroller.width
                     spacing: 12
-                    TapHandler { onTapped: card.openRequested(card.teamId) }
+                    TapHandler { onTapped: card.openRequested(card.teamId) } // qmllint disable unqualified
                     TeamLibraryPreview {
                         objectName: "team-preview-narrow"
                         visible: !grid.wide
                         width: Math.min(parent.width, 236)
                         height: visible ? 136 : 0
                         anchors.horizontalCenter: parent.horizontalCenter
-                        preview: card.preview
+                        preview: card.preview // qmllint disable unqualified
                     }
                     Row {
                         objectName: "team-coverage"
                         width: parent.width
                         spacing: 12
-                        visible: card.lineLabels.length > 0
+                        visible: card.lineLabels.length > 0 // qmllint disable unqualified
                         Repeater {
-                            model: card.lineLabels.length
+                            model: card.lineLabels.length // qmllint disable unqualified
                             Column {
                                 id: meter
                                 required property int index
-                                width: (scrolled.width - 12 * (card.lineLabels.length - 1)) / card.lineLabels.length
+                                width: (scrolled.width - 12 * (card.lineLabels.length - 1)) / card.lineLabels.length // qmllint disable unqualified
                                 spacing: 4
                                 Text {
-                                    text: card.lineLabels[index] + ": " + card.lineCounts[index]
+                                    text: card.lineLabels[index] + ": " + card.lineCounts[index] // qmllint disable unqualified
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.labelSmall.size
@@ -263,12 +262,12 @@ Item {
                                     width: parent.width
                                     height: 4
                                     radius: 2
-                                    color: Theme.withOpacity(card.lineColor(card.lineKinds[meter.index]), 0.18)
+                                    color: Theme.withOpacity(card.lineColor(card.lineKinds[meter.index]), 0.18) // qmllint disable unqualified
                                     Rectangle {
-                                        width: parent.width * card.lineProgress[meter.index]
+                                        width: parent.width * card.lineProgress[meter.index] // qmllint disable unqualified
                                         height: 4
                                         radius: 2
-                                        color: card.lineColor(card.lineKinds[meter.index])
+                                        color: card.lineColor(card.lineKinds[meter.index]) // qmllint disable unqualified
                                     }
                                 }
                             }
@@ -279,7 +278,7 @@ Item {
                         objectName: "team-onboarding"
                         width: parent.width
                         spacing: 6
-                        readonly property color tone: card.onboarded ? "#B5E23D" : Theme.primary
+                        readonly property color tone: card.onboarded ? "#B5E23D" : Theme.primary // qmllint disable unqualified
                         Item {
                             width: parent.width
                             height: completionText.implicitHeight
@@ -293,7 +292,7 @@ Item {
                                 id: completionText
                                 objectName: "team-completion"
                                 anchors.right: parent.right
-                                text: card.completionLabel
+                                text: card.completionLabel // qmllint disable unqualified
                                 textFormat: Text.PlainText
                                 font: Theme.labelMedium.font
                                 color: onboardingBlock.tone
@@ -305,7 +304,7 @@ Item {
                             radius: 3.5
                             color: Theme.withOpacity(Theme.outline, 0.45)
                             Rectangle {
-                                width: parent.width * Math.max(0, Math.min(1, card.completion))
+                                width: parent.width * Math.max(0, Math.min(1, card.completion)) // qmllint disable unqualified
                                 height: 7
                                 radius: 3.5
                                 color: onboardingBlock.tone
@@ -317,7 +316,7 @@ Item {
                         width: parent.width
                         spacing: 8
                         Repeater {
-                            model: card.alerts
+                            model: card.alerts // qmllint disable unqualified
                             Rectangle {
                                 id: alertChip
                                 required property string modelData
@@ -349,13 +348,13 @@ Item {
                         }
                         Row {
                             objectName: "team-avatars"
-                            visible: card.avatarInitials.length > 0
+                            visible: card.avatarInitials.length > 0 // qmllint disable unqualified
                             spacing: 6
                             Item {
-                                width: 18 * (card.avatarInitials.length - 1) + 32
+                                width: 18 * (card.avatarInitials.length - 1) + 32 // qmllint disable unqualified
                                 height: 32
                                 Repeater {
-                                    model: card.avatarInitials.length
+                                    model: card.avatarInitials.length // qmllint disable unqualified
                                     Rectangle {
                                         required property int index
                                         x: 18 * index
@@ -369,11 +368,11 @@ Item {
                                             size: 28
                                             circular: true
                                             fillMode: Image.PreserveAspectCrop
-                                            path: card.avatarPhotos[parent.index]
+                                            path: card.avatarPhotos[parent.index] // qmllint disable unqualified
                                             placeholderColor: Theme.surfaceContainerHighest
                                             placeholder: Component {
                                                 Text {
-                                                    text: card.avatarInitials[index]
+                                                    text: card.avatarInitials[index] // qmllint disable unqualified
                                                     textFormat: Text.PlainText
                                                     font: Theme.labelSmall.font
                                                     color: Theme.onSurface
@@ -385,9 +384,9 @@ Item {
                             }
                             Text {
                                 objectName: "team-more-players"
-                                visible: card.morePlayers > 0
+                                visible: card.morePlayers > 0 // qmllint disable unqualified
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "+" + card.morePlayers
+                                text: "+" + card.morePlayers // qmllint disable unqualified
                                 textFormat: Text.PlainText
                                 font: Theme.labelMedium.font
                                 color: Theme.mutedText
@@ -402,26 +401,26 @@ Item {
                 spacing: 8
                 OpenButton {}
                 Button {
-                    objectName: "team-add-player-" + card.teamId
-                    visible: card.canWrite
+                    objectName: "team-add-player-" + card.teamId // qmllint disable unqualified
+                    visible: card.canWrite // qmllint disable unqualified
                     height: 44
                     text: "+  " + Catalog.strings.teamsAddPlayer
-                    onClicked: card.addPlayerRequested(card.teamId)
+                    onClicked: card.addPlayerRequested(card.teamId) // qmllint disable unqualified
                 }
                 ToolIconButton {
-                    key: "team-edit-" + card.teamId
-                    visible: card.canWrite
+                    key: "team-edit-" + card.teamId // qmllint disable unqualified
+                    visible: card.canWrite // qmllint disable unqualified
                     label: Catalog.strings.teamsEditTeam
                     icon: "edit"
-                    onActivated: card.editRequested(card.teamId)
+                    onActivated: card.editRequested(card.teamId) // qmllint disable unqualified
                 }
                 // A mouse has no swipe worth the name: the desktop keeps a delete button.
                 ToolIconButton {
-                    key: "team-delete-" + card.teamId
-                    visible: card.canWrite
+                    key: "team-delete-" + card.teamId // qmllint disable unqualified
+                    visible: card.canWrite // qmllint disable unqualified
                     label: Catalog.strings.commonDelete
                     icon: "delete-outline"
-                    onActivated: card.deleteRequested(card.teamId, card.name)
+                    onActivated: card.deleteRequested(card.teamId, card.name) // qmllint disable unqualified
                 }
             }
         }
@@ -442,7 +441,7 @@ Item {
                     spacing: 4
                     Text {
                         width: parent.width
-                        text: card.name
+                        text: card.name // qmllint disable unqualified
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -452,7 +451,7 @@ Item {
                     MutedLine {
                         objectName: "team-meta"
                         width: parent.width
-                        text: [card.kindLabel, card.playersLabel, card.formation, card.updatedLabel].join(" \u00b7 ")
+                        text: [card.kindLabel, card.playersLabel, card.formation, card.updatedLabel].join(" \u00b7 ") // qmllint disable unqualified
                     }
                 }
                 KindBadge { id: listBadge; anchors.verticalCenter: parent.verticalCenter }
@@ -472,15 +471,15 @@ Item {
                 x: 12
                 width: parent.width - 24
                 horizontalAlignment: Text.AlignHCenter
-                text: card.name
+                text: card.name // qmllint disable unqualified
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font: Theme.titleSmall.font
                 color: Theme.onSurface
             }
-            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: card.playersLabel }
-            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: card.formation }
+            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: card.playersLabel } // qmllint disable unqualified
+            MutedLine { x: 12; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; text: card.formation } // qmllint disable unqualified
         }
     }
 
@@ -501,7 +500,7 @@ Item {
                     spacing: 6
                     Text {
                         width: parent.width
-                        text: card.name
+                        text: card.name // qmllint disable unqualified
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -512,7 +511,7 @@ Item {
                         width: parent.width
                         spacing: 12
                         Repeater {
-                            model: [{ icon: "person", text: card.playersLabel }, { icon: "grid", text: card.formation }]
+                            model: [{ icon: "person", text: card.playersLabel }, { icon: "grid", text: card.formation }] // qmllint disable unqualified
                             Row {
                                 required property var modelData
                                 spacing: 4
@@ -536,13 +535,13 @@ Item {
                         objectName: "team-updated"
                         width: parent.width
                         horizontalAlignment: Text.AlignRight
-                        text: card.updatedLabel
+                        text: card.updatedLabel // qmllint disable unqualified
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
-                        font.pixelSize: card.landscape ? 10 : Theme.bodySmall.size
-                        lineHeight: card.landscape ? 1.1 : 1.0
+                        font.pixelSize: card.landscape ? 10 : Theme.bodySmall.size // qmllint disable unqualified
+                        lineHeight: card.landscape ? 1.1 : 1.0 // qmllint disable unqualified
                         color: Theme.mutedText
                     }
                 }
@@ -556,7 +555,7 @@ Item {
             Rectangle {
                 id: lineBar
                 objectName: "team-positions"
-                visible: card.lineLabels.length > 0
+                visible: card.lineLabels.length > 0 // qmllint disable unqualified
                 width: parent.width
                 height: 32
                 // Cells are fixed; the bar closes the card whether it fills a landscape row or not.
@@ -566,11 +565,11 @@ Item {
                 Row {
                     anchors.fill: parent
                     Repeater {
-                        model: card.lineLabels.length
+                        model: card.lineLabels.length // qmllint disable unqualified
                         Item {
                             required property int index
-                            width: lineBar.width / card.lineLabels.length
-                            height: lineBar.height
+                            width: lineBar.width / card.lineLabels.length // qmllint disable unqualified
+                            height: lineBar.height // qmllint disable unqualified
                             Rectangle {
                                 visible: parent.index > 0
                                 width: 1
@@ -580,7 +579,7 @@ Item {
                             }
                             Text {
                                 anchors.centerIn: parent
-                                text: card.lineLabels[parent.index] + " " + card.lineCounts[parent.index]
+                                text: card.lineLabels[parent.index] + " " + card.lineCounts[parent.index] // qmllint disable unqualified
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.family: Theme.fontFamily

@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -65,7 +64,7 @@ Dialog {
         height: 44
         padding: 0
         borderRadius: 8
-        entries: sheet.optionsOf(labels)
+        entries: sheet.optionsOf(labels) // qmllint disable unqualified
         Rectangle {
             anchors.fill: parent
             radius: 8

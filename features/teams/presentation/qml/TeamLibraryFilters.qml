@@ -1,5 +1,4 @@
 // Loaders reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -69,8 +68,8 @@ Item {
             leftPadding: 40
             inputMethodHints: Qt.ImhNoPredictiveText
             EnterKey.type: Qt.EnterKeySearch
-            text: bar.library.search
-            onTextEdited: bar.library.search = text
+            text: bar.library.search // qmllint disable unqualified
+            onTextEdited: bar.library.search = text // qmllint disable unqualified
             KitIcon {
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
@@ -86,8 +85,8 @@ Item {
     Component {
         id: ownChip
         OwnTeamChip {
-            selected: bar.library.ownOnly
-            onClicked: bar.library.ownOnly = !selected
+            selected: bar.library.ownOnly // qmllint disable unqualified
+            onClicked: bar.library.ownOnly = !selected // qmllint disable unqualified
         }
     }
     Component {
@@ -95,8 +94,8 @@ Item {
         AppFilterMenu {
             objectName: "teams-filter-squad"
             label: Catalog.strings.teamsSortSquadSize
-            valueLabel: bar.library.squadChip
-            options: bar.optionsOf([Catalog.strings.teamsFilterAnySize, Catalog.strings.teamsFilterSquadThin,
+            valueLabel: bar.library.squadChip // qmllint disable unqualified
+            options: bar.optionsOf([Catalog.strings.teamsFilterAnySize, Catalog.strings.teamsFilterSquadThin, // qmllint disable unqualified
                                     Catalog.strings.teamsFilterSquadStandard, Catalog.strings.teamsFilterSquadDeep])
             onSelected: v => bar.library.squadSize = v
         }
@@ -106,8 +105,8 @@ Item {
         AppFilterMenu {
             objectName: "teams-filter-coverage"
             label: Catalog.strings.teamsFilterCoverage
-            valueLabel: bar.library.coverageChip
-            options: bar.optionsOf([Catalog.strings.teamsFilterAnyCoverage, Catalog.strings.teamsFilterComplete,
+            valueLabel: bar.library.coverageChip // qmllint disable unqualified
+            options: bar.optionsOf([Catalog.strings.teamsFilterAnyCoverage, Catalog.strings.teamsFilterComplete, // qmllint disable unqualified
                                     Catalog.strings.teamsFilterCoverageGaps])
             onSelected: v => bar.library.coverage = v
         }
@@ -117,8 +116,8 @@ Item {
         AppFilterMenu {
             objectName: "teams-filter-onboarding"
             label: Catalog.strings.teamsFilterOnboarding
-            valueLabel: bar.library.onboardingChip
-            options: bar.optionsOf([Catalog.strings.teamsFilterAnyOnboarding, Catalog.strings.teamsFilterComplete,
+            valueLabel: bar.library.onboardingChip // qmllint disable unqualified
+            options: bar.optionsOf([Catalog.strings.teamsFilterAnyOnboarding, Catalog.strings.teamsFilterComplete, // qmllint disable unqualified
                                     Catalog.strings.teamsFilterIncomplete])
             onSelected: v => bar.library.onboarding = v
         }
@@ -130,8 +129,8 @@ Item {
             height: 44
             flat: true
             text: Catalog.strings.commonClear
-            enabled: bar.library.hasActiveFilters
-            onClicked: bar.library.clearFilters()
+            enabled: bar.library.hasActiveFilters // qmllint disable unqualified
+            onClicked: bar.library.clearFilters() // qmllint disable unqualified
         }
     }
     Component {
@@ -139,8 +138,8 @@ Item {
         AppFilterMenu {
             objectName: "teams-sort"
             label: Catalog.strings.matchesFilterRecentlyUpdated
-            valueLabel: bar.library.sortLabel
-            options: bar.optionsOf([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
+            valueLabel: bar.library.sortLabel // qmllint disable unqualified
+            options: bar.optionsOf([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName, // qmllint disable unqualified
                                     Catalog.strings.teamsSortSquadSize])
             onSelected: v => bar.library.sort = v
         }
@@ -148,7 +147,7 @@ Item {
     Component {
         id: layoutToggle
         LibraryLayoutToggle {
-            grid: bar.library.layout === "grid"
+            grid: bar.library.layout === "grid" // qmllint disable unqualified
             onLayoutPicked: grid => bar.library.chooseLayout(grid ? "grid" : "list")
         }
     }
@@ -158,7 +157,7 @@ Item {
             objectName: "teams-result-count"
             height: 44
             verticalAlignment: Text.AlignVCenter
-            text: bar.library.resultLabel
+            text: bar.library.resultLabel // qmllint disable unqualified
             textFormat: Text.PlainText
             font: Theme.bodyMedium.font
             color: Theme.mutedText
@@ -168,17 +167,17 @@ Item {
         id: activeChips
         Flow {
             objectName: "teams-active-chips"
-            width: bar.width
+            width: bar.width // qmllint disable unqualified
             spacing: 8
             Repeater {
-                model: bar.library.activeChips
+                model: bar.library.activeChips // qmllint disable unqualified
                 AppFilterChip {
                     required property string modelData
                     required property int index
                     key: "teams-chip-" + index
                     label: modelData + "  \u00d7"
                     selected: true
-                    onToggled: bar.library.removeChip(index)
+                    onToggled: bar.library.removeChip(index) // qmllint disable unqualified
                 }
             }
         }

@@ -1,5 +1,4 @@
 // Components of the page header reach this document's ids; the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -31,33 +30,33 @@ AppPageHeader {
     actions: [
         Component {
             Item {
-                visible: header.library.canWrite && !header.phoneLike
+                visible: header.library.canWrite && !header.phoneLike // qmllint disable unqualified
                 width: visible ? importButton.width : 0
-                height: header.buttonHeight
+                height: header.buttonHeight // qmllint disable unqualified
                 AppOutlinedButton {
                     id: importButton
                     key: "teams-import"
-                    minimumHeight: header.buttonHeight
-                    minimumWidth: header.compactActions ? header.buttonHeight : 0
-                    horizontalPadding: header.compactActions ? 12 : 16
+                    minimumHeight: header.buttonHeight // qmllint disable unqualified
+                    minimumWidth: header.compactActions ? header.buttonHeight : 0 // qmllint disable unqualified
+                    horizontalPadding: header.compactActions ? 12 : 16 // qmllint disable unqualified
                     icon: "upload"
-                    label: header.compactActions ? "" : Catalog.strings.teamsImportPlayers
-                    tooltip: header.compactActions ? Catalog.strings.teamsImportPlayers : ""
+                    label: header.compactActions ? "" : Catalog.strings.teamsImportPlayers // qmllint disable unqualified
+                    tooltip: header.compactActions ? Catalog.strings.teamsImportPlayers : "" // qmllint disable unqualified
                     Accessible.name: Catalog.strings.teamsImportPlayers
-                    onActivated: header.importRequested()
+                    onActivated: header.importRequested() // qmllint disable unqualified
                 }
             }
         },
         Component {
             AppGradientButton {
-                visible: header.library.canWrite
+                visible: header.library.canWrite // qmllint disable unqualified
                 key: "teams-new"
                 icon: "add"
-                label: header.phoneLike ? Catalog.strings.teamsNewPhone : Catalog.strings.teamsNew
-                minimumHeight: header.buttonHeight
-                leftPadding: header.phoneLike ? 12 : 22
+                label: header.phoneLike ? Catalog.strings.teamsNewPhone : Catalog.strings.teamsNew // qmllint disable unqualified
+                minimumHeight: header.buttonHeight // qmllint disable unqualified
+                leftPadding: header.phoneLike ? 12 : 22 // qmllint disable unqualified
                 rightPadding: leftPadding
-                onActivated: header.addRequested()
+                onActivated: header.addRequested() // qmllint disable unqualified
             }
         }
     ]
@@ -147,7 +146,7 @@ AppPageHeader {
             Canvas {
                 id: ring
                 objectName: "teams-onboarded-ring"
-                readonly property real value: header.library.averageCompletion
+                readonly property real value: header.library.averageCompletion // qmllint disable unqualified
                 readonly property color tone: Theme.secondary
                 readonly property color track: Theme.withOpacity(Theme.outline, 0.45)
                 width: 56
@@ -172,7 +171,7 @@ AppPageHeader {
                 Text {
                     objectName: "teams-onboarded-percent"
                     anchors.centerIn: parent
-                    text: header.library.averagePercent + "%"
+                    text: header.library.averagePercent + "%" // qmllint disable unqualified
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.labelMedium.size
@@ -255,38 +254,38 @@ AppPageHeader {
                 width: parent.width
                 height: 104
                 contentWidth: statsRow.width
-                interactive: header.narrow
+                interactive: header.narrow // qmllint disable unqualified
                 flickableDirection: Flickable.HorizontalFlick
                 clip: true
                 Row {
                     id: statsRow
-                    readonly property real cardWidth: header.narrow ? 228 : (statsScroll.width - 36) / 4
+                    readonly property real cardWidth: header.narrow ? 228 : (statsScroll.width - 36) / 4 // qmllint disable unqualified
                     spacing: 12
                     StatCard {
                         objectName: "teams-stat-teams"
                         width: statsRow.cardWidth
                         icon: "groups"
-                        value: header.library.statTeams
-                        label: header.library.statTeamsLabel
-                        caption: header.library.kindBreakdown
+                        value: header.library.statTeams // qmllint disable unqualified
+                        label: header.library.statTeamsLabel // qmllint disable unqualified
+                        caption: header.library.kindBreakdown // qmllint disable unqualified
                     }
                     StatCard {
                         objectName: "teams-stat-players"
                         width: statsRow.cardWidth
                         icon: "person"
-                        value: header.library.statPlayers
-                        label: header.library.statPlayersLabel
+                        value: header.library.statPlayers // qmllint disable unqualified
+                        label: header.library.statPlayersLabel // qmllint disable unqualified
                         caption: Catalog.strings.teamsStatPlayersAcross
                     }
                     StatCard {
                         objectName: "teams-stat-gaps"
                         width: statsRow.cardWidth
                         icon: "warning"
-                        value: header.library.statGaps
-                        label: header.library.statGapsLabel
-                        caption: header.library.statGaps > 0 ? Catalog.strings.teamsStatNeedAttention
+                        value: header.library.statGaps // qmllint disable unqualified
+                        label: header.library.statGapsLabel // qmllint disable unqualified
+                        caption: header.library.statGaps > 0 ? Catalog.strings.teamsStatNeedAttention // qmllint disable unqualified
                                                              : Catalog.strings.teamsStatCoverageGood
-                        warning: header.library.statGaps > 0
+                        warning: header.library.statGaps > 0 // qmllint disable unqualified
                     }
                     OnboardedCard {
                         objectName: "teams-stat-onboarded"
@@ -311,23 +310,23 @@ AppPageHeader {
                         Tab {
                             objectName: "teams-tab-all"
                             label: Catalog.strings.teamsTabAll
-                            count: header.library.allCount
-                            selected: header.library.tab === 0
-                            onClicked: header.library.tab = 0
+                            count: header.library.allCount // qmllint disable unqualified
+                            selected: header.library.tab === 0 // qmllint disable unqualified
+                            onClicked: header.library.tab = 0 // qmllint disable unqualified
                         }
                         Tab {
                             objectName: "teams-tab-clubs"
                             label: Catalog.strings.teamsTabClubs
-                            count: header.library.clubsCount
-                            selected: header.library.tab === 1
-                            onClicked: header.library.tab = 1
+                            count: header.library.clubsCount // qmllint disable unqualified
+                            selected: header.library.tab === 1 // qmllint disable unqualified
+                            onClicked: header.library.tab = 1 // qmllint disable unqualified
                         }
                         Tab {
                             objectName: "teams-tab-opponents"
                             label: Catalog.strings.teamsTabOpponents
-                            count: header.library.opponentsCount
-                            selected: header.library.tab === 2
-                            onClicked: header.library.tab = 2
+                            count: header.library.opponentsCount // qmllint disable unqualified
+                            selected: header.library.tab === 2 // qmllint disable unqualified
+                            onClicked: header.library.tab = 2 // qmllint disable unqualified
                         }
                     }
                 }

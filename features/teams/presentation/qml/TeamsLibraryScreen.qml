@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -139,9 +138,9 @@ Item {
             footer: Item { width: 1; height: 24 }
             model: visible ? screen.model.cards : null
             delegate: Card {
-                width: cards.cellWidth - cards.gap
-                height: cards.cellHeight - cards.gap
-                listLayout: cards.listLayout
+                width: cards.cellWidth - cards.gap // qmllint disable unqualified
+                height: cards.cellHeight - cards.gap // qmllint disable unqualified
+                listLayout: cards.listLayout // qmllint disable unqualified
             }
         }
 
@@ -157,15 +156,15 @@ Item {
             spacing: 12
             model: visible ? screen.model.cards : null
             header: Column {
-                width: phoneList.width
+                width: phoneList.width // qmllint disable unqualified
                 ResultsRow { width: parent.width }
                 Item { width: 1; height: 16 }
             }
             footer: Item { width: 1; height: 24 }
             delegate: Card {
                 id: phoneEntry
-                readonly property bool bannered: teamId === screen.model.bannerTeamId && screen.model.bannerHeadline !== ""
-                width: phoneList.width
+                readonly property bool bannered: teamId === screen.model.bannerTeamId && screen.model.bannerHeadline !== "" // qmllint disable unqualified
+                width: phoneList.width // qmllint disable unqualified
                 height: 122 + footerHeight
                 footerHeight: bannered ? 6 + compactBanner.height : 0
                 listLayout: true
@@ -194,7 +193,7 @@ Item {
             cellHeight: 196 + 12
             model: visible ? screen.model.cards : null
             header: Column {
-                width: phoneGrid.width - 12
+                width: phoneGrid.width - 12 // qmllint disable unqualified
                 ResultsRow { width: parent.width }
                 Item { width: 1; height: 16; visible: gridBanner.visible }
                 CoverageBanner {
@@ -202,14 +201,14 @@ Item {
                     objectName: "teams-coverage-compact"
                     width: parent.width
                     compact: true
-                    visible: screen.model.bannerHeadline !== ""
+                    visible: screen.model.bannerHeadline !== "" // qmllint disable unqualified
                 }
                 Item { width: 1; height: 16 }
             }
             footer: Item { width: 1; height: 24 }
             delegate: Card {
-                width: phoneGrid.cellWidth - 12
-                height: phoneGrid.cellHeight - 12
+                width: phoneGrid.cellWidth - 12 // qmllint disable unqualified
+                height: phoneGrid.cellHeight - 12 // qmllint disable unqualified
                 listLayout: false
             }
         }
@@ -227,27 +226,27 @@ Item {
             cellHeight: 134 + 16
             model: visible && !screen.model.emptyLibrary && !screen.model.emptyFilter ? screen.model.cards : null
             header: Column {
-                width: landscapeScroll.width - 16
+                width: landscapeScroll.width - 16 // qmllint disable unqualified
                 Item { width: 1; height: 16 }
                 TeamLibraryFilters {
                     width: parent.width
-                    library: screen.model
+                    library: screen.model // qmllint disable unqualified
                     stacked: true
                     compact: true
                     landscape: true
-                    onFiltersRequested: filterSheet.start()
+                    onFiltersRequested: filterSheet.start() // qmllint disable unqualified
                 }
                 Item { width: 1; height: 16 }
             }
             footer: Item {
-                width: landscapeScroll.width - 16
-                height: landscapeScroll.count > 0 ? 8 : Math.max(240, landscapeScroll.height - landscapeScroll.headerItem.height)
-                EmptyLibrary { anchors.fill: parent; visible: screen.model.emptyLibrary }
-                EmptyFilter { anchors.fill: parent; visible: screen.model.emptyFilter }
+                width: landscapeScroll.width - 16 // qmllint disable unqualified
+                height: landscapeScroll.count > 0 ? 8 : Math.max(240, landscapeScroll.height - landscapeScroll.headerItem.height) // qmllint disable unqualified
+                EmptyLibrary { anchors.fill: parent; visible: screen.model.emptyLibrary } // qmllint disable unqualified
+                EmptyFilter { anchors.fill: parent; visible: screen.model.emptyFilter } // qmllint disable unqualified
             }
             delegate: Card {
-                width: landscapeScroll.cellWidth - 16
-                height: landscapeScroll.cellHeight - 16
+                width: landscapeScroll.cellWidth - 16 // qmllint disable unqualified
+                height: landscapeScroll.cellHeight - 16 // qmllint disable unqualified
                 listLayout: true
                 fillHeight: true
             }
@@ -261,8 +260,8 @@ Item {
         icon: "sports"
         actionLabel: Catalog.strings.teamsNew
         actionIcon: "add"
-        hasAction: screen.model.canWrite
-        onActionTriggered: screen.startCreate()
+        hasAction: screen.model.canWrite // qmllint disable unqualified
+        onActionTriggered: screen.startCreate() // qmllint disable unqualified
     }
 
     component EmptyFilter: AppEmptyState {
@@ -273,15 +272,15 @@ Item {
         actionIcon: "filter-off"
         hasAction: true
         icon: "search-off"
-        onActionTriggered: screen.model.resetQuery()
+        onActionTriggered: screen.model.resetQuery() // qmllint disable unqualified
     }
 
     // One team's card with the screen's actions.
     component Card: TeamLibraryCard {
         id: cardDelegate
-        compact: screen.phone
-        landscape: screen.landscape
-        canWrite: screen.model.canWrite
+        compact: screen.phone // qmllint disable unqualified
+        landscape: screen.landscape // qmllint disable unqualified
+        canWrite: screen.model.canWrite // qmllint disable unqualified
         onEditRequested: teamId => { editorSheet.teamId = teamId; editorSheet.open() }
         onOpenRequested: teamId => TeamsScreens.openTeam(teamId)
         onAddPlayerRequested: teamId => screen.openPlayerEditor(teamId)
@@ -299,7 +298,7 @@ Item {
         height: 44
         Text {
             anchors { left: parent.left; right: phoneSort.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            text: screen.model.resultLabel
+            text: screen.model.resultLabel // qmllint disable unqualified
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font: Theme.bodyMedium.font
@@ -311,14 +310,14 @@ Item {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             tooltip: Catalog.strings.commonSort
             borderRadius: 8
-            entries: screen.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName,
+            entries: screen.sortEntries([Catalog.strings.matchesFilterRecentlyUpdated, Catalog.strings.commonName, // qmllint disable unqualified
                                          Catalog.strings.teamsSortSquadSize])
             onSelected: v => screen.model.sort = v
             Row {
                 spacing: 2
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: Catalog.strings.commonSort + ": " + screen.model.sortLabel
+                    text: Catalog.strings.commonSort + ": " + screen.model.sortLabel // qmllint disable unqualified
                     textFormat: Text.PlainText
                     font: Theme.labelLarge.font
                     color: Theme.primary
@@ -372,7 +371,7 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: screen.model.bannerHeadline
+                    text: screen.model.bannerHeadline // qmllint disable unqualified
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
@@ -396,7 +395,7 @@ Item {
                 Text {
                     id: detail
                     width: parent.width - prefix.width
-                    text: screen.model.bannerText
+                    text: screen.model.bannerText // qmllint disable unqualified
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     font: Theme.bodyMedium.font
@@ -417,7 +416,7 @@ Item {
                 minimumHeight: 32
                 horizontalPadding: 10
                 label: Catalog.strings.teamsReviewSquad
-                onActivated: TeamsScreens.openTeam(screen.model.bannerTeamId)
+                onActivated: TeamsScreens.openTeam(screen.model.bannerTeamId) // qmllint disable unqualified
             }
             AbstractButton {
                 id: tonalReview
@@ -426,7 +425,7 @@ Item {
                 anchors.fill: parent
                 implicitWidth: tonalRow.implicitWidth + 32
                 Accessible.name: Catalog.strings.teamsReviewSquad
-                onClicked: TeamsScreens.openTeam(screen.model.bannerTeamId)
+                onClicked: TeamsScreens.openTeam(screen.model.bannerTeamId) // qmllint disable unqualified
                 background: Rectangle {
                     radius: 20
                     color: Theme.withOpacity(Theme.primary, tonalReview.down ? 0.28 : tonalReview.hovered ? 0.22 : 0.18)

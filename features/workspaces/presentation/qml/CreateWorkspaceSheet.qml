@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -156,11 +155,11 @@ Popup {
                 sourceComponent: SportChoiceGrid {
                     objectName: "create-workspace-grid"
                     width: parent ? parent.width : 0
-                    metrics: sheet.model
-                    sports: sheet.model.sports
-                    selectedSportId: sheet.model.sportId
-                    enabledSportIds: sheet.model.enabledSportIds
-                    columns: sheet.model.columns(width)
+                    metrics: sheet.model // qmllint disable unqualified
+                    sports: sheet.model.sports // qmllint disable unqualified
+                    selectedSportId: sheet.model.sportId // qmllint disable unqualified
+                    enabledSportIds: sheet.model.enabledSportIds // qmllint disable unqualified
+                    columns: sheet.model.columns(width) // qmllint disable unqualified
                     onSelected: (sportId) => sheet.model.select(sportId)
                 }
             }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -85,7 +84,7 @@ Rectangle {
                     required property int index
                     readonly property bool current: model.id === panel.selectedSportId
                     objectName: "first-run-rail-" + model.id
-                    y: index * rail.step
+                    y: index * rail.step // qmllint disable unqualified
                     width: 30
                     height: 30
                     radius: 15

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -163,7 +162,7 @@ Item {
                 anchors.top: heading.bottom
                 anchors.topMargin: 20
                 anchors.bottom: divider.top
-                anchors.bottomMargin: screen.frame.dividerSpacing
+                anchors.bottomMargin: screen.frame.dividerSpacing // qmllint disable unqualified
                 width: parent.width
                 clip: true
                 contentWidth: width
@@ -177,20 +176,20 @@ Item {
                     SportChoiceGrid {
                         width: parent.width
                         height: implicitHeight
-                        metrics: screen.model
-                        sports: screen.model.sports
-                        enabledSportIds: screen.model.enabledSportIds
-                        selectedSportId: screen.model.selectedSportId
-                        columns: screen.frame.columns
-                        tileHeight: screen.frame.tileHeight
+                        metrics: screen.model // qmllint disable unqualified
+                        sports: screen.model.sports // qmllint disable unqualified
+                        enabledSportIds: screen.model.enabledSportIds // qmllint disable unqualified
+                        selectedSportId: screen.model.selectedSportId // qmllint disable unqualified
+                        columns: screen.frame.columns // qmllint disable unqualified
+                        tileHeight: screen.frame.tileHeight // qmllint disable unqualified
                         onSelected: (sportId) => screen.model.select(sportId)
                     }
                     Text {
                         objectName: "first-run-error"
-                        visible: screen.model.error !== ""
+                        visible: screen.model.error !== "" // qmllint disable unqualified
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: screen.model.error
+                        text: screen.model.error // qmllint disable unqualified
                         textFormat: Text.PlainText
                         font: Theme.bodyMedium.font
                         color: Theme.error
@@ -201,7 +200,7 @@ Item {
             Rectangle {
                 id: divider
                 anchors.bottom: footer.top
-                anchors.bottomMargin: screen.frame.dividerSpacing
+                anchors.bottomMargin: screen.frame.dividerSpacing // qmllint disable unqualified
                 width: parent.width
                 height: 1
                 color: Theme.divider
@@ -211,12 +210,12 @@ Item {
                 id: footer
                 anchors.bottom: parent.bottom
                 width: parent.width
-                height: screen.frame.narrowFooter ? hint.implicitHeight + 12 + 52 : Math.max(52, hint.implicitHeight)
+                height: screen.frame.narrowFooter ? hint.implicitHeight + 12 + 52 : Math.max(52, hint.implicitHeight) // qmllint disable unqualified
 
                 Text {
                     id: hint
-                    width: screen.frame.narrowFooter ? parent.width : parent.width - continueButton.width - 16
-                    anchors.verticalCenter: screen.frame.narrowFooter ? undefined : parent.verticalCenter
+                    width: screen.frame.narrowFooter ? parent.width : parent.width - continueButton.width - 16 // qmllint disable unqualified
+                    anchors.verticalCenter: screen.frame.narrowFooter ? undefined : parent.verticalCenter // qmllint disable unqualified
                     text: Catalog.strings.workspaceFirstRunHint
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
@@ -238,14 +237,14 @@ Item {
                     anchors.bottom: parent.bottom
                     // The label, then the ring while busy or the arrow otherwise.
                     readonly property real naturalWidth: leftPadding + rightPadding + continueMetrics.advanceWidth
-                                                         + spacing + (screen.model.busy ? 18 : 20)
-                    width: screen.frame.narrowFooter ? parent.width : Math.min(naturalWidth, parent.width * 0.6)
+                                                         + spacing + (screen.model.busy ? 18 : 20) // qmllint disable unqualified
+                    width: screen.frame.narrowFooter ? parent.width : Math.min(naturalWidth, parent.width * 0.6) // qmllint disable unqualified
                     height: 52
                     spacing: 10
-                    enabled: screen.model.canContinue
-                    text: screen.model.continueText
+                    enabled: screen.model.canContinue // qmllint disable unqualified
+                    text: screen.model.continueText // qmllint disable unqualified
                     Behavior on width { NumberAnimation { duration: 120 } }
-                    onClicked: screen.model.submit()
+                    onClicked: screen.model.submit() // qmllint disable unqualified
 
                     contentItem: Item {
                         implicitWidth: continueMetrics.advanceWidth + continueButton.spacing + 20
@@ -267,14 +266,14 @@ Item {
                             }
                             BusyIndicator {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: screen.model.busy
+                                visible: screen.model.busy // qmllint disable unqualified
                                 running: visible
                                 width: 18
                                 height: 18
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: !screen.model.busy
+                                visible: !screen.model.busy // qmllint disable unqualified
                                 text: "\u2192"
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontFamily

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -178,7 +177,7 @@ Rectangle {
                             required property string subtitle
                             required property bool hasMenu
                             objectName: "people-member-" + userId
-                            width: members.width
+                            width: members.width // qmllint disable unqualified
                             height: 60
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter

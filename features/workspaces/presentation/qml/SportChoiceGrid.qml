@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 
 // The sport cards in `columns` columns with 16 between rows and columns; it takes the height of
@@ -29,11 +28,11 @@ Item {
             delegate: SportChoiceCard {
                 required property var model
                 sport: model
-                width: grid.cells.cardWidth
-                height: grid.cells.cardHeight
+                width: grid.cells.cardWidth // qmllint disable unqualified
+                height: grid.cells.cardHeight // qmllint disable unqualified
                 selected: model.id === grid.selectedSportId
-                enabledChoice: grid.enabledSportIds.indexOf(model.id) >= 0
-                showDetails: grid.showDetails
+                enabledChoice: grid.enabledSportIds.indexOf(model.id) >= 0 // qmllint disable unqualified
+                showDetails: grid.showDetails // qmllint disable unqualified
                 onPicked: (sportId) => grid.selected(sportId)
             }
         }

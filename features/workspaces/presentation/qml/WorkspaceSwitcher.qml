@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -190,7 +189,7 @@ Item {
                 height: 44
                 Accessible.name: identity
                 onClicked: {
-                    menu.close()
+                    menu.close() // qmllint disable unqualified
                     switcher.model.choose(index)
                 }
                 contentItem: Row {

@@ -496,7 +496,6 @@ TEST_F(MatchesLibraryModelTest, EachCardCarriesBothSidesCrestsAndMarksAMissingTe
         EXPECT_TRUE(card.hasHome);
         EXPECT_EQ(card.homeLogo, local);
         EXPECT_EQ(card.homeKitColor, "#0A7A3D");
-        EXPECT_EQ(card.homeInitials, "NS");
         EXPECT_EQ(card.homeName, "North Shore");
         if (card.matchId == "both") {
             EXPECT_TRUE(card.hasAway);

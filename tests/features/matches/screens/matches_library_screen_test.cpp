@@ -468,7 +468,7 @@ TEST(MatchesLibraryScreen,
                             std::string("County League"));
             ASSERT_NE(screen.loadRoute(), nullptr) << screen.qml.error();
             ASSERT_TRUE(waitUntil([&] { return screen.shown("match-more-m1") != nullptr; }));
-            // The menu offers Share first; in local mode it explains why it cannot go on.
+            // The menu offers Share first; in local mode it waits for the cloud.
             screen.click(screen.shown("match-more-m1"));
             QQuickItem* share = nullptr;
             ASSERT_TRUE(waitUntil([&] {
@@ -477,9 +477,8 @@ TEST(MatchesLibraryScreen,
             }));
             QTest::qWait(300);  // the menu's opening transition
             screen.shoot("matches-card-menu-" + suffix);
-            screen.click(share);
-            ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-snackbar") != nullptr; }));
-            EXPECT_FALSE(screen.shown("matches-snackbar")->property("message").toString().isEmpty());
+            EXPECT_FALSE(share->isEnabled());
+            closeAround(QStringLiteral("match-share-m1"));
 
             // Online, the library's ask opens the sharing module's dialog over it.
             Q_EMIT screen.model()->shareDialogRequested(QStringLiteral("m1"));

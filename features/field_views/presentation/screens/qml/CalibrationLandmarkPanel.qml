@@ -8,6 +8,7 @@ import Corvane.UiKit
 // landmarks, the status, the Required and Optional tabs, the grouped landmark rows with "More
 // landmarks" under the required ones, and the placement tip. It shows the editor's state and
 // reports every choice to the editor's model.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Rectangle {
     id: panel
     objectName: "calibration-landmark-panel"
@@ -104,7 +105,7 @@ Rectangle {
                 delegate: Item {
                     id: tab
                     required property var modelData
-                    readonly property bool selected: panel.model.landmarkTab === modelData.tab
+                    readonly property bool selected: panel.model.landmarkTab === modelData.tab // qmllint disable unqualified
                     objectName: "calibration-" + modelData.tab + "-tab"
                     width: tabLabel.implicitWidth
                     height: Math.max(36, tabLabel.implicitHeight + 10)
@@ -121,7 +122,7 @@ Rectangle {
                         height: 2
                         color: tab.selected ? Theme.primary : "transparent"
                     }
-                    TapHandler { onTapped: panel.model.chooseLandmarkTab(tab.modelData.tab) }
+                    TapHandler { onTapped: panel.model.chooseLandmarkTab(tab.modelData.tab) } // qmllint disable unqualified
                 }
             }
         }
@@ -176,7 +177,7 @@ Rectangle {
                     textFormat: Text.PlainText
                 }
             }
-            TapHandler { onTapped: panel.model.selectLandmark(row.modelData.code) }
+            TapHandler { onTapped: panel.model.selectLandmark(row.modelData.code) } // qmllint disable unqualified
             ToolIconButton {
                 id: removeButton
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
@@ -186,7 +187,7 @@ Rectangle {
                 iconSize: 18
                 visualDensity: "compact"
                 label: Catalog.strings.fieldViewsRemovePoint
-                onActivated: panel.model.unmap(row.modelData.code)
+                onActivated: panel.model.unmap(row.modelData.code) // qmllint disable unqualified
             }
         }
         section.delegate: Label {
@@ -205,7 +206,7 @@ Rectangle {
             Rectangle {
                 id: more
                 objectName: "calibration-more-landmarks"
-                visible: panel.model.landmarkTab === "required"
+                visible: panel.model.landmarkTab === "required" // qmllint disable unqualified
                 y: 8
                 width: parent.width
                 height: moreText.implicitHeight + 20
@@ -241,7 +242,7 @@ Rectangle {
                     name: "chevron-right"
                     color: Theme.mutedText
                 }
-                TapHandler { onTapped: panel.model.chooseLandmarkTab("optional") }
+                TapHandler { onTapped: panel.model.chooseLandmarkTab("optional") } // qmllint disable unqualified
             }
         }
     }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -98,13 +97,13 @@ Rectangle {
                 delegate: Rectangle {
                     id: tab
                     required property var modelData
-                    readonly property bool selected: panel.model.landmarkTab === modelData.tab
+                    readonly property bool selected: panel.model.landmarkTab === modelData.tab // qmllint disable unqualified
                     objectName: "calibration-" + modelData.tab + "-tab"
-                    width: panel.portrait ? (parent.width - 12) / 2 : tabText.implicitWidth
-                    height: panel.portrait ? 36 : tabText.implicitHeight + 8
-                    radius: panel.portrait ? 18 : 0
-                    color: panel.portrait && selected ? Theme.withOpacity(Theme.primary, 0.12) : "transparent"
-                    border.width: panel.portrait ? 1 : 0
+                    width: panel.portrait ? (parent.width - 12) / 2 : tabText.implicitWidth // qmllint disable unqualified
+                    height: panel.portrait ? 36 : tabText.implicitHeight + 8 // qmllint disable unqualified
+                    radius: panel.portrait ? 18 : 0 // qmllint disable unqualified
+                    color: panel.portrait && selected ? Theme.withOpacity(Theme.primary, 0.12) : "transparent" // qmllint disable unqualified
+                    border.width: panel.portrait ? 1 : 0 // qmllint disable unqualified
                     border.color: selected ? Theme.primary : Theme.outlineVariant
                     Text {
                         id: tabText
@@ -115,13 +114,13 @@ Rectangle {
                         textFormat: Text.PlainText
                     }
                     Rectangle {
-                        visible: !panel.portrait
+                        visible: !panel.portrait // qmllint disable unqualified
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 2
                         color: tab.selected ? Theme.primary : "transparent"
                     }
-                    TapHandler { onTapped: panel.model.chooseLandmarkTab(tab.modelData.tab) }
+                    TapHandler { onTapped: panel.model.chooseLandmarkTab(tab.modelData.tab) } // qmllint disable unqualified
                 }
             }
         }
@@ -187,7 +186,7 @@ Rectangle {
                     textFormat: Text.PlainText
                 }
             }
-            TapHandler { onTapped: panel.model.selectLandmark(row.modelData.code) }
+            TapHandler { onTapped: panel.model.selectLandmark(row.modelData.code) } // qmllint disable unqualified
             Item {
                 id: trailing
                 anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
@@ -201,7 +200,7 @@ Rectangle {
                     iconSize: 18
                     visualDensity: "compact"
                     label: Catalog.strings.fieldViewsRemovePoint
-                    onActivated: panel.model.unmap(row.modelData.code)
+                    onActivated: panel.model.unmap(row.modelData.code) // qmllint disable unqualified
                 }
                 KitIcon {
                     anchors.centerIn: parent
@@ -221,7 +220,7 @@ Rectangle {
             Rectangle {
                 id: more
                 objectName: "calibration-more-landmarks"
-                visible: !panel.portrait && panel.model.landmarkTab === "required"
+                visible: !panel.portrait && panel.model.landmarkTab === "required" // qmllint disable unqualified
                 y: 8
                 width: parent.width
                 height: 44
@@ -242,7 +241,7 @@ Rectangle {
                     name: "chevron-right"
                     color: Theme.mutedText
                 }
-                TapHandler { onTapped: panel.model.chooseLandmarkTab("optional") }
+                TapHandler { onTapped: panel.model.chooseLandmarkTab("optional") } // qmllint disable unqualified
             }
         }
     }

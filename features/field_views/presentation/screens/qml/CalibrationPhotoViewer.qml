@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 
@@ -78,8 +77,8 @@ Item {
                 id: marker
                 required property var modelData
                 objectName: "calibration-marker-" + modelData.code
-                x: viewer.photoRect.x + modelData.x * viewer.photoRect.width - 22
-                y: viewer.photoRect.y + modelData.y * viewer.photoRect.height - 22
+                x: viewer.photoRect.x + modelData.x * viewer.photoRect.width - 22 // qmllint disable unqualified
+                y: viewer.photoRect.y + modelData.y * viewer.photoRect.height - 22 // qmllint disable unqualified
                 width: 44
                 height: 44
                 radius: 22

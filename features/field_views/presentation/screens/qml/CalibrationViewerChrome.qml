@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.L10n
@@ -33,7 +32,7 @@ GlassPanel {
             delegate: Rectangle {
                 id: chip
                 required property var modelData
-                readonly property bool selected: chrome.zoom === modelData.zoom
+                readonly property bool selected: chrome.zoom === modelData.zoom // qmllint disable unqualified
                 objectName: modelData.key
                 width: Math.max(48, chipText.implicitWidth + 24)
                 height: 36
@@ -49,7 +48,7 @@ GlassPanel {
                     color: chip.selected ? Theme.primary : Theme.onSurface
                     textFormat: Text.PlainText
                 }
-                TapHandler { onTapped: chrome.zoomChosen(chip.modelData.zoom) }
+                TapHandler { onTapped: chrome.zoomChosen(chip.modelData.zoom) } // qmllint disable unqualified
             }
         }
         ToolIconButton {

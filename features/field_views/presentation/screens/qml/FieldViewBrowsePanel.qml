@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -7,6 +6,7 @@ import Corvane.UiKit
 
 // Where the coach finds a view: the count, the search field, favourites, sort, layout, chips, the
 // cards and "Load more"; on phones a filter bar whose sheet holds favourites, chip and sort.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Rectangle {
     id: panel
     property var screen
@@ -145,9 +145,9 @@ Rectangle {
                     delegate: AppFilterChip {
                         required property string modelData
                         key: "field-views-chip-" + modelData
-                        label: panel.model.chipLabel(modelData)
-                        selected: panel.browse.chip === modelData
-                        onToggled: panel.model.chooseChip(modelData)
+                        label: panel.model.chipLabel(modelData) // qmllint disable unqualified
+                        selected: panel.browse.chip === modelData // qmllint disable unqualified
+                        onToggled: panel.model.chooseChip(modelData) // qmllint disable unqualified
                     }
                 }
             }
@@ -200,11 +200,11 @@ Rectangle {
         cellWidth: panel.listLayout ? width : Math.floor(width / panel.gridColumns)
         cellHeight: panel.listLayout ? (panel.phone ? 92 : 100) : (panel.phone ? (panel.screen.landscapeChrome ? 176 : 200) : 184)
         delegate: FieldViewCard {
-            width: cards.cellWidth - (panel.listLayout ? 0 : 12)
-            height: cards.cellHeight - 12
-            listLayout: panel.listLayout
-            phone: panel.phone
-            model: panel.model
+            width: cards.cellWidth - (panel.listLayout ? 0 : 12) // qmllint disable unqualified
+            height: cards.cellHeight - 12 // qmllint disable unqualified
+            listLayout: panel.listLayout // qmllint disable unqualified
+            phone: panel.phone // qmllint disable unqualified
+            model: panel.model // qmllint disable unqualified
         }
     }
 

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -152,7 +151,7 @@ Rectangle {
                 width: 36
                 height: 36
                 favorite: card.favorite
-                onColor: card.selected ? Theme.onPrimary : Theme.primary
+                favoriteColor: card.selected ? Theme.onPrimary : Theme.primary
                 offColor: card.muted
                 onToggled: card.model.toggleFavorite(card.viewId)
             }

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -7,6 +6,7 @@ import Corvane.UiKit
 
 // The phone filter sheet: favourites, coverage chip and sort on a pending copy of the query, with
 // the live count on the show button; only that button applies them.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Popup {
     id: sheet
     objectName: "field-views-filters-sheet"
@@ -48,8 +48,8 @@ Popup {
                 delegate: Rectangle {
                     id: segment
                     required property var modelData
-                    readonly property bool chosen: segments.value === modelData.value
-                    width: (segments.width - 6) / Math.max(1, segments.options.length)
+                    readonly property bool chosen: segments.value === modelData.value // qmllint disable unqualified
+                    width: (segments.width - 6) / Math.max(1, segments.options.length) // qmllint disable unqualified
                     height: parent.height
                     radius: 8
                     color: chosen ? Theme.primary : "transparent"
@@ -67,7 +67,7 @@ Popup {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                     }
-                    TapHandler { onTapped: segments.picked(segment.modelData.value) }
+                    TapHandler { onTapped: segments.picked(segment.modelData.value) } // qmllint disable unqualified
                 }
             }
         }
@@ -166,9 +166,9 @@ Popup {
                     delegate: AppFilterChip {
                         required property string modelData
                         key: "field-views-filters-chip-" + modelData
-                        label: sheet.model.chipLabel(modelData)
-                        selected: sheet.draftChip === modelData
-                        onToggled: sheet.draftChip = modelData
+                        label: sheet.model.chipLabel(modelData) // qmllint disable unqualified
+                        selected: sheet.draftChip === modelData // qmllint disable unqualified
+                        onToggled: sheet.draftChip = modelData // qmllint disable unqualified
                     }
                 }
             }

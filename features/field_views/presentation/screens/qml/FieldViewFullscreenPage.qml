@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -7,6 +6,7 @@ import Corvane.FieldViews
 
 // One field view full screen: a top bar with the view's name over its preview panel. The page keeps
 // its own camera and tool (its model) and closes itself through Back, Escape or its close button.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Rectangle {
     id: page
     objectName: "field-view-fullscreen"
@@ -39,7 +39,7 @@ Rectangle {
                 key: "field-view-fullscreen-back"
                 icon: "close"
                 label: Catalog.strings.commonBack
-                onActivated: page.close()
+                onActivated: page.close() // qmllint disable unqualified
             }
         }
     }

@@ -7,7 +7,7 @@ import Corvane.L10n
 Item {
     id: heart
     property bool favorite: false
-    property color onColor: Theme.primary
+    property color favoriteColor: Theme.primary
     property color offColor: Theme.mutedText
     signal toggled()
     implicitWidth: 44
@@ -17,7 +17,7 @@ Item {
         anchors.centerIn: parent
         text: heart.favorite ? "\u2665" : "\u2661"
         font.pixelSize: 22
-        color: heart.favorite ? heart.onColor : heart.offColor
+        color: heart.favorite ? heart.favoriteColor : heart.offColor
         textFormat: Text.PlainText
     }
     ToolTip.visible: hover.hovered

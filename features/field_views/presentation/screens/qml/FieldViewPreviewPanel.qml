@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Board
 // The selected view, large: the pitch through the live preview camera with the orbit, pinch and
 // pan gestures, a toolbar (Top, Orbit, Reset, Save this angle, full screen), a zoom rail and the
 // keyboard zoom; a view without a camera shows its still preview.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Rectangle {
     id: panel
     objectName: "field-view-preview-panel"
@@ -89,7 +89,7 @@ Rectangle {
                     readonly property bool selected: modelData.tool === panel.selection.tool
                     objectName: modelData.key
                     visible: modelData.tool !== "save" || panel.selection.offersSaveAngle
-                    enabled: panel.hasCamera
+                    enabled: panel.hasCamera // qmllint disable unqualified
                     width: visible ? Math.max(64, segmentLabel.implicitWidth + 24) : 0
                     height: 42
                     Rectangle {

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -82,26 +81,26 @@ Item {
             Component {
                 AppOutlinedButton {
                     key: "field-views-import"
-                    visible: pageHeader.writable
+                    visible: pageHeader.writable // qmllint disable unqualified
                     icon: "download"
-                    label: pageHeader.dense ? "" : Catalog.strings.fieldViewsImport
-                    tooltip: pageHeader.dense ? Catalog.strings.fieldViewsImport : ""
-                    horizontalPadding: pageHeader.dense ? 12 : 16
+                    label: pageHeader.dense ? "" : Catalog.strings.fieldViewsImport // qmllint disable unqualified
+                    tooltip: pageHeader.dense ? Catalog.strings.fieldViewsImport : "" // qmllint disable unqualified
+                    horizontalPadding: pageHeader.dense ? 12 : 16 // qmllint disable unqualified
                     minimumWidth: 44
-                    minimumHeight: pageHeader.dense ? 44 : 52
-                    onActivated: screen.model.importPhoto()
+                    minimumHeight: pageHeader.dense ? 44 : 52 // qmllint disable unqualified
+                    onActivated: screen.model.importPhoto() // qmllint disable unqualified
                 }
             },
             Component {
                 AppGradientButton {
                     key: "field-views-create"
-                    visible: pageHeader.writable
+                    visible: pageHeader.writable // qmllint disable unqualified
                     icon: "add"
-                    minimumHeight: pageHeader.dense ? 44 : 52
-                    leftPadding: screen.phoneChrome ? 12 : 22
-                    label: screen.phoneChrome ? Catalog.strings.fieldViewsNewPhone
+                    minimumHeight: pageHeader.dense ? 44 : 52 // qmllint disable unqualified
+                    leftPadding: screen.phoneChrome ? 12 : 22 // qmllint disable unqualified
+                    label: screen.phoneChrome ? Catalog.strings.fieldViewsNewPhone // qmllint disable unqualified
                          : !screen.expanded ? Catalog.strings.fieldViewsNew : Catalog.strings.fieldViewsNewCustom
-                    onActivated: screen.model.create()
+                    onActivated: screen.model.create() // qmllint disable unqualified
                 }
             }
         ]
@@ -115,19 +114,19 @@ Item {
                 clip: true
                 Row {
                     id: tabsRow
-                    spacing: screen.phoneChrome ? 16 : 36
+                    spacing: screen.phoneChrome ? 16 : 36 // qmllint disable unqualified
                     Repeater {
                         model: [
-                            { tab: "presets", label: Catalog.strings.fieldViewsPresetLibrary, count: screen.header.presetCount },
+                            { tab: "presets", label: Catalog.strings.fieldViewsPresetLibrary, count: screen.header.presetCount }, // qmllint disable unqualified
                             { tab: "mine", label: Catalog.strings.fieldViewsMyViews, count: screen.header.mineCount }
                         ]
                         delegate: Item {
                             id: tabItem
                             required property var modelData
-                            readonly property bool selected: screen.header.tab === modelData.tab
+                            readonly property bool selected: screen.header.tab === modelData.tab // qmllint disable unqualified
                             // Compact on an upright phone, the underline as wide as the label sideways.
-                            readonly property bool compactStyle: screen.phoneChrome && !screen.landscapeChrome
-                            readonly property bool stretched: screen.landscapeChrome
+                            readonly property bool compactStyle: screen.phoneChrome && !screen.landscapeChrome // qmllint disable unqualified
+                            readonly property bool stretched: screen.landscapeChrome // qmllint disable unqualified
                             objectName: "field-views-tab-" + modelData.tab
                             width: Math.max(tabLabel.implicitWidth + 12, stretched ? 0 : compactStyle ? 64 : 88)
                             height: Math.max(44, underline.y + underline.height)
@@ -141,7 +140,7 @@ Item {
                                 textFormat: Text.PlainText
                                 Label {
                                     anchors { left: parent.right; baseline: parent.baseline }
-                                    visible: screen.phoneChrome
+                                    visible: screen.phoneChrome // qmllint disable unqualified
                                     text: String(tabItem.modelData.count)
                                     font.pixelSize: parent.font.pixelSize
                                     font.weight: Font.Medium
@@ -165,8 +164,8 @@ Item {
                                 }
                             }
                             TapHandler {
-                                enabled: !screen.header.loading
-                                onTapped: screen.model.chooseTab(tabItem.modelData.tab)
+                                enabled: !screen.header.loading // qmllint disable unqualified
+                                onTapped: screen.model.chooseTab(tabItem.modelData.tab) // qmllint disable unqualified
                             }
                         }
                     }
@@ -185,7 +184,7 @@ Item {
         Repeater {
             model: 6
             delegate: FieldViewCardSkeleton {
-                width: (screen.width - 32 - 24) / 3
+                width: (screen.width - 32 - 24) / 3 // qmllint disable unqualified
                 height: 184
             }
         }

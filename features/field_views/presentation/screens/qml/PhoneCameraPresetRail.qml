@@ -1,5 +1,4 @@
 // Delegates reach the rail's id; the runtime of this Qt refuses bound components.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -92,10 +91,10 @@ Rectangle {
                     required property var modelData
                     required property int index
                     x: index * 84
-                    readonly property bool selected: rail.selectedId === modelData.id
+                    readonly property bool selected: rail.selectedId === modelData.id // qmllint disable unqualified
                     objectName: "camera-preset-" + modelData.id
                     width: 76
-                    height: thumbs.height
+                    height: thumbs.height // qmllint disable unqualified
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.label
                     Accessible.checkable: true
@@ -111,7 +110,7 @@ Rectangle {
                         clip: true
                         LetterboxedPitchBoard {
                             anchors { fill: parent; margins: frame.border.width }
-                            sportId: rail.sportId
+                            sportId: rail.sportId // qmllint disable unqualified
                             camera: thumb.modelData.camera
                         }
                         Rectangle {
@@ -143,7 +142,7 @@ Rectangle {
                         color: thumb.selected ? Theme.fieldOverlayAccent : Theme.chromeForeground
                         textFormat: Text.PlainText
                     }
-                    TapHandler { onTapped: rail.chosen(thumb.modelData.id) }
+                    TapHandler { onTapped: rail.chosen(thumb.modelData.id) } // qmllint disable unqualified
                 }
             }
         }

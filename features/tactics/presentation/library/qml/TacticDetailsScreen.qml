@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -10,6 +9,7 @@ import Corvane.Sharing
 
 // The tactic's catalogue facts: name, type, category, side, style, rating and tags, with Save and
 // Clone for a writer. The form keeps what was typed however often the page rebuilds.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Page {
     id: screen
     objectName: "tactic-details-page"
@@ -88,9 +88,9 @@ Page {
         anchors.fill: parent
         active: screen.page.state === 3
         sourceComponent: SharedSportWorkspacePage {
-            sportId: screen.page.sportId
+            sportId: screen.page.sportId // qmllint disable unqualified
             entityType: "tactic"
-            onBack: screen.model.leaveToLibrary()
+            onBack: screen.model.leaveToLibrary() // qmllint disable unqualified
         }
     }
 
@@ -110,15 +110,15 @@ Page {
                     width: Math.min(parent.width - 32, 720)
                     spacing: 14
 
-                    ViewOnlyBanner { visible: screen.page.viewOnly; width: parent.width }
+                    ViewOnlyBanner { visible: screen.page.viewOnly; width: parent.width } // qmllint disable unqualified
 
                     TextField {
                         objectName: "tactic-details-name"
                         width: parent.width
-                        enabled: screen.page.editable
+                        enabled: screen.page.editable // qmllint disable unqualified
                         placeholderText: Catalog.strings.commonName
-                        text: screen.page.name
-                        onTextEdited: screen.model.setName(text)
+                        text: screen.page.name // qmllint disable unqualified
+                        onTextEdited: screen.model.setName(text) // qmllint disable unqualified
                     }
                     Repeater {
                         model: [
@@ -129,14 +129,14 @@ Page {
                         ]
                         AppDropdown {
                             required property var modelData
-                            readonly property var labels: [screen.page.typeLabels, screen.page.categoryLabels,
+                            readonly property var labels: [screen.page.typeLabels, screen.page.categoryLabels, // qmllint disable unqualified
                                                            screen.page.sideLabels, screen.page.styleLabels][modelData.field]
-                            readonly property int shown: [screen.page.typeIndex, screen.page.categoryIndex,
+                            readonly property int shown: [screen.page.typeIndex, screen.page.categoryIndex, // qmllint disable unqualified
                                                           screen.page.sideIndex, screen.page.styleIndex][modelData.field]
-                            width: form.width
+                            width: form.width // qmllint disable unqualified
                             key: modelData.key
                             label: modelData.label
-                            actionable: screen.page.editable
+                            actionable: screen.page.editable // qmllint disable unqualified
                             items: labels.map((text, i) => ({ value: i, text: text }))
                             value: shown
                             onPicked: v => screen.model.pick(modelData.field, v)
@@ -146,32 +146,32 @@ Page {
                     Slider {
                         objectName: "tactic-details-rating"
                         width: parent.width
-                        enabled: screen.page.editable
+                        enabled: screen.page.editable // qmllint disable unqualified
                         from: 0; to: 5; stepSize: 1; snapMode: Slider.SnapAlways
-                        value: screen.page.rating
-                        onMoved: screen.model.setRating(value)
+                        value: screen.page.rating // qmllint disable unqualified
+                        onMoved: screen.model.setRating(value) // qmllint disable unqualified
                     }
                     Label { text: Catalog.strings.tacticsTags; color: Theme.onSurfaceVariant }
                     Flow {
                         objectName: "tactic-details-tags"
-                        visible: screen.page.tagLabels.length > 0
+                        visible: screen.page.tagLabels.length > 0 // qmllint disable unqualified
                         width: parent.width
                         spacing: 8
                         Repeater {
-                            model: screen.page.tagLabels
+                            model: screen.page.tagLabels // qmllint disable unqualified
                             AppFilterChip {
                                 required property string modelData
                                 required property int index
                                 key: "tactic-details-tag-" + index
                                 label: modelData
                                 selected: true
-                                actionable: screen.page.editable
-                                onToggled: screen.model.removeTag(screen.page.tagKeys[index])
+                                actionable: screen.page.editable // qmllint disable unqualified
+                                onToggled: screen.model.removeTag(screen.page.tagKeys[index]) // qmllint disable unqualified
                             }
                         }
                     }
                     Label {
-                        visible: screen.page.tagLabels.length === 0
+                        visible: screen.page.tagLabels.length === 0 // qmllint disable unqualified
                         width: parent.width
                         text: Catalog.strings.tacticsTagsHint
                         wrapMode: Text.Wrap
@@ -183,30 +183,30 @@ Page {
                         TextField {
                             objectName: "tactic-details-tag-key"
                             width: (parent.width - addTag.width - 16) / 2
-                            enabled: screen.page.editable
+                            enabled: screen.page.editable // qmllint disable unqualified
                             maximumLength: 24
                             placeholderText: Catalog.strings.tacticsTagKey
-                            text: screen.page.tagKey
-                            onTextEdited: screen.model.setTagKey(text)
-                            onAccepted: screen.model.addTag()
+                            text: screen.page.tagKey // qmllint disable unqualified
+                            onTextEdited: screen.model.setTagKey(text) // qmllint disable unqualified
+                            onAccepted: screen.model.addTag() // qmllint disable unqualified
                         }
                         TextField {
                             objectName: "tactic-details-tag-value"
                             width: (parent.width - addTag.width - 16) / 2
-                            enabled: screen.page.editable
+                            enabled: screen.page.editable // qmllint disable unqualified
                             maximumLength: 48
                             placeholderText: Catalog.strings.tacticsTagValue
-                            text: screen.page.tagValue
-                            onTextEdited: screen.model.setTagValue(text)
-                            onAccepted: screen.model.addTag()
+                            text: screen.page.tagValue // qmllint disable unqualified
+                            onTextEdited: screen.model.setTagValue(text) // qmllint disable unqualified
+                            onAccepted: screen.model.addTag() // qmllint disable unqualified
                         }
                         ToolIconButton {
                             id: addTag
                             key: "tactic-details-tag-add"
                             label: Catalog.strings.tacticsAddTag
                             icon: "add"
-                            actionable: screen.page.editable
-                            onActivated: screen.model.addTag()
+                            actionable: screen.page.editable // qmllint disable unqualified
+                            onActivated: screen.model.addTag() // qmllint disable unqualified
                         }
                     }
                 }

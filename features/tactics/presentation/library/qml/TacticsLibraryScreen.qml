@@ -1,5 +1,4 @@
 // Delegates reach the page's ids; the linter is told instead of qualifying every access.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -131,32 +130,32 @@ Item {
             medium: screen.narrow
             showSettings: screen.phone
             actions: [
-                Component { Loader { sourceComponent: screen.bell } },
+                Component { Loader { sourceComponent: screen.bell } }, // qmllint disable unqualified
                 Component {
                     Loader {
-                        active: screen.header.showsScopeToggle && screen.scopeToggle !== null
+                        active: screen.header.showsScopeToggle && screen.scopeToggle !== null // qmllint disable unqualified
                         visible: active
-                        sourceComponent: screen.scopeToggle
+                        sourceComponent: screen.scopeToggle // qmllint disable unqualified
                     }
                 },
                 Component {
                     ToolIconButton {
-                        visible: screen.header.canWrite && screen.header.canSelect
+                        visible: screen.header.canWrite && screen.header.canSelect // qmllint disable unqualified
                         key: "tactics-select"
                         label: Catalog.strings.commonSelect
                         icon: "checklist"
-                        width: screen.buttonSize; height: width
-                        onActivated: screen.model.startSelection()
+                        width: screen.buttonSize; height: width // qmllint disable unqualified
+                        onActivated: screen.model.startSelection() // qmllint disable unqualified
                     }
                 },
                 Component {
                     AppGradientButton {
-                        visible: screen.header.canWrite
+                        visible: screen.header.canWrite // qmllint disable unqualified
                         key: "tactics-new"
                         icon: "add"
-                        label: screen.phone ? Catalog.strings.tacticsNewPhone : Catalog.strings.tacticsNew
-                        minimumHeight: screen.buttonSize
-                        onActivated: screen.model.create()
+                        label: screen.phone ? Catalog.strings.tacticsNewPhone : Catalog.strings.tacticsNew // qmllint disable unqualified
+                        minimumHeight: screen.buttonSize // qmllint disable unqualified
+                        onActivated: screen.model.create() // qmllint disable unqualified
                     }
                 }
             ]
@@ -201,41 +200,41 @@ Item {
     Component {
         id: chromeComponent
         Column {
-            width: railsView.width
+            width: railsView.width // qmllint disable unqualified
             spacing: 8
             LibraryFilterBar {
                 objectName: "tactics-filter-bar"
-                visible: screen.content.hasWorkspace
+                visible: screen.content.hasWorkspace // qmllint disable unqualified
                 width: parent.width - 32; x: 16
-                collapsed: screen.phone
+                collapsed: screen.phone // qmllint disable unqualified
                 opensSheet: false
-                onFiltersRequested: filterSheet.start()
-                stacked: screen.narrow && !screen.phone
-                scrolling: !screen.narrow && !screen.phone
+                onFiltersRequested: filterSheet.start() // qmllint disable unqualified
+                stacked: screen.narrow && !screen.phone // qmllint disable unqualified
+                scrolling: !screen.narrow && !screen.phone // qmllint disable unqualified
                 leading: Component {
                     TextField {
                         objectName: "tactics-search"
-                        placeholderText: screen.phone ? Catalog.strings.tacticsSearchHint
+                        placeholderText: screen.phone ? Catalog.strings.tacticsSearchHint // qmllint disable unqualified
                                                       : Catalog.strings.matchesSearchTactics
-                        text: screen.filters.search
-                        onTextEdited: screen.model.setSearch(text)
+                        text: screen.filters.search // qmllint disable unqualified
+                        onTextEdited: screen.model.setSearch(text) // qmllint disable unqualified
                     }
                 }
-                filters: screen.phone ? [] : [sideMenu, styleMenu, tagMenu, usedMenu, updatedMenu, sortMenu]
+                filters: screen.phone ? [] : [sideMenu, styleMenu, tagMenu, usedMenu, updatedMenu, sortMenu] // qmllint disable unqualified
                 trailing: [Component {
                     LibraryLayoutToggle {
-                        grid: !screen.content.listLayout
+                        grid: !screen.content.listLayout // qmllint disable unqualified
                         onLayoutPicked: grid => screen.model.setListLayout(!grid)
                     }
                 }]
             }
 
             PlayTypeTabs {
-                visible: screen.content.hasWorkspace
+                visible: screen.content.hasWorkspace // qmllint disable unqualified
                 width: parent.width - 32; x: 16
-                compact: screen.phonePortrait
-                selected: screen.content.currentType
-                counts: ({ attack: screen.content.attackCount, defense: screen.content.defenseCount })
+                compact: screen.phonePortrait // qmllint disable unqualified
+                selected: screen.content.currentType // qmllint disable unqualified
+                counts: ({ attack: screen.content.attackCount, defense: screen.content.defenseCount }) // qmllint disable unqualified
                 attackKey: "tactic-library-attack"
                 defenseKey: "tactic-library-defense"
                 onTypeSelected: type => screen.model.setPlayType(type)
@@ -243,51 +242,51 @@ Item {
 
             Flow {
                 objectName: "tactics-chips"
-                visible: screen.filters.chipLabels.length > 0 || screen.filters.scopeChip !== ""
+                visible: screen.filters.chipLabels.length > 0 || screen.filters.scopeChip !== "" // qmllint disable unqualified
                 width: parent.width - 32; x: 16
                 spacing: 8
                 // On phones the scope the filter sheet chose, cleared back to all.
                 AppFilterChip {
-                    visible: screen.filters.scopeChip !== ""
+                    visible: screen.filters.scopeChip !== "" // qmllint disable unqualified
                     key: "tactics-chip-scope"
-                    label: screen.filters.scopeChip
+                    label: screen.filters.scopeChip // qmllint disable unqualified
                     selected: true
-                    onToggled: screen.model.clearScope()
+                    onToggled: screen.model.clearScope() // qmllint disable unqualified
                 }
                 Repeater {
-                    model: screen.filters.chipLabels
+                    model: screen.filters.chipLabels // qmllint disable unqualified
                     AppFilterChip {
                         required property string modelData
                         required property int index
                         key: "tactics-chip-" + index
                         label: modelData
                         selected: true
-                        onToggled: screen.model.clearChip(screen.filters.chipKinds[index])
+                        onToggled: screen.model.clearChip(screen.filters.chipKinds[index]) // qmllint disable unqualified
                     }
                 }
                 Button {
                     objectName: "tactics-chips-clear"
-                    visible: screen.filters.chipLabels.length > 0
+                    visible: screen.filters.chipLabels.length > 0 // qmllint disable unqualified
                     flat: true
                     text: Catalog.strings.commonClearAll
-                    onClicked: screen.model.clearChips()
+                    onClicked: screen.model.clearChips() // qmllint disable unqualified
                 }
             }
         }
     }
 
-    Component { id: sideMenu; AppFilterMenu { objectName: "tactics-filter-side"; label: screen.filters.sideLabel
-            options: screen.filters.sideLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseSide(v) } }
-    Component { id: styleMenu; AppFilterMenu { objectName: "tactics-filter-style"; label: screen.filters.styleLabel
-            options: screen.filters.styleLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseStyle(v) } }
-    Component { id: tagMenu; AppFilterMenu { objectName: "tactics-filter-tags"; label: screen.filters.tagLabel
-            options: screen.filters.tagLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseTag(v) } }
-    Component { id: usedMenu; AppFilterMenu { objectName: "tactics-filter-used"; label: screen.filters.usedLabel
-            options: screen.filters.usedLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseUsedIn(v) } }
-    Component { id: updatedMenu; AppFilterMenu { objectName: "tactics-filter-updated"; label: screen.filters.updatedLabel
-            options: screen.filters.updatedLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseUpdated(v) } }
-    Component { id: sortMenu; AppFilterMenu { objectName: "tactics-filter-sort"; label: screen.filters.sortLabel
-            options: screen.filters.sortLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseSort(v) } }
+    Component { id: sideMenu; AppFilterMenu { objectName: "tactics-filter-side"; label: screen.filters.sideLabel // qmllint disable unqualified
+            options: screen.filters.sideLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseSide(v) } } // qmllint disable unqualified
+    Component { id: styleMenu; AppFilterMenu { objectName: "tactics-filter-style"; label: screen.filters.styleLabel // qmllint disable unqualified
+            options: screen.filters.styleLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseStyle(v) } } // qmllint disable unqualified
+    Component { id: tagMenu; AppFilterMenu { objectName: "tactics-filter-tags"; label: screen.filters.tagLabel // qmllint disable unqualified
+            options: screen.filters.tagLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseTag(v) } } // qmllint disable unqualified
+    Component { id: usedMenu; AppFilterMenu { objectName: "tactics-filter-used"; label: screen.filters.usedLabel // qmllint disable unqualified
+            options: screen.filters.usedLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseUsedIn(v) } } // qmllint disable unqualified
+    Component { id: updatedMenu; AppFilterMenu { objectName: "tactics-filter-updated"; label: screen.filters.updatedLabel // qmllint disable unqualified
+            options: screen.filters.updatedLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseUpdated(v) } } // qmllint disable unqualified
+    Component { id: sortMenu; AppFilterMenu { objectName: "tactics-filter-sort"; label: screen.filters.sortLabel // qmllint disable unqualified
+            options: screen.filters.sortLabels.map((l, i) => ({ value: i, label: l })); onSelected: v => screen.model.chooseSort(v) } } // qmllint disable unqualified
 
     Item {
         id: body
@@ -342,24 +341,24 @@ Item {
                 lastHeaderHeight = headerHeight
             }
             header: Column {
-                width: railsView.width
+                width: railsView.width // qmllint disable unqualified
                 spacing: 8
                 Loader {
                     width: parent.width
-                    active: screen.phoneLandscape
-                    sourceComponent: chromeComponent
+                    active: screen.phoneLandscape // qmllint disable unqualified
+                    sourceComponent: chromeComponent // qmllint disable unqualified
                 }
                 // The results row; the landscape arrangement puts the count on each rail instead.
                 Row {
-                    visible: !screen.phoneLandscape
+                    visible: !screen.phoneLandscape // qmllint disable unqualified
                     x: 16
-                    width: railsView.width - 32
+                    width: railsView.width - 32 // qmllint disable unqualified
                     height: 40
                     Text {
                         objectName: "tactics-result-count"
                         width: parent.width - (sortButton.visible ? sortButton.width : 0)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: screen.content.countText
+                        text: screen.content.countText // qmllint disable unqualified
                         textFormat: Text.PlainText
                         font: Theme.bodyMedium.font
                         color: Theme.onSurfaceVariant
@@ -367,11 +366,11 @@ Item {
                     AppFilterMenu {
                         id: sortButton
                         objectName: "tactics-results-sort"
-                        visible: screen.phonePortrait
+                        visible: screen.phonePortrait // qmllint disable unqualified
                         anchors.verticalCenter: parent.verticalCenter
                         label: Catalog.strings.commonSort
-                        valueLabel: screen.content.sortLabel
-                        options: screen.content.sortOptions.map((l, i) => ({ value: i, label: l }))
+                        valueLabel: screen.content.sortLabel // qmllint disable unqualified
+                        options: screen.content.sortOptions.map((l, i) => ({ value: i, label: l })) // qmllint disable unqualified
                         onSelected: v => screen.model.chooseSort(v)
                     }
                 }
@@ -384,19 +383,19 @@ Item {
                 required property int itemCount
                 required property var cards
 
-                readonly property bool gridLayout: !screen.content.listLayout
-                readonly property int columns: screen.phoneLandscape ? 4
+                readonly property bool gridLayout: !screen.content.listLayout // qmllint disable unqualified
+                readonly property int columns: screen.phoneLandscape ? 4 // qmllint disable unqualified
                     : screen.phone ? 2 : Math.max(1, Math.ceil((railsView.width - 32) / 420))
-                readonly property real cellWidth: (railsView.width - 32 - (columns - 1) * 12) / columns
-                readonly property real cellHeight: screen.phone ? 188 : 312
+                readonly property real cellWidth: (railsView.width - 32 - (columns - 1) * 12) / columns // qmllint disable unqualified
+                readonly property real cellHeight: screen.phone ? 188 : 312 // qmllint disable unqualified
 
-                width: railsView.width
+                width: railsView.width // qmllint disable unqualified
                 spacing: 8
 
                 Text {
                     objectName: "tactic-library-rail-" + rail.railId
                     x: 16
-                    text: screen.phoneLandscape ? rail.label + "  " + rail.itemCount + "  ·  " + screen.content.countText
+                    text: screen.phoneLandscape ? rail.label + "  " + rail.itemCount + "  ·  " + screen.content.countText // qmllint disable unqualified
                         : screen.phone ? rail.label + "  " + rail.itemCount : rail.header
                     textFormat: Text.PlainText
                     font: Theme.labelLarge.font
@@ -407,55 +406,55 @@ Item {
                 Item {
                     id: railCards
                     x: 16
-                    width: railsView.width - 32
+                    width: railsView.width - 32 // qmllint disable unqualified
                     readonly property int perRow: rail.gridLayout ? rail.columns : 1
                     readonly property real cellWidth: rail.gridLayout ? rail.cellWidth : width
-                    readonly property real cellHeight: rail.gridLayout ? rail.cellHeight : (screen.phone ? 88 : 148)
+                    readonly property real cellHeight: rail.gridLayout ? rail.cellHeight : (screen.phone ? 88 : 148) // qmllint disable unqualified
                     readonly property int rows: Math.ceil(rail.itemCount / perRow)
                     height: rows > 0 ? rows * (cellHeight + 12) - 12 : 0
                     // The shown part of the list in this item's coordinates.
-                    readonly property real viewTop: railsView.contentY - rail.y - y
+                    readonly property real viewTop: railsView.contentY - rail.y - y // qmllint disable unqualified
                     Repeater {
                         model: rail.cards
                         delegate: Loader {
                             id: cell
                             required property int index
                             required property var model
-                            x: (index % railCards.perRow) * (railCards.cellWidth + 12)
-                            y: Math.floor(index / railCards.perRow) * (railCards.cellHeight + 12)
-                            width: railCards.cellWidth
-                            height: railCards.cellHeight
-                            active: y + height > railCards.viewTop - 400 && y < railCards.viewTop + railsView.height + 400
+                            x: (index % railCards.perRow) * (railCards.cellWidth + 12) // qmllint disable unqualified
+                            y: Math.floor(index / railCards.perRow) * (railCards.cellHeight + 12) // qmllint disable unqualified
+                            width: railCards.cellWidth // qmllint disable unqualified
+                            height: railCards.cellHeight // qmllint disable unqualified
+                            active: y + height > railCards.viewTop - 400 && y < railCards.viewTop + railsView.height + 400 // qmllint disable unqualified
                             sourceComponent: TacticLibraryCard {
-                                page: screen.model
-                                cards: rail.cards
-                                index: cell.index
-                                tacticId: cell.model.tacticId
-                                title: cell.model.title
-                                editAge: cell.model.editAge
-                                usage: cell.model.usage
-                                used: cell.model.used
-                                facets: cell.model.facets
-                                typeBadge: cell.model.typeBadge
-                                categoryBadge: cell.model.categoryBadge
-                                favorite: cell.model.favorite
-                                favoriteTooltip: cell.model.favoriteTooltip
-                                highlighted: cell.model.highlighted
-                                selected: cell.model.selected
-                                showsSelectionBox: cell.model.showsSelectionBox
-                                showsOverflow: cell.model.showsOverflow
-                                showsFavorite: cell.model.showsFavorite
-                                showsChevron: cell.model.showsChevron
-                                longPressSelects: cell.model.longPressSelects
-                                swipes: cell.model.swipes
-                                menuIds: cell.model.menuIds
-                                menuLabels: cell.model.menuLabels
-                                form: cell.model.form
-                                shared: cell.model.shared
-                                sharedByName: cell.model.sharedByName
-                                sharedByNickname: cell.model.sharedByNickname
-                                sharedTag: screen.sharedTag
-                                sharedByLine: screen.sharedByLine
+                                page: screen.model // qmllint disable unqualified
+                                cards: rail.cards // qmllint disable unqualified
+                                index: cell.index // qmllint disable unqualified
+                                tacticId: cell.model.tacticId // qmllint disable unqualified
+                                title: cell.model.title // qmllint disable unqualified
+                                editAge: cell.model.editAge // qmllint disable unqualified
+                                usage: cell.model.usage // qmllint disable unqualified
+                                used: cell.model.used // qmllint disable unqualified
+                                facets: cell.model.facets // qmllint disable unqualified
+                                typeBadge: cell.model.typeBadge // qmllint disable unqualified
+                                categoryBadge: cell.model.categoryBadge // qmllint disable unqualified
+                                favorite: cell.model.favorite // qmllint disable unqualified
+                                favoriteTooltip: cell.model.favoriteTooltip // qmllint disable unqualified
+                                highlighted: cell.model.highlighted // qmllint disable unqualified
+                                selected: cell.model.selected // qmllint disable unqualified
+                                showsSelectionBox: cell.model.showsSelectionBox // qmllint disable unqualified
+                                showsOverflow: cell.model.showsOverflow // qmllint disable unqualified
+                                showsFavorite: cell.model.showsFavorite // qmllint disable unqualified
+                                showsChevron: cell.model.showsChevron // qmllint disable unqualified
+                                longPressSelects: cell.model.longPressSelects // qmllint disable unqualified
+                                swipes: cell.model.swipes // qmllint disable unqualified
+                                menuIds: cell.model.menuIds // qmllint disable unqualified
+                                menuLabels: cell.model.menuLabels // qmllint disable unqualified
+                                form: cell.model.form // qmllint disable unqualified
+                                shared: cell.model.shared // qmllint disable unqualified
+                                sharedByName: cell.model.sharedByName // qmllint disable unqualified
+                                sharedByNickname: cell.model.sharedByNickname // qmllint disable unqualified
+                                sharedTag: screen.sharedTag // qmllint disable unqualified
+                                sharedByLine: screen.sharedByLine // qmllint disable unqualified
                             }
                         }
                     }
@@ -492,10 +491,10 @@ Item {
             delegate: TacticLibraryCard {
                 id: inboxCard
                 required property var model
-                width: inboxView.width
+                width: inboxView.width // qmllint disable unqualified
                 height: 148
-                page: screen.model
-                cards: screen.model.inboxCards
+                page: screen.model // qmllint disable unqualified
+                cards: screen.model.inboxCards // qmllint disable unqualified
                 tacticId: inboxCard.model.tacticId
                 title: inboxCard.model.title
                 editAge: inboxCard.model.editAge
@@ -520,8 +519,8 @@ Item {
                 shared: inboxCard.model.shared
                 sharedByName: inboxCard.model.sharedByName
                 sharedByNickname: inboxCard.model.sharedByNickname
-                sharedTag: screen.sharedTag
-                sharedByLine: screen.sharedByLine
+                sharedTag: screen.sharedTag // qmllint disable unqualified
+                sharedByLine: screen.sharedByLine // qmllint disable unqualified
             }
         }
     }
@@ -547,9 +546,9 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: modelData.key
-                    width: selectionBar.width / 4
-                    height: selectionBar.height
-                    enabled: screen.header.selectedCount > 0
+                    width: selectionBar.width / 4 // qmllint disable unqualified
+                    height: selectionBar.height // qmllint disable unqualified
+                    enabled: screen.header.selectedCount > 0 // qmllint disable unqualified
                     // Sharing needs the cloud: it takes no tap while it waits, and says why on hover.
                     readonly property bool waitsForCloud: action.index === 0 && !TacticLibraryScreens.cloudAvailable
                     opacity: enabled && !waitsForCloud ? 1 : 0.4
@@ -581,7 +580,7 @@ Item {
                     TapHandler {
                         enabled: !action.waitsForCloud
                         onTapped: {
-                            if (action.index === 0) screen.model.shareSelected()
+                            if (action.index === 0) screen.model.shareSelected() // qmllint disable unqualified
                             else if (action.index === 1) screen.model.assignTagSelected()
                             else if (action.index === 2) screen.model.archiveSelected()
                             else screen.model.deleteSelected()
@@ -732,7 +731,7 @@ Item {
                         required property int index
                         label: modelData
                         onToggled: {
-                            keyField.text = tagDialog.suggestionKeys[index]
+                            keyField.text = tagDialog.suggestionKeys[index] // qmllint disable unqualified
                             valueField.text = tagDialog.suggestionValues[index]
                         }
                     }

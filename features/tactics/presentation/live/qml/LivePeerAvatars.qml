@@ -1,5 +1,4 @@
 // Delegates reach this document's ids; the linter of this Qt counts that as unqualified.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -45,10 +44,10 @@ GlassPanel {
                     required canWrite
                     required tooltip
                     objectName: "live-peer-" + userId
-                    visible: index < strip.maxVisible
-                    x: index * (strip.avatarSize - 8)
+                    visible: index < strip.maxVisible // qmllint disable unqualified
+                    x: index * (strip.avatarSize - 8) // qmllint disable unqualified
                     z: index
-                    size: strip.avatarSize
+                    size: strip.avatarSize // qmllint disable unqualified
                 }
             }
         }

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Tactics.Photo
 
 // Field alignment: the placed landmarks as chips, the choice of any landmark of the sport to place or
 // move, and the inspector of the selected landmark with its place on the field.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 PhotoPanel {
     id: panel
     property var screen
@@ -36,7 +36,7 @@ PhotoPanel {
                     required property int index
                     required property string modelData
                     readonly property bool sideBySide: width >= 240
-                    width: groups.width
+                    width: groups.width // qmllint disable unqualified
                     topPadding: 10
                     bottomPadding: 10
                     spacing: sideBySide ? 12 : 6
@@ -45,14 +45,14 @@ PhotoPanel {
                         width: group.sideBySide ? (group.width - 12) / 2 : group.width
                         spacing: 6
                         Repeater {
-                            model: panel.view.landmarkChips
+                            model: panel.view.landmarkChips // qmllint disable unqualified
                             delegate: Rectangle {
                                 id: chip
                                 required property int index
                                 required property string modelData
-                                readonly property string code: panel.view.landmarkChipCodes[index]
-                                readonly property bool selected: code === panel.view.selectedLandmark
-                                visible: panel.view.landmarkChipGroups[index] === group.index
+                                readonly property string code: panel.view.landmarkChipCodes[index] // qmllint disable unqualified
+                                readonly property bool selected: code === panel.view.selectedLandmark // qmllint disable unqualified
+                                visible: panel.view.landmarkChipGroups[index] === group.index // qmllint disable unqualified
                                 objectName: "alignment-chip-" + code
                                 width: visible ? chipText.implicitWidth + 24 : 0
                                 height: visible ? 30 : 0
@@ -61,9 +61,9 @@ PhotoPanel {
                                 border.width: 1
                                 border.color: "#8B2CFF"
                                 ToolTip.visible: chipMouse.containsMouse
-                                ToolTip.text: panel.view.landmarkChipNames[index]
+                                ToolTip.text: panel.view.landmarkChipNames[index] // qmllint disable unqualified
                                 Label { id: chipText; anchors.centerIn: parent; text: (chip.selected ? "✓ " : "") + chip.modelData; font.bold: true; color: chip.selected ? "white" : "#8B2CFF" }
-                                MouseArea { id: chipMouse; anchors.fill: parent; hoverEnabled: true; onClicked: panel.screen.selectLandmark(chip.code) }
+                                MouseArea { id: chipMouse; anchors.fill: parent; hoverEnabled: true; onClicked: panel.screen.selectLandmark(chip.code) } // qmllint disable unqualified
                             }
                         }
                     }
@@ -81,10 +81,10 @@ PhotoPanel {
             id: entry
             required property int index
             required property string modelData
-            readonly property bool heading: panel.view.landmarkChoiceCodes[index] === ""
+            readonly property bool heading: panel.view.landmarkChoiceCodes[index] === "" // qmllint disable unqualified
             width: ListView.view ? ListView.view.width : 300
             enabled: !heading
-            contentItem: Label { text: modelData; textFormat: Text.PlainText; elide: Text.ElideRight; font.bold: entry.heading; color: entry.heading ? Theme.primary : Theme.onSurface }
+            contentItem: Label { text: entry.modelData; textFormat: Text.PlainText; elide: Text.ElideRight; font.bold: entry.heading; color: entry.heading ? Theme.primary : Theme.onSurface }
         }
         displayText: panel.view.selectedLandmark !== "" ? panel.view.selectedLandmarkName : Catalog.strings.aiPhotoLandmark
         currentIndex: panel.view.landmarkChoiceCodes.indexOf(panel.view.selectedLandmark)

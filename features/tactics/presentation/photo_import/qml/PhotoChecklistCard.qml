@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -7,6 +6,7 @@ import Corvane.L10n
 
 // What still stops the tactic from being created, or "Ready to create"; flagged landmarks as buttons
 // that select them.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Rectangle {
     id: card
     objectName: "ai-photo-checklist"
@@ -33,18 +33,18 @@ Rectangle {
             delegate: Button {
                 required property int index
                 required property string modelData
-                objectName: "ai-photo-flagged-" + card.view.flaggedCodes[index]
+                objectName: "ai-photo-flagged-" + card.view.flaggedCodes[index] // qmllint disable unqualified
                 flat: true
                 font.pixelSize: 12
                 text: "⌖ " + modelData
-                onClicked: card.screen.selectLandmark(card.view.flaggedCodes[index])
+                onClicked: card.screen.selectLandmark(card.view.flaggedCodes[index]) // qmllint disable unqualified
             }
         }
         Label { visible: card.view.flaggedLabels.length > 0; width: parent.width; text: Catalog.strings.aiPhotoMarkerMismatch; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.error }
         Label { visible: card.view.approximateCamera && card.view.hasMapping; width: parent.width; topPadding: 8; text: Catalog.strings.aiPhotoApproximateCamera; textFormat: Text.PlainText; wrapMode: Text.Wrap; font.pixelSize: 12; color: Theme.mutedText }
         Repeater {
             model: card.view.checklistLines
-            delegate: Label { required property string modelData; width: column.width; text: modelData; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface }
+            delegate: Label { required property string modelData; width: column.width; text: modelData; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface } // qmllint disable unqualified
         }
         Label { visible: card.view.checkingCamera; width: parent.width; text: Catalog.strings.aiPhotoCameraChecking; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.mutedText }
     }

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Tactics.Photo
@@ -6,6 +5,7 @@ import Corvane.Tactics.Photo
 // The markers over the review photo, in stacking order: the selected zone's outline and corners,
 // the landmarks, the included players. A tap selects; a drag (measured from the press) moves the
 // marker live and reports the drop once; a cancel reports nothing.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: overlay
     property var screen
@@ -38,12 +38,12 @@ Item {
             readonly property real shownY: dragging ? liveY : markerY
 
             objectName: "photo-marker-" + markerKey
-            x: shownX * overlay.width - 22
-            y: shownY * overlay.height - 22
+            x: shownX * overlay.width - 22 // qmllint disable unqualified
+            y: shownY * overlay.height - 22 // qmllint disable unqualified
             z: kind
             width: 44
             height: 44
-            enabled: !overlay.passThrough
+            enabled: !overlay.passThrough // qmllint disable unqualified
             Accessible.role: Accessible.Button
             Accessible.name: label + " · " + description
             Accessible.selected: selected
@@ -51,11 +51,11 @@ Item {
             ToolTip.text: label + " · " + description
 
             function tap() {
-                if (kind === 1) overlay.screen.selectLandmark(target)
+                if (kind === 1) overlay.screen.selectLandmark(target) // qmllint disable unqualified
                 else if (kind === 2) overlay.screen.selectPlayer(target)
             }
             function drop(x, y) {
-                if (kind === 0) overlay.screen.moveBlockVertex(Number(target), x, y)
+                if (kind === 0) overlay.screen.moveBlockVertex(Number(target), x, y) // qmllint disable unqualified
                 else if (kind === 1) overlay.screen.moveLandmark(target, x, y)
                 else overlay.screen.movePlayer(target, x, y)
             }

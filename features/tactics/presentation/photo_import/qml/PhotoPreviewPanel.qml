@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Tactics.Photo
 
 // "Pitch position preview": with a camera, the pitch through the framed camera with the players
 // and the ball, and the sliders that set the new tactic's camera; without one, the flat pitch.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Rectangle {
     id: panel
     objectName: "ai-photo-preview-panel"
@@ -46,7 +46,7 @@ Rectangle {
             delegate: Row {
                 id: sliderRow
                 required property int index
-                width: column.width
+                width: column.width // qmllint disable unqualified
                 spacing: 8
                 readonly property var icons: ["restart", "arrow-upward", "fit-screen"]
                 readonly property var keys: ["ai-photo-azimuth", "ai-photo-elevation", "ai-photo-distance"]
@@ -54,11 +54,11 @@ Rectangle {
                 Slider {
                     objectName: sliderRow.keys[sliderRow.index]
                     width: parent.width - 26
-                    from: sliderRow.index === 0 ? 0 : sliderRow.index === 1 ? 15 : panel.view.minDistance
-                    to: sliderRow.index === 0 ? 360 : sliderRow.index === 1 ? 88 : panel.view.maxDistance
-                    value: sliderRow.index === 0 ? panel.view.sliderAzimuth : sliderRow.index === 1 ? panel.view.sliderElevation : panel.view.sliderDistance
+                    from: sliderRow.index === 0 ? 0 : sliderRow.index === 1 ? 15 : panel.view.minDistance // qmllint disable unqualified
+                    to: sliderRow.index === 0 ? 360 : sliderRow.index === 1 ? 88 : panel.view.maxDistance // qmllint disable unqualified
+                    value: sliderRow.index === 0 ? panel.view.sliderAzimuth : sliderRow.index === 1 ? panel.view.sliderElevation : panel.view.sliderDistance // qmllint disable unqualified
                     onMoved: {
-                        if (sliderRow.index === 0) panel.screen.setCameraAzimuth(value)
+                        if (sliderRow.index === 0) panel.screen.setCameraAzimuth(value) // qmllint disable unqualified
                         else if (sliderRow.index === 1) panel.screen.setCameraElevation(value)
                         else panel.screen.setCameraDistance(value)
                     }

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -7,6 +6,7 @@ import Corvane.L10n
 import Corvane.Tactics.Photo
 
 // The setup (name and own team), players, preferences and blocking-zone panels of the review.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Column {
     id: panels
     property var screen
@@ -47,38 +47,38 @@ Column {
         property string key: panels.view.playersTitle + ":" + panels.view.playersExpanded
         onKeyChanged: { active = false; active = true }
         sourceComponent: PhotoPanel {
-            title: panels.view.playersTitle
+            title: panels.view.playersTitle // qmllint disable unqualified
             icon: "people"
-            initiallyExpanded: panels.view.playersExpanded
+            initiallyExpanded: panels.view.playersExpanded // qmllint disable unqualified
             Button {
                 objectName: "photo-add-player"
-                text: panels.view.addingPlayer ? Catalog.strings.commonCancel : Catalog.strings.teamsAddPlayer
-                icon.name: panels.view.addingPlayer ? "close" : "person"
-                enabled: panels.view.canAddPlayer || panels.view.addingPlayer
-                onClicked: panels.screen.toggleAddingPlayer()
+                text: panels.view.addingPlayer ? Catalog.strings.commonCancel : Catalog.strings.teamsAddPlayer // qmllint disable unqualified
+                icon.name: panels.view.addingPlayer ? "close" : "person" // qmllint disable unqualified
+                enabled: panels.view.canAddPlayer || panels.view.addingPlayer // qmllint disable unqualified
+                onClicked: panels.screen.toggleAddingPlayer() // qmllint disable unqualified
             }
             Column {
-                visible: panels.view.addingPlayer
+                visible: panels.view.addingPlayer // qmllint disable unqualified
                 width: parent.width
                 AppDropdown {
                     key: "ai-photo-new-player-side"
                     width: parent.width
                     label: Catalog.strings.aiPhotoUnknown
-                    items: [{ value: "a", text: panels.sideLabels[1] }, { value: "b", text: panels.sideLabels[2] }]
-                    value: panels.view.newPlayerTeam
+                    items: [{ value: "a", text: panels.sideLabels[1] }, { value: "b", text: panels.sideLabels[2] }] // qmllint disable unqualified
+                    value: panels.view.newPlayerTeam // qmllint disable unqualified
                     onPicked: value => panels.screen.setNewPlayerTeam(value)
                 }
                 CheckBox {
                     objectName: "ai-photo-new-player-goalkeeper"
                     text: Catalog.strings.teamsKitGoalkeeper
-                    checked: panels.view.newPlayerGoalkeeper
-                    onToggled: panels.screen.setNewPlayerGoalkeeper(checked)
+                    checked: panels.view.newPlayerGoalkeeper // qmllint disable unqualified
+                    onToggled: panels.screen.setNewPlayerGoalkeeper(checked) // qmllint disable unqualified
                 }
                 Label { width: parent.width; text: Catalog.strings.aiPhotoPlaceMarker; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface }
             }
             Item { width: 1; height: 8 }
             Repeater {
-                model: panels.screen ? panels.screen.players : null
+                model: panels.screen ? panels.screen.players : null // qmllint disable unqualified
                 delegate: Row {
                     id: playerRow
                     required property string playerId
@@ -92,7 +92,7 @@ Column {
                     CheckBox {
                         objectName: "photo-player-included-" + playerRow.playerId
                         checked: playerRow.included
-                        onToggled: panels.screen.setPlayerIncluded(playerRow.playerId, checked)
+                        onToggled: panels.screen.setPlayerIncluded(playerRow.playerId, checked) // qmllint disable unqualified
                     }
                     Label {
                         width: playerRow.width - 44 - sideChoice.width - 8
@@ -103,21 +103,21 @@ Column {
                         elide: Text.ElideRight
                         font.bold: playerRow.selected
                         color: Theme.onSurface
-                        MouseArea { anchors.fill: parent; onClicked: panels.screen.selectPlayer(playerRow.playerId) }
+                        MouseArea { anchors.fill: parent; onClicked: panels.screen.selectPlayer(playerRow.playerId) } // qmllint disable unqualified
                     }
                     AppDropdown {
                         id: sideChoice
                         key: "photo-player-side-" + playerRow.playerId
                         width: 130
                         height: 44
-                        items: panels.sideKeys.map((side, i) => ({ value: side, text: panels.sideLabels[i] }))
+                        items: panels.sideKeys.map((side, i) => ({ value: side, text: panels.sideLabels[i] })) // qmllint disable unqualified
                         value: playerRow.team
                         onPicked: value => panels.screen.setPlayerTeam(playerRow.playerId, value)
                     }
                 }
             }
             Rectangle {
-                visible: panels.view.selectedPlayer !== ""
+                visible: panels.view.selectedPlayer !== "" // qmllint disable unqualified
                 width: parent.width
                 height: inspector.implicitHeight + 32
                 radius: 12
@@ -127,14 +127,14 @@ Column {
                     x: 16; y: 16
                     width: parent.width - 32
                     spacing: 8
-                    Label { text: panels.view.selectedPlayerTitle; textFormat: Text.PlainText; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.onSurface }
-                    Label { text: panels.view.selectedPlayerSide; textFormat: Text.PlainText; color: Theme.mutedText }
-                    Label { visible: panels.view.moveMode; width: parent.width; text: Catalog.strings.aiPhotoPlaceMarker; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface }
+                    Label { text: panels.view.selectedPlayerTitle; textFormat: Text.PlainText; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.onSurface } // qmllint disable unqualified
+                    Label { text: panels.view.selectedPlayerSide; textFormat: Text.PlainText; color: Theme.mutedText } // qmllint disable unqualified
+                    Label { visible: panels.view.moveMode; width: parent.width; text: Catalog.strings.aiPhotoPlaceMarker; textFormat: Text.PlainText; wrapMode: Text.Wrap; color: Theme.onSurface } // qmllint disable unqualified
                     Button {
                         objectName: "player-move"
-                        text: panels.view.moveMode ? Catalog.strings.commonCancel : Catalog.strings.aiPhotoMoveMarker
-                        icon.name: panels.view.moveMode ? "close" : "place"
-                        onClicked: panels.screen.toggleMoveMode()
+                        text: panels.view.moveMode ? Catalog.strings.commonCancel : Catalog.strings.aiPhotoMoveMarker // qmllint disable unqualified
+                        icon.name: panels.view.moveMode ? "close" : "place" // qmllint disable unqualified
+                        onClicked: panels.screen.toggleMoveMode() // qmllint disable unqualified
                     }
                 }
             }
@@ -182,9 +182,9 @@ Column {
                     required property string modelData
                     objectName: "photo-block-chip-" + index
                     checkable: true
-                    checked: panels.screen.selectedBlock === panels.screen.blockNotes[index]
+                    checked: panels.screen.selectedBlock === panels.screen.blockNotes[index] // qmllint disable unqualified
                     text: modelData
-                    onClicked: panels.screen.selectBlock(panels.screen.blockNotes[index])
+                    onClicked: panels.screen.selectBlock(panels.screen.blockNotes[index]) // qmllint disable unqualified
                 }
             }
         }
@@ -200,10 +200,10 @@ Column {
                         { entry: "targetPlayerId", label: Catalog.strings.aiPhotoBlockSecond, value: panels.view.blockTarget }]
                 delegate: AppDropdown {
                     required property var modelData
-                    key: "block:" + panels.screen.selectedBlock + ":" + modelData.entry + ":" + modelData.value
+                    key: "block:" + panels.screen.selectedBlock + ":" + modelData.entry + ":" + modelData.value // qmllint disable unqualified
                     width: parent ? parent.width : 300
                     label: modelData.label
-                    items: panels.blockItems
+                    items: panels.blockItems // qmllint disable unqualified
                     value: modelData.value
                     onPicked: value => modelData.entry === "sourcePlayerId" ? panels.screen.setBlockSource(value)
                                                                             : panels.screen.setBlockTarget(value)

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -8,6 +7,7 @@ import Corvane.L10n
 // The three steps of the flow: upload, AI analysis, review. Steps before the current one show a
 // check mark; the current one is filled with the primary colour. `compact` puts the labels under
 // the circles; `phone` shrinks the circles.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Row {
     id: row
     property int current: 0
@@ -21,19 +21,19 @@ Row {
     spacing: 0
 
     Repeater {
-        model: connected ? 5 : 3
+        model: row.connected ? 5 : 3
         delegate: Item {
             id: cell
             required property int index
-            readonly property bool line: row.connected && index % 2 === 1
-            readonly property int step: row.connected ? index / 2 : index
-            width: line ? row.share : row.share * 2
-            height: row.compact ? row.radius * 2 + 8 + stepLabel.implicitHeight : row.radius * 2
+            readonly property bool line: row.connected && index % 2 === 1 // qmllint disable unqualified
+            readonly property int step: row.connected ? index / 2 : index // qmllint disable unqualified
+            width: line ? row.share : row.share * 2 // qmllint disable unqualified
+            height: row.compact ? row.radius * 2 + 8 + stepLabel.implicitHeight : row.radius * 2 // qmllint disable unqualified
 
             Rectangle {
                 visible: cell.line
                 anchors.verticalCenter: parent.verticalCenter
-                x: row.phone ? 4 : row.compact ? 8 : 20
+                x: row.phone ? 4 : row.compact ? 8 : 20 // qmllint disable unqualified
                 width: parent.width - 2 * x
                 height: 1
                 color: Theme.outlineVariant
@@ -43,43 +43,43 @@ Row {
                 objectName: "ai-photo-step-" + (cell.step + 1)
                 anchors.fill: parent
                 Accessible.role: Accessible.StaticText
-                Accessible.name: row.labels[cell.step]
-                Accessible.selected: cell.step === row.current
-                readonly property bool current: cell.step === row.current
+                Accessible.name: row.labels[cell.step] // qmllint disable unqualified
+                Accessible.selected: cell.step === row.current // qmllint disable unqualified
+                readonly property bool current: cell.step === row.current // qmllint disable unqualified
                 Rectangle {
                     id: circle
-                    width: row.radius * 2
+                    width: row.radius * 2 // qmllint disable unqualified
                     height: width
                     radius: width / 2
-                    x: row.compact ? (parent.width - width) / 2 : 0
-                    color: cell.step <= row.current ? Theme.primary : Theme.surfaceContainerHighest
+                    x: row.compact ? (parent.width - width) / 2 : 0 // qmllint disable unqualified
+                    color: cell.step <= row.current ? Theme.primary : Theme.surfaceContainerHighest // qmllint disable unqualified
                     KitIcon {
-                        visible: cell.step < row.current
+                        visible: cell.step < row.current // qmllint disable unqualified
                         anchors.centerIn: parent
                         width: 18; height: 18; size: 18
                         name: "check"
                         color: Theme.onPrimary
                     }
                     Label {
-                        visible: cell.step >= row.current
+                        visible: cell.step >= row.current // qmllint disable unqualified
                         anchors.centerIn: parent
                         text: String(cell.step + 1)
                         font.bold: true
-                        color: cell.step === row.current ? Theme.onPrimary : Theme.mutedText
+                        color: cell.step === row.current ? Theme.onPrimary : Theme.mutedText // qmllint disable unqualified
                     }
                 }
                 Label {
                     id: stepLabel
-                    x: row.compact ? 0 : circle.width + (row.phone ? 6 : 12)
-                    y: row.compact ? circle.height + 8 : (circle.height - height) / 2
-                    width: row.compact ? parent.width : parent.width - x
-                    horizontalAlignment: row.compact ? Text.AlignHCenter : Text.AlignLeft
-                    text: row.labels[cell.step]
+                    x: row.compact ? 0 : circle.width + (row.phone ? 6 : 12) // qmllint disable unqualified
+                    y: row.compact ? circle.height + 8 : (circle.height - height) / 2 // qmllint disable unqualified
+                    width: row.compact ? parent.width : parent.width - x // qmllint disable unqualified
+                    horizontalAlignment: row.compact ? Text.AlignHCenter : Text.AlignLeft // qmllint disable unqualified
+                    text: row.labels[cell.step] // qmllint disable unqualified
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: row.phone ? 12 : Theme.bodyMedium.font.pixelSize
+                    font.pixelSize: row.phone ? 12 : Theme.bodyMedium.font.pixelSize // qmllint disable unqualified
                     font.weight: Font.DemiBold
-                    color: cell.step === row.current ? Theme.onSurface : Theme.mutedText
+                    color: cell.step === row.current ? Theme.onSurface : Theme.mutedText // qmllint disable unqualified
                 }
             }
         }

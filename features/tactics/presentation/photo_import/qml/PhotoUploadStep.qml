@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Tactics.Photo
 // The body before any photo is chosen: the feature's subtitle, the three steps, the upload card with
 // its dashed frame and illustration, the tips with the privacy note, and an analyze button that
 // stays disabled until there is a photo.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Column {
     id: step
     objectName: "ai-photo-upload-step"
@@ -161,11 +161,11 @@ Column {
                         readonly property var bodies: [Catalog.strings.aiPhotoTipPitchBody, Catalog.strings.aiPhotoTipClearBody, Catalog.strings.aiPhotoTipReviewBody]
                         readonly property var icons: ["sports", "photo", "checklist"]
                         objectName: "ai-photo-tip-" + index
-                        width: tipsColumn.width
-                        height: Math.max(56, tipText.implicitHeight) + 2 * (step.phone ? 12 : 18)
+                        width: tipsColumn.width // qmllint disable unqualified
+                        height: Math.max(56, tipText.implicitHeight) + 2 * (step.phone ? 12 : 18) // qmllint disable unqualified
                         Rectangle {
                             id: tipCircle
-                            y: step.phone ? 12 : 18
+                            y: step.phone ? 12 : 18 // qmllint disable unqualified
                             width: 56; height: 56; radius: 28
                             color: Theme.withOpacity(Theme.primary, 0.08)
                             KitIcon { anchors.centerIn: parent; width: 29; height: 29; size: 29; name: tip.icons[tip.index]; color: Theme.primary }

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -9,6 +8,7 @@ import Corvane.Tactics.Photo
 
 // Create from photo with AI: upload, preview and analysis, then the review with its create bar. The
 // page closes with the new tactic's id; leaving is refused while the tactic is being created.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Page {
     id: page
     objectName: "tactic-photo-screen"
@@ -112,10 +112,10 @@ Page {
                 width: parent.width
                 active: page.view.stage === 2
                 sourceComponent: PhotoReviewStage {
-                    width: body.width
-                    screen: page.model
-                    compactScreen: page.width < 600
-                    wideScreen: page.width >= 700
+                    width: body.width // qmllint disable unqualified
+                    screen: page.model // qmllint disable unqualified
+                    compactScreen: page.width < 600 // qmllint disable unqualified
+                    wideScreen: page.width >= 700 // qmllint disable unqualified
                 }
             }
         }
@@ -215,10 +215,10 @@ Page {
                 height: parent.height - 56
                 active: fullscreenDialog.visible
                 sourceComponent: PhotoZoomCanvas {
-                    screen: page.model
-                    busy: page.view.busy
+                    screen: page.model // qmllint disable unqualified
+                    busy: page.view.busy // qmllint disable unqualified
                     fullscreen: true
-                    aspectRatio: page.view.photoAspect
+                    aspectRatio: page.view.photoAspect // qmllint disable unqualified
                 }
             }
         }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -56,7 +55,7 @@ Item {
             Text {
                 objectName: "match-assign-title"
                 width: parent.width
-                text: root.squad.opposition ? Catalog.strings.matchesAssignOpponent : Catalog.strings.matchesAssignPlayer
+                text: root.squad.opposition ? Catalog.strings.matchesAssignOpponent : Catalog.strings.matchesAssignPlayer // qmllint disable unqualified
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
@@ -67,7 +66,7 @@ Item {
             Text {
                 objectName: "match-assign-subtitle"
                 width: parent.width
-                text: root.hasCurrent
+                text: root.hasCurrent // qmllint disable unqualified
                       ? Catalog.strings.matchesAssignCurrently(root.squad.current.displayName)
                         + (root.squad.current.numbered ? " · #" + root.squad.current.shirtNumber : "")
                       : root.squad.teamName !== "" ? Catalog.strings.matchesAssignPickFrom(root.squad.teamName)
@@ -88,7 +87,7 @@ Item {
             label: Catalog.strings.commonClose
             color: Theme.chromeForeground
             visualDensity: "compact"
-            onActivated: root.closed()
+            onActivated: root.closed() // qmllint disable unqualified
         }
     }
 
@@ -120,7 +119,7 @@ Item {
 
     component CurrentCard: Rectangle {
         objectName: visible ? "match-assign-current" : ""
-        visible: root.hasCurrent
+        visible: root.hasCurrent // qmllint disable unqualified
         height: visible ? 60 : 0
         radius: 14
         color: Theme.withOpacity(Theme.fieldOverlayAccent, 0.10)
@@ -134,15 +133,15 @@ Item {
             MatchPlayerAvatar {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 38
-                path: root.squad.current.photoPath
-                initial: root.squad.current.initial
+                path: root.squad.current.photoPath // qmllint disable unqualified
+                initial: root.squad.current.initial // qmllint disable unqualified
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 48 - currentChip.width - 10
                 Text {
                     width: parent.width
-                    text: root.squad.current.displayName
+                    text: root.squad.current.displayName // qmllint disable unqualified
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
@@ -153,7 +152,7 @@ Item {
                 Text {
                     objectName: "match-assign-current-caption"
                     width: parent.width
-                    text: drawer.currentCaption
+                    text: drawer.currentCaption // qmllint disable unqualified
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: Theme.labelSmall.font
@@ -169,9 +168,9 @@ Item {
         height: 44
         placeholderText: Catalog.strings.matchesSearchSquad
         leftPadding: 36
-        text: drawer.search
+        text: drawer.search // qmllint disable unqualified
         inputMethodHints: Qt.ImhNoPredictiveText
-        onTextEdited: drawer.search = text
+        onTextEdited: drawer.search = text // qmllint disable unqualified
         KitIcon {
             x: 10
             anchors.verticalCenter: parent.verticalCenter
@@ -185,7 +184,7 @@ Item {
         id: tab
         property string filter: ""
         property string label: ""
-        readonly property bool active: drawer.filter === filter
+        readonly property bool active: drawer.filter === filter // qmllint disable unqualified
         height: parent ? parent.height : 36
         radius: 10
         color: active ? Theme.withOpacity(Theme.fieldOverlayAccent, 0.18) : "transparent"
@@ -209,7 +208,7 @@ Item {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: drawer.filter = tab.filter
+            onClicked: drawer.filter = tab.filter // qmllint disable unqualified
         }
     }
 
@@ -242,8 +241,8 @@ Item {
                 implicitWidth: positionRow.implicitWidth + 12
                 implicitHeight: 28
                 radius: 8
-                color: drawer.positionCode !== "" ? Theme.withOpacity(Theme.fieldOverlayAccent, 0.18) : "transparent"
-                border.width: drawer.positionCode !== "" ? 1 : 0
+                color: drawer.positionCode !== "" ? Theme.withOpacity(Theme.fieldOverlayAccent, 0.18) : "transparent" // qmllint disable unqualified
+                border.width: drawer.positionCode !== "" ? 1 : 0 // qmllint disable unqualified
                 border.color: Theme.fieldOverlayAccent
                 Row {
                     id: positionRow
@@ -252,7 +251,7 @@ Item {
                     Text {
                         objectName: "match-assign-position-label"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: drawer.positionCode !== "" ? drawer.positionCode : Catalog.strings.tacticsPositionViewOnly
+                        text: drawer.positionCode !== "" ? drawer.positionCode : Catalog.strings.tacticsPositionViewOnly // qmllint disable unqualified
                         textFormat: Text.PlainText
                         font: Theme.labelMedium.font
                         color: Theme.chromeForeground
@@ -273,7 +272,7 @@ Item {
         objectName: "match-assign-list"
         clip: true
         spacing: 4
-        model: drawer.rows
+        model: drawer.rows // qmllint disable unqualified
         boundsBehavior: Flickable.StopAtBounds
         delegate: Component {
             Rectangle {
@@ -342,7 +341,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     enabled: row.rowEnabled
-                    onClicked: drawer.select(row.playerId)
+                    onClicked: drawer.select(row.playerId) // qmllint disable unqualified
                 }
             }
         }
@@ -364,7 +363,7 @@ Item {
         spacing: 8
         Text {
             objectName: visible ? "match-assign-next-hint" : ""
-            visible: root.hasCurrent
+            visible: root.hasCurrent // qmllint disable unqualified
             width: parent.width
             text: Catalog.strings.matchesAssignNextHint
             textFormat: Text.PlainText
@@ -379,12 +378,12 @@ Item {
             MatchChromeButton {
                 id: clearButton
                 objectName: visible ? "match-assign-clear" : ""
-                visible: root.hasCurrent
+                visible: root.hasCurrent // qmllint disable unqualified
                 width: visible ? (parent.width - parent.spacing) / 2 : 0
                 height: parent.height
                 text: Catalog.strings.matchesClearPosition
                 ink: Theme.dark ? Theme.error : "#F87171"
-                onClicked: root.submitted("")
+                onClicked: root.submitted("") // qmllint disable unqualified
             }
             MatchChromeButton {
                 objectName: "match-assign-cancel"
@@ -392,7 +391,7 @@ Item {
                 height: parent.height
                 text: Catalog.strings.commonCancel
                 outlined: false
-                onClicked: root.closed()
+                onClicked: root.closed() // qmllint disable unqualified
             }
         }
         AppGradientButton {
@@ -401,9 +400,9 @@ Item {
             minimumHeight: 44
             color: Theme.fieldOverlayAccent
             foregroundColor: "#091524"
-            label: root.hasCurrent ? Catalog.strings.commonContinue : Catalog.strings.commonAssign
-            actionable: drawer.canSubmit
-            onActivated: root.submitted(drawer.selectedId)
+            label: root.hasCurrent ? Catalog.strings.commonContinue : Catalog.strings.commonAssign // qmllint disable unqualified
+            actionable: drawer.canSubmit // qmllint disable unqualified
+            onActivated: root.submitted(drawer.selectedId) // qmllint disable unqualified
         }
     }
 

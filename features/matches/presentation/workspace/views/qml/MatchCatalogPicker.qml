@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -57,8 +56,8 @@ Item {
             height: parent.height
             placeholderText: Catalog.strings.matchesSearchTactics
             leftPadding: 36
-            text: picker.search
-            onTextEdited: picker.search = text
+            text: picker.search // qmllint disable unqualified
+            onTextEdited: picker.search = text // qmllint disable unqualified
             KitIcon {
                 x: 10
                 anchors.verticalCenter: parent.verticalCenter
@@ -73,7 +72,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "tune"
             iconSize: 22
-            iconColor: root.ink
+            iconColor: root.ink // qmllint disable unqualified
             tooltip: Catalog.strings.commonFilters
             entries: [
                 { value: "usedIn", text: Catalog.strings.matchesCatalogUsedIn },
@@ -89,7 +88,7 @@ Item {
             objectName: "match-catalog-selected"
             anchors.verticalCenter: parent.verticalCenter
             // The one text of the picker that is not localized.
-            text: picker.selectedCount + " selected"
+            text: picker.selectedCount + " selected" // qmllint disable unqualified
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.labelLarge.size
@@ -114,9 +113,9 @@ Item {
         height: previewBox.height + 60
         radius: 14
         opacity: added ? 0.55 : 1
-        color: Theme.withOpacity(root.ink, 0.04)
+        color: Theme.withOpacity(root.ink, 0.04) // qmllint disable unqualified
         border.width: selected ? 2 : 1
-        border.color: selected ? Theme.primary : added ? Theme.withOpacity(root.ink, 0.4) : Theme.withOpacity(root.ink, 0.14)
+        border.color: selected ? Theme.primary : added ? Theme.withOpacity(root.ink, 0.4) : Theme.withOpacity(root.ink, 0.14) // qmllint disable unqualified
         Item {
             id: previewBox
             x: 1
@@ -127,7 +126,7 @@ Item {
             MatchCatalogPreview {
                 objectName: "match-catalog-preview"
                 anchors.fill: parent
-                picker: root.model
+                picker: root.model // qmllint disable unqualified
                 tacticId: card.tacticId
             }
         }
@@ -145,7 +144,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelLarge.size
                 font.weight: 700
-                color: root.ink
+                color: root.ink // qmllint disable unqualified
             }
             Text {
                 objectName: "match-catalog-detail"
@@ -154,7 +153,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: Theme.labelSmall.font
-                color: Theme.withOpacity(root.ink, card.added ? 0.5 : 0.66)
+                color: Theme.withOpacity(root.ink, card.added ? 0.5 : 0.66) // qmllint disable unqualified
             }
         }
         KitIcon {
@@ -165,12 +164,12 @@ Item {
             y: previewBox.height + 14
             width: 20; height: 20; size: 20
             name: card.added ? "check-circle" : card.selected ? "checkbox" : "checkbox-outline"
-            color: card.added ? Theme.withOpacity(root.ink, 0.5) : card.selected ? Theme.primary : Theme.withOpacity(root.ink, 0.6)
+            color: card.added ? Theme.withOpacity(root.ink, 0.5) : card.selected ? Theme.primary : Theme.withOpacity(root.ink, 0.6) // qmllint disable unqualified
         }
         MouseArea {
             anchors.fill: parent
             enabled: !card.added
-            onClicked: picker.toggle(card.tacticId)
+            onClicked: picker.toggle(card.tacticId) // qmllint disable unqualified
         }
     }
 
@@ -310,20 +309,20 @@ Item {
                             width: chipText.implicitWidth + 24
                             height: 32
                             radius: 16
-                            color: Theme.withOpacity(root.ink, 0.06)
+                            color: Theme.withOpacity(root.ink, 0.06) // qmllint disable unqualified
                             border.width: 1
-                            border.color: Theme.withOpacity(root.ink, 0.14)
+                            border.color: Theme.withOpacity(root.ink, 0.14) // qmllint disable unqualified
                             Text {
                                 id: chipText
                                 anchors.centerIn: parent
                                 text: chip.chip
                                 textFormat: Text.PlainText
                                 font: Theme.labelMedium.font
-                                color: root.ink
+                                color: root.ink // qmllint disable unqualified
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: browse.scrollToRail(railRepeater.itemAt(chip.index))
+                                onClicked: browse.scrollToRail(railRepeater.itemAt(chip.index)) // qmllint disable unqualified
                             }
                         }
                     }
@@ -337,7 +336,7 @@ Item {
                         required property string heading
                         required property QtObject cards
                         objectName: "match-catalog-rail-" + categoryId
-                        width: browseColumn.width
+                        width: browseColumn.width // qmllint disable unqualified
                         spacing: 8
                         Text {
                             objectName: "match-catalog-rail-heading"
@@ -349,28 +348,28 @@ Item {
                             font.pixelSize: Theme.labelMedium.size
                             font.weight: 800
                             font.letterSpacing: 0.6
-                            color: Theme.withOpacity(root.ink, 0.72)
+                            color: Theme.withOpacity(root.ink, 0.72) // qmllint disable unqualified
                         }
                         Grid {
                             id: grid
                             objectName: visible ? "match-catalog-grid-" + rail.categoryId : ""
-                            visible: root.compact
+                            visible: root.compact // qmllint disable unqualified
                             columns: 2
                             spacing: 8
                             width: parent.width
                             Repeater {
-                                model: root.compact ? rail.cards : null
-                                delegate: PickerCard { width: (grid.width - grid.spacing) / 2 }
+                                model: root.compact ? rail.cards : null // qmllint disable unqualified
+                                delegate: PickerCard { width: (grid.width - grid.spacing) / 2 } // qmllint disable unqualified
                             }
                         }
                         ListView {
-                            visible: !root.compact
+                            visible: !root.compact // qmllint disable unqualified
                             width: parent.width
                             height: 200 * 0.56 + 62
                             orientation: ListView.Horizontal
                             spacing: 12
                             clip: true
-                            model: root.compact ? null : rail.cards
+                            model: root.compact ? null : rail.cards // qmllint disable unqualified
                             delegate: Component { PickerCard {} }
                         }
                     }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.UiKit
 
@@ -25,7 +24,7 @@ Item {
         MatchCategoryCover {
             anchors.fill: parent
             layerOpacity: 0
-            onDismissed: root.dismissed()
+            onDismissed: root.dismissed() // qmllint disable unqualified
         }
     }
 

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -43,7 +42,7 @@ Item {
                 delegate: Text {
                     required property string modelData
                     required property int index
-                    readonly property bool title: root.lines.length >= 2 && index === root.lines.length - 1
+                    readonly property bool title: root.lines.length >= 2 && index === root.lines.length - 1 // qmllint disable unqualified
                     objectName: "match-export-caption-line-" + index
                     text: modelData
                     textFormat: Text.PlainText

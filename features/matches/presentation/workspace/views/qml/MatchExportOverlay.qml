@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -121,28 +120,28 @@ Item {
             MatchChoiceCard {
                 objectName: "match-export-scope-current"
                 width: (parent.width - parent.spacing) / 2
-                compact: root.compactRows
-                accentColor: root.accent
+                compact: root.compactRows // qmllint disable unqualified
+                accentColor: root.accent // qmllint disable unqualified
                 title: Catalog.strings.matchesCurrentTactic
-                subtitle: root.currentTacticLabel !== "" ? root.currentTacticLabel : Catalog.strings.matchesCurrentTactic
-                chosen: root.request.scope === "current"
-                onTapped: root.changed(root.request.withScope("current"))
+                subtitle: root.currentTacticLabel !== "" ? root.currentTacticLabel : Catalog.strings.matchesCurrentTactic // qmllint disable unqualified
+                chosen: root.request.scope === "current" // qmllint disable unqualified
+                onTapped: root.changed(root.request.withScope("current")) // qmllint disable unqualified
             }
             MatchChoiceCard {
                 objectName: "match-export-scope-all"
                 width: (parent.width - parent.spacing) / 2
-                compact: root.compactRows
-                accentColor: root.accent
+                compact: root.compactRows // qmllint disable unqualified
+                accentColor: root.accent // qmllint disable unqualified
                 title: Catalog.strings.matchesExportAllTactics
-                subtitle: Catalog.strings.matchesExportAllSubtitle(root.tacticCount, root.categoryCount)
-                chosen: root.request.scope === "all"
-                onTapped: root.changed(root.request.withScope("all"))
+                subtitle: Catalog.strings.matchesExportAllSubtitle(root.tacticCount, root.categoryCount) // qmllint disable unqualified
+                chosen: root.request.scope === "all" // qmllint disable unqualified
+                onTapped: root.changed(root.request.withScope("all")) // qmllint disable unqualified
             }
         }
         component FormatRow: Flow {
             id: formats
             spacing: 10
-            readonly property int perLine: root.compactRows ? 2 : 3
+            readonly property int perLine: root.compactRows ? 2 : 3 // qmllint disable unqualified
             readonly property real cardWidth: (width - (perLine - 1) * spacing) / perLine
             Repeater {
                 model: [
@@ -153,13 +152,13 @@ Item {
                 delegate: MatchChoiceCard {
                     required property var modelData
                     objectName: "match-export-format-" + modelData.format
-                    width: formats.cardWidth
-                    compact: root.compactRows
-                    accentColor: root.accent
+                    width: formats.cardWidth // qmllint disable unqualified
+                    compact: root.compactRows // qmllint disable unqualified
+                    accentColor: root.accent // qmllint disable unqualified
                     title: modelData.title
                     subtitle: modelData.subtitle
-                    chosen: root.format === modelData.format
-                    onTapped: root.changed(root.request.withFormat(modelData.format))
+                    chosen: root.format === modelData.format // qmllint disable unqualified
+                    onTapped: root.changed(root.request.withFormat(modelData.format)) // qmllint disable unqualified
                 }
             }
         }
@@ -193,20 +192,20 @@ Item {
             spacing: 16
             Column {
                 width: (parent.width - parent.spacing) / 2
-                IncludeSwitch { include: "title"; label: Catalog.strings.matchesExportIncludeTitle; value: root.request.title }
-                IncludeSwitch { include: "category"; label: Catalog.strings.matchesExportCategoryNumber; value: root.request.category }
-                IncludeSwitch { include: "playerNames"; label: Catalog.strings.matchesExportPlayerNames; value: root.request.playerNames }
+                IncludeSwitch { include: "title"; label: Catalog.strings.matchesExportIncludeTitle; value: root.request.title } // qmllint disable unqualified
+                IncludeSwitch { include: "category"; label: Catalog.strings.matchesExportCategoryNumber; value: root.request.category } // qmllint disable unqualified
+                IncludeSwitch { include: "playerNames"; label: Catalog.strings.matchesExportPlayerNames; value: root.request.playerNames } // qmllint disable unqualified
             }
             Column {
                 width: (parent.width - parent.spacing) / 2
-                IncludeSwitch { include: "shirtNumbers"; label: Catalog.strings.matchesExportShirtNumbers; value: root.request.shirtNumbers }
-                IncludeSwitch { include: "navigationHints"; label: Catalog.strings.matchesExportNavHints; value: root.request.navigationHints }
+                IncludeSwitch { include: "shirtNumbers"; label: Catalog.strings.matchesExportShirtNumbers; value: root.request.shirtNumbers } // qmllint disable unqualified
+                IncludeSwitch { include: "navigationHints"; label: Catalog.strings.matchesExportNavHints; value: root.request.navigationHints } // qmllint disable unqualified
                 IncludeSwitch {
-                    visible: MatchViewLabels.offersPhaseSheets(root.format)
+                    visible: MatchViewLabels.offersPhaseSheets(root.format) // qmllint disable unqualified
                     objectName: visible ? "match-export-phase-sheets" : ""
                     include: "phaseSheets"
                     label: Catalog.strings.matchesExportPhaseSheets
-                    value: root.request.phaseSheets
+                    value: root.request.phaseSheets // qmllint disable unqualified
                 }
             }
         }
@@ -221,14 +220,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 24 - (orientation.visible ? orientation.width + 8 : 0)
                 height: implicitHeight
-                text: MatchViewLabels.exportSummary(Catalog.strings, root.request, root.tacticCount)
+                text: MatchViewLabels.exportSummary(Catalog.strings, root.request, root.tacticCount) // qmllint disable unqualified
                 font: Theme.labelLarge.font
                 color: Theme.chromeForeground
                 fadeColor: Theme.chromeBackground
             }
             AppPopupMenuButton {
                 id: orientation
-                visible: MatchViewLabels.offersOrientation(root.format)
+                visible: MatchViewLabels.offersOrientation(root.format) // qmllint disable unqualified
                 key: visible ? "match-export-orientation" : ""
                 anchors.right: parent.right
                 anchors.rightMargin: 6
@@ -246,13 +245,13 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 16; height: 16; size: 16
                         name: "devices"
-                        rotation: root.request.landscape ? 90 : 0
+                        rotation: root.request.landscape ? 90 : 0 // qmllint disable unqualified
                         color: Theme.chromeForeground
                     }
                     Text {
                         objectName: "match-export-orientation-label"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: MatchViewLabels.exportOrientation(Catalog.strings, root.request.landscape)
+                        text: MatchViewLabels.exportOrientation(Catalog.strings, root.request.landscape) // qmllint disable unqualified
                         textFormat: Text.PlainText
                         font: Theme.labelMedium.font
                         color: Theme.chromeForeground

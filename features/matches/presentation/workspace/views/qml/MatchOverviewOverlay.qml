@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -119,11 +118,11 @@ Item {
                                 required property string label
                                 required property bool selected
                                 objectName: "match-navigate-category-" + tileId
-                                width: (categoryGrid.width - categoryGrid.spacing) / 2
+                                width: (categoryGrid.width - categoryGrid.spacing) / 2 // qmllint disable unqualified
                                 text: label
                                 chosen: selected
-                                playType: overview.playType
-                                onTapped: overview.setCategory(tileId)
+                                playType: overview.playType // qmllint disable unqualified
+                                onTapped: overview.setCategory(tileId) // qmllint disable unqualified
                             }
                         }
                     }
@@ -139,11 +138,11 @@ Item {
                             required property string label
                             required property bool selected
                             objectName: "match-navigate-tactic-" + tileId
-                            width: listColumn.width
+                            width: listColumn.width // qmllint disable unqualified
                             text: label
                             chosen: selected
-                            playType: overview.playType
-                            onTapped: root.selected(tileId)
+                            playType: overview.playType // qmllint disable unqualified
+                            onTapped: root.selected(tileId) // qmllint disable unqualified
                         }
                     }
                     Text {

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -16,12 +15,12 @@ CrestImage {
     placeholderColor: Theme.withOpacity(Theme.fieldOverlayAccent, 0.22)
     placeholder: Component {
         Text {
-            text: root.initial
+            text: root.initial // qmllint disable unqualified
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.family: Theme.fontFamily
-            font.pixelSize: Math.round(root.size * 0.42)
+            font.pixelSize: Math.round(root.size * 0.42) // qmllint disable unqualified
             font.weight: 800
             color: Theme.chromeForeground
         }

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -122,8 +121,8 @@ Item {
         id: navigateAction
         ChromeAction {
             key: "match-navigate"; icon: "grid"; label: Catalog.strings.matchesNavigate
-            tooltip: Catalog.strings.matchesOverview; showLabel: !root.compactWidth; compact: root.phoneHeader
-            onActivated: root.overview()
+            tooltip: Catalog.strings.matchesOverview; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
+            onActivated: root.overview() // qmllint disable unqualified
         }
     }
     Component {
@@ -131,58 +130,58 @@ Item {
         ChromeAction {
             key: "match-add-tactic"; icon: "add"; label: Catalog.strings.commonAdd
             tooltip: Catalog.strings.matchesAddTactics; iconColor: Theme.fieldOverlayAccent
-            showLabel: !root.compactWidth; compact: root.phoneHeader
-            onActivated: root.addTactics()
+            showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
+            onActivated: root.addTactics() // qmllint disable unqualified
         }
     }
     Component {
         id: removeAction
         ChromeAction {
             key: "match-remove-tactic"; icon: "delete-outline"; label: Catalog.strings.commonRemove
-            tooltip: Catalog.strings.matchesRemoveFromMatch; showLabel: !root.compactWidth; compact: root.phoneHeader
-            onActivated: root.removeTactic()
+            tooltip: Catalog.strings.matchesRemoveFromMatch; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
+            onActivated: root.removeTactic() // qmllint disable unqualified
         }
     }
     Component {
         id: shareAction
         ChromeAction {
             key: "match-share"; icon: "share"; label: Catalog.strings.commonShare
-            actionable: root.cloudAvailable; tooltip: root.cloudReason
-            showLabel: !root.compactWidth && !root.phoneHeader; compact: root.phoneHeader
-            onActivated: root.share()
+            actionable: root.cloudAvailable; tooltip: root.cloudReason // qmllint disable unqualified
+            showLabel: !root.compactWidth && !root.phoneHeader; compact: root.phoneHeader // qmllint disable unqualified
+            onActivated: root.share() // qmllint disable unqualified
         }
     }
     Component {
         id: commentsAction
         ChromeAction {
             key: "match-comments"; icon: "comment"; label: Catalog.strings.commonComments
-            badgeCount: root.unreadComments; showLabel: !root.compactWidth && !root.phoneHeader
-            compact: root.phoneHeader
-            onActivated: root.comments()
+            badgeCount: root.unreadComments; showLabel: !root.compactWidth && !root.phoneHeader // qmllint disable unqualified
+            compact: root.phoneHeader // qmllint disable unqualified
+            onActivated: root.comments() // qmllint disable unqualified
         }
     }
     Component {
         id: exportAction
         ChromeAction {
             key: "match-export"; icon: "arrow-upward"; label: Catalog.strings.commonExport
-            tooltip: Catalog.strings.matchesExportTactics; showLabel: !root.compactWidth; compact: root.phoneHeader
-            onActivated: root.exportTactics()
+            tooltip: Catalog.strings.matchesExportTactics; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
+            onActivated: root.exportTactics() // qmllint disable unqualified
         }
     }
     Component {
         id: preferencesAction
         ChromeAction {
             key: "board-settings"; icon: "tune"; label: Catalog.strings.commonPreferences
-            selected: root.preferencesOpen; showLabel: !root.compactWidth; compact: root.phoneHeader
-            onActivated: root.preferences()
+            selected: root.preferencesOpen; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
+            onActivated: root.preferences() // qmllint disable unqualified
         }
     }
     Component {
         id: hideAction
         ChromeAction {
             key: "match-hide-ui"; icon: "visibility"; label: Catalog.strings.matchesHideUi
-            tooltip: Catalog.strings.matchesHideControls; showLabel: !root.compactWidth; compact: root.phoneHeader
-            onActivated: root.hide()
+            tooltip: Catalog.strings.matchesHideControls; showLabel: !root.compactWidth; compact: root.phoneHeader // qmllint disable unqualified
+            onActivated: root.hide() // qmllint disable unqualified
         }
     }
     Component {
@@ -191,7 +190,7 @@ Item {
             spacing: 2
             KitIcon {
                 objectName: "match-view-only"
-                visible: root.viewOnly
+                visible: root.viewOnly // qmllint disable unqualified
                 anchors.verticalCenter: parent.verticalCenter
                 width: visible ? 18 : 0
                 height: 18
@@ -201,7 +200,7 @@ Item {
             }
             AppPopupMenuButton {
                 key: visible ? "match-delete-match" : ""
-                visible: root.canDeleteMatch
+                visible: root.canDeleteMatch // qmllint disable unqualified
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "more-horiz"
                 rotation: 90
@@ -418,7 +417,7 @@ Item {
                 delegate: Item {
                     id: pill
                     required property string modelData
-                    readonly property bool current: root.playType === modelData
+                    readonly property bool current: root.playType === modelData // qmllint disable unqualified
                     objectName: "match-type-rail-" + modelData
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     width: 36
@@ -442,7 +441,7 @@ Item {
                         id: pillArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: root.selectPlayType(pill.modelData)
+                        onClicked: root.selectPlayType(pill.modelData) // qmllint disable unqualified
                     }
                     ToolTip.visible: pillArea.containsMouse
                     ToolTip.text: Accessible.name

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -63,7 +62,7 @@ Item {
             spacing: 6
             MatchPlayerAvatar {
                 anchors.horizontalCenter: parent.horizontalCenter
-                size: root.compact ? 44 : 64
+                size: root.compact ? 44 : 64 // qmllint disable unqualified
                 path: card.player.photoPath
                 initial: card.player.initial
             }
@@ -101,9 +100,9 @@ Item {
         signal tapped()
         height: scopeRow.implicitHeight + 24
         radius: 14
-        color: chosen ? Theme.withOpacity(root.accent, 0.12) : Theme.withOpacity(Theme.chromeForeground, 0.05)
+        color: chosen ? Theme.withOpacity(root.accent, 0.12) : Theme.withOpacity(Theme.chromeForeground, 0.05) // qmllint disable unqualified
         border.width: chosen ? 1.5 : 1
-        border.color: chosen ? root.accent : Theme.withOpacity(Theme.chromeForeground, 0.28)
+        border.color: chosen ? root.accent : Theme.withOpacity(Theme.chromeForeground, 0.28) // qmllint disable unqualified
         Accessible.role: Accessible.RadioButton
         Accessible.name: title
         Accessible.checked: chosen
@@ -117,12 +116,12 @@ Item {
                 width: 18; height: 18; radius: 9
                 color: "transparent"
                 border.width: 2
-                border.color: scope.chosen ? root.accent : Theme.withOpacity(Theme.chromeForeground, 0.45)
+                border.color: scope.chosen ? root.accent : Theme.withOpacity(Theme.chromeForeground, 0.45) // qmllint disable unqualified
                 Rectangle {
                     visible: scope.chosen
                     anchors.centerIn: parent
                     width: 8; height: 8; radius: 4
-                    color: root.accent
+                    color: root.accent // qmllint disable unqualified
                 }
             }
             Column {
@@ -144,7 +143,7 @@ Item {
                     text: scope.line
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    maximumLineCount: root.compact ? 4 : 6
+                    maximumLineCount: root.compact ? 4 : 6 // qmllint disable unqualified
                     elide: Text.ElideRight
                     font: Theme.labelSmall.font
                     color: Theme.withOpacity(Theme.chromeForeground, 0.7)
@@ -155,7 +154,7 @@ Item {
                     width: badgeText.implicitWidth + 16
                     height: 22
                     radius: 11
-                    color: Theme.withOpacity(root.accent, 0.22)
+                    color: Theme.withOpacity(root.accent, 0.22) // qmllint disable unqualified
                     Text {
                         id: badgeText
                         anchors.centerIn: parent
@@ -179,21 +178,21 @@ Item {
             objectName: "match-replace-outgoing"
             width: (parent.width - parent.spacing * 2 - 24) / 2
             anchors.verticalCenter: parent.verticalCenter
-            player: root.outgoing
+            player: root.outgoing // qmllint disable unqualified
         }
         KitIcon {
-            objectName: root.positionChange ? "match-replace-swap-icon" : "match-replace-forward-icon"
+            objectName: root.positionChange ? "match-replace-swap-icon" : "match-replace-forward-icon" // qmllint disable unqualified
             anchors.verticalCenter: parent.verticalCenter
             width: 24; height: 24; size: 24
-            name: root.positionChange ? "sync" : "arrow-back"
-            rotation: root.positionChange ? 0 : 180
+            name: root.positionChange ? "sync" : "arrow-back" // qmllint disable unqualified
+            rotation: root.positionChange ? 0 : 180 // qmllint disable unqualified
             color: Theme.fieldOverlayAccent
         }
         PlayerCard {
             objectName: "match-replace-incoming"
             width: (parent.width - parent.spacing * 2 - 24) / 2
             anchors.verticalCenter: parent.verticalCenter
-            player: root.incoming
+            player: root.incoming // qmllint disable unqualified
         }
     }
 
@@ -212,20 +211,20 @@ Item {
             objectName: "match-replace-this-tactic"
             width: parent.width
             title: Catalog.strings.matchesOnlyThisTactic
-            line: Catalog.strings.matchesUpdateTacticOnly(root.tacticName)
-            chosen: !root.wholeMatch
-            onTapped: root.scopeChanged(false)
+            line: Catalog.strings.matchesUpdateTacticOnly(root.tacticName) // qmllint disable unqualified
+            chosen: !root.wholeMatch // qmllint disable unqualified
+            onTapped: root.scopeChanged(false) // qmllint disable unqualified
         }
         ScopeCard {
             objectName: "match-replace-whole-match"
             width: parent.width
             title: Catalog.strings.matchesAllTacticsInMatch
-            line: root.positionChange
+            line: root.positionChange // qmllint disable unqualified
                   ? Catalog.strings.matchesSwapEverywhere(root.outgoing.displayName, root.incoming.displayName)
                   : Catalog.strings.matchesReplaceEverywhere(root.outgoing.displayName)
-            badge: Catalog.strings.matchesAffectedCount(root.affectedCount)
-            chosen: root.wholeMatch
-            onTapped: root.scopeChanged(true)
+            badge: Catalog.strings.matchesAffectedCount(root.affectedCount) // qmllint disable unqualified
+            chosen: root.wholeMatch // qmllint disable unqualified
+            onTapped: root.scopeChanged(true) // qmllint disable unqualified
         }
     }
 

@@ -1,6 +1,5 @@
 // Loaders and delegates reach this document's ids; the runtime of this Qt refuses bound
 // components built by a loader, so the linter is told instead.
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -38,7 +37,7 @@ GlassPanel {
             placeholderColor: Theme.withOpacity(Theme.chromeForeground, 0.14)
             placeholder: Component {
                 Text {
-                    text: root.teamName.length > 0 ? root.teamName.charAt(0).toUpperCase() : "?"
+                    text: root.teamName.length > 0 ? root.teamName.charAt(0).toUpperCase() : "?" // qmllint disable unqualified
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -6,6 +5,7 @@ import Corvane.L10n
 
 // The arrow's menu at the pointer: its kinds with the current one checked, whether it shows in
 // matches, and Delete. Dismissing it chooses nothing.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Popup {
     id: menu
     objectName: "arrow-menu"
@@ -37,11 +37,11 @@ Popup {
                 objectName: "arrow-kind-" + modelData
                 width: 240
                 height: 48
-                text: menu.m.labels[index]
+                text: menu.m.labels[index] // qmllint disable unqualified
                 icon.source: ""
                 checkable: true
-                checked: menu.m.currentKind === modelData
-                onClicked: menu.choose(modelData)
+                checked: menu.m.currentKind === modelData // qmllint disable unqualified
+                onClicked: menu.choose(modelData) // qmllint disable unqualified
             }
         }
         Rectangle { width: 240; height: 16; color: "transparent"; Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.divider } }

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.UiKit
@@ -7,6 +6,7 @@ import Corvane.Board
 
 // The camera panel at the right edge, always dark: the selectable field views with the one the board
 // shows marked; a tap switches the board and the panel stays open.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: panel
     key: "tactic-camera-panel"
@@ -75,14 +75,14 @@ GlassPanel {
                 width: 72
                 height: 44
                 radius: 10
-                sportId: panel.model.chrome.sportId
+                sportId: panel.model.chrome.sportId // qmllint disable unqualified
                 cameraConfig: tile.previewCamera
             }
             Column {
                 x: thumb.x + thumb.width + 12
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x - (tile.marked ? 36 : 8)
-                Label { width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: tile.title; color: panel.ink }
+                Label { width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: tile.title; color: panel.ink } // qmllint disable unqualified
                 Label {
                     width: parent.width
                     elide: Text.ElideRight
@@ -101,7 +101,7 @@ GlassPanel {
                 name: "check"
                 color: "#19DF83"
             }
-            MouseArea { anchors.fill: parent; onClicked: panel.model.selectView(tile.rowId) }
+            MouseArea { anchors.fill: parent; onClicked: panel.model.selectView(tile.rowId) } // qmllint disable unqualified
         }
     }
 }

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Tactics.Editor
 // The phone's catalog menu of the open pane: tiles in a wrapping row, each dragged upwards or
 // downwards onto the board (sideways motion is left to the gestures around it). It has no close
 // button: a tap outside closes it.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: menu
     key: model.chrome.openPane === 1 ? "objects-catalog-menu" : "players-catalog-menu"
@@ -59,7 +59,7 @@ GlassPanel {
                     width: 68
                     height: 72
                     vertical: true
-                    target: menu.canvas
+                    target: menu.canvas // qmllint disable unqualified
                     opacity: dragging ? 0.45 : 1
                     Rectangle {
                         id: box
@@ -77,7 +77,7 @@ GlassPanel {
                             ink: tile.ink
                             body: tile.body
                             objectId: tile.subtitle
-                            sportId: menu.model.chrome.sportId
+                            sportId: menu.model.chrome.sportId // qmllint disable unqualified
                             teamName: tile.teamName
                             teamCrest: tile.teamCrest
                         }

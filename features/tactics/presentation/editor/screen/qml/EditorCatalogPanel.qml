@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -8,6 +7,7 @@ import Corvane.Tactics.Editor
 
 // The catalog panel beside the rail: the open pane's entries as rows, each dragged sideways onto the
 // board (vertical motion scrolls the list).
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: panel
     key: "catalog-panel"
@@ -82,10 +82,10 @@ GlassPanel {
             required property string teamName
             required property string teamCrest
             objectName: rowId
-            width: list.width
+            width: list.width // qmllint disable unqualified
             height: 48
             vertical: false
-            target: panel.canvas
+            target: panel.canvas // qmllint disable unqualified
             opacity: dragging ? 0.45 : 1
             Rectangle {
                 anchors.fill: parent
@@ -104,7 +104,7 @@ GlassPanel {
                 ink: row.ink
                 body: row.body
                 objectId: row.subtitle
-                sportId: panel.model.chrome.sportId
+                sportId: panel.model.chrome.sportId // qmllint disable unqualified
                 teamName: row.teamName
                 teamCrest: row.teamCrest
             }

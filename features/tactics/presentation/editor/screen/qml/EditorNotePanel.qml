@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Teams
 
 // The note style panel at the right edge, always dark: the note's kind and, expanded, the sheet of
 // its style. Every edit goes to the view model at once, which writes the note.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: panel
     key: "note-style-panel"
@@ -125,8 +125,8 @@ GlassPanel {
                         required property var modelData
                         key: "note-preset-" + modelData.name
                         label: modelData.label
-                        selected: panel.n.preset === modelData.name
-                        onToggled: panel.model.chooseNotePreset(modelData.name)
+                        selected: panel.n.preset === modelData.name // qmllint disable unqualified
+                        onToggled: panel.model.chooseNotePreset(modelData.name) // qmllint disable unqualified
                     }
                 }
             }

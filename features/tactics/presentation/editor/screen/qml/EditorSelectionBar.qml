@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -7,6 +6,7 @@ import Corvane.L10n
 
 // The player selection bar: the multi-select switch and the copy, paste and duplicate actions; below
 // 600 of width a compact row with a menu.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: bar
     objectName: "player-selection-bar"
@@ -23,7 +23,7 @@ Item {
     component GlassTextButton: Button {
         id: glassButton
         property string kitIcon: ""
-        readonly property color tint: enabled ? bar.ink : Theme.withOpacity(bar.ink, 0.34)
+        readonly property color tint: enabled ? bar.ink : Theme.withOpacity(bar.ink, 0.34) // qmllint disable unqualified
         flat: true
         contentItem: Row {
             spacing: 8
@@ -45,7 +45,7 @@ Item {
     }
     // An icon button of the compact row, its label as tooltip.
     component GlassIconButton: ToolIconButton {
-        color: bar.ink
+        color: bar.ink // qmllint disable unqualified
         iconSize: 20
     }
 
@@ -64,20 +64,20 @@ Item {
                 id: modeBox
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20; height: 20; size: 20
-                name: bar.s.selectMode ? "checkbox" : "checkbox-outline"
-                color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink
+                name: bar.s.selectMode ? "checkbox" : "checkbox-outline" // qmllint disable unqualified
+                color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink // qmllint disable unqualified
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, modeButton.availableWidth - modeBox.width - parent.spacing)
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                text: bar.s.selectMode ? Catalog.strings.tacticsPlayersSelected(bar.s.selectedCount)
+                text: bar.s.selectMode ? Catalog.strings.tacticsPlayersSelected(bar.s.selectedCount) // qmllint disable unqualified
                                        : Catalog.strings.tacticsSelectPlayers
-                color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink
+                color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink // qmllint disable unqualified
             }
         }
-        onClicked: bar.model.toggleSelectPlayers()
+        onClicked: bar.model.toggleSelectPlayers() // qmllint disable unqualified
     }
 
     // Full form: one row that scrolls sideways when it does not fit.

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -11,6 +10,7 @@ import Corvane.FieldViews
 // The editor's stage: the board, the chrome laid over it by form factor, the bottom bar in its glass
 // panel, the right-edge panels, the focus bar, the reveal layer and the editor's pop-ups. While a
 // paste is written the whole stage takes no input.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: stage
     objectName: "tactic-editor-stage"
@@ -116,11 +116,11 @@ Item {
     }
     Component {
         id: timelineBar
-        EditorTimelineBar { model: stage.model }
+        EditorTimelineBar { model: stage.model } // qmllint disable unqualified
     }
     Component {
         id: selectionBar
-        EditorSelectionBar { model: stage.model }
+        EditorSelectionBar { model: stage.model } // qmllint disable unqualified
     }
 
     EditorCameraPanel {
@@ -155,7 +155,7 @@ Item {
                     key: "editor-show-controls"
                     icon: "fullscreen-exit"
                     label: Catalog.strings.matchesShowControls
-                    onActivated: stage.model.showControls()
+                    onActivated: stage.model.showControls() // qmllint disable unqualified
                 }
             }
         ]

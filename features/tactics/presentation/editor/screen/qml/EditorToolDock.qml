@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import Corvane.Theme
 import Corvane.UiKit
@@ -7,6 +6,7 @@ import Corvane.L10n
 // The tool dock: a rail of tool buttons on desktops and tablets (a column at the left, a row at the
 // bottom), a compact cluster of icon actions in groups on phones (a column at the left, a 40-high
 // pill at the bottom that scrolls sideways rather than overflow).
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 GlassPanel {
     id: dock
     key: chrome.phone ? "editor-phone-dock" : "editor-rail"
@@ -30,8 +30,8 @@ GlassPanel {
 
     // A line between two groups, across the dock's direction.
     component GroupSeparator: Rectangle {
-        width: dock.column ? 24 : 1
-        height: dock.column ? 1 : 24
+        width: dock.column ? 24 : 1 // qmllint disable unqualified
+        height: dock.column ? 1 : 24 // qmllint disable unqualified
         color: Theme.chromeBorder
     }
 

@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Tactics.Live
 // The chrome over the board: the top bar (desktop or phone form), the tool dock at the left or the
 // bottom, the catalog panel beside the rail and the pitch view cluster at the bottom right. Pointer
 // input that hits none of its controls reaches the board.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: toolbar
 
@@ -29,11 +29,11 @@ Item {
     // The top bar.
     Row {
         id: topBar
-        objectName: phone ? "editor-phone-bar" : "editor-desktop-bar"
+        objectName: toolbar.phone ? "editor-phone-bar" : "editor-desktop-bar"
         x: 12
         y: 12
         width: toolbar.width - 24
-        height: phone ? 48 : 52
+        height: toolbar.phone ? 48 : 52
         spacing: 8
         layoutDirection: Qt.LeftToRight
 
@@ -91,12 +91,12 @@ Item {
                             icon: modelData.icon
                             label: modelData.label
                             horizontal: true
-                            compact: toolbar.phone
-                            showLabel: modes.labels
+                            compact: toolbar.phone // qmllint disable unqualified
+                            showLabel: modes.labels // qmllint disable unqualified
                             filled: true
-                            selected: toolbar.bar.mode === modelData.name
-                            actionable: toolbar.bar.modeOffered && (modelData.name !== "animate" || toolbar.bar.animateAllowed)
-                            onActivated: toolbar.model.setMode(modelData.name)
+                            selected: toolbar.bar.mode === modelData.name // qmllint disable unqualified
+                            actionable: toolbar.bar.modeOffered && (modelData.name !== "animate" || toolbar.bar.animateAllowed) // qmllint disable unqualified
+                            onActivated: toolbar.model.setMode(modelData.name) // qmllint disable unqualified
                         }
                     }
                 }

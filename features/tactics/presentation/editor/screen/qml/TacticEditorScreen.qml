@@ -1,4 +1,3 @@
-// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
@@ -9,6 +8,7 @@ import Corvane.Sharing
 
 // The tactic editor: the gates (loading, unavailable, shared sport), then the board with its chrome. Every value
 // comes from the view model, which works it out in C++ on each rebuild; this file only places it.
+// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Item {
     id: screen
     objectName: "tactic-editor-screen"
@@ -44,8 +44,8 @@ Item {
         active: screen.model.page === 2
         sourceComponent: ContentUnavailablePage {
             entityType: "tactic"
-            message: screen.model.unavailableMessage
-            onBack: screen.model.leaveToLibrary()
+            message: screen.model.unavailableMessage // qmllint disable unqualified
+            onBack: screen.model.leaveToLibrary() // qmllint disable unqualified
         }
     }
 
@@ -54,9 +54,9 @@ Item {
         anchors.fill: parent
         active: screen.model.page === 3
         sourceComponent: SharedSportWorkspacePage {
-            sportId: screen.model.gateSportId
+            sportId: screen.model.gateSportId // qmllint disable unqualified
             entityType: "tactic"
-            onBack: screen.model.leaveToLibrary()
+            onBack: screen.model.leaveToLibrary() // qmllint disable unqualified
         }
     }
 
@@ -72,12 +72,12 @@ Item {
             id: keys
             objectName: "editor-shortcuts"
             focus: true
-            Component.onCompleted: screen.model.attachShortcuts(keys)
+            Component.onCompleted: screen.model.attachShortcuts(keys) // qmllint disable unqualified
             Keys.onBackPressed: (event) => { event.accepted = true; screen.model.systemBack() }
 
             EditorStage {
                 anchors.fill: parent
-                model: screen.model
+                model: screen.model // qmllint disable unqualified
             }
         }
     }
