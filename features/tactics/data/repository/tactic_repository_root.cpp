@@ -124,15 +124,12 @@ QFuture<bool> TacticRepository::saveDocumentNow(std::string documentHash, Tactic
         co_return false;
     }
     const std::string text = json::compact(document.toJson());
-    const Timestamp now = _clock->now();
-    QFuture<void> written =
-        _writer->write(rootOf(tacticId), [tacticId, text, documentHash, now](db::DatabaseSession& session) {
-            session.update(db::TacticsCompanion{.updatedAt = now,
-                                                .documentJson = std::optional(text),
-                                                .documentHash = std::optional(documentHash),
-                                                .isDirty = true},
-                           TacticsTable::id.equals(tacticId));
-        });
+    // The document is a local cache of the board and never synced: storing it is no change of the
+    // tactic, so it leaves the update time, the dirty flag and the outbox alone. Marking it dirty
+    // made merely opening a pulled tactic queue its board over newer cloud content.
+    QFuture<std::int64_t> written = _database->update(
+        db::TacticsCompanion{.documentJson = std::optional(text), .documentHash = std::optional(documentHash)},
+        TacticsTable::id.equals(tacticId));
     co_await awaitFuture(std::move(written));
     co_return true;
 }

@@ -64,8 +64,10 @@ TEST_F(RootWritesTest, TheDocumentIsStoredOncePerHashAndNeverOnADeletedTactic) {
     document.id = "t1";
     EXPECT_TRUE(await(repository->saveDocument("hash-1", document, "t1")));
     EXPECT_FALSE(await(repository->saveDocument("hash-1", document, "t1")));
-    EXPECT_EQ(writes, 1);
     EXPECT_EQ(tactic("t1").documentHash, std::optional<std::string>("hash-1"));
+    // A local cache of the board: nothing is queued and the tactic stays as it was.
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(tactic("t1").isDirty);
     await(repository->remove("t2"));
     EXPECT_FALSE(await(repository->saveDocument("hash-1", document, "t2")));
 }

@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(EditorFramesTest, AnEditorsFirstBakeStoresTheDocumentAndAnUnchangedOneWritesNothing) {
+    // t1 is as a pull leaves it: clean, nothing queued.
     seedThreeFrames();
     open();
     EXPECT_EQ(editor->playback().baked(), nullptr);
@@ -34,6 +35,11 @@ TEST_F(EditorFramesTest, AnEditorsFirstBakeStoresTheDocumentAndAnUnchangedOneWri
     ASSERT_TRUE(waitUntil([&] { return tacticRow().documentHash.has_value(); }));
     EXPECT_TRUE(tacticRow().documentJson.has_value());
     settle();
+    // Opening it changed nothing the sync would push over newer cloud content.
+    EXPECT_FALSE(tacticRow().isDirty);
+    EXPECT_EQ(tacticRow().updatedAt, kStart);
+    EXPECT_TRUE(await(database->select(db::Query<db::SyncOutboxTable>())).empty());
+    EXPECT_EQ(writes, 0);
     const int before = writes;
     editor->toggleOrbitCamera();  // a rebuild with the same rows
     settle();
