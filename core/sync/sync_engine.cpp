@@ -380,6 +380,9 @@ QFuture<void> SyncEngine::push() {
         }
     }
     auto rows = co_await awaitFuture(_database->select(due(_clock->now(), true)));
+    std::erase_if(rows, [this](const SyncOutboxData& row) {
+        return row.rootTable == wireName(SyncRootTable::tactics) && _heldLiveTacticIds.count(row.rootId) != 0;
+    });
     std::stable_sort(rows.begin(), rows.end(), [](const SyncOutboxData& a, const SyncOutboxData& b) {
         const int pa = sync_rows::pushPriority(a.rootTable);
         const int pb = sync_rows::pushPriority(b.rootTable);
@@ -508,7 +511,7 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> chunkRows) {
                 const OrderedJson* remote = json::member(result, "row");
                 if (remote != nullptr && remote->is_object()) {
                     sync_rows::ApplyContext context{
-                        liveIds(tacticIds), openIds(tacticIds), now, _newId, {}, {}, {}};
+                        liveIds(tacticIds), openIds(tacticIds), now, _newId, {}, {}, {}, {}};
                     auto pending5 = _database->transaction(
                         [op, row = *remote, context](db::DatabaseSession& session) mutable {
                             resolveStale(session, op, row, context);
@@ -652,7 +655,7 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     const std::optional<std::string> fingerprint = fingerprintParameter;
     const std::vector<std::string> tacticIds = sync_rows::tacticIdsOfPage(rows);
     sync_rows::ApplyContext context{
-        liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}, {}};
+        liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}, {}, {}};
     std::exception_ptr failure;
     std::pair<bool, sync_rows::ApplyContext> done;
     try {
@@ -687,6 +690,7 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     }
     const auto& [wrote, reported] = done;
     _skippedLiveTacticIds.insert(reported.skippedLiveTacticIds.begin(), reported.skippedLiveTacticIds.end());
+    _heldLiveTacticIds.insert(reported.divergedLiveTacticIds.begin(), reported.divergedLiveTacticIds.end());
     keepDiagnostics(reported.diagnostics);
     if (wrote) {
         _changed = true;
@@ -826,10 +830,11 @@ QFuture<void> SyncEngine::catchUpEndedSessions() {
             continue;  // tried again on the next pull
         }
         _skippedLiveTacticIds.erase(id);
+        _heldLiveTacticIds.erase(id);
         if (!row) {
             continue;
         }
-        sync_rows::ApplyContext context{{}, openIds({id}), _clock->now(), _newId, {}, {}, {}};
+        sync_rows::ApplyContext context{{}, openIds({id}), _clock->now(), _newId, {}, {}, {}, {}};
         auto pending16 =
             _database->transaction([id, row = *row, context](db::DatabaseSession& session) mutable {
                 const auto meta = sync_rows::readRootMeta(session, SyncRootTable::tactics, id);
@@ -1031,7 +1036,7 @@ QFuture<void> SyncEngine::discardRejected(SyncRoot rootParameter) {
                                "sync_discard_unavailable", fetchError);
         }
     }
-    sync_rows::ApplyContext context{{}, {}, _clock->now(), _newId, {}, {}, {}};
+    sync_rows::ApplyContext context{{}, {}, _clock->now(), _newId, {}, {}, {}, {}};
     auto pending19 = _database->transaction([root, cloud, context](db::DatabaseSession& session) mutable {
         const std::string table(wireName(root.table));
         session.deleteWhere<SyncOutboxTable>(SyncOutboxTable::rootTable.equals(table) &&

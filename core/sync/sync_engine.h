@@ -168,6 +168,9 @@ private:
     bool _deferReset = false;
     bool _resetRequested = false;
     std::set<std::string> _skippedLiveTacticIds;
+    /// Live tactics changed outside their session: their queued board is not pushed over that
+    /// change until the catch-up has reconciled it.
+    std::set<std::string> _heldLiveTacticIds;
     std::optional<std::filesystem::path> _lastExportPath;
     std::vector<SyncDiagnostic> _diagnostics;
     Observable<SyncActivity> _activity;

@@ -188,6 +188,30 @@ bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const
     return false;
 }
 
+bool changedOutsideSession(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
+                           const OrderedJson& row) {
+    if (remoteUpdatedAt(row) <= meta.updatedAt) {
+        return false;  // not newer than the last local change: a session member's push, or older
+    }
+    const auto local = RootSerializer::serialize(session, SyncRoot{SyncRootTable::tactics, tacticId});
+    if (!local) {
+        return false;
+    }
+    // Compared without key order; the keys the backend adds of its own play no part.
+    const nlohmann::json mine = nlohmann::json::parse(local->row.dump());
+    const nlohmann::json theirs = nlohmann::json::parse(row.dump());
+    for (const auto& [key, value] : mine.items()) {
+        if (key == "version" || key == "updated_at") {
+            continue;
+        }
+        const auto found = theirs.find(key);
+        if (found == theirs.end() || *found != value) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const OrderedJson& row,
                     ApplyContext& context) {
     const OrderedJson* idValue = json::member(row, "id");
@@ -201,6 +225,9 @@ bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const Ord
     const auto meta = readRootMeta(session, table, id);
     if (meta && table == SyncRootTable::tactics && context.liveTacticIds.count(id) != 0) {
         context.skippedLiveTacticIds.push_back(id);
+        if (changedOutsideSession(session, id, *meta, row)) {
+            context.divergedLiveTacticIds.push_back(id);
+        }
         adoptRemoteVersionAsNewOperation(session, table, id, meta, row, context.newId);
         return false;
     }

@@ -41,6 +41,9 @@ struct ApplyContext {
     std::vector<SyncDiagnostic> diagnostics;
     /// The cloud rows written over local roots, in order, for the image hydration after the commit.
     std::vector<std::pair<SyncRootTable, OrderedJson>> applied;
+    /// Of those skipped, the tactics whose row held newer content than the local board: a change
+    /// made outside the session, which the session never delivers.
+    std::vector<std::string> divergedLiveTacticIds;
 };
 
 /// A cloud row that the applier cannot read; it fails the page or repair it is part of.
@@ -84,6 +87,11 @@ void applyRemote(db::DatabaseSession& session, SyncRootTable table, const std::s
 bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
                         const std::optional<RootMeta>& meta, const OrderedJson& row, ApplyContext& context,
                         bool allowFork);
+
+/// Whether a pulled row of a live tactic carries content newer than its local board that the
+/// session did not deliver.
+bool changedOutsideSession(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
+                           const OrderedJson& row);
 
 /// A pulled row: skipped for a live tactic (its version adopted), ignored at the local version,
 /// else reconciled. True when it was written.

@@ -224,6 +224,53 @@ TEST_F(SyncPullTest, ACaughtUpTacticThatIsDirtyAndNewerIsKeptWithoutAFork) {
     EXPECT_EQ(tactics().size(), 1u);
 }
 
+TEST_F(SyncPullTest, ALiveTacticsBoardIsNotPushedOverNewerContentItsSessionDidNotDeliver) {
+    seed(SyncRootTable::tactics, cloudTactic("live", "Live", 1, 0));
+    live.insert("live");
+    answerEach([](const OrderedJson& operation) {
+        return OrderedJson{{"status", "applied"}, {"version", operation.at("base_version").get<int>() + 1}};
+    });
+    const auto pushedNames = [&] {
+        std::vector<std::string> names;
+        for (const auto& call : callsOf("push")) {
+            names.push_back(call.arguments.at("p_ops").at(0).at("row").at("name").get<std::string>());
+        }
+        return names;
+    };
+
+    // A session member's push of the board this device already holds goes on as before.
+    rename(SyncRootTable::tactics, "live", "Mine", 10);
+    OrderedJson echo = await(RootSerializer::serialize(*database, SyncRoot{SyncRootTable::tactics, "live"}))->row;
+    echo["version"] = 2;
+    echo["updated_at"] = isoSeconds(30);
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", echo)}), 3));
+    await(engine().syncNow());
+    EXPECT_EQ(pushedNames(), (std::vector<std::string>{"Mine"}));
+    EXPECT_FALSE(tactic("live")->isDirty);
+
+    // Another device changes the tactic outside the session: the next session edit stays queued.
+    rename(SyncRootTable::tactics, "live", "Mine again", 40);
+    memory.scriptReply(
+        "pull", page(OrderedJson::array({element("tactics", cloudTactic("live", "Theirs", 5, 50))}), 4));
+    await(engine().syncNow());
+    await(engine().syncNow());
+    EXPECT_EQ(pushedNames(), (std::vector<std::string>{"Mine"}));
+    EXPECT_EQ(tactic("live")->version, 5);
+    EXPECT_TRUE(outboxOf("live").has_value());
+
+    // The session ends: the catch-up reads the cloud's row before the queued board goes up.
+    live.clear();
+    memory.scriptReply("fetchRow", cloudTactic("live", "Theirs", 5, 50));
+    await(engine().syncNow());
+    const auto calls = memory.calls();
+    const auto fetched = std::find_if(calls.begin(), calls.end(),
+                                      [](const auto& call) { return call.operation == "fetchRow"; });
+    const auto pushed = std::find_if(calls.rbegin(), calls.rend(),
+                                     [](const auto& call) { return call.operation == "push"; });
+    ASSERT_NE(fetched, calls.end());
+    EXPECT_LT(fetched - calls.begin(), calls.rend() - pushed - 1);
+}
+
 TEST_F(SyncPullTest, AChangedSchemaGenerationResetsAfterThePushHasSentTheWork) {
     memory.scriptReply(
         "pull", OrderedJson{{"schema_generation", 7}, {"rows", OrderedJson::array()}, {"next_seq", 4}});
