@@ -118,6 +118,21 @@ struct Coach {
             [tacticId](db::DatabaseSession& session) { return TacticBoardCodec::serialize(session, tacticId); }));
         return nlohmann::json::parse(serialized.dump());
     }
+    /// Whether the tactic holds a change to push: its dirty flag or a queued outbox row; nothing
+    /// until the editor's first bake has stored the board's document.
+    std::optional<bool> pendingChange(const std::string& tacticId) {
+        const auto database = container().read(appDatabaseProvider);
+        return await(database->run([tacticId](db::DatabaseSession& session) -> std::optional<bool> {
+            const auto rows = session.customSelect(
+                "SELECT is_dirty, document_hash, (SELECT COUNT(*) FROM sync_outbox WHERE root_id = ?) AS queued "
+                "FROM tactics WHERE id = ?",
+                {tacticId, tacticId});
+            if (rows.empty() || rows.front().isNull("document_hash")) {
+                return std::nullopt;
+            }
+            return rows.front().boolean("is_dirty") || rows.front().integer("queued") > 0;
+        }));
+    }
     /// The channels of the tactic this coach's client joined, as the stand-in logged them.
     std::size_t joinsOf(const std::string& tacticId) { return logged("/realtime/v1/join/realtime:tactic:" + tacticId); }
     /// The board ops this coach's client sent on the tactic's channel.
@@ -199,6 +214,7 @@ protected:
                 return editor->rows(tacticId) == before;
             },
             kRoadWaitMs));
+        editorPushesBeforeOpening = editor->logged(kPushes);
         editor->app->router().go(std::string("/tactics/") + tacticId);
         ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
         ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); },
@@ -223,6 +239,8 @@ protected:
             kRoadWaitMs);
     }
 
+    static constexpr const char* kPushes = "/rest/v1/rpc/sync_push";
+    std::size_t editorPushesBeforeOpening = 0;
     StandInUser ownerUser;
     StandInUser editorUser;
     std::string club;
@@ -316,6 +334,12 @@ TEST_F(CoEditRoad, EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPas
 }
 
 TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard) {
+    // Opening the pulled tactic, board drawn and its document stored, left nothing to push.
+    std::optional<bool> pending;
+    ASSERT_TRUE(waitUntil([&] { return (pending = editor->pendingChange(tacticId)).has_value(); }, kRoadWaitMs));
+    EXPECT_FALSE(*pending) << "opening the tactic queued a push";
+    EXPECT_EQ(editor->logged(kPushes), editorPushesBeforeOpening) << "opening the tactic pushed it";
+
     // Another device of the owner moves a player at the backend, outside the session; the
     // editor's pass skips the live tactic's pulled row.
     StandInClient& standIn = StandInClient::shared();
@@ -323,6 +347,15 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
     ASSERT_TRUE(row.is_object() && row["board"]["placements"].size() == 2u) << row.dump();
     row["board"]["placements"][0]["x"] = 0.9;
     row["board"]["placements"][0]["y"] = 0.1;
+    const nlohmann::json movedId = row["board"]["placements"][0]["id"];
+    const auto holdsTheMove = [&](const nlohmann::json& board) {
+        if (!board.is_object() || !board["placements"].is_array()) {
+            return false;
+        }
+        return std::any_of(board["placements"].begin(), board["placements"].end(), [&](const nlohmann::json& p) {
+            return p["id"] == movedId && p["x"] == 0.9 && p["y"] == 0.1;
+        });
+    };
     row["updated_at"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
     const nlohmann::json op{{"op_id", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
                             {"table", "tactics"},
@@ -332,6 +365,8 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
     const nlohmann::json pushed = standIn.rpc(ownerUser, "sync_push", {{"p_ops", {op}}}).json();
     ASSERT_NE(pushed.dump().find("\"applied\""), std::string::npos) << pushed.dump();
     editor->syncPass();
+    owner->syncPass();
+    EXPECT_TRUE(holdsTheMove(storedBoard(ownerUser, tacticId))) << "a pass pushed a board over the move";
     const std::string fetches = "/rest/v1/rpc/sync_fetch_row";
     const std::size_t fetchedBefore = editor->logged(fetches);
 
@@ -347,6 +382,30 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
         << "the catch-up pull ran";
     EXPECT_TRUE(waitUntil([&] { return editor->board(tacticId) == storedBoard(editorUser, tacticId); }, kRoadWaitMs))
         << editor->board(tacticId).dump() << "\n" << storedBoard(editorUser, tacticId).dump();
+    EXPECT_TRUE(holdsTheMove(editor->board(tacticId))) << editor->board(tacticId).dump();
+
+    // The owner leaves too, keeping the tactic a draft, and catches up; after a last pass on each
+    // side, the other device's move is on both boards and at the backend.
+    ASSERT_NO_FATAL_FAILURE(owner->road->press("editor-back"));
+    ASSERT_TRUE(owner->road->waitFor("editor-unsaved-draft"));
+    ASSERT_NO_FATAL_FAILURE(owner->road->press("editor-unsaved-draft"));
+    ASSERT_TRUE(waitUntil([&] { return owner->app->router().location() == "/tactics"; }, kRoadWaitMs))
+        << owner->app->router().location();
+    // The pass a leave asks for goes through the process-wide hook, which the later start (the
+    // editor's) holds; the owner's passes are run here.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            owner->syncPass();
+            return holdsTheMove(owner->board(tacticId));
+        },
+        kRoadWaitMs))
+        << owner->board(tacticId).dump();
+    editor->syncPass();
+    owner->syncPass();
+    const nlohmann::json stored = storedBoard(ownerUser, tacticId);
+    EXPECT_TRUE(holdsTheMove(stored)) << stored.dump();
+    EXPECT_EQ(owner->board(tacticId), stored);
+    EXPECT_EQ(editor->board(tacticId), stored);
 }
 
 }  // namespace
