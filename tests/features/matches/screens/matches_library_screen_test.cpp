@@ -478,7 +478,11 @@ TEST(MatchesLibraryScreen,
             QTest::qWait(300);  // the menu's opening transition
             screen.shoot("matches-card-menu-" + suffix);
             EXPECT_FALSE(share->isEnabled());
-            closeAround(QStringLiteral("match-share-m1"));
+            QTest::keyClick(&screen.qml.window(), Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem* entry = screen.popupItem(QStringLiteral("match-share-m1"));
+                return entry == nullptr || !entry->isVisible();
+            }));
 
             // Online, the library's ask opens the sharing module's dialog over it.
             Q_EMIT screen.model()->shareDialogRequested(QStringLiteral("m1"));
