@@ -653,8 +653,9 @@ TEST(TacticEditorScreen, TheNoteSheetPicksPaperAndInkFromTheKindsSwatchesAndPrev
             << "no custom colour and no more colours";
         EXPECT_EQ(::corvane::testing::findItem(fill, "kit-more-colours", true), nullptr);
         EXPECT_EQ(model.note().paperSwatches.size(), c.paperSwatches);
+        // A swatch is keyed by its six RGB digits; its alpha stays in the picked colour.
         const auto swatch = [](QQuickItem* picker, std::uint32_t argb) {
-            const QString hex = QStringLiteral("%1").arg(argb, 8, 16, QLatin1Char('0')).toUpper();
+            const QString hex = QStringLiteral("%1").arg(argb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
             return ::corvane::testing::findItem(picker, QStringLiteral("kit-swatch-") + hex, true);
         };
         const auto pick = [&](QQuickItem* picker, std::uint32_t argb) {
