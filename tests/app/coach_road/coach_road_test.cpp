@@ -275,28 +275,6 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
     }
 }
 
-/// The name of the shown entry of an open menu that reads `text`; empty when none does.
-QString menuEntryReading(CoachRoad& road, const QString& text) {
-    for (int i = 0; i < 40; ++i) {
-        const QString name = QStringLiteral("menu-item-%1").arg(i);
-        QQuickItem* entry = road.find(name);
-        if (entry == nullptr) {
-            continue;
-        }
-        const std::function<bool(QQuickItem*)> reads = [&](QQuickItem* at) {
-            if (at->inherits("QQuickText") && at->property("text").toString() == text) {
-                return true;
-            }
-            const QList<QQuickItem*> children = at->childItems();
-            return std::any_of(children.begin(), children.end(), reads);
-        };
-        if (reads(entry)) {
-            return name;
-        }
-    }
-    return {};
-}
-
 class PhoneCoachRoad : public ::testing::TestWithParam<QSize> {};
 
 // The same road on a phone held either way, every control pressed where it shows inside the window:
@@ -328,15 +306,8 @@ TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
 
         // The players' catalog: the overflow menu's entry upright, the dock's button on its side.
         if (portrait) {
-            ASSERT_NO_FATAL_FAILURE(road.press("editor-overflow-menu"));
-            QString players;
-            ASSERT_TRUE(waitUntil(
-                [&] {
-                    players = menuEntryReading(road, QStringLiteral("Players"));
-                    return !players.isEmpty();
-                },
-                kRoadWaitMs));
-            ASSERT_NO_FATAL_FAILURE(road.press(players));
+            ASSERT_NO_FATAL_FAILURE(road.press("editor-overflow"));
+            ASSERT_NO_FATAL_FAILURE(road.press("overflow-players"));
         } else {
             ASSERT_NO_FATAL_FAILURE(road.press("players-tool"));
         }
@@ -352,8 +323,20 @@ TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
         QTest::mouseMove(&first.window(), to);
         QTest::mouseRelease(&first.window(), Qt::LeftButton, {}, to);
         ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == 1; }, kRoadWaitMs));
-        if (road.find("catalog-menu-close") != nullptr) {
-            ASSERT_NO_FATAL_FAILURE(road.press("catalog-menu-close"));
+        // A menu still open closes on a tap outside it, inside the window and away from the placed player.
+        if (QQuickItem* menu = road.find("players-catalog-menu")) {
+            const QRectF box = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+            const int w = first.window().width();
+            const int h = first.window().height();
+            QPoint outside(w / 2, h * 3 / 4);
+            for (const QPoint at : {QPoint(w / 4, h / 2), QPoint(w * 3 / 4, h / 2)}) {
+                if (box.contains(outside)) {
+                    outside = at;
+                }
+            }
+            ASSERT_FALSE(box.contains(outside));
+            QTest::mouseClick(&first.window(), Qt::LeftButton, {}, outside);
+            ASSERT_TRUE(waitUntil([&] { return road.find("players-catalog-menu") == nullptr; }, kRoadWaitMs));
         }
 
         // A second frame from the timeline.
