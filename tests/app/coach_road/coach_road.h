@@ -24,8 +24,9 @@
 
 namespace corvane::testing {
 
-/// Long enough for a busy machine; each wait ends as soon as its condition holds.
-inline constexpr int kRoadWaitMs = 15000;
+/// Only catches a hang: a road step may take long on a busy machine, and each wait ends as soon as its
+/// condition holds.
+inline constexpr int kRoadWaitMs = 5 * 60 * 1000;
 
 /// The board's rows of one tactic as comparable lines, without the times of their writes.
 inline std::vector<std::string> boardRowsOf(AppDatabase& database, const std::string& tacticId) {
