@@ -345,11 +345,13 @@ TEST_F(WorkspaceTest, TheGatesFollowAvailabilityAccessAndTheMatchsSportOutsideTh
          MatchWorkspaceGate::unavailable},
         {"not viewable outside", MatchContentAvailability::available, MatchContentAccess{},
          accessOfSport("w9", "football"), MatchWorkspaceGate::shareUnavailable},
-        {"outside, sport ready", MatchContentAvailability::available, viewer, accessOfSport("w9", "football"),
-         MatchWorkspaceGate::open},
         {"outside, no workspace of the sport", MatchContentAvailability::available, viewer,
          accessOfSport("w9", "rugby"), MatchWorkspaceGate::sharedSport},
+        {"outside, sport ready", MatchContentAvailability::available, viewer, accessOfSport("w9", "football"),
+         MatchWorkspaceGate::open},
     };
+    // The fake's access announces nothing when it changes: each case differs from the one before
+    // in the availability or the workspace, which the state hears of.
     for (const Case& c : cases) {
         content->access = c.access;
         content->available->set(c.availability);
