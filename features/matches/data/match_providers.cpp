@@ -148,13 +148,13 @@ void MatchSportId::recompute() {
            true);
 }
 
-void MatchSportId::settle(std::string sport, bool answered) {
+void MatchSportId::settle(const std::string& sport, bool answered) {
     // An answer alone changes no value, yet its listeners hear of it.
     const bool news = answered != std::exchange(_answered, answered);
     if (news && state() == sport) {
-        publish(std::move(sport));
+        publish(sport);
     } else {
-        set(std::move(sport));
+        set(sport);
     }
 }
 

@@ -42,7 +42,7 @@ public:
 
 private:
     void recompute();
-    void settle(std::string sport, bool answered);
+    void settle(const std::string& sport, bool answered);
 
     ProviderContainer& _container;
     std::string _matchId;
