@@ -78,19 +78,25 @@ struct LiveStandIn {
     Member editor = member("editor");
     std::string workspace;
     std::string tacticId = liveBenchId();
+    // A second tactic whose channel carries only the echo's frames.
+    std::string echoTacticId = liveBenchId();
 
     LiveStandIn() {
         workspace = admin("workspaces", {{"owner", owner.id}, {"name", "Club"}})["id"];
         admin(
             "members",
             {{"workspace_id", workspace}, {"user_id", editor.id}, {"role", "editor"}, {"status", "active"}});
-        OrderedJson op = OrderedJson::object();
-        op["op_id"] = liveBenchId();
-        op["table"] = "tactics";
-        op["id"] = tacticId;
-        op["base_version"] = 0;
-        op["row"] = OrderedJson{{"id", tacticId}, {"workspace_id", workspace}};
-        await(owner.client->rpc("sync_push", OrderedJson{{"p_ops", OrderedJson::array({op})}}), kLongWaitMs);
+        OrderedJson ops = OrderedJson::array();
+        for (const std::string& id : {tacticId, echoTacticId}) {
+            OrderedJson op = OrderedJson::object();
+            op["op_id"] = liveBenchId();
+            op["table"] = "tactics";
+            op["id"] = id;
+            op["base_version"] = 0;
+            op["row"] = OrderedJson{{"id", id}, {"workspace_id", workspace}};
+            ops.push_back(std::move(op));
+        }
+        await(owner.client->rpc("sync_push", OrderedJson{{"p_ops", std::move(ops)}}), kLongWaitMs);
     }
 
     Member member(const std::string& label) {
@@ -341,9 +347,8 @@ void ControllerOpToRebuiltBoardBesideEchoBody(benchmark::State& state) {
         throw std::runtime_error("the controllers did not join");
     }
     // The echo's sockets on a channel of their own, so their frames reach no controller.
-    const std::string echoTactic = liveBenchId();
-    RawPeer echoA(s, s.owner, echoTactic, false);
-    RawPeer echoB(s, s.editor, echoTactic, true);
+    RawPeer echoA(s, s.owner, s.echoTacticId, false);
+    RawPeer echoB(s, s.editor, s.echoTacticId, true);
     testing::waitUntil([] { return false; }, 300);  // both joins answered
     const nlohmann::json payload = echoPayload(s);
 
