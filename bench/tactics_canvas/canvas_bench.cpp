@@ -1,6 +1,6 @@
 // CPU time of the board canvas (there is no GPU here). Renders go into a 1920 × 1080 antialiased
-// image; each full-board figure is set against the bare pitch painted under the same camera in the
-// same run, and its ratio is reported as the counter `x_bare`. Targets: turning camera under 4× the
+// image; each full-board figure is timed beside the bare pitch painted under the same camera in the
+// same iteration, and the median of the per-pair ratios is the counter `x_bare_median`. Targets: turning camera under 4× the
 // bare pitch and 30 ms; one player moved with the camera still under 2×; the hit tests of one pointer
 // move over 200 items under 1 ms, against a scan of 200 prepared boxes; a ball action drawn on the full
 // basketball board under 1.5× one player moved on the football board, interleaved in one loop.
@@ -12,12 +12,12 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <QPainter>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "bench/support/bench_values.h"
+#include "bench/support/paired_ratios.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/canvas/board_hit_tests.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
@@ -39,10 +39,6 @@ QImage& target() {
     return image;
 }
 
-double cpuMs() {
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
 // The pitch alone under the camera, painted afresh: what every turn of the camera costs at least.
 void paintBarePitch(const geometry::OrbitCameraState& camera) {
     QImage& image = target();
@@ -53,15 +49,6 @@ void paintBarePitch(const geometry::OrbitCameraState& camera) {
     board::PitchPainter(board::letterboxedPitchCamera(camera, rect, "football"), "football",
                         {.paintEquipment = true})
         .paint(canvas, QSizeF(kWidth, kHeight));
-}
-
-double barePitchMs(const geometry::OrbitCameraState& camera) {
-    constexpr int runs = 8;
-    const double start = cpuMs();
-    for (int i = 0; i < runs; ++i) {
-        paintBarePitch(camera);
-    }
-    return (cpuMs() - start) / runs;
 }
 
 void paintCanvas(FieldCanvas& canvas) {
@@ -81,24 +68,28 @@ void BM_BarePitchTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePitchTurning)->Unit(benchmark::kMillisecond);
 
-// The full board rendered after `change` edits it, with the bare pitch of its camera as baseline.
+// The full board rendered after `change` edits it, beside the bare pitch under the same camera in
+// the same iteration: `board_ms` and `bare_ms` are the process CPU time of each (the painter's
+// helper threads included), `x_bare_*` the median and range of the per-pair ratios.
 template <typename Change>
 void renderFullBoard(benchmark::State& state, const Change& change) {
     FieldCanvas canvas;
     canvas.setSize(QSizeF(kWidth, kHeight));
     FieldCanvasInputs board = testing::fullFootballBoard();
-    const double bare = barePitchMs(*board.orbitCamera);
+    bench::PairedRatios pairs;
     int step = 0;
-    const double start = cpuMs();
     for (auto _ : state) {
         change(board, step++);
+        double start = bench::processCpuMs();
+        paintBarePitch(*board.orbitCamera);
+        const double bare = bench::processCpuMs() - start;
+        start = bench::processCpuMs();
         canvas.setInputs(board);
         paintCanvas(canvas);
         benchmark::DoNotOptimize(target().constBits());
+        pairs.add(bench::processCpuMs() - start, bare);
     }
-    const double perRun = (cpuMs() - start) / static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bare;
-    state.counters["x_bare"] = perRun / bare;
+    pairs.report(state, "board", "bare");
 }
 
 void BM_FullBoardTurning(benchmark::State& state) {
@@ -129,8 +120,8 @@ void sendMouse(QQuickWindow& window, QEvent::Type type, QPointF at) {
 // The full board on a basketball court with a pass being drawn from a player's hand towards a
 // teammate: each iteration is one pointer move (the ring, the teammate's seats and the baskets follow
 // it, fading in at first) and its render, the camera still. Interleaved with it, one player of the
-// football board moved as in `BM_FullBoardOnePlayerMoved`; `x_moved` is the drag's time over that
-// baseline's. Target: at most 1.5.
+// football board moved as in `BM_FullBoardOnePlayerMoved`; `x_moved_median` is the median of the
+// drag's time over that baseline's, pair by pair. Target: at most 1.5.
 void BM_BasketballBallActionDrag(benchmark::State& state) {
     FieldCanvas baseline;
     baseline.setSize(QSizeF(kWidth, kHeight));
@@ -176,8 +167,7 @@ void BM_BasketballBallActionDrag(benchmark::State& state) {
     }
 
     int step = 0;
-    double dragMs = 0.0;
-    double movedMs = 0.0;
+    bench::PairedRatios pairs;
     // Both boards keep their pictures once built: the first builds are not measured.
     const auto moveOne = [&] {
         db::TacticPlacement& moved = still.placements[static_cast<std::size_t>(step % 22)];
@@ -191,23 +181,28 @@ void BM_BasketballBallActionDrag(benchmark::State& state) {
         paintCanvas(*canvas);
         moveOne();
     }
+    // Both sides alternate between two states by the step's parity, and a cheap step of one tends to
+    // meet a dear step of the other: a pair is therefore one cycle, two steps of each.
+    double drag = 0.0;
+    double moved = 0.0;
     for (auto _ : state) {
-        double start = cpuMs();
+        double start = bench::processCpuMs();
         // Towards the teammate and round his jersey, so his seats stay candidates.
         sendMouse(window, QEvent::MouseMove, *mate + QPointF(step % 2 == 0 ? 3.0 : -3.0, 0.0));
         paintCanvas(*canvas);
         benchmark::DoNotOptimize(target().constBits());
-        dragMs += cpuMs() - start;
+        drag += bench::processCpuMs() - start;
 
-        start = cpuMs();
+        start = bench::processCpuMs();
         moveOne();
-        movedMs += cpuMs() - start;
+        moved += bench::processCpuMs() - start;
+        if (step % 2 == 1) {
+            pairs.add(drag / 2, moved / 2);
+            drag = moved = 0.0;
+        }
         ++step;
     }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["drag_ms"] = dragMs / runs;
-    state.counters["moved_ms"] = movedMs / runs;
-    state.counters["x_moved"] = movedMs > 0 ? dragMs / movedMs : 0.0;
+    pairs.report(state, "drag", "moved");
     const auto shown = [&](std::string_view stem) {
         return static_cast<double>(std::count_if(canvas->scene().begin(), canvas->scene().end(),
                                                  [&](const CanvasSceneEntry& e) { return e.key.starts_with(stem); }));

@@ -5,7 +5,9 @@
 //   (the board covers the window, so that frame repaints all of it), beside a full re-render of the
 //   unchanged screen (the board painted again and the window drawn), back to back and after the
 //   UI thread slept as long as the drag's wait for its write (on a virtual machine the first render
-//   after any sleep costs up to 1.8× a back-to-back one, whatever was drawn before);
+//   after any sleep costs up to 1.8× a back-to-back one, whatever was drawn before); both baselines
+//   are also timed inside each drag's iteration, giving the medians and ranges of the per-pair
+//   ratios (`x_rerender_*`, `x_paused_*`);
 // - one frame of baked playback with the full chrome (top bar, tool dock, timeline bar), beside the
 //   board alone at the same moments.
 // The times are the process's CPU time (the database worker's write and the bake included) and the
@@ -31,6 +33,7 @@
 
 #include "app/bootstrap.h"
 #include "bench/support/editor_board_seed.h"
+#include "bench/support/paired_ratios.h"
 #include "core/database/app_database.h"
 #include "core/storage/shared_preferences.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
@@ -255,6 +258,8 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
     int direction = 1;
     int builds = 0;
     std::int64_t editorBuilds = 0;
+    bench::PairedRatios backToBack;
+    bench::PairedRatios afterAPause;
     // Outlives the loop: the benchmark library keeps the message's pointer.
     static std::string failure;
     for (auto _ : state) {
@@ -275,6 +280,7 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
 
         const int buildsBefore = board.rebuildCount();
         const std::int64_t editorBuildsBefore = editor.rebuildCount();
+        const double releasedAt = bench::processCpuMs();
         sendEditorBenchMouse(window, QEvent::MouseButtonRelease, to);
         // The write done and the stored row back on the board at the drop point: the next frame
         // is the first that shows it.
@@ -295,9 +301,24 @@ void DragReleaseToRenderedFrame(benchmark::State& state) {
             break;
         }
         screen->render();
+        const double drag = bench::processCpuMs() - releasedAt;
         builds += board.rebuildCount() - buildsBefore;
         editorBuilds += editor.rebuildCount() - editorBuildsBefore;
+
+        // Its baselines in the same iteration: a re-render of the unchanged screen, back to back
+        // and after the UI thread slept about as long as the drag waited for its write.
+        state.PauseTiming();
+        double start = bench::processCpuMs();
+        screen->rerender();
+        backToBack.add(drag, bench::processCpuMs() - start);
+        QThread::usleep(2000);
+        start = bench::processCpuMs();
+        screen->rerender();
+        afterAPause.add(drag, bench::processCpuMs() - start);
+        state.ResumeTiming();
     }
+    backToBack.report(state, "drag", "rerender");
+    afterAPause.report(state, "drag", "paused");
     state.counters["players"] = 22;
     // How often the board worked out its scene between the release and the frame: each stream the
     // write touches comes back on its own and rebuilds the editor.
