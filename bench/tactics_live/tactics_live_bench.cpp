@@ -321,9 +321,9 @@ struct ControllerSide {
                                                                TacticSession::topicFor(tacticId)),
                 TacticPeer{.userId = m.id, .displayName = m.id.substr(0, 4), .canWrite = true});
         };
-        // As the editor does: the op through the write path, then the board read back and rebuilt.
-        deps.applyRemote = [this, tacticId = s.tacticId](BoardDelta delta, bool) {
-            return repository->applyBoardDelta(tacticId, delta).then([this, tacticId](QFuture<void>) {
+        // As the editor does: the op as a mirror write, then the board read back and rebuilt.
+        deps.applyRemote = [this, tacticId = s.tacticId](BoardDelta delta) {
+            return repository->mirrorBoardDelta(tacticId, delta).then([this, tacticId](QFuture<void>) {
                 return repository->boardSnapshot(tacticId).then([this](const TacticBoardSnapshot& board) {
                     lastX = board.placements.empty() ? 0 : board.placements.front().canonicalX;
                     ++rebuilt;

@@ -224,6 +224,8 @@ SyncEngine::SyncEngine(Options options)
     , _isSignedIn(std::move(options.isSignedIn))
     , _isLiveTactic(std::move(options.isLiveTactic))
     , _isOpenTactic(std::move(options.isOpenTactic))
+    , _sessionTouched(std::move(options.sessionTouched))
+    , _forgetSessionTouched(std::move(options.forgetSessionTouched))
     , _clock(options.clock ? std::move(options.clock) : SystemClock::shared())
     , _newId(options.newId ? std::move(options.newId) : std::function<std::string()>(&newUuidV7))
     , _localReset(LocalReset::Options{options.database, std::move(options.documentsDirectory), _clock}) {
@@ -260,6 +262,14 @@ std::set<std::string> SyncEngine::liveIds(const std::vector<std::string>& ids) c
         if (_isLiveTactic && _isLiveTactic(id)) {
             out.insert(id);
         }
+    }
+    return out;
+}
+
+std::map<std::string, std::set<std::string>> SyncEngine::touchedOf(const std::set<std::string>& liveTacticIds) const {
+    std::map<std::string, std::set<std::string>> out;
+    for (const std::string& id : liveTacticIds) {
+        out[id] = _sessionTouched ? _sessionTouched(id) : std::set<std::string>{};
     }
     return out;
 }
@@ -379,9 +389,10 @@ QFuture<void> SyncEngine::push() {
             co_await awaitFuture(std::move(uploaded));
         }
     }
+    co_await awaitFuture(releaseExplainedHolds());
     auto rows = co_await awaitFuture(_database->select(due(_clock->now(), true)));
     std::erase_if(rows, [this](const SyncOutboxData& row) {
-        return row.rootTable == wireName(SyncRootTable::tactics) && _heldLiveTacticIds.count(row.rootId) != 0;
+        return row.rootTable == wireName(SyncRootTable::tactics) && _heldLiveRows.count(row.rootId) != 0;
     });
     std::stable_sort(rows.begin(), rows.end(), [](const SyncOutboxData& a, const SyncOutboxData& b) {
         const int pa = sync_rows::pushPriority(a.rootTable);
@@ -511,7 +522,7 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> chunkRows) {
                 const OrderedJson* remote = json::member(result, "row");
                 if (remote != nullptr && remote->is_object()) {
                     sync_rows::ApplyContext context{
-                        liveIds(tacticIds), openIds(tacticIds), now, _newId, {}, {}, {}, {}};
+                        liveIds(tacticIds), openIds(tacticIds), now, _newId, {}, {}, {}, {}, {}};
                     auto pending5 = _database->transaction(
                         [op, row = *remote, context](db::DatabaseSession& session) mutable {
                             resolveStale(session, op, row, context);
@@ -655,7 +666,8 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     const std::optional<std::string> fingerprint = fingerprintParameter;
     const std::vector<std::string> tacticIds = sync_rows::tacticIdsOfPage(rows);
     sync_rows::ApplyContext context{
-        liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}, {}, {}};
+        liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}, {}, {}, {}};
+    context.sessionTouched = touchedOf(context.liveTacticIds);
     std::exception_ptr failure;
     std::pair<bool, sync_rows::ApplyContext> done;
     try {
@@ -690,7 +702,16 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     }
     const auto& [wrote, reported] = done;
     _skippedLiveTacticIds.insert(reported.skippedLiveTacticIds.begin(), reported.skippedLiveTacticIds.end());
-    _heldLiveTacticIds.insert(reported.divergedLiveTacticIds.begin(), reported.divergedLiveTacticIds.end());
+    std::set<std::string> heldNow;
+    for (const auto& [id, row] : reported.heldLiveRows) {
+        _heldLiveRows[id] = row;
+        heldNow.insert(id);
+    }
+    for (const std::string& id : reported.skippedLiveTacticIds) {
+        if (heldNow.count(id) == 0) {
+            _heldLiveRows.erase(id);  // a later row of the tactic was taken
+        }
+    }
     keepDiagnostics(reported.diagnostics);
     if (wrote) {
         _changed = true;
@@ -830,11 +851,14 @@ QFuture<void> SyncEngine::catchUpEndedSessions() {
             continue;  // tried again on the next pull
         }
         _skippedLiveTacticIds.erase(id);
-        _heldLiveTacticIds.erase(id);
+        _heldLiveRows.erase(id);
+        if (_forgetSessionTouched) {
+            _forgetSessionTouched(id);
+        }
         if (!row) {
             continue;
         }
-        sync_rows::ApplyContext context{{}, openIds({id}), _clock->now(), _newId, {}, {}, {}, {}};
+        sync_rows::ApplyContext context{{}, openIds({id}), _clock->now(), _newId, {}, {}, {}, {}, {}};
         auto pending16 =
             _database->transaction([id, row = *row, context](db::DatabaseSession& session) mutable {
                 const auto meta = sync_rows::readRootMeta(session, SyncRootTable::tactics, id);
@@ -846,6 +870,26 @@ QFuture<void> SyncEngine::catchUpEndedSessions() {
         keepDiagnostics(diagnostics);
         if (applied) {
             _changed = true;
+        }
+    }
+}
+
+QFuture<void> SyncEngine::releaseExplainedHolds() {
+    std::vector<std::pair<std::string, OrderedJson>> held(_heldLiveRows.begin(), _heldLiveRows.end());
+    for (const auto& entry : held) {
+        const std::string id = entry.first;
+        const OrderedJson row = entry.second;
+        if (!_isLiveTactic || !_isLiveTactic(id)) {
+            continue;  // the catch-up reconciles it
+        }
+        sync_rows::ApplyContext context{{id}, openIds({id}), _clock->now(), _newId, {}, {}, {}, {}, {}};
+        context.sessionTouched = touchedOf({id});
+        auto taken = _database->transaction([id, row, context](db::DatabaseSession& session) mutable {
+            const auto meta = sync_rows::readRootMeta(session, SyncRootTable::tactics, id);
+            return !meta || sync_rows::takeLiveTacticRow(session, id, *meta, row, context);
+        });
+        if (co_await awaitFuture(std::move(taken))) {
+            _heldLiveRows.erase(id);
         }
     }
 }
@@ -1036,7 +1080,7 @@ QFuture<void> SyncEngine::discardRejected(SyncRoot rootParameter) {
                                "sync_discard_unavailable", fetchError);
         }
     }
-    sync_rows::ApplyContext context{{}, {}, _clock->now(), _newId, {}, {}, {}, {}};
+    sync_rows::ApplyContext context{{}, {}, _clock->now(), _newId, {}, {}, {}, {}, {}};
     auto pending19 = _database->transaction([root, cloud, context](db::DatabaseSession& session) mutable {
         const std::string table(wireName(root.table));
         session.deleteWhere<SyncOutboxTable>(SyncOutboxTable::rootTable.equals(table) &&

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ public:
         std::function<bool()> isSignedIn{};
         std::function<bool(const std::string& tacticId)> isLiveTactic{};
         std::function<bool(const std::string& tacticId)> isOpenTactic{};
+        /// The board entities the ops of a tactic's live session touched, and their end after the catch-up.
+        std::function<std::set<std::string>(const std::string& tacticId)> sessionTouched{};
+        std::function<void(const std::string& tacticId)> forgetSessionTouched{};
         /// The user's documents folder, for the pending-work export of a reset.
         std::function<std::filesystem::path()> documentsDirectory{};
         std::shared_ptr<const Clock> clock = SystemClock::shared();
@@ -130,6 +134,8 @@ private:
     QFuture<void> pullWorkspace(std::string workspaceId, std::int64_t since);
     QFuture<void> pullShared(std::int64_t since);
     QFuture<void> catchUpEndedSessions();
+    /// Lets a held live tactic's board go once its session's ops explain every difference.
+    QFuture<void> releaseExplainedHolds();
     /// Returns the failures of the re-pull, as texts.
     QFuture<std::vector<std::string>> resetAndResyncInner();
     QFuture<std::vector<std::string>> myWorkspaceIds();
@@ -144,6 +150,7 @@ private:
 
     /// The ids among `ids` that are live or open now.
     std::set<std::string> liveIds(const std::vector<std::string>& ids) const;
+    std::map<std::string, std::set<std::string>> touchedOf(const std::set<std::string>& liveTacticIds) const;
     std::set<std::string> openIds(const std::vector<std::string>& ids) const;
     void keepDiagnostics(const std::vector<SyncDiagnostic>& found);
     void fireLibraryRefresh();
@@ -156,6 +163,8 @@ private:
     std::function<bool()> _isSignedIn;
     std::function<bool(const std::string&)> _isLiveTactic;
     std::function<bool(const std::string&)> _isOpenTactic;
+    std::function<std::set<std::string>(const std::string&)> _sessionTouched;
+    std::function<void(const std::string&)> _forgetSessionTouched;
     std::shared_ptr<const Clock> _clock;
     std::function<std::string()> _newId;
     LocalReset _localReset;
@@ -168,9 +177,10 @@ private:
     bool _deferReset = false;
     bool _resetRequested = false;
     std::set<std::string> _skippedLiveTacticIds;
-    /// Live tactics changed outside their session: their queued board is not pushed over that
-    /// change until the catch-up has reconciled it.
-    std::set<std::string> _heldLiveTacticIds;
+    /// Live tactics changed outside their session, with the cloud row that showed it: their queued
+    /// board is not pushed over that change until the session explains it or the catch-up has
+    /// reconciled it.
+    std::map<std::string, OrderedJson> _heldLiveRows;
     std::optional<std::filesystem::path> _lastExportPath;
     std::vector<SyncDiagnostic> _diagnostics;
     Observable<SyncActivity> _activity;

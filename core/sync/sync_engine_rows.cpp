@@ -1,5 +1,7 @@
 #include "core/sync/sync_engine_rows.h"
 
+#include <algorithm>
+
 #include "core/database/tables/all_tables.h"
 #include "core/json/json_read.h"
 #include "core/sync/aggregate_store.h"
@@ -188,14 +190,96 @@ bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const
     return false;
 }
 
-bool changedOutsideSession(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
-                           const OrderedJson& row) {
-    if (remoteUpdatedAt(row) <= meta.updatedAt) {
-        return false;  // not newer than the last local change: a session member's push, or older
+namespace {
+
+/// The entries of one board section by id, each with the ids nested in it (a frame's poses);
+/// an entry without an id is keyed by its place.
+struct BoardEntry {
+    const nlohmann::json* value = nullptr;
+    std::vector<std::string> nested;
+};
+
+std::map<std::string, BoardEntry> boardEntries(const nlohmann::json& section) {
+    std::map<std::string, BoardEntry> out;
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const nlohmann::json& entry = section[i];
+        const auto id = entry.is_object() ? entry.find("id") : entry.end();
+        BoardEntry found{&entry, {}};
+        if (entry.is_object()) {
+            for (const auto& [key, value] : entry.items()) {
+                if (!value.is_array()) {
+                    continue;
+                }
+                for (const nlohmann::json& child : value) {
+                    if (child.is_object() && child.contains("id") && child["id"].is_string()) {
+                        found.nested.push_back(child["id"].get<std::string>());
+                    }
+                }
+            }
+        }
+        const bool named = entry.is_object() && id != entry.end() && id->is_string();
+        out.emplace(named ? id->get<std::string>() : "#" + std::to_string(i), std::move(found));
     }
+    return out;
+}
+
+bool anyTouched(const BoardEntry* entry, const std::set<std::string>& touched) {
+    return entry != nullptr && std::any_of(entry->nested.begin(), entry->nested.end(),
+                                           [&](const std::string& id) { return touched.count(id) != 0; });
+}
+
+void compareBoards(const nlohmann::json& mine, const nlohmann::json& theirs, const std::set<std::string>& touched,
+                   LiveDivergence& out) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : mine.items()) {
+        keys.insert(key);
+    }
+    for (const auto& [key, value] : theirs.items()) {
+        keys.insert(key);
+    }
+    static const nlohmann::json kNone = nlohmann::json::array();
+    for (const std::string& key : keys) {
+        const nlohmann::json& a = mine.contains(key) ? mine[key] : kNone;
+        const nlohmann::json& b = theirs.contains(key) ? theirs[key] : kNone;
+        if (a == b) {
+            continue;
+        }
+        if (!a.is_array() || !b.is_array()) {
+            out.outside = true;
+            continue;
+        }
+        const auto left = boardEntries(a);
+        const auto right = boardEntries(b);
+        std::set<std::string> ids;
+        for (const auto& [id, entry] : left) {
+            ids.insert(id);
+        }
+        for (const auto& [id, entry] : right) {
+            ids.insert(id);
+        }
+        for (const std::string& id : ids) {
+            const auto l = left.find(id);
+            const auto r = right.find(id);
+            const BoardEntry* le = l != left.end() ? &l->second : nullptr;
+            const BoardEntry* re = r != right.end() ? &r->second : nullptr;
+            if (le != nullptr && re != nullptr && *le->value == *re->value) {
+                continue;
+            }
+            // A frame counts as touched when one of its poses was.
+            const bool byTheSession = touched.count(id) != 0 || anyTouched(le, touched) || anyTouched(re, touched);
+            (byTheSession ? out.session : out.outside) = true;
+        }
+    }
+}
+
+}  // namespace
+
+LiveDivergence liveDivergence(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row,
+                              const std::set<std::string>& touched) {
+    LiveDivergence out;
     const auto local = RootSerializer::serialize(session, SyncRoot{SyncRootTable::tactics, tacticId});
     if (!local) {
-        return false;
+        return out;
     }
     // Compared without key order; the keys the backend adds of its own play no part.
     const nlohmann::json mine = nlohmann::json::parse(local->row.dump());
@@ -205,11 +289,30 @@ bool changedOutsideSession(db::DatabaseSession& session, const std::string& tact
             continue;
         }
         const auto found = theirs.find(key);
-        if (found == theirs.end() || *found != value) {
-            return true;
+        if (key == "board" && found != theirs.end() && value.is_object() && found->is_object()) {
+            compareBoards(value, *found, touched, out);
+        } else if (found == theirs.end() || *found != value) {
+            out.outside = true;
         }
     }
-    return false;
+    return out;
+}
+
+bool takeLiveTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
+                       const OrderedJson& row, ApplyContext& context) {
+    const auto touched = context.sessionTouched.find(tacticId);
+    const LiveDivergence divergence = liveDivergence(
+        session, tacticId, row, touched != context.sessionTouched.end() ? touched->second : std::set<std::string>{});
+    // Not newer than the last local change: the local board is kept over it as a dirty copy would be.
+    if (divergence.outside && remoteUpdatedAt(row) > meta.updatedAt) {
+        return false;
+    }
+    adoptRemoteVersionAsNewOperation(session, SyncRootTable::tactics, tacticId, meta, row, context.newId);
+    if (divergence.session && !meta.isDirty) {
+        // A peer's ops leave the board clean; the backend lacks some of them (a push crossed them).
+        MutationWriter::markDirty(session, SyncRoot{SyncRootTable::tactics, tacticId}, context.now, context.newId);
+    }
+    return true;
 }
 
 bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const OrderedJson& row,
@@ -225,10 +328,9 @@ bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const Ord
     const auto meta = readRootMeta(session, table, id);
     if (meta && table == SyncRootTable::tactics && context.liveTacticIds.count(id) != 0) {
         context.skippedLiveTacticIds.push_back(id);
-        if (changedOutsideSession(session, id, *meta, row)) {
-            context.divergedLiveTacticIds.push_back(id);
+        if (!takeLiveTacticRow(session, id, *meta, row, context)) {
+            context.heldLiveRows.emplace_back(id, row);
         }
-        adoptRemoteVersionAsNewOperation(session, table, id, meta, row, context.newId);
         return false;
     }
     const std::int64_t version = AggregateJson::readInt(json::member(row, "version")).value_or(0);

@@ -4,6 +4,7 @@
 // touches no engine state, so a rolled-back attempt leaves nothing behind.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,9 +42,11 @@ struct ApplyContext {
     std::vector<SyncDiagnostic> diagnostics;
     /// The cloud rows written over local roots, in order, for the image hydration after the commit.
     std::vector<std::pair<SyncRootTable, OrderedJson>> applied;
-    /// Of those skipped, the tactics whose row held newer content than the local board: a change
-    /// made outside the session, which the session never delivers.
-    std::vector<std::string> divergedLiveTacticIds;
+    /// Of those skipped, the rows held back: newer content than the local board in something no op
+    /// of the session touched, a change made outside the session, which the session never delivers.
+    std::vector<std::pair<std::string, OrderedJson>> heldLiveRows;
+    /// Per live tactic, the board entities its session's ops touched.
+    std::map<std::string, std::set<std::string>> sessionTouched;
 };
 
 /// A cloud row that the applier cannot read; it fails the page or repair it is part of.
@@ -88,10 +91,23 @@ bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const
                         const std::optional<RootMeta>& meta, const OrderedJson& row, ApplyContext& context,
                         bool allowFork);
 
-/// Whether a pulled row of a live tactic carries content newer than its local board that the
-/// session did not deliver.
-bool changedOutsideSession(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
-                           const OrderedJson& row);
+/// Where a live tactic's cloud row and its local board differ.
+struct LiveDivergence {
+    /// In something no op of the session touched: a change made outside the session.
+    bool outside = false;
+    /// In entities the session's ops touched: a member's board caught mid-session, or one the
+    /// backend does not hold yet.
+    bool session = false;
+};
+LiveDivergence liveDivergence(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row,
+                              const std::set<std::string>& touched);
+
+/// A cloud row of a live tactic. Held back (false, nothing written) when it carries newer content
+/// from outside the session: the local version stays, so no push goes over it, also after a
+/// restart (that push goes stale and meets the conflict policy). Otherwise its version is adopted,
+/// and a clean local board holding session content the row lacks is queued for push.
+bool takeLiveTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
+                       const OrderedJson& row, ApplyContext& context);
 
 /// A pulled row: skipped for a live tactic (its version adopted), ignored at the local version,
 /// else reconciled. True when it was written.

@@ -79,6 +79,8 @@ const Provider<std::shared_ptr<SyncEngine>> syncEngineProvider(
         options.isOpenTactic = [open](const std::string& id) {
             return open->contains(id);
         };
+        options.sessionTouched = [live](const std::string& id) { return live->touched(id); };
+        options.forgetSessionTouched = [live](const std::string& id) { live->forgetTouched(id); };
         options.documentsDirectory = hooks.documentsDirectory ? hooks.documentsDirectory : &platformDocuments;
         return std::make_shared<SyncEngine>(std::move(options));
     });

@@ -47,6 +47,15 @@ void LiveTacticSessions::leave(const std::string& id) {
     }
 }
 
+void LiveTacticSessions::touch(const std::string& tacticId, const std::vector<std::string>& entityIds) {
+    _touched[tacticId].insert(entityIds.begin(), entityIds.end());
+}
+
+std::set<std::string> LiveTacticSessions::touched(const std::string& tacticId) const {
+    const auto found = _touched.find(tacticId);
+    return found != _touched.end() ? found->second : std::set<std::string>{};
+}
+
 const std::function<void()>& libraryRefreshHook() {
     return refreshSlot().hook;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/async/observable.h"
 #include "core/providers/provider_container.h"
@@ -48,6 +49,15 @@ public:
     /// Removes the id; when it was there, asks for a synchronisation through `localChangeHook`
     /// (800 ms later, while the scheduler runs), so that what was held back is caught up.
     void leave(const std::string& id);
+
+    /// The board entities an op of the tactic's session touched, sent or applied here; kept after
+    /// the session ends until the sync engine's catch-up has reconciled the tactic.
+    void touch(const std::string& tacticId, const std::vector<std::string>& entityIds);
+    std::set<std::string> touched(const std::string& tacticId) const;
+    void forgetTouched(const std::string& tacticId) { _touched.erase(tacticId); }
+
+private:
+    std::map<std::string, std::set<std::string>> _touched;
 };
 
 /// The tactics open in an editor screen.

@@ -249,9 +249,7 @@ protected:
     std::unique_ptr<Coach> editor;
 };
 
-// Off for now: while the session lasts, a pass keeps a live tactic's board back when the backend holds a
-// newer one, so the backend's board can end behind both windows' boards.
-TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPasses) {
+TEST_F(CoEditRoad, EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPasses) {
     const auto placements = owner->road->placements(tacticId);
     ASSERT_EQ(placements.size(), 2u);
     const std::string first = placements[0].id;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <map>
 #include <set>
 
 #include "core/database/setting_keys.h"
@@ -91,6 +92,10 @@ protected:
         o.isOpenTactic = [this](const std::string& id) {
             return open.count(id) != 0;
         };
+        o.sessionTouched = [this](const std::string& id) {
+            return touched[id];
+        };
+        o.forgetSessionTouched = [this](const std::string& id) { touched.erase(id); };
         o.documentsDirectory = [this] {
             return documents;
         };
@@ -100,6 +105,8 @@ protected:
         };
         return o;
     }
+    /// A new start of the process: the engine's memory is gone.
+    void restartEngine() { _engine.reset(); }
     SyncEngine& engine() {
         if (!_engine) {
             _engine = std::make_unique<SyncEngine>(options());
@@ -187,6 +194,8 @@ protected:
     bool signedIn = true;
     std::set<std::string> live;
     std::set<std::string> open;
+    /// Per live tactic, the board entities its session's ops touched.
+    std::map<std::string, std::set<std::string>> touched;
     int ids = 0;
     int refreshes = 0;
 

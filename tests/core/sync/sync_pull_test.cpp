@@ -186,14 +186,14 @@ TEST_F(SyncPullTest, AKeptLocalChangeGoesOutUnderANewOperationOnTheAdoptedVersio
     EXPECT_EQ(callsOf("push").back().arguments.at("p_ops").at(0).at("base_version"), 3);
 }
 
-TEST_F(SyncPullTest, ALiveTacticAdoptsOnlyTheVersionAndIsCaughtUpOnceItsSessionEnds) {
+TEST_F(SyncPullTest, ALiveTacticChangedOutsideItsSessionIsLeftAloneAndCaughtUpOnceItEnds) {
     seed(SyncRootTable::tactics, cloudTactic("live", "Live", 1, 0));
     live.insert("live");
     memory.scriptReply(
         "pull", page(OrderedJson::array({element("tactics", cloudTactic("live", "Theirs", 4, 20))}), 3));
     await(engine().pull());
     EXPECT_EQ(tactic("live")->name, "Live");
-    EXPECT_EQ(tactic("live")->version, 4);
+    EXPECT_EQ(tactic("live")->version, 1) << "the row is held back, its version too";
 
     // Still live: nothing fetched. Then the session ends and a failing fetch keeps the id.
     await(engine().pull());
@@ -255,7 +255,7 @@ TEST_F(SyncPullTest, ALiveTacticsBoardIsNotPushedOverNewerContentItsSessionDidNo
     await(engine().syncNow());
     await(engine().syncNow());
     EXPECT_EQ(pushedNames(), (std::vector<std::string>{"Mine"}));
-    EXPECT_EQ(tactic("live")->version, 5);
+    EXPECT_EQ(tactic("live")->version, 3) << "held back on the version its own last push made";
     EXPECT_TRUE(outboxOf("live").has_value());
 
     // The session ends: the catch-up reads the cloud's row before the queued board goes up.
@@ -269,6 +269,68 @@ TEST_F(SyncPullTest, ALiveTacticsBoardIsNotPushedOverNewerContentItsSessionDidNo
                                      [](const auto& call) { return call.operation == "push"; });
     ASSERT_NE(fetched, calls.end());
     EXPECT_LT(fetched - calls.begin(), calls.rend() - pushed - 1);
+}
+
+TEST_F(SyncPullTest, ALiveBoardIsHeldOnlyForDifferencesItsSessionDoesNotExplain) {
+    seed(SyncRootTable::tactics,
+         cloudTactic("live", "Live", 1, 0,
+                     OrderedJson::parse(R"({"v":1,"placements":[{"id":"a","x":0.25,"y":0.5},{"id":"b","x":0.1,"y":0.2,"ord":1}]})")));
+    live.insert("live");
+    touched["live"] = {"a"};
+    answerEach([](const OrderedJson& operation) {
+        return OrderedJson{{"status", "applied"}, {"version", operation.at("base_version").get<int>() + 1}};
+    });
+    // The local row with one placement moved, as a member's push of another board would hold it.
+    const auto moved = [&](const std::string& placement, double x, std::int64_t version, std::int64_t at) {
+        OrderedJson row = await(RootSerializer::serialize(*database, SyncRoot{SyncRootTable::tactics, "live"}))->row;
+        for (OrderedJson& entry : row["board"]["placements"]) {
+            if (entry["id"] == placement) {
+                entry["x"] = x;
+            }
+        }
+        row["version"] = version;
+        row["updated_at"] = isoSeconds(at);
+        return row;
+    };
+    const auto pushes = [&] { return callsOf("push"); };
+    const auto pushedX = [&](std::size_t call) {
+        return pushes().at(call).arguments.at("p_ops").at(0).at("row").at("board").at("placements").at(0).at("x");
+    };
+
+    // A member's push caught without what the session brought here: the clean board is queued and
+    // pushed on the member's version, so the backend catches up with the session.
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", moved("a", 0.9, 2, 30))}), 3));
+    await(engine().syncNow());
+    ASSERT_EQ(pushes().size(), 1u);
+    EXPECT_EQ(pushes()[0].arguments.at("p_ops").at(0).at("base_version"), 2);
+    EXPECT_EQ(pushedX(0), 0.25);
+    EXPECT_FALSE(tactic("live")->isDirty);
+    EXPECT_EQ(tactic("live")->version, 3);
+
+    // A difference in an entity no op of the session touched is held with the local version, even
+    // with a board queued; an op touching it later explains it and the board goes on that row.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "live"}, [](db::DatabaseSession&) {}));
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", moved("b", 0.7, 4, 60))}), 4));
+    await(engine().syncNow());
+    EXPECT_EQ(pushes().size(), 1u);
+    EXPECT_EQ(tactic("live")->version, 3);
+    touched["live"].insert("b");
+    await(engine().syncNow());
+    ASSERT_EQ(pushes().size(), 2u);
+    EXPECT_EQ(pushes()[1].arguments.at("p_ops").at(0).at("base_version"), 4);
+
+    // Held again, then a restart: the memory of the hold is gone, and the push goes on the version
+    // the device last took, so the backend answers it as stale instead of taking it over that row.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "live"}, [](db::DatabaseSession&) {}));
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", moved("b", 0.3, 6, 90))}), 5));
+    touched["live"].erase("b");
+    await(engine().syncNow());
+    EXPECT_EQ(pushes().size(), 2u);
+    restartEngine();
+    live.clear();
+    await(engine().push());
+    ASSERT_EQ(pushes().size(), 3u);
+    EXPECT_EQ(pushes()[2].arguments.at("p_ops").at(0).at("base_version"), 5);
 }
 
 TEST_F(SyncPullTest, AChangedSchemaGenerationResetsAfterThePushHasSentTheWork) {

@@ -186,9 +186,9 @@ public:
     /// One write: removals, then upserts, decided on a snapshot taken inside it. Rows of other
     /// tactics are skipped (and logged); an empty delta reads and writes nothing.
     QFuture<void> applyBoardDelta(std::string tacticId, BoardDelta delta);
-    /// A peer's op for a member who may not write: the same tactic-scoped write in the tactic's
-    /// queue, without the writability check, the dirty flag or an outbox row, so the board follows
-    /// the session without anything being pushed.
+    /// A peer's op: the same tactic-scoped write in the tactic's queue, without the writability
+    /// check, the dirty flag or an outbox row, so the board follows the session without counting as
+    /// a change of this device (the peer pushes it; a viewer may not).
     QFuture<void> mirrorBoardDelta(std::string tacticId, BoardDelta delta);
 
     // The tactic root.

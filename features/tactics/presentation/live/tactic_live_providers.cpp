@@ -118,10 +118,8 @@ const ProviderFamily<TacticLiveSessionController, std::string> tacticLiveSession
                                                                TacticSession::topicFor(tacticId)),
                 *self);
         };
-        deps.applyRemote = [container, tacticId](BoardDelta delta, bool mirror) {
-            const auto repository = container->read(tacticRepositoryProvider);
-            return mirror ? repository->mirrorBoardDelta(tacticId, std::move(delta))
-                          : repository->applyBoardDelta(tacticId, std::move(delta));
+        deps.applyRemote = [container, tacticId](BoardDelta delta) {
+            return container->read(tacticRepositoryProvider)->mirrorBoardDelta(tacticId, std::move(delta));
         };
         const std::weak_ptr<LiveTacticSessions> weakSet = liveSet;
         deps.registry = [weakSet]() -> LiveTacticSessions* {

@@ -282,7 +282,28 @@ void TacticLiveSessionController::broadcastDelta(const BoardDelta& delta, Tactic
     if (session == nullptr || delta.isEmpty()) {
         return;
     }
+    touch(delta);
     guard(session->sendOp(delta, verb).then(QtFuture::Launch::Sync, [](const TacticOpMessage&) {}));
+}
+
+void TacticLiveSessionController::touch(const BoardDelta& delta) {
+    LiveTacticSessions* registry = _deps.registry ? _deps.registry() : nullptr;
+    if (registry == nullptr) {
+        return;
+    }
+    std::vector<std::string> ids = TacticLiveEntity::touchedIds(delta);
+    for (const auto& row : delta.frames) {
+        ids.push_back(row.id);
+    }
+    for (const auto& row : delta.poses) {
+        ids.push_back(row.id);
+        ids.push_back(row.frameId);
+    }
+    for (const auto* set : {&delta.removedFrameIds, &delta.removedPoseIds}) {
+        const auto removed = set->inOrder();
+        ids.insert(ids.end(), removed.begin(), removed.end());
+    }
+    registry->touch(_deps.tacticId, ids);
 }
 
 void TacticLiveSessionController::updateSelections(const std::set<std::string>& entityIds) {
@@ -418,12 +439,12 @@ void TacticLiveSessionController::applyNext() {
         applyNext();
         return;
     }
-    // A member who may not write mirrors the op: the write path would refuse it.
-    const bool mirror = !session->self().canWrite;
+    // Recorded before the write, so a pull meanwhile counts the difference as the session's.
+    touch(op.delta);
     const std::weak_ptr<bool> alive = _alive;
     QFuture<void> written;
     try {
-        written = _deps.applyRemote(op.delta, mirror);
+        written = _deps.applyRemote(op.delta);
     } catch (const std::exception& error) {
         std::cerr << "live session " << _deps.tacticId << ": a peer's op was not applied: " << error.what()
                   << "\n";

@@ -46,9 +46,9 @@ public:
         /// A new session object for the tactic, not joined; none without a backend client, a cloud
         /// session or an active membership of the tactic's workspace.
         std::function<std::shared_ptr<TacticSession>()> newSession;
-        /// Writes a peer's op: through the write path when `mirror` is false, else as a mirror write
-        /// (for a member who may not write).
-        std::function<QFuture<void>(BoardDelta delta, bool mirror)> applyRemote;
+        /// Writes a peer's op as a mirror write: the change is the peer's, so it marks nothing here
+        /// for push (the peer pushes it) and a viewer's board follows it too.
+        std::function<QFuture<void>(BoardDelta delta)> applyRemote;
         /// The live set, or none once it is gone.
         std::function<LiveTacticSessions*()> registry = [] {
             return static_cast<LiveTacticSessions*>(nullptr);
@@ -84,6 +84,9 @@ public:
     bool retryPending() const { return _retryTimer->isActive(); }
 
 private:
+    /// Records the entities an op of the session touched in the live set, for the sync engine.
+    void touch(const BoardDelta& delta);
+
     struct PendingGesture {
         std::string entityId;
         std::optional<std::string> frameId;

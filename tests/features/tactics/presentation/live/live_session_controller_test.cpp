@@ -41,7 +41,6 @@ struct ControllerFixture {
     std::optional<std::string> subscribeFailure;
     struct Write {
         BoardDelta delta;
-        bool mirror;
     };
     std::vector<Write> writes;
     /// Writes complete when the test says so.
@@ -67,8 +66,8 @@ struct ControllerFixture {
                 "t1", std::make_unique<FakeSessionChannel>(script),
                 TacticPeer{.userId = "me", .displayName = "Me", .canWrite = canWrite});
         };
-        deps.applyRemote = [this](BoardDelta delta, bool mirror) {
-            writes.push_back({delta, mirror});
+        deps.applyRemote = [this](BoardDelta delta) {
+            writes.push_back({delta});
             auto promise = std::make_shared<QPromise<void>>();
             promise->start();
             if (holdWrites) {
@@ -231,8 +230,9 @@ TEST(TacticLiveSessionController, RemoteOpsApplyInArrivalOrderAndFillTheFeed) {
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(f.writes[i].delta.removedNoteIds.inOrder(),
                   std::vector<std::string>{"n" + std::to_string(i + 1)});
-        EXPECT_FALSE(f.writes[i].mirror);
     }
+    // The session's entities, for the sync engine: each peer's op counted as the session's.
+    EXPECT_EQ(f.registry.touched("t1"), (std::set<std::string>{"n1", "n2", "n3", "n4", "n5", "n6"}));
     ASSERT_EQ(f.state().recentOps.size(), 5u);
     EXPECT_EQ(f.state().recentOps.front().id, 2);
     EXPECT_EQ(f.state().recentOps[1].actorName, "");  // the actor of op 3 was not present
@@ -269,7 +269,6 @@ TEST(TacticLiveSessionController, AViewerMirrorsPeersOpsAndViewersChangesAreDrop
     viewer.script().deliver("op", opFrom("u1", 1, "n1"));
     testing::drainEvents();
     ASSERT_EQ(viewer.writes.size(), 1u);
-    EXPECT_TRUE(viewer.writes[0].mirror);
     EXPECT_TRUE(viewer.controller->tryClaim("p1"));
     viewer.controller->updateCursor(geometry::Point2{0.5, 0.5});
     BoardDelta removal;

@@ -737,8 +737,8 @@ public:
                         tacticId, std::make_unique<::corvane::testing::FakeSessionChannel>(_script),
                         TacticPeer{.userId = "me", .displayName = "Me", .canWrite = true});
                 };
-                deps.applyRemote = [repository, tacticId](BoardDelta delta, bool) {
-                    return repository->applyBoardDelta(tacticId, std::move(delta));
+                deps.applyRemote = [repository, tacticId](BoardDelta delta) {
+                    return repository->mirrorBoardDelta(tacticId, std::move(delta));
                 };
                 deps.timers = timers.factory();
                 deps.clock = std::make_shared<PeerDragClock>(timers);

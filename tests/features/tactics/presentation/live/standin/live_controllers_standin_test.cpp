@@ -41,7 +41,6 @@ struct Editor {
     LiveTacticSessions liveSet;
     struct Applied {
         BoardDelta delta;
-        bool mirror;
     };
     std::vector<Applied> applied;
     std::unique_ptr<TacticLiveSessionController> controller;
@@ -64,8 +63,8 @@ struct Editor {
                                                                TacticSession::topicFor(tacticId)),
                 TacticPeer{.userId = user.id, .displayName = name, .canWrite = canWrite});
         };
-        deps.applyRemote = [this](BoardDelta delta, bool mirror) {
-            applied.push_back({std::move(delta), mirror});
+        deps.applyRemote = [this](BoardDelta delta) {
+            applied.push_back({std::move(delta)});
             QPromise<void> done;
             done.start();
             done.finish();
@@ -108,8 +107,7 @@ TEST(LiveControllersThroughTheStandIn, OpsLocksAndGesturesCrossBetweenMembers) {
         testing::waitUntil([&] { return editor.applied.size() == 4 && viewer.applied.size() == 4; }, 15000));
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(editor.applied[i].delta, removalOf("n" + std::to_string(i)));
-        EXPECT_FALSE(editor.applied[i].mirror);
-        EXPECT_TRUE(viewer.applied[i].mirror);  // a viewer's board follows without the write path
+        EXPECT_EQ(viewer.applied[i].delta, removalOf("n" + std::to_string(i)));
     }
     ASSERT_FALSE(editor.state().recentOps.empty());
     EXPECT_EQ(editor.state().recentOps.back().actorName, "Olga");
