@@ -179,7 +179,7 @@ void LiveOpRoundTripBody(benchmark::State& state) {
             return;
         }
         const std::int64_t seq = op->localSeq;
-        repository->applyBoardDelta(s.tacticId, op->delta).then([b, seq](QFuture<void>) {
+        repository->mirrorBoardDelta(s.tacticId, op->delta).then([b, seq](QFuture<void>) {
             BoardDelta back;
             back.removedNoteIds.insert("ack-" + std::to_string(seq));
             b->sendOp(back, TacticOpVerb::deleted);
