@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_registry.h"
@@ -95,6 +96,57 @@ private:
     std::array<geometry::Vec3, 8> _corners;
 };
 
+// The points an overhead view must keep in sight: the corners of the playing area, then the tops
+// of the goals, posts or baskets on its two end lines, which lean outwards the closer the camera is.
+std::array<geometry::Vec3, 6> overheadPoints(const PitchSpec& pitch, double heightM) {
+    const double endDepth = pitch.endDepthOrZero();
+    const double w = pitch.widthM;
+    const double l = pitch.lengthM;
+    return {{{0, -endDepth, 0},
+             {w, -endDepth, 0},
+             {0, l + endDepth, 0},
+             {w, l + endDepth, 0},
+             {w / 2, 0, heightM},
+             {w / 2, l, heightM}}};
+}
+
+// The state clamped to the limits and, when it does not show the points inside the view's margin,
+// moved out to the closest distance that does (the largest one when none does).
+OrbitCameraState movedOutToShow(const OrbitCameraState& state, const PitchSpec& pitch, const CameraLimits& limits,
+                                std::span<const geometry::Vec3> points, double aspect) {
+    const OrbitCameraState start = state.clamped(limits);
+    const auto at = [&start](double distanceM) {
+        OrbitCameraState camera = start;
+        camera.distanceM = distanceM;
+        return camera;
+    };
+    const auto shows = [&](const OrbitCameraState& camera) {
+        const PitchCamera pitchCamera(camera, aspect, pitch.widthM, pitch.lengthM);
+        const auto inside = [](double v) { return v >= kViewMargin && v <= 1 - kViewMargin; };
+        return std::ranges::all_of(points, [&](const geometry::Vec3& p) {
+            const std::optional<geometry::Point2> view = pitchCamera.project(p.x, p.y, p.z);
+            return view && inside(view->x) && inside(view->y);
+        });
+    };
+    if (shows(start)) {
+        return start;
+    }
+    double lo = start.distanceM;
+    double hi = limits.maxDistanceM;
+    if (!shows(at(hi))) {
+        return at(hi);
+    }
+    for (int i = 0; i < kBisections; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (shows(at(mid))) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return at(hi);
+}
+
 }  // namespace
 
 CameraLimits SportCameraLimits::of(std::string_view sportId, double aspect) {
@@ -154,6 +206,13 @@ OrbitCameraState fitCameraToSport(const OrbitCameraState& state, std::string_vie
     return at(hi);
 }
 
+OrbitCameraState frameOverheadCamera(const OrbitCameraState& state, std::string_view sportId, double aspect) {
+    const SportProfile& profile = SportRegistry::require(sportId);
+    const PitchSpec& pitch = profile.pitch();
+    const std::array<geometry::Vec3, 6> points = overheadPoints(pitch, framingHeightOf(profile.id()));
+    return movedOutToShow(state, pitch, limitsOf(pitch, aspect), points, aspect);
+}
+
 double playableFrameDistanceMeters(double azimuthDeg, double fovYDeg, double lengthM, double widthM) {
     // Football's full-field view on football's pitch is the reference framing.
     const OrbitCameraState& reference = BuiltInFieldViews::fullFor("football").camera;
@@ -166,11 +225,15 @@ double playableFrameDistanceMeters(double azimuthDeg, double fovYDeg, double len
 }
 
 OrbitCameraState thumbnailCameraFor(std::string_view sportId) {
-    const PitchSpec& pitch = SportRegistry::require(sportId).pitch();
+    const SportProfile& profile = SportRegistry::require(sportId);
+    const PitchSpec& pitch = profile.pitch();
     OrbitCameraState camera = BuiltInFieldViews::fullFor(sportId).camera;
     camera.distanceM = playableFrameDistanceMeters(camera.azimuthDeg, camera.fovYDeg,
                                                    pitch.lengthM + 2 * pitch.endDepthOrZero(), pitch.widthM);
-    return camera;
+    // The playable distance frames the ground; only the goals or baskets may need more room.
+    const std::array<geometry::Vec3, 6> points = overheadPoints(pitch, framingHeightOf(profile.id()));
+    return movedOutToShow(camera, pitch, limitsOf(pitch, geometry::kDefaultViewAspect),
+                          std::span(points).last(2), geometry::kDefaultViewAspect);
 }
 
 }  // namespace corvane::sports

@@ -28,8 +28,16 @@ geometry::PitchCamera cameraForSport(const geometry::OrbitCameraState& state, st
 geometry::OrbitCameraState fitCameraToSport(const geometry::OrbitCameraState& state, std::string_view sportId,
                                             double aspect = geometry::kDefaultViewAspect);
 
+/// An overhead camera over the pitch centre moved out, only when needed, to the closest distance at
+/// which the corners of the playing area and the tops of the goals, posts or baskets on its end
+/// lines all lie inside 4 % of the view's edges; the state is clamped to the sport's limits and
+/// stays at the largest distance when even that does not show them.
+geometry::OrbitCameraState frameOverheadCamera(const geometry::OrbitCameraState& state, std::string_view sportId,
+                                               double aspect = geometry::kDefaultViewAspect);
+
 /// The camera of the sport's thumbnail: its full built-in view, at the distance that frames the
-/// sport's playable area as football's full view frames football.
+/// sport's playable area as football's full view frames football, moved out where its goals or
+/// baskets would otherwise lean past the frame's edge.
 geometry::OrbitCameraState thumbnailCameraFor(std::string_view sportId);
 
 /// The camera distance, metres, at which a surface `lengthM` × `widthM` seen from `azimuthDeg`

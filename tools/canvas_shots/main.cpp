@@ -66,25 +66,27 @@ FieldCanvasInputs withKeepers(FieldCanvasInputs in) {
 
 struct Scene {
     std::string name;
-    std::function<FieldCanvasInputs()> inputs;
+    /// The board's inputs for a window of the given width / height.
+    std::function<FieldCanvasInputs(double aspect)> inputs;
     /// The gesture, sent once the board is shown; it leaves the pointer down.
     std::function<void(QQuickWindow&, FieldCanvas&)> gesture{};
 };
 
 std::vector<Scene> scenes() {
-    const auto basketball = [] {
+    // From overhead, the court as the editor's top view frames it for the window.
+    const auto basketball = [](double aspect) {
         FieldCanvasInputs in = withEditing(testing::fullFootballBoard());
         in.sportId = in.fieldViewSportId = "basketball";
-        in.orbitCamera = sports::thumbnailCameraFor("basketball");
+        in.orbitCamera = sports::frameOverheadCamera(sports::thumbnailCameraFor("basketball"), "basketball", aspect);
         in.arrows.clear();
         in.tool = FieldTool::arrows;
         in.selectedPlacementId = "own-6";
         return in;
     };
     // Seen from behind an end, as the court's broadcast view shows it, both baskets stand in sight
-    // with their score anchors; from overhead they lean out past the ends.
-    const auto broadcast = [basketball] {
-        FieldCanvasInputs in = basketball();
+    // with their score anchors.
+    const auto broadcast = [basketball](double aspect) {
+        FieldCanvasInputs in = basketball(aspect);
         for (const sports::BuiltInFieldView& view : sports::BuiltInFieldViews::all()) {
             if (view.sportId == "basketball" && view.name == "Broadcast") {
                 in.orbitCamera = view.camera;
@@ -107,7 +109,7 @@ std::vector<Scene> scenes() {
         {"basketball-pass-drag", basketball, passTowardsMate},
         {"basketball-pass-drag-broadcast", broadcast, passTowardsMate},
         {"football-run-drag",
-         [] {
+         [](double) {
              FieldCanvasInputs in = withEditing(testing::fullFootballBoard());
              in.tool = FieldTool::arrows;
              in.selectedPlacementId = "own-6";
@@ -124,27 +126,27 @@ std::vector<Scene> scenes() {
              sendMouse(window, QEvent::MouseMove, from + QPointF(-10, 14));
          }},
         {"selected-pass",
-         [] {
+         [](double) {
              FieldCanvasInputs in = withEditing(testing::fullFootballBoard());
              in.selectedArrowId = "arrow-3";
              return in;
          }},
         {"match-presentation",
-         [] {
+         [](double) {
              FieldCanvasInputs in = withKeepers(testing::fullFootballBoard());
              in.presentation = true;
              std::erase_if(in.arrows, [](const db::TacticAction& a) { return a.id != "arrow-2" && a.id != "arrow-0"; });
              return in;
          }},
         {"goalkeepers-heights",
-         [] {
+         [](double) {
              FieldCanvasInputs in = withKeepers(testing::fullFootballBoard());
              in.appearance.showHeights = true;
              in.arrows.clear();
              return in;
          }},
         {"focus-note",
-         [] {
+         [](double) {
              FieldCanvasInputs in = testing::fullFootballBoard();
              db::TacticNote focus{};
              focus.id = "focus";
@@ -181,7 +183,7 @@ int main(int argc, char** argv) {
             auto* canvas = new FieldCanvas(window.contentItem());
             canvas->setSize(QSizeF(width, height));
             window.show();
-            FieldCanvasInputs in = scene.inputs();
+            FieldCanvasInputs in = scene.inputs(double(width) / height);
             in.brightness = brightness;
             in.arrowScale = width < 600 ? 0.5 : 1.0;
             canvas->setInputs(in);

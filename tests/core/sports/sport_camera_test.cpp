@@ -143,18 +143,107 @@ TEST(FitCameraToSport, StaysAtTheLargestDistanceWhenNothingFits) {
     EXPECT_EQ(fitted.elevationDeg, 30.0);
 }
 
-TEST(Thumbnail, FramesThePlayableAreaLikeFootballsFullView) {
-    const std::pair<const char*, double> distances[] = {
-        {"football", 102}, {"futsal", 33.75}, {"handball", 33.75}, {"basketball", 23.625}, {"rugby", 121.5}};
-    for (const auto& [id, distance] : distances) {
-        const OrbitCameraState thumbnail = thumbnailCameraFor(id);
-        OrbitCameraState expected = BuiltInFieldViews::fullFor(id).camera;
-        EXPECT_NEAR(thumbnail.distanceM, distance, 1e-9) << id;
-        expected.distanceM = thumbnail.distanceM;
-        EXPECT_EQ(thumbnail, expected) << id;
+// Seen from overhead, the corners of the playing area (unless only the goals are asked for) and the
+// tops of the goals, posts or baskets on its end lines, inside 4 % of every edge of the view.
+bool showsPitchAndGoals(const OrbitCameraState& camera, const char* sportId, double goalHeightM, double aspect,
+                        bool goalsOnly = false) {
+    const PitchSpec& pitch = SportRegistry::require(sportId).pitch();
+    const double e = pitch.endDepthOrZero();
+    const PitchCamera pitchCamera(camera, aspect, pitch.widthM, pitch.lengthM);
+    const geometry::Vec3 points[] = {{0, -e, 0},
+                                     {pitch.widthM, -e, 0},
+                                     {0, pitch.lengthM + e, 0},
+                                     {pitch.widthM, pitch.lengthM + e, 0},
+                                     {pitch.widthM / 2, 0, goalHeightM},
+                                     {pitch.widthM / 2, pitch.lengthM, goalHeightM}};
+    for (const geometry::Vec3& p : points) {
+        if (goalsOnly && p.z == 0) {
+            continue;
+        }
+        const auto view = pitchCamera.project(p.x, p.y, p.z);
+        if (!view || view->x < 0.04 || view->x > 0.96 || view->y < 0.04 || view->y > 0.96) {
+            return false;
+        }
     }
+    return true;
+}
+
+struct GoalHeight {
+    const char* id;
+    double heightM;
+};
+constexpr GoalHeight kGoalHeights[] = {
+    {"football", 2.6}, {"futsal", 2.6}, {"handball", 2.6}, {"basketball", 4}, {"rugby", 9}};
+
+TEST(Thumbnail, FramesThePlayableAreaLikeFootballsFullViewWithItsGoalsInSight) {
+    for (const GoalHeight& sport : kGoalHeights) {
+        SCOPED_TRACE(sport.id);
+        const PitchSpec& pitch = SportRegistry::require(sport.id).pitch();
+        const OrbitCameraState full = BuiltInFieldViews::fullFor(sport.id).camera;
+        const double playable = playableFrameDistanceMeters(full.azimuthDeg, full.fovYDeg,
+                                                            pitch.lengthM + 2 * pitch.endDepthOrZero(), pitch.widthM);
+        const OrbitCameraState thumbnail = thumbnailCameraFor(sport.id);
+        EXPECT_EQ(thumbnail, withDistance(full, thumbnail.distanceM));
+        EXPECT_GE(thumbnail.distanceM, playable);
+        EXPECT_TRUE(showsPitchAndGoals(thumbnail, sport.id, sport.heightM, 16.0 / 9, true));
+        const PitchCamera camera(thumbnail, 16.0 / 9, pitch.widthM, pitch.lengthM);
+        for (const double y : {-pitch.endDepthOrZero(), pitch.lengthM + pitch.endDepthOrZero()}) {
+            for (const double x : {0.0, pitch.widthM}) {
+                const auto corner = camera.project(x, y, 0);
+                ASSERT_TRUE(corner.has_value());
+                EXPECT_TRUE(corner->x > 0 && corner->x < 1 && corner->y > 0 && corner->y < 1);
+            }
+        }
+    }
+    // Football and rugby already show their goals and posts at the playable distance.
+    EXPECT_NEAR(thumbnailCameraFor("football").distanceM, 102, 1e-9);
+    EXPECT_NEAR(thumbnailCameraFor("rugby").distanceM, 121.5, 1e-9);
+    // At the playable distance (23.625 m) the baskets leaned past the frame's ends.
+    EXPECT_FALSE(showsPitchAndGoals(withDistance(thumbnailCameraFor("basketball"), 23.625), "basketball", 4,
+                                    16.0 / 9, true));
+    EXPECT_GT(thumbnailCameraFor("basketball").distanceM, 23.625);
     EXPECT_EQ(thumbnailCameraFor("cricket"), thumbnailCameraFor("football"));
     EXPECT_EQ(thumbnailCameraFor(" rugby "), thumbnailCameraFor("rugby"));
+}
+
+TEST(FrameOverheadCamera, KeepsThePitchAndItsGoalsInsideEveryBoardShape) {
+    // Desktop, tablet, phone upright and on its side, and a wide strip.
+    const double aspects[] = {1440.0 / 900, 1024.0 / 768, 390.0 / 844, 844.0 / 390, 3.0};
+    for (const GoalHeight& sport : kGoalHeights) {
+        const OrbitCameraState top = BuiltInFieldViews::fullFor(sport.id).camera;
+        for (const double aspect : aspects) {
+            SCOPED_TRACE(std::string(sport.id) + " at " + std::to_string(aspect));
+            const CameraLimits limits = SportCameraLimits::of(sport.id, aspect);
+            const OrbitCameraState framed = frameOverheadCamera(top, sport.id, aspect);
+            EXPECT_EQ(framed, withDistance(top.clamped(limits), framed.distanceM));
+            EXPECT_TRUE(showsPitchAndGoals(framed, sport.id, sport.heightM, aspect));
+            // Never moved closer; moved out no further than needed.
+            EXPECT_GE(framed.distanceM, top.clamped(limits).distanceM);
+            if (framed.distanceM > top.clamped(limits).distanceM) {
+                const double step = (limits.maxDistanceM - top.distanceM) / 4294967296.0;
+                EXPECT_FALSE(showsPitchAndGoals(withDistance(framed, framed.distanceM - 2 * step), sport.id,
+                                                sport.heightM, aspect));
+            }
+        }
+    }
+    // Already far enough: unchanged.
+    const OrbitCameraState far{0, 88, 60, 7.5, 14, 40};
+    EXPECT_EQ(frameOverheadCamera(far, "basketball"), far);
+}
+
+TEST(FrameOverheadCamera, ShowsBothRimsAtTheirHeight) {
+    // The rims hang 1.575 m inside the end lines at 3.05 m; the window at 1440 × 900 cut them before.
+    const double aspect = 1440.0 / 900;
+    const OrbitCameraState framed =
+        frameOverheadCamera(BuiltInFieldViews::fullFor("basketball").camera, "basketball", aspect);
+    const PitchSpec& court = SportRegistry::require("basketball").pitch();
+    const PitchCamera camera(framed, aspect, court.widthM, court.lengthM);
+    for (const double y : {1.575, court.lengthM - 1.575}) {
+        const auto rim = camera.project(court.widthM / 2, y, 3.05);
+        ASSERT_TRUE(rim.has_value());
+        EXPECT_GT(rim->x, 0.04);
+        EXPECT_LT(rim->x, 0.96);
+    }
 }
 
 TEST(Thumbnail, DistanceFollowsTheAzimuthAndTheLens) {

@@ -5,6 +5,7 @@
 #include "core/geometry/easing.h"
 #include "core/mapping/field_view_coverage.h"
 #include "core/mapping/visible_polygon.h"
+#include "core/sports/sport_camera.h"
 #include "features/field_views/domain/camera_editor_preset.h"
 #include "features/tactics/presentation/editor/tactic_editor_screen_state.h"
 
@@ -67,10 +68,14 @@ geometry::OrbitCameraState TacticEditorScreenState::lerpCamera(double t) const {
     return camera;
 }
 
-std::optional<geometry::OrbitCameraState> TacticEditorScreenState::topDownCamera(const std::string& sportId) {
+std::optional<geometry::OrbitCameraState> TacticEditorScreenState::topDownCamera(const std::string& sportId,
+                                                                                 double aspect) {
     for (const auto& preset : field_views::CameraEditorPreset::forSport(sportId)) {
         if (preset.id == field_views::CameraEditorPresetId::top) {
-            return preset.camera;
+            // The preset is made for a 16:9 frame; the board's own shape decides how far out the
+            // whole pitch with its goals or baskets stays in sight.
+            return sports::frameOverheadCamera(preset.camera, sportId,
+                                               aspect > 0 ? aspect : geometry::kDefaultViewAspect);
         }
     }
     return std::nullopt;

@@ -238,7 +238,7 @@ public:
     void selectView(const std::string& viewId, const std::vector<db::FieldView>& views);
     void applySessionCamera(const geometry::OrbitCameraState& camera);
     void snapCameraTo(const geometry::OrbitCameraState& target);
-    static std::optional<geometry::OrbitCameraState> topDownCamera(const std::string& sportId);
+    static std::optional<geometry::OrbitCameraState> topDownCamera(const std::string& sportId, double aspect);
     void toggleOrbitCamera();
     void toggleReadOnlyOrbit();
     void scheduleCameraSave();

@@ -989,7 +989,7 @@ void TacticEditorScreenModel::topDown() {
     if (!b.procedural || b.playing) {
         return;
     }
-    if (auto camera = TacticEditorScreenState::topDownCamera(b.sportId)) {
+    if (auto camera = TacticEditorScreenState::topDownCamera(b.sportId, _state->boardAspect())) {
         _state->snapCameraTo(*camera);
     }
 }

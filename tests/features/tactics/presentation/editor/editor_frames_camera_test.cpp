@@ -1,4 +1,5 @@
 #include "core/sports/built_in_field_views.h"
+#include "core/sports/sport_camera.h"
 #include "features/field_views/domain/camera_editor_preset.h"
 #include "tests/features/tactics/presentation/editor/editor_fixture.h"
 #include "tests/support/point_expect.h"
@@ -274,20 +275,24 @@ TEST_F(EditorCameraTest, ASnapEasesToTheTargetAndKeepsTheFieldOfView) {
     EXPECT_EQ(editor->camera()->fovYDeg, 40);
 }
 
-TEST_F(EditorCameraTest, TheTopDownCameraIsTheSportsTopPreset) {
+TEST_F(EditorCameraTest, TheTopDownCameraIsTheSportsTopPresetFramedForTheBoard) {
     const struct {
         const char* sport;
-        bool has;
-    } cases[] = {{"football", true}, {"basketball", true}, {"curling", true}};
+        double aspect;
+    } cases[] = {{"football", 16.0 / 9}, {"basketball", 1440.0 / 900}, {"basketball", 390.0 / 844},
+                 {"futsal", 844.0 / 390}, {"curling", 0.0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sport);
-        const auto camera = TacticEditorScreenState::topDownCamera(c.sport);
-        EXPECT_EQ(camera.has_value(), c.has);
-        if (camera) {
-            EXPECT_EQ(*camera, field_views::CameraEditorPreset::forSport(c.sport)[4].camera);
-            EXPECT_GE(camera->elevationDeg, 80);
-        }
+        SCOPED_TRACE(std::string(c.sport) + " at " + std::to_string(c.aspect));
+        const auto camera = TacticEditorScreenState::topDownCamera(c.sport, c.aspect);
+        ASSERT_TRUE(camera.has_value());
+        const double aspect = c.aspect > 0 ? c.aspect : geometry::kDefaultViewAspect;
+        EXPECT_EQ(*camera, sports::frameOverheadCamera(field_views::CameraEditorPreset::forSport(c.sport)[4].camera,
+                                                       c.sport, aspect));
+        EXPECT_GE(camera->elevationDeg, 80);
     }
+    // The court is only framed further out where the board's shape needs it.
+    EXPECT_GT(TacticEditorScreenState::topDownCamera("basketball", 390.0 / 844)->distanceM,
+              TacticEditorScreenState::topDownCamera("basketball", 1440.0 / 900)->distanceM);
 }
 
 TEST_F(EditorCameraTest, SelectingAViewShowsItsCameraAtOnceAndStoresTheView) {
