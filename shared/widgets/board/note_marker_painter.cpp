@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -45,9 +47,8 @@ struct NoteLines {
         result.lineAdvance = card.fontSize * card.lineHeight;
         const double layoutWidth = std::max(1.0, width / result.scale);
         QTextLayout layout(text, result.font);
-        // A word wider than the card breaks where it must, as on a narrow thumbnail.
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(card.wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         std::vector<std::pair<int, int>> ranges;
@@ -95,6 +96,23 @@ struct NoteLines {
         return path;
     }
 };
+
+constexpr double kCompactWidth = 36.0;
+
+// The text width of a compact card: its 36 px, less the padding, grown to its widest word, so a
+// thumbnail never cuts or breaks a word (the preview scales the card down to its box instead).
+std::optional<double> compactTextWidth(const NoteCard& card) {
+    if (!card.wholeWords) {
+        return std::nullopt;
+    }
+    const QFontMetricsF metrics(boardFont(card.family, kNoteLayoutPixels, card.weight));
+    double widest = 0.0;
+    for (const QString& word : card.body.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word) * card.fontSize / kNoteLayoutPixels);
+    }
+    // A hair more than the word itself, so rounding never wraps it.
+    return std::max(kCompactWidth - card.padding.left() - card.padding.right(), std::ceil(widest) + 1.0);
+}
 
 QString trimmedBody(const tactics::BoardNoteStyle& style) {
     return QString::fromStdString(style.body).trimmed();
@@ -149,7 +167,7 @@ const std::optional<NoteTeam>& BoardNoteMarkerPainter::shownTeam() const {
 NoteCard BoardNoteMarkerPainter::card() const {
     const tactics::BoardNoteStyle& style = _look.style;
     NoteCard card;
-    const double w = _look.compact ? 36.0 : _look.width.value_or(88.0);
+    double w = _look.compact ? kCompactWidth : _look.width.value_or(88.0);
     const double reference = _look.referenceExtent.value_or(800.0);
     card.family = noteFontFamily(style.font);
     const QString body = trimmedBody(style);
@@ -173,6 +191,7 @@ NoteCard BoardNoteMarkerPainter::card() const {
                     : QString::fromStdString(style.body);
     if (_look.compact) {
         card.maxLines = 4;
+        card.wholeWords = true;
     }
     switch (card.look) {
         case NoteCard::Look::sticky:
@@ -197,7 +216,11 @@ NoteCard BoardNoteMarkerPainter::card() const {
         case NoteCard::Look::crest:
             break;
     }
-    const double textWidth = std::max(1.0, w - card.padding.left() - card.padding.right());
+    const std::optional<double> compactText = compactTextWidth(card);
+    if (compactText) {
+        w = *compactText + card.padding.left() + card.padding.right();
+    }
+    const double textWidth = compactText.value_or(std::max(1.0, w - card.padding.left() - card.padding.right()));
     const NoteLines lines = NoteLines::of(card.body, card, textWidth);
     const double contentHeight = lines.height() + card.padding.top() + card.padding.bottom();
     if (card.look == NoteCard::Look::headline && _look.compact) {
@@ -314,9 +337,8 @@ QStringList BoardNoteMarkerPainter::textLines() const {
     if (c.look == NoteCard::Look::crest) {
         return {};
     }
-    const double width = c.look == NoteCard::Look::headline && _look.compact
-                             ? 36.0
-                             : c.size.width() - c.padding.left() - c.padding.right();
+    const double width =
+        compactTextWidth(c).value_or(c.size.width() - c.padding.left() - c.padding.right());
     const NoteLines lines = NoteLines::of(c.body, c, std::max(1.0, width));
     return QStringList(lines.lines.begin(), lines.lines.end());
 }

@@ -32,7 +32,7 @@ struct BoardNoteLook {
     /// A live-session member's colour, shown as a 2-px border.
     std::optional<QColor> peerColor{};
     bool lifted = false;
-    /// The catalog's thumbnail: 36 px wide, small fixed text, no fitting.
+    /// The catalog's thumbnail: 36 px wide, or as wide as its widest word; small fixed text, no fitting.
     bool compact = false;
     std::optional<NoteTeam> team{};
     std::optional<NoteTeam> opponent{};
@@ -62,6 +62,9 @@ struct NoteCard {
     int weight = 500;
     double lineHeight = 1.35;
     std::optional<int> maxLines;
+    /// Words kept whole, the card as wide as its widest word (the catalog's thumbnails, too small to
+    /// read a word broken over two lines); otherwise a word wider than the card breaks.
+    bool wholeWords = false;
     /// The uniform factor that fits the text into a card of fixed height (1 when it fits or when the
     /// height follows the text).
     double textScale = 1.0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/painted_image.h"
 
 namespace corvane::board {
@@ -32,6 +34,10 @@ TEST(BoardNoteMarker, EmptyBodiesReadNoteOrTheKindsLabel) {
 }
 
 TEST(BoardNoteMarker, TheCompactStickyIsASmallFixedThumbnail) {
+    EXPECT_DOUBLE_EQ(note({.style = styleOf(BoardNoteKind::sticky, "Go on"), .width = 200.0, .compact = true})
+                         .card()
+                         .size.width(),
+                     36.0);
     const BoardNoteMarkerPainter compact =
         note({.style = styleOf(BoardNoteKind::sticky,
                                "A long line of instructions for the back four about the press and "
@@ -39,7 +45,9 @@ TEST(BoardNoteMarker, TheCompactStickyIsASmallFixedThumbnail) {
               .width = 200.0,
               .compact = true});
     const NoteCard card = compact.card();
-    EXPECT_DOUBLE_EQ(card.size.width(), 36.0);
+    // As wide as its widest word, "instructions", never the board's 200.
+    EXPECT_GT(card.size.width(), 36.0);
+    EXPECT_LT(card.size.width(), 100.0);
     EXPECT_EQ(card.padding, QMarginsF(4, 4, 4, 4));
     EXPECT_DOUBLE_EQ(card.fontSize, 11.0);
     EXPECT_EQ(card.maxLines, 4);
@@ -47,6 +55,36 @@ TEST(BoardNoteMarker, TheCompactStickyIsASmallFixedThumbnail) {
     const QStringList lines = compact.textLines();
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines.back().endsWith(QChar(0x2026))) << lines.back().toStdString();
+}
+
+TEST(BoardNoteMarker, CompactCardsKeepTheirWordsWhole) {
+    const struct {
+        BoardNoteKind kind;
+        const char* body;
+        bool wider;  // than the 36-px thumbnail
+    } cases[] = {
+        {BoardNoteKind::sticky, "Go", false},        {BoardNoteKind::sticky, "Note", false},
+        {BoardNoteKind::sticky, "Blocked", true},    {BoardNoteKind::callout, "Observation", true},
+        {BoardNoteKind::headline, "Headline", true}, {BoardNoteKind::sticky, "Press high now", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        const BoardNoteMarkerPainter compact = note({.style = styleOf(c.kind, c.body), .compact = true});
+        const QStringList lines = compact.textLines();
+        // Every line is whole words of the body, in order: nothing broken, nothing cut.
+        EXPECT_EQ(lines.join(' '), QString::fromLatin1(c.body));
+        EXPECT_FALSE(lines.join(QString()).contains(QChar(0x2026)));
+        const double width = compact.card().size.width();
+        if (c.wider) {
+            EXPECT_GT(width, 36.0);
+        } else {
+            EXPECT_DOUBLE_EQ(width, 36.0);
+        }
+    }
+    // On the board a word wider than its card still breaks over lines, nothing cut.
+    const QStringList board = note({.style = styleOf(BoardNoteKind::sticky, "Overlapping"), .width = 40.0}).textLines();
+    EXPECT_GT(board.size(), 1);
+    EXPECT_EQ(board.join(QString()), QStringLiteral("Overlapping"));
 }
 
 TEST(BoardNoteMarker, TextSizesFollowTheBoard) {

@@ -12,6 +12,8 @@ Item {
     property string tint: ""
     property string ink: ""
     property string body: ""
+    /// The entry's localized name: what an empty callout or headline reads.
+    property string kindLabel: ""
     property string sportId: "football"
     /// The field object drawn for an "object:" entry.
     property string objectId: "ball"
@@ -56,6 +58,7 @@ Item {
         kind: preview.zone ? "sticky" : preview.noteKind
         compact: true
         body: preview.body
+        kindLabel: preview.kindLabel
         // The board's own card size, scaled down to the box, so its text reads as on the board.
         cardWidth: 88
         cardHeight: preview.noteKind === "headline" || preview.noteKind === "callout" ? 56 : 0

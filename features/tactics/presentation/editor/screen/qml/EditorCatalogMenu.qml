@@ -70,12 +70,15 @@ GlassPanel {
                         border.color: Theme.withOpacity(Theme.chromeForeground, 0.18)
                         CatalogPreview {
                             anchors.centerIn: parent
-                            width: 28
-                            height: 28
+                            // A note card takes the box's room, less an inset, so its text reads;
+                            // shirts and the ball stay at 28.
+                            width: tile.payload.startsWith("note:") ? parent.width - 12 : 28
+                            height: tile.payload.startsWith("note:") ? parent.height - 12 : 28
                             payload: tile.payload
                             tint: tile.tint
                             ink: tile.ink
                             body: tile.body
+                            kindLabel: tile.title
                             objectId: tile.subtitle
                             sportId: menu.model.chrome.sportId // qmllint disable unqualified
                             teamName: tile.teamName

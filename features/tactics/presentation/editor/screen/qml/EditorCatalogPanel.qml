@@ -103,6 +103,7 @@ GlassPanel {
                 tint: row.tint
                 ink: row.ink
                 body: row.body
+                kindLabel: row.title
                 objectId: row.subtitle
                 sportId: panel.model.chrome.sportId // qmllint disable unqualified
                 teamName: row.teamName

@@ -46,6 +46,7 @@ Item {
         z: stage.chrome.phone && stage.chrome.openPane >= 0 ? 1 : 0
         model: stage.model
         canvas: canvas
+        selectionPanel: bottomPanel
     }
 
     // The phone's camera controls: the gesture hint beside the dock, the panel at the top right,

@@ -14,6 +14,8 @@ Item {
 
     required property var model
     required property Item canvas
+    /// The stage's bottom panel, which the pitch view cluster keeps clear of.
+    property Item selectionPanel: null
     readonly property var chrome: model.chrome
     readonly property var bar: model.toolbar
     readonly property bool phone: chrome.phone
@@ -435,7 +437,12 @@ Item {
         visible: !toolbar.phone && toolbar.bar.procedural
         anchors.right: parent.right
         anchors.rightMargin: 12
+        // Beside the selection bar when there is room, else standing on it.
+        readonly property bool overSelection: toolbar.selectionPanel !== null && toolbar.selectionPanel.visible
+                                              && toolbar.chrome.bottomBar === 1
+                                              && toolbar.selectionPanel.x + toolbar.selectionPanel.width + 8 > x
         y: toolbar.height - toolbar.bottomInset - 12 - toolbar.dockExtent - height
+           - (overSelection ? toolbar.selectionPanel.height + 12 : 0)
         spacing: 8
         GlassPanel {
             anchors.right: parent.right

@@ -1076,6 +1076,19 @@ TEST(TacticEditorChrome, BarsDockAndCatalogTakeTheirFormAtEachWidth) {
         EXPECT_EQ(bar->width() < 600, c.selectionCompact) << bar->width();
         EXPECT_EQ(screen.visible("players-selection-compact") != nullptr, c.selectionCompact);
         EXPECT_EQ(screen.visible("players-selection-row") != nullptr, !c.selectionCompact);
+        // The pitch view cluster stands beside the selection bar or on it, never over it.
+        if (!c.phoneForm) {
+            screen.nextFrame();
+            QQuickItem* cluster = screen.visible("pitch-view-cluster");
+            QQuickItem* panel = screen.visible("editor-bottom-panel");
+            ASSERT_NE(cluster, nullptr);
+            ASSERT_NE(panel, nullptr);
+            const QRectF clusterBox = cluster->mapRectToScene(QRectF(0, 0, cluster->width(), cluster->height()));
+            const QRectF panelBox = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+            EXPECT_FALSE(panelBox.intersects(clusterBox)) << "cluster " << clusterBox.left() << ", "
+                                                          << clusterBox.top();
+            EXPECT_LE(clusterBox.right(), c.size.size.width() - 12 + 0.5);
+        }
 
         // The players catalog: a panel beside the rail, a menu on phones.
         ASSERT_TRUE(screen.clickKey(c.phoneForm && c.size.size.height() > c.size.size.width() ? "editor-overflow"
@@ -1179,6 +1192,40 @@ TEST(TacticEditorChrome, APhoneCatalogMenuPopsFromItsButtonAndATapOutsideClosesI
                   ->property("body")
                   .toString(),
               "Blocked");
+}
+
+TEST(TacticEditorChrome, AnUprightPhonesCatalogMenuLeavesTheSelectionBarInSight) {
+    const EditorScreenCase& size = ::corvane::testing::kPhone;
+    EditorScreen screen(WorkspaceRole::owner, size);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    for (const char* pane : {"players", "objects"}) {
+        SCOPED_TRACE(pane);
+        ASSERT_TRUE(screen.clickKey("editor-overflow"));
+        ASSERT_TRUE(screen.clickKey(QString::fromLatin1("overflow-") + pane));
+        const QString menuKey = QString::fromLatin1(pane) + "-catalog-menu";
+        ASSERT_TRUE(waitUntil([&] { return screen.visible(menuKey) != nullptr; }));
+        QQuickItem* menu = screen.visible(menuKey);
+        QQuickItem* bar = screen.visible("player-selection-bar");
+        QQuickItem* overflow = screen.visible("editor-overflow");
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(overflow, nullptr);
+        const QRectF menuBox = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+        const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        EXPECT_FALSE(menuBox.intersects(barBox)) << "menu bottom " << menuBox.bottom() << ", bar top "
+                                                 << barBox.top();
+        // 10 below the button that opened it, and inside the window.
+        const QRectF from = overflow->mapRectToScene(QRectF(0, 0, overflow->width(), overflow->height()));
+        EXPECT_NEAR(menuBox.top(), from.bottom() + 10, 0.5);
+        EXPECT_TRUE(QRectF(0, 0, size.size.width(), size.size.height()).contains(menuBox));
+        screen.shoot(std::string("catalog-menu-") + pane);
+        // Closed by a tap outside it.
+        const QPointF away = menuBox.bottomLeft() + QPointF(menuBox.width() / 2, 40);
+        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, away.toPoint());
+        ASSERT_TRUE(waitUntil([&] { return screen.visible(menuKey) == nullptr; }));
+    }
+    // The bar answers once the menu is gone.
+    ASSERT_TRUE(screen.clickKey("players-select-mode"));
+    EXPECT_TRUE(waitUntil([&] { return screen.model().selectionBar().selectMode; }));
 }
 
 TEST(TacticEditorChrome, TheCompactSelectionBarCopiesAndPastesWithIconButtons) {
