@@ -42,6 +42,11 @@ using ::corvane::testing::waitUntil;
 const Timestamp kEditorStart = time::fromDatabaseSeconds(1'750'000'000);
 
 using EditorScreenCase = ::corvane::testing::FormFactor;
+
+/// An item's box in the window.
+QRectF sceneBoxOf(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
 const std::vector<EditorScreenCase> kEditorSizes{
     {"desktop", {1440, 900}, TargetPlatform::gnuLinux},
     ::corvane::testing::kTablet,
@@ -294,10 +299,7 @@ TEST(TacticEditorScreen, AViewerGetsNoEditingControls) {
     QQuickItem* cluster = screen.visible("pitch-view-cluster");
     ASSERT_NE(cluster, nullptr);
     screen.nextFrame();
-    const auto sceneBox = [](const QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
-    EXPECT_FALSE(sceneBox(controls).intersects(sceneBox(cluster)));
+    EXPECT_FALSE(sceneBoxOf(controls).intersects(sceneBoxOf(cluster)));
     screen.shoot("viewer");
 }
 
@@ -1080,12 +1082,10 @@ TEST(TacticEditorChrome, BarsDockAndCatalogTakeTheirFormAtEachWidth) {
         if (!c.phoneForm) {
             screen.nextFrame();
             QQuickItem* cluster = screen.visible("pitch-view-cluster");
-            QQuickItem* panel = screen.visible("editor-bottom-panel");
             ASSERT_NE(cluster, nullptr);
-            ASSERT_NE(panel, nullptr);
-            const QRectF clusterBox = cluster->mapRectToScene(QRectF(0, 0, cluster->width(), cluster->height()));
-            const QRectF panelBox = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
-            EXPECT_FALSE(panelBox.intersects(clusterBox)) << "cluster " << clusterBox.left() << ", "
+            ASSERT_NE(screen.visible("editor-bottom-panel"), nullptr);
+            const QRectF clusterBox = sceneBoxOf(cluster);
+            EXPECT_FALSE(sceneBoxOf(screen.visible("editor-bottom-panel")).intersects(clusterBox)) << "cluster " << clusterBox.left() << ", "
                                                           << clusterBox.top();
             EXPECT_LE(clusterBox.right(), c.size.size.width() - 12 + 0.5);
         }
@@ -1204,18 +1204,14 @@ TEST(TacticEditorChrome, AnUprightPhonesCatalogMenuLeavesTheSelectionBarInSight)
         ASSERT_TRUE(screen.clickKey(QString::fromLatin1("overflow-") + pane));
         const QString menuKey = QString::fromLatin1(pane) + "-catalog-menu";
         ASSERT_TRUE(waitUntil([&] { return screen.visible(menuKey) != nullptr; }));
-        QQuickItem* menu = screen.visible(menuKey);
-        QQuickItem* bar = screen.visible("player-selection-bar");
-        QQuickItem* overflow = screen.visible("editor-overflow");
-        ASSERT_NE(bar, nullptr);
-        ASSERT_NE(overflow, nullptr);
-        const QRectF menuBox = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
-        const QRectF barBox = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        ASSERT_NE(screen.visible("player-selection-bar"), nullptr);
+        ASSERT_NE(screen.visible("editor-overflow"), nullptr);
+        const QRectF menuBox = sceneBoxOf(screen.visible(menuKey));
+        const QRectF barBox = sceneBoxOf(screen.visible("player-selection-bar"));
         EXPECT_FALSE(menuBox.intersects(barBox)) << "menu bottom " << menuBox.bottom() << ", bar top "
                                                  << barBox.top();
         // 10 below the button that opened it, and inside the window.
-        const QRectF from = overflow->mapRectToScene(QRectF(0, 0, overflow->width(), overflow->height()));
-        EXPECT_NEAR(menuBox.top(), from.bottom() + 10, 0.5);
+        EXPECT_NEAR(menuBox.top(), sceneBoxOf(screen.visible("editor-overflow")).bottom() + 10, 0.5);
         EXPECT_TRUE(QRectF(0, 0, size.size.width(), size.size.height()).contains(menuBox));
         screen.shoot(std::string("catalog-menu-") + pane);
         // Closed by a tap outside it.
