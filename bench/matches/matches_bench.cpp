@@ -1,19 +1,29 @@
 // CPU time of the matches' work. Targets: the library build under 5 ms; the prep counts within 1.5
 // times their SQL through raw sqlite3 and under 20 ms; a whole-match substitution over 12 tactics in
-// one write under 5 ms. The prep counts are read on the database worker, so those two compare wall
-// time, with the process's CPU time beside it.
+// one write under 5 ms; the library screen's card rows of 1,000 matches over 400 teams whose logos
+// are on the device within 1.3 times the same rows of teams without logos. The prep counts are read
+// on the database worker, so those two compare wall time, with the process's CPU time beside it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
+#include <ctime>
 
 #include "bench/support/bench_values.h"
 #include "core/database/tables/all_tables.h"
+#include "features/authentication/data/session_provider.h"
 #include "features/matches/data/match_repository.h"
+#include "features/matches/presentation/matches_library_model.h"
+#include "l10n/app_localizations.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "tests/features/matches/shared_with_me.h"
 #include "tests/support/qt_wait.h"
+#include "tests/support/workspace_values.h"
 
 namespace {
 
@@ -34,6 +44,11 @@ std::vector<db::Team> benchTeams() {
         team.sportId = "football";
         team.name = numbered(t % 4 == 0 ? "Rovers " : "Athletic Club ", t);
         team.kind = t == 0 ? "club" : "opponent";
+        team.kitStyle = "plain";
+        team.oppositionKitStyle = "plain";
+        team.gkKitStyle = "plain";
+        team.createdAt = kAt;
+        team.updatedAt = kAt;
         teams.push_back(std::move(team));
     }
     return teams;
@@ -233,6 +248,105 @@ void AWholeMatchSubstitutionOver12TacticsInOneWrite(benchmark::State& state) {
     state.counters["tactics"] = static_cast<double>(changed);
 }
 
+struct EnglishTexts : LocalizationScope {
+    std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+    const AppLocalizations* localizations() const override { return en.get(); }
+};
+
+/// The library screen's model over a database file of the 1,000 matches and 400 teams, each team's
+/// logo on the device (a file in the fixture's folder, and its stored path) or none at all.
+struct LibraryScene {
+    QTemporaryDir folder;
+    std::shared_ptr<AppDatabase> database;
+    testing::SharedWithMe sharedWithMe;
+    std::unique_ptr<ProviderContainer> container;
+    EnglishTexts texts;
+    std::unique_ptr<MatchesLibraryModel> model;
+
+    explicit LibraryScene(bool logos) {
+        database = std::make_shared<AppDatabase>(
+            AppDatabase::Options{folder.filePath("bench.sqlite").toStdString()});
+        std::vector<db::Team> teams = benchTeams();
+        for (db::Team& team : teams) {
+            if (logos) {
+                const QString file = folder.filePath(QString::fromStdString(team.id + ".png"));
+                QFile(file).open(QIODevice::WriteOnly);
+                team.localLogoPath = file.toStdString();
+                team.logoPath = "w/" + team.id + "/logo_v1.png";
+            }
+        }
+        testing::await(database->run([teams, matches = benchMatches()](db::DatabaseSession& session) {
+            session.transaction([&](db::DatabaseSession& s) {
+                for (const db::Team& team : teams) {
+                    s.insertRow(team);
+                }
+                for (const db::Matche& match : matches) {
+                    s.insertRow(match);
+                }
+            });
+        }));
+        std::vector<ProviderOverride> overrides{
+            appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }),
+            sessionProvider.overrideWith(
+                [](ProviderRef&) { return std::make_shared<SessionNotifier>(SessionState::localUser()); }),
+            workspaceAccessProvider.overrideWithValue(
+                WorkspaceAccessNotifier(testing::workspaceAccessAs(WorkspaceRole::owner, "w"))),
+        };
+        for (ProviderOverride& shared : sharedWithMe.overrides()) {
+            overrides.push_back(std::move(shared));
+        }
+        container = std::make_unique<ProviderContainer>(std::move(overrides));
+        container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
+        model = std::make_unique<MatchesLibraryModel>(
+            *container, texts, MatchesLibraryModel::repositoryPorts(*container, [](std::string) {}));
+        testing::waitUntil(
+            [&] { return !model->loading() && model->cards()->rowCount() == kMatches; }, 60000);
+    }
+};
+
+/// The calling thread's CPU time: the rebuild runs on it alone, and std::clock's ticks are too coarse.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A rebuild of the card rows with every logo on disk (A), then one without logos (B), per iteration;
+// each rebuild looks at each team's file once. The counters are the median of the per-pair ratios
+// A / B and their range.
+void MatchCardRowsWithLogosOnDiskAgainstNoLogos(benchmark::State& state) {
+    LibraryScene withLogos(true);
+    LibraryScene withoutLogos(false);
+    if (withLogos.model->cards()->cards().front().homeLogo.isEmpty()) {
+        state.SkipWithError("the cards show no logo");
+        return;
+    }
+    std::vector<double> ratios;
+    double logosMs = 0.0;
+    double bareMs = 0.0;
+    for (auto _ : state) {
+        double start = threadCpuMs();
+        withLogos.model->resetQuery();
+        const double a = threadCpuMs() - start;
+        start = threadCpuMs();
+        withoutLogos.model->resetQuery();
+        const double b = threadCpuMs() - start;
+        logosMs += a;
+        bareMs += b;
+        if (b > 0) {
+            ratios.push_back(a / b);
+        }
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    const bench::RatioSpread spread = bench::spreadOf(ratios);
+    state.counters["logos_ms"] = logosMs / runs;
+    state.counters["bare_ms"] = bareMs / runs;
+    state.counters["x_bare_median"] = spread.median;
+    state.counters["x_bare_min"] = spread.min;
+    state.counters["x_bare_max"] = spread.max;
+    state.counters["rows"] = static_cast<double>(withLogos.model->cards()->rowCount());
+}
+
 }  // namespace
 
 BENCHMARK(MatchLibraryBuildOf1000MatchesAnd400Teams)->Unit(benchmark::kMillisecond);
@@ -246,3 +360,4 @@ BENCHMARK(TheSameCountsThroughRawSqlite3)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 BENCHMARK(AWholeMatchSubstitutionOver12TacticsInOneWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(MatchCardRowsWithLogosOnDiskAgainstNoLogos)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -3,6 +3,9 @@
 // image, against the board canvas's render of the same inputs alone (target: under 1.3×). The MP4
 // export of a 10-s animated tactic at 1280 × 720, capture to encoded file, against rendering the
 // same frames alone (the ratio and the peak resident memory are printed; target peak under 200 MB).
+// The same MP4 export with the board resized twice mid-run (each frame cut or padded to the start
+// size) against the run without resizes, pairs interleaved (target: within 1.05×), with the
+// frame-sized buffers taken per frame sent: the render's own image and each copy of it.
 // The PDF export of a 12-tactic match, one board a page, against 12 bare renders of the same boards
 // at pixel ratio 2 (target: under 2.5×), and the same run to PNG files.
 #include <benchmark/benchmark.h>
@@ -15,12 +18,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
+#include "bench/support/bench_values.h"
 #include "bench/support/editor_board_seed.h"
 #include "core/database/app_database.h"
 #include "core/platform/video_export/linux_video_export.h"
+#include "core/platform_channel/method_channel.h"
 #include "core/storage/shared_preferences.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/field_views/data/field_view_providers.h"
@@ -34,6 +40,24 @@
 #include "tests/support/manual_timers.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/workspace_values.h"
+
+// Counts the blocks of at least `gLargeBlockBytes` taken from malloc, on any thread, while
+// `gCountLargeBlocks` is set: QImage and QByteArray take their pixels from malloc, so each frame's
+// render and every copy of its pixels on the way to the encoder is one such block.
+namespace {
+std::atomic<bool> gCountLargeBlocks{false};
+std::atomic<std::size_t> gLargeBlockBytes{0};
+std::atomic<long> gLargeBlocks{0};
+}  // namespace
+
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* malloc(std::size_t size) {
+    if (gCountLargeBlocks.load(std::memory_order_relaxed) &&
+        size >= gLargeBlockBytes.load(std::memory_order_relaxed)) {
+        gLargeBlocks.fetch_add(1, std::memory_order_relaxed);
+    }
+    return __libc_malloc(size);
+}
 
 namespace {
 
@@ -72,10 +96,14 @@ public:
     void post(std::function<void()> task) override { task(); }
 };
 
-/// Shares nothing: the files stay where they were written.
+/// Shares nothing: the files stay where they were written; counts the files handed to it.
 class DroppingShareSheet final : public matches::ShareSheet {
 public:
-    QFuture<void> shareFiles(const QStringList&) override { return QtFuture::makeReadyFuture(); }
+    QFuture<void> shareFiles(const QStringList& files) override {
+        shared += static_cast<int>(files.size());
+        return QtFuture::makeReadyFuture();
+    }
+    int shared = 0;
 };
 
 /// An open workspace of match "m" whose `tactics` match tactics are copies of the seeded library
@@ -188,8 +216,9 @@ struct WorkspaceFixture {
             60000);
         timers.advance(tactics::TacticBakeService::kDebounceMs);
         settle();
-        matches::ShareSheet::install(std::make_shared<DroppingShareSheet>());
+        matches::ShareSheet::install(sheet);
     }
+    std::shared_ptr<DroppingShareSheet> sheet = std::make_shared<DroppingShareSheet>();
     ~WorkspaceFixture() {
         matches::ShareSheet::install(nullptr);
         state.reset();
@@ -302,6 +331,111 @@ void Mp4ExportOfATenSecondTactic(benchmark::State& state) {
     state.counters["before_mb"] = before;
 }
 BENCHMARK(Mp4ExportOfATenSecondTactic)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// The Linux encoder behind a handler that counts the frames sent to it.
+struct CountingVideoHandler {
+    platform::LinuxVideoExport encoder;
+    int frames = 0;
+    CountingVideoHandler() {
+        MethodChannel::setHandler(platform::LinuxVideoExport::kChannelName,
+                                  [this](const std::string& method, const QVariant& argument) {
+                                      frames += method == "appendFrame" ? 1 : 0;
+                                      return encoder.handle(method, argument);
+                                  });
+    }
+    ~CountingVideoHandler() { MethodChannel::setHandler(platform::LinuxVideoExport::kChannelName, {}); }
+};
+
+void Mp4ExportWithTwoResizesMidRunAgainstNone(benchmark::State& state) {
+    WorkspaceFixture fixture{bench::BoardSeed(kVideoSeedFrames), 1};
+    // The board's width (16:9): 1280 renders the video at one pixel a board pixel, 1120 (a desktop
+    // window's board) at 8/7.
+    const int kWidth = static_cast<int>(state.range(0));
+    const int kHeight = kWidth * 9 / 16;
+    fixture.state->setBoardSize(kWidth, kHeight);
+    CountingVideoHandler handler;
+    // A third of the frames on a board shrunk to 1024 × 640 (rendered 1280 × 800, cut) and a third on
+    // one grown to 1600 × 800 (rendered 1280 × 640, padded): as many pixels drawn as without resizes.
+    int resizes = 0;
+    bool resizing = false;
+    const auto connection = QObject::connect(fixture.state.get(), &matches::MatchWorkspaceState::rebuilt, [&] {
+        const int done = fixture.state->exportDone();
+        const int total = fixture.state->exportTotal();
+        if (!resizing || total <= 0) {
+            return;
+        }
+        if (resizes == 0 && done >= total / 3) {
+            fixture.state->setBoardSize(1024, 640);
+            ++resizes;
+        } else if (resizes == 1 && done >= 2 * total / 3) {
+            fixture.state->setBoardSize(1600, 800);
+            ++resizes;
+        }
+    });
+    struct Run {
+        double ms = 0.0;
+        int frames = 0;
+        long blocks = 0;
+    };
+    const auto exportOnce = [&](bool resized) {
+        fixture.state->setBoardSize(kWidth, kHeight);
+        resizing = resized;
+        resizes = 0;
+        fixture.state->openExport();
+        fixture.state->setExportRequest({matches::MatchExportScope::current, matches::MatchExportFormat::mp4});
+        const int framesBefore = handler.frames;
+        const int sharedBefore = fixture.sheet->shared;
+        // Half a 1280 × 720 frame: every render of the run (1280 × 640 at least) and copy of it.
+        gLargeBlockBytes = std::size_t{1280} * 720 * 4 / 2;
+        gLargeBlocks = 0;
+        gCountLargeBlocks = true;
+        const double start = cpuMs();
+        fixture.run(fixture.state->runExport());
+        Run run{cpuMs() - start, handler.frames - framesBefore, 0};
+        gCountLargeBlocks = false;
+        run.blocks = gLargeBlocks;
+        fixture.state->playback().snapToFrame(0);
+        fixture.settle();
+        return std::pair(run, fixture.sheet->shared - sharedBefore == 1 && (!resized || resizes == 2));
+    };
+    // The first export warms the encoder and the canvas's pictures; it is not counted.
+    exportOnce(false);
+    std::vector<double> ratios;
+    Run resized{};
+    Run plain{};
+    for (auto _ : state) {
+        const auto [a, aDone] = exportOnce(true);
+        const auto [b, bDone] = exportOnce(false);
+        if (!aDone || !bDone || a.frames != b.frames) {
+            state.SkipWithError("an export failed or its frames differ");
+            break;
+        }
+        ratios.push_back(a.ms / b.ms);
+        resized = {resized.ms + a.ms, a.frames, resized.blocks + a.blocks};
+        plain = {plain.ms + b.ms, b.frames, plain.blocks + b.blocks};
+    }
+    QObject::disconnect(connection);
+    if (ratios.empty()) {
+        return;
+    }
+    const auto n = static_cast<double>(ratios.size());
+    const bench::RatioSpread spread = bench::spreadOf(ratios);
+    state.counters["resized_ms"] = resized.ms / n;
+    state.counters["plain_ms"] = plain.ms / n;
+    state.counters["x_plain_median"] = spread.median;
+    state.counters["x_plain_min"] = spread.min;
+    state.counters["x_plain_max"] = spread.max;
+    state.counters["frames"] = resized.frames;
+    // Beyond the render's own image, the copies of each frame's pixels before the encoder reads them.
+    state.counters["copies_per_frame_resized"] = static_cast<double>(resized.blocks) / n / resized.frames - 1.0;
+    state.counters["copies_per_frame_plain"] = static_cast<double>(plain.blocks) / n / plain.frames - 1.0;
+}
+BENCHMARK(Mp4ExportWithTwoResizesMidRunAgainstNone)
+    ->ArgName("board_width")
+    ->Arg(1280)
+    ->Arg(1120)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 
 // Twelve boards exported in one run against 12 bare renders of the same boards at pixel ratio 2.
 void exportTwelveTactics(benchmark::State& state, matches::MatchExportFormat format) {
