@@ -657,6 +657,8 @@ Item {
             // Said outright: the view's own guess misses the fields' late growth, and a low window
             // could not scroll down to the kickoff.
             contentHeight: blankFields.implicitHeight
+            // A low window hides the later fields: the bar stays up to say that the form goes on.
+            ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             Column {
                 id: blankFields
                 width: parent.width

@@ -161,15 +161,25 @@ TEST_F(WorkspaceScreenTest, TheTeamCardShowsTheOwnTeamsLogoKeptOnTheDevice) {
     logo.logoPath = std::optional<std::string>("w1/lions.png");
     logo.localLogoPath = std::optional(local.toStdString());
     await(database->update(logo, db::TeamsTable::id.equals("home")));
-    show(kWorkspaceSizes.front());
-    ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().ourTeam == "Lions"; }));
-    EXPECT_EQ(model().view().ourTeamLogo, local);
-    QQuickItem* card = visible("match-team-card");
-    ASSERT_NE(card, nullptr);
-    QQuickItem* crest = ::corvane::testing::findItem(card, QStringLiteral("crest-image"));
-    ASSERT_NE(crest, nullptr);
-    EXPECT_TRUE(waitUntil([&] { return crest->property("showingPicture").toBool(); }))
-        << "the logo's picture, not the initial, fills the card's circle";
+    std::vector<WorkspaceScreenSize> sizes = kWorkspaceSizes;
+    sizes.insert(sizes.begin() + 1, ::corvane::testing::kTablet);
+    for (const WorkspaceScreenSize& size : sizes) {
+        SCOPED_TRACE(size.label);
+        close();
+        show(size);
+        ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().ourTeam == "Lions"; }));
+        EXPECT_EQ(model().view().ourTeamLogo, local);
+        // The chrome shows the card wherever it has room for it.
+        if (QQuickItem* card = visible("match-team-card")) {
+            QQuickItem* crest = ::corvane::testing::findItem(card, QStringLiteral("crest-image"));
+            ASSERT_NE(crest, nullptr);
+            EXPECT_TRUE(waitUntil([&] { return crest->property("showingPicture").toBool(); }))
+                << "the logo's picture, not the initial, fills the card's circle";
+        } else {
+            EXPECT_NE(size.label, std::string("desktop"));
+        }
+        shoot(std::string("workspace-chrome-") + size.label);
+    }
 }
 
 TEST_F(WorkspaceScreenTest, TheRoutedWorkspaceOpensTheCommentsSheetAndTheShareDialogAtEverySize) {

@@ -682,9 +682,22 @@ TEST(MatchesLibraryScreen, ThePhoneInLandscapeScrollsTheFilterBarWithTheCardsOrT
 }
 
 TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
-    for (const auto& [language, ok] : {std::pair{"en", "OK"}, std::pair{"es", "Aceptar"}}) {
-        SCOPED_TRACE(language);
-        MatchesScreen screen({1280, 800}, std::nullopt, testing::shotsDark(), language);
+    struct Case {
+        testing::FormFactor size;
+        const char* language;
+        const char* ok;
+    };
+    const Case cases[] = {
+        {kLibrarySizes[0], "en", "OK"},      {kLibrarySizes[0], "es", "Aceptar"},
+        {kLibrarySizes[1], "en", "OK"},      {kLibrarySizes[2], "en", "OK"},
+        {kLibrarySizes[3], "en", "OK"},
+    };
+    for (const Case& c : cases) {
+        const char* language = c.language;
+        const char* ok = c.ok;
+        SCOPED_TRACE(std::string(c.size.label) + " " + language);
+        MatchesScreen screen(c.size.size, c.size.platform, testing::shotsDark(), language);
+        const std::string shot = std::string(c.size.label) + "-" + language + themeSuffix();
         ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
         ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-new") != nullptr; }));
         screen.click(screen.shown("matches-new"));
@@ -696,8 +709,19 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
         EXPECT_NE(screen.popupItem(QStringLiteral("matches-blank-competition-label")), nullptr);
         EXPECT_NE(screen.popupItem(QStringLiteral("matches-blank-venue-label")), nullptr);
         QTest::qWait(300);
-        screen.shoot(std::string("matches-blank-labels-") + language + themeSuffix());
-        screen.click(screen.popupItem(QStringLiteral("matches-blank-kickoff")));
+        screen.shoot("matches-blank-labels-" + shot);
+        // On a low window the form is scrolled to its end, where the kickoff shows above the buttons.
+        QQuickItem* kickoff = screen.popupItem(QStringLiteral("matches-blank-kickoff"));
+        QQuickItem* create = screen.popupItem(QStringLiteral("matches-blank-create"));
+        QQuickItem* form = kickoff->parentItem()->parentItem()->parentItem();
+        ASSERT_TRUE(form->inherits("QQuickFlickable"));
+        form->setProperty("contentY", std::max(0.0, form->property("contentHeight").toDouble() - form->height()));
+        screen.nextFrame();
+        EXPECT_LE(kickoff->mapToScene(QPointF(0, kickoff->height())).y(), create->mapToScene(QPointF(0, 0)).y());
+        if (c.size.size.height() < 500) {
+            screen.shoot("matches-blank-scrolled-" + shot);
+        }
+        screen.click(kickoff);
         QQuickItem* dateOk = nullptr;
         ASSERT_TRUE(waitUntil([&] {
             dateOk = screen.popupItem(QStringLiteral("date-picker-ok"));
@@ -705,7 +729,7 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
         }));
         EXPECT_EQ(dateOk->property("text").toString(), QString::fromUtf8(ok));
         QTest::qWait(300);
-        screen.shoot(std::string("matches-kickoff-date-") + language + themeSuffix());
+        screen.shoot("matches-kickoff-date-" + shot);
         screen.click(dateOk);
         QQuickItem* timeOk = nullptr;
         ASSERT_TRUE(waitUntil([&] {
@@ -714,7 +738,7 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
         }));
         EXPECT_EQ(timeOk->property("text").toString(), QString::fromUtf8(ok));
         QTest::qWait(300);
-        screen.shoot(std::string("matches-kickoff-time-") + language + themeSuffix());
+        screen.shoot("matches-kickoff-time-" + shot);
     }
 }
 
