@@ -13,8 +13,9 @@ packages=(
   qt6-declarative-dev-tools qt6-5compat-dev qt6-shader-baker qt6-shadertools-dev qtkeychain-qt6-dev libqt6opengl6-dev
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
-  # The file dialogs through which photos and logos are picked.
-  qml6-module-qtquick-dialogs
+  # The file dialogs through which photos and logos are picked; where the desktop offers no dialog
+  # of its own, Qt's drawn one lists folders through the folder list model (without it, it crashes).
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   # Qt's own texts of its standard controls in the catalog's languages.
   qt6-translations-l10n

@@ -123,6 +123,7 @@ public:
     const FieldViewsSnapshot& snapshot() const { return _snapshot; }
     const std::string& searchText() const { return _searchText; }
     bool canWrite() const { return _data.canWrite; }
+    bool reducedMotion() const { return _ports.reducedMotion(); }
     std::string displayName(const FieldViewCatalogItem& item) const;
     /// The number of results `query` would give (the filter sheet's button).
     std::int64_t resultCountFor(const FieldViewsQuery& query) const;

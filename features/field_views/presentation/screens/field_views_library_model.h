@@ -30,6 +30,8 @@ class FieldViewsLibraryModel : public QObject {
     Q_PROPERTY(bool phoneChrome READ phoneChrome WRITE setPhoneChrome NOTIFY phoneChromeChanged)
     /// The file dialog's filter over the image types a field view's photo may be.
     Q_PROPERTY(QString imageNameFilter READ imageNameFilter CONSTANT)
+    /// The platform asks for reduced motion: the preview jumps to a chosen camera.
+    Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
 
 public:
     /// `ports` without its dialogs, picker, page, toasts and timers, which the model supplies.
@@ -47,6 +49,7 @@ public:
     bool phoneChrome() const { return _phoneChrome; }
     void setPhoneChrome(bool phoneChrome);
     QString imageNameFilter() const { return QString::fromStdString(field_views::imageNameFilter()); }
+    bool reducedMotion() const { return _controller->reducedMotion(); }
 
     /// The route's query parameters changed: `names[i]` has `values[i]`; a name given twice keeps its
     /// first value, as the location does.
@@ -102,6 +105,8 @@ Q_SIGNALS:
     void browseChanged();
     void selectionChanged();
     void phoneChromeChanged();
+    /// The platform's motion setting changed (the factory connects its source).
+    void reducedMotionChanged();
     void toastRequested(const QString& text, bool error);
     void nameRequested(const QString& prefill);
     void deleteRequested(const QString& displayName);

@@ -180,6 +180,8 @@ FieldViewsLibraryModel* FieldViewsScreens::library() {
         (void)c.read(fieldViewLibraryPrefsProvider)->setLastSelected(id);
     };
     auto* model = new FieldViewsLibraryModel(std::move(ports));
+    QObject::connect(&widgets::PlatformMotion::instance(), &widgets::PlatformMotion::changed, model,
+                     &FieldViewsLibraryModel::reducedMotionChanged);
     new LibraryFeed(this, _container, _texts, model);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;

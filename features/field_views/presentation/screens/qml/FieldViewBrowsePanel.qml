@@ -5,29 +5,105 @@ import Corvane.L10n
 import Corvane.UiKit
 
 // Where the coach finds a view: the count, the search field, favourites, sort, layout, chips, the
-// cards and "Load more"; on phones a filter bar whose sheet holds favourites, chip and sort.
+// cards and "Load more". On an upright phone a filter bar whose sheet holds favourites, chip and
+// sort; on a phone held sideways one scrolling page with the header row, the chips and every card.
 // The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
 Rectangle {
     id: panel
     property var screen
     property bool phone: false
+    readonly property bool landscape: phone && screen.landscapeChrome
     readonly property var model: screen.model
     readonly property var browse: screen.browse
-    readonly property bool listLayout: browse.layout === "list"
-    readonly property real gridColumns: phone ? (screen.landscapeChrome ? 3 : 2) : Math.max(1, Math.ceil((cards.width + 12) / (260 + 12)))
+    readonly property bool listLayout: browse.layout === "list" && !landscape
+    readonly property bool hasActiveChips: browse.favoritesOnly || browse.chip !== "all"
+    readonly property real gridColumns: phone ? (landscape ? 3 : 2) : Math.max(1, Math.ceil((cards.width + 12) / (260 + 12)))
 
     radius: phone ? 0 : 12
     color: phone ? "transparent" : Theme.surface
     border.width: phone ? 0 : 1
     border.color: Theme.outlineVariant
 
+    Component {
+        id: searchField
+        TextField {
+            objectName: "field-views-search"
+            placeholderText: Catalog.strings.fieldViewsSearchHint
+            leftPadding: 40
+            inputMethodHints: Qt.ImhNoPredictiveText
+            EnterKey.type: Qt.EnterKeySearch
+            text: panel.browse.searchText // qmllint disable unqualified
+            onTextEdited: panel.model.searchChanged(text) // qmllint disable unqualified
+            KitIcon {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                size: 20
+                name: "search"
+                color: Theme.mutedText
+            }
+        }
+    }
+
+    // The phone forms' removable chips of the active favourites and coverage filters.
+    Component {
+        id: activeChips
+        Flow {
+            objectName: "field-views-active-chips"
+            width: panel.width // qmllint disable unqualified
+            spacing: 8
+            AppFilterChip {
+                visible: panel.browse.favoritesOnly // qmllint disable unqualified
+                key: "field-views-active-favorites"
+                label: Catalog.strings.fieldViewsFavorites + "  \u00d7"
+                selected: true
+                onToggled: panel.model.setFavoritesOnly(false) // qmllint disable unqualified
+            }
+            AppFilterChip {
+                visible: panel.browse.chip !== "all" // qmllint disable unqualified
+                key: "field-views-active-chip"
+                label: panel.model.chipLabel(panel.browse.chip) + "  \u00d7" // qmllint disable unqualified
+                selected: true
+                onToggled: panel.model.chooseChip("all") // qmllint disable unqualified
+            }
+        }
+    }
+
+    Component {
+        id: emptyStateView
+        AppEmptyState {
+            readonly property string kind: panel.browse.emptyState // qmllint disable unqualified
+            objectName: "field-views-empty-" + kind
+            title: kind === "mine" ? Catalog.strings.fieldViewsEmptyMineTitle : Catalog.strings.fieldViewsEmptySearchTitle
+            message: kind === "mine" ? Catalog.strings.fieldViewsEmptyMineMessage : Catalog.strings.fieldViewsEmptySearchMessage
+            icon: kind === "mine" ? "sports-soccer" : "search-off"
+            hasAction: kind === "search" || panel.screen.header.canWrite // qmllint disable unqualified
+            actionLabel: kind === "mine" ? Catalog.strings.fieldViewsNewCustom : Catalog.strings.commonClearFilters
+            actionIcon: kind === "mine" ? "add" : "filter-off"
+            onActionTriggered: kind === "mine" ? panel.model.create() : panel.model.clearFilters() // qmllint disable unqualified
+        }
+    }
+
+    Component {
+        id: cardDelegate
+        FieldViewCard {
+            width: (panel.landscape ? landscapeCards.cellWidth : cards.cellWidth) - (panel.listLayout ? 0 : 12) // qmllint disable unqualified
+            height: (panel.landscape ? landscapeCards.cellHeight : cards.cellHeight) - 12 // qmllint disable unqualified
+            listLayout: panel.listLayout // qmllint disable unqualified
+            phone: panel.phone // qmllint disable unqualified
+            model: panel.model // qmllint disable unqualified
+        }
+    }
+
     Column {
         id: top
+        visible: !panel.landscape
         anchors { left: parent.left; right: parent.right; top: parent.top }
         anchors.leftMargin: panel.phone ? 0 : 18
         anchors.rightMargin: panel.phone ? 0 : 18
         anchors.topMargin: panel.phone ? 0 : 22
-        spacing: 14
+        spacing: panel.phone ? 16 : 14
 
         Column {
             width: parent.width
@@ -65,38 +141,23 @@ Rectangle {
             }
         }
 
-        TextField {
-            id: search
-            objectName: "field-views-search"
-            width: parent.width - (panel.phone ? filtersButton.width + 12 : 0)
-            placeholderText: Catalog.strings.fieldViewsSearchHint
-            text: panel.browse.searchText
-            onTextEdited: panel.model.searchChanged(text)
-            // Upright the filters button is an icon; sideways it carries its label.
-            Item {
-                id: filtersButton
-                visible: panel.phone
-                anchors { left: parent.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                width: panel.screen.landscapeChrome ? labelledFilters.width : iconFilters.width
-                height: panel.screen.landscapeChrome ? labelledFilters.height : iconFilters.height
-                ToolIconButton {
-                    id: iconFilters
-                    key: "field-views-filters"
-                    visible: !panel.screen.landscapeChrome
-                    icon: "tune"
-                    label: Catalog.strings.commonFilters
-                    onActivated: filterSheet.open()
-                }
-                AppOutlinedButton {
-                    id: labelledFilters
-                    key: "field-views-filters-labelled"
-                    visible: panel.screen.landscapeChrome
-                    icon: "tune"
-                    label: Catalog.strings.commonFilters
-                    minimumHeight: 44
-                    onActivated: filterSheet.open()
-                }
-            }
+        Loader {
+            active: !panel.phone
+            visible: active
+            width: parent.width
+            sourceComponent: searchField
+        }
+
+        // Upright the filter bar's button is an icon and the active chips follow 12 px below.
+        LibraryFilterBar {
+            objectName: "field-views-filter-bar"
+            visible: panel.phone && !panel.landscape
+            width: parent.width
+            collapsed: true
+            opensSheet: false
+            leading: visible ? searchField : null
+            chips: visible && panel.hasActiveChips ? [activeChips] : []
+            onFiltersRequested: filterSheet.open()
         }
 
         Row {
@@ -153,70 +214,133 @@ Rectangle {
             }
         }
 
-        Flow {
-            visible: panel.phone && (panel.browse.favoritesOnly || panel.browse.chip !== "all")
-            width: parent.width
-            spacing: 8
-            AppFilterChip {
-                visible: panel.browse.favoritesOnly
-                key: "field-views-active-favorites"
-                label: Catalog.strings.fieldViewsFavorites
-                selected: true
-                onToggled: panel.model.setFavoritesOnly(false)
-            }
-            AppFilterChip {
-                visible: panel.browse.chip !== "all"
-                key: "field-views-active-chip"
-                label: panel.model.chipLabel(panel.browse.chip)
-                selected: true
-                onToggled: panel.model.chooseChip("all")
-            }
-        }
     }
 
-    AppEmptyState {
-        objectName: "field-views-empty-" + panel.browse.emptyState
-        visible: panel.browse.emptyState !== ""
+    Loader {
+        active: !panel.landscape && panel.browse.emptyState !== ""
+        visible: active
         anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom; margins: 16 }
-        title: panel.browse.emptyState === "mine" ? Catalog.strings.fieldViewsEmptyMineTitle : Catalog.strings.fieldViewsEmptySearchTitle
-        message: panel.browse.emptyState === "mine" ? Catalog.strings.fieldViewsEmptyMineMessage : Catalog.strings.fieldViewsEmptySearchMessage
-        icon: panel.browse.emptyState === "mine" ? "sports" : "search"
-        hasAction: panel.browse.emptyState === "search" || panel.screen.header.canWrite
-        actionLabel: panel.browse.emptyState === "mine" ? Catalog.strings.fieldViewsNewCustom : Catalog.strings.commonClearFilters
-        actionIcon: panel.browse.emptyState === "mine" ? "add" : "close"
-        onActionTriggered: panel.browse.emptyState === "mine" ? panel.model.create() : panel.model.clearFilters()
+        sourceComponent: emptyStateView
     }
 
     GridView {
         id: cards
         objectName: "field-views-cards"
-        visible: panel.browse.emptyState === ""
+        visible: !panel.landscape && panel.browse.emptyState === ""
         anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: loadMore.top }
         anchors.leftMargin: panel.phone ? 0 : 18
         anchors.rightMargin: panel.phone ? 0 : 18
         anchors.topMargin: 16
         clip: true
-        model: panel.model.cards
+        model: panel.landscape ? null : panel.model.cards
         cellWidth: panel.listLayout ? width : Math.floor(width / panel.gridColumns)
-        cellHeight: panel.listLayout ? (panel.phone ? 92 : 100) : (panel.phone ? (panel.screen.landscapeChrome ? 176 : 200) : 184)
-        delegate: FieldViewCard {
-            width: cards.cellWidth - (panel.listLayout ? 0 : 12) // qmllint disable unqualified
-            height: cards.cellHeight - 12 // qmllint disable unqualified
-            listLayout: panel.listLayout // qmllint disable unqualified
-            phone: panel.phone // qmllint disable unqualified
-            model: panel.model // qmllint disable unqualified
-        }
+        cellHeight: panel.listLayout ? (panel.phone ? 92 : 100) : (panel.phone ? 200 : 184)
+        delegate: cardDelegate
     }
 
     Button {
         id: loadMore
         objectName: "field-views-load-more"
-        visible: panel.browse.hasMore
+        visible: !panel.phone && panel.browse.hasMore
         height: visible ? implicitHeight : 0
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: visible ? 12 : 0 }
         flat: true
         text: Catalog.strings.commonLoadMore
         onClicked: panel.model.loadMore()
+    }
+
+    // Sideways on a phone: one page that always scrolls, its header row above every card.
+    Flickable {
+        id: landscapeScroll
+        objectName: "field-views-landscape-scroll"
+        visible: panel.landscape
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: landscapeColumn.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+        Column {
+            id: landscapeColumn
+            width: landscapeScroll.width
+            Row {
+                id: landscapeHeader
+                width: parent.width
+                spacing: 12
+                // One share of the free width for the titles, two for the filter bar.
+                readonly property real share: Math.max(0, width - 24 - landscapeCount.width) / 3
+                Column {
+                    width: landscapeHeader.share
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Label {
+                        width: parent.width
+                        text: Catalog.strings.fieldViewsBrowse
+                        font: Theme.titleSmall.font
+                        color: Theme.onSurface
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                    }
+                    Label {
+                        objectName: "field-views-browse-subtitle"
+                        width: parent.width
+                        text: Catalog.strings.fieldViewsBrowseSubtitle
+                        font: Theme.bodySmall.font
+                        color: Theme.mutedText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        textFormat: Text.PlainText
+                    }
+                }
+                Label {
+                    id: landscapeCount
+                    objectName: "field-views-result-count"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: panel.browse.resultLabel
+                    font: Theme.bodySmall.font
+                    color: Theme.mutedText
+                    textFormat: Text.PlainText
+                }
+                LibraryFilterBar {
+                    objectName: "field-views-filter-bar"
+                    width: landscapeHeader.share * 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    collapsed: true
+                    opensSheet: false
+                    activeFiltersLabel: Catalog.strings.commonFilters
+                    leading: panel.landscape ? searchField : null
+                    onFiltersRequested: filterSheet.open()
+                }
+            }
+            Item { visible: panel.hasActiveChips; width: 1; height: 12 }
+            Loader {
+                active: panel.landscape && panel.hasActiveChips
+                visible: active
+                width: parent.width
+                sourceComponent: activeChips
+            }
+            Item { width: 1; height: 16 }
+            Loader {
+                id: landscapeEmpty
+                active: panel.landscape && panel.browse.emptyState !== ""
+                visible: active
+                width: parent.width
+                height: Math.max(260, landscapeScroll.height - y)
+                sourceComponent: emptyStateView
+            }
+            GridView {
+                id: landscapeCards
+                objectName: "field-views-landscape-cards"
+                visible: panel.landscape && panel.browse.emptyState === ""
+                width: parent.width
+                height: Math.ceil(count / 3) * cellHeight
+                interactive: false
+                model: panel.landscape ? panel.model.cards : null
+                cellWidth: Math.floor(width / 3)
+                cellHeight: 176
+                delegate: cardDelegate
+            }
+        }
     }
 
     FieldViewFilterSheet {

@@ -3,41 +3,33 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 
 // The phone filter sheet: favourites, coverage chip and sort on a pending copy of the query, with
-// the live count on the show button; only that button applies them.
-// The linter of this Qt cannot follow a delegate or loader to the ids of its document: the lines that reach them say so.
-Popup {
-    id: sheet
-    objectName: "field-views-filters-sheet"
+// the live count on the show button; only that button applies them. `open()` shows it as the
+// kit's modal sheet; closing it any other way discards the pending copy.
+// Qt 6.4 has no bound components, so the body's reaches to the host are told to the linter on their lines.
+Item {
+    id: host
+    objectName: "field-views-filters-host"
     property var model
     property var browse
     property var chips: []
-    property bool draftFavorites: false
-    property string draftChip: "all"
-    property string draftSort: "mostUsed"
     readonly property var favoriteOptions: [{ value: false, label: Catalog.strings.fieldViewsChipAll }, { value: true, label: Catalog.strings.fieldViewsFavorites }]
     readonly property var sortOptions: [{ value: "mostUsed", label: Catalog.strings.fieldViewsSortMostUsed }, { value: "name", label: Catalog.strings.fieldViewsSortName }, { value: "recent", label: Catalog.strings.fieldViewsSortRecent }]
 
-    function reset() {
-        draftFavorites = false
-        draftChip = "all"
-        draftSort = "mostUsed"
+    function open() {
+        AppSheets.showAppModalSheet(host, body, AppUi.usePhoneLandscapeChrome ? 720 : 640)
     }
-    onAboutToShow: {
-        draftFavorites = browse.favoritesOnly
-        draftChip = browse.chip
-        draftSort = browse.sort
-    }
-
-    readonly property bool landscape: AppUi.usePhoneLandscapeChrome
 
     // The sheet's own segments: a 44-px box with one equal segment per option, the chosen one filled.
     component Segments: Rectangle {
         id: segments
         property var options: []
         property var value
+        property string key
         signal picked(var value)
+        objectName: key
         height: 44
         radius: 10
         color: Theme.surfaceContainerHighest
@@ -48,7 +40,9 @@ Popup {
                 delegate: Rectangle {
                     id: segment
                     required property var modelData
+                    required property int index
                     readonly property bool chosen: segments.value === modelData.value // qmllint disable unqualified
+                    objectName: segments.key + "-" + index // qmllint disable unqualified
                     width: (segments.width - 6) / Math.max(1, segments.options.length) // qmllint disable unqualified
                     height: parent.height
                     radius: 8
@@ -67,47 +61,96 @@ Popup {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                     }
-                    TapHandler { onTapped: segments.picked(segment.modelData.value) } // qmllint disable unqualified
+                    Accessible.role: Accessible.Button
+                    Accessible.name: modelData.label
+                    Accessible.checked: chosen
+                    // A mouse area takes the press, so nothing under the sheet hears it.
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: segments.picked(segment.modelData.value) // qmllint disable unqualified
+                    }
                 }
             }
         }
     }
 
-    parent: Overlay.overlay
-    modal: true
-    width: Math.min(parent ? parent.width : 640, landscape ? 720 : 640)
-    height: Math.min(implicitHeight, parent ? parent.height * 0.8 : implicitHeight)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
-    padding: 16
-    background: Rectangle { color: Theme.surface; radius: 16 }
+    // A section: its upper-case caption 12 px above the control.
+    component Section: Column {
+        id: section
+        property string caption
+        default property alias control: holder.data
+        spacing: 12
+        Text {
+            width: section.width
+            text: section.caption.toUpperCase()
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.labelSmall.font.pixelSize
+            font.weight: Font.Bold
+            font.letterSpacing: 0.8
+            color: Theme.mutedText
+            elide: Text.ElideRight
+        }
+        Item {
+            id: holder
+            width: section.width
+            height: childrenRect.height
+        }
+    }
 
-    Flickable {
-        anchors.fill: parent
-        contentHeight: sheetColumn.implicitHeight
-        implicitHeight: sheetColumn.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+    readonly property Component body: Component {
         Column {
-            id: sheetColumn
-            width: sheet.availableWidth
-            spacing: 16
+            id: sheetBody
+            objectName: "field-views-filters-sheet"
+            property var sheet
+            property bool draftFavorites: false
+            property string draftChip: "all"
+            property string draftSort: "mostUsed"
+            readonly property bool landscape: AppUi.usePhoneLandscapeChrome
+            // The on-screen keyboard lifts the footer (zero where there is none).
+            readonly property var inputMethod: Qt.inputMethod
+            readonly property kitInsets pad: AppSheets.scrollPaddingOf(inputMethod ? inputMethod.keyboardRectangle.height : 0)
+            readonly property real innerWidth: width - leftPadding - rightPadding
+            // What the fixed rows leave the sections within the sheet's 80 %.
+            readonly property real sectionsRoom: AppSheets.maxHeightOf(host) - 22 - topPadding - bottomPadding // qmllint disable unqualified
+                                                 - headerRow.height - footerRow.height - 16
+
+            function reset() {
+                draftFavorites = false
+                draftChip = "all"
+                draftSort = "mostUsed"
+            }
+            Component.onCompleted: {
+                draftFavorites = host.browse.favoritesOnly // qmllint disable unqualified
+                draftChip = host.browse.chip // qmllint disable unqualified
+                draftSort = host.browse.sort // qmllint disable unqualified
+            }
+
+            width: parent ? parent.width : 0
+            leftPadding: pad.left
+            rightPadding: pad.right
+            topPadding: 4
+            bottomPadding: pad.bottom
+
             Row {
-                width: parent.width
+                id: headerRow
+                width: sheetBody.innerWidth
+                height: 44
                 Label {
                     width: parent.width - clearAll.width - closeButton.width
                     anchors.verticalCenter: parent.verticalCenter
                     text: Catalog.strings.commonFilters
                     font: Theme.titleLarge.font
                     color: Theme.onSurface
+                    elide: Text.ElideRight
                     textFormat: Text.PlainText
                 }
                 Button {
                     id: clearAll
                     objectName: "field-views-filters-clear"
+                    anchors.verticalCenter: parent.verticalCenter
                     flat: true
                     text: Catalog.strings.commonClearAll
-                    onClicked: sheet.reset()
+                    onClicked: sheetBody.reset()
                 }
                 // Closes without applying anything.
                 ToolIconButton {
@@ -117,86 +160,122 @@ Popup {
                     height: 44
                     icon: "close"
                     label: Catalog.strings.commonClose
-                    onActivated: sheet.close()
+                    onActivated: sheetBody.sheet.done(undefined)
                 }
             }
-            // Sideways, favourites and sort stand side by side above the chips.
-            Row {
-                objectName: "field-views-filters-landscape"
-                visible: sheet.landscape
-                width: parent.width
-                spacing: 32
+
+            Flickable {
+                id: sections
+                objectName: "field-views-filters-sections"
+                width: sheetBody.innerWidth
+                height: Math.max(0, Math.min(contentHeight, sheetBody.sectionsRoom))
+                contentWidth: width
+                contentHeight: sectionsColumn.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollIndicator.vertical: ScrollIndicator {}
                 Column {
-                    width: (parent.width - 32) / 2
-                    spacing: 12
-                    SectionLabel { text: Catalog.strings.fieldViewsFavorites.toUpperCase() }
-                    Segments {
+                    id: sectionsColumn
+                    width: sections.width
+                    topPadding: 16
+                    spacing: 16
+                    // Sideways, favourites and sort stand side by side above the chips.
+                    Row {
+                        objectName: "field-views-filters-landscape"
+                        visible: sheetBody.landscape
                         width: parent.width
-                        options: sheet.favoriteOptions
-                        value: sheet.draftFavorites
-                        onPicked: value => sheet.draftFavorites = value
+                        spacing: 32
+                        Section {
+                            width: (parent.width - 32) / 2
+                            caption: Catalog.strings.fieldViewsFavorites
+                            Segments {
+                                key: "field-views-filters-favorites"
+                                width: parent.width
+                                options: host.favoriteOptions // qmllint disable unqualified
+                                value: sheetBody.draftFavorites
+                                onPicked: value => sheetBody.draftFavorites = value
+                            }
+                        }
+                        Section {
+                            width: (parent.width - 32) / 2
+                            caption: Catalog.strings.matchesFilterSortBy
+                            Segments {
+                                key: "field-views-filters-sort"
+                                width: parent.width
+                                options: host.sortOptions // qmllint disable unqualified
+                                value: sheetBody.draftSort
+                                onPicked: value => sheetBody.draftSort = value
+                            }
+                        }
                     }
-                }
-                Column {
-                    width: (parent.width - 32) / 2
-                    spacing: 12
-                    SectionLabel { text: Catalog.strings.matchesFilterSortBy.toUpperCase() }
-                    Segments {
+                    Section {
+                        visible: !sheetBody.landscape
                         width: parent.width
-                        options: sheet.sortOptions
-                        value: sheet.draftSort
-                        onPicked: value => sheet.draftSort = value
+                        caption: Catalog.strings.fieldViewsFavorites
+                        Segments {
+                            key: "field-views-filters-favorites"
+                            width: parent.width
+                            options: host.favoriteOptions // qmllint disable unqualified
+                            value: sheetBody.draftFavorites
+                            onPicked: value => sheetBody.draftFavorites = value
+                        }
+                    }
+                    Section {
+                        width: parent.width
+                        caption: Catalog.strings.fieldViewsCoverage
+                        Flow {
+                            width: parent.width
+                            spacing: 8
+                            Repeater {
+                                model: host.chips // qmllint disable unqualified
+                                delegate: AppFilterChip {
+                                    required property string modelData
+                                    key: "field-views-filters-chip-" + modelData
+                                    label: host.model.chipLabel(modelData) // qmllint disable unqualified
+                                    selected: sheetBody.draftChip === modelData // qmllint disable unqualified
+                                    onToggled: sheetBody.draftChip = modelData // qmllint disable unqualified
+                                }
+                            }
+                        }
+                    }
+                    Section {
+                        visible: !sheetBody.landscape
+                        width: parent.width
+                        caption: Catalog.strings.matchesFilterSortBy
+                        Segments {
+                            key: "field-views-filters-sort"
+                            width: parent.width
+                            options: host.sortOptions // qmllint disable unqualified
+                            value: sheetBody.draftSort
+                            onPicked: value => sheetBody.draftSort = value
+                        }
                     }
                 }
             }
-            SectionLabel { visible: !sheet.landscape; text: Catalog.strings.fieldViewsFavorites.toUpperCase() }
-            Segments {
-                visible: !sheet.landscape
-                width: parent.width
-                options: sheet.favoriteOptions
-                value: sheet.draftFavorites
-                onPicked: value => sheet.draftFavorites = value
-            }
-            SectionLabel { text: Catalog.strings.fieldViewsCoverage.toUpperCase() }
-            Flow {
-                width: parent.width
-                spacing: 8
-                Repeater {
-                    model: sheet.chips
-                    delegate: AppFilterChip {
-                        required property string modelData
-                        key: "field-views-filters-chip-" + modelData
-                        label: sheet.model.chipLabel(modelData) // qmllint disable unqualified
-                        selected: sheet.draftChip === modelData // qmllint disable unqualified
-                        onToggled: sheet.draftChip = modelData // qmllint disable unqualified
-                    }
-                }
-            }
-            SectionLabel { visible: !sheet.landscape; text: Catalog.strings.matchesFilterSortBy.toUpperCase() }
-            Segments {
-                visible: !sheet.landscape
-                width: parent.width
-                options: sheet.sortOptions
-                value: sheet.draftSort
-                onPicked: value => sheet.draftSort = value
-            }
+
+            Item { width: 1; height: 16 }
+
             Row {
-                width: parent.width
+                id: footerRow
+                width: sheetBody.innerWidth
                 spacing: 12
                 AppOutlinedButton {
                     id: resetButton
                     key: "field-views-filters-reset"
                     label: Catalog.strings.commonReset
-                    onActivated: sheet.reset()
+                    horizontalPadding: 16
+                    minimumHeight: 44
+                    onActivated: sheetBody.reset()
                 }
                 Button {
                     objectName: "field-views-filters-show"
                     width: parent.width - resetButton.width - 12
+                    height: 44
                     highlighted: true
-                    text: Catalog.strings.fieldViewsShowResults(sheet.model.resultCountFor(sheet.draftFavorites, sheet.draftChip, sheet.draftSort))
+                    text: Catalog.strings.fieldViewsShowResults(host.model.resultCountFor(sheetBody.draftFavorites, sheetBody.draftChip, sheetBody.draftSort)) // qmllint disable unqualified
                     onClicked: {
-                        sheet.model.applyFilters(sheet.draftFavorites, sheet.draftChip, sheet.draftSort)
-                        sheet.close()
+                        host.model.applyFilters(sheetBody.draftFavorites, sheetBody.draftChip, sheetBody.draftSort) // qmllint disable unqualified
+                        sheetBody.sheet.done(true)
                     }
                 }
             }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -13,12 +14,15 @@
 #include "core/database/app_database.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/orientation/phone_orientation_scope.h"
+#include "core/platform_channel/method_channel.h"
 #include "core/storage/shared_preferences.h"
 #include "features/field_views/data/field_view_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/widgets/board/camera_value.h"
+#include "shared/widgets/platform_motion.h"
+#include "shared/widgets/ui_kit.h"
 #include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
@@ -294,23 +298,10 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     app.router().go(QStringLiteral("/field-views"));
     ASSERT_TRUE(app.shows("field-views-browse-phone"));
     EXPECT_EQ(app.visible("field-view-preview-panel"), nullptr);
-    EXPECT_TRUE(app.shows("field-views-filters"));
+    EXPECT_TRUE(app.shows("library-filters"));
     EXPECT_EQ(app.visible("field-views-load-more"), nullptr);
     app.shot("library-phone");
 
-    // The filter sheet: a chip is only pending until Show; the outlined Reset forgets it.
-    app.click(app.visible("field-views-filters"));
-    QQuickItem* overlay = app.window().contentItem();
-    ASSERT_TRUE(
-        waitUntil([&] { return testing::findItem(overlay, "field-views-filters-reset", true) != nullptr; }));
-    // Once the sheet has slid up.
-    QTest::qWait(300);
-    app.shot("library-phone-filters");
-    app.click(testing::findItem(overlay, "field-views-filters-reset", true));
-    app.click(testing::findItem(overlay, "field-views-filters-show", true));
-    EXPECT_TRUE(
-        waitUntil([&] { return testing::findItem(overlay, "field-views-filters-show", true) == nullptr; }));
-    EXPECT_EQ(app.router().location(), "/field-views");
     app.resize({844, 390});
     ASSERT_TRUE(waitUntil([&] { return app.visible("field-views-screen")->width() > 600; }));
     ASSERT_TRUE(app.shows("field-views-browse-phone"));
@@ -334,24 +325,254 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
-TEST(FieldViewsScreen, ThePhoneHoldsTheCameraViewEditorSidewaysButNotTheCalibrationEditor) {
-    PlatformFlag phone(TargetPlatform::android);
-    std::vector<std::string> sent;
-    PhoneOrientationScope::instance().setPlatform(
-        {[&sent](const std::string& mode) { sent.push_back(mode); }, [](const auto&) {}});
-    {
+TEST(FieldViewsScreen, TheOrientationChannelHearsThePhonesCameraEditorHeldSidewaysAndNothingFromADesktop) {
+    // The scope's own platform, so the wish travels the real channel to a recording native side.
+    PhoneOrientationScope::instance().setPlatform(PhoneOrientationScope::defaultPlatform());
+    std::vector<std::string> heard;
+    MethodChannel::setHandler(PhoneOrientationScope::kChannel, [&heard](const std::string& method, const QVariant& arg) {
+        heard.push_back(method + ":" + arg.toString().toStdString());
+        return QtFuture::makeReadyFuture(QVariant());
+    });
+    struct Case {
+        const char* label;
+        std::optional<TargetPlatform> platform;
+        QSize size;
+        std::vector<std::string> camera;       // heard once the camera view editor shows
+        std::vector<std::string> calibration;  // heard once the calibration editor follows it
+    };
+    const std::vector<Case> cases{
+        {"phone", TargetPlatform::android, {390, 844}, {"set:landscape"}, {"set:landscape", "set:restored"}},
+        {"desktop", std::nullopt, {1440, 900}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        heard.clear();
+        PlatformFlag platform(c.platform);
         ::corvane::testing::TempDatabase file;
-        FieldViewsApp app(file.path(), {390, 844});
+        FieldViewsApp app(file.path(), c.size);
         const db::FieldView draft = drawnPitchDraft(app, file);
         app.router().go(QString::fromStdString("/field-views/" + kBroadcast));
-        ASSERT_TRUE(app.shows("phone-camera-editor"));
-        EXPECT_TRUE(waitUntil([&] { return !sent.empty() && sent.back() == "landscape"; }));
+        ASSERT_TRUE(app.shows("editor-pitch"));
+        EXPECT_TRUE(waitUntil([&] { return heard == c.camera; })) << heard.size();
         app.router().go(QString::fromStdString("/field-views/" + draft.id));
-        ASSERT_TRUE(app.shows("calibration-portrait"));
-        EXPECT_TRUE(waitUntil([&] { return sent.back() == "restored"; }));
+        ASSERT_TRUE(app.shows(c.platform ? "calibration-portrait" : "calibration-desktop"));
+        EXPECT_TRUE(waitUntil([&] { return heard == c.calibration; })) << heard.size();
+        testing::drainEvents();
+        EXPECT_EQ(heard, c.calibration) << "the calibration editor holds no lock";
         EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
     }
-    PhoneOrientationScope::instance().setPlatform(PhoneOrientationScope::defaultPlatform());
+    MethodChannel::setHandler(PhoneOrientationScope::kChannel, {});
+}
+
+/// The number a filter sheet's show button names ("Show 12 views", "Show 1 view").
+int shownCount(QQuickItem* show) {
+    const QRegularExpressionMatch match = QRegularExpression("(\\d+)").match(show->property("text").toString());
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+TEST(FieldViewsScreen, ThePhoneFormsFilterThroughTheModalSheetWhichAppliesOnlyOnShow) {
+    PlatformFlag phone(TargetPlatform::android);
+    struct Case {
+        const char* label;
+        QSize size;
+        bool landscape;
+    };
+    for (const Case& c : {Case{"upright", {390, 844}, false}, Case{"sideways", {844, 390}, true}}) {
+        SCOPED_TRACE(c.label);
+        ::corvane::testing::TempDatabase file;
+        FieldViewsApp app(file.path(), c.size);
+        app.router().go(QStringLiteral("/field-views"));
+        ASSERT_TRUE(app.shows("field-views-browse-phone"));
+        ASSERT_TRUE(app.shows("field-view-card-" + kBroadcast));
+        QQuickItem* subtitle = app.visible("field-views-browse-subtitle");
+        QQuickItem* bar = app.visible("field-views-filter-bar");
+        QQuickItem* search = app.visible("field-views-search");
+        ASSERT_NE(subtitle, nullptr);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(subtitle->property("text").toString(), "Choose the best angle for your tactic");
+        EXPECT_EQ(subtitle->property("lineCount").toInt(), 1);
+        EXPECT_EQ(search->property("placeholderText").toString(), "Search views");
+        EXPECT_EQ(app.visible("field-views-load-more"), nullptr);
+        const double subtitleTop = subtitle->mapToScene(QPointF(0, 0)).y();
+        const double subtitleBottom = subtitleTop + subtitle->height();
+        const double barTop = bar->mapToScene(QPointF(0, 0)).y();
+        QQuickItem* filters = app.visible("library-filters");
+        ASSERT_NE(filters, nullptr);
+        if (c.landscape) {
+            // One page: the titles, the count and the filter bar share a row above every card.
+            ASSERT_TRUE(app.shows("field-views-landscape-scroll"));
+            EXPECT_LT(subtitleTop, barTop + bar->height());
+            EXPECT_GT(subtitleBottom, barTop);
+            EXPECT_GT(filters->width(), 44) << "sideways the button carries its label";
+            QQuickItem* grid = app.visible("field-views-landscape-cards");
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(grid->property("count").toInt(), 12);
+            EXPECT_DOUBLE_EQ(grid->property("cellHeight").toDouble(), 176);
+            EXPECT_NEAR(grid->property("cellWidth").toDouble() * 3, grid->width(), 3);
+        } else {
+            EXPECT_EQ(app.visible("field-views-landscape-scroll"), nullptr);
+            EXPECT_NEAR(barTop - subtitleBottom, 16, 0.5);
+            EXPECT_DOUBLE_EQ(filters->width(), 44) << "upright the button is an icon";
+        }
+        app.shot(std::string("library-phone-") + c.label);
+
+        // The kit's sheet: at most 640 wide (720 sideways), within 80 % of the window, with the
+        // frame's handle upright and the body's own sideways.
+        const auto openSheet = [&] {
+            app.click(app.visible("library-filters"));
+            // Once it has slid up: its foot on the window's.
+            return waitUntil([&] {
+                QQuickItem* body = app.shownInWindow("app-bottom-sheet");
+                return body != nullptr &&
+                       std::abs(body->mapToScene(QPointF(0, body->height())).y() - c.size.height()) < 0.5;
+            });
+        };
+        ASSERT_TRUE(openSheet());
+        QQuickItem* body = app.shownInWindow("app-bottom-sheet");
+        ASSERT_NE(body, nullptr);
+        EXPECT_DOUBLE_EQ(body->width(), std::min<double>(c.size.width(), c.landscape ? 720 : 640));
+        EXPECT_GE(body->mapToScene(QPointF(0, 0)).y(), c.size.height() * 0.2 - 0.5);
+        EXPECT_EQ(app.shownInWindow("sheet-toolkit-handle") != nullptr, !c.landscape);
+        EXPECT_EQ(app.shownInWindow("sheet-handle") != nullptr, c.landscape);
+        EXPECT_EQ(app.shownInWindow("field-views-filters-landscape") != nullptr, c.landscape);
+        QQuickItem* show = app.shownInWindow("field-views-filters-show");
+        EXPECT_EQ(show->property("text").toString(), "Show 12 views");
+        EXPECT_TRUE(app.shownInWindow("field-views-filters-sort-0")->property("chosen").toBool());
+
+        // A pending sort and chip are forgotten by the close button and by a dismissal alike.
+        app.click(app.shownInWindow("field-views-filters-sort-1"));
+        EXPECT_TRUE(waitUntil([&] { return app.shownInWindow("field-views-filters-sort-1")->property("chosen").toBool(); }));
+        app.click(app.shownInWindow("field-views-filters-chip-goalB"));
+        ASSERT_TRUE(waitUntil([&] { return shownCount(show) < 12; }));
+        const int goalB = shownCount(show);
+        app.shot(std::string("library-phone-filters-") + c.label);
+        app.click(app.shownInWindow("field-views-filters-close"));
+        ASSERT_TRUE(waitUntil([&] { return app.shownInWindow("field-views-filters-show") == nullptr; }));
+        EXPECT_EQ(app.router().location(), "/field-views");
+        ASSERT_TRUE(openSheet());
+        show = app.shownInWindow("field-views-filters-show");
+        EXPECT_EQ(show->property("text").toString(), "Show 12 views");
+        EXPECT_TRUE(app.shownInWindow("field-views-filters-sort-0")->property("chosen").toBool());
+        app.click(app.shownInWindow("field-views-filters-favorites-1"));
+        EXPECT_TRUE(waitUntil([&] { return show->property("text").toString() == "Show 0 views"; }));
+        app.click(app.shownInWindow("field-views-filters-reset"));
+        EXPECT_TRUE(waitUntil([&] { return show->property("text").toString() == "Show 12 views"; }));
+        app.click(app.shownInWindow("field-views-filters-favorites-1"));
+        app.pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return app.shownInWindow("field-views-filters-show") == nullptr; }));
+        EXPECT_EQ(app.router().location(), "/field-views");
+
+        // Show applies the chip; the library counts what the button promised and shows its chip.
+        ASSERT_TRUE(openSheet());
+        app.click(app.shownInWindow("field-views-filters-chip-goalB"));
+        show = app.shownInWindow("field-views-filters-show");
+        ASSERT_TRUE(waitUntil([&] { return shownCount(show) == goalB; }));
+        app.click(show);
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/field-views?chip=goalB"; }));
+        EXPECT_TRUE(waitUntil([&] {
+            return app.visible("field-views-result-count")->property("text").toString() ==
+                   QString::number(goalB) + (goalB == 1 ? " preset" : " presets");
+        }));
+        ASSERT_TRUE(app.shows("field-views-active-chip"));
+        QQuickItem* chips = app.visible("field-views-active-chips");
+        ASSERT_NE(chips, nullptr);
+        search = app.visible("field-views-search");
+        const double searchBottom = search->mapToScene(QPointF(0, search->height())).y();
+        EXPECT_NEAR(chips->mapToScene(QPointF(0, 0)).y() - searchBottom, 12, 0.5);
+        app.shot(std::string("library-phone-chip-") + c.label);
+        app.click(app.visible("field-views-active-chip"));
+        EXPECT_TRUE(waitUntil([&] { return app.router().location() == "/field-views"; }));
+        EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+    }
+}
+
+/// The kit's singleton of the app's engine.
+widgets::UiKitObject* kitOf(FieldViewsApp& app) {
+    return app.qml.engine().singletonInstance<widgets::UiKitObject*>(qmlTypeId("Corvane.UiKit", 1, 0, "UiKit"));
+}
+
+/// A small photo of a pitch for the photo import's file dialog.
+QString photoFile(const ::corvane::testing::TempDatabase& file) {
+    QImage photo(900, 600, QImage::Format_RGB32);
+    photo.fill(QColor(40, 110, 50));
+    const QString path = QDir(QString::fromStdString(file.path())).absolutePath() + ".tactic.jpg";
+    EXPECT_TRUE(photo.save(path, "JPEG"));
+    return path;
+}
+
+TEST(FieldViewsScreen, ThePlatformsAnimationsSwitchReachesTheKitTheLibraryPreviewAndThePhotoScan) {
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "animations on" : "animations off");
+        widgets::PlatformMotion::setOverride(enabled);
+        ::corvane::testing::TempDatabase file;
+        FieldViewsApp app(file.path());
+        widgets::UiKitObject* kit = kitOf(app);
+        ASSERT_NE(kit, nullptr);
+        EXPECT_EQ(kit->animationsEnabled(), enabled);
+
+        app.router().go(QString::fromStdString("/field-views?selected=" + kBroadcast));
+        ASSERT_TRUE(app.shows("field-view-preview-board"));
+        QObject* library = app.visible("field-views-screen")->property("model").value<QObject*>();
+        ASSERT_NE(library, nullptr);
+        EXPECT_EQ(library->property("reducedMotion").toBool(), !enabled);
+        if (!enabled) {
+            // Off, choosing another view moves the preview to its camera without a step between.
+            ASSERT_TRUE(waitUntil([&] { return shownPreview(app.root).camera.has_value(); }));
+            const auto before = *shownPreview(app.root).camera;
+            const auto views = testing::await(app.container().read(appDatabaseProvider)->customSelect(
+                "SELECT id, camera_config FROM field_views WHERE workspace_id IS NULL AND sport_id = 'football' "
+                "AND id <> ? AND camera_config IS NOT NULL ORDER BY name LIMIT 1",
+                {kBroadcast}));
+            ASSERT_EQ(views.size(), 1U);
+            const auto target = geometry::OrbitCameraState::tryDecode(views[0].text("camera_config"));
+            ASSERT_TRUE(target.has_value());
+            ASSERT_NE(*target, before);
+            app.click(app.visible("field-view-card-" + views[0].text("id")));
+            std::vector<geometry::OrbitCameraState> seen;
+            EXPECT_TRUE(waitUntil([&] {
+                const auto shown = *shownPreview(app.root).camera;
+                if (seen.empty() || seen.back() != shown) {
+                    seen.push_back(shown);
+                }
+                return shown == *target;
+            }));
+            for (const auto& camera : seen) {
+                EXPECT_TRUE(camera == before || camera == *target) << "a step between the two cameras";
+            }
+        }
+        // The switch is followed while the library shows.
+        widgets::PlatformMotion::setOverride(!enabled);
+        EXPECT_EQ(kit->animationsEnabled(), !enabled);
+        EXPECT_EQ(library->property("reducedMotion").toBool(), enabled);
+        widgets::PlatformMotion::setOverride(enabled);
+
+        // The photo import's scan band over the chosen photo.
+        app.router().go(QStringLiteral("/tactic-photo?sportId=football&name=Press"));
+        ASSERT_TRUE(app.shows("ai-photo-upload-choose"));
+        app.click(app.visible("ai-photo-upload-choose"));
+        // The dialog Qt draws where the desktop has none; the coach picks the photo in it.
+        QObject* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (QObject* child : app.window().findChildren<QObject*>()) {
+                if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool()) {
+                    dialog = child;
+                }
+            }
+            return dialog != nullptr;
+        }));
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(photoFile(file)));
+        QMetaObject::invokeMethod(dialog, "accept");
+        ASSERT_TRUE(app.shows("ai-photo-zoom-canvas"));
+        QQuickItem* overlay = testing::findItem(app.visible("ai-photo-zoom-canvas"), "ai-photo-scan-overlay");
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->property("animate").toBool(), enabled);
+        EXPECT_DOUBLE_EQ(testing::findItem(overlay, "ai-photo-scan-band")->property("t").toDouble(), 0);
+        widgets::PlatformMotion::setOverride(!enabled);
+        EXPECT_EQ(overlay->property("animate").toBool(), !enabled);
+        EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+    }
+    widgets::PlatformMotion::setOverride(std::nullopt);
 }
 
 TEST(FieldViewsScreen, ThePhoneEditorsBarLiesOverTheBoardAndItsPresetRailFoldsToItsToggle) {
