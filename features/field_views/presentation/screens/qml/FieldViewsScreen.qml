@@ -28,7 +28,9 @@ Item {
     readonly property var selection: model.selection
     readonly property bool phoneChrome: AppUi.usePhoneLandscapeChrome || AppUi.useBottomNavigation
     readonly property bool landscapeChrome: AppUi.usePhoneLandscapeChrome
-    readonly property bool expanded: width > 1023
+    readonly property bool expanded: AppUi.widthClass === "expanded"
+    // The preview beside the browse panel only in an expanded desktop window; tablets take the column.
+    readonly property bool twoPane: expanded && AppUi.formFactor !== "tablet" && !phoneChrome
     readonly property bool listLayout: browse.layout === "list"
     readonly property var chips: ["all", "goalA", "goalB", "fullField", "topDown", "perspective"]
 
@@ -207,7 +209,7 @@ Item {
 
         // Expanded: preview and action card on the left, the browse panel on the right.
         Item {
-            visible: screen.expanded && !screen.phoneChrome
+            visible: screen.twoPane
             anchors { fill: parent; leftMargin: 16; topMargin: 16; rightMargin: 18; bottomMargin: 4 }
 
             Item {
@@ -242,7 +244,7 @@ Item {
 
         // Compact and medium widths on a desktop or tablet: one scrolling column.
         Flickable {
-            visible: !screen.expanded && !screen.phoneChrome
+            visible: !screen.twoPane && !screen.phoneChrome
             anchors.fill: parent
             contentHeight: compactColumn.implicitHeight + 32
             clip: true
@@ -268,6 +270,7 @@ Item {
                     phone: false
                 }
                 FieldViewBrowsePanel {
+                    objectName: "field-views-browse-column"
                     width: parent.width
                     height: 640
                     screen: screen

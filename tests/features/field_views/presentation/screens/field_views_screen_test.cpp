@@ -232,6 +232,80 @@ TEST(FieldViewsScreen, CreatingAViewSelectsItInMyViewsAndItsEditorOpensUnchanged
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
+/// Whether `item` lies wholly inside the window.
+bool insideWindow(FieldViewsApp& app, QQuickItem* item) {
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(QPointF(0, 0), QSizeF(app.window().size())).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
+}
+
+TEST(FieldViewsScreen, TheDesktopAndTabletWindowsKeepEveryScreensControlsInView) {
+    struct Case {
+        const char* label;
+        QSize size;
+        std::optional<TargetPlatform> platform;
+    };
+    for (const Case& c : {Case{"1440x900", {1440, 900}, std::nullopt}, Case{"1024x768", {1024, 768}, TargetPlatform::android}}) {
+        SCOPED_TRACE(c.label);
+        PlatformFlag platform(c.platform);
+        ::corvane::testing::TempDatabase file;
+        FieldViewsApp app(file.path(), c.size);
+        const std::string suffix = std::string("-") + c.label;
+
+        // The library: the preview beside the browse panel, the header's actions on screen.
+        app.router().go(QString::fromStdString("/field-views?selected=" + kBroadcast));
+        ASSERT_TRUE(app.shows("field-view-preview-panel"));
+        QQuickItem* preview = app.visible("field-view-preview-panel");
+        if (c.platform) {
+            // A tablet scrolls one column: the preview above the browse panel.
+            ASSERT_TRUE(app.shows("field-views-browse-column"));
+            QQuickItem* browse = app.visible("field-views-browse-column");
+            EXPECT_LE(preview->mapToScene(QPointF(0, preview->height())).y(), browse->mapToScene(QPointF(0, 0)).y());
+        } else {
+            ASSERT_TRUE(app.shows("field-views-browse-expanded"));
+            QQuickItem* browse = app.visible("field-views-browse-expanded");
+            EXPECT_LE(preview->mapToScene(QPointF(preview->width(), 0)).x(), browse->mapToScene(QPointF(0, 0)).x());
+        }
+        for (const char* name : {"field-views-create", "field-views-import", "preview-fullscreen"}) {
+            ASSERT_TRUE(app.shows(name)) << name;
+            EXPECT_TRUE(insideWindow(app, app.visible(name))) << name;
+        }
+        app.shot("library" + suffix);
+
+        app.click(app.visible("preview-fullscreen"));
+        ASSERT_TRUE(waitUntil([&] { return app.shownInWindow("field-view-fullscreen") != nullptr; }));
+        EXPECT_TRUE(insideWindow(app, app.shownInWindow("preview-tool-top")));
+        app.shot("fullscreen" + suffix);
+        app.pressKey(Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return app.shownInWindow("field-view-fullscreen") == nullptr; }));
+
+        // The calibration editor: the photo and the landmark panel side by side, Validate reachable.
+        const db::FieldView draft = drawnPitchDraft(app, file);
+        app.router().go(QString::fromStdString("/field-views/" + draft.id));
+        ASSERT_TRUE(app.shows("calibration-desktop"));
+        ASSERT_TRUE(app.shows("calibration-landmark-panel"));
+        for (const char* name : {"calibration-validate", "calibration-save-draft", "calibration-required-progress"}) {
+            ASSERT_TRUE(app.shows(name)) << name;
+            EXPECT_TRUE(insideWindow(app, app.visible(name))) << name;
+        }
+        QQuickItem* viewer = app.visible("calibration-viewer");
+        QQuickItem* panel = app.visible("calibration-landmark-panel");
+        EXPECT_LE(viewer->mapToScene(QPointF(viewer->width(), 0)).x(), panel->mapToScene(QPointF(0, 0)).x() + 0.5);
+        app.shot("calibration" + suffix);
+
+        // The read failure: its text and the way back, nothing to place or save.
+        const auto database = app.container().read(appDatabaseProvider);
+        testing::await(database->customStatement("ALTER TABLE field_view_reference_points RENAME TO hidden_points"));
+        app.router().go(QStringLiteral("/field-views"));
+        ASSERT_TRUE(app.shows("field-views-screen"));
+        app.router().go(QString::fromStdString("/field-views/" + draft.id));
+        ASSERT_TRUE(app.shows("field-view-editor-load-error"));
+        EXPECT_TRUE(insideWindow(app, app.visible("empty-state-action")));
+        app.shot("calibration-load-error" + suffix);
+        testing::await(database->customStatement("ALTER TABLE hidden_points RENAME TO field_view_reference_points"));
+        EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+    }
+}
+
 TEST(FieldViewsScreen, TheEditorEntrySaysWhyThereIsNothingToEdit) {
     ::corvane::testing::TempDatabase file;
     FieldViewsApp app(file.path());
@@ -253,6 +327,8 @@ TEST(FieldViewsScreen, ThePhotoOfADraftIsCalibratedByPressingItsCorners) {
     QQuickItem* validate = app.visible("calibration-validate");
     ASSERT_NE(validate, nullptr);
     EXPECT_FALSE(validate->isEnabled());
+    EXPECT_EQ(validate->property("text").toString(), "Validate field");
+    EXPECT_EQ(app.visible("calibration-save-draft")->property("label").toString(), "Save draft");
 
     QQuickItem* viewer = app.visible("calibration-viewer");
     ASSERT_NE(viewer, nullptr);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -245,6 +247,103 @@ TEST(TacticPhotoScreen, DraggingAPlayerMarkerSelectsThenMovesItWithoutARefit) {
     EXPECT_NEAR(moved.x, before.x + 40.0 / canvas->width(), 0.01);
     EXPECT_NEAR(moved.y, before.y, 0.01);
     EXPECT_EQ(screen.fakes.fits.size(), 1u) << "moving a player starts no fit";
+}
+
+/// Whether an item under `root`, shown or folded away, carries `wanted` in one of its texts.
+bool carries(QQuickItem* root, const QString& wanted) {
+    for (const char* name : {"text", "placeholderText", "displayText", "title", "label", "status"}) {
+        const QVariant value = root->property(name);
+        if (value.typeId() == QMetaType::QString && value.toString().contains(wanted)) {
+            return true;
+        }
+    }
+    const auto children = root->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return carries(child, wanted); });
+}
+
+TEST(TacticPhotoScreen, EachStageShowsTheCatalogsWordingOfItsTexts) {
+    PhotoScreenHarness screen(kSizes[0]);
+    // A blocked zone, so the zone panel and its tip button are there.
+    screen.fakes.reply["notes"].push_back({{"kind", "blocked"},
+                                           {"text", "Closed lane"},
+                                           {"image", ::corvane::testing::topViewPoint(0.4, 0.3)},
+                                           {"color", "#E74C3C"},
+                                           {"width", 0.08},
+                                           {"height", 0.06}});
+    screen.fakes.holdAnalysis = true;
+    ASSERT_TRUE(screen.load()) << screen.qml.error();
+    const AppLocalizations& l = *screen.fakes.l;
+    struct Text {
+        std::string_view (AppLocalizations::*key)() const;
+        const char* wording;
+    };
+    // Each stage, what leads to it, and the texts it shows in the words the catalog holds.
+    struct Stage {
+        const char* name;
+        std::function<void()> reach;
+        std::vector<Text> texts;
+    };
+    const std::vector<Stage> stages{
+        {"upload",
+         [] {},
+         {{&AppLocalizations::aiPhotoUploadHeading, "Start with a photo of your tactic"},
+          {&AppLocalizations::aiPhotoUploadSubtitle, "Turn your coaching diagrams into editable tactics."},
+          {&AppLocalizations::aiPhotoUploadContinue, "Choose a photo to continue"},
+          {&AppLocalizations::aiPhotoTipsTitle, "For the best results"},
+          {&AppLocalizations::aiPhotoPrivacyTitle, "About your photo"}}},
+        {"preview",
+         [&] {
+             screen.press(screen.visible("ai-photo-upload-choose"));
+             ASSERT_TRUE(waitUntil([&] { return screen.visible("ai-photo-preview-analyze") != nullptr; }));
+         },
+         {{&AppLocalizations::aiPhotoAnalyze, "Analyze photo"}}},
+        {"analysing",
+         [&] {
+             screen.press(screen.visible("ai-photo-preview-analyze"));
+             ASSERT_TRUE(waitUntil([&] { return screen.visible("ai-photo-scan-overlay") != nullptr; }));
+         },
+         {{&AppLocalizations::aiPhotoBusy, "Analyzing the pitch, teams and annotations\u2026"}}},
+        {"fitting",
+         [&] {
+             screen.fakes.finishAnalysis();
+             ASSERT_TRUE(waitUntil([&] { return screen.visible("ai-photo-create") != nullptr; }));
+         },
+         {{&AppLocalizations::aiPhotoCameraChecking, "Checking the field perspective\u2026"}}},
+        {"review",
+         [&] {
+             screen.fakes.finishFit(0, testing::someCamera());
+             ASSERT_TRUE(waitUntil([&] { return screen.visible("ai-photo-create")->isEnabled(); }));
+         },
+         {{&AppLocalizations::aiPhotoCreate, "Create editable tactic"},
+          {&AppLocalizations::aiPhotoMarkers, "Field alignment"},
+          {&AppLocalizations::aiPhotoPitchMapped, "Field positions mapped"},
+          {&AppLocalizations::aiPhotoLandmark, "Pitch landmark to place or move"},
+          {&AppLocalizations::aiPhotoPreview, "Pitch position preview"},
+          {&AppLocalizations::aiPhotoAnnotations, "Recreate annotations"},
+          {&AppLocalizations::aiPhotoBall, "Include detected ball"},
+          {&AppLocalizations::aiPhotoObservations, "AI observations"}}},
+        {"open checklist, a landmark and a zone chosen",
+         [&] {
+             screen.model->setPlayerTeam("b2", "unknown");
+             screen.model->selectLandmark("football.centre_spot");
+             screen.model->toggleMoveMode();
+             screen.model->selectBlock(2);
+             ASSERT_TRUE(waitUntil([&] { return !screen.visible("ai-photo-create")->isEnabled(); }));
+         },
+         {{&AppLocalizations::aiPhotoChecklist, "Before you can create"},
+          {&AppLocalizations::aiPhotoRemoveLandmark, "Remove selected landmark"},
+          {&AppLocalizations::aiPhotoPlaceMarker, "Tap the photo where this marker should be placed."},
+          {&AppLocalizations::aiPhotoBlockTip, "Change triangle tip"}}},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        ASSERT_NO_FATAL_FAILURE(stage.reach());
+        ::corvane::testing::drainEvents();
+        for (const Text& text : stage.texts) {
+            EXPECT_EQ((l.*text.key)(), text.wording);
+            EXPECT_TRUE(carries(screen.root, QString::fromUtf8(text.wording))) << text.wording;
+        }
+    }
 }
 
 }  // namespace
