@@ -242,6 +242,10 @@ QString FieldViewEditorModel::landmarkTab() const {
                : QStringLiteral("required");
 }
 
+bool FieldViewEditorModel::hasOptionalLandmarks() const {
+    return _calibration && !_calibration->state().optionalLandmarks().empty();
+}
+
 void FieldViewEditorModel::previewCamera(const board::CameraValue& camera) {
     if (_camera) {
         _camera->preview(camera.state());

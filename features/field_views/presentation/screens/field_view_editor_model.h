@@ -61,6 +61,8 @@ class FieldViewEditorModel : public QObject {
     /// The placed points: code, number, x, y (photo fractions), ring ("selected", "poorFit", "good").
     Q_PROPERTY(QVariantList markers READ markers NOTIFY calibrationChanged)
     Q_PROPERTY(QString landmarkTab READ landmarkTab NOTIFY calibrationChanged)
+    /// The sport has landmarks beyond the required ones.
+    Q_PROPERTY(bool hasOptionalLandmarks READ hasOptionalLandmarks NOTIFY calibrationChanged)
     /// The photo's rectangle in the viewer, from the last layout.
     Q_PROPERTY(QRectF photoRect READ photoRect NOTIFY calibrationChanged)
     /// The viewer's zoom preset ("fit" or "actual"), immersive mode and the landscape panel.
@@ -114,6 +116,7 @@ public:
     QVariantList landmarks() const;
     QVariantList markers() const;
     QString landmarkTab() const;
+    bool hasOptionalLandmarks() const;
 
     CameraViewEditorController* cameraEditor() { return _camera.get(); }
     CalibrationEditorController* calibrationEditor() { return _calibration.get(); }

@@ -206,7 +206,7 @@ Rectangle {
             Rectangle {
                 id: more
                 objectName: "calibration-more-landmarks"
-                visible: panel.model.landmarkTab === "required" // qmllint disable unqualified
+                visible: panel.model.landmarkTab === "required" && panel.model.hasOptionalLandmarks // qmllint disable unqualified
                 y: 8
                 width: parent.width
                 height: moreText.implicitHeight + 20

@@ -317,6 +317,19 @@ TEST(FieldViewsScreen, TheEditorEntrySaysWhyThereIsNothingToEdit) {
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }
 
+/// Scrolls the list that holds `target` until `target` stands wholly in its view, as a coach would.
+void scrollIntoView(QQuickItem* target) {
+    for (QQuickItem* up = target->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable")) {
+            const QPointF at = target->mapToItem(up->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            const double most = std::max(0.0, up->property("contentHeight").toDouble() - up->height());
+            up->setProperty("contentY", std::clamp(at.y() + target->height() - up->height() + 8, 0.0, most));
+            testing::drainEvents();
+            return;
+        }
+    }
+}
+
 TEST(FieldViewsScreen, ThePhotoOfADraftIsCalibratedByPressingItsCorners) {
     ::corvane::testing::TempDatabase file;
     FieldViewsApp app(file.path());
@@ -341,6 +354,12 @@ TEST(FieldViewsScreen, ThePhotoOfADraftIsCalibratedByPressingItsCorners) {
     ASSERT_TRUE(waitUntil([&] { return validate->isEnabled(); }));
     EXPECT_EQ(app.visible("calibration-required-progress")->property("text").toString(), "4 of 4 required");
     app.shot("calibration-placing");
+    // Football has more landmarks than the four: the row under the required ones leads to them.
+    ASSERT_TRUE(app.shows("calibration-more-landmarks"));
+    scrollIntoView(app.visible("calibration-more-landmarks"));
+    app.click(app.visible("calibration-more-landmarks"));
+    EXPECT_TRUE(waitUntil([&] { return app.visible("calibration-more-landmarks") == nullptr; }));
+    EXPECT_TRUE(app.visible("calibration-optional-tab")->property("selected").toBool());
     app.click(app.visible("calibration-save-draft"));
     EXPECT_TRUE(storesPoints(app, draft.id, 4));
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
