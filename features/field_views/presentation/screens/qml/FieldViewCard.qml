@@ -116,6 +116,8 @@ Rectangle {
                 text: card.name
                 font: card.phone ? Theme.titleSmall.font : Theme.titleMedium.font
                 color: card.ink
+                // Where shader effects are missing the fade blends into the card, not the page.
+                fadeColor: card.color
             }
             Rectangle {
                 visible: card.phone && card.selected
