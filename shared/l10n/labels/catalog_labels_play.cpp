@@ -181,6 +181,16 @@ constexpr std::array kBadges = std::to_array<KeyEntry>({
     {"transition", &L::tacticBadgeTransition},
     {"kick_ins", &L::tacticBadgeKickIn},
     {"restarts", &L::tacticBadgeRestart},
+    {"goal_kick", &L::tacticBadgeGoalKick},
+    {"defensive_transition", &L::tacticBadgeDefensiveTransition},
+    {"offensive_transition", &L::tacticBadgeOffensiveTransition},
+    {"offensive_organization", &L::tacticBadgeOffensiveOrganization},
+    {"defensive_organization", &L::tacticBadgeDefensiveOrganization},
+    {"direct_free_kick", &L::tacticBadgeDirectFreeKick},
+    {"organized_attack", &L::tacticBadgeOrganizedAttack},
+    {"block", &L::tacticBadgeBlock},
+    {"superiority_5v4", &L::tacticBadgeSuperiority5v4},
+    {"defensive_block", &L::tacticBadgeDefensiveBlock},
 });
 
 constexpr std::array kTypes =

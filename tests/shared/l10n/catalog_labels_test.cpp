@@ -4,6 +4,7 @@
 
 #include "shared/l10n/labels/label_tables.h"
 #include "core/sports/sport_registry.h"
+#include "core/sports/tactic_taxonomy.h"
 
 namespace corvane {
 namespace {
@@ -114,6 +115,40 @@ TEST_F(CatalogLabelsTest, FormationsKitsAndTeams) {
     EXPECT_EQ(CatalogLabels::teamPlayerCount(l, 0), "No players");
     EXPECT_EQ(CatalogLabels::teamPlayerCount(l, 1), "1 player");
     EXPECT_EQ(CatalogLabels::teamPlayerCount(l, 23), "23 players");
+}
+
+TEST_F(CatalogLabelsTest, AbbreviatedCategoryBadgesHaveTheirOwnTextInEachLanguage) {
+    struct Case {
+        const char* id;
+        const char* english;
+        const char* german;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {"goal_kick", "GOAL KICK", "ABSTOSS", "球门球"},
+        {"defensive_transition", "DEF TRANS", "UMSCH. DEF.", "攻转守"},
+        {"offensive_transition", "OFF TRANS", "UMSCH. OFF.", "守转攻"},
+        {"offensive_organization", "OFF ORG", "OFF. ORG.", "进攻组织"},
+        {"defensive_organization", "DEF ORG", "DEF. ORG.", "防守组织"},
+        {"direct_free_kick", "DIRECT FK", "DIR. FREISTOSS", "直接任意球"},
+        {"organized_attack", "ORG ATTACK", "POSITIONSANGRIFF", "阵地进攻"},
+        {"block", "BLOCK", "BLOCK", "防守站位"},
+        {"superiority_5v4", "5V4", "5 GEGEN 4", "5打4"},
+        {"defensive_block", "DEF BLOCK", "DEFENSIVBLOCK", "防守阵型"},
+    };
+    const auto de = lookupAppLocalizations(Locale("de"));
+    const auto zh = lookupAppLocalizations(Locale("zh"));
+    const auto brazil = lookupAppLocalizations(Locale("pt", "BR"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        // The catalog's English is the taxonomy's own badge, so no language falls back to its label.
+        EXPECT_EQ(CatalogLabels::tacticBadge(l, c.id), sports::categoryBadgeLabel(c.id, {}));
+        EXPECT_EQ(CatalogLabels::tacticBadge(l, c.id), c.english);
+        EXPECT_EQ(CatalogLabels::tacticBadge(*de, c.id), c.german);
+        EXPECT_EQ(CatalogLabels::tacticBadge(*zh, c.id), c.chinese);
+        EXPECT_FALSE(CatalogLabels::tacticBadge(*brazil, c.id).empty());
+    }
+    EXPECT_EQ(CatalogLabels::tacticBadge(*brazil, "goal_kick"), "TIRO DE META");
 }
 
 TEST_F(CatalogLabelsTest, TacticClassification) {

@@ -55,8 +55,8 @@ TacticLibraryCardData data(const AppLocalizations& l, const TacticLibraryItem& i
         card.facets.resize(3);
     }
     card.typeBadge = CatalogLabels::tacticTypeBadge(l, item.tactic.playType);
-    // Some short badges ("DEF TRANS") are English abbreviations without a catalog text: English
-    // keeps them, other languages read the category's badge or label from the catalog.
+    // English keeps the taxonomy's own badge; other languages read the category's badge (or its
+    // label, upper-cased) from the catalog.
     card.categoryBadge =
         l.localeName() == "en" || !item.taxonomy
             ? item.badgeLabel()

@@ -67,16 +67,14 @@ TEST_F(TacticLibraryCardTest, BadgesSpeakTheCatalogsLanguage) {
     EXPECT_EQ(card.typeBadge, "ANGRIFF");
     EXPECT_EQ(card.categoryBadge, "AUS DEM SPIEL");
     EXPECT_EQ(card.usage, "In 1 Spiel verwendet");
-    // A legacy category reads as its successor: its English abbreviation, else its German label.
+    // A legacy category reads as its successor's abbreviation in either language.
     item.tactic.category = "press";
     item.tactic.playType = "defense";
     const auto legacy = TacticLibraryCard::data(*en, item, {.phone = true}, kCardNow);
     EXPECT_EQ(legacy.categoryBadge, "DEF TRANS");
     EXPECT_EQ(legacy.typeBadge, "DEFENSE");
     const auto german = TacticLibraryCard::data(*de, item, {.phone = true}, kCardNow);
-    EXPECT_EQ(german.categoryBadge,
-              CatalogLabels::tacticBadge(*de, "defensive_transition"));
-    EXPECT_NE(german.categoryBadge, "DEF TRANS");
+    EXPECT_EQ(german.categoryBadge, "UMSCH. DEF.");
 
     // The rail's heading over the cards too.
     const TacticLibraryRail rail{"open_play", "Open play", {cardItem()}};
