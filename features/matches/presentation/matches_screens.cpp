@@ -15,8 +15,7 @@ MatchesScreens::MatchesScreens(ProviderContainer& container, const LocalizationS
                                std::function<void(std::string)> go, QObject* parent)
     : QObject(parent), _container(container), _texts(texts), _go(std::move(go)) {
     _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
-        _container, [this]() -> const AppLocalizations& { return l10n::LocalizationsBase::of(_texts); },
-        [this] { Q_EMIT cloudChanged(); });
+        _container, _texts, [this] { Q_EMIT cloudChanged(); });
 }
 
 MatchesLibraryModel* MatchesScreens::library() {

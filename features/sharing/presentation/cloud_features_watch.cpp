@@ -6,6 +6,7 @@
 #include "features/authentication/data/online_features.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/workspaces/presentation/workspace_controls.h"
+#include "shared/l10n/app_catalog.h"
 
 namespace corvane::sharing {
 
@@ -16,7 +17,18 @@ CloudFeaturesWatch::CloudFeaturesWatch(ProviderContainer& container,
     follow();
 }
 
+CloudFeaturesWatch::CloudFeaturesWatch(ProviderContainer& container, const LocalizationScope& texts,
+                                       std::function<void()> changed)
+    : CloudFeaturesWatch(
+          container, [&texts]() -> const AppLocalizations& { return l10n::LocalizationsBase::of(texts); },
+          std::move(changed)) {
+    if (const auto* catalog = dynamic_cast<const AppCatalog*>(&texts)) {
+        _language = QObject::connect(catalog, &AppCatalog::stringsChanged, [this] { settle(_available); });
+    }
+}
+
 CloudFeaturesWatch::~CloudFeaturesWatch() {
+    QObject::disconnect(_language);
     *_alive = false;
 }
 
@@ -34,6 +46,10 @@ void CloudFeaturesWatch::follow() {
             },
             Qt::QueuedConnection);
     });
+    settle(available);
+}
+
+void CloudFeaturesWatch::settle(bool available) {
     std::string reason;
     if (!available) {
         reason = WorkspaceControls::onlineReason(

@@ -2,6 +2,7 @@
 
 // Whether the controls of remote actions may be used now, and why not: `OnlineFeatures::watch` for
 // a view, with the reason's text from the catalog.
+#include <QMetaObject>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace corvane {
 class AppLocalizations;
+class LocalizationScope;
 }
 
 namespace corvane::sharing {
@@ -20,6 +22,9 @@ public:
     /// `changed` runs after the condition or its reason changed, on a later turn of the loop.
     CloudFeaturesWatch(ProviderContainer& container, std::function<const AppLocalizations&()> texts,
                        std::function<void()> changed);
+    /// Reads the reason from the scope's current catalog, and again at once when the app's catalog
+    /// changes its language.
+    CloudFeaturesWatch(ProviderContainer& container, const LocalizationScope& texts, std::function<void()> changed);
     CloudFeaturesWatch(const CloudFeaturesWatch&) = delete;
     CloudFeaturesWatch& operator=(const CloudFeaturesWatch&) = delete;
     ~CloudFeaturesWatch();
@@ -31,11 +36,14 @@ public:
 
 private:
     void follow();
+    /// Tells `changed` when the condition or its reason differs from what was last told.
+    void settle(bool available);
 
     ProviderContainer& _container;
     std::function<const AppLocalizations&()> _texts;
     std::function<void()> _changed;
     std::vector<Subscription> _subscriptions;
+    QMetaObject::Connection _language;
     bool _available = false;
     std::string _reason;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

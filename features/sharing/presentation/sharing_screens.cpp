@@ -64,8 +64,7 @@ SharingScreens::SharingScreens(ProviderContainer& container, const LocalizationS
                                SharingNavigation navigation, QObject* parent)
     : QObject(parent), _container(container), _texts(texts), _navigation(std::move(navigation)) {
     _cloud = std::make_unique<CloudFeaturesWatch>(
-        _container, [this]() -> const AppLocalizations& { return l10n::LocalizationsBase::of(_texts); },
-        [this] { Q_EMIT cloudChanged(); });
+        _container, _texts, [this] { Q_EMIT cloudChanged(); });
 }
 
 NotificationsScreenModel* SharingScreens::notificationsScreen() {

@@ -82,6 +82,7 @@ MatchWorkspaceScreenModel::MatchWorkspaceScreenModel(MatchWorkspaceState::Depend
     : QObject(parent), _navigation(std::move(navigation)), _ui(std::make_shared<Ui>(this)) {
     dependencies.ui = _ui;
     ProviderContainer& container = dependencies.container;
+    _container = &container;
     const AppLocalizations* texts = dependencies.localizations;
     _state = std::make_unique<MatchWorkspaceState>(std::move(dependencies), std::move(matchId), openComments);
     connect(_state.get(), &MatchWorkspaceState::rebuilt, this, &MatchWorkspaceScreenModel::onRebuilt);
@@ -90,6 +91,13 @@ MatchWorkspaceScreenModel::MatchWorkspaceScreenModel(MatchWorkspaceState::Depend
             container, [texts]() -> const AppLocalizations& { return *texts; }, [this] { onRebuilt(); });
     }
     _state->start();
+}
+
+void MatchWorkspaceScreenModel::holdTexts(std::shared_ptr<const AppLocalizations> texts,
+                                          const LocalizationScope& scope) {
+    _texts = std::move(texts);
+    _cloud = std::make_unique<sharing::CloudFeaturesWatch>(*_container, scope, [this] { onRebuilt(); });
+    onRebuilt();
 }
 
 MatchWorkspaceScreenModel::~MatchWorkspaceScreenModel() {

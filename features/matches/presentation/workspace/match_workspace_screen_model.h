@@ -163,6 +163,9 @@ public:
     MatchWorkspaceScreenModel(MatchWorkspaceState::Dependencies dependencies, Navigation navigation,
                               std::string matchId, bool openComments, QObject* parent = nullptr);
     ~MatchWorkspaceScreenModel() override;
+    /// Keeps the catalog the state reads for the screen's life (the app's may be replaced while it
+    /// is shown); the offline reason follows `scope` when the language changes.
+    void holdTexts(std::shared_ptr<const AppLocalizations> texts, const LocalizationScope& scope);
 
     MatchWorkspaceState& state() { return *_state; }
     const MatchWorkspaceView& view() const { return _view; }
@@ -264,6 +267,8 @@ private:
     std::shared_ptr<Ui> _ui;
     std::unique_ptr<MatchWorkspaceState> _state;
     std::unique_ptr<sharing::CloudFeaturesWatch> _cloud;
+    std::shared_ptr<const AppLocalizations> _texts;
+    ProviderContainer* _container = nullptr;
     MatchWorkspaceView _view;
     MatchExportRequest _shownRequest;
     MatchPositionValue _position;

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "core/orientation/phone_orientation_lock.h"
+#include "l10n/app_localizations.h"
 #include "features/matches/presentation/workspace/views/match_view_labels.h"
 #include "shared/widgets/ui_kit.h"
 
@@ -22,10 +23,15 @@ MatchWorkspaceScreens::MatchWorkspaceScreens(ProviderContainer& container, const
 
 MatchWorkspaceScreenModel* MatchWorkspaceScreens::workspace(const QString& matchId, bool openComments) {
     MatchWorkspaceState::Dependencies deps{_container};
-    deps.localizations = _texts.localizations();
+    // A catalog of its own: the scope's may be replaced while the screen is shown.
+    const AppLocalizations* current = _texts.localizations();
+    std::shared_ptr<const AppLocalizations> texts =
+        lookupAppLocalizations(Locale::fromTag(current != nullptr ? current->localeName() : "en"));
+    deps.localizations = texts.get();
     deps.timers = *_container.read(matchWorkspaceTimersProvider);
     auto* model =
         new MatchWorkspaceScreenModel(std::move(deps), _navigation, matchId.toStdString(), openComments);
+    model->holdTexts(std::move(texts), _texts);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;
 }

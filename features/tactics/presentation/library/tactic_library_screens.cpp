@@ -107,8 +107,7 @@ TacticLibraryScreens::TacticLibraryScreens(ProviderContainer& container, const L
     , _navigation(std::move(navigation))
     , _ensureOnline(std::move(ensureOnline)) {
     _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
-        _container, [this]() -> const AppLocalizations& { return l10n::LocalizationsBase::of(_texts); },
-        [this] { Q_EMIT cloudChanged(); });
+        _container, _texts, [this] { Q_EMIT cloudChanged(); });
 }
 
 std::shared_ptr<const AppLocalizations> TacticLibraryScreens::localizations() const {

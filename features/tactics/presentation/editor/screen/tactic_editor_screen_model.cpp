@@ -201,9 +201,13 @@ TacticEditorScreenModel::TacticEditorScreenModel(Dependencies dependencies, std:
     _rebuiltConnection =
         connect(_state.get(), &TacticEditorScreenState::rebuilt, this, [this] { refresh(); });
     connect(_state.get(), &TacticEditorScreenState::historyChanged, this, [this] { refresh(); });
-    _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
-        _deps.container, [this]() -> const AppLocalizations& { return *_deps.localizations; },
-        [this] { refresh(); });
+    if (_deps.texts != nullptr) {
+        _cloud = std::make_unique<sharing::CloudFeaturesWatch>(_deps.container, *_deps.texts, [this] { refresh(); });
+    } else {
+        _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
+            _deps.container, [this]() -> const AppLocalizations& { return *_deps.localizations; },
+            [this] { refresh(); });
+    }
     _state->start();
     refresh();
 }

@@ -81,6 +81,8 @@ public:
         std::function<bool()> ensureOnline{};
         /// Overrides for tests and benchmarks (tickers, timers, the bake service, the reporter).
         std::function<void(TacticEditorScreenState::Dependencies&)> adjust{};
+        /// The app's catalog, which the offline reason follows when the language changes.
+        const LocalizationScope* texts = nullptr;
     };
 
     TacticEditorScreenModel(Dependencies dependencies, std::string tacticId, bool openComments = false,

@@ -29,7 +29,7 @@ TacticEditorScreenModel* TacticEditorScreens::editor(const QString& tacticId, bo
     std::shared_ptr<const AppLocalizations> localizations =
         lookupAppLocalizations(Locale::fromTag(current != nullptr ? current->localeName() : "en"));
     TacticEditorScreenModel::Dependencies deps{_container, std::move(localizations), _navigation,
-                                               _ensureOnline, adjust};
+                                               _ensureOnline, adjust, &_texts};
     auto* model = new TacticEditorScreenModel(std::move(deps), tacticId.toStdString(), comments);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     std::erase_if(_models, [](const QPointer<TacticEditorScreenModel>& held) { return held.isNull(); });

@@ -319,6 +319,32 @@ TEST(TacticEditorScreen, CommentsAskTheHostForTheSheetAndShareWaitsForTheConnect
     EXPECT_EQ(shares.count(), 0);
 }
 
+TEST(TacticEditorScreen, ShareSaysWhyItWaitsAtEverySizeAndFollowsTheLanguage) {
+    for (const EditorScreenCase& size : kEditorSizes) {
+        SCOPED_TRACE(size.label);
+        // Local mode: cloud features are never available.
+        EditorScreen screen(WorkspaceRole::owner, size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        QQuickItem* share = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (share = screen.visible("tactic-share")) != nullptr; }));
+        EXPECT_FALSE(share->property("actionable").toBool());
+        EXPECT_EQ(share->property("tooltip").toString(), "Sign in online to use cloud features.");
+        const QRectF box = share->mapRectToScene(QRectF(0, 0, share->width(), share->height()));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size.size)).contains(box));
+        // Hovered, the reason shows in its tooltip.
+        QTest::mouseMove(&screen.qml.window(), box.center().toPoint());
+        ASSERT_TRUE(waitUntil([&] { return share->property("tooltipShown").toBool(); }));
+        screen.shoot("offline-share");
+        if (size.platform == TargetPlatform::gnuLinux) {
+            ASSERT_TRUE(screen.catalog->setLocaleCode(QStringLiteral("de")));
+            const QString german =
+                QString::fromStdString(std::string(lookupAppLocalizations(Locale("de"))->onlineSignInCloud()));
+            ASSERT_TRUE(waitUntil([&] { return share->property("tooltip").toString() == german; }));
+            EXPECT_FALSE(share->property("actionable").toBool());
+        }
+    }
+}
+
 TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
     EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
     ASSERT_TRUE(screen.open()) << screen.qml.error();
