@@ -6,8 +6,9 @@ import Corvane.Theme
 import Corvane.UiKit
 
 // The menu surface shared by the popup menu button and the dropdown. Entries are plain items
-// { value, text, enabled, height, key, selected } or dividers { divider: true }; a pick closes the
-// menu and reports the value.
+// { value, text, caption, enabled, height, key, selected } or dividers { divider: true }; a pick
+// closes the menu and reports the value. A caption is a small second line, such as why the entry
+// is disabled (a menu entry takes no tooltip).
 Popup {
     id: menu
 
@@ -70,22 +71,41 @@ Popup {
                             id: ink
                             objectName: entry.modelData.key ? entry.modelData.key : "menu-item-" + entry.index // qmllint disable unqualified
                             readonly property bool itemEnabled: entry.modelData.enabled !== false // qmllint disable unqualified
+                            readonly property string captionText: entry.modelData.caption ? entry.modelData.caption : "" // qmllint disable unqualified
                             width: entry.width // qmllint disable unqualified
-                            implicitWidth: label.implicitWidth + 32
-                            height: entry.modelData.height ? entry.modelData.height : 44 // qmllint disable unqualified
+                            // A long caption wraps rather than widening the menu past 280.
+                            implicitWidth: Math.max(label.implicitWidth, Math.min(caption.implicitWidth, 248)) + 32
+                            height: entry.modelData.height ? entry.modelData.height // qmllint disable unqualified
+                                    : captionText !== "" ? Math.max(44, texts.implicitHeight + 16) : 44
                             hovered: area.containsMouse && itemEnabled
                             pressed: area.pressed && itemEnabled
                             selected: !!entry.modelData.selected // qmllint disable unqualified
-                            Text {
-                                id: label
+                            Column {
+                                id: texts
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: 16
                                 width: parent.width - 32
-                                text: entry.modelData.text !== undefined ? entry.modelData.text : String(entry.modelData.value) // qmllint disable unqualified
-                                textFormat: Text.PlainText
-                                font: Theme.bodyMedium.font
-                                elide: Text.ElideRight
-                                color: parent.itemEnabled ? Theme.onSurface : Theme.disabledText
+                                spacing: 2
+                                Text {
+                                    id: label
+                                    width: parent.width
+                                    text: entry.modelData.text !== undefined ? entry.modelData.text : String(entry.modelData.value) // qmllint disable unqualified
+                                    textFormat: Text.PlainText
+                                    font: Theme.bodyMedium.font
+                                    elide: Text.ElideRight
+                                    color: ink.itemEnabled ? Theme.onSurface : Theme.disabledText
+                                }
+                                Text {
+                                    id: caption
+                                    objectName: ink.objectName + "-caption"
+                                    visible: ink.captionText !== ""
+                                    width: parent.width
+                                    text: ink.captionText
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.WordWrap
+                                    font: Theme.bodySmall.font
+                                    color: Theme.mutedText
+                                }
                             }
                             MouseArea {
                                 id: area

@@ -111,8 +111,28 @@ Item {
                                                           && (modelData === "share" || modelData === "remove_access")
                     objectName: "match-" + modelData + "-" + card.matchId // qmllint disable unqualified
                     enabled: !waitsForCloud
-                    ToolTip.visible: waitsForCloud && hovered
-                    ToolTip.text: MatchesScreens.cloudReason
+                    // A disabled entry takes no hover, so the reason stands under its label.
+                    contentItem: Column {
+                        spacing: 2
+                        Text {
+                            width: parent.width
+                            text: entry.text
+                            textFormat: Text.PlainText
+                            font: entry.font
+                            color: entry.enabled ? Theme.onSurface : Theme.disabledText
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            objectName: entry.objectName + "-caption"
+                            visible: entry.waitsForCloud
+                            width: Math.min(implicitWidth, 248)
+                            text: MatchesScreens.cloudReason
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font: Theme.bodySmall.font
+                            color: Theme.mutedText
+                        }
+                    }
                     text: {
                         switch (modelData) {
                         case "share": return Catalog.strings.commonShare

@@ -478,6 +478,13 @@ TEST(MatchesLibraryScreen,
             QTest::qWait(300);  // the menu's opening transition
             screen.shoot("matches-card-menu-" + suffix);
             EXPECT_FALSE(share->isEnabled());
+            // A disabled entry takes no hover: its reason stands under the label.
+            QQuickItem* reason = screen.popupItem(QStringLiteral("match-share-m1-caption"));
+            ASSERT_NE(reason, nullptr);
+            EXPECT_TRUE(reason->isVisible());
+            EXPECT_EQ(reason->property("text").toString(), "Sign in online to use cloud features.");
+            EXPECT_NE(screen.popupItem(QStringLiteral("match-archive-m1")), nullptr);
+            EXPECT_EQ(screen.popupItem(QStringLiteral("match-archive-m1-caption")), nullptr) << "shown";
             QTest::keyClick(&screen.qml.window(), Qt::Key_Escape);
             ASSERT_TRUE(waitUntil([&] {
                 QQuickItem* entry = screen.popupItem(QStringLiteral("match-share-m1"));

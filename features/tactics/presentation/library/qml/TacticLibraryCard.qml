@@ -42,6 +42,12 @@ Item {
     property Component sharedTag: null
     property Component sharedByLine: null
     readonly property bool showsSharer: shared && sharedByLine !== null && (sharedByName !== "" || sharedByNickname !== "")
+    /// The overflow menu; sharing and removing access wait for the cloud and say why under their label.
+    readonly property var menuEntries: menuIds.map((id, i) => {
+        const waits = !TacticLibraryScreens.cloudAvailable && (id === "share" || id === "remove_access")
+        return { value: id, text: menuLabels[i], key: "tactic-card-" + id, enabled: !waits,
+                 caption: waits ? TacticLibraryScreens.cloudReason : "" }
+    })
 
     /// The part of the rail the list shows, in the rail's coordinates: previews paint only near it.
     property real viewTop: -1e9
@@ -158,9 +164,7 @@ Item {
                         key: "tactic-menu-" + card.tacticId
                         tooltip: Catalog.strings.commonMore
                         iconSize: 18
-                        entries: card.menuIds.map((id, i) => ({ value: id, text: card.menuLabels[i], key: "tactic-card-" + id,
-                                                              enabled: TacticLibraryScreens.cloudAvailable
-                                                                       || (id !== "share" && id !== "remove_access") }))
+                        entries: card.menuEntries
                         onSelected: value => card.page.cardAction(card.tacticId, value)
                     }
                 }
@@ -238,9 +242,7 @@ Item {
                         key: "tactic-menu-" + card.tacticId
                         tooltip: Catalog.strings.commonMore
                         iconSize: card.phoneForm ? 18 : 22
-                        entries: card.menuIds.map((id, i) => ({ value: id, text: card.menuLabels[i], key: "tactic-card-" + id,
-                                                              enabled: TacticLibraryScreens.cloudAvailable
-                                                                       || (id !== "share" && id !== "remove_access") }))
+                        entries: card.menuEntries
                         onSelected: value => card.page.cardAction(card.tacticId, value)
                     }
                 }

@@ -291,6 +291,40 @@ TEST(TacticLibraryScreen, AViewerSeesNeitherSelectNorNewTactic) {
     EXPECT_EQ(screens.visible("tactic-menu-a1"), nullptr);
 }
 
+TEST(TacticLibraryScreen, TheCardMenuSaysWhySharingWaitsForTheCloud) {
+    for (const ScreenCase& size : kSizes) {
+        SCOPED_TRACE(size.label);
+        // Local mode: cloud features are never available.
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
+        screens.addTactic("a1", "High press");
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-menu-a1") != nullptr; }));
+        screens.click(screens.visible("tactic-menu-a1"));
+        QQuickItem* share = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (share = screens.shownInWindow("tactic-card-share")) != nullptr; }));
+        EXPECT_FALSE(share->property("itemEnabled").toBool());
+        QQuickItem* caption = screens.shownInWindow("tactic-card-share-caption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->property("text").toString(), "Sign in online to use cloud features.");
+        // The caption lies inside its entry, and the entry inside the window.
+        const QRectF entry = share->mapRectToScene(QRectF(0, 0, share->width(), share->height()));
+        const QRectF line = caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height()));
+        EXPECT_TRUE(entry.contains(line)) << "caption " << line.height() << " in entry " << entry.height();
+        EXPECT_LE(entry.right(), size.size.width());
+        QQuickItem* edit = screens.shownInWindow("tactic-card-edit");
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->property("itemEnabled").toBool());
+        EXPECT_EQ(screens.shownInWindow("tactic-card-edit-caption"), nullptr);
+        QTest::qWait(300);  // the menu's opening transition
+        screens.shoot("library-card-menu-offline");
+        // A tap on the waiting entry does nothing and leaves the menu open.
+        screens.click(share);
+        screens.nextFrame();
+        EXPECT_TRUE(screens.gone.empty());
+        EXPECT_NE(screens.shownInWindow("tactic-card-share"), nullptr);
+    }
+}
+
 TEST(TacticLibraryScreen, AnEmptyWorkspaceOffersNewTacticAndATapOpensTheEditor) {
     for (const ScreenCase& size : kSizes) {
         SCOPED_TRACE(size.label);
