@@ -15,11 +15,13 @@ Item {
     readonly property CommentsPanelModel model: SharingScreens.commentsPanel(entityId, entityType, canComment)
 
     objectName: "comments-panel"
+    // A low sheet (a phone on its side) sets Send beside the field, so the thread keeps some room.
+    readonly property bool compact: height > 0 && height < 320
 
     Text {
         id: title
         x: 20
-        y: 16
+        y: panel.compact ? 12 : 16
         text: Catalog.strings.commonComments
         textFormat: Text.PlainText
         font: Theme.titleMedium.font
@@ -30,7 +32,8 @@ Item {
         id: thread
         objectName: "comments-thread"
         anchors { left: parent.left; right: parent.right; top: title.bottom; topMargin: 12
-                  bottom: composer.visible ? composer.top : parent.bottom; leftMargin: 20; rightMargin: 20 }
+                  bottom: composer.visible ? composer.top : parent.bottom; bottomMargin: 8
+                  leftMargin: 20; rightMargin: 20 }
         clip: true
         spacing: 12
         model: panel.model.comments
@@ -70,13 +73,19 @@ Item {
     Column {
         id: composer
         visible: panel.canComment
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
-        spacing: 6
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                  leftMargin: 20; rightMargin: 20; bottomMargin: panel.compact ? 12 : 20 }
+        spacing: panel.compact ? 4 : 6
         TextArea {
+            id: field
             objectName: "comment-body"
-            width: parent.width
-            height: Math.min(Math.max(implicitHeight, 44), 4 * 22 + 20)
+            width: parent.width - (panel.compact ? send.width + 8 : 0)
+            height: Math.min(Math.max(implicitHeight, 44), (panel.compact ? 2 : 4) * 22 + 20)
             placeholderText: Catalog.strings.sharingAddComment
+            // The style has no text area of its own: its inks follow the theme here.
+            color: Theme.onSurface
+            placeholderTextColor: Theme.mutedText
+            font: Theme.bodyMedium.font
             wrapMode: TextEdit.Wrap
             background: Rectangle {
                 radius: 10
@@ -123,13 +132,23 @@ Item {
             font: Theme.bodySmall.font
             color: Theme.mutedText
         }
-        Button {
-            objectName: "comment-send"
-            anchors.right: parent.right
-            highlighted: true
-            enabled: !panel.model.sending && SharingScreens.cloudAvailable
-            text: Catalog.strings.sharingSend
-            onClicked: panel.model.send()
+        // Holds Send's place below the lines unless it stands beside the field.
+        Item {
+            id: sendSlot
+            visible: !panel.compact
+            width: parent.width
+            height: send.height
         }
+    }
+    Button {
+        id: send
+        objectName: "comment-send"
+        visible: composer.visible
+        anchors.right: composer.right
+        y: panel.compact ? composer.y + field.y + (field.height - height) / 2 : composer.y + sendSlot.y
+        highlighted: true
+        enabled: !panel.model.sending && SharingScreens.cloudAvailable
+        text: Catalog.strings.sharingSend
+        onClicked: panel.model.send()
     }
 }

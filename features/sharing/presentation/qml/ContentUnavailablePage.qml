@@ -29,6 +29,7 @@ Page {
             height: 44
             contentItem: KitIcon { name: "arrow-back"; color: Theme.onSurface }
             ToolTip.text: Catalog.strings.commonBack
+            ToolTip.visible: hovered
             onClicked: page.back()
         }
     }

@@ -418,6 +418,132 @@ Item {
             EXPECT_EQ(view.item("comment-offline")->property("text").toString(), QString::fromLatin1(c.reason));
         }
     }
+
+    // A language switch rewords the reason at once, with no change of the connection.
+    view.session->set(SessionState::localUser());
+    ASSERT_TRUE(waitUntil([&] { return view.item("share-offline")->isVisible(); }));
+    ASSERT_TRUE(view.catalog->setLocaleCode(QStringLiteral("de")));
+    const QString german =
+        QString::fromStdString(std::string(lookupAppLocalizations(Locale("de"))->onlineSignInCloud()));
+    ASSERT_NE(german, QStringLiteral("Sign in online to use cloud features."));
+    ASSERT_TRUE(waitUntil([&] {
+        return view.item("share-offline")->property("text").toString() == german &&
+               view.item("comment-offline")->property("text").toString() == german;
+    }));
+    EXPECT_FALSE(view.item("comment-send")->isEnabled());
+}
+
+TEST(SharingViews, TheCommentsSheetOpensOfflineMarksTheThreadReadAndSendsOnceOnline) {
+    SharingView view({390, 844}, TargetPlatform::android);
+    const SessionState signedIn = SessionState::derive(
+        AuthSessionUser{"u-1", "coach@club.example", Json::object()}, "https://backend.example", "key");
+    view.session->set(signedIn);
+    view.connectivity->changes.add({"none"});
+    const QByteArray source = R"(
+import QtQuick
+import Corvane.Theme
+import Corvane.Sharing
+Rectangle {
+    color: Theme.background
+    ContentCommentsSheet { entityId: 't-press'; canComment: true; id: shown; Component.onCompleted: Qt.callLater(shown.open) }
+})";
+    view.lookIn = testing::ScreenHarness::Scope::window;
+    ASSERT_NE(view.load("qrc:/sharing-comments-offline.qml", source), nullptr) << view.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return view.shown("comments-thread") != nullptr; }));
+    const QString reason = QStringLiteral("Connect to the internet to use this.");
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* line = view.item("comment-offline");
+        return line != nullptr && line->isVisible() && line->property("text").toString() == reason;
+    }));
+    EXPECT_FALSE(view.item("comment-send")->isEnabled());
+    // Reading stays local: the thread is marked read on the device while offline.
+    const auto reads = [&] {
+        return await(view.database->customSelect(
+                         "SELECT COUNT(*) AS n FROM content_thread_reads WHERE entity_id = 't-press'"))
+            .front()
+            .integer("n");
+    };
+    ASSERT_TRUE(waitUntil([&] { return reads() == 1; }));
+    EXPECT_EQ(view.item("comment-error")->property("text").toString(), "");
+
+    // Back online the sheet lets the coach send, without being opened again.
+    view.connectivity->changes.add({"wifi"});
+    ASSERT_TRUE(waitUntil([&] { return !view.item("comment-offline")->isVisible(); }));
+    EXPECT_TRUE(view.item("comment-send")->isEnabled());
+}
+
+TEST(SharingViews, TheGatePagesAndTheOfflineSheetsFitEverySize) {
+    const FormFactor sizes[] = {
+        {"desktop", {1440, 900}, std::nullopt, true},
+        {"tablet", {1024, 768}, TargetPlatform::android, true},
+        {"phone", {390, 844}, TargetPlatform::android, false},
+        {"phone-landscape", {844, 390}, TargetPlatform::android, false},
+    };
+    struct Page {
+        const char* name;
+        const char* view;
+        const char* ready;
+        bool offline;
+        const char* text;  // the ready item's text, or its message
+    };
+    const Page pages[] = {
+        {"unavailable-tactic", "ContentUnavailablePage { anchors.fill: parent; entityType: 'tactic' }",
+         "content-unavailable-state", false, "This tactic was deleted or is no longer shared with you."},
+        {"unavailable-match", "ContentUnavailablePage { anchors.fill: parent; entityType: 'match' }",
+         "content-unavailable-state", false, nullptr},
+        {"sport-offer-tactic",
+         "SharedSportWorkspacePage { anchors.fill: parent; sportId: 'basketball'; entityType: 'tactic' }",
+         "shared-sport-workspace-required", false, nullptr},
+        {"sport-offer-match",
+         "SharedSportWorkspacePage { anchors.fill: parent; sportId: 'rugby'; entityType: 'match' }",
+         "shared-sport-workspace-required", false, nullptr},
+        {"share-dialog-offline",
+         "ShareContentDialog { entityId: 't-press'; id: shown; Component.onCompleted: Qt.callLater(shown.open) }",
+         "share-offline", true, "Connect to the internet to use this."},
+        {"comments-sheet-offline",
+         "ContentCommentsSheet { entityId: 't-press'; canComment: true; id: shown; "
+         "Component.onCompleted: Qt.callLater(shown.open) }",
+         "comment-offline", true, "Connect to the internet to use this."},
+    };
+    const SessionState signedIn = SessionState::derive(
+        AuthSessionUser{"u-1", "coach@club.example", Json::object()}, "https://backend.example", "key");
+    const bool dark = testing::shotsDark();
+    for (const FormFactor& f : sizes) {
+        for (const Page& page : pages) {
+            const std::string shot = std::string(page.name) + "-" + f.name + (dark ? "-dark" : "-light");
+            SCOPED_TRACE(shot);
+            SharingView view(f.size, f.platform, dark);
+            if (page.offline) {
+                view.session->set(signedIn);
+                view.connectivity->changes.add({"none"});
+            }
+            const QByteArray source =
+                QByteArray("import QtQuick\nimport Corvane.Theme\nimport Corvane.Sharing\n"
+                           "Rectangle { color: Theme.background\n") +
+                page.view + " }";
+            ASSERT_NE(view.load("qrc:/sharing-gate-pages.qml", source), nullptr) << view.qml.error();
+            QQuickItem* ready = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                ready = view.shown(QString::fromLatin1(page.ready));
+                return ready != nullptr &&
+                       (page.text == nullptr || ready->property("text").toString() == page.text ||
+                        ready->property("message").toString() == page.text);
+            }));
+            // What the coach acts on lies inside the window.
+            const QRectF window(QPointF(0, 0), QSizeF(f.size));
+            for (const char* action : {"empty-state-action", "empty-state-bar-action", "share-submit", "comment-send",
+                                       "content-unavailable-back", "shared-sport-workspace-back"}) {
+                if (QQuickItem* item = view.shown(QString::fromLatin1(action))) {
+                    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                    EXPECT_TRUE(window.contains(box)) << action;
+                    if (page.offline && std::string_view(action) != "empty-state-action") {
+                        EXPECT_FALSE(item->isEnabled()) << action;
+                    }
+                }
+            }
+            view.shoot(shot);
+        }
+    }
 }
 
 TEST(SharingViews, TheHostOpensWhatItsTargetAsksForEachTimeAnew) {
