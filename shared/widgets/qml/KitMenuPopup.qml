@@ -23,7 +23,9 @@ Popup {
     modal: false
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    width: menuWidth > 0 ? menuWidth : Math.max(160, column.implicitWidth + leftPadding + rightPadding)
+    // Wide enough for a caption's usual sentence on one line.
+    readonly property bool hasCaption: entries.some(entry => !!entry && !!entry.caption)
+    width: menuWidth > 0 ? menuWidth : Math.max(hasCaption ? 280 : 160, column.implicitWidth + leftPadding + rightPadding)
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
 
     background: Rectangle {

@@ -101,6 +101,9 @@ Item {
         onClicked: menu.open()
         Menu {
             id: menu
+            // Wide enough for the reason under an entry that waits for the cloud.
+            width: !MatchesScreens.cloudAvailable && card.menuEntries.some(id => id === "share" || id === "remove_access") // qmllint disable unqualified
+                   ? Math.max(implicitWidth, 280) : implicitWidth
             Repeater {
                 model: card.menuEntries // qmllint disable unqualified
                 MenuItem {
@@ -125,7 +128,7 @@ Item {
                         Text {
                             objectName: entry.objectName + "-caption"
                             visible: entry.waitsForCloud
-                            width: Math.min(implicitWidth, 248)
+                            width: parent.width
                             text: MatchesScreens.cloudReason
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap

@@ -325,6 +325,9 @@ TEST(TacticEditorScreen, ShareSaysWhyItWaitsAtEverySizeAndFollowsTheLanguage) {
         // Local mode: cloud features are never available.
         EditorScreen screen(WorkspaceRole::owner, size);
         ASSERT_TRUE(screen.open()) << screen.qml.error();
+        // The bar settles once the title is in, so the hover lands where the button stays.
+        ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().title == "High press"; }));
+        screen.settle();
         QQuickItem* share = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (share = screen.visible("tactic-share")) != nullptr; }));
         EXPECT_FALSE(share->property("actionable").toBool());
