@@ -209,13 +209,6 @@ std::optional<std::string> TeamLibraryItem::coverageBanner() const {
     return team->name + " needs another " + gaps.front().label + " before the next match.";
 }
 
-std::string TeamLibraryStats::kindBreakdown() const {
-    const std::string clubPart =
-        clubs == 0 ? "No club yet" : (clubs == 1 ? "Your club" : std::to_string(clubs) + " clubs");
-    const std::string opponentPart = opponents == 1 ? "1 opponent" : std::to_string(opponents) + " opponents";
-    return clubPart + " \u2022 " + opponentPart;
-}
-
 bool TeamLibrarySnapshot::isEmptyLibrary() const {
     return stats.total == 0 && !query.hasActiveFilters();
 }

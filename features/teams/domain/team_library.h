@@ -106,9 +106,6 @@ struct TeamLibraryStats {
     /// The items' mean completion; 0 without teams.
     double averageCompletion = 0;
 
-    /// "No club yet" / "Your club" / "<n> clubs", " • ", "1 opponent" / "<n> opponents".
-    std::string kindBreakdown() const;
-
     bool operator==(const TeamLibraryStats&) const = default;
 };
 

@@ -359,6 +359,11 @@ void TeamsLibraryModel::setOnboarding(int value) {
         effectiveQuery().copyWith({.onboarding = static_cast<TeamLibraryOnboardingFilter>(std::clamp(value, 0, 2))}));
 }
 
+QString TeamsLibraryModel::kindBreakdown() const {
+    return QString::fromStdString(
+        CatalogLabels::teamKindBreakdown(texts(), _snapshot.stats.clubs, _snapshot.stats.opponents));
+}
+
 QString TeamsLibraryModel::squadChip() const {
     return QString::fromStdString(TeamLibraryFilterLabels::squadChip(texts(), _query.squadSize));
 }

@@ -163,7 +163,7 @@ public:
     bool emptyLibrary() const { return _snapshot.isEmptyLibrary(); }
     bool emptyFilter() const { return _snapshot.isEmptyFilter(); }
     QString resultLabel() const;
-    QString kindBreakdown() const { return QString::fromStdString(_snapshot.stats.kindBreakdown()); }
+    QString kindBreakdown() const;
     int statTeams() const { return static_cast<int>(_snapshot.stats.total); }
     int statPlayers() const { return static_cast<int>(_snapshot.stats.players); }
     int statGaps() const { return static_cast<int>(_snapshot.stats.gaps); }

@@ -63,6 +63,8 @@ public:
     /// A completion fraction 0..1 as a rounded percentage.
     static std::string teamCompletion(const AppLocalizations& l, double fraction);
     static std::string teamPlayerCount(const AppLocalizations& l, std::int64_t count);
+    /// The library's clubs and opponents: "Your club • 2 opponents".
+    static std::string teamKindBreakdown(const AppLocalizations& l, std::int64_t clubs, std::int64_t opponents);
     static std::string teamUpdated(const AppLocalizations& l, Timestamp updated, Timestamp now);
 
     // Tactic classification and the library.

@@ -418,6 +418,10 @@ std::string CatalogLabels::teamPlayerCount(const L& l, std::int64_t count) {
     return count == 0 ? textOf(l, &L::teamsNoPlayers) : l.notificationsPlayersCount(count);
 }
 
+std::string CatalogLabels::teamKindBreakdown(const L& l, std::int64_t clubs, std::int64_t opponents) {
+    return l.teamsClubCount(clubs) + " \u2022 " + l.teamsOpponentCount(opponents);
+}
+
 std::string CatalogLabels::teamUpdated(const L& l, Timestamp updated, Timestamp now) {
     static constexpr labels::AgeTexts texts{&L::teamsUpdatedJustNow,    &L::teamsUpdatedMinutesAgo,
                                             &L::teamsUpdatedOneHourAgo, &L::teamsUpdatedHoursAgo,

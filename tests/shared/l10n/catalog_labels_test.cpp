@@ -117,6 +117,30 @@ TEST_F(CatalogLabelsTest, FormationsKitsAndTeams) {
     EXPECT_EQ(CatalogLabels::teamPlayerCount(l, 23), "23 players");
 }
 
+TEST_F(CatalogLabelsTest, TheTeamsSummaryCountsClubsAndOpponentsInEachLanguage) {
+    const auto de = lookupAppLocalizations(Locale("de"));
+    const auto ru = lookupAppLocalizations(Locale("ru"));
+    struct Case {
+        std::int64_t clubs;
+        std::int64_t opponents;
+        const char* english;
+        const char* german;
+        const char* russian;
+    };
+    const Case cases[] = {
+        {0, 0, "No club yet \u2022 0 opponents", "Noch kein Verein \u2022 0 Gegner", "Клуба пока нет \u2022 0 соперников"},
+        {1, 1, "Your club \u2022 1 opponent", "Dein Verein \u2022 1 Gegner", "Ваш клуб \u2022 1 соперник"},
+        {3, 4, "3 clubs \u2022 4 opponents", "3 Vereine \u2022 4 Gegner", "3 клуба \u2022 4 соперника"},
+        {5, 21, "5 clubs \u2022 21 opponents", "5 Vereine \u2022 21 Gegner", "5 клубов \u2022 21 соперник"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(CatalogLabels::teamKindBreakdown(l, c.clubs, c.opponents), c.english);
+        EXPECT_EQ(CatalogLabels::teamKindBreakdown(*de, c.clubs, c.opponents), c.german);
+        EXPECT_EQ(CatalogLabels::teamKindBreakdown(*ru, c.clubs, c.opponents), c.russian);
+    }
+}
+
 TEST_F(CatalogLabelsTest, AbbreviatedCategoryBadgesHaveTheirOwnTextInEachLanguage) {
     struct Case {
         const char* id;

@@ -136,19 +136,13 @@ TEST_F(TeamLibraryBuild, TabsCountWhatTheFiltersKeepAndStatsCountEverything) {
     EXPECT_EQ(snapshot.stats.players, 3);
     EXPECT_EQ(snapshot.stats.gaps, 7 + 8 + 8);
     EXPECT_DOUBLE_EQ(snapshot.stats.averageCompletion, (1.0 / 3.0) / 3.0);
-    EXPECT_EQ(snapshot.stats.kindBreakdown(), "Your club \u2022 2 opponents");
+    EXPECT_EQ(snapshot.stats.clubs, 1);
     // A team of another kind is listed only under all.
     teams.push_back(teamRow("t4", "Academy", "youth"));
     EXPECT_EQ(build({.tab = TeamLibraryTab::clubs}).tabCounts.at(TeamLibraryTab::all), 4);
     EXPECT_EQ(listedIds(build({.tab = TeamLibraryTab::clubs})), std::vector<std::string>{"t1"});
 }
 
-TEST(TeamLibraryStats, KindBreakdownWords) {
-    EXPECT_EQ((TeamLibraryStats{.clubs = 0, .opponents = 0}).kindBreakdown(),
-              "No club yet \u2022 0 opponents");
-    EXPECT_EQ((TeamLibraryStats{.clubs = 1, .opponents = 1}).kindBreakdown(), "Your club \u2022 1 opponent");
-    EXPECT_EQ((TeamLibraryStats{.clubs = 3, .opponents = 4}).kindBreakdown(), "3 clubs \u2022 4 opponents");
-}
 
 TEST_F(TeamLibraryBuild, SortOrders) {
     teams[0].updatedAt = teams[0].createdAt + std::chrono::seconds(5);
