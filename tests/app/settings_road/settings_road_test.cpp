@@ -129,6 +129,16 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
          [&] {
              ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("tactic-card-" + tacticId)));
              ASSERT_TRUE(road.waitFor("editor-canvas"));
+             // The longer German labels of the pitch view cluster keep clear of the selection bar.
+             QQuickItem* cluster = road.find("pitch-view-cluster");
+             QQuickItem* bar = road.find("editor-bottom-panel");
+             if (cluster != nullptr && bar != nullptr && cluster->isVisible() && bar->isVisible()) {
+                 road.nextFrame();
+                 const auto box = [](QQuickItem* item) {
+                     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                 };
+                 EXPECT_FALSE(box(cluster).intersects(box(bar)));
+             }
          }},
         {"teams",
          [&] {
