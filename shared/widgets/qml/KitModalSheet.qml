@@ -40,6 +40,12 @@ Popup {
         destroy()
     }
 
+    // Gestures begun on the sheet stay on it: the handlers beneath see none of them.
+    ModalPointerGuard {
+        scope: sheet.Overlay.overlay
+        active: sheet.visible
+    }
+
     background: Rectangle {
         color: Theme.surface
         radius: 20

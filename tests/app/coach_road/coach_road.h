@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QWheelEvent>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
 #include "tests/app/app_start.h"
+#include "tests/support/swipe_gesture.h"
 
 namespace corvane::testing {
 
@@ -179,9 +179,7 @@ public:
                 nextFrame();
                 continue;
             }
-            QWheelEvent wheel(at, _app.window().mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(&_app.window(), &wheel);
+            turnWheel(&_app.window(), at, delta);
             // A turn of the wheel flicks the list; the next one follows once it rests.
             waitUntil([&] { return !flickable->property("moving").toBool(); }, kRoadWaitMs);
             if (flickable->property("contentY").toDouble() == before) {

@@ -261,8 +261,7 @@ TEST_P(SquadRoad, TheSquadIsMadeEditedAndFoundAgainAfterARestart) {
     }
 }
 
-// The desktop window is tall enough to show the player editor sheet's form whole.
-INSTANTIATE_TEST_SUITE_P(Sizes, SquadRoad, ::testing::Values(QSize(1440, 1024), QSize(390, 844), QSize(844, 390)),
+INSTANTIATE_TEST_SUITE_P(Sizes, SquadRoad, ::testing::Values(QSize(1440, 900), QSize(390, 844), QSize(844, 390)),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });

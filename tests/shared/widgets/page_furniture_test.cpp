@@ -2,11 +2,13 @@
 
 #include "core/layout/app_ui_adapter.h"
 #include "tests/support/screen_harness.h"
+#include "tests/support/swipe_gesture.h"
 
 namespace corvane {
 namespace {
 
 using testing::KitFixture;
+using testing::turnWheel;
 using testing::waitUntil;
 
 struct PlatformReset {
@@ -104,6 +106,73 @@ TEST(ShowAppModalSheet, OnlyLandscapeChromeInsetsTheBodyByTheSideSafeArea) {
         }
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
     }
+}
+
+// A sheet whose form is taller than the sheet, over a list whose rows swipe sideways and count taps,
+// as the player editor opens over the squad from the list's own button.
+constexpr const char* kTallSheetOverRows = R"(Item {
+    id: host
+    property int rowTaps: 0
+    property int formClicks: 0
+    Binding { target: AppUi; property: "window"; value: host.Window.window }
+    ListView {
+        objectName: "rows-beneath"
+        anchors.fill: parent
+        model: 40
+        header: Button { objectName: "open-sheet"; text: "Add"; onClicked: host.open() }
+        delegate: Item {
+            width: ListView.view.width
+            height: 72
+            DragHandler { yAxis.enabled: false }
+            TapHandler { onTapped: host.rowTaps++ }
+        }
+    }
+    Component {
+        id: body
+        Item {
+            implicitHeight: AppSheets.maxHeightOf(host) - 22
+            Flickable {
+                objectName: "tall-form"
+                anchors.fill: parent
+                contentHeight: 1400
+                clip: true
+                Button { objectName: "form-button"; y: 100; text: "Field"; onClicked: host.formClicks++ }
+            }
+        }
+    }
+    function open() { AppSheets.showAppModalSheet(host, body, 640) }
+})";
+
+TEST(ShowAppModalSheet, ATallBodyScrollsByWheelAndDragAndLeavesWhatIsBeneathAlone) {
+    KitFixture f;
+    ASSERT_NE(f.load(kTallSheetOverRows, {1440, 900}), nullptr) << f.error;
+    f.click(f.anywhere("open-sheet"));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("tall-form") != nullptr; }));
+    QQuickItem* form = f.anywhere("tall-form");
+    QQuickItem* rows = f.anywhere("rows-beneath");
+    f.settle();
+    ASSERT_LT(form->height(), 1400);
+    const double rowsAt = rows->property("contentY").toDouble();
+
+    // A click in the form reaches its field and nothing beneath.
+    f.click(f.anywhere("form-button"));
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("formClicks").toInt() == 1; }));
+    EXPECT_EQ(f.root->property("rowTaps").toInt(), 0) << "a tap on the sheet taps no row beneath it";
+
+    // The wheel over the form scrolls it down.
+    const QPointF middle = form->mapToScene(QPointF(form->width() / 2, form->height() / 2));
+    turnWheel(&f.window(), middle, -120);
+    EXPECT_TRUE(waitUntil([&] { return form->property("contentY").toDouble() > 0; })) << "the wheel scrolls the form";
+    ASSERT_TRUE(waitUntil([&] { return !form->property("moving").toBool(); }));
+
+    // A drag up the form scrolls it further; the list beneath stays where it was.
+    const double afterWheel = form->property("contentY").toDouble();
+    f.drag(middle.toPoint(), middle.toPoint() - QPoint(0, 240));
+    ASSERT_TRUE(waitUntil([&] { return !form->property("moving").toBool(); }));
+    EXPECT_GT(form->property("contentY").toDouble(), afterWheel) << "a drag scrolls the form";
+    EXPECT_EQ(rows->property("contentY").toDouble(), rowsAt) << "the list beneath takes no drag from the sheet";
+    EXPECT_EQ(f.root->property("rowTaps").toInt(), 0);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
 TEST(AppSheets, ScrollPadding) {
