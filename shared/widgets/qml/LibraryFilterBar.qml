@@ -154,21 +154,34 @@ Item {
     Component {
         id: scrollingLayout
         RowLayout {
+            id: scrollingRow
             width: root.width // qmllint disable unqualified
             spacing: 12
-            // Two shares of the width for the search field, three for the scrolling filters.
-            Loader { Layout.preferredWidth: (root.width - 12) * 2 / 5; sourceComponent: root.leading } // qmllint disable unqualified
+            // Two shares of the width for the search field, three for the scrolling filters; the
+            // filters take more while the search keeps 240 px, so a row that fits never scrolls.
+            // The trailing controls (the layout toggle among them) stand after it, always whole.
+            readonly property real shared: width - 12 - (trailingRow.visible ? trailingRow.implicitWidth + 12 : 0)
+            readonly property real filtersWidth: Math.max(shared * 3 / 5, Math.min(scrollRow.implicitWidth, shared - 240))
+            Loader { Layout.preferredWidth: scrollingRow.shared - scrollingRow.filtersWidth; sourceComponent: root.leading } // qmllint disable unqualified
             Flickable {
-                Layout.preferredWidth: (root.width - 12) * 3 / 5 // qmllint disable unqualified
+                objectName: "library-filter-scroll"
+                Layout.preferredWidth: scrollingRow.filtersWidth
                 Layout.preferredHeight: scrollRow.implicitHeight
                 contentWidth: scrollRow.implicitWidth
                 flickableDirection: Flickable.HorizontalFlick
                 clip: true
                 Row {
                     id: scrollRow
-                    Repeater { model: root.filters.length; delegate: Row { required property int index; Loader { sourceComponent: root.filters[index] } Item { width: 8; height: 1 } } } // qmllint disable unqualified
-                    Repeater { model: root.trailing.length; delegate: Row { required property int index; Loader { sourceComponent: root.trailing[index] } Item { width: 8; height: 1 } } } // qmllint disable unqualified
+                    spacing: 8
+                    Repeater { model: root.filters.length; delegate: Loader { required property int index; sourceComponent: root.filters[index] } } // qmllint disable unqualified
                 }
+            }
+            Row {
+                id: trailingRow
+                objectName: "library-filter-trailing"
+                visible: root.trailing.length > 0 // qmllint disable unqualified
+                spacing: 8
+                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } } // qmllint disable unqualified
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
 #include "tests/app/app_start.h"
+#include "tests/support/item_search.h"
 #include "tests/support/swipe_gesture.h"
 
 namespace corvane::testing {
@@ -116,19 +117,7 @@ public:
     void pressKey(Qt::Key key) { _app.pressKey(key); }
     /// Whether the shown item `name` lies wholly inside the window, where a pointer reaches it.
     bool insideWindow(const QString& name) {
-        QQuickItem* item = find(name);
-        if (item == nullptr) {
-            return false;
-        }
-        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        QRectF seen(QPointF(0, 0), QSizeF(_app.window().size()));
-        // What a clipping ancestor (a scrolled list, a sheet) cuts off is not reachable either.
-        for (QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
-            if (above->clip()) {
-                seen &=  above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
-            }
-        }
-        return seen.contains(box.adjusted(1, 1, -1, -1));
+        return shownWhole(find(name), _app.window().size());
     }
     /// Clicks the shown `name` after scrolling it into sight and checking that it lies inside the
     /// window, as a coach reaches it.

@@ -165,6 +165,10 @@ TEST_P(SquadRoad, TheSquadIsMadeEditedAndFoundAgainAfterARestart) {
         ASSERT_NO_FATAL_FAILURE(steps.createTeam("club", QStringLiteral("Riverside FC"), club));
         ASSERT_NO_FATAL_FAILURE(steps.createTeam("opponent", QStringLiteral("Harbour Town"), opponent));
         road.shot("squad", "teams");
+        // Beside the navigation, the filter bar still shows its layout toggle whole (sideways a count stands there).
+        if (size.height() >= 600 || size.width() < 600) {
+            EXPECT_TRUE(road.insideWindow("library-layout-toggle"));
+        }
 
         // The club's squad from its card.
         const QString openSquad = QString::fromStdString("team-open-squad-" + club);

@@ -150,6 +150,11 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
             EXPECT_EQ(compact != nullptr && compact->isVisible(), banner == "teams-coverage-compact");
             EXPECT_EQ(screen.shown("teams-review-squad") != nullptr, c.banner != nullptr);
             EXPECT_FALSE(screen.shown("teams-empty-library"));
+            // The layout toggle shows whole beside the filters, except sideways where the count stands instead.
+            const bool sideways = std::string(c.view) == "teams-landscape-scroll";
+            QQuickItem* toggle = screen.shown("library-layout-toggle");
+            EXPECT_EQ(toggle != nullptr, !sideways);
+            EXPECT_TRUE(sideways || testing::shownWhole(toggle, c.size)) << "the layout toggle is cut";
             screen.shoot((std::string("teams-library-") + c.name + (dark ? "-dark" : "-light")).c_str());
             // Pressing a card opens its roster.
             screen.click(screen.item("team-open-t2"));
