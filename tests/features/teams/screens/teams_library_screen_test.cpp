@@ -538,14 +538,15 @@ TEST(TeamsLibraryScreen, TheEditorShowsTheTeamsShirtsAndSelectsASwatchOnlyAtItsA
     }
 }
 
-/// The three form factors the screens are shown in.
+/// The four form factors the screens are shown in.
 struct FormFactor {
     const char* name;
     QSize size;
     std::optional<TargetPlatform> platform;
 };
 const FormFactor kFormFactors[] = {
-    {"desktop", {1280, 800}, std::nullopt},
+    {"desktop", {1440, 900}, std::nullopt},
+    {"tablet", {1024, 768}, TargetPlatform::android},
     {"phone", {390, 844}, TargetPlatform::android},
     {"phone-landscape", {844, 390}, TargetPlatform::android},
 };
@@ -566,6 +567,8 @@ TEST(TeamsLibraryScreen, TheKitEditorsStyleChipsDrawTheKitsShirtInEachStyle) {
             QMetaObject::invokeMethod(sheet, "open");
             ASSERT_TRUE(
                 waitUntil([&] { return screen.popupItem(QStringLiteral("kit-editor-main")) != nullptr; }));
+            screen.settle();
+            screen.shoot((std::string("teams-editor-") + c.name + (dark ? "-dark" : "-light")).c_str());
             QQuickItem* main = screen.popupItem(QStringLiteral("kit-editor-main"));
             QMetaObject::invokeMethod(testing::findItem(main, QStringLiteral("kit-swatch-2563EB"), true),
                                       "clicked");
