@@ -137,6 +137,15 @@ constexpr const char* kTallSheetOverRows = R"(Item {
                 contentHeight: 1400
                 clip: true
                 Button { objectName: "form-button"; y: 100; text: "Field"; onClicked: host.formClicks++ }
+                // A row of the sheet's own that swipes sideways.
+                Item {
+                    objectName: "form-swipe-row"
+                    y: 200
+                    width: parent.width
+                    height: 72
+                    Rectangle { id: surface; objectName: "form-swipe-surface"; width: parent.width; height: 72; color: "teal" }
+                    DragHandler { target: surface; yAxis.enabled: false }
+                }
             }
         }
     }
@@ -172,6 +181,14 @@ TEST(ShowAppModalSheet, ATallBodyScrollsByWheelAndDragAndLeavesWhatIsBeneathAlon
     EXPECT_GT(form->property("contentY").toDouble(), afterWheel) << "a drag scrolls the form";
     EXPECT_EQ(rows->property("contentY").toDouble(), rowsAt) << "the list beneath takes no drag from the sheet";
     EXPECT_EQ(f.root->property("rowTaps").toInt(), 0);
+
+    // The sheet's own handlers keep their gestures: its row swipes.
+    form->setProperty("contentY", 0);
+    f.settle();
+    QQuickItem* swipeRow = f.anywhere("form-swipe-row");
+    const QPoint rowCentre = f.centreOf(swipeRow);
+    f.drag(rowCentre, rowCentre - QPoint(160, 0));
+    EXPECT_LT(f.anywhere("form-swipe-surface")->x(), -100) << "a row on the sheet still swipes";
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
