@@ -141,7 +141,7 @@ public:
     /// Loads `screen` with the properties `properties` (a QML expression) in a Loader of a wrapper
     /// that hands the layout adapter its window, as the router shows a screen; whether it loaded in
     /// `timeoutMs`.
-    bool showInLoader(const QString& screen, const QString& properties, int timeoutMs = 10000) {
+    bool showInLoader(const QString& screen, const QString& properties, int timeoutMs = hangBoundMs()) {
         const QByteArray source = QStringLiteral(R"(
             import QtQuick
             import Corvane.Theme

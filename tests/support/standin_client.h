@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/qt_wait.h"
+
 class QNetworkAccessManager;
 
 namespace corvane::testing {
@@ -46,7 +48,7 @@ public:
     ~StandInClient();
 
     StandInReply send(const std::string& method, const std::string& path, const QByteArray& body = {},
-                      const std::map<std::string, std::string>& headers = {}, int timeoutMs = 15000);
+                      const std::map<std::string, std::string>& headers = {}, int timeoutMs = hangBoundMs());
     /// With the publishable key and the user's bearer token.
     StandInReply asUser(const StandInUser& user, const std::string& method, const std::string& path,
                         const nlohmann::json& body = nullptr,
@@ -61,7 +63,7 @@ public:
 
     /// Waits until the stand-in has ended the work of every request the user sent, those of a client
     /// that gave up waiting or died included; false when work is still running after `timeoutMs`.
-    bool waitUntilIdle(const StandInUser& user, int timeoutMs = 60000);
+    bool waitUntilIdle(const StandInUser& user, int timeoutMs = hangBoundMs());
 
     /// A fresh user with a unique e-mail and a session.
     StandInUser createUser(const std::string& label = "coach", const std::string& nickname = {});

@@ -27,7 +27,7 @@ namespace corvane::testing {
 
 /// Only catches a hang: a road step may take long on a busy machine, and each wait ends as soon as its
 /// condition holds.
-inline constexpr int kRoadWaitMs = 5 * 60 * 1000;
+inline const int kRoadWaitMs = hangBoundMs();
 
 /// The board's rows of one tactic as comparable lines, without the times of their writes.
 inline std::vector<std::string> boardRowsOf(AppDatabase& database, const std::string& tacticId) {

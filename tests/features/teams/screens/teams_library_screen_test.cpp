@@ -97,9 +97,18 @@ struct LibraryScreen : testing::ScreenHarness {
             }
             QTest::mouseRelease(&qml.window(), Qt::LeftButton, {}, (from - QPointF(width * 0.8, 0)).toPoint(),
                                 10);
-            if (waitUntil([&] { return popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; },
-                          2000)) {
-                return true;
+            // A swipe that was taken asks at once; one that was not slides back. Only once it has
+            // come to rest is it tried again.
+            QQuickItem* swipe = shown(name);
+            QQuickItem* surface = swipe == nullptr ? nullptr : testing::findItem(swipe, "swipe-surface");
+            if (surface == nullptr) {
+                return false;
+            }
+            if (!waitUntil([&] { return swipe->property("waiting").toBool() || surface->x() == 0; })) {
+                return false;
+            }
+            if (swipe->property("waiting").toBool()) {
+                return waitUntil([&] { return popupItem(QStringLiteral("teams-delete-confirm")) != nullptr; });
             }
         }
         return false;

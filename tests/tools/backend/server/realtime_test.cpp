@@ -32,7 +32,7 @@ public:
         return ref;
     }
     /// The reply to a ref, or null when none came in time.
-    nlohmann::json replyTo(const std::string& ref, int timeoutMs = 3000) {
+    nlohmann::json replyTo(const std::string& ref, int timeoutMs = testing::hangBoundMs()) {
         nlohmann::json found;
         testing::waitUntil(
             [&] {
@@ -55,7 +55,7 @@ public:
         _joinRef = std::to_string(_ref + 1);
         return replyTo(push(topic, "phx_join", payload));
     }
-    nlohmann::json waitForEvent(const std::string& event, int timeoutMs = 3000) {
+    nlohmann::json waitForEvent(const std::string& event, int timeoutMs = testing::hangBoundMs()) {
         nlohmann::json found;
         testing::waitUntil(
             [&] {
@@ -215,7 +215,7 @@ TEST(StandInRealtime, ViewersWatchStrangersStayOutAndARevocationClosesTheChannel
                        {{"p_workspace_id", live.workspace.id}, {"p_user_id", live.workspace.editor.id}})
                   .status,
               204);
-    EXPECT_FALSE(editor.waitForEvent("phx_close", 5000).is_null());
+    EXPECT_FALSE(editor.waitForEvent("phx_close").is_null());
     const std::string late =
         editor.push(live.topic, "broadcast", {{"type", "broadcast"}, {"event", "op"}, {"payload", {}}});
     EXPECT_EQ(editor.replyTo(late)["payload"]["status"], "error");
