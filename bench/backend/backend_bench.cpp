@@ -27,6 +27,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "bench/support/paired_ratio.h"
 #include "bench/support/standin_process.h"
 #include "tools/backend/server/pg_cluster.h"
 #include "tools/backend/server/pg_connection.h"
@@ -222,44 +223,57 @@ InProcessStandIn& relayStandIn() {
 
 constexpr int kOps = 100;
 
-void SyncPushOf100TacticOps(benchmark::State& state) {
+// Each iteration pushes 100 fresh ops through sync_push (A) and inserts 100 other fresh rows plainly
+// (B), in turn and in alternating order; the figure is the median of the per-pair ratios A / B.
+void SyncPushOf100TacticOpsAgainstAPlainInsert(benchmark::State& state) {
     BenchStandIn& s = standIn();
+    bench::PairedRatio pairs;
     double serverMs = 0;
+    int round = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         nlohmann::json ops = nlohmann::json::array();
-        for (int i = 0; i < kOps; ++i) {
-            ops.push_back(s.op(freshBenchId()));
-        }
-        state.ResumeTiming();
-        const nlohmann::json reply = s.push(ops);
-        if (!reply.is_object() || reply["results"].size() != kOps ||
-            reply["results"][0]["status"] != "applied") {
-            state.SkipWithError("sync_push did not apply the chunk");
-            return;
-        }
-        serverMs += s.lastServerMs;
-    }
-    // The stand-in's own handling (Server-Timing), without this client's HTTP stack.
-    state.counters["server_ms"] = benchmark::Counter(serverMs, benchmark::Counter::kAvgIterations);
-}
-
-void PlainInsertOfTheSameRows(benchmark::State& state) {
-    BenchStandIn& s = standIn();
-    for (auto _ : state) {
-        state.PauseTiming();
         nlohmann::json rows = nlohmann::json::array();
         for (int i = 0; i < kOps; ++i) {
+            ops.push_back(s.op(freshBenchId()));
             rows.push_back(s.row(freshBenchId()));
         }
         const std::string text = rows.dump();
-        state.ResumeTiming();
-        s.owner->exec(
-            "insert into public.tactics (id, workspace_id, body, seq) "
-            "select r ->> 'id', r ->> 'workspace_id', r, nextval('public.sync_seq') "
-            "from jsonb_array_elements($1::jsonb) r",
-            {text});
+        double pushMs = 0;
+        double insertMs = 0;
+        bool applied = true;
+        const auto push = [&] {
+            pushMs = bench::timedMs([&] {
+                const nlohmann::json reply = s.push(ops);
+                applied = reply.is_object() && reply["results"].size() == kOps &&
+                          reply["results"][0]["status"] == "applied";
+            });
+        };
+        const auto insert = [&] {
+            insertMs = bench::timedMs([&] {
+                s.owner->exec(
+                    "insert into public.tactics (id, workspace_id, body, seq) "
+                    "select r ->> 'id', r ->> 'workspace_id', r, nextval('public.sync_seq') "
+                    "from jsonb_array_elements($1::jsonb) r",
+                    {text});
+            });
+        };
+        if (round++ % 2 == 0) {
+            push();
+            insert();
+        } else {
+            insert();
+            push();
+        }
+        if (!applied) {
+            state.SkipWithError("sync_push did not apply the chunk");
+            return;
+        }
+        pairs.add(pushMs, insertMs);
+        serverMs += s.lastServerMs;
     }
+    pairs.report(state, "push", "insert");
+    // The stand-in's own handling (Server-Timing), without this client's HTTP stack.
+    state.counters["server_ms"] = benchmark::Counter(serverMs, benchmark::Counter::kAvgIterations);
 }
 
 // A latency percentile in microseconds.
@@ -380,8 +394,7 @@ void RelayAgainstBareEcho(benchmark::State& state) {
     state.counters["p99_ratio"] = echoP99 > 0 ? relayP99 / echoP99 : 0;
 }
 
-BENCHMARK(SyncPushOf100TacticOps)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(PlainInsertOfTheSameRows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(SyncPushOf100TacticOpsAgainstAPlainInsert)->Unit(benchmark::kMillisecond)->MinTime(4.0);
 BENCHMARK(RelayAgainstBareEcho)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

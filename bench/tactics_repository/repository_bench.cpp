@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "bench/support/bench_values.h"
+#include "bench/support/paired_ratio.h"
 #include "core/database/tables/all_tables.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/editing/board_edit.h"
@@ -87,7 +87,26 @@ struct Fixture {
     }
 };
 
-void AddAFrameToATacticWith23Placements(benchmark::State& state) {
+/// The frame (and its 23 poses) inserted bare in one transaction, then removed again untimed.
+double bareFrameInsertMs(Fixture& fixture, const std::vector<db::TacticPlacement>& team, int n) {
+    const std::string frameId = numbered("bare-", n);
+    const double ms = bench::timedMs([&] {
+        await(fixture.database->transaction([&](db::DatabaseSession& session) {
+            session.insertRow(db::TacticFrame{frameId, "t", 1, 1800, std::nullopt, kAt, kAt});
+            for (const auto& placement : team) {
+                session.insertRow(db::TacticFramePose{std::string(frameId).append(placement.id), frameId,
+                                                      placement.id, placement.canonicalX, placement.canonicalY,
+                                                      0.0, kAt, kAt});
+            }
+        }));
+    });
+    await(fixture.database->deleteWhere<db::TacticFramesTable>(db::TacticFramesTable::id.equals(frameId)));
+    return ms;
+}
+
+// Each iteration adds a frame through the repository (A, the arrival bake included) and inserts the
+// same rows bare (B), in alternating order; the frame added is removed again untimed.
+void AddAFrameToATacticWith23PlacementsAgainstTheRowsInsertedBare(benchmark::State& state) {
     Fixture fixture;
     const auto team = fixture.addTeam();
     await(fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football"));
@@ -116,35 +135,29 @@ void AddAFrameToATacticWith23Placements(benchmark::State& state) {
             session.insertRow(arrow);
         }
     }));
-    for (auto _ : state) {
-        const auto after = await(fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football"));
-        state.PauseTiming();
-        await(fixture.database->deleteWhere<db::TacticFramesTable>(
-            db::TacticFramesTable::id.equals(after.back().id)));
-        state.ResumeTiming();
-    }
-    state.counters["placements"] = static_cast<double>(team.size());
-}
-
-void TheFrameAndItsPosesInsertedBare(benchmark::State& state) {
-    Fixture fixture;
-    const auto team = fixture.addTeam();
+    bench::PairedRatio pairs;
     int n = 0;
     for (auto _ : state) {
-        const std::string frameId = numbered("bare-", ++n);
-        await(fixture.database->transaction([&](db::DatabaseSession& session) {
-            session.insertRow(db::TacticFrame{frameId, "t", 1, 1800, std::nullopt, kAt, kAt});
-            for (const auto& placement : team) {
-                session.insertRow(db::TacticFramePose{std::string(frameId).append(placement.id), frameId,
-                                                      placement.id, placement.canonicalX,
-                                                      placement.canonicalY, 0.0, kAt, kAt});
-            }
-        }));
-        state.PauseTiming();
-        await(
-            fixture.database->deleteWhere<db::TacticFramesTable>(db::TacticFramesTable::id.equals(frameId)));
-        state.ResumeTiming();
+        double addMs = 0;
+        double bareMs = 0;
+        const auto add = [&] {
+            std::vector<db::TacticFrame> after;
+            addMs = bench::timedMs(
+                [&] { after = await(fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football")); });
+            await(fixture.database->deleteWhere<db::TacticFramesTable>(
+                db::TacticFramesTable::id.equals(after.back().id)));
+        };
+        if (n % 2 == 0) {
+            add();
+            bareMs = bareFrameInsertMs(fixture, team, ++n);
+        } else {
+            bareMs = bareFrameInsertMs(fixture, team, ++n);
+            add();
+        }
+        pairs.add(addMs, bareMs);
     }
+    pairs.report(state, "add", "bare");
+    state.counters["placements"] = static_cast<double>(team.size());
 }
 
 void ApplyAnUndoThatRestores22MovedPlayers(benchmark::State& state) {
@@ -187,55 +200,66 @@ void The22PlayersAndPosesUpdatedBare(benchmark::State& state) {
     }
 }
 
-void LibraryStreamOf1000TacticsAfterOneEdit(benchmark::State& state) {
+/// The library's query run bare, as the stream runs it.
+double bareLibraryQueryMs(Fixture& fixture) {
+    return bench::timedMs([&] {
+        benchmark::DoNotOptimize(await(fixture.database->select(
+            db::Query<db::TacticsTable>()
+                .where(db::TacticsTable::workspaceId.equals("w") && db::TacticsTable::deletedAt.isNull() &&
+                       db::TacticsTable::status.notEquals("archived"))
+                .orderBy(db::TacticsTable::updatedAt.desc()))));
+    });
+}
+
+// Each iteration times one edit until the library stream delivers it (A; a write completes only after
+// the streams of its commit have delivered, so the edit's own write is part of the time) and the
+// library's query run bare (B), in alternating order.
+void LibraryStreamOf1000TacticsAfterOneEditAgainstTheQueryBare(benchmark::State& state) {
     Fixture fixture;
     fixture.addLibrary();
     int emissions = 0;
     std::size_t rows = 0;
     Subscription listening =
-        fixture.repository->watchLibrary("w").listen([&](const std::vector<db::Tactic>& library) {
+        fixture.repository->watchLibrary("w").listen([&](const auto& library) {
             ++emissions;
             rows = library.size();
         });
     while (emissions == 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
+    bench::PairedRatio pairs;
     int edit = 0;
     for (auto _ : state) {
-        const int seen = emissions;
-        // From the edit until the library shows it: a write completes only after the streams of its
-        // commit have delivered, so the edit's own write is part of the time.
-        QElapsedTimer timer;
-        timer.start();
-        const QFuture<void> write =
-            fixture.repository->updateCatalog(numbered("t", ++edit % 1000), "[]", {.rating = edit % 5});
-        while (emissions == seen) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        double streamMs = 0;
+        double queryMs = 0;
+        const auto stream = [&] {
+            const int seen = emissions;
+            QFuture<void> write;
+            streamMs = bench::timedMs([&] {
+                write = fixture.repository->updateCatalog(numbered("t", ++edit % 1000), "[]", {.rating = edit % 5});
+                while (emissions == seen) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                }
+            });
+            await(write);
+        };
+        if (edit % 2 == 0) {
+            stream();
+            queryMs = bareLibraryQueryMs(fixture);
+        } else {
+            queryMs = bareLibraryQueryMs(fixture);
+            stream();
         }
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        await(write);
+        pairs.add(streamMs, queryMs);
     }
+    pairs.report(state, "stream", "query");
     state.counters["tactics"] = static_cast<double>(rows);
 }
 
-void TheLibraryQueryRunBare(benchmark::State& state) {
-    Fixture fixture;
-    fixture.addLibrary();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(await(fixture.database->select(
-            db::Query<db::TacticsTable>()
-                .where(db::TacticsTable::workspaceId.equals("w") && db::TacticsTable::deletedAt.isNull() &&
-                       db::TacticsTable::status.notEquals("archived"))
-                .orderBy(db::TacticsTable::updatedAt.desc()))));
-    }
-}
-
-BENCHMARK(AddAFrameToATacticWith23Placements)->Unit(benchmark::kMillisecond);
-BENCHMARK(TheFrameAndItsPosesInsertedBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddAFrameToATacticWith23PlacementsAgainstTheRowsInsertedBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(ApplyAnUndoThatRestores22MovedPlayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(The22PlayersAndPosesUpdatedBare)->Unit(benchmark::kMillisecond);
-BENCHMARK(LibraryStreamOf1000TacticsAfterOneEdit)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(TheLibraryQueryRunBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(LibraryStreamOf1000TacticsAfterOneEditAgainstTheQueryBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane::tactics

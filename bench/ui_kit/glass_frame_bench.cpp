@@ -13,7 +13,9 @@
 #include <QSGRendererInterface>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
+#include "bench/support/paired_ratio.h"
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 
@@ -139,6 +141,8 @@ public:
         return _swapped ? static_cast<double>(_lastFrameNs) / 1e9 : -1;
     }
 
+    void setMode(const char* mode) { _root->setProperty("mode", QString::fromLatin1(mode)); }
+
     /// How many of the panels draw the blur.
     int blurredPanels() const {
         int count = 0;
@@ -215,9 +219,70 @@ void BM_ContentOnly(benchmark::State& state) {
     glassFrame(state, "none");
 }
 
+// The shared blur (A) and the tint fallback (B) in one window, the mode switched every iteration
+// in alternating order: after each switch a few frames settle the panels' textures untimed, then
+// each side's time is the median of a short run of frames. (Two windows side by side would wait on
+// each other's swaps.) The figure is the median of the per-pair ratios A / B.
+void BM_GlassPanels_SharedBlurAgainstTintFallback(benchmark::State& state) {
+    if (!displayAvailable()) {
+        state.SkipWithError("No display: run the benchmark under xvfb-run (it needs a real window)");
+        return;
+    }
+    application();
+    GlassScene scene("shared");
+    if (!scene.error.empty()) {
+        state.SkipWithError(scene.error.c_str());
+        return;
+    }
+    for (int i = 0; i < 20; ++i) {
+        scene.frame();
+    }
+    const auto frameOf = [&](const char* mode) {
+        scene.setMode(mode);
+        for (int i = 0; i < 5; ++i) {
+            scene.frame();
+        }
+        std::vector<double> run;
+        for (int i = 0; i < 10; ++i) {
+            const double seconds = scene.frame();
+            if (seconds < 0) {
+                return seconds;
+            }
+            run.push_back(seconds);
+        }
+        return corvane::bench::PairedRatio::median(run);
+    };
+    corvane::bench::PairedRatio pairs;
+    int blurred = 0;
+    bool sharedFirst = true;
+    for (auto _ : state) {
+        double a = 0;
+        double b = 0;
+        if (sharedFirst) {
+            a = frameOf("shared");
+            blurred = scene.blurredPanels();
+            b = frameOf("tint");
+        } else {
+            b = frameOf("tint");
+            a = frameOf("shared");
+            blurred = scene.blurredPanels();
+        }
+        sharedFirst = !sharedFirst;
+        if (a < 0 || b < 0) {
+            state.SkipWithError("The window drew no frame");
+            return;
+        }
+        pairs.add(a * 1000.0, b * 1000.0);
+    }
+    pairs.report(state, "shared", "tint");
+    state.counters["blurred_panels"] = blurred;
+    state.SetLabel(scene.graphicsApi().toStdString());
+}
+
 BENCHMARK(BM_GlassPanels_SharedBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GlassPanels_OwnBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_GlassPanels_TintFallback)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_ContentOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_GlassPanels_SharedBlurAgainstTintFallback)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

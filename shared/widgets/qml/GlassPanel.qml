@@ -106,6 +106,8 @@ Item {
                 sourceComponent: GlassBackdrop {
                     source: panel.backdrop // qmllint disable unqualified
                     region: {
+                        // The backdrop can go before this loader does (a panel switched to the tint).
+                        if (!panel.backdrop) return Qt.rect(0, 0, 0, 0)
                         panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
                         const reach = 4 * factor
                         const at = panel.mapToItem(panel.backdrop, 0, 0)
