@@ -92,7 +92,7 @@ public:
         return _app.shownInWindow(name);
     }
     bool waitFor(const QString& name) {
-        return waitUntil([&] { return find(name) != nullptr; }, kRoadWaitMs);
+        return waitUntil([&] { return find(name) != nullptr; });
     }
     void nextFrame() { _app.nextFrame(); }
     bool clickKey(const QString& name) {
@@ -164,19 +164,19 @@ public:
                 }
                 QTest::mouseMove(&_app.window(), from + QPoint(0, step * 8), 120);
                 QTest::mouseRelease(&_app.window(), Qt::LeftButton, {}, from + QPoint(0, step * 8));
-                waitUntil([&] { return !flickable->property("moving").toBool(); }, kRoadWaitMs);
+                waitUntil([&] { return !flickable->property("moving").toBool(); });
                 nextFrame();
                 continue;
             }
             turnWheel(&_app.window(), at, delta);
             // A turn of the wheel flicks the list; the next one follows once it rests.
-            waitUntil([&] { return !flickable->property("moving").toBool(); }, kRoadWaitMs);
+            waitUntil([&] { return !flickable->property("moving").toBool(); });
             if (flickable->property("contentY").toDouble() == before) {
                 // Where the wheel does not move it (a popup's list), a finger's drag does.
                 const QPoint from = at.toPoint();
                 const int reach = static_cast<int>((area & window).height() / 3);
                 drag(from, from + QPoint(0, delta < 0 ? -reach : reach));
-                waitUntil([&] { return !flickable->property("moving").toBool(); }, kRoadWaitMs);
+                waitUntil([&] { return !flickable->property("moving").toBool(); });
             }
             nextFrame();
         }
@@ -218,18 +218,18 @@ public:
             return proceed->isEnabled() && proceed->width() >= std::min(natural, most) - 0.5;
         }));
         _app.click(proceed);
-        ASSERT_TRUE(waitUntil([&] { return _app.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return _app.router().location() == "/matches"; }));
     }
     /// A tactic made in the library's dialog; its editor is open after it. Empty when it failed.
     std::string createInLibrary(const QString& name) {
         if (!clickKey("nav-tactics") ||
-            !waitUntil([&] { return _app.router().location() == "/tactics"; }, kRoadWaitMs) ||
+            !waitUntil([&] { return _app.router().location() == "/tactics"; }) ||
             !clickKey("tactics-new") || !waitFor("tactic-create-name")) {
             return {};
         }
         find("tactic-create-name")->setProperty("text", name);
         if (!clickKey("tactic-create-confirm") ||
-            !waitUntil([&] { return _app.router().location().starts_with("/tactics/"); }, kRoadWaitMs) ||
+            !waitUntil([&] { return _app.router().location().starts_with("/tactics/"); }) ||
             !waitFor("editor-canvas")) {
             return {};
         }
@@ -279,8 +279,7 @@ public:
             [&] {
                 seen = rows(tacticId);
                 return seen == expected;
-            },
-            kRoadWaitMs);
+            });
     }
 
     /// Two own players from the catalog: the board the coach is asked about. Its rows in `before`.
@@ -290,9 +289,9 @@ public:
         for (const QPoint to : {boardPoint(0.35, 0.6), boardPoint(0.6, 0.45)}) {
             dropFromCatalog(QStringLiteral("toolbar-player-own"), to);
             ++count;
-            ASSERT_TRUE(waitUntil([&] { return placements(tacticId).size() == count; }, kRoadWaitMs));
+            ASSERT_TRUE(waitUntil([&] { return placements(tacticId).size() == count; }));
         }
-        ASSERT_TRUE(waitUntil([&] { return board().inputs().placements.size() == 2; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return board().inputs().placements.size() == 2; }));
         before = rows(tacticId);
         ASSERT_EQ(countOf(before, "arrow"), 0U);
     }
@@ -310,7 +309,7 @@ public:
     void askCoach(const QString& prompt) {
         ASSERT_NO_FATAL_FAILURE(openCoach());
         ASSERT_NO_FATAL_FAILURE(sendToCoach(prompt));
-        ASSERT_TRUE(waitUntil([&] { return find("playsage-apply") != nullptr; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return find("playsage-apply") != nullptr; }));
     }
     /// The plan of a carry and a pass reviewed, applied once, then undone and redone in one step each
     /// with the panel closed; its rows once applied in `applied`. Screenshots are named after `shots`.
@@ -326,7 +325,7 @@ public:
         // The step buttons wake once the preview has its stages.
         QQuickItem* next = find("playsage-preview-next");
         ASSERT_NE(next, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }));
         ASSERT_TRUE(clickKey("playsage-preview-next"));
         ASSERT_TRUE(waitUntil([&] { return stage->property("text").toString() != firstStage; }))
             << "the next stage of the plan: " << firstStage.toStdString();
@@ -335,10 +334,10 @@ public:
 
         // Applied once: the carry and the pass are on the board, with the ball at the carrier's feet.
         QQuickItem* apply = find("playsage-apply");
-        ASSERT_TRUE(waitUntil([&] { return apply->isEnabled(); }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return apply->isEnabled(); }));
         // Pressed as a signal: the conversation may still be scrolling to the reply, moving the button.
         QMetaObject::invokeMethod(apply, "clicked");
-        ASSERT_TRUE(waitUntil([&] { return countOf(rows(tacticId), "arrow") == 2; }, kRoadWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return countOf(rows(tacticId), "arrow") == 2; }))
             << ::testing::PrintToString(rows(tacticId));
         applied = rows(tacticId);
         EXPECT_EQ(std::count_if(applied.begin(), applied.end(),
@@ -348,7 +347,7 @@ public:
                                 }),
                   1);
         ASSERT_TRUE(waitUntil([&] { return !apply->isEnabled(); })) << "a proposal is applied once";
-        ASSERT_TRUE(waitUntil([&] { return board().inputs().arrows.size() == 2; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return board().inputs().arrows.size() == 2; }));
         if (shotsWanted()) {
             nextFrame();
             _app.saveShot((shots + "-applied").toStdString());
@@ -356,13 +355,13 @@ public:
 
         // The panel closed, one undo takes the whole plan back and a redo brings it again.
         ASSERT_TRUE(clickKey("playsage-close"));
-        ASSERT_TRUE(waitUntil([&] { return find("playsage-panel") == nullptr; }, kRoadWaitMs));
-        ASSERT_TRUE(waitUntil([&] { return editor().toolbar().canUndo; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return find("playsage-panel") == nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return editor().toolbar().canUndo; }));
         std::vector<std::string> seen;
         ASSERT_TRUE(clickKey("editor-undo"));
         ASSERT_TRUE(rowsBecome(tacticId, before, seen)) << ::testing::PrintToString(seen);
-        ASSERT_TRUE(waitUntil([&] { return board().inputs().arrows.empty(); }, kRoadWaitMs));
-        ASSERT_TRUE(waitUntil([&] { return editor().toolbar().canRedo; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return board().inputs().arrows.empty(); }));
+        ASSERT_TRUE(waitUntil([&] { return editor().toolbar().canRedo; }));
         ASSERT_TRUE(clickKey("editor-redo"));
         ASSERT_TRUE(rowsBecome(tacticId, applied, seen)) << ::testing::PrintToString(seen);
     }

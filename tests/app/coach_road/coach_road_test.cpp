@@ -81,7 +81,7 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         tacticId = road.createInLibrary(QStringLiteral("Coach's road"));
         ASSERT_FALSE(tacticId.empty());
         tactics::TacticEditorScreenModel& editor = road.editor();
-        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().title == "Coach's road"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().title == "Coach's road"; }));
         ASSERT_TRUE(road.board().inputs().placements.empty());
 
         // Two own players, an opponent and the ball from the catalog.
@@ -98,11 +98,11 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
             SCOPED_TRACE(drop.row);
             road.dropFromCatalog(QString::fromLatin1(drop.row), road.boardPoint(drop.x, drop.y));
             ++count;
-            ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == count; }, kRoadWaitMs));
+            ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == count; }));
         }
         ASSERT_TRUE(road.clickKey("objects-tool"));
         road.dropFromCatalog(QStringLiteral("toolbar-object-ball"), road.boardPoint(0.45, 0.7));
-        ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == 4; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == 4; }));
         // Each drop landed where it was let go, as its catalog row's kind.
         const std::vector<db::TacticPlacement> placed = road.placements(tacticId);
         const auto placedAt = [&](const char* side, double x, double y) -> std::string {
@@ -125,7 +125,7 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
                                     return row.roleCode == std::optional<std::string>("object:ball");
                                 }),
                   1);
-        ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 4; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 4; }));
         road.shot("tactics", "editor-players");
 
         // A run and a pass from the first player's handles in draw mode.
@@ -137,14 +137,14 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
             QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.boardPoint(0.85, 0.85));
             road.nextFrame();
             QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.placementPoint(runner));
-            ASSERT_TRUE(waitUntil([&] { return road.boardEntry(handle).has_value(); }, kRoadWaitMs))
+            ASSERT_TRUE(waitUntil([&] { return road.boardEntry(handle).has_value(); }))
                 << handle;
             road.drag(*road.boardEntry(handle), to);
         };
         drawFrom("source-handle-movement", road.boardPoint(0.3, 0.4));
-        ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "arrow") == 1; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "arrow") == 1; }));
         ASSERT_NO_FATAL_FAILURE(drawFrom("source-handle-action", road.placementPoint(receiver)));
-        ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "arrow") == 2; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "arrow") == 2; }));
         const std::vector<std::string> drawn = road.rows(tacticId);
         EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
                                 [&](const std::string& line) {
@@ -166,20 +166,20 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         for (std::size_t frames = 2; frames <= 3; ++frames) {
             ASSERT_TRUE(road.clickKey("timeline-add-frame"));
             ASSERT_TRUE(
-                waitUntil([&] { return countOf(road.rows(tacticId), "frame") == frames; }, kRoadWaitMs));
+                waitUntil([&] { return countOf(road.rows(tacticId), "frame") == frames; }));
             ASSERT_TRUE(waitUntil([&] { return editor.timeline().frameCount == static_cast<int>(frames); }));
             history.push_back(road.rows(tacticId));
         }
         // Frame 1 as its marker chooses it: the two added frames change nothing yet, so their markers
         // share the end of the track and a tap there lands on the one drawn on top.
-        ASSERT_TRUE(waitUntil([&] { return editor.timeline().selectedFrame == 2; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor.timeline().selectedFrame == 2; }));
         editor.chooseFrame(1);
-        ASSERT_TRUE(waitUntil([&] { return editor.timeline().selectedFrame == 1; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor.timeline().selectedFrame == 1; }));
         ASSERT_TRUE(waitUntil([&] { return road.board().inputs().onPlacementMoved != nullptr; }));
         road.nextFrame();
         const QPoint from = road.placementPoint(opponent);
         road.drag(from, from + QPoint(60, 40));
-        ASSERT_TRUE(waitUntil([&] { return road.rows(tacticId) != history.back(); }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return road.rows(tacticId) != history.back(); }));
         ASSERT_TRUE(waitUntil([&] { return !road.board().commitPending(); }));
         history.push_back(road.rows(tacticId));
         // Only frame 1's pose of the opponent moved; its place on frame 0 stays.
@@ -193,10 +193,9 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         // Played from the first frame to the end.
         ASSERT_TRUE(road.clickKey("timeline-frame-0"));
         ASSERT_TRUE(
-            waitUntil([&] { return editor.timeline().hasAnimation && editor.timeline().selectedFrame == 0; },
-                      kRoadWaitMs));
+            waitUntil([&] { return editor.timeline().hasAnimation && editor.timeline().selectedFrame == 0; }));
         ASSERT_TRUE(road.clickKey("timeline-play"));
-        ASSERT_TRUE(waitUntil([&] { return editor.timeline().playing; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor.timeline().playing; }));
         ASSERT_TRUE(waitUntil(
             [&] {
                 const auto t = editor.timeline();
@@ -233,16 +232,15 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         ASSERT_TRUE(waitUntil([&] { return road.find("board-preferences-close") == nullptr; }));
 
         // Back asks about the unsaved changes; Save keeps them as the tactic's revision.
-        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().hasUnsavedDraft; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().hasUnsavedDraft; }));
         ASSERT_TRUE(road.clickKey("editor-back"));
         ASSERT_TRUE(road.clickKey("editor-unsaved-save"));
-        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }));
         ASSERT_TRUE(waitUntil(
             [&] {
                 const db::Tactic row = road.tactic(tacticId);
                 return row.status == "active" && !row.hasUnsavedDraft;
-            },
-            kRoadWaitMs));
+            }));
         EXPECT_EQ(road.rows(tacticId), left);
         road.shot("tactics", "library");
         leftCamera = road.tactic(tacticId).cameraConfig;
@@ -251,16 +249,16 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
     {
         AppStart second(file.path(), desktop, {}, {}, testing::darkWhenShotsAre);
         CoachRoad road(second);
-        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }));
         ASSERT_TRUE(road.clickKey("nav-tactics"));
         const QString card = QString::fromStdString("tactic-card-" + tacticId);
         ASSERT_TRUE(road.waitFor(card));
         ASSERT_TRUE(road.clickKey(card));
         ASSERT_TRUE(
-            waitUntil([&] { return second.router().location() == "/tactics/" + tacticId; }, kRoadWaitMs));
+            waitUntil([&] { return second.router().location() == "/tactics/" + tacticId; }));
         ASSERT_TRUE(road.waitFor("editor-canvas"));
         tactics::TacticEditorScreenModel& editor = road.editor();
-        ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 4; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 4; }));
         ASSERT_TRUE(waitUntil([&] { return editor.toolbar().title == "Coach's road"; }));
         EXPECT_EQ(road.board().inputs().arrows.size(), 2U);
         EXPECT_EQ(editor.timeline().frameCount, 3);
@@ -292,17 +290,17 @@ TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
         CoachRoad road(first);
         ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
         ASSERT_NO_FATAL_FAILURE(road.press("nav-tactics"));
-        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }));
         road.shot("tactics", "library-empty");
         ASSERT_NO_FATAL_FAILURE(road.press("tactics-new"));
         ASSERT_TRUE(road.typeInto("tactic-create-name", QStringLiteral("Phone road")));
         road.shot("tactics", "create");
         ASSERT_NO_FATAL_FAILURE(road.press("tactic-create-confirm"));
-        ASSERT_TRUE(waitUntil([&] { return first.router().location().starts_with("/tactics/"); }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location().starts_with("/tactics/"); }));
         ASSERT_TRUE(road.waitFor("editor-canvas"));
         tacticId = first.router().location().substr(std::string("/tactics/").size());
         tactics::TacticEditorScreenModel& editor = road.editor();
-        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().title == "Phone road"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().title == "Phone road"; }));
 
         // The players' catalog: the overflow menu's entry upright, the dock's button on its side.
         if (portrait) {
@@ -322,7 +320,7 @@ TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
         QTest::mouseMove(&first.window(), (from + to) / 2);
         QTest::mouseMove(&first.window(), to);
         QTest::mouseRelease(&first.window(), Qt::LeftButton, {}, to);
-        ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == 1; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == 1; }));
         // A menu still open closes on a tap outside it, inside the window and away from the placed player.
         if (QQuickItem* menu = road.find("players-catalog-menu")) {
             const QRectF box = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
@@ -336,40 +334,39 @@ TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
             }
             ASSERT_FALSE(box.contains(outside));
             QTest::mouseClick(&first.window(), Qt::LeftButton, {}, outside);
-            ASSERT_TRUE(waitUntil([&] { return road.find("players-catalog-menu") == nullptr; }, kRoadWaitMs));
+            ASSERT_TRUE(waitUntil([&] { return road.find("players-catalog-menu") == nullptr; }));
         }
 
         // A second frame from the timeline.
         ASSERT_NO_FATAL_FAILURE(road.press("timeline-tool"));
         ASSERT_NO_FATAL_FAILURE(road.press("timeline-add-frame"));
-        ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "frame") == 2; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return countOf(road.rows(tacticId), "frame") == 2; }));
         road.shot("tactics", "editor-timeline");
 
         // Saved from the top bar, then back to the library.
-        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().hasUnsavedDraft; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return editor.toolbar().hasUnsavedDraft; }));
         ASSERT_NO_FATAL_FAILURE(road.press("editor-save"));
         ASSERT_TRUE(waitUntil(
             [&] {
                 const db::Tactic row = road.tactic(tacticId);
                 return row.status == "active" && !row.hasUnsavedDraft;
-            },
-            kRoadWaitMs));
+            }));
         left = road.rows(tacticId);
         ASSERT_NO_FATAL_FAILURE(road.press("editor-back"));
-        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/tactics"; }));
         road.shot("tactics", "library");
         EXPECT_TRUE(first.warnings.empty()) << first.warnings.front();
     }
     {
         AppStart second(file.path(), size, {}, {}, testing::darkWhenShotsAre);
         CoachRoad road(second);
-        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }));
         ASSERT_NO_FATAL_FAILURE(road.press("nav-tactics"));
         ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("tactic-card-" + tacticId)));
         ASSERT_TRUE(
-            waitUntil([&] { return second.router().location() == "/tactics/" + tacticId; }, kRoadWaitMs));
+            waitUntil([&] { return second.router().location() == "/tactics/" + tacticId; }));
         ASSERT_TRUE(road.waitFor("editor-canvas"));
-        ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 1; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return road.board().inputs().placements.size() == 1; }));
         EXPECT_EQ(road.editor().timeline().frameCount, 2);
         EXPECT_EQ(road.rows(tacticId), left);
         road.shot("tactics", "reopened");

@@ -48,11 +48,10 @@ TEST(CoachStandInRoad, ASignedInCoachPromptsReviewsAppliesAndUndoesThePlanOfTheS
     CoachRoad road(app);
 
     // Signed in from the sign-in page; the personal workspace comes from the backend.
-    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/auth"; }, kRoadWaitMs))
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/auth"; }))
         << app.router().location();
-    await(app.container().read(authRepositoryProvider)->signInWithEmail(user.email, user.password),
-          kRoadWaitMs);
-    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }, kRoadWaitMs))
+    await(app.container().read(authRepositoryProvider)->signInWithEmail(user.email, user.password));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }))
         << app.router().location();
     ASSERT_EQ(app.container().read(sessionProvider)->state().userId(), user.id);
 
@@ -76,7 +75,7 @@ TEST(CoachStandInRoad, ASignedInCoachPromptsReviewsAppliesAndUndoesThePlanOfTheS
 
     // The stand-in answers this prompt with a plan made from the board it was sent.
     ASSERT_NO_FATAL_FAILURE(road.sendToCoach(QStringLiteral("Move the ball up the left")));
-    ASSERT_TRUE(waitUntil([&] { return road.find("playsage-apply") != nullptr; }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return road.find("playsage-apply") != nullptr; }));
     EXPECT_EQ(road.find("playsage-error"), nullptr);
     std::vector<std::string> applied;
     ASSERT_NO_FATAL_FAILURE(

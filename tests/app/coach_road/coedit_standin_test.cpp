@@ -57,18 +57,16 @@ struct Coach {
                                          AppConfig::fromValues(standIn.url(), standIn.publishableKey()),
                                          darkWhenShotsAre);
         road = std::make_unique<CoachRoad>(*app);
-        EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/auth"; }, kRoadWaitMs));
-        await(app->container().read(authRepositoryProvider)->signInWithEmail(user.email, user.password),
-              kRoadWaitMs);
-        EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/matches"; }, kRoadWaitMs))
+        EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/auth"; }));
+        await(app->container().read(authRepositoryProvider)->signInWithEmail(user.email, user.password));
+        EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/matches"; }))
             << app->router().location();
         const auto repository = [&] { return app->container().read(workspaceRepositoryProvider); };
         EXPECT_TRUE(waitUntil(
             [&] {
                 await(repository()->pullRemote());
                 return await(repository()->listMemberships()).size() == 2u;
-            },
-            kRoadWaitMs));
+            }));
         await(repository()->setActive(club, role));
         EXPECT_TRUE(waitUntil([&] {
             const auto& workspace = app->container().read(workspaceAccessProvider)->state().workspace();
@@ -206,19 +204,16 @@ protected:
         std::vector<std::string> before;
         ASSERT_NO_FATAL_FAILURE(owner->road->placeTwoOwnPlayers(tacticId, before));
         owner->syncPass();
-        ASSERT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); },
-                              kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }));
         ASSERT_TRUE(waitUntil(
             [&] {
                 editor->syncPass();
                 return editor->rows(tacticId) == before;
-            },
-            kRoadWaitMs));
+            }));
         editorPushesBeforeOpening = editor->logged(kPushes);
         editor->app->router().go(std::string("/tactics/") + tacticId);
         ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
-        ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); },
-                              kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }));
         owner->watchStatus(tacticId);
         editor->watchStatus(tacticId);
     }
@@ -235,8 +230,7 @@ protected:
                 const auto rows = owner->rows(tacticId);
                 return rows == editor->rows(tacticId) && owner->drawnPlacements() == countOf(rows, "placement") &&
                        editor->drawnPlacements() == countOf(rows, "placement");
-            },
-            kRoadWaitMs);
+            });
     }
 
     static constexpr const char* kPushes = "/rest/v1/rpc/sync_push";
@@ -264,7 +258,7 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
         const std::int64_t before = applied(other);
         const std::int64_t sentBefore = by.opsSentOn(tacticId);
         gesture();
-        if (!waitUntil([&] { return by.opsSentOn(tacticId) > sentBefore; }, kRoadWaitMs)) {
+        if (!waitUntil([&] { return by.opsSentOn(tacticId) > sentBefore; })) {
             shotSideBySide(*owner, *editor, "unsent-" + std::to_string(step));
             FAIL() << "edit " << step << " sent nothing";
         }
@@ -272,8 +266,7 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
             shotSideBySide(*owner, *editor, "diverged-" + std::to_string(step));
             FAIL() << "edit " << step << ": the boards differ";
         }
-        ASSERT_TRUE(waitUntil([&] { return applied(other) - before == by.opsSentOn(tacticId) - sentBefore; },
-                              kRoadWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return applied(other) - before == by.opsSentOn(tacticId) - sentBefore; }))
             << "edit " << step << ": " << applied(other) - before << " applied of "
             << by.opsSentOn(tacticId) - sentBefore;
     };
@@ -318,7 +311,7 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
     const auto rows = owner->rows(tacticId);
     EXPECT_EQ(countOf(rows, "frame"), 0u) << "the editor's frame undone";
     EXPECT_EQ(lineOf(rows, first), beforeLastMove) << "the owner's undo took its last move back";
-    EXPECT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }, kRoadWaitMs))
+    EXPECT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }))
         << storedBoard(ownerUser, tacticId).dump() << "\n" << owner->board(tacticId).dump();
     EXPECT_EQ(owner->board(tacticId), editor->board(tacticId));
 
@@ -338,7 +331,7 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
 TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard) {
     // Opening the pulled tactic, board drawn and its document stored, left nothing to push.
     std::optional<bool> pending;
-    ASSERT_TRUE(waitUntil([&] { return (pending = editor->pendingChange(tacticId)).has_value(); }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return (pending = editor->pendingChange(tacticId)).has_value(); }));
     EXPECT_FALSE(*pending) << "opening the tactic queued a push";
     EXPECT_EQ(editor->logged(kPushes), editorPushesBeforeOpening) << "opening the tactic pushed it";
 
@@ -376,13 +369,13 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
     // tactic, without a pass asked for by the test, and ends with the backend's board.
     shotSideBySide(*owner, *editor, "before-leaving");
     ASSERT_NO_FATAL_FAILURE(editor->road->press("editor-back"));
-    ASSERT_TRUE(waitUntil([&] { return editor->app->router().location() == "/tactics"; }, kRoadWaitMs))
+    ASSERT_TRUE(waitUntil([&] { return editor->app->router().location() == "/tactics"; }))
         << editor->app->router().location();
-    ASSERT_TRUE(waitUntil([&] { return owner->liveState(tacticId).peers.empty(); }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return owner->liveState(tacticId).peers.empty(); }));
     shotSideBySide(*owner, *editor, "after-leaving");
-    EXPECT_TRUE(waitUntil([&] { return editor->logged(fetches) > fetchedBefore; }, kRoadWaitMs))
+    EXPECT_TRUE(waitUntil([&] { return editor->logged(fetches) > fetchedBefore; }))
         << "the catch-up pull ran";
-    EXPECT_TRUE(waitUntil([&] { return editor->board(tacticId) == storedBoard(editorUser, tacticId); }, kRoadWaitMs))
+    EXPECT_TRUE(waitUntil([&] { return editor->board(tacticId) == storedBoard(editorUser, tacticId); }))
         << editor->board(tacticId).dump() << "\n" << storedBoard(editorUser, tacticId).dump();
     EXPECT_TRUE(holdsTheMove(editor->board(tacticId))) << editor->board(tacticId).dump();
 
@@ -391,7 +384,7 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
     ASSERT_NO_FATAL_FAILURE(owner->road->press("editor-back"));
     ASSERT_TRUE(owner->road->waitFor("editor-unsaved-draft"));
     ASSERT_NO_FATAL_FAILURE(owner->road->press("editor-unsaved-draft"));
-    ASSERT_TRUE(waitUntil([&] { return owner->app->router().location() == "/tactics"; }, kRoadWaitMs))
+    ASSERT_TRUE(waitUntil([&] { return owner->app->router().location() == "/tactics"; }))
         << owner->app->router().location();
     // The pass a leave asks for goes through the process-wide hook, which the later start (the
     // editor's) holds; the owner's passes are run here.
@@ -399,8 +392,7 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
         [&] {
             owner->syncPass();
             return holdsTheMove(owner->board(tacticId));
-        },
-        kRoadWaitMs))
+        }))
         << owner->board(tacticId).dump();
     editor->syncPass();
     owner->syncPass();

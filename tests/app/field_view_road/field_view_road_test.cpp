@@ -31,7 +31,7 @@ TEST_P(FieldViewRoad, ABuiltInViewUsedOnATacticOpensItsEditorWithThatCamera) {
     const std::string tacticId = road.createInLibrary(QStringLiteral("Low block"));
     ASSERT_FALSE(tacticId.empty());
     ASSERT_NO_FATAL_FAILURE(road.press("editor-back"));
-    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics"; }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics"; }));
 
     // A built-in view of the sport other than the active one, used from its card's menu.
     const auto views = await(road.database()->customSelect(
@@ -42,25 +42,24 @@ TEST_P(FieldViewRoad, ABuiltInViewUsedOnATacticOpensItsEditorWithThatCamera) {
     const auto& view = views[1];
     const std::string viewId = view.text("id");
     ASSERT_NO_FATAL_FAILURE(road.press("nav-field-views"));
-    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/field-views"; }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/field-views"; }));
     road.shot("field-view", "library");
     ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("field-view-card-menu-" + viewId)));
     road.shot("field-view", "menu");
     ASSERT_NO_FATAL_FAILURE(road.press("field-view-menu-use"));
 
     // The tactics library asks for the tactic; its card takes the view.
-    ASSERT_TRUE(waitUntil([&] { return app.router().location().starts_with("/tactics?applyView="); }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location().starts_with("/tactics?applyView="); }));
     ASSERT_TRUE(road.waitFor("tactics-apply-view-banner"));
     road.shot("field-view", "pick-tactic");
     ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("tactic-card-" + tacticId)));
-    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics/" + tacticId; }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics/" + tacticId; }));
     ASSERT_TRUE(road.waitFor("editor-canvas"));
     ASSERT_TRUE(waitUntil(
         [&] {
             const db::Tactic row = road.tactic(tacticId);
             return row.preferredFieldViewId == std::optional<std::string>(viewId) && row.cameraConfig.has_value();
-        },
-        kRoadWaitMs));
+        }));
     const auto applied = geometry::OrbitCameraState::tryDecode(road.tactic(tacticId).cameraConfig);
     const auto wanted = geometry::OrbitCameraState::tryDecode(view.text("camera_config"));
     ASSERT_TRUE(applied.has_value());
@@ -71,8 +70,7 @@ TEST_P(FieldViewRoad, ABuiltInViewUsedOnATacticOpensItsEditorWithThatCamera) {
         [&] {
             QQuickItem* toast = road.find("toast-message");
             return toast != nullptr && toast->property("text").toString() == QStringLiteral("View applied to tactic");
-        },
-        kRoadWaitMs));
+        }));
     road.shot("field-view", "applied");
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }

@@ -121,7 +121,7 @@ public:
     void press(const QString& name) {
         nextFrame();
         ASSERT_TRUE(waitFor(name)) << name.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return inWindow(name) || scrollIntoView(name); }, kRoadWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return inWindow(name) || scrollIntoView(name); }))
             << name.toStdString() << " cannot be brought into the window: it stands at "
             << ::testing::PrintToString(boxOf(name)) << ", seen at " << ::testing::PrintToString(seenOf(name));
         ASSERT_TRUE(clickKey(name)) << name.toStdString();
@@ -165,8 +165,7 @@ public:
                 QQuickItem* canvas = find("match-board-canvas");
                 return canvas != nullptr && stage().inputs().placements.size() == players &&
                        stage().inputs().arrows.size() == arrows;
-            },
-            kRoadWaitMs);
+            });
     }
     std::size_t count(const std::string& sql, const std::string& id) {
         return await(database()->customSelect(sql, {id})).size();
@@ -198,7 +197,7 @@ std::string buildTactic(AppStart& app, MatchRoad& road) {
     if (!await(repository->addArrow(pass))) {
         return {};
     }
-    if (!waitUntil([&] { return road.board().inputs().placements.size() == 3; }, kRoadWaitMs)) {
+    if (!waitUntil([&] { return road.board().inputs().placements.size() == 3; })) {
         return {};
     }
     road.shot("editor");
@@ -206,12 +205,11 @@ std::string buildTactic(AppStart& app, MatchRoad& road) {
         return {};
     }
     // Back asks about unsaved changes only when the board holds some.
-    waitUntil([&] { return app.router().location() == "/tactics" || road.find("editor-unsaved-save"); },
-              kRoadWaitMs);
+    waitUntil([&] { return app.router().location() == "/tactics" || road.find("editor-unsaved-save"); });
     if (road.find("editor-unsaved-save") != nullptr) {
         road.clickKey("editor-unsaved-save");
     }
-    if (!waitUntil([&] { return app.router().location() == "/tactics"; }, kRoadWaitMs)) {
+    if (!waitUntil([&] { return app.router().location() == "/tactics"; })) {
         return {};
     }
     road.shot("tactics-library");
@@ -256,7 +254,7 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
 
         // A blank match of the two, its kickoff on the 15th of next month at 18:30, picked and typed.
         ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("nav-matches")));
-        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }));
         ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-new")));
         ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-new-blank")));
         ASSERT_TRUE(road.waitFor(QStringLiteral("matches-blank-team-a")));
@@ -281,7 +279,7 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         road.shot("kickoff-time");
         ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-kickoff-time-ok")));
         ASSERT_NO_FATAL_FAILURE(road.press(QStringLiteral("matches-blank-create")));
-        ASSERT_TRUE(waitUntil([&] { return app.router().location().starts_with("/matches/"); }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location().starts_with("/matches/"); }));
         matchId = app.router().location().substr(std::string("/matches/").size());
         const db::Matche match = await(
             road.database()->selectSingle(db::Query<db::MatchesTable>().where(db::MatchesTable::id.equals(matchId))));
@@ -310,8 +308,7 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
                        road.count("SELECT s.id FROM match_slots s JOIN match_tactics t ON t.id = "
                                   "s.match_tactic_id WHERE t.match_id = ?",
                                   matchId) == 3;
-            },
-            kRoadWaitMs));
+            }));
         ASSERT_TRUE(road.stageShows(3, 1));
         timers.advance(matches::MatchWorkspaceState::kCoverMs);
         road.shot("presented");
@@ -320,17 +317,15 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         // shows it again.
         QQuickItem* chrome = road.find(QStringLiteral("match-presentation-chrome"));
         ASSERT_NE(chrome, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool(); }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool(); }));
         timers.advance(matches::MatchWorkspaceState::kChromeHideMs);
-        ASSERT_TRUE(waitUntil([&] { return !chrome->property("shown").toBool() && !chrome->isVisible(); },
-                              kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return !chrome->property("shown").toBool() && !chrome->isVisible(); }));
         EXPECT_EQ(road.find(QStringLiteral("match-back")), nullptr) << "a hidden button takes no click";
         road.shot("chrome-hidden");
         const std::optional<QPoint> empty = road.emptyPitchPoint();
         ASSERT_TRUE(empty.has_value());
         QTest::mouseClick(&app.window(), Qt::LeftButton, {}, *empty);
-        ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool() && chrome->isVisible(); },
-                              kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool() && chrome->isVisible(); }));
         ASSERT_TRUE(road.waitFor(QStringLiteral("match-back")));
         EXPECT_TRUE(road.inWindow(QStringLiteral("match-back")));
 
@@ -355,15 +350,14 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
                 ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
                 EXPECT_TRUE(pdf.read(5) == "%PDF-") << files.front().toStdString();
             }
-            ASSERT_TRUE(waitUntil([&] { return road.find(QStringLiteral("match-export-confirm")) == nullptr; },
-                                  kRoadWaitMs));
+            ASSERT_TRUE(waitUntil([&] { return road.find(QStringLiteral("match-export-confirm")) == nullptr; }));
         }
         ASSERT_TRUE(road.stageShows(3, 1)) << "the board after the export";
 
         // Escape leaves for the library.
         road.nextFrame();
         QTest::keyClick(&app.window(), Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }));
         road.shot("library");
         matches::ShareSheet::install(nullptr);
         EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
@@ -372,9 +366,9 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         testing::ManualTimers timers;
         AppStart app(file.path(), form.size, onClock(timers), {}, themed);
         MatchRoad road(app, form);
-        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }));
         ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("match-card-" + matchId)));
-        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches/" + matchId; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches/" + matchId; }));
         ASSERT_TRUE(road.stageShows(3, 1));
         road.shot("presented-again");
         EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();

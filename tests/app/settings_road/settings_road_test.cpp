@@ -79,8 +79,7 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
     // The language pane beside the sections on wide screens, its section's sheet on phones.
     const auto openLanguages = [&] {
         ASSERT_TRUE(waitUntil(
-            [&] { return road.find("settings-pane-language") != nullptr || road.find("settings-language") != nullptr; },
-            kRoadWaitMs));
+            [&] { return road.find("settings-pane-language") != nullptr || road.find("settings-language") != nullptr; }));
         ASSERT_NO_FATAL_FAILURE(
             road.press(road.find("settings-pane-language") != nullptr ? "settings-pane-language" : "settings-language"));
     };
@@ -104,14 +103,14 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
     const std::string tacticId = road.createInLibrary(QStringLiteral("Hohes Pressing"));
     ASSERT_FALSE(tacticId.empty());
     ASSERT_NO_FATAL_FAILURE(road.press("editor-back"));
-    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics"; }, kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/tactics"; }));
 
     // German from the language pane of the settings.
     ASSERT_NO_FATAL_FAILURE(road.press("nav-settings"));
     ASSERT_NO_FATAL_FAILURE(openLanguages());
     road.shot("settings", "languages");
     ASSERT_NO_FATAL_FAILURE(road.press("language-option-de"));
-    ASSERT_TRUE(waitUntil([&] { return englishOnScreen().isEmpty(); }, kRoadWaitMs))
+    ASSERT_TRUE(waitUntil([&] { return englishOnScreen().isEmpty(); }))
         << englishOnScreen().join(" | ").toStdString();
     road.shot("settings", "german");
 
@@ -144,7 +143,7 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
          [&] {
              ASSERT_NO_FATAL_FAILURE(road.press("editor-back"));
              ASSERT_NO_FATAL_FAILURE(road.press("nav-teams"));
-             ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/teams"; }, kRoadWaitMs));
+             ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/teams"; }));
          }},
     };
     for (const auto& screen : screens) {
@@ -153,7 +152,7 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
         // Let its rows arrive, then nothing English may show.
         road.nextFrame();
         testing::drainEvents();
-        EXPECT_TRUE(waitUntil([&] { return englishOnScreen().isEmpty(); }, 2000))
+        EXPECT_TRUE(waitUntil([&] { return englishOnScreen().isEmpty(); }))
             << englishOnScreen().join(" | ").toStdString();
         road.shot("settings", std::string("german-") + screen.step);
     }
@@ -164,8 +163,7 @@ TEST_P(SettingsRoad, GermanLeavesNoEnglishOnTheLibraryTheEditorAndTheTeams) {
     ASSERT_NO_FATAL_FAILURE(road.press("language-option-en"));
     ASSERT_NO_FATAL_FAILURE(leaveSettings());
     ASSERT_NO_FATAL_FAILURE(road.press("nav-tactics"));
-    ASSERT_TRUE(waitUntil([&] { return road.find("nav-tactics") != nullptr && !englishOnScreen().isEmpty(); },
-                          kRoadWaitMs));
+    ASSERT_TRUE(waitUntil([&] { return road.find("nav-tactics") != nullptr && !englishOnScreen().isEmpty(); }));
     road.shot("settings", "english-library");
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }

@@ -93,7 +93,7 @@ TEST_F(SignInStandInTest, APasswordSignInLeavesTheSignInPageForTheMatches) {
     ASSERT_TRUE(waitUntil([&] { return run.location() == "/auth"; }));
     EXPECT_EQ(failureCode(run.auth().signInWithEmail(user.email, "wrong")), "Invalid login credentials");
     await(run.auth().signInWithEmail(user.email, user.password));
-    ASSERT_TRUE(waitUntil([&] { return run.location() == "/matches"; }, 15000)) << run.location();
+    ASSERT_TRUE(waitUntil([&] { return run.location() == "/matches"; })) << run.location();
     EXPECT_EQ(run.session().userId(), user.id);
     // The personal workspace came from the backend.
     const auto memberships = await((*run.container().read(workspaceRepositoryProvider)).listMemberships());
@@ -117,7 +117,7 @@ TEST_F(SignInStandInTest, BrowserSignInCompletesInTheNextProcessAndTheSessionOut
         // The browser's link starts a new process, which redeems it.
         SignInRun second(file.path(), storage, config());
         EXPECT_TRUE(await(second.auth().handleCallbackLink(link)));
-        ASSERT_TRUE(waitUntil([&] { return second.location() == "/matches"; }, 15000)) << second.location();
+        ASSERT_TRUE(waitUntil([&] { return second.location() == "/matches"; })) << second.location();
         EXPECT_EQ(second.session().userId(), user.id);
         // A reused code signs nobody in again.
         EXPECT_FALSE(await(second.auth().handleCallbackLink(link)));
@@ -126,7 +126,7 @@ TEST_F(SignInStandInTest, BrowserSignInCompletesInTheNextProcessAndTheSessionOut
         // No backend reachable: the kept session opens the app all the same.
         SignInRun offline(file.path(), storage, AppConfig::fromValues("http://127.0.0.1:9", standIn.publishableKey()));
         EXPECT_EQ(offline.session().userId(), user.id);
-        ASSERT_TRUE(waitUntil([&] { return offline.location() == "/matches"; }, 15000)) << offline.location();
+        ASSERT_TRUE(waitUntil([&] { return offline.location() == "/matches"; })) << offline.location();
         EXPECT_TRUE(offline.session().signedIn());
     }
 }
@@ -198,7 +198,7 @@ TEST_F(SignInStandInTest, ARemovedMembersPullEvictsTheWorkspaceFromTheDevice) {
     const std::string club = standIn.createWorkspace(owner, {{&member, "editor", "active"}});
     SignInRun run(file.path(), storage, config());
     await(run.auth().signInWithEmail(member.email, member.password));
-    ASSERT_TRUE(waitUntil([&] { return run.location() == "/matches"; }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return run.location() == "/matches"; }));
     const auto repository = [&] {
         return run.container().read(workspaceRepositoryProvider);
     };
@@ -223,14 +223,14 @@ TEST_F(SignInStandInTest, TheWorkspaceLastChosenIsActiveAgainAfterARestart) {
     {
         SignInRun first(file.path(), storage, config());
         await(first.auth().signInWithEmail(member.email, member.password));
-        ASSERT_TRUE(waitUntil([&] { return first.location() == "/matches"; }, 15000));
+        ASSERT_TRUE(waitUntil([&] { return first.location() == "/matches"; }));
         const auto repository = first.container().read(workspaceRepositoryProvider);
-        ASSERT_TRUE(waitUntil([&] { return await(repository->listMemberships()).size() == 2u; }, 15000));
+        ASSERT_TRUE(waitUntil([&] { return await(repository->listMemberships()).size() == 2u; }));
         await(repository->setActive(club, WorkspaceRole::editor));
         ASSERT_TRUE(waitUntil([&] { return activeOf(first) == club; }));
     }
     SignInRun second(file.path(), storage, config());
-    ASSERT_TRUE(waitUntil([&] { return second.location() == "/matches"; }, 15000)) << second.location();
+    ASSERT_TRUE(waitUntil([&] { return second.location() == "/matches"; })) << second.location();
     // The start's hydration and first pass have run: the club is still the one chosen.
     await(second.container().read(workspaceRepositoryProvider)->hydrateSignedInUser("Coach", member.id));
     EXPECT_EQ(await(second.container().read(workspaceRepositoryProvider)->activeId()), club);

@@ -86,8 +86,7 @@ struct Steps {
     void createTeam(const char* kind, const QString& name, std::string& id) {
         ASSERT_NO_FATAL_FAILURE(press("teams-new"));
         // The kind is asked only while the workspace has no club.
-        ASSERT_TRUE(waitUntil([&] { return road.find("teams-kind-club") != nullptr || road.find("teams-create-blank") != nullptr; },
-                              kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return road.find("teams-kind-club") != nullptr || road.find("teams-create-blank") != nullptr; }));
         if (road.find("teams-kind-club") != nullptr) {
             ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("teams-kind-") + kind));
         }
@@ -97,8 +96,7 @@ struct Steps {
         ASSERT_NO_FATAL_FAILURE(type("teams-create-name", name));
         road.shot("squad", std::string("create-") + kind);
         ASSERT_NO_FATAL_FAILURE(press("team-create-confirm"));
-        ASSERT_TRUE(waitUntil([&] { return !(id = teamNamed(*database(), name.toStdString(), kind)).empty(); },
-                              kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return !(id = teamNamed(*database(), name.toStdString(), kind)).empty(); }));
         ASSERT_TRUE(road.waitFor(QString::fromStdString("team-open-" + id)));
     }
 
@@ -106,8 +104,7 @@ struct Steps {
     void waitForEditor() {
         ASSERT_TRUE(road.waitFor("player-name-field"));
         if (phonePage) {
-            ASSERT_TRUE(waitUntil([&] { return app.router().location().find("/players/") != std::string::npos; },
-                                  kRoadWaitMs));
+            ASSERT_TRUE(waitUntil([&] { return app.router().location().find("/players/") != std::string::npos; }));
         }
     }
     void pickPosition(const QString& abbreviation) {
@@ -119,7 +116,7 @@ struct Steps {
             QQuickItem* item = road.find(key);
             if (item != nullptr && labelOf(item).startsWith(abbreviation + QStringLiteral(" · "))) {
                 ASSERT_NO_FATAL_FAILURE(press(key));
-                ASSERT_TRUE(waitUntil([&] { return road.find("dropdown-menu") == nullptr; }, kRoadWaitMs));
+                ASSERT_TRUE(waitUntil([&] { return road.find("dropdown-menu") == nullptr; }));
                 return;
             }
         }
@@ -131,8 +128,7 @@ struct Steps {
         ASSERT_TRUE(waitUntil(
             [&] {
                 return road.find("player-name-field") == nullptr && app.router().location() == "/teams/" + teamId;
-            },
-            kRoadWaitMs));
+            }));
         ASSERT_TRUE(road.waitFor("roster-screen"));
     }
     void addPlayer(const std::string& teamId, const QString& name, const QString& number, const QString& position) {
@@ -159,7 +155,7 @@ TEST_P(SquadRoad, TheSquadIsMadeEditedAndFoundAgainAfterARestart) {
         ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
         road.shot("squad", "start");
         ASSERT_NO_FATAL_FAILURE(steps.press("nav-teams"));
-        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/teams"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/teams"; }));
 
         // The club and an opponent, each made blank from the dialogs.
         ASSERT_NO_FATAL_FAILURE(steps.createTeam("club", QStringLiteral("Riverside FC"), club));
@@ -174,7 +170,7 @@ TEST_P(SquadRoad, TheSquadIsMadeEditedAndFoundAgainAfterARestart) {
         const QString openSquad = QString::fromStdString("team-open-squad-" + club);
         ASSERT_NO_FATAL_FAILURE(
             steps.press(road.find(openSquad) != nullptr ? openSquad : QString::fromStdString("team-open-" + club)));
-        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/teams/" + club; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/teams/" + club; }));
         ASSERT_TRUE(road.waitFor("roster-empty"));
         road.shot("squad", "roster-empty");
 
@@ -192,7 +188,7 @@ TEST_P(SquadRoad, TheSquadIsMadeEditedAndFoundAgainAfterARestart) {
                                                     QString::fromLatin1(player.position)));
             expected.push_back(std::string(player.name) + " " + player.number + " " + player.position);
             std::sort(expected.begin(), expected.end());
-            ASSERT_TRUE(waitUntil([&] { return squadOf(*steps.database(), club) == expected; }, kRoadWaitMs))
+            ASSERT_TRUE(waitUntil([&] { return squadOf(*steps.database(), club) == expected; }))
                 << ::testing::PrintToString(squadOf(*steps.database(), club));
         }
         road.shot("squad", "roster");
@@ -218,13 +214,12 @@ TEST_P(SquadRoad, TheSquadIsMadeEditedAndFoundAgainAfterARestart) {
         ASSERT_NO_FATAL_FAILURE(steps.press(QString::fromStdString("player-card-" + striker)));
         ASSERT_NO_FATAL_FAILURE(steps.waitForEditor());
         ASSERT_TRUE(waitUntil(
-            [&] { return road.find("player-number-field")->property("text").toString() == QStringLiteral("9"); },
-            kRoadWaitMs));
+            [&] { return road.find("player-number-field")->property("text").toString() == QStringLiteral("9"); }));
         ASSERT_NO_FATAL_FAILURE(steps.type("player-number-field", QStringLiteral("10")));
         ASSERT_NO_FATAL_FAILURE(steps.save());
         ASSERT_NO_FATAL_FAILURE(steps.waitForRoster(club));
         expected = {"Ada Keeper 1 GK", "Ben Stopper 4 CB", "Cal Striker 10 ST"};
-        ASSERT_TRUE(waitUntil([&] { return squadOf(*steps.database(), club) == expected; }, kRoadWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return squadOf(*steps.database(), club) == expected; }))
             << ::testing::PrintToString(squadOf(*steps.database(), club));
 
         // One deleted from its editor, after the confirmation.
@@ -235,15 +230,14 @@ TEST_P(SquadRoad, TheSquadIsMadeEditedAndFoundAgainAfterARestart) {
         ASSERT_NO_FATAL_FAILURE(steps.press("player-editor-delete-confirm"));
         ASSERT_NO_FATAL_FAILURE(steps.waitForRoster(club));
         expected = {"Ada Keeper 1 GK", "Ben Stopper 4 CB archived", "Cal Striker 10 ST"};
-        ASSERT_TRUE(waitUntil([&] { return squadOf(*steps.database(), club) == expected; }, kRoadWaitMs))
+        ASSERT_TRUE(waitUntil([&] { return squadOf(*steps.database(), club) == expected; }))
             << ::testing::PrintToString(squadOf(*steps.database(), club));
-        ASSERT_TRUE(waitUntil([&] { return road.find(QString::fromStdString("player-card-" + stopper)) == nullptr; },
-                              kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return road.find(QString::fromStdString("player-card-" + stopper)) == nullptr; }));
         road.shot("squad", "edited");
 
         // The system back leaves the squad for the library.
         road.pressKey(Qt::Key_Back);
-        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/teams"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return first.router().location() == "/teams"; }));
         left = squadOf(*steps.database(), club);
         EXPECT_TRUE(first.warnings.empty()) << first.warnings.front();
     }
@@ -251,10 +245,10 @@ TEST_P(SquadRoad, TheSquadIsMadeEditedAndFoundAgainAfterARestart) {
         AppStart second(file.path(), size, {}, {}, testing::darkWhenShotsAre);
         Steps steps(second);
         CoachRoad& road = steps.road;
-        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }));
         ASSERT_NO_FATAL_FAILURE(steps.press("nav-teams"));
         ASSERT_NO_FATAL_FAILURE(steps.press(QString::fromStdString("team-open-" + club)));
-        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/teams/" + club; }, kRoadWaitMs));
+        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/teams/" + club; }));
         for (const char* name : {"Ada Keeper", "Cal Striker"}) {
             const std::string id = playerNamed(*steps.database(), club, name);
             EXPECT_TRUE(road.waitFor(QString::fromStdString("player-card-" + id))) << name;

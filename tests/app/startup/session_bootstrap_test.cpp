@@ -65,7 +65,7 @@ TEST(SessionBootstrap, SlowPullStillOpensFromLocalDataAfterTheLimit) {
     f.connectivity->set(true);
     f.workspaces->holdHydration = true;
     auto bootstrap = f.container->listen(sessionBootstrapProvider);
-    ASSERT_TRUE(waitUntil([&] { return f.hydration->state().ready; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return f.hydration->state().ready; }));
     EXPECT_FALSE(f.hydration->state().hasWorkspace);
     EXPECT_EQ(f.sync->schedulerStarts, 0);  // not until a later hydration succeeds
     f.workspaces->finishHydration(0);

@@ -151,7 +151,7 @@ TEST_F(SyncWiringTest, TheEditorSeesTheEnginesStatusOrWorkOnTheDevice) {
     // Not waited for, and the engine may be replaced meanwhile: the refresh keeps it until it ends.
     editor->refreshShared();
     c.invalidate(supabaseClientProvider);
-    testing::waitUntil([] { return false; }, 200);
+    testing::runEventsFor(200);
 }
 
 }  // namespace

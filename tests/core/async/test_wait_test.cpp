@@ -23,7 +23,7 @@ TEST(TestWait, TheScaleOnlyEverLengthensTheFiveMinutes) {
     EXPECT_GE(hangBoundMs(), 5 * 60 * 1000);
 }
 
-TEST(TestWait, AFutureThatDoesNotFinishNamesTheAwaitingPlace) {
+TEST(TestWait, AFutureThatTimesOutNamesTheAwaitingPlace) {
     QPromise<int> never;
     never.start();
     try {

@@ -170,13 +170,13 @@ TEST_F(RemoteImageStoreTest, ASlowEndlessOrHugeUrlIsGivenUp) {
     RemoteImageStore::Options options;
     options.httpTimeout = 400ms;
     store(options);
-    EXPECT_EQ(await(store().ensureCached(slow.url()), 5000), std::nullopt);
+    EXPECT_EQ(await(store().ensureCached(slow.url())), std::nullopt);
     EXPECT_EQ(store().inFlightCount(), 0u);
 
     TricklingServer flood(64 * 1024);
     RemoteImageStore limited(
         RemoteImageStore::Options{QDir(folder.path()).filePath("limited"), 30s, 256 * 1024});
-    EXPECT_EQ(await(limited.ensureCached(flood.url()), 5000), std::nullopt);
+    EXPECT_EQ(await(limited.ensureCached(flood.url())), std::nullopt);
 
     server.script("/big.png", {200, std::string(300 * 1024, 'x')});
     EXPECT_EQ(await(limited.ensureCached(server.url() + "/big.png")), std::nullopt);

@@ -59,12 +59,12 @@ TEST_F(SyncSchedulerTest, ABurstOfChangesMakesOnePassAfterTheLast) {
     finishPasses();
     for (int i = 0; i < 3; ++i) {
         localChangeHook()();
-        testing::waitUntil([] { return false; }, 30);
+        testing::runEventsFor(30);
     }
     EXPECT_EQ(runs, 1);
     ASSERT_TRUE(waitUntil([&] { return runs == 2; }));
     finishPasses();
-    testing::waitUntil([] { return false; }, 400);
+    testing::runEventsFor(400);
     EXPECT_EQ(runs, 2);
 }
 
@@ -81,7 +81,7 @@ TEST_F(SyncSchedulerTest, RequestsDuringAPassFoldIntoOneMoreAndJoinTheRunningOne
     ASSERT_TRUE(waitUntil([&] { return first.isFinished() && joined.isFinished(); }));
     ASSERT_TRUE(waitUntil([&] { return runs == 2; }));
     finishPasses();
-    testing::waitUntil([] { return false; }, 100);
+    testing::runEventsFor(100);
     EXPECT_EQ(runs, 2);
 }
 
@@ -95,7 +95,7 @@ TEST_F(SyncSchedulerTest, AClosedGateRunsNothingAndRecordsNoRerun) {
     scheduler.requestNow();
     ASSERT_TRUE(waitUntil([&] { return runs == 1; }));
     finishPasses();
-    testing::waitUntil([] { return false; }, 100);
+    testing::runEventsFor(100);
     EXPECT_EQ(runs, 1);
 }
 

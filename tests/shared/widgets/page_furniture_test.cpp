@@ -248,7 +248,7 @@ TEST(AppToast, TheSecondFollowsTheFirstOutAndStaysItsTime) {
     EXPECT_TRUE(first->property("hiding").toBool()) << "the first starts hiding at once";
     EXPECT_FALSE(second->property("showing").toBool());
     QPointer<QQuickItem> gone(first);
-    EXPECT_TRUE(waitUntil([&] { return gone.isNull() && second->property("showing").toBool(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return gone.isNull() && second->property("showing").toBool(); }));
     auto* timer = second->findChild<QObject*>("toast-timer");
     EXPECT_TRUE(timer->property("running").toBool());
     EXPECT_EQ(timer->property("interval").toInt(), 2200);

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         QElapsedTimer clock;
         clock.start();
-        corvane::testing::await(device.pass(), 120000);
+        corvane::testing::await(device.pass());
         std::printf("done %lld\n", static_cast<long long>(clock.elapsed()));
         std::fflush(stdout);
     } catch (...) {

@@ -18,7 +18,7 @@ StandInDevice::StandInDevice(StandInAccount account, std::string databasePath,
     BackendClient::Options options{AppConfig::fromValues(account.url, account.publishableKey)};
     options.transferTimeout = transferTimeout;
     _client = std::make_shared<BackendClient>(std::move(options));
-    await(_client->signInWithPassword(account.email, account.password), 30000);
+    await(_client->signInWithPassword(account.email, account.password));
     SyncEngine::Options engine;
     engine.database = _database;
     engine.transport = SyncTransport::supabase(_client);

@@ -190,8 +190,8 @@ TEST_F(SyncAgainstStandIn, TwoDevicesEditingOnAndOfflineUnderFaultsConverge) {
         a.createTeam(teamIds.back(), "Team " + std::to_string(i));
         record("a", "teams/" + teamIds.back(), false, "Team " + std::to_string(i));
     }
-    await(a.pass(), 60000);
-    await(b.pass(), 60000);
+    await(a.pass());
+    await(b.pass());
     ASSERT_EQ(b.tactics().size(), 3u);
     ASSERT_EQ(b.teams().size(), 2u);
 
@@ -264,11 +264,11 @@ TEST_F(SyncAgainstStandIn, TwoDevicesEditingOnAndOfflineUnderFaultsConverge) {
         }
         // A random order: now one device is ahead, now the other.
         if (chance(0.5)) {
-            await(a.pass(), 60000);
-            await(b.pass(), 60000);
+            await(a.pass());
+            await(b.pass());
         } else {
-            await(b.pass(), 60000);
-            await(a.pass(), 60000);
+            await(b.pass());
+            await(a.pass());
         }
         for (const auto& [name, device] : devices) {
             clearFaults(*users[name]);
@@ -285,8 +285,8 @@ TEST_F(SyncAgainstStandIn, TwoDevicesEditingOnAndOfflineUnderFaultsConverge) {
         device->clock().shift(1h);
     }
     for (int pass = 0; pass < 2; ++pass) {
-        await(a.pass(), 60000);
-        await(b.pass(), 60000);
+        await(a.pass());
+        await(b.pass());
     }
 
     EXPECT_TRUE(a.outbox().empty()) << a.outbox().size() << " rows left on a";
@@ -336,7 +336,7 @@ TEST_F(SyncAgainstStandIn, AMemberDemotedToViewerHasItsQueuedPushRefusedAndTheCl
     StandInDevice device(accountOf(assistant, workspace), pathOf("demoted.sqlite"));
     const std::string tactic = newId();
     device.createTactic(tactic, "Press");
-    await(device.pass(), 60000);
+    await(device.pass());
     ASSERT_TRUE(device.outbox().empty());
 
     device.online = false;
@@ -345,7 +345,7 @@ TEST_F(SyncAgainstStandIn, AMemberDemotedToViewerHasItsQueuedPushRefusedAndTheCl
         "POST", "members",
         {{"workspace_id", workspace}, {"user_id", assistant.id}, {"role", "viewer"}, {"status", "active"}});
     device.online = true;
-    await(device.pass(), 60000);
+    await(device.pass());
 
     const std::vector<db::SyncOutboxData> outbox = device.outbox();
     ASSERT_EQ(outbox.size(), 1u);
@@ -382,8 +382,7 @@ public:
                        _output += _process.readAllStandardOutput().toStdString();
                        return _output.find("pass\n") != std::string::npos ||
                               _process.state() == QProcess::NotRunning;
-                   },
-                   60000) &&
+                   }) &&
                _output.find("pass\n") != std::string::npos;
     }
     /// Whether the child was still at work when it was killed.
@@ -456,7 +455,7 @@ TEST_F(SyncAgainstStandIn, APushKilledAtRandomPointsLosesNoEdit) {
         PushChild child(account, path);
         ASSERT_TRUE(child.waitForPass());
         const int delay = std::uniform_int_distribution<int>(0, passMs)(random);
-        testing::waitUntil([] { return false; }, delay);
+        testing::runEventsFor(delay);
         killedAtWork += child.kill() ? 1 : 0;
         // The stand-in goes on with what the killed child had sent; the next edits must come after
         // that write, or the cloud's copy would be the newer one and win over them.
@@ -466,7 +465,7 @@ TEST_F(SyncAgainstStandIn, APushKilledAtRandomPointsLosesNoEdit) {
 
     // Restarted: the pass after the kills, and the one a kept-local outcome asks for.
     for (int pass = 0; pass < 2 && !device.outbox().empty(); ++pass) {
-        await(device.pass(), 120000);
+        await(device.pass());
     }
     EXPECT_TRUE(device.outbox().empty());
     const Snapshot local = localSnapshot(device);

@@ -139,7 +139,7 @@ TEST(SyncedImagesAgainstTheStandIn, ALogoPickedOnOneDeviceShowsOnAnother) {
     const QByteArray png("\x89PNG\r\n\x1a\nlogo of the club", 24);
     a.createTeam(team, club.workspace);
     a.pickLogo(team, club.workspace, a.pick("crest.png", png));
-    await(a.engine->syncNow(), 30000);
+    await(a.engine->syncNow());
 
     const std::string object = club.workspace + "/" + team + "/logo_v1.png";
     const auto sent = a.requests("/");
@@ -157,7 +157,7 @@ TEST(SyncedImagesAgainstTheStandIn, ALogoPickedOnOneDeviceShowsOnAnother) {
     EXPECT_FALSE(a.team(team).isDirty);
     EXPECT_FALSE(a.outboxRow(team, "upload"));
 
-    await(b.engine->syncNow(), 30000);
+    await(b.engine->syncNow());
     const db::Team pulled = b.team(team);
     EXPECT_EQ(pulled.logoPath, object);
     ASSERT_TRUE(pulled.localLogoPath);
@@ -173,8 +173,8 @@ TEST(SyncedImagesAgainstTheStandIn, TheBackfillUploadsANeverUploadedPickOnce) {
     // A pick recorded without its upload row (an older version of the app, a lost queue).
     await(a.database->customStatement("UPDATE teams SET local_logo_path = ?, logo_version = 2 WHERE id = ?",
                                       {a.pick("old.jpg", "jpeg bytes"), team}, {"teams"}));
-    await(a.engine->syncNow(), 30000);
-    await(a.engine->syncNow(), 30000);
+    await(a.engine->syncNow());
+    await(a.engine->syncNow());
     const std::string object = club.workspace + "/" + team + "/logo_v3.jpg";
     EXPECT_EQ(a.requests("/storage/v1/object/"),
               (std::vector<std::string>{"POST /storage/v1/object/team-logos/" + object}));
@@ -187,7 +187,7 @@ TEST(SyncedImagesAgainstTheStandIn, FailedUploadsKeepTheirRowClassifiedAndAreRet
     Device a(club.editor, club.workspace, 1500ms);
     const std::string team = freshImageId();
     a.createTeam(team, club.workspace);
-    await(a.engine->syncNow(), 30000);
+    await(a.engine->syncNow());
     a.pickLogo(team, club.workspace, a.pick("crest.png", "png bytes"));
     const std::string path = "/storage/v1/object/team-logos/";
     struct Case {
@@ -210,7 +210,7 @@ TEST(SyncedImagesAgainstTheStandIn, FailedUploadsKeepTheirRowClassifiedAndAreRet
         fault["path"] = path;
         a.fault(fault);
         a.makeDue();
-        await(a.engine->syncNow(), 30000);
+        await(a.engine->syncNow());
         const auto row = a.outboxRow(team, "upload");
         ASSERT_TRUE(row);
         EXPECT_EQ(row->status, "pending");
@@ -224,10 +224,10 @@ TEST(SyncedImagesAgainstTheStandIn, FailedUploadsKeepTheirRowClassifiedAndAreRet
     }
     // Not due yet: the next pass leaves it alone.
     const std::size_t tried = a.requests(path).size();
-    await(a.engine->syncNow(), 30000);
+    await(a.engine->syncNow());
     EXPECT_EQ(a.requests(path).size(), tried);
     a.makeDue();
-    await(a.engine->syncNow(), 30000);
+    await(a.engine->syncNow());
     EXPECT_FALSE(a.outboxRow(team, "upload"));
     EXPECT_EQ(a.team(team).logoPath, club.workspace + "/" + team + "/logo_v1.png");
 }
@@ -237,12 +237,12 @@ TEST(SyncedImagesAgainstTheStandIn, AnEditorDemotedBeforeThePassIsRefusedForGood
     Device a(club.editor, club.workspace);
     const std::string team = freshImageId();
     a.createTeam(team, club.workspace);
-    await(a.engine->syncNow(), 30000);
+    await(a.engine->syncNow());
     a.pickLogo(team, club.workspace, a.pick("crest.png", "png bytes"));
     StandInClient::shared().admin(
         "POST", "members",
         {{"workspace_id", club.workspace}, {"user_id", club.editor.id}, {"role", "viewer"}});
-    await(a.engine->syncNow(), 30000);
+    await(a.engine->syncNow());
     const auto row = a.outboxRow(team, "upload");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->status, "rejected");
@@ -250,7 +250,7 @@ TEST(SyncedImagesAgainstTheStandIn, AnEditorDemotedBeforeThePassIsRefusedForGood
     EXPECT_EQ(a.team(team).logoPath, std::nullopt);
     const std::size_t tried = a.requests("/storage/").size();
     a.makeDue();
-    await(a.engine->syncNow(), 30000);
+    await(a.engine->syncNow());
     EXPECT_EQ(a.requests("/storage/").size(), tried);
 }
 

@@ -86,7 +86,7 @@ protected:
             screenUrl, QStringLiteral("{ inputs: { matchId: \"%1\" } }").arg(matchId), 20000))
             << screen->qml.error();
         root = screen->root;
-        ASSERT_TRUE(waitUntil([&] { return visible("match-workspace-screen") != nullptr; }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return visible("match-workspace-screen") != nullptr; }));
     }
     QQuickItem* item(const QString& name, bool visibleOnly = false) {
         return screen->item(name, visibleOnly);
@@ -145,7 +145,7 @@ TEST_F(WorkspaceScreenTest, PresentsTheBoardAndRunsAnExportAtEverySize) {
         shoot(std::string("workspace-exporting-") + size.label);
         // Only a hang: every frame of the video waits for the board to paint it, slow on a busy
         // sanitizer build.
-        ASSERT_TRUE(waitUntil([&] { return !sheet->requests.empty(); }, 240000));
+        ASSERT_TRUE(waitUntil([&] { return !sheet->requests.empty(); }));
         ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") == nullptr; }));
         EXPECT_EQ(sheet->requests.front().size(), 1);
         EXPECT_TRUE(sheet->requests.front().front().endsWith(QLatin1String("near-post.mp4")));

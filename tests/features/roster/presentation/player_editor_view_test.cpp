@@ -300,10 +300,9 @@ TEST_F(PlayerEditorViewTest, APickedPhotoIsCroppedStoredAndShownAsTheReplacement
         [&] {
             QQuickItem* save = f.anywhere("player-photo-crop-save");
             return save != nullptr && save->isVisible() && save->isEnabled();
-        },
-        30000));
+        }));
     f.click(f.anywhere("player-photo-crop-save"));
-    ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(QImage::fromData(stored[0], "PNG").size(), QSize(1024, 1024));
     EXPECT_EQ(model.localPhotoPath(), "/photos/1.png");

@@ -38,7 +38,7 @@ TEST(PlayerPhotoCropDialogTest, SaveWaitsForThePhotoAndTheZoomControlsKeepTheirL
     EXPECT_FALSE(f.anywhere("player-photo-crop-save")->isEnabled());
 
     controller.load(portraitPhoto());
-    ASSERT_TRUE(waitUntil([&] { return controller.loaded(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return controller.loaded(); }));
     f.settle();
     EXPECT_TRUE(f.anywhere("player-photo-crop-save")->isEnabled());
     EXPECT_EQ(f.anywhere("player-photo-zoom-label")->property("text").toString(), "100%");

@@ -37,7 +37,7 @@ QImage decoded(const QByteArray& png) {
 
 std::string failureOf(QFuture<QByteArray> future) {
     try {
-        await(std::move(future), 60000);
+        await(std::move(future));
     } catch (const PhotoProcessingError& error) {
         return error.what();
     }
@@ -45,7 +45,7 @@ std::string failureOf(QFuture<QByteArray> future) {
 }
 
 TEST(PlayerPhotoCropTest, APickedPhotoIsPreparedAsAPngOfAtMost4096Pixels) {
-    const QImage large = decoded(await(PlayerPhotoCrop::preparePlayerPhoto(photoFile(8000, 6000)), 60000));
+    const QImage large = decoded(await(PlayerPhotoCrop::preparePlayerPhoto(photoFile(8000, 6000))));
     EXPECT_EQ(large.size(), QSize(4096, 3072));
     const QImage portrait = decoded(await(PlayerPhotoCrop::preparePlayerPhoto(photoFile(300, 400, "PNG"))));
     EXPECT_EQ(portrait.size(), QSize(300, 400));
@@ -77,7 +77,7 @@ TEST(PlayerPhotoCropControllerTest, ControlsWorkOnlyOnALoadedPhotoAndKeepTheLimi
     EXPECT_FALSE(crop.controlsEnabled());
 
     crop.load(photoFile(3000, 4000));
-    ASSERT_TRUE(waitUntil([&] { return crop.loaded() || crop.failed(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return crop.loaded() || crop.failed(); }));
     ASSERT_TRUE(crop.loaded());
     EXPECT_TRUE(crop.controlsEnabled());
     EXPECT_EQ(crop.image().size(), QSize(3000, 4000));
@@ -103,7 +103,7 @@ TEST(PlayerPhotoCropControllerTest, ControlsWorkOnlyOnALoadedPhotoAndKeepTheLimi
 TEST(PlayerPhotoCropControllerTest, SavingBlocksTheControlsAndGivesThePngOnce) {
     PlayerPhotoCropController crop;
     crop.load(photoFile(640, 480));
-    ASSERT_TRUE(waitUntil([&] { return crop.loaded(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return crop.loaded(); }));
     QSignalSpy saved(&crop, &PlayerPhotoCropController::saved);
     crop.save();
     EXPECT_TRUE(crop.saving());
@@ -111,7 +111,7 @@ TEST(PlayerPhotoCropControllerTest, SavingBlocksTheControlsAndGivesThePngOnce) {
     crop.save();  // a second press while saving does nothing
     crop.zoomIn();
     EXPECT_DOUBLE_EQ(crop.zoom(), 1.0);
-    ASSERT_TRUE(waitUntil([&] { return !saved.isEmpty(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !saved.isEmpty(); }));
     ::corvane::testing::drainEvents();
     EXPECT_EQ(saved.count(), 1);
     EXPECT_EQ(decoded(saved.first().first().toByteArray()).size(), QSize(1024, 1024));
@@ -122,13 +122,13 @@ TEST(PlayerPhotoCropControllerTest, SavingBlocksTheControlsAndGivesThePngOnce) {
 TEST(PlayerPhotoCropControllerTest, AFileThatIsNoImageFailsAndALateResultIsDropped) {
     PlayerPhotoCropController broken;
     broken.load(QByteArray("<html>"));
-    ASSERT_TRUE(waitUntil([&] { return broken.failed(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return broken.failed(); }));
     EXPECT_FALSE(broken.controlsEnabled());
 
     PlayerPhotoCropController closed;
     closed.load(photoFile(640, 480));
     closed.close();
-    ::corvane::testing::waitUntil([] { return false; }, 500);
+    ::corvane::testing::runEventsFor(500);
     EXPECT_FALSE(closed.loaded());
     EXPECT_FALSE(closed.failed());
 
@@ -136,7 +136,7 @@ TEST(PlayerPhotoCropControllerTest, AFileThatIsNoImageFailsAndALateResultIsDropp
     auto gone = std::make_unique<PlayerPhotoCropController>();
     gone->load(photoFile(640, 480));
     gone.reset();
-    ::corvane::testing::waitUntil([] { return false; }, 500);
+    ::corvane::testing::runEventsFor(500);
 }
 
 }  // namespace

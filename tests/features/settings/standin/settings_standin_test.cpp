@@ -115,7 +115,7 @@ TEST_F(SettingsAgainstStandIn, DiscardBeforeSignOutExportsThePendingWorkAndNothi
         discard.engine = std::shared_ptr<SyncEngine>(&device.engine(), [](SyncEngine*) {});
         discard.database = std::shared_ptr<AppDatabase>(&device.database(), [](AppDatabase*) {});
         discard.online = online;
-        await(discard.run(), 60000);
+        await(discard.run());
 
         EXPECT_TRUE(device.outbox().empty());
         const auto exported = device.engine().lastExportPath();
@@ -126,7 +126,7 @@ TEST_F(SettingsAgainstStandIn, DiscardBeforeSignOutExportsThePendingWorkAndNothi
 
         // A later pass (another sign-in on this device) has nothing of it to push.
         device.online = true;
-        await(device.pass(), 60000);
+        await(device.pass());
         EXPECT_EQ(cloudTactics(coach, workspace), 0u);
     }
 }
@@ -148,7 +148,7 @@ TEST_F(SettingsAgainstStandIn, ResetWithFourQueuedRowsWritesTheirExportAndReport
 
     QSignalSpy snackbar(&model, &SyncDiagnosticsModel::snackbar);
     QFuture<void> reset = model.resetFlow();
-    ASSERT_TRUE(waitUntil([&] { return reset.isFinished(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return reset.isFinished(); }));
     ASSERT_EQ(snackbar.count(), 1);
     const QString message = snackbar.front().front().toString();
     EXPECT_TRUE(message.startsWith(QStringLiteral("Local data re-downloaded. Unsent changes were saved to ")))
@@ -173,7 +173,7 @@ TEST_F(SettingsAgainstStandIn, AFailedDownloadAfterTheResetIsReportedAsAFailure)
                    {"count", 20}});
     QSignalSpy snackbar(&model, &SyncDiagnosticsModel::snackbar);
     QFuture<void> reset = model.resetFlow();
-    ASSERT_TRUE(waitUntil([&] { return reset.isFinished(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return reset.isFinished(); }));
     standIn.admin("DELETE", "faults", {{"user", coach.id}});
     ASSERT_EQ(snackbar.count(), 1);
     EXPECT_FALSE(snackbar.front().front().toString().startsWith(QStringLiteral("Local data re-downloaded.")));
@@ -187,14 +187,14 @@ TEST_F(SettingsAgainstStandIn, AViewersPushEndsRejectedAndItsDiscardTakesTheClou
     StandInDevice device(settingsAccount(assistant, workspace), pathOf("viewer.sqlite"));
     const std::string tactic = newSettingsId();
     device.createTactic(tactic, "Press");
-    await(device.pass(), 60000);
+    await(device.pass());
     device.online = false;
     device.renameTactic(tactic, "Low block");
     standIn.admin(
         "POST", "members",
         {{"workspace_id", workspace}, {"user_id", assistant.id}, {"role", "viewer"}, {"status", "active"}});
     device.online = true;
-    await(device.pass(), 60000);
+    await(device.pass());
 
     SyncDiagnosticsModel model(texts, devicePorts(device));
     ASSERT_TRUE(waitUntil([&] { return model.rejected()->count() == 1; }));
@@ -202,7 +202,7 @@ TEST_F(SettingsAgainstStandIn, AViewersPushEndsRejectedAndItsDiscardTakesTheClou
     EXPECT_EQ(model.failedCount(), 1);
 
     QFuture<void> discard = model.itemFlow(SyncRoot{SyncRootTable::tactics, tactic}, true);
-    ASSERT_TRUE(waitUntil([&] { return discard.isFinished(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return discard.isFinished(); }));
     EXPECT_EQ(model.rejected()->count(), 0);
     ASSERT_EQ(device.tactics().size(), 1u);
     EXPECT_EQ(device.tactics().front().name, "Press");
@@ -214,16 +214,16 @@ TEST_F(SettingsAgainstStandIn, AnotherDevicesPushShowsAsOneFromTheCloud) {
     const std::string workspace = standIn.createWorkspace(coach);
     StandInDevice phone(settingsAccount(coach, workspace), pathOf("phone.sqlite"));
     StandInDevice laptop(settingsAccount(coach, workspace), pathOf("laptop.sqlite"));
-    await(laptop.pass(), 60000);
+    await(laptop.pass());
     phone.createTactic(newSettingsId(), "From the phone");
-    await(phone.pass(), 60000);
+    await(phone.pass());
 
     SyncDiagnosticsModel model(texts, devicePorts(laptop));
     model.start();
-    ASSERT_TRUE(waitUntil([&] { return !model.busy() && model.remoteAhead() == 1; }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !model.busy() && model.remoteAhead() == 1; }));
     EXPECT_EQ(model.incomingText(), "1 changes");
     QFuture<void> sync = model.manualSyncFlow(false);
-    ASSERT_TRUE(waitUntil([&] { return sync.isFinished(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return sync.isFinished(); }));
     EXPECT_EQ(model.remoteAhead(), 0);
     EXPECT_EQ(laptop.tactics().size(), 1u);
 }
@@ -304,7 +304,7 @@ TEST_F(SettingsAgainstStandIn, SignOutWithAPendingRowAsksStaysAndThenDiscardsThr
     // The pending row stops the sign-out and asks; staying signed in changes nothing.
     QSignalSpy asked(&model, &SettingsScreenModel::unsyncedChangesConfirmation);
     QFuture<void> first = model.signOutFlow();
-    ASSERT_TRUE(waitUntil([&] { return first.isFinished(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return first.isFinished(); }));
     EXPECT_EQ(asked.count(), 1);
     EXPECT_TRUE(auth->currentSession().has_value());
     EXPECT_EQ(device.outbox().size(), 1u);
@@ -313,7 +313,7 @@ TEST_F(SettingsAgainstStandIn, SignOutWithAPendingRowAsksStaysAndThenDiscardsThr
     // Discard and sign out: the row is exported and gone, the backend session ended, then "/auth".
     standIn.admin("DELETE", "log?user=" + coach.id);
     QFuture<void> discard = model.discardAndSignOutFlow();
-    ASSERT_TRUE(waitUntil([&] { return discard.isFinished() && !went.empty(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return discard.isFinished() && !went.empty(); }));
     EXPECT_EQ(went, std::vector<std::string>{"/auth"});
     EXPECT_FALSE(auth->currentSession().has_value());
     EXPECT_TRUE(device.outbox().empty());
@@ -331,25 +331,25 @@ TEST_F(SettingsAgainstStandIn, ARemovedMemberSeesNoHeadsOfTheOldWorkspace) {
     const std::string workspace = standIn.createWorkspace(coach, {{&assistant, "editor", "active"}});
     StandInDevice own(settingsAccount(coach, workspace), pathOf("own.sqlite"));
     StandInDevice removed(settingsAccount(assistant, workspace), pathOf("removed.sqlite"));
-    await(removed.pass(), 60000);
+    await(removed.pass());
     own.createTactic(newSettingsId(), "Before the removal");
-    await(own.pass(), 60000);
+    await(own.pass());
     const std::string heads =
         "/rest/v1/workspace_sync_heads?select=workspace_id,head_seq&workspace_id=eq." + workspace;
     ASSERT_EQ(standIn.asUser(assistant, "GET", heads).json().size(), 1u);
-    EXPECT_EQ(await(removed.engine().inspectRemote(), 30000), 1);
+    EXPECT_EQ(await(removed.engine().inspectRemote()), 1);
 
     standIn.admin(
         "POST", "members",
         {{"workspace_id", workspace}, {"user_id", assistant.id}, {"role", "editor"}, {"status", "revoked"}});
     own.createTactic(newSettingsId(), "After the removal");
-    await(own.pass(), 60000);
+    await(own.pass());
     // Neither a direct read nor the diagnostics' look at the cloud shows the workspace's head.
     EXPECT_EQ(standIn.asUser(assistant, "GET", heads).json(), nlohmann::json::array());
-    EXPECT_EQ(await(removed.engine().inspectRemote(), 30000), 0);
+    EXPECT_EQ(await(removed.engine().inspectRemote()), 0);
     SyncDiagnosticsModel model(texts, devicePorts(removed));
     model.start();
-    ASSERT_TRUE(waitUntil([&] { return !model.busy(); }, 30000));
+    ASSERT_TRUE(waitUntil([&] { return !model.busy(); }));
     EXPECT_EQ(model.remoteAhead(), 0);
     // The owner still reads it.
     EXPECT_EQ(standIn.asUser(coach, "GET", heads).json().size(), 1u);

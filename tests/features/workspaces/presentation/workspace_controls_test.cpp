@@ -278,7 +278,7 @@ TEST(CreateWorkspaceSheetTest, CreatesTheTrimmedNameAndClosesWithTheNewWorkspace
     page.server.script("/rest/v1/workspace_members", {200, "[]"});
     page.click("create-workspace-submit");
     // Four requests and a pull one after another: a busy machine needs more than the usual wait.
-    ASSERT_TRUE(waitUntil([&] { return page.activeId() == "w-new"; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return page.activeId() == "w-new"; }));
     ASSERT_TRUE(waitUntil([&] { return page.item("create-workspace-sheet") == nullptr; }));
     bool sent = false;
     for (const auto& request : page.server.requests()) {

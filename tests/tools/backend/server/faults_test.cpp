@@ -127,7 +127,7 @@ TEST(StandInFaults, ASlowRequestDoesNotHoldUpOthers) {
 
     EXPECT_EQ(quick.push(freshId()).status, 200);
     EXPECT_LT(clock.elapsed(), kDelayMs);
-    ASSERT_TRUE(testing::waitUntil([&] { return pending->isFinished(); }, 15000));
+    ASSERT_TRUE(testing::waitUntil([&] { return pending->isFinished(); }));
     EXPECT_GE(clock.elapsed(), kDelayMs);
     EXPECT_EQ(pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     // The reply names its handling time, the added delay included.

@@ -88,7 +88,7 @@ TEST(StandInSyncPush, ConcurrentPushesOfOneNewRootApplyOnceAndFindTheOtherStale)
             replies.push_back(network.post(request, QByteArray::fromStdString(body.dump())));
         }
         ASSERT_TRUE(
-            testing::waitUntil([&] { return replies[0]->isFinished() && replies[1]->isFinished(); }, 15000));
+            testing::waitUntil([&] { return replies[0]->isFinished() && replies[1]->isFinished(); }));
         std::multiset<std::string> statuses;
         for (QNetworkReply* reply : replies) {
             const nlohmann::json body = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);

@@ -115,8 +115,7 @@ TEST_F(WorkspaceExportTest, PngOfAllTacticsNumbersTheFilesInIndexOrderAtTwiceThe
             }
             settle();
             return state->build().shown && state->build().shown->id == "mt3";
-        },
-        10000));
+        }));
     finish(state->runExport());
     ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
     EXPECT_EQ(names(sheet->requests[0]),
@@ -208,7 +207,7 @@ TEST_F(WorkspaceExportTest, AScreenClosedDuringARunAbandonsItAndSharesNothing) {
         openForExport({MatchExportScope::all, format});
         QFuture<void> run = state->runExport();
         state->dispose();
-        EXPECT_TRUE(waitUntil([&] { return run.isFinished(); }, 60000));
+        EXPECT_TRUE(waitUntil([&] { return run.isFinished(); }));
         EXPECT_TRUE(sheet->requests.empty());
         EXPECT_TRUE(ui->notices.empty());
     }

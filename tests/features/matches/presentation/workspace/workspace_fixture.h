@@ -278,7 +278,7 @@ protected:
     /// blocking wait would hold the event loop the operation needs.
     template <typename T>
     T finish(QFuture<T> future) {
-        ::corvane::testing::await(future, 60000);
+        ::corvane::testing::await(future);
         settle();
         if constexpr (!std::is_void_v<T>) {
             return future.result();

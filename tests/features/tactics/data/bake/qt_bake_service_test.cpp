@@ -37,7 +37,7 @@ TEST(QtBakeService, DebouncedBakeRunsOnAWorkerAndDeliversOnTheUiThread) {
     testing::waitUntil([&] { return clock.elapsed() >= 50; });
     service->schedule(small("b"), record);
     ASSERT_TRUE(testing::waitUntil([&] { return !delivered.empty(); }));
-    testing::waitUntil([] { return false; }, 200);
+    testing::runEventsFor(200);
     ASSERT_EQ(delivered.size(), 1U);
     EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
     EXPECT_GE(deliveredAt, 130);

@@ -61,10 +61,10 @@ TEST(FieldCanvasInQml, TheCameraPanelNeedsAllThreeCameraCallbacksAndDimsWhileThe
     QTest::mousePress(&kit.window(), Qt::LeftButton, {}, QPoint(600, 200));
     kit.settle();
     // The panel fades over 240 ms.
-    EXPECT_TRUE(corvane::testing::waitUntil([&] { return panel->opacity() < 1.0; }, 2000))
+    EXPECT_TRUE(corvane::testing::waitUntil([&] { return panel->opacity() < 1.0; }))
         << "dimmed while the board is pressed";
     QTest::mouseRelease(&kit.window(), Qt::LeftButton, {}, QPoint(600, 200));
-    EXPECT_TRUE(corvane::testing::waitUntil([&] { return panel->opacity() == 1.0; }, 2000));
+    EXPECT_TRUE(corvane::testing::waitUntil([&] { return panel->opacity() == 1.0; }));
 
     in.controlsOnLeft = false;
     canvas->setInputs(in);

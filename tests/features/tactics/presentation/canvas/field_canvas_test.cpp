@@ -282,7 +282,7 @@ TEST(FieldCanvas, ATouchHeldOnALineOpensItsMenuUnlessItMovesNinePixelsAndAMouseA
     EXPECT_TRUE(host.calls.menus.empty());
 
     QTest::touchEvent(&host.window, touch).press(0, onArrow);
-    ASSERT_TRUE(corvane::testing::waitUntil([&] { return !host.calls.menus.empty(); }, 2000));
+    ASSERT_TRUE(corvane::testing::waitUntil([&] { return !host.calls.menus.empty(); }));
     QTest::touchEvent(&host.window, touch).release(0, onArrow);
     EXPECT_EQ(host.calls.menus, std::vector<std::string>{"a1"});
     // Each release was a tap at its press point, and the long press selects before the menu.
@@ -296,7 +296,7 @@ TEST(FieldCanvas, ThePressDimsTheCameraControlsUntilHalfASecondAfterTheRelease) 
     EXPECT_TRUE(host.canvas->controlsDimmed());
     host.release(QPoint(500, 300));
     EXPECT_TRUE(host.canvas->controlsDimmed());
-    EXPECT_TRUE(corvane::testing::waitUntil([&] { return !host.canvas->controlsDimmed(); }, 2000));
+    EXPECT_TRUE(corvane::testing::waitUntil([&] { return !host.canvas->controlsDimmed(); }));
 }
 
 TEST(FieldCanvas, TheSameBoardHandedAgainKeepsItsSceneAndTakesTheNewCallbacks) {
@@ -498,7 +498,7 @@ TEST(FieldCanvas, MarkersGlideToANewPlaceExceptUnderAnOrbitCameraOrWhenPosed) {
     host.canvas->setInputs(in);
     ASSERT_TRUE(host.canvas->isGliding("p2"));
     now += FieldCanvas::kGlideMs;
-    EXPECT_TRUE(corvane::testing::waitUntil([&] { return !host.canvas->isGliding("p2"); }, 2000));
+    EXPECT_TRUE(corvane::testing::waitUntil([&] { return !host.canvas->isGliding("p2"); }));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ Rectangle {
 )",
                                             QSize(form.width, form.height));
                 ASSERT_NE(root, nullptr) << kit.error;
-                testing::waitUntil([] { return false; }, 400);  // the entrances play out
+                testing::runEventsFor(400);  // the entrances play out
                 const QImage shot = kit.window().grabWindow();
                 const QString name =
                     QString("%1/live-%2-%3-%4.png")

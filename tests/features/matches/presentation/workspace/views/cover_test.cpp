@@ -55,7 +55,7 @@ TEST(MatchCategoryCover, TheEntrancePlaysOnceOver420Milliseconds) {
     ASSERT_NE(entrance, nullptr);
     EXPECT_EQ(entrance->property("duration").toInt(), 420);
     ASSERT_TRUE(
-        corvane::testing::waitUntil([&] { return f.view->property("progress").toDouble() >= 1.0; }, 2000));
+        corvane::testing::waitUntil([&] { return f.view->property("progress").toDouble() >= 1.0; }));
     EXPECT_FALSE(entrance->property("running").toBool());
     EXPECT_DOUBLE_EQ(f.view->opacity(), 1.0);
     EXPECT_DOUBLE_EQ(f.shown("match-cover-bar")->width(), 72.0);

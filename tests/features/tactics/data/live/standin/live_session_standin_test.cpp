@@ -52,7 +52,7 @@ struct Member {
 
 std::string failureOf(QFuture<void> future) {
     try {
-        testing::await(std::move(future), 15000);
+        testing::await(std::move(future));
     } catch (const std::exception& error) {
         return error.what();
     }
@@ -76,7 +76,7 @@ TEST(LiveSessionThroughTheStandIn, MembersSeeEachOtherAndOpsArriveInOrder) {
     for (int i = 0; i < 5; ++i) {
         BoardDelta delta;
         delta.removedNoteIds.insert("n" + std::to_string(i));
-        EXPECT_EQ(testing::await(owner.session->sendOp(delta, TacticOpVerb::deleted), 15000).localSeq, i + 1);
+        EXPECT_EQ(testing::await(owner.session->sendOp(delta, TacticOpVerb::deleted)).localSeq, i + 1);
     }
     ASSERT_TRUE(
         testing::waitUntil([&] { return editor.received.size() == 5 && viewer.received.size() == 5; }));
@@ -87,8 +87,8 @@ TEST(LiveSessionThroughTheStandIn, MembersSeeEachOtherAndOpsArriveInOrder) {
     }
     EXPECT_TRUE(owner.received.empty());  // no echo of the own broadcasts
 
-    testing::await(editor.session->updateCursor(geometry::Point2{0.25, 0.75}), 15000);
-    testing::await(editor.session->claimLock("p1"), 15000);
+    testing::await(editor.session->updateCursor(geometry::Point2{0.25, 0.75}));
+    testing::await(editor.session->claimLock("p1"));
     ASSERT_TRUE(testing::waitUntil([&] {
         const auto& peers = owner.session->peers();
         return !peers.empty() && peers[0].cursor.has_value() && owner.received.size() == 2;
@@ -162,7 +162,7 @@ TEST(LiveSessionThroughTheStandIn, ASecondJoinOnOneSocketTakesTheTopicOver) {
     for (int i = 0; i < 3; ++i) {
         BoardDelta delta;
         delta.removedNoteIds.insert("n" + std::to_string(i));
-        testing::await(editor.session->sendOp(delta, TacticOpVerb::deleted), 15000);
+        testing::await(editor.session->sendOp(delta, TacticOpVerb::deleted));
     }
     ASSERT_TRUE(testing::waitUntil([&] { return owner.received.size() == 3; }));
     EXPECT_TRUE(firstReceived.empty());

@@ -59,7 +59,7 @@ protected:
     /// the name of another failure.
     std::string failure(const std::string& sport = "football", const TacticPhotoClient* with = nullptr) {
         try {
-            await((with ? *with : *client).analyze(photo, workspaceId, sport, "en"), 15000);
+            await((with ? *with : *client).analyze(photo, workspaceId, sport, "en"));
             return "";
         } catch (const CodedError& error) {
             return error.code();
@@ -83,7 +83,7 @@ protected:
 TEST_F(PhotoImportStandInTest, TheStandInAnalysesAFootballAndAHandballPhoto) {
     for (const char* sport : {"football", "handball"}) {
         SCOPED_TRACE(sport);
-        const TacticPhotoAnalysis analysis = await(client->analyze(photo, workspaceId, sport, "en"), 15000);
+        const TacticPhotoAnalysis analysis = await(client->analyze(photo, workspaceId, sport, "en"));
         EXPECT_EQ(analysis.scene.sport, sport);
         EXPECT_EQ(analysis.scene.landmarks.size(), 4u);
         EXPECT_EQ(analysis.scene.players.size(), 10u);
@@ -142,7 +142,7 @@ TEST_F(PhotoImportStandInTest, NeitherTheRequestNorTheReplyBodyReachesTheLog) {
     std::vector<std::string> lines;
     g_photoLogLines = &lines;
     const QtMessageHandler previous = qInstallMessageHandler(recordPhotoLogLine);
-    await(client->analyze(photo, workspaceId, "football", "en"), 15000);
+    await(client->analyze(photo, workspaceId, "football", "en"));
     script(500, R"({"message":"x","scene":"Photo tactic"})");
     EXPECT_EQ(failure(), "function:500");
     qInstallMessageHandler(previous);
@@ -162,7 +162,7 @@ TEST_F(PhotoImportStandInTest, AReplyAfterTheTimeOutIsDropped) {
 }
 
 TEST_F(PhotoImportStandInTest, AnAnalysedPhotoBecomesATacticWithItsOutboxRow) {
-    PhotoScene scene = await(client->analyze(photo, workspaceId, "football", "en"), 15000).scene;
+    PhotoScene scene = await(client->analyze(photo, workspaceId, "football", "en")).scene;
     scene.orientBlocks();
 
     ::corvane::testing::TempDatabase temp;

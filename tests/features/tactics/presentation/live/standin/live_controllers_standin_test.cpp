@@ -97,14 +97,14 @@ TEST(LiveControllersThroughTheStandIn, OpsLocksAndGesturesCrossBetweenMembers) {
     Editor editor(room.editor, "Eddie", true, room.tacticId);
     Editor viewer(room.viewer, "Vic", false, room.tacticId);
     ASSERT_TRUE(testing::waitUntil(
-        [&] { return owner.joinedWith(2) && editor.joinedWith(2) && viewer.joinedWith(2); }, 15000));
+        [&] { return owner.joinedWith(2) && editor.joinedWith(2) && viewer.joinedWith(2); }));
     EXPECT_TRUE(owner.liveSet.contains(room.tacticId));
 
     for (int i = 0; i < 4; ++i) {
         owner.controller->broadcastDelta(removalOf("n" + std::to_string(i)), TacticOpVerb::deleted);
     }
     ASSERT_TRUE(
-        testing::waitUntil([&] { return editor.applied.size() == 4 && viewer.applied.size() == 4; }, 15000));
+        testing::waitUntil([&] { return editor.applied.size() == 4 && viewer.applied.size() == 4; }));
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(editor.applied[i].delta, removalOf("n" + std::to_string(i)));
         EXPECT_EQ(viewer.applied[i].delta, removalOf("n" + std::to_string(i)));
@@ -117,15 +117,14 @@ TEST(LiveControllersThroughTheStandIn, OpsLocksAndGesturesCrossBetweenMembers) {
     ASSERT_TRUE(owner.controller->tryClaim("p1"));
     owner.controller->sendGesture("p1", std::string("f0"), TacticGestureKind::placement, {0.4, 0.6});
     ASSERT_TRUE(testing::waitUntil(
-        [&] { return editor.state().isLockedByPeer("p1") && editor.state().gestures.count("p1") == 1; },
-        15000));
+        [&] { return editor.state().isLockedByPeer("p1") && editor.state().gestures.count("p1") == 1; }));
     EXPECT_FALSE(editor.controller->tryClaim("p1"));
     EXPECT_EQ(editor.state().gestures.at("p1").point, (geometry::Point2{0.4, 0.6}));
 
     // A viewer's own sends go nowhere.
     viewer.controller->broadcastDelta(removalOf("v1"), TacticOpVerb::deleted);
     viewer.controller->tryClaim("p2");
-    testing::waitUntil([] { return false; }, 300);
+    testing::runEventsFor(300);
     EXPECT_EQ(owner.applied.size(), 0u);
     EXPECT_FALSE(owner.state().lockHolder("p2"));
 }
@@ -136,15 +135,15 @@ TEST(LiveControllersThroughTheStandIn, RefusedJoinsAndClosedSocketsAreRetriedWit
                                   {{"user", room.editor.id}, {"action", "refuse_joins"}, {"count", 2}});
     Editor editor(room.editor, "Eddie", true, room.tacticId);
     ASSERT_TRUE(
-        testing::waitUntil([&] { return editor.state().status == TacticSessionStatus::joined; }, 15000));
+        testing::waitUntil([&] { return editor.state().status == TacticSessionStatus::joined; }));
     EXPECT_EQ(editor.controller->joinAttempts(), 0);
 
     StandInClient::shared().admin("POST", "realtime", {{"user", room.editor.id}, {"action", "close"}});
     ASSERT_TRUE(
-        testing::waitUntil([&] { return editor.state().status == TacticSessionStatus::failed; }, 15000));
+        testing::waitUntil([&] { return editor.state().status == TacticSessionStatus::failed; }));
     EXPECT_FALSE(editor.liveSet.contains(room.tacticId));
     ASSERT_TRUE(
-        testing::waitUntil([&] { return editor.state().status == TacticSessionStatus::joined; }, 15000));
+        testing::waitUntil([&] { return editor.state().status == TacticSessionStatus::joined; }));
     EXPECT_TRUE(editor.liveSet.contains(room.tacticId));
 }
 
@@ -206,8 +205,7 @@ TEST(LiveControllersThroughTheStandIn, AnOpenTacticKeepsOneSessionAcrossSyncPass
     ProviderSubscription seam = app.container->listen(editorLiveSessionProvider(room.tacticId));
     const auto controller = app.controller(room.tacticId);
     ASSERT_TRUE(testing::waitUntil(
-        [&] { return controller->state().state().status == TacticSessionStatus::joined && editor.joinedWith(1); },
-        15000));
+        [&] { return controller->state().state().status == TacticSessionStatus::joined && editor.joinedWith(1); }));
     const std::shared_ptr<TacticSession> session = controller->session();
     EXPECT_TRUE(app.container->read(liveTacticSessionsProvider)->contains(room.tacticId));
 
@@ -231,7 +229,7 @@ TEST(LiveControllersThroughTheStandIn, AnOpenTacticKeepsOneSessionAcrossSyncPass
         editor.controller->broadcastDelta(removalOf("e" + std::to_string(i)), TacticOpVerb::deleted);
     }
     ASSERT_TRUE(testing::waitUntil(
-        [&] { return editor.applied.size() == 3 && controller->state().state().remoteOpSeq == 3; }, 15000));
+        [&] { return editor.applied.size() == 3 && controller->state().state().remoteOpSeq == 3; }));
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(editor.applied[i].delta, removalOf("o" + std::to_string(i)));
     }
@@ -241,7 +239,7 @@ TEST(LiveControllersThroughTheStandIn, AnOpenTacticKeepsOneSessionAcrossSyncPass
     // leaves the live set and a sync is asked for, which catches the tactic up.
     const int requestsBefore = syncRequests;
     seam = {};
-    ASSERT_TRUE(testing::waitUntil([&] { return editor.state().peers.empty(); }, 15000));
+    ASSERT_TRUE(testing::waitUntil([&] { return editor.state().peers.empty(); }));
     ASSERT_TRUE(testing::waitUntil(
         [&] { return !app.container->read(liveTacticSessionsProvider)->contains(room.tacticId); }));
     EXPECT_GT(syncRequests, requestsBefore);
@@ -321,7 +319,7 @@ TEST_P(CoEditing, EveryEditReachesTheOtherBoardOnceAndBothBoardsEndEqual) {
                editorLive->state().state().status == TacticSessionStatus::joined &&
                ownerLive->state().state().peers.size() == 1 && editorLive->state().state().peers.size() == 1;
     };
-    ASSERT_TRUE(testing::waitUntil(bothJoined, 15000));
+    ASSERT_TRUE(testing::waitUntil(bothJoined));
 
     const auto edit = [&](MemberApp& app, const std::shared_ptr<TacticLiveSessionController>& live,
                           BoardDelta delta, TacticOpVerb verb) {
@@ -363,9 +361,9 @@ TEST_P(CoEditing, EveryEditReachesTheOtherBoardOnceAndBothBoardsEndEqual) {
                 }
                 standIn.admin("POST", "realtime", {{"user", room.editor.id}, {"action", "close"}});
                 ASSERT_TRUE(testing::waitUntil(
-                    [&] { return editorLive->state().state().status != TacticSessionStatus::joined; }, 15000));
+                    [&] { return editorLive->state().state().status != TacticSessionStatus::joined; }));
                 // The ops sent while it was away are its session's to catch up, not this test's.
-                ASSERT_TRUE(testing::waitUntil(bothJoined, 15000));
+                ASSERT_TRUE(testing::waitUntil(bothJoined));
             } else if (fault == std::string("held acks")) {
                 StandInClient::shared().admin("POST", "realtime", {{"user", room.owner.id}, {"action", "hold_acks"}});
             }
@@ -380,8 +378,7 @@ TEST_P(CoEditing, EveryEditReachesTheOtherBoardOnceAndBothBoardsEndEqual) {
             [&] {
                 return ownerLive->state().state().remoteOpSeq == ownerBase + i + 1 &&
                        editorLive->state().state().remoteOpSeq == editorBase + i + 1;
-            },
-            15000))
+            }))
             << "edit " << i << ": owner applied " << ownerLive->state().state().remoteOpSeq << ", editor "
             << editorLive->state().state().remoteOpSeq;
     }

@@ -93,12 +93,12 @@ TEST(TacticPhotoStandInFlow, APhotoBecomesATacticWithItsOutboxRow) {
     ports.localizations = l.get();
     TacticPhotoScreenState state(ports, {workspaceId, "football", "From the whiteboard", "attack"});
 
-    await(state.choose(), 15000);
+    await(state.choose());
     ASSERT_EQ(state.stage(), TacticPhotoStage::preview) << state.error().value_or("");
     EXPECT_NEAR(state.photo()->aspect, 1.5, 1e-9);
-    await(state.analyze(), 20000);
+    await(state.analyze());
     ASSERT_EQ(state.stage(), TacticPhotoStage::review) << state.error().value_or("");
-    ASSERT_TRUE(waitUntil([&] { return !state.checkingCamera(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return !state.checkingCamera(); }));
     ASSERT_TRUE(state.camera()) << "the stand-in's scene calibrates and its camera fits";
     // The coach sides every player the analysis could not.
     for (const PhotoPlayer& player : state.scene()->players) {
@@ -107,7 +107,7 @@ TEST(TacticPhotoStandInFlow, APhotoBecomesATacticWithItsOutboxRow) {
         }
     }
     ASSERT_TRUE(state.canCreate()) << state.error().value_or("");
-    await(state.create(), 15000);
+    await(state.create());
     ASSERT_EQ(closedWith.size(), 1u) << state.error().value_or("");
 
     const std::string& id = closedWith[0];
