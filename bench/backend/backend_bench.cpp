@@ -27,7 +27,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "bench/support/paired_ratio.h"
+#include "bench/support/paired_ratios.h"
 #include "bench/support/standin_process.h"
 #include "tools/backend/server/pg_cluster.h"
 #include "tools/backend/server/pg_connection.h"
@@ -105,6 +105,11 @@ struct BenchStandIn {
 
     nlohmann::json request(const std::string& path, const nlohmann::json& body, const std::string& bearer,
                            bool admin = false) {
+        return requestText(path, QByteArray::fromStdString(body.dump()), bearer, admin);
+    }
+    /// A request whose body is already written out.
+    nlohmann::json requestText(const std::string& path, const QByteArray& body, const std::string& bearer,
+                               bool admin = false) {
         QNetworkRequest r(QUrl(QString::fromStdString(url() + path)));
         r.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         if (admin) {
@@ -114,8 +119,14 @@ struct BenchStandIn {
             r.setRawHeader("apikey", QByteArray::fromStdString(key()));
             r.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + bearer));
         }
-        QNetworkReply* reply = network.post(r, QByteArray::fromStdString(body.dump()));
-        spinUntil([&] { return reply->isFinished(); });
+        QNetworkReply* reply = network.post(r, body);
+        // Blocked in the event loop, not polling it: a spinning client would take a core from the
+        // stand-in and its database while they work.
+        if (!reply->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         const nlohmann::json out = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
         const QByteArray timing = reply->rawHeader("Server-Timing");
         lastServerMs = timing.mid(timing.indexOf("dur=") + 4).toDouble();
@@ -125,9 +136,11 @@ struct BenchStandIn {
     nlohmann::json admin(const std::string& route, const nlohmann::json& body) {
         return request("/admin/" + route, body, {}, true);
     }
-    nlohmann::json push(const nlohmann::json& ops) {
-        return request("/rest/v1/rpc/sync_push", {{"p_ops", ops}}, token);
+    nlohmann::json push(const nlohmann::json& ops) { return pushText(pushBody(ops)); }
+    static QByteArray pushBody(const nlohmann::json& ops) {
+        return QByteArray::fromStdString(nlohmann::json{{"p_ops", ops}}.dump());
     }
+    nlohmann::json pushText(const QByteArray& body) { return requestText("/rest/v1/rpc/sync_push", body, token); }
 
     // A tactic row of the size a small board gives: 22 placements in its aggregate.
     nlohmann::json row(const std::string& id) const {
@@ -227,7 +240,7 @@ constexpr int kOps = 100;
 // (B), in turn and in alternating order; the figure is the median of the per-pair ratios A / B.
 void SyncPushOf100TacticOpsAgainstAPlainInsert(benchmark::State& state) {
     BenchStandIn& s = standIn();
-    bench::PairedRatio pairs;
+    bench::PairedRatios pairs;
     double serverMs = 0;
     int round = 0;
     for (auto _ : state) {
@@ -237,13 +250,16 @@ void SyncPushOf100TacticOpsAgainstAPlainInsert(benchmark::State& state) {
             ops.push_back(s.op(freshBenchId()));
             rows.push_back(s.row(freshBenchId()));
         }
+        // Both sides get their rows written out beforehand: the figure is the server's work and its
+        // round trip, not this client's JSON.
         const std::string text = rows.dump();
+        const QByteArray body = BenchStandIn::pushBody(ops);
         double pushMs = 0;
         double insertMs = 0;
         bool applied = true;
         const auto push = [&] {
             pushMs = bench::timedMs([&] {
-                const nlohmann::json reply = s.push(ops);
+                const nlohmann::json reply = s.pushText(body);
                 applied = reply.is_object() && reply["results"].size() == kOps &&
                           reply["results"][0]["status"] == "applied";
             });

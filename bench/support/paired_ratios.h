@@ -4,6 +4,7 @@
 // of a pair alike, so the median of the per-pair ratios holds where two separate runs would not.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -23,6 +24,15 @@ inline double processCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The wall-clock milliseconds `work` takes.
+template <typename Work>
+double timedMs(Work&& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 class PairedRatios {
@@ -47,7 +57,6 @@ public:
             _ratios.empty() ? 0.0 : *std::max_element(_ratios.begin(), _ratios.end());
     }
 
-private:
     static double median(std::vector<double> values) {
         if (values.empty()) {
             return 0.0;
@@ -57,6 +66,7 @@ private:
         return values[values.size() / 2];
     }
 
+private:
     std::vector<double> _case;
     std::vector<double> _baseline;
     std::vector<double> _ratios;

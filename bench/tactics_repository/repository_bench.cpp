@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "bench/support/bench_values.h"
-#include "bench/support/paired_ratio.h"
+#include "bench/support/paired_ratios.h"
 #include "core/database/tables/all_tables.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/editing/board_edit.h"
@@ -135,7 +135,7 @@ void AddAFrameToATacticWith23PlacementsAgainstTheRowsInsertedBare(benchmark::Sta
             session.insertRow(arrow);
         }
     }));
-    bench::PairedRatio pairs;
+    bench::PairedRatios pairs;
     int n = 0;
     for (auto _ : state) {
         double addMs = 0;
@@ -227,7 +227,7 @@ void LibraryStreamOf1000TacticsAfterOneEditAgainstTheQueryBare(benchmark::State&
     while (emissions == 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
-    bench::PairedRatio pairs;
+    bench::PairedRatios pairs;
     int edit = 0;
     for (auto _ : state) {
         double streamMs = 0;

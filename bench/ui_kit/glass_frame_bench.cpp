@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/support/paired_ratio.h"
+#include "bench/support/paired_ratios.h"
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/ui_kit.h"
 
@@ -250,9 +250,9 @@ void BM_GlassPanels_SharedBlurAgainstTintFallback(benchmark::State& state) {
             }
             run.push_back(seconds);
         }
-        return corvane::bench::PairedRatio::median(run);
+        return corvane::bench::PairedRatios::median(run);
     };
-    corvane::bench::PairedRatio pairs;
+    corvane::bench::PairedRatios pairs;
     int blurred = 0;
     bool sharedFirst = true;
     for (auto _ : state) {

@@ -182,11 +182,14 @@ begin
                                                    'message', sqlerrm);
     end;
   end loop;
-  -- Each head reaches the last sequence written in its workspace by this call.
-  update public.workspace_sync_heads h set head_seq = greatest(h.head_seq, s.top)
-  from (select workspace_id, max(seq) as top from public.sync_root_rows
-        where workspace_id in (select jsonb_object_keys(v_writable)) group by workspace_id) s
-  where h.workspace_id = s.workspace_id;
+  -- Each head reaches the last sequence written in its workspace by this call. The highest sequence
+  -- of one workspace is read from the end of each table's (workspace_id, seq) index, not by reading
+  -- all of the workspace's rows.
+  update public.workspace_sync_heads h
+  set head_seq = greatest(h.head_seq, (select max(r.seq) from public.sync_root_rows r
+                                       where r.workspace_id = h.workspace_id))
+  where h.workspace_id in (select jsonb_object_keys(v_writable))
+    and exists (select 1 from public.sync_root_rows r where r.workspace_id = h.workspace_id);
   return jsonb_build_object('results', to_jsonb(v_results));
 end
 $$;
