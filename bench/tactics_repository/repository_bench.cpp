@@ -256,10 +256,10 @@ void LibraryStreamOf1000TacticsAfterOneEditAgainstTheQueryBare(benchmark::State&
     state.counters["tactics"] = static_cast<double>(rows);
 }
 
-BENCHMARK(AddAFrameToATacticWith23PlacementsAgainstTheRowsInsertedBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(AddAFrameToATacticWith23PlacementsAgainstTheRowsInsertedBare)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(ApplyAnUndoThatRestores22MovedPlayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(The22PlayersAndPosesUpdatedBare)->Unit(benchmark::kMillisecond);
-BENCHMARK(LibraryStreamOf1000TacticsAfterOneEditAgainstTheQueryBare)->Unit(benchmark::kMillisecond);
+BENCHMARK(LibraryStreamOf1000TacticsAfterOneEditAgainstTheQueryBare)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace corvane::tactics
