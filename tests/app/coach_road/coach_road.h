@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -326,7 +327,16 @@ public:
         QQuickItem* next = find("playsage-preview-next");
         ASSERT_NE(next, nullptr);
         ASSERT_TRUE(waitUntil([&] { return next->isEnabled(); }));
-        ASSERT_TRUE(clickKey("playsage-preview-next"));
+        // The conversation scrolls to the reply's end first, which can carry the step buttons out of
+        // its view: once it rests, the coach scrolls back to them.
+        QQuickItem* conversation = find("playsage-conversation");
+        ASSERT_NE(conversation, nullptr);
+        ASSERT_TRUE(waitUntil([&] {
+            const double end = std::max(0.0, conversation->property("contentHeight").toDouble() -
+                                                 conversation->height());
+            return std::abs(conversation->property("contentY").toDouble() - end) < 0.5;
+        }));
+        ASSERT_NO_FATAL_FAILURE(press("playsage-preview-next"));
         ASSERT_TRUE(waitUntil([&] { return stage->property("text").toString() != firstStage; }))
             << "the next stage of the plan: " << firstStage.toStdString();
         nextFrame();

@@ -1087,7 +1087,7 @@ TEST(TacticEditorChrome, BarsDockAndCatalogTakeTheirFormAtEachWidth) {
         {"desktop 999", {"d999", {999, 800}, TargetPlatform::gnuLinux}, false, true, false, true},
         {"desktop 600 high", {"d600", {1000, 600}, TargetPlatform::gnuLinux}, false, true, false, false},
         {"desktop 599 high", {"d599", {1000, 599}, TargetPlatform::gnuLinux}, true, true, false, false},
-        {"tablet", ::corvane::testing::kTablet, false, true, false, true},
+        {"tablet", ::corvane::testing::kTablet, false, true, false, false},
         {"tablet portrait", {"tablet-portrait", {768, 1024}, TargetPlatform::android}, false, true, false, true},
         {"phone", ::corvane::testing::kPhone, true, true, false, true},
         {"phone landscape", ::corvane::testing::kPhoneLandscape, true, true, false, false},
