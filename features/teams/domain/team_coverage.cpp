@@ -25,14 +25,10 @@ bool hasText(const std::optional<std::string>& text) {
 
 const std::vector<TeamCoverageNeed>& footballNeeds() {
     static const std::vector<TeamCoverageNeed> needs = {
-        {"gk", "goalkeeper", 2, {"GK"}, std::nullopt},
-        {"lb", "left-sided defender", 1, {"LB", "LWB"}, std::nullopt},
-        {"cb", "centre back", 2, {"CB"}, std::nullopt},
-        {"rb", "right-sided defender", 1, {"RB", "RWB"}, std::nullopt},
-        {"mid", "midfielder", 4, {}, FootballLine::midfield},
-        {"lw", "left-sided attacker", 1, {"LW", "LM"}, std::nullopt},
-        {"st", "forward", 2, {"ST", "CF"}, std::nullopt},
-        {"rw", "right-sided attacker", 1, {"RW", "RM"}, std::nullopt},
+        {"gk", 2, {"GK"}, std::nullopt},        {"lb", 1, {"LB", "LWB"}, std::nullopt},
+        {"cb", 2, {"CB"}, std::nullopt},        {"rb", 1, {"RB", "RWB"}, std::nullopt},
+        {"mid", 4, {}, FootballLine::midfield}, {"lw", 1, {"LW", "LM"}, std::nullopt},
+        {"st", 2, {"ST", "CF"}, std::nullopt},  {"rw", 1, {"RW", "RM"}, std::nullopt},
     };
     return needs;
 }
@@ -228,11 +224,7 @@ std::vector<TeamCoverageNeed> TeamLibrary::coverageNeedsFor(std::string_view spo
     std::vector<TeamCoverageNeed> needs;
     for (const sports::SportPositionEntry& entry :
          sports::SportRegistry::require(sportId).composition().positions) {
-        needs.push_back({text::lowerAscii(entry.position.code),
-                         text::lowerAscii(entry.position.label),
-                         1,
-                         {entry.position.code},
-                         std::nullopt});
+        needs.push_back({text::lowerAscii(entry.position.code), 1, {entry.position.code}, std::nullopt});
     }
     return needs;
 }
@@ -267,20 +259,6 @@ double TeamLibrary::completionFor(const TeamRoster& roster) {
         sum += profileScore(*player);
     }
     return static_cast<double>(sum) / (3.0 * static_cast<double>(roster.size()));
-}
-
-std::string TeamLibrary::coverageHeadline(const TeamCoverageNeed& need) {
-    static const std::map<std::string, std::string, std::less<>> titles = {
-        {"gk", "Goalkeeper"}, {"lb", "Left-back"}, {"cb", "Centre-back"}, {"rb", "Right-back"},
-        {"mid", "Midfield"},  {"lw", "Left-wing"}, {"st", "Forward"},     {"rw", "Right-wing"},
-    };
-    std::string title;
-    if (const auto found = titles.find(need.id); found != titles.end()) {
-        title = found->second;
-    } else if (!need.label.empty()) {
-        title = text::upperAscii(need.label.substr(0, 1)) + need.label.substr(1);
-    }
-    return title + " depth needs attention";
 }
 
 std::vector<TeamLibraryMarker> TeamLibrary::markersFor(std::string_view formationId, int playersPerSide,

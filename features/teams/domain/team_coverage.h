@@ -35,10 +35,9 @@ struct TeamLineCoverage {
 
 /// One position need of a sport.
 struct TeamCoverageNeed {
-    /// Short lower-case id ("gk").
+    /// Short lower-case id: a football need's ("gk"), else the position code in lower case; the
+    /// screens word it in the coach's language.
     std::string id;
-    /// Lower-case role words used inside sentences ("goalkeeper").
-    std::string label;
     std::int64_t minimum = 0;
     /// Codes that satisfy the need; unused when `line` is set.
     std::vector<std::string> codes;

@@ -198,17 +198,6 @@ bool TeamLibraryItem::isOnboarded() const {
     return !players.empty() && completion >= 0.8;
 }
 
-std::optional<std::string> TeamLibraryItem::coverageHeadline() const {
-    return gaps.empty() ? std::nullopt : std::optional(TeamLibrary::coverageHeadline(gaps.front()));
-}
-
-std::optional<std::string> TeamLibraryItem::coverageBanner() const {
-    if (gaps.empty()) {
-        return std::nullopt;
-    }
-    return team->name + " needs another " + gaps.front().label + " before the next match.";
-}
-
 bool TeamLibrarySnapshot::isEmptyLibrary() const {
     return stats.total == 0 && !query.hasActiveFilters();
 }

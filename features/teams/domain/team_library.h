@@ -91,10 +91,6 @@ struct TeamLibraryItem {
     bool hasCoverageGaps() const { return !gaps.empty(); }
     /// At least one player and a completion of at least 0.8.
     bool isOnboarded() const;
-    /// "<Title> depth needs attention" for the first gap; none without gaps.
-    std::optional<std::string> coverageHeadline() const;
-    /// "<name> needs another <label> before the next match." for the first gap; none without gaps.
-    std::optional<std::string> coverageBanner() const;
 };
 
 struct TeamLibraryStats {
@@ -150,7 +146,6 @@ public:
     /// 0 to 3: a shirt number; a photo; a height, birth date or foot, or else a non-blank nickname.
     static int profileScore(const db::Player& player);
     static bool hasPhoto(const db::Player& player);
-    static std::string coverageHeadline(const TeamCoverageNeed& need);
     /// One marker per slot of the formation's first `playersPerSide` slots, filled greedily in slot
     /// order from the non-token players: exact code, then position group, then line, then anyone.
     static std::vector<TeamLibraryMarker> markersFor(std::string_view formationId, int playersPerSide,

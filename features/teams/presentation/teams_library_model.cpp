@@ -17,6 +17,7 @@
 #include "features/teams/domain/team_selection.h"
 #include "features/teams/presentation/teams_library_layout.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/app_catalog.h"
 #include "shared/l10n/labels/catalog_labels.h"
 
 namespace corvane::teams {
@@ -206,6 +207,14 @@ TeamsLibraryModel::TeamsLibraryModel(ProviderContainer& container, const Localiz
     _follows->access.follow(container, workspaceAccessProvider, changed);
     _follows->teams.follow(container, teamsProvider, changed);
     _follows->homeClubId.follow(container, homeClubIdProvider, changed);
+    if (const auto* catalog = dynamic_cast<const AppCatalog*>(&texts)) {
+        // Every text is read from the catalog in use, so a language switch words them again at once.
+        connect(catalog, &AppCatalog::stringsChanged, this, [this] {
+            _cards.setRows(TeamLibraryCardModel::rowsOf(_snapshot, this->texts(), _clock->now()));
+            Q_EMIT this->changed();
+            Q_EMIT queryChanged();
+        });
+    }
     rebuild();
 }
 
@@ -475,13 +484,21 @@ int TeamsLibraryModel::tabCount(TeamLibraryTab tab) const {
 }
 
 QString TeamsLibraryModel::bannerText() const {
-    return _snapshot.spotlight ? QString::fromStdString(_snapshot.spotlight->coverageBanner().value_or(""))
-                               : QString();
+    const std::optional<TeamLibraryItem>& item = _snapshot.spotlight;
+    if (!item || item->gaps.empty()) {
+        return {};
+    }
+    return QString::fromStdString(
+        CatalogLabels::teamCoverageBanner(texts(), item->team->name, item->gaps.front().id, item->sportId));
 }
 
 QString TeamsLibraryModel::bannerHeadline() const {
-    return _snapshot.spotlight ? QString::fromStdString(_snapshot.spotlight->coverageHeadline().value_or(""))
-                               : QString();
+    const std::optional<TeamLibraryItem>& item = _snapshot.spotlight;
+    if (!item || item->gaps.empty()) {
+        return {};
+    }
+    return QString::fromStdString(
+        CatalogLabels::teamCoverageHeadline(texts(), item->gaps.front().id, item->sportId));
 }
 
 QString TeamsLibraryModel::bannerTeamId() const {

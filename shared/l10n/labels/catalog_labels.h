@@ -66,6 +66,14 @@ public:
     /// The library's clubs and opponents: "Your club • 2 opponents".
     static std::string teamKindBreakdown(const AppLocalizations& l, std::int64_t clubs, std::int64_t opponents);
     static std::string teamUpdated(const AppLocalizations& l, Timestamp updated, Timestamp now);
+    /// "<team> needs another <position> before the next match." for a squad's first unmet need: a
+    /// football need's own words, in other sports the position of the need's code.
+    static std::string teamCoverageBanner(const AppLocalizations& l, std::string_view teamName,
+                                          std::string_view needId, std::string_view sportId);
+    /// "<Title> depth needs attention": the football titles by the need's id in every sport, else
+    /// the position of the need's code.
+    static std::string teamCoverageHeadline(const AppLocalizations& l, std::string_view needId,
+                                            std::string_view sportId);
 
     // Tactic classification and the library.
 

@@ -422,6 +422,43 @@ std::string CatalogLabels::teamKindBreakdown(const L& l, std::int64_t clubs, std
     return l.teamsClubCount(clubs) + " \u2022 " + l.teamsOpponentCount(opponents);
 }
 
+namespace {
+
+constexpr KeyEntry kFootballNeeds[] = {
+    {"gk", &L::teamsNeedGoalkeeper},   {"lb", &L::teamsNeedLeftDefender}, {"cb", &L::teamsNeedCentreBack},
+    {"rb", &L::teamsNeedRightDefender}, {"mid", &L::teamsNeedMidfielder}, {"lw", &L::teamsNeedLeftAttacker},
+    {"st", &L::teamsNeedForward},      {"rw", &L::teamsNeedRightAttacker},
+};
+
+constexpr KeyEntry kNeedTitles[] = {
+    {"gk", &L::teamsNeedTitleGoalkeeper}, {"lb", &L::teamsNeedTitleLeftBack},
+    {"cb", &L::teamsNeedTitleCentreBack}, {"rb", &L::teamsNeedTitleRightBack},
+    {"mid", &L::teamsNeedTitleMidfield},  {"lw", &L::teamsNeedTitleLeftWing},
+    {"st", &L::teamsNeedTitleForward},    {"rw", &L::teamsNeedTitleRightWing},
+};
+
+/// A need outside football is one position of the sport, its id the code in lower case; inside a
+/// sentence it is lower case too, but German keeps the capital of its nouns.
+std::string needPosition(const L& l, std::string_view needId, std::string_view sportId) {
+    const std::string name = CatalogLabels::position(l, labels::upperCode(needId), sportId);
+    return l.localeName().starts_with("de") ? name : labels::lowerCase(l, name);
+}
+
+}  // namespace
+
+std::string CatalogLabels::teamCoverageBanner(const L& l, std::string_view teamName, std::string_view needId,
+                                              std::string_view sportId) {
+    const auto key = sportId == "football" ? keyFor(kFootballNeeds, needId) : std::nullopt;
+    return l.teamsCoverageBanner(std::string(teamName),
+                                 key ? textOf(l, *key) : needPosition(l, needId, sportId));
+}
+
+std::string CatalogLabels::teamCoverageHeadline(const L& l, std::string_view needId, std::string_view sportId) {
+    const auto key = keyFor(kNeedTitles, needId);
+    return l.teamsCoverageHeadline(key ? textOf(l, *key)
+                                       : labels::upperFirst(l, needPosition(l, needId, sportId)));
+}
+
 std::string CatalogLabels::teamUpdated(const L& l, Timestamp updated, Timestamp now) {
     static constexpr labels::AgeTexts texts{&L::teamsUpdatedJustNow,    &L::teamsUpdatedMinutesAgo,
                                             &L::teamsUpdatedOneHourAgo, &L::teamsUpdatedHoursAgo,

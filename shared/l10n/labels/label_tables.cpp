@@ -14,21 +14,36 @@ icu::Locale caseLocale(const AppLocalizations& l) {
     return icu::Locale(l.localeName().c_str());
 }
 
+icu::UnicodeString unicodeOf(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
 }  // namespace
 
 std::string lowerCase(const AppLocalizations& l, std::string_view text) {
-    icu::UnicodeString unicode =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    icu::UnicodeString unicode = unicodeOf(text);
     std::string result;
     unicode.toLower(caseLocale(l)).toUTF8String(result);
     return result;
 }
 
 std::string upperCase(const AppLocalizations& l, std::string_view text) {
-    icu::UnicodeString unicode =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    icu::UnicodeString unicode = unicodeOf(text);
     std::string result;
     unicode.toUpper(caseLocale(l)).toUTF8String(result);
+    return result;
+}
+
+std::string upperFirst(const AppLocalizations& l, std::string_view text) {
+    const icu::UnicodeString unicode = unicodeOf(text);
+    if (unicode.isEmpty()) {
+        return {};
+    }
+    const std::int32_t first = unicode.moveIndex32(0, 1);
+    icu::UnicodeString head(unicode, 0, first);
+    head.toUpper(caseLocale(l)).append(unicode, first, unicode.length() - first);
+    std::string result;
+    head.toUTF8String(result);
     return result;
 }
 

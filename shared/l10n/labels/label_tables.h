@@ -40,6 +40,8 @@ inline std::string textOf(const AppLocalizations& l, TextKey key) {
 /// Lower and upper case by the rules of the catalog's language (labels inside sentences, badges).
 std::string lowerCase(const AppLocalizations& l, std::string_view text);
 std::string upperCase(const AppLocalizations& l, std::string_view text);
+/// The first character upper-cased, the rest unchanged (a title made of a label).
+std::string upperFirst(const AppLocalizations& l, std::string_view text);
 
 /// ASCII upper case, for codes.
 std::string upperCode(std::string_view code);

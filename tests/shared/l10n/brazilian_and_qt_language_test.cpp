@@ -63,7 +63,11 @@ const QSet<QString> kBrazilianKeys = {
     "tacticBadgeDirectFreeKick", "tacticBadgeGoalKick", "tacticsCountShowing", "tacticsDragOntoField",
     "tacticsNoteThisFrame", "tacticsObjectsHeading",
     "tacticsUnsavedMessage", "tacticsUnsavedTitle", "teamsAbbreviation", "teamsAbbreviationHint",
-    "teamsCreate", "teamsEmptyMessage", "teamsEmptyTitle", "teamsKitOtherTeam", "teamsKitOutfield",
+    "teamsCoverageBanner", "teamsCoverageHeadline", "teamsCreate", "teamsEmptyMessage", "teamsEmptyTitle",
+    "teamsKitOtherTeam", "teamsKitOutfield", "teamsNeedCentreBack", "teamsNeedForward", "teamsNeedGoalkeeper",
+    "teamsNeedLeftAttacker", "teamsNeedLeftDefender", "teamsNeedMidfielder", "teamsNeedRightAttacker",
+    "teamsNeedRightDefender", "teamsNeedTitleCentreBack", "teamsNeedTitleForward", "teamsNeedTitleGoalkeeper",
+    "teamsNeedTitleLeftBack", "teamsNeedTitleLeftWing", "teamsNeedTitleRightBack", "teamsNeedTitleRightWing",
     "teamsNewPhone", "teamsOpenSquad", "teamsSquadCoverage", "teamsSquadCoveragePrefix", "teamsStatGap",
     "teamsStatPlayersAcross", "teamsStatTeam", "teamsTabAll", "teamsTeamName", "workspaceFirstRunHint",
 };

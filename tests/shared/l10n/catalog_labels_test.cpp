@@ -141,6 +141,57 @@ TEST_F(CatalogLabelsTest, TheTeamsSummaryCountsClubsAndOpponentsInEachLanguage) 
     }
 }
 
+TEST_F(CatalogLabelsTest, TheCoverageBannerSpeaksTheCatalogsLanguage) {
+    struct Case {
+        Locale locale;
+        const char* sport;
+        const char* need;
+        const char* banner;
+        const char* headline;
+    };
+    const Case cases[] = {
+        // English as it always read: the football need's own lower-case words; the title table by
+        // the need's id in every sport, else the position's name.
+        {Locale("en"), "football", "gk", "Rovers needs another goalkeeper before the next match.",
+         "Goalkeeper depth needs attention"},
+        {Locale("en"), "football", "lb", "Rovers needs another left-sided defender before the next match.",
+         "Left-back depth needs attention"},
+        {Locale("en"), "football", "mid", "Rovers needs another midfielder before the next match.",
+         "Midfield depth needs attention"},
+        {Locale("en"), "handball", "lw", "Rovers needs another left wing before the next match.",
+         "Left-wing depth needs attention"},
+        {Locale("en"), "basketball", "pg", "Rovers needs another point guard before the next match.",
+         "Point guard depth needs attention"},
+        // German keeps the capital of its nouns, inside the sentence as well.
+        {Locale("de"), "football", "gk",
+         "Rovers braucht vor dem nächsten Spiel einen weiteren Spieler auf der Position Torwart.",
+         "Torwart: Kadertiefe prüfen"},
+        {Locale("de"), "football", "rw",
+         "Rovers braucht vor dem nächsten Spiel einen weiteren Spieler auf der Position Rechtsaußen.",
+         "Rechtsaußen: Kadertiefe prüfen"},
+        {Locale("de"), "handball", "piv",
+         "Rovers braucht vor dem nächsten Spiel einen weiteren Spieler auf der Position Kreisläufer.",
+         "Kreisläufer: Kadertiefe prüfen"},
+        // Russian writes the position in lower case in the sentence, capitalised in the title.
+        {Locale("ru"), "football", "st",
+         "Команде Rovers нужен ещё один игрок на позицию «нападающий» перед следующим матчем.",
+         "Нападение: нужно усилить состав"},
+        {Locale("ru"), "basketball", "c",
+         "Команде Rovers нужен ещё один игрок на позицию «центровой» перед следующим матчем.",
+         "Центровой: нужно усилить состав"},
+        {Locale("pt", "BR"), "football", "cb", "Rovers precisa de mais um zagueiro antes da próxima partida.",
+         "Zagueiro: elenco precisa de reforço"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sport) + " " + c.need + " " + c.banner);
+        const auto texts = lookupAppLocalizations(c.locale);
+        EXPECT_EQ(CatalogLabels::teamCoverageBanner(*texts, "Rovers", c.need, c.sport), c.banner);
+        EXPECT_EQ(CatalogLabels::teamCoverageHeadline(*texts, c.need, c.sport), c.headline);
+    }
+    EXPECT_EQ(labels::upperFirst(l, "élan vital"), "Élan vital");
+    EXPECT_EQ(labels::upperFirst(l, ""), "");
+}
+
 TEST_F(CatalogLabelsTest, AbbreviatedCategoryBadgesHaveTheirOwnTextInEachLanguage) {
     struct Case {
         const char* id;

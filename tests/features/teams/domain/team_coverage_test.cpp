@@ -130,16 +130,6 @@ TEST(TeamCoverage, ProfileScoresAndCompletion) {
     EXPECT_DOUBLE_EQ(TeamLibrary::completionFor({&full, &weightOnly, &footOnly}), 5.0 / 9.0);
 }
 
-TEST(TeamCoverage, HeadlinesUseTheTitleTableInEverySport) {
-    const auto headline = [](const char* id, const char* label) {
-        return TeamLibrary::coverageHeadline(TeamCoverageNeed{id, label, 1, {}, std::nullopt});
-    };
-    EXPECT_EQ(headline("gk", "goalkeeper"), "Goalkeeper depth needs attention");
-    EXPECT_EQ(headline("lw", "left wing"), "Left-wing depth needs attention");
-    EXPECT_EQ(headline("c", "center"), "Center depth needs attention");
-    EXPECT_EQ(headline("x", ""), " depth needs attention");
-}
-
 TEST(TeamCoverage, MarkersFillSlotsGreedilyThroughFourPasses) {
     const std::vector<db::Player> centreBacks = squadOf(std::vector<std::string>(11, "CB"));
     const std::vector<TeamLibraryMarker> markers =

@@ -173,8 +173,8 @@ TEST_F(TeamLibraryBuild, SpotlightPrefersTheOwnClubAmongListedGaps) {
     const TeamLibrarySnapshot snapshot = build({.sort = TeamLibrarySort::name});
     ASSERT_TRUE(snapshot.spotlight);
     EXPECT_EQ(snapshot.spotlight->team->id, "t1");
-    EXPECT_EQ(snapshot.spotlight->coverageBanner(), "Rovers needs another goalkeeper before the next match.");
-    EXPECT_EQ(snapshot.spotlight->coverageHeadline(), "Goalkeeper depth needs attention");
+    ASSERT_FALSE(snapshot.spotlight->gaps.empty());
+    EXPECT_EQ(snapshot.spotlight->gaps.front().id, "gk");
 
     // Without the own club listed, the first listed item with gaps.
     EXPECT_EQ(build({.tab = TeamLibraryTab::opponents, .sort = TeamLibrarySort::name}).spotlight->team->id,
@@ -182,7 +182,7 @@ TEST_F(TeamLibraryBuild, SpotlightPrefersTheOwnClubAmongListedGaps) {
     // Only the gap-free team listed: none, whatever the others hold.
     const TeamLibrarySnapshot clean = build({.search = "athletic"});
     EXPECT_FALSE(clean.spotlight);
-    EXPECT_FALSE(clean.items[0].coverageBanner());
+    EXPECT_TRUE(clean.items[0].gaps.empty());
     EXPECT_TRUE(clean.items[0].alerts.empty());
 }
 

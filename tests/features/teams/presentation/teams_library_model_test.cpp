@@ -17,11 +17,14 @@
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/sports/sport_registry.h"
+#include "core/text/utf16.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/teams/data/team_providers.h"
 #include "features/teams/presentation/team_editor_model.h"
 #include "features/teams/presentation/teams_library_layout.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "shared/l10n/app_catalog.h"
+#include "shared/l10n/labels/catalog_labels.h"
 #include "tests/core/database/database_test_support.h"
 
 namespace corvane::teams {
@@ -142,6 +145,44 @@ TEST_F(TeamsLibraryModelTest, CardsFollowTheStoredTeamsAndTheQuery) {
     library->setLandscape(true);
     EXPECT_EQ(library->layout(), QStringLiteral("grid"));
     EXPECT_EQ(library->resultCountOf({.tab = TeamLibraryTab::opponents}), 1);
+}
+
+TEST_F(TeamsLibraryModelTest, TheBannerFollowsALanguageSwitchAtOnce) {
+    addTeam("t1", "Rovers", "club", 3);
+    auto store = SharedPreferences::inMemory();
+    AppCatalog catalog(std::make_shared<LocaleController>(store), [] { return Locale("en"); });
+    TeamsLibraryModel library(*container, catalog, TeamsLibraryModel::repositoryPorts(*container));
+    ASSERT_TRUE(waitUntil([&] { return library.cards()->rowCount() == 1; }));
+    EXPECT_EQ(library.bannerText(), "Rovers needs another goalkeeper before the next match.");
+    EXPECT_EQ(library.bannerHeadline(), "Goalkeeper depth needs attention");
+
+    QSignalSpy changed(&library, &TeamsLibraryModel::changed);
+    catalog.setLocaleCode("de");
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(library.bannerText(),
+              "Rovers braucht vor dem nächsten Spiel einen weiteren Spieler auf der Position Torwart.");
+    EXPECT_EQ(library.bannerHeadline(), "Torwart: Kadertiefe prüfen");
+    // The cards are worded again with it.
+    EXPECT_EQ(library.cards()->rows().front().kindLabel, QStringLiteral("Dein Verein"));
+}
+
+// The English banner of every sport but football names the sport's own position, in lower case.
+TEST(TeamsCoverageBanner, EnglishNamesEachPositionOfEverySport) {
+    const auto en = lookupAppLocalizations(Locale("en"));
+    for (const sports::SportProfile* sport : sports::SportRegistry::profiles()) {
+        if (sport->id() == "football") {
+            continue;
+        }
+        for (const TeamCoverageNeed& need : TeamLibrary::coverageNeedsFor(sport->id())) {
+            const sports::SportPositionEntry& entry = *std::find_if(
+                sport->composition().positions.begin(), sport->composition().positions.end(),
+                [&need](const auto& e) { return text::lowerAscii(e.position.code) == need.id; });
+            const std::string label = text::lowerAscii(entry.position.label);
+            SCOPED_TRACE(sport->id() + " " + need.id);
+            EXPECT_EQ(CatalogLabels::teamCoverageBanner(*en, "Rovers", need.id, sport->id()),
+                      "Rovers needs another " + label + " before the next match.");
+        }
+    }
 }
 
 TEST_F(TeamsLibraryModelTest, AnUprightPhoneStaysInTheListThroughEveryChangeButTheLayoutPick) {
