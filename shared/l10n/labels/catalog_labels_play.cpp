@@ -425,9 +425,9 @@ std::string CatalogLabels::teamKindBreakdown(const L& l, std::int64_t clubs, std
 namespace {
 
 constexpr KeyEntry kFootballNeeds[] = {
-    {"gk", &L::teamsNeedGoalkeeper},   {"lb", &L::teamsNeedLeftDefender}, {"cb", &L::teamsNeedCentreBack},
-    {"rb", &L::teamsNeedRightDefender}, {"mid", &L::teamsNeedMidfielder}, {"lw", &L::teamsNeedLeftAttacker},
-    {"st", &L::teamsNeedForward},      {"rw", &L::teamsNeedRightAttacker},
+    {"gk", &L::teamsNeedGoalkeeper},    {"lb", &L::teamsNeedLeftDefender},  {"cb", &L::teamsNeedCentreBack},
+    {"rb", &L::teamsNeedRightDefender}, {"mid", &L::teamsNeedMidfielder},   {"lw", &L::teamsNeedLeftAttacker},
+    {"st", &L::teamsNeedForward},       {"rw", &L::teamsNeedRightAttacker},
 };
 
 constexpr KeyEntry kNeedTitles[] = {
@@ -453,7 +453,8 @@ std::string CatalogLabels::teamCoverageBanner(const L& l, std::string_view teamN
                                  key ? textOf(l, *key) : needPosition(l, needId, sportId));
 }
 
-std::string CatalogLabels::teamCoverageHeadline(const L& l, std::string_view needId, std::string_view sportId) {
+std::string CatalogLabels::teamCoverageHeadline(const L& l, std::string_view needId,
+                                                std::string_view sportId) {
     const auto key = keyFor(kNeedTitles, needId);
     return l.teamsCoverageHeadline(key ? textOf(l, *key)
                                        : labels::upperFirst(l, needPosition(l, needId, sportId)));

@@ -15,7 +15,8 @@ icu::Locale caseLocale(const AppLocalizations& l) {
 }
 
 icu::UnicodeString unicodeOf(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
 }
 
 }  // namespace
