@@ -124,6 +124,22 @@ struct LibraryScreen : testing::ScreenHarness {
     std::vector<std::string> wentTo;
 };
 
+/// The shown item below `item` (or itself) that reads `text`.
+QQuickItem* shownText(QQuickItem* item, const QString& text) {
+    if (!item->isVisible()) {
+        return nullptr;
+    }
+    if (item->property("text").toString() == text) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = shownText(child, text)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<std::string> kSquad = {"GK", "CB", "CB", "LB", "RB", "CM", "CM", "CAM", "LW", "RW", "ST"};
 
 TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
@@ -168,6 +184,47 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
             // Pressing a card opens its roster.
             screen.click(screen.item("team-open-t2"));
             EXPECT_EQ(screen.wentTo, std::vector<std::string>{"/teams/t2"});
+        }
+    }
+}
+
+TEST(TeamsLibraryScreen, TheCoverageBannerTurnsGermanWithTheLanguageAndStaysWhole) {
+    struct Case {
+        const char* name;
+        QSize size;
+        std::optional<TargetPlatform> platform;
+        const char* banner;
+        QString shown;
+    };
+    const QString sentence =
+        "Harbour United braucht vor dem nächsten Spiel einen weiteren Spieler auf der Position Torwart.";
+    const Case cases[] = {
+        {"desktop", {1440, 900}, std::nullopt, "teams-coverage-banner", sentence},
+        {"tablet", {1024, 768}, TargetPlatform::android, "teams-coverage-banner", sentence},
+        {"phone",
+         {390, 844},
+         TargetPlatform::android,
+         "teams-coverage-compact",
+         "Torwart: Kadertiefe prüfen"},
+    };
+    for (const bool dark : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (dark ? " dark" : " light"));
+            LibraryScreen screen(c.size, c.platform, dark);
+            screen.addTeam("t1", "Harbour United", "club", {"GK", "ST"});
+            ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t1") != nullptr; }));
+            screen.catalog->setLocaleCode("de");
+            QQuickItem* text = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem* banner = screen.item(c.banner);
+                text = banner == nullptr ? nullptr : shownText(banner, c.shown);
+                return text != nullptr;
+            }));
+            EXPECT_TRUE(testing::shownWhole(text, c.size)) << "the banner is cut";
+            EXPECT_FALSE(text->property("truncated").toBool());
+            screen.shoot(
+                (std::string("teams-banner-german-") + c.name + (dark ? "-dark" : "-light")).c_str());
         }
     }
 }
