@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 
 #include "bench/support/bench_values.h"
+#include "bench/support/paired_ratios.h"
 #include "core/database/tables/all_tables.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/matches/data/match_repository.h"
@@ -304,16 +304,9 @@ struct LibraryScene {
     }
 };
 
-/// The calling thread's CPU time: the rebuild runs on it alone, and std::clock's ticks are too coarse.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // A rebuild of the card rows with every logo on disk (A), then one without logos (B), per iteration;
 // each rebuild looks at each team's file once. The counters are the median of the per-pair ratios
-// A / B and their range.
+// A / B and their range, in the calling thread's CPU time (the rebuild runs on it alone).
 void MatchCardRowsWithLogosOnDiskAgainstNoLogos(benchmark::State& state) {
     LibraryScene withLogos(true);
     LibraryScene withoutLogos(false);
@@ -321,29 +314,16 @@ void MatchCardRowsWithLogosOnDiskAgainstNoLogos(benchmark::State& state) {
         state.SkipWithError("the cards show no logo");
         return;
     }
-    std::vector<double> ratios;
-    double logosMs = 0.0;
-    double bareMs = 0.0;
+    bench::PairedRatios pairs;
     for (auto _ : state) {
-        double start = threadCpuMs();
+        double start = bench::threadCpuMs();
         withLogos.model->resetQuery();
-        const double a = threadCpuMs() - start;
-        start = threadCpuMs();
+        const double a = bench::threadCpuMs() - start;
+        start = bench::threadCpuMs();
         withoutLogos.model->resetQuery();
-        const double b = threadCpuMs() - start;
-        logosMs += a;
-        bareMs += b;
-        if (b > 0) {
-            ratios.push_back(a / b);
-        }
+        pairs.add(a, bench::threadCpuMs() - start);
     }
-    const auto runs = static_cast<double>(state.iterations());
-    const bench::RatioSpread spread = bench::spreadOf(ratios);
-    state.counters["logos_ms"] = logosMs / runs;
-    state.counters["bare_ms"] = bareMs / runs;
-    state.counters["x_bare_median"] = spread.median;
-    state.counters["x_bare_min"] = spread.min;
-    state.counters["x_bare_max"] = spread.max;
+    pairs.report(state, "logos", "bare");
     state.counters["rows"] = static_cast<double>(withLogos.model->cards()->rowCount());
 }
 

@@ -23,6 +23,7 @@
 #include <ctime>
 
 #include "bench/support/bench_values.h"
+#include "bench/support/paired_ratios.h"
 #include "bench/support/editor_board_seed.h"
 #include "core/database/app_database.h"
 #include "core/platform/video_export/linux_video_export.h"
@@ -400,7 +401,7 @@ void Mp4ExportWithTwoResizesMidRunAgainstNone(benchmark::State& state) {
     };
     // The first export warms the encoder and the canvas's pictures; it is not counted.
     exportOnce(false);
-    std::vector<double> ratios;
+    bench::PairedRatios pairs;
     Run resized{};
     Run plain{};
     for (auto _ : state) {
@@ -410,21 +411,16 @@ void Mp4ExportWithTwoResizesMidRunAgainstNone(benchmark::State& state) {
             state.SkipWithError("an export failed or its frames differ");
             break;
         }
-        ratios.push_back(a.ms / b.ms);
+        pairs.add(a.ms, b.ms);
         resized = {resized.ms + a.ms, a.frames, resized.blocks + a.blocks};
         plain = {plain.ms + b.ms, b.frames, plain.blocks + b.blocks};
     }
     QObject::disconnect(connection);
-    if (ratios.empty()) {
+    if (pairs.empty()) {
         return;
     }
-    const auto n = static_cast<double>(ratios.size());
-    const bench::RatioSpread spread = bench::spreadOf(ratios);
-    state.counters["resized_ms"] = resized.ms / n;
-    state.counters["plain_ms"] = plain.ms / n;
-    state.counters["x_plain_median"] = spread.median;
-    state.counters["x_plain_min"] = spread.min;
-    state.counters["x_plain_max"] = spread.max;
+    const auto n = static_cast<double>(pairs.size());
+    pairs.report(state, "resized", "plain");
     state.counters["frames"] = resized.frames;
     // Beyond the render's own image, the copies of each frame's pixels before the encoder reads them.
     state.counters["copies_per_frame_resized"] = static_cast<double>(resized.blocks) / n / resized.frames - 1.0;

@@ -24,18 +24,4 @@ inline double percentile95(const std::vector<double>& values) {
     return sorted[std::min(sorted.size(), std::max<std::size_t>(rank, 1)) - 1];
 }
 
-/// The median of per-pair ratios A / B and their range; all 0 without a pair.
-struct RatioSpread {
-    double median = 0.0;
-    double min = 0.0;
-    double max = 0.0;
-};
-inline RatioSpread spreadOf(std::vector<double> ratios) {
-    if (ratios.empty()) {
-        return {};
-    }
-    std::sort(ratios.begin(), ratios.end());
-    return {ratios[ratios.size() / 2], ratios.front(), ratios.back()};
-}
-
 }  // namespace corvane::bench

@@ -45,6 +45,9 @@ public:
         }
     }
 
+    bool empty() const { return _case.empty(); }
+    std::size_t size() const { return _case.size(); }
+
     /// `<name>_ms` and `<baseline>_ms` (medians of each side), and `x_<baseline>_median`, `_min`
     /// and `_max` of the per-pair ratios.
     void report(benchmark::State& state, const std::string& name, const std::string& baseline) const {

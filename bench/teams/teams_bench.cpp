@@ -9,12 +9,12 @@
 #include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
-#include <ctime>
 #include <string_view>
 #include <unordered_map>
 
 #include "bench/support/bench_render.h"
 #include "bench/support/bench_values.h"
+#include "bench/support/paired_ratios.h"
 #include "core/database/tables/all_tables.h"
 #include "features/teams/data/team_repository.h"
 #include "features/teams/domain/team_library.h"
@@ -302,10 +302,6 @@ struct CardScene {
     }
 };
 
-double cpuMsNow() {
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
 // Rows with their files on disk (A) and without (B), one of each per iteration; the counters are the
 // median of the per-pair ratios A / B and their range.
 void TeamCardRowsWithLogosAndPhotosOnDiskAgainstNoFiles(benchmark::State& state) {
@@ -314,29 +310,16 @@ void TeamCardRowsWithLogosAndPhotosOnDiskAgainstNoFiles(benchmark::State& state)
     const TeamLibrarySnapshot onDisk = withFiles.snapshot();
     const TeamLibrarySnapshot missing = withoutFiles.snapshot();
     const std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
-    std::vector<double> ratios;
-    double filesMs = 0.0;
-    double bareMs = 0.0;
+    bench::PairedRatios pairs;
     for (auto _ : state) {
-        double start = cpuMsNow();
+        double start = bench::threadCpuMs();
         benchmark::DoNotOptimize(TeamLibraryCardModel::rowsOf(onDisk, *en, kAt).size());
-        const double a = cpuMsNow() - start;
-        start = cpuMsNow();
+        const double a = bench::threadCpuMs() - start;
+        start = bench::threadCpuMs();
         benchmark::DoNotOptimize(TeamLibraryCardModel::rowsOf(missing, *en, kAt).size());
-        const double b = cpuMsNow() - start;
-        filesMs += a;
-        bareMs += b;
-        if (b > 0) {
-            ratios.push_back(a / b);
-        }
+        pairs.add(a, bench::threadCpuMs() - start);
     }
-    std::sort(ratios.begin(), ratios.end());
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["files_ms"] = filesMs / runs;
-    state.counters["bare_ms"] = bareMs / runs;
-    state.counters["x_bare_median"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
-    state.counters["x_bare_min"] = ratios.empty() ? 0.0 : ratios.front();
-    state.counters["x_bare_max"] = ratios.empty() ? 0.0 : ratios.back();
+    pairs.report(state, "files", "bare");
     state.counters["rows"] = static_cast<double>(onDisk.items.size());
 }
 
