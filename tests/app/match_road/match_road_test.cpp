@@ -318,8 +318,12 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         QQuickItem* chrome = road.find(QStringLiteral("match-presentation-chrome"));
         ASSERT_NE(chrome, nullptr);
         ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool(); }));
-        timers.advance(matches::MatchWorkspaceState::kChromeHideMs);
-        ASSERT_TRUE(waitUntil([&] { return !chrome->property("shown").toBool() && !chrome->isVisible(); }));
+        // The catalog's close, when it comes after the clock moved, starts the 4 s afresh: the clock
+        // runs on in steps of 4 s until the chrome has faded out.
+        ASSERT_TRUE(waitUntil([&] {
+            timers.advance(matches::MatchWorkspaceState::kChromeHideMs);
+            return !chrome->property("shown").toBool() && !chrome->isVisible();
+        }));
         EXPECT_EQ(road.find(QStringLiteral("match-back")), nullptr) << "a hidden button takes no click";
         road.shot("chrome-hidden");
         const std::optional<QPoint> empty = road.emptyPitchPoint();
