@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <ctime>
 
 #include "bench/support/bench_values.h"
 #include "bench/support/paired_ratios.h"
@@ -66,12 +65,6 @@ using namespace corvane;
 using testing::await;
 
 const Timestamp kAt = bench::kEditorSeedAt;
-
-double cpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 double peakResidentMb() {
     rusage usage{};
@@ -261,20 +254,20 @@ void PlaybackTickRebuildAndStage(benchmark::State& state) {
     for (auto _ : state) {
         t = (t + 16) % std::max<std::int64_t>(1, playback.totalDurationMs());
         playback.seekToMs(t);
-        const double start = cpuMs();
+        const double start = bench::processCpuMs();
         fixture.state->flushRebuild();
         image = fixture.state->renderBoard(1.0);
-        staged += cpuMs() - start;
+        staged += bench::processCpuMs() - start;
         benchmark::DoNotOptimize(image.constBits());
 
-        const double bareStart = cpuMs();
+        const double bareStart = bench::processCpuMs();
         bare.setInputs(fixture.state->build().canvas);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
         bare.paintBoard(painter);
         painter.end();
-        baseline += cpuMs() - bareStart;
+        baseline += bench::processCpuMs() - bareStart;
         benchmark::DoNotOptimize(image.constBits());
     }
     const auto n = static_cast<double>(state.iterations());
@@ -301,14 +294,14 @@ void Mp4ExportOfATenSecondTactic(benchmark::State& state) {
         fixture.state->openExport();
         fixture.state->setExportRequest(
             {matches::MatchExportScope::current, matches::MatchExportFormat::mp4});
-        const double start = cpuMs();
+        const double start = bench::processCpuMs();
         fixture.run(fixture.state->runExport());
-        exportMs += cpuMs() - start;
+        exportMs += bench::processCpuMs() - start;
 
         // The same frames rendered alone.
         auto& playback = fixture.state->playback();
         const std::int64_t duration = playback.totalDurationMs();
-        const double renderStart = cpuMs();
+        const double renderStart = bench::processCpuMs();
         frames = 0;
         for (std::int64_t t = 0; t <= duration; t += 1000 / 15) {
             playback.seekToMs(t);
@@ -317,7 +310,7 @@ void Mp4ExportOfATenSecondTactic(benchmark::State& state) {
             benchmark::DoNotOptimize(image.constBits());
             ++frames;
         }
-        renderMs += cpuMs() - renderStart;
+        renderMs += bench::processCpuMs() - renderStart;
         playback.snapToFrame(0);
         fixture.settle();
     }
@@ -390,9 +383,9 @@ void Mp4ExportWithTwoResizesMidRunAgainstNone(benchmark::State& state) {
         gLargeBlockBytes = std::size_t{1280} * 720 * 4 / 2;
         gLargeBlocks = 0;
         gCountLargeBlocks = true;
-        const double start = cpuMs();
+        const double start = bench::processCpuMs();
         fixture.run(fixture.state->runExport());
-        Run run{cpuMs() - start, handler.frames - framesBefore, 0};
+        Run run{bench::processCpuMs() - start, handler.frames - framesBefore, 0};
         gCountLargeBlocks = false;
         run.blocks = gLargeBlocks;
         fixture.state->playback().snapToFrame(0);
@@ -442,16 +435,16 @@ void exportTwelveTactics(benchmark::State& state, matches::MatchExportFormat for
     for (auto _ : state) {
         fixture.state->openExport();
         fixture.state->setExportRequest({matches::MatchExportScope::all, format});
-        const double start = cpuMs();
+        const double start = bench::processCpuMs();
         fixture.run(fixture.state->runExport());
-        exportMs += cpuMs() - start;
+        exportMs += bench::processCpuMs() - start;
 
-        const double bareStart = cpuMs();
+        const double bareStart = bench::processCpuMs();
         for (int i = 0; i < 12; ++i) {
             const QImage image = fixture.state->renderBoard(2.0);
             benchmark::DoNotOptimize(image.constBits());
         }
-        bareMs += cpuMs() - bareStart;
+        bareMs += bench::processCpuMs() - bareStart;
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["export_ms"] = exportMs / n;

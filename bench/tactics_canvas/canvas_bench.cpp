@@ -1,9 +1,10 @@
 // CPU time of the board canvas (there is no GPU here). Renders go into a 1920 × 1080 antialiased
 // image; each full-board figure is timed beside the bare pitch painted under the same camera in the
-// same iteration, and the median of the per-pair ratios is the counter `x_bare_median`. Targets: turning camera under 4× the
-// bare pitch and 30 ms; one player moved with the camera still under 2×; the hit tests of one pointer
-// move over 200 items under 1 ms, against a scan of 200 prepared boxes; a ball action drawn on the full
-// basketball board under 1.5× one player moved on the football board, interleaved in one loop.
+// same iteration, and the median of the per-pair ratios is the counter `x_bare_median`. Targets:
+// turning camera under 4× the bare pitch and 30 ms; one player moved with the camera still under 2×;
+// the hit tests of one pointer move over 200 items under 1 ms, against a scan of 200 prepared boxes;
+// a ball action drawn on the full basketball board under 1.5× one player moved on the football
+// board, interleaved in one loop.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -96,6 +96,21 @@ private:
     std::array<geometry::Vec3, 8> _corners;
 };
 
+// The closest distance in [lo, hi] at which `fits` holds, found by halving; `fits` holds at `hi`
+// and goes on holding farther out.
+template <typename Fits>
+double closestFittingDistance(double lo, double hi, const Fits& fits) {
+    for (int i = 0; i < kBisections; ++i) {
+        const double mid = (lo + hi) / 2;
+        if (fits(mid)) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return hi;
+}
+
 // The points an overhead view must keep in sight: the corners of the playing area, then the tops
 // of the goals, posts or baskets on its two end lines, which lean outwards the closer the camera is.
 std::array<geometry::Vec3, 6> overheadPoints(const PitchSpec& pitch, double heightM) {
@@ -131,20 +146,11 @@ OrbitCameraState movedOutToShow(const OrbitCameraState& state, const PitchSpec& 
     if (shows(start)) {
         return start;
     }
-    double lo = start.distanceM;
-    double hi = limits.maxDistanceM;
-    if (!shows(at(hi))) {
-        return at(hi);
+    if (!shows(at(limits.maxDistanceM))) {
+        return at(limits.maxDistanceM);
     }
-    for (int i = 0; i < kBisections; ++i) {
-        const double mid = (lo + hi) / 2;
-        if (shows(at(mid))) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
-    return at(hi);
+    return at(closestFittingDistance(start.distanceM, limits.maxDistanceM,
+                                     [&](double distanceM) { return shows(at(distanceM)); }));
 }
 
 }  // namespace
@@ -193,17 +199,8 @@ OrbitCameraState fitCameraToSport(const OrbitCameraState& state, std::string_vie
         }
     }
 
-    double lo = limits.minDistanceM;
-    double hi = limits.maxDistanceM;
-    for (int i = 0; i < kBisections; ++i) {
-        const double mid = (lo + hi) / 2;
-        if (box.fits(at(mid))) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
-    return at(hi);
+    return at(closestFittingDistance(limits.minDistanceM, limits.maxDistanceM,
+                                     [&](double distanceM) { return box.fits(at(distanceM)); }));
 }
 
 OrbitCameraState frameOverheadCamera(const OrbitCameraState& state, std::string_view sportId, double aspect) {

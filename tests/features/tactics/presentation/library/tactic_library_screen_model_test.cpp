@@ -203,7 +203,8 @@ TEST_F(LibraryScreenModelTest, BulkArchiveAsksAndTheArchivedTacticsLeaveTheLibra
     EXPECT_EQ(confirms.at(0).at(0).toString(), "Archive tactics");
     model->answerConfirm(true);
     ASSERT_TRUE(waitForCards(1));
-    EXPECT_FALSE(model->header().selectionMode);
+    // The selection ends once the bulk write has answered, which may come after the cards' rebuild.
+    EXPECT_TRUE(waitUntil([&] { return !model->header().selectionMode; }));
 }
 
 TEST_F(LibraryScreenModelTest, ChipsAndFilterMenusChangeTheQuery) {
