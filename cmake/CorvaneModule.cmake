@@ -128,6 +128,10 @@ function(corvane_add_module)
   set_property(GLOBAL APPEND PROPERTY CORVANE_MODULES ${M_NAME})
 endfunction()
 
+# A suite's time limit only catches a hang: a loaded or two-core machine may run a suite several times
+# slower than an idle one, and every wait inside a test has its own hang bound of five minutes.
+set(CORVANE_TEST_HANG_TIMEOUT 3600)
+
 # corvane_add_test(NAME <suite> SOURCES ... LINKS ... [QT] [COST <seconds>]) — QT suites run under a
 # QGuiApplication on the offscreen platform. COST, about how long the suite runs, lets ctest start the
 # long suites first, so that on few cores no long one is left running alone at the end.
@@ -147,7 +151,7 @@ function(corvane_add_test)
   set_property(GLOBAL APPEND PROPERTY CORVANE_TESTS ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime"
-    TIMEOUT 600)
+    TIMEOUT ${CORVANE_TEST_HANG_TIMEOUT})
   if(T_COST)
     set_tests_properties(${T_NAME} PROPERTIES COST ${T_COST})
   endif()

@@ -18,7 +18,7 @@ if [ "$action" = start ]; then
   ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" nohup "$program" --folder "$folder/data" --port 0 --fast \
     --no-demo --info-file "$folder/info.json" >"$folder/server.out" 2>"$folder/server.err" </dev/null &
   echo $! >"$folder/pid"
-  for _ in $(seq 1 600); do
+  for _ in $(seq 1 3000); do
     if [ -s "$folder/info.json" ]; then
       cat "$folder/server.out"
       exit 0
@@ -29,7 +29,7 @@ if [ "$action" = start ]; then
     fi
     sleep 0.1
   done
-  echo "the stand-in did not start within a minute" >&2
+  echo "the stand-in did not start within five minutes" >&2
   cat "$folder/server.err" >&2
   exit 1
 fi

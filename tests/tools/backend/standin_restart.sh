@@ -18,7 +18,7 @@ start() {
   ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" "$program" --folder "$folder/data" --port 0 --fast --no-demo \
     --info-file "$folder/info.json" >"$folder/server.out" 2>"$folder/server.err" </dev/null &
   pid=$!
-  for _ in $(seq 1 600); do
+  for _ in $(seq 1 3000); do
     [ -s "$folder/info.json" ] && return 0
     if ! kill -0 "$pid" 2>/dev/null; then
       echo "the stand-in did not start:" >&2
@@ -27,7 +27,7 @@ start() {
     fi
     sleep 0.1
   done
-  echo "the stand-in did not start within a minute" >&2
+  echo "the stand-in did not start within five minutes" >&2
   exit 1
 }
 rm -rf "$folder"

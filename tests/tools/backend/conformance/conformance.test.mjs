@@ -182,7 +182,10 @@ test('a function answers from its fixture', async () => {
   assert.equal(data.reply.kind, 'answer');
 });
 
-function waitFor(predicate, what, timeoutMs = 5000) {
+// Only a hang fails a wait: five minutes, scaled as the C++ tests' waits are.
+const hangBoundMs = 300000 * Math.max(1, Number(process.env.CORVANE_TEST_WAIT_SCALE) || 1);
+
+function waitFor(predicate, what, timeoutMs = hangBoundMs) {
   return new Promise((resolve, reject) => {
     const started = Date.now();
     const timer = setInterval(() => {
