@@ -57,6 +57,9 @@ protected:
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.push_back(appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }));
+        // The chrome's and the cover's timers wait for the test: on a busy machine four seconds of
+        // wall time can pass before a click on the chrome lands.
+        overrides.push_back(matchWorkspaceTimersProvider.overrideWithValue(screenTimers.factory()));
         overrides.push_back(workspaceAccessProvider.overrideWithValue(
             WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(WorkspaceRole::owner))));
         screenContainer = ::corvane::testing::containerOnEventLoop(std::move(overrides));
@@ -83,7 +86,7 @@ protected:
             asRouted ? QStringLiteral("qrc:/corvane/qml/Corvane/App/screens/MatchWorkspaceRoute.qml")
                      : QString::fromLatin1(MatchWorkspaceScreens::kWorkspaceScreen);
         ASSERT_TRUE(screen->showInLoader(
-            screenUrl, QStringLiteral("{ inputs: { matchId: \"%1\" } }").arg(matchId), 20000))
+            screenUrl, QStringLiteral("{ inputs: { matchId: \"%1\" } }").arg(matchId)))
             << screen->qml.error();
         root = screen->root;
         ASSERT_TRUE(waitUntil([&] { return visible("match-workspace-screen") != nullptr; }));
@@ -105,6 +108,7 @@ protected:
     }
 
     QTemporaryDir exports;
+    ::corvane::testing::ManualTimers screenTimers;
     std::unique_ptr<ProviderContainer> screenContainer;
     std::unique_ptr<AppCatalog> catalog;
     std::unique_ptr<::corvane::testing::ScreenHarness> screen;
