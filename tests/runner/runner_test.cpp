@@ -7,6 +7,7 @@
 
 #include "runner/command_line.h"
 #include "runner/engine_project.h"
+#include "tests/support/qt_wait.h"
 
 namespace corvane::runner {
 namespace {
@@ -46,7 +47,7 @@ Outcome run(const QString& program, const QStringList& arguments,
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(QDir::rootPath());  // the data folder is found beside the program anyway
     process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+    EXPECT_TRUE(process.waitForFinished(corvane::testing::hangBoundMs())) << program.toStdString();
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }

@@ -3,20 +3,23 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "tests/support/qt_wait.h"
+
 namespace corvane::testing {
 
 namespace {
 
-constexpr int kProgramTimeoutMs = 60000;
+// Only a hang fails a program: wine on a busy machine is slow.
+const int kProgramTimeoutMs = hangBoundMs();
 // Making a prefix runs wine's whole first-start set-up.
-constexpr int kPrefixTimeoutMs = 180000;
+const int kPrefixTimeoutMs = 3 * hangBoundMs();
 
 }  // namespace
 
 WineSession::WineSession(const QString& prefix) : _prefix(prefix) {
     // Xvfb picks a free display and writes its number on descriptor 1.
     _xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "2560x1600x24", "-nolisten", "tcp"});
-    if (!_xvfb.waitForStarted(10000) || !_xvfb.waitForReadyRead(10000)) {
+    if (!_xvfb.waitForStarted(kProgramTimeoutMs) || !_xvfb.waitForReadyRead(kProgramTimeoutMs)) {
         _failure = "Xvfb did not start";
         return;
     }

@@ -10,6 +10,7 @@
 #include "features/matches/export/video_export_encoder.h"
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
 #include "tests/support/decoded_video.h"
+#include "tests/support/qt_wait.h"
 #include "tests/support/recording_share_sheet.h"
 
 namespace corvane::matches::workspace_testing {
@@ -45,7 +46,7 @@ protected:
     static int pdfPages(const QString& file) {
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {file});
-        EXPECT_TRUE(info.waitForFinished(20000));
+        EXPECT_TRUE(info.waitForFinished(::corvane::testing::hangBoundMs()));
         const QString out = QString::fromUtf8(info.readAllStandardOutput());
         for (const QString& line : out.split('\n')) {
             if (line.startsWith(QLatin1String("Pages:"))) {
@@ -58,7 +59,7 @@ protected:
     static std::vector<std::tuple<QString, int, int>> pdfImages(const QString& file) {
         QProcess list;
         list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
-        EXPECT_TRUE(list.waitForFinished(20000));
+        EXPECT_TRUE(list.waitForFinished(::corvane::testing::hangBoundMs()));
         std::vector<std::tuple<QString, int, int>> images;
         // Two heading lines, then "page num type width height ...".
         const QStringList lines =
