@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "bench/support/bench_values.h"
+#include "bench/support/blocking_await.h"
 #include "bench/support/paired_ratios.h"
 #include "core/database/tables/all_tables.h"
 #include "features/tactics/data/repository/tactic_repository.h"
@@ -91,7 +92,7 @@ struct Fixture {
 double bareFrameInsertMs(Fixture& fixture, const std::vector<db::TacticPlacement>& team, int n) {
     const std::string frameId = numbered("bare-", n);
     const double ms = bench::timedMs([&] {
-        await(fixture.database->transaction([&](db::DatabaseSession& session) {
+        bench::awaitBlocking(fixture.database->transaction([&](db::DatabaseSession& session) {
             session.insertRow(db::TacticFrame{frameId, "t", 1, 1800, std::nullopt, kAt, kAt});
             for (const auto& placement : team) {
                 session.insertRow(db::TacticFramePose{std::string(frameId).append(placement.id), frameId,
@@ -105,7 +106,8 @@ double bareFrameInsertMs(Fixture& fixture, const std::vector<db::TacticPlacement
 }
 
 // Each iteration adds a frame through the repository (A, the arrival bake included) and inserts the
-// same rows bare (B), in alternating order; the frame added is removed again untimed.
+// same rows bare (B), in alternating order; the frame added is removed again untimed. Both sides
+// wait asleep, as the app's event loop does, so that the wait does not compete with the worker.
 void AddAFrameToATacticWith23PlacementsAgainstTheRowsInsertedBare(benchmark::State& state) {
     Fixture fixture;
     const auto team = fixture.addTeam();
@@ -142,8 +144,10 @@ void AddAFrameToATacticWith23PlacementsAgainstTheRowsInsertedBare(benchmark::Sta
         double bareMs = 0;
         const auto add = [&] {
             std::vector<db::TacticFrame> after;
-            addMs = bench::timedMs(
-                [&] { after = await(fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football")); });
+            addMs = bench::timedMs([&] {
+                after = bench::awaitBlocking(
+                    fixture.repository->addFrame("t", std::nullopt, std::nullopt, "football"));
+            });
             await(fixture.database->deleteWhere<db::TacticFramesTable>(
                 db::TacticFramesTable::id.equals(after.back().id)));
         };

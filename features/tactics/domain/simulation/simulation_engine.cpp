@@ -68,16 +68,18 @@ struct Run {
 /// One bake's state: made for the call and dropped with it.
 class Bake {
 public:
-    explicit Bake(const CompiledPlan& plan)
-        : _doc(plan.document),
-          _profile(*plan.profile),
-          _motion(sports::SportProfileAdvanced::motion(_profile)),
-          _anchors(sports::SportProfileAdvanced::anchors(_profile)),
-          _carryStyle(sports::SportProfileAdvanced::carryStyle(_profile)),
-          _metric{_doc.widthM, _doc.lengthM},
-          _obstacles(BallObstacles::forSport(_profile)),
-          _goalCentres(BallObstacles::goalCentres(_profile)),
-          _ballRadiusM(BallObstacles::ballRadiusM(_profile)) {
+    /// Without `keepHistory` only the latest sample is kept: each new one overwrites it.
+    Bake(const CompiledPlan& plan, bool keepHistory)
+        : _keepHistory(keepHistory)
+        , _doc(plan.document)
+        , _profile(*plan.profile)
+        , _motion(sports::SportProfileAdvanced::motion(_profile))
+        , _anchors(sports::SportProfileAdvanced::anchors(_profile))
+        , _carryStyle(sports::SportProfileAdvanced::carryStyle(_profile))
+        , _metric{_doc.widthM, _doc.lengthM}
+        , _obstacles(BallObstacles::forSport(_profile))
+        , _goalCentres(BallObstacles::goalCentres(_profile))
+        , _ballRadiusM(BallObstacles::ballRadiusM(_profile)) {
         for (const Actor& actor : _doc.actors) {
             if (actor.ball && !_ballActorId) {
                 _ballActorId = actor.id;
@@ -95,6 +97,22 @@ public:
     }
 
     BakeResult run() {
+        play();
+        _timeline.sampleRateHz = SimulationClock::sampleHz;
+        _timeline.engineProfile = "sport-motion-2.5";
+        _timeline.ballActorId = _ballActorId;
+        // A cached result lives long: no spare capacity.
+        _timeline.samples.shrink_to_fit();
+        return {std::move(_timeline), std::move(_diagnostics)};
+    }
+
+    BakedSample runToEnd() {
+        play();
+        return std::move(_timeline.samples.back());
+    }
+
+private:
+    void play() {
         Point2 start{0.5, 0.5};
         if (_ballActorId) {
             start = _poses[_poseIndex.at(*_ballActorId)].second.point;
@@ -111,15 +129,8 @@ public:
             }
             phaseStart += required;
         }
-        _timeline.sampleRateHz = SimulationClock::sampleHz;
-        _timeline.engineProfile = "sport-motion-2.5";
-        _timeline.ballActorId = _ballActorId;
-        // A cached result lives long: no spare capacity.
-        _timeline.samples.shrink_to_fit();
-        return {std::move(_timeline), std::move(_diagnostics)};
     }
 
-private:
     // The per-phase state of the preparation and the sampling.
     struct PhaseState {
         const Phase* phase = nullptr;
@@ -636,8 +647,20 @@ private:
             pose.rotationDeg = spin * kDegPerRad;
             pose.heightM = _ball.heightM;
         }
-        _timeline.samples.push_back({timelineMs, _poses, _ball, std::nullopt, intents});
+        if (_keepHistory || _timeline.samples.empty()) {
+            _timeline.samples.push_back({timelineMs, _poses, _ball, std::nullopt, intents});
+            return;
+        }
+        // Only the latest sample is read back: assigning over it reuses its buffers, so a bake of
+        // many samples allocates no more than one.
+        BakedSample& latest = _timeline.samples.back();
+        latest.t = timelineMs;
+        latest.poses = _poses;
+        latest.ball = _ball;
+        latest.intents = intents;
     }
+
+    bool _keepHistory;
 
     const TacticDocument& _doc;
     const sports::SportProfile& _profile;
@@ -661,7 +684,11 @@ private:
 }  // namespace
 
 BakeResult SimulationEngine::bake(const CompiledPlan& plan) {
-    return Bake(plan).run();
+    return Bake(plan, true).run();
+}
+
+BakedSample SimulationEngine::bakeLast(const CompiledPlan& plan) {
+    return Bake(plan, false).runToEnd();
 }
 
 int SimulationEngine::suggestedStretchMs(int requiredMs) {

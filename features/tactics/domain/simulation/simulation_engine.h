@@ -33,6 +33,10 @@ namespace SimulationEngine {
 
 BakeResult bake(const CompiledPlan& plan);
 
+/// The last sample of `bake(plan)`, the one at its duration, made without keeping the samples
+/// before it: for a caller that needs only where the plan ends.
+BakedSample bakeLast(const CompiledPlan& plan);
+
 /// The frame length to propose for a phase that needs `requiredMs`: whole 100 ms, at least 200.
 int suggestedStretchMs(int requiredMs);
 

@@ -149,13 +149,12 @@ PoseMap FrameArrival::simulated(std::span<const db::TacticAction> arrows, const 
     }
     const std::string documentId = posed.empty() ? "arrival" : posed.front().tacticId;
     const TacticDocument document = LegacyTacticAdapter::fromRows(unframed, {}, posed, sportId, documentId);
-    const BakeResult baked =
-        SimulationEngine::bake(TacticCompiler::compile(document, sports::SportRegistry::require(sportId)));
-    const int durationMs = baked.timeline.durationMs();
-    if (durationMs <= 0) {
+    // Only where the play ends is read: the samples on the way are not kept.
+    const BakedSample last = SimulationEngine::bakeLast(
+        TacticCompiler::compile(document, sports::SportRegistry::require(sportId)));
+    if (last.t <= 0) {
         return plain;
     }
-    const BakedSample last = baked.timeline.sampleAt(durationMs);
     for (BoardPose& pose : plain) {
         if (const BoardPose* arrived = last.poseOf(pose.placementId)) {
             pose.point = arrived->point;

@@ -467,6 +467,28 @@ TEST(SimulationEngine, SameDocumentGivesTheSameBytesTwiceAndOnTwoThreads) {
     EXPECT_EQ(right, once);
 }
 
+TEST(SimulationEngine, BakeLastEndsWhereTheWholeBakeEnds) {
+    // Turns, spin and the ball's flights read the sample before: keeping only the latest one must
+    // end the same, bit for bit.
+    DocumentBuilder settling("s", "football", 68, 105);
+    settling.player("p", "own", {0.2, 0.5}).ball("ball", {0.2, 0.5});
+    settling.phase("f").shot("shot", "p", 1, {0.05, 0.55}, 3.0, 2.44, TrajectoryPreset::lofted);
+    DocumentBuilder still("n", "football", 68, 105);
+    still.player("p", "own", {0.2, 0.3});
+    const std::vector<std::pair<std::string, TacticDocument>> cases{
+        {"typical", scenarios::typicalFootball()},
+        {"large", scenarios::largeFootball()},
+        {"rebound", scenarios::basketballRebound()},
+        {"settling shot", settling.build()},
+        {"no phases", still.build()}};
+    for (const auto& [name, document] : cases) {
+        const CompiledPlan plan =
+            TacticCompiler::compile(document, sports::SportRegistry::require(document.sportId));
+        const BakeResult whole = SimulationEngine::bake(plan);
+        EXPECT_EQ(SimulationEngine::bakeLast(plan), whole.timeline.samples.back()) << name;
+    }
+}
+
 TEST(SimulationEngine, TypicalTacticBakesToItsGoldenDigest) {
     // Regenerate after an intended change of the engine or a solver: run this test, check the new
     // timeline by eye (or with the playback), and paste the digest it prints here.
