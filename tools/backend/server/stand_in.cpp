@@ -1,11 +1,16 @@
 #include "tools/backend/server/stand_in.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHttpServerRequest>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -24,6 +29,38 @@ namespace {
 
 // Enough workers that a slowed or held request never delays the others.
 constexpr int kWorkers = 16;
+
+/// Acknowledges what a client sends at once. A client that writes a large body in pieces without
+/// TCP_NODELAY (Qt's own HTTP client among them) holds its last piece until the pieces before it
+/// are acknowledged, and a delayed acknowledgement held every such request for 40 ms. Linux drops
+/// quick acknowledgement again on its own, so it is asked for whenever data has come.
+class QuickAckServer : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            ::close(static_cast<int>(descriptor));
+            return;
+        }
+        quickAck(descriptor);
+        connect(socket, &QTcpSocket::readyRead, socket, [descriptor] { quickAck(descriptor); });
+        addPendingConnection(socket);
+    }
+
+private:
+    static void quickAck(qintptr descriptor) {
+#ifdef TCP_QUICKACK
+        const int on = 1;
+        ::setsockopt(static_cast<int>(descriptor), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#else
+        Q_UNUSED(descriptor);
+#endif
+    }
+};
 
 std::string methodName(QHttpServerRequest::Method method) {
     switch (method) {
@@ -194,7 +231,11 @@ void StandIn::start() {
         return applied;
     });
 
-    _port = listen(QHostAddress::LocalHost, _options.port);
+    auto* server = new QuickAckServer(this);
+    if (server->listen(QHostAddress::LocalHost, _options.port)) {
+        _port = server->serverPort();
+        bind(server);
+    }
     if (_port == 0) {
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(_options.port));
     }
