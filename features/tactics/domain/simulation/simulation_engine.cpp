@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "core/sports/sport_profile_advanced.h"
+#include "core/sports/sport_registry.h"
 #include "features/tactics/domain/simulation/ball_obstacles.h"
 #include "features/tactics/domain/simulation/ball_solver.h"
 #include "features/tactics/domain/simulation/carry_solver.h"
@@ -65,6 +67,31 @@ struct Run {
     LocomotionResult locomotion;
 };
 
+/// What the ball may strike in a sport and where its goals stand.
+struct SportGeometry {
+    std::vector<BallObstaclePtr> obstacles;
+    std::vector<Vec3> goalCentres;
+};
+
+/// Worked out once for each of the registry's profiles, which are constant, as the obstacles are:
+/// building them took a fifth of a small bake. Any other profile is worked out afresh.
+SportGeometry geometryOf(const sports::SportProfile& profile) {
+    const auto& registered = sports::SportRegistry::profiles();
+    if (std::find(registered.begin(), registered.end(), &profile) == registered.end()) {
+        return {BallObstacles::forSport(profile), BallObstacles::goalCentres(profile)};
+    }
+    static std::mutex mutex;
+    static std::map<const sports::SportProfile*, SportGeometry> kept;
+    const std::lock_guard lock(mutex);
+    auto found = kept.find(&profile);
+    if (found == kept.end()) {
+        found = kept.emplace(&profile, SportGeometry{BallObstacles::forSport(profile),
+                                                     BallObstacles::goalCentres(profile)})
+                    .first;
+    }
+    return found->second;
+}
+
 /// One bake's state: made for the call and dropped with it.
 class Bake {
 public:
@@ -77,8 +104,9 @@ public:
         , _anchors(sports::SportProfileAdvanced::anchors(_profile))
         , _carryStyle(sports::SportProfileAdvanced::carryStyle(_profile))
         , _metric{_doc.widthM, _doc.lengthM}
-        , _obstacles(BallObstacles::forSport(_profile))
-        , _goalCentres(BallObstacles::goalCentres(_profile))
+        , _geometry(geometryOf(_profile))
+        , _obstacles(_geometry.obstacles)
+        , _goalCentres(_geometry.goalCentres)
         , _ballRadiusM(BallObstacles::ballRadiusM(_profile)) {
         for (const Actor& actor : _doc.actors) {
             if (actor.ball && !_ballActorId) {
@@ -668,8 +696,9 @@ private:
     sports::AnchorSpec _anchors;
     BallCarryStyle _carryStyle;
     Metric _metric;
-    std::vector<BallObstaclePtr> _obstacles;
-    std::vector<Vec3> _goalCentres;
+    SportGeometry _geometry;
+    const std::vector<BallObstaclePtr>& _obstacles;
+    const std::vector<Vec3>& _goalCentres;
     double _ballRadiusM;
     std::optional<std::string> _ballActorId;
     std::vector<const Actor*> _players;
