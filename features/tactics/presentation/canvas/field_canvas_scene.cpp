@@ -37,6 +37,7 @@
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
 #include "features/tactics/presentation/painting/image_blur.h"
+#include "features/tactics/presentation/painting/pool_thread_paint.h"
 #include "features/tactics/presentation/painting/step_badge_painter.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
 #include "shared/widgets/board/ball_painters.h"
@@ -1855,12 +1856,15 @@ void FieldCanvas::paintBoard(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const std::optional<QRectF> clip =
         painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
-    for (const CanvasSceneEntry& entry : _scene) {
-        // An entry that knows where it paints is left out of a repaint elsewhere.
-        if (entry.paint && (!clip || entry.stamp.empty() || entry.paints.intersects(*clip))) {
-            entry.paint(painter);
+    const auto paintEntries = [&] {
+        for (const CanvasSceneEntry& entry : _scene) {
+            // An entry that knows where it paints is left out of a repaint elsewhere.
+            if (entry.paint && (!clip || entry.stamp.empty() || entry.paints.intersects(*clip))) {
+                entry.paint(painter);
+            }
         }
-    }
+    };
+    paintOnPoolThread(paintEntries);
 }
 
 QSGNode* FieldCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
