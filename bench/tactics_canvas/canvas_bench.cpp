@@ -22,6 +22,7 @@
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/canvas/board_hit_tests.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/tactics/presentation/painting/pool_thread_paint.h"
 #include "shared/widgets/board/pitch_painter.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
@@ -41,15 +42,18 @@ QImage& target() {
 }
 
 // The pitch alone under the camera, painted afresh: what every turn of the camera costs at least.
+// It is painted on a pool thread as the board is, so the ratio compares the work drawn.
 void paintBarePitch(const geometry::OrbitCameraState& camera) {
     QImage& image = target();
     image.fill(Qt::transparent);
     QPainter canvas(&image);
     canvas.setRenderHint(QPainter::Antialiasing, true);
     const mapping::ViewRect rect{0, 0, kWidth, kHeight};
-    board::PitchPainter(board::letterboxedPitchCamera(camera, rect, "football"), "football",
-                        {.paintEquipment = true})
-        .paint(canvas, QSizeF(kWidth, kHeight));
+    paintOnPoolThread([&] {
+        board::PitchPainter(board::letterboxedPitchCamera(camera, rect, "football"), "football",
+                            {.paintEquipment = true})
+            .paint(canvas, QSizeF(kWidth, kHeight));
+    });
 }
 
 void paintCanvas(FieldCanvas& canvas) {
