@@ -1,5 +1,7 @@
 #include "shared/widgets/board/pitch_picture_cache.h"
 
+#include "shared/widgets/board/device_pixels.h"
+
 namespace corvane::board {
 
 void PitchPictureCache::draw(QPainter& canvas, const QRectF& target, PitchPainter next,
@@ -13,12 +15,13 @@ void PitchPictureCache::draw(QPainter& canvas, const QRectF& target, PitchPainte
         _picture.setDevicePixelRatio(devicePixelRatio);
         _picture.fill(Qt::transparent);
         QPainter painter(&_picture);
+        scaleToDevicePixelRatio(painter);
         next.paint(painter, target.size());
         painter.end();
         _painted = std::make_unique<PitchPainter>(std::move(next));
         ++_renderCount;
     }
-    canvas.drawImage(target, _picture);
+    drawOnDevicePixels(canvas, target.topLeft(), _picture);
 }
 
 }  // namespace corvane::board

@@ -11,6 +11,7 @@
 #include "shared/models/player_labels.h"
 #include "shared/widgets/board/board_text.h"
 #include "shared/widgets/board/box_shadow.h"
+#include "shared/widgets/board/device_pixels.h"
 #include "shared/widgets/board/jersey_painter.h"
 
 namespace corvane::board {
@@ -216,15 +217,14 @@ void PlayerMarkerPainter::paint(QPainter& canvas, QSizeF box) const {
         sprite.image.setDevicePixelRatio(scale);
         sprite.image.fill(Qt::transparent);
         QPainter layer(&sprite.image);
+        scaleToDevicePixelRatio(layer);
         layer.translate(-extent.topLeft());
         paintParts(layer, box);
         layer.end();
         _sprite = std::move(sprite);
     }
     // Placed on whole device pixels, so the image is copied rather than resampled.
-    const QPointF corner = device.map(_sprite->extent.topLeft());
-    const QPointF snapped(std::round(corner.x()), std::round(corner.y()));
-    canvas.drawImage(device.inverted().map(snapped), _sprite->image);
+    drawOnDevicePixels(canvas, _sprite->extent.topLeft(), _sprite->image);
 }
 
 void PlayerMarkerPainter::paintParts(QPainter& canvas, QSizeF box) const {

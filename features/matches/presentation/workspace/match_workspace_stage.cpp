@@ -18,6 +18,7 @@
 #include "features/tactics/domain/document/legacy_tactic_adapter.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "shared/theme/app_theme.h"
+#include "shared/widgets/board/device_pixels.h"
 
 namespace corvane::matches {
 
@@ -299,6 +300,7 @@ QImage MatchWorkspaceState::renderBoard(double pixelRatio, std::optional<QColor>
         _captureCanvas = std::make_unique<tactics::FieldCanvas>();
     }
     tactics::FieldCanvas& canvas = *_captureCanvas;
+    canvas.setPictureScale(pixelRatio);
     canvas.setSize(QSizeF(_boardWidth, _boardHeight));
     canvas.setInputs(_build.canvas);
     QImage image(QSize(qRound(_boardWidth * pixelRatio), qRound(_boardHeight * pixelRatio)),
@@ -306,6 +308,8 @@ QImage MatchWorkspaceState::renderBoard(double pixelRatio, std::optional<QColor>
     image.setDevicePixelRatio(pixelRatio);
     image.fill(backdrop.value_or(Qt::transparent));
     QPainter painter(&image);
+    // A board wider than the video is drawn at under 1 pixel a board pixel.
+    board::scaleToDevicePixelRatio(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     canvas.paintBoard(painter);
 

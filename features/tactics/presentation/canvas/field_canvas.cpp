@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QQuickWindow>
 #include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
@@ -278,6 +279,24 @@ void FieldCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
         markDirty();
         flush();
     }
+}
+
+void FieldCanvas::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window != nullptr)) {
+        if (QQuickWindow* shown = window()) {
+            setPictureScale(shown->effectiveDevicePixelRatio());
+        }
+    }
+}
+
+void FieldCanvas::setPictureScale(double scale) {
+    if (!(scale > 0.0) || scale == _sprites.scale()) {
+        return;
+    }
+    _sprites.setScale(scale);
+    markDirty();
+    flush();
 }
 
 // Pointer events: every press goes through the one field listener.

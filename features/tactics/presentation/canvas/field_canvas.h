@@ -95,6 +95,9 @@ public:
     /// entries that paint inside it.
     void paintBoard(QPainter& painter);
     void paint(QPainter* painter) override;
+    /// The device pixels a board pixel the board is painted at (the window's pixel ratio on
+    /// screen, an image's when rendered): the kept pictures are made at it, so drawing one copies it.
+    void setPictureScale(double scale);
     /// What the last build asked to paint again: none for the whole board.
     const std::optional<QRegion>& lastRepaint() const { return _lastRepaint; }
 
@@ -111,6 +114,7 @@ Q_SIGNALS:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -235,7 +235,8 @@ void FieldCanvas::buildAnchors(const AppTheme& theme) {
         const QRectF box(marker.screen.x - board::PlayerAnchorHandlePainter::kSide / 2.0,
                          marker.screen.y - board::PlayerAnchorHandlePainter::kSide / 2.0,
                          board::PlayerAnchorHandlePainter::kSide, board::PlayerAnchorHandlePainter::kSide);
-        const QRectF drawn(seat + QPointF(around.topLeft()) * fade, QSizeF(around.size()) * fade);
+        const QSizeF pictureSize = QSizeF(picture.size()) / picture.devicePixelRatio();
+        const QRectF drawn(seat + QPointF(around.topLeft()) * fade, pictureSize * fade);
         key.push_back('|');
         appendStamp(key, drawn);
         appendStamp(key, fade);

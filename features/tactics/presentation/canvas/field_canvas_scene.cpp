@@ -43,6 +43,7 @@
 #include "shared/widgets/board/ball_painters.h"
 #include "shared/widgets/board/camera_controls_model.h"
 #include "shared/widgets/board/camera_gestures_item.h"
+#include "shared/widgets/board/device_pixels.h"
 #include "shared/widgets/board/ground_shadow_painter.h"
 #include "shared/widgets/board/note_marker_painter.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
@@ -421,7 +422,7 @@ void FieldCanvas::buildScene() {
     // add their copies, so the arrows and their shadows are painted straight onto the board.
     const std::string cameraStamp =
         (in.orbitCamera ? in.orbitCamera->toJson().dump() : std::string("photo")) + "|" +
-        std::to_string(width()) + "x" + std::to_string(height());
+        std::to_string(width()) + "x" + std::to_string(height()) + "@" + std::to_string(_sprites.scale());
     const bool steady = cameraStamp == _sceneCameraStamp;
     if (!steady) {
         _equipmentExtents.clear();
@@ -452,7 +453,7 @@ void FieldCanvas::buildScene() {
             _pitchStamp = stamp;
             painter.paint(p, pitchRect.size());
         } else {
-            _pitchCache.draw(p, QRectF(QPointF(0, 0), pitchRect.size()), std::move(painter), 1.0);
+            _pitchCache.draw(p, QRectF(QPointF(0, 0), pitchRect.size()), std::move(painter), _sprites.scale());
         }
         p.restore();
     });
@@ -597,7 +598,7 @@ void FieldCanvas::buildScene() {
             }
             paintShadows = [pictures = std::move(pictures)](QPainter& p) {
                 for (const auto& [at, picture] : pictures) {
-                    p.drawImage(at, picture);
+                    board::drawOnDevicePixels(p, at, picture);
                 }
             };
         } else {
@@ -651,7 +652,7 @@ void FieldCanvas::buildScene() {
         CanvasSceneEntry& shadows = add("arrow-shadows", shadowBounds, 4, [moving, kept](QPainter& p) {
             paintArrowShadows(p, moving);
             for (const auto& [at, sprite] : kept) {
-                p.drawImage(at, sprite);
+                board::drawOnDevicePixels(p, at, sprite);
             }
         });
         // Kept pictures only: shadows blurred afresh belong to a moving camera.
@@ -1010,11 +1011,12 @@ void FieldCanvas::buildScene() {
                     ? _sprites.get(key, box,
                                    [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); })
                     : CanvasSpriteCache::paintOnce(
-                          box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); });
+                          box, [&](QPainter& p) { paintIllustrationStroke(p, stroke, nullptr, render); },
+                          _sprites.scale());
             sprite.paint = [picture, at = box.topLeft(), opacity](QPainter& p) {
                 const double before = p.opacity();
                 p.setOpacity(before * opacity);
-                p.drawImage(at, picture);
+                board::drawOnDevicePixels(p, at, picture);
                 p.setOpacity(before);
             };
             if (steady) {
@@ -1101,7 +1103,7 @@ void FieldCanvas::buildScene() {
             std::string key = "net|";
             key.append(std::to_string(net.end)).append("|").append(cameraStamp);
             sprite.paint = [picture = _sprites.get(key, box, paintNet), at = box.topLeft()](QPainter& p) {
-                p.drawImage(at, picture);
+                board::drawOnDevicePixels(p, at, picture);
             };
             sprite.stamp.append("|kept");
             sprite.paints = QRectF(box);
@@ -1178,7 +1180,7 @@ void FieldCanvas::buildScene() {
             }
             paint = [picture, spans = spans->second, at = box.topLeft()](QPainter& p) {
                 for (const QRect& span : spans) {
-                    p.drawImage(at + span.topLeft(), picture, span);
+                    board::drawOnDevicePixels(p, at, picture, span);
                 }
             };
         }
@@ -1523,7 +1525,7 @@ void FieldCanvas::buildScene() {
                            [badge, at, opacity](QPainter& p) {
                                const double before = p.opacity();
                                p.setOpacity(before * opacity);
-                               p.drawImage(at, badge);
+                               board::drawOnDevicePixels(p, at, badge);
                                p.setOpacity(before);
                            }),
                        std::move(key), QRectF(at, QSizeF(badge.size()) / badge.devicePixelRatio()));

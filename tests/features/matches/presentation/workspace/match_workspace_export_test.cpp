@@ -278,6 +278,30 @@ TEST_F(WorkspaceExportTest, Mp4KeepsTheStartSizeWhenTheBoardIsResizedBetweenFram
     expectRunEnded();
 }
 
+TEST_F(WorkspaceExportTest, ABoardWiderThanTheVideoIsRenderedWholeAndSmaller) {
+    // A 1600-wide window's board goes into a 1280-wide video at 0.8 pixels a board pixel.
+    open();
+    state->setBoardSize(320, 180);
+    settle();
+    const QImage full = state->renderBoard(1.0).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage small = state->renderBoard(0.5).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(small.size(), QSize(160, 90));
+    const auto meanDifference = [&small](const QImage& other) {
+        double sum = 0.0;
+        for (int y = 0; y < small.height(); ++y) {
+            for (int x = 0; x < small.width(); ++x) {
+                const QRgb a = small.pixel(x, y);
+                const QRgb b = other.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        return sum / (small.width() * small.height());
+    };
+    const double toWhole = meanDifference(full.scaled(160, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const double toTopLeft = meanDifference(full.copy(0, 0, 160, 90));
+    EXPECT_LT(toWhole, toTopLeft) << "the whole board, not its top left quarter";
+}
+
 TEST_F(WorkspaceExportTest, Mp4WithoutAnEncoderShowsTheMissingHandlerError) {
     MethodChannel::setHandler(VideoExportEncoder::kChannelName, {});
     openForExport({MatchExportScope::current, MatchExportFormat::mp4});

@@ -11,6 +11,7 @@
 #include "core/sports/sport_camera.h"
 #include "features/tactics/presentation/canvas/canvas_scene_entry.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "shared/widgets/board/device_pixels.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
 #include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
 
@@ -125,10 +126,13 @@ TEST(FieldCanvasRepaint, APartialRepaintGivesTheBoardPaintedWhole) {
 }
 
 // The entries whose keys start with one of the stems, painted alone.
-QImage paintedEntries(const FieldCanvas& canvas, std::initializer_list<std::string_view> stems) {
-    QImage image(canvas.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+QImage paintedEntries(const FieldCanvas& canvas, std::initializer_list<std::string_view> stems,
+                      double pixelRatio = 1.0) {
+    QImage image((canvas.size() * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    board::scaleToDevicePixelRatio(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const CanvasSceneEntry& entry : canvas.scene()) {
         if (std::any_of(stems.begin(), stems.end(),
@@ -172,6 +176,36 @@ TEST(FieldCanvasRepaint, PicturesKeptUnderAStillCameraPaintWhatAFreshBoardPaints
         kept.canvas->setInputs(in);
         EXPECT_LE(
             largestDifference(paintedEntries(*kept.canvas, {"ground-shadows", "pitch-equipment"}), first), 2);
+    }
+}
+
+TEST(FieldCanvasRepaint, PicturesKeptAtAPixelRatioPaintWhatTheBoardPaintsStraightAtIt) {
+    // The ratios a video export draws at after the window shrinks or grows, and a high-density screen.
+    // A picture kept at another scale, cut short or placed a pixel off differs by a hundred or more
+    // at the pitch's lines and the posts; a soft shadow blurred on another sub-pixel grid, by a few
+    // tens at most.
+    struct Layer {
+        std::string_view stem;
+        int largest;
+    };
+    for (const double ratio : {1.25, 0.8, 2.0}) {
+        SCOPED_TRACE(ratio);
+        FieldCanvasInputs in = testing::fullFootballBoard();
+        in.sportId = in.fieldViewSportId = "basketball";
+        in.orbitCamera = sports::thumbnailCameraFor("basketball");
+        CanvasHost fresh;
+        fresh.canvas->setPictureScale(ratio);
+        fresh.canvas->setInputs(in);
+        CanvasHost steady;
+        steady.canvas->setPictureScale(ratio);
+        steady.canvas->setInputs(in);
+        steady.canvas->setInputs(in);
+        for (const Layer layer : {Layer{"pitch-board", 2}, Layer{"pitch-equipment", 8}, Layer{"ground-shadows", 40}}) {
+            SCOPED_TRACE(layer.stem);
+            const QImage straight = paintedEntries(*fresh.canvas, {layer.stem}, ratio);
+            const QImage fromPictures = paintedEntries(*steady.canvas, {layer.stem}, ratio);
+            EXPECT_LE(largestDifference(fromPictures, straight), layer.largest);
+        }
     }
 }
 
