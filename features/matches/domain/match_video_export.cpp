@@ -8,6 +8,18 @@ namespace corvane::matches {
 
 namespace {
 
+// Whole pixels only; a trailing part of one is copied as it is.
+void swapRedBlue(const std::uint8_t* from, std::uint8_t* to, std::size_t bytes) {
+    const std::size_t whole = bytes / 4 * 4;
+    for (std::size_t i = 0; i < whole; i += 4) {
+        to[i] = from[i + 2];
+        to[i + 1] = from[i + 1];
+        to[i + 2] = from[i];
+        to[i + 3] = from[i + 3];
+    }
+    std::memcpy(to + whole, from + whole, bytes - whole);
+}
+
 std::int64_t frameCountOf(std::int64_t milliseconds) {
     // std::llround rounds halves away from zero, as the frame counts need.
     return std::max<std::int64_t>(
@@ -48,7 +60,7 @@ std::vector<std::uint8_t> MatchVideoExport::cropRgba(const std::vector<std::uint
 
 void MatchVideoExport::cropRgba(const std::uint8_t* source, std::size_t sourceBytes, std::size_t sourceStride,
                                 int sourceWidth, int sourceHeight, std::uint8_t* target, int targetWidth,
-                                int targetHeight) {
+                                int targetHeight, PixelOrder order) {
     if (targetWidth <= 0 || targetHeight <= 0) {
         return;
     }
@@ -60,8 +72,10 @@ void MatchVideoExport::cropRgba(const std::uint8_t* source, std::size_t sourceBy
         const std::size_t from = sourceStride * static_cast<std::size_t>(r);
         // A short source gives what it has; the rest stays transparent black.
         const std::size_t count = r < rows && from < sourceBytes ? std::min(rowBytes, sourceBytes - from) : 0;
-        if (count > 0) {
+        if (count > 0 && order == PixelOrder::rgba) {
             std::memcpy(row, source + from, count);
+        } else if (count > 0) {
+            swapRedBlue(source + from, row, count);
         }
         std::memset(row + count, 0, targetRow - count);
     }

@@ -21,10 +21,14 @@ std::vector<std::int64_t> motionTimestampsMs(std::int64_t durationMs);
 /// the source does not cover stays transparent black. The same bytes when the size is unchanged.
 std::vector<std::uint8_t> cropRgba(const std::vector<std::uint8_t>& rgba, int sourceWidth, int sourceHeight,
                                    int targetWidth, int targetHeight);
+/// The byte order of a source's pixels: RGBA, or BGRA (a 32-bit ARGB image on a little-endian machine).
+enum class PixelOrder { rgba, bgra };
 /// The same cut or pad written straight into `target` (targetWidth × targetHeight × 4 bytes, no row
-/// padding) from `sourceBytes` bytes of rows `sourceStride` bytes apart: one copy of the pixels.
+/// padding, RGBA) from `sourceBytes` bytes of rows `sourceStride` bytes apart in `order`: one copy of
+/// the pixels, red and blue swapped on the way for a BGRA source.
 void cropRgba(const std::uint8_t* source, std::size_t sourceBytes, std::size_t sourceStride, int sourceWidth,
-              int sourceHeight, std::uint8_t* target, int targetWidth, int targetHeight);
+              int sourceHeight, std::uint8_t* target, int targetWidth, int targetHeight,
+              PixelOrder order = PixelOrder::rgba);
 
 }  // namespace MatchVideoExport
 

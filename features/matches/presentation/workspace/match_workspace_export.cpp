@@ -411,9 +411,13 @@ std::optional<MatchBoardFrame> MatchWorkspaceState::captureRgba(std::optional<QS
     // The first frame fixes the even size; later ones are cut or padded to it, never scaled.
     const QSize size = frameSize.value_or(QSize(std::max(w & ~1, 2), std::max(h & ~1, 2)));
     QByteArray rgba(static_cast<qsizetype>(size.width()) * size.height() * 4, Qt::Uninitialized);
+    // A 32-bit ARGB image holds BGRA bytes on a little-endian machine, the only kind rendered so.
+    const MatchVideoExport::PixelOrder order = image.format() == QImage::Format_RGBA8888_Premultiplied
+                                                   ? MatchVideoExport::PixelOrder::rgba
+                                                   : MatchVideoExport::PixelOrder::bgra;
     MatchVideoExport::cropRgba(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()),
                                static_cast<std::size_t>(image.bytesPerLine()), w, h,
-                               reinterpret_cast<std::uint8_t*>(rgba.data()), size.width(), size.height());
+                               reinterpret_cast<std::uint8_t*>(rgba.data()), size.width(), size.height(), order);
     return MatchBoardFrame{std::move(rgba), size.width(), size.height()};
 }
 

@@ -295,6 +295,13 @@ void MatchWorkspaceState::selectPlacement(const std::optional<db::TacticPlacemen
     }
 }
 
+namespace {
+// Qt's own raster format: its pictures are copied onto it rather than converted pixel by pixel,
+// several times faster when the board is drawn at a scale. The video takes its bytes as BGRA.
+constexpr QImage::Format kBoardImageFormat =
+    Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGBA8888_Premultiplied;
+}  // namespace
+
 QImage MatchWorkspaceState::renderBoard(double pixelRatio, std::optional<QColor> backdrop) const {
     if (!_captureCanvas) {
         _captureCanvas = std::make_unique<tactics::FieldCanvas>();
@@ -304,7 +311,7 @@ QImage MatchWorkspaceState::renderBoard(double pixelRatio, std::optional<QColor>
     canvas.setSize(QSizeF(_boardWidth, _boardHeight));
     canvas.setInputs(_build.canvas);
     QImage image(QSize(qRound(_boardWidth * pixelRatio), qRound(_boardHeight * pixelRatio)),
-                 backdrop ? QImage::Format_RGB32 : QImage::Format_RGBA8888_Premultiplied);
+                 backdrop ? QImage::Format_RGB32 : kBoardImageFormat);
     image.setDevicePixelRatio(pixelRatio);
     image.fill(backdrop.value_or(Qt::transparent));
     QPainter painter(&image);

@@ -53,6 +53,13 @@ TEST(MatchVideoExport, CropKeepsTheTopLeftAndPadsWithTransparentBlack) {
     std::vector<std::uint8_t> target(1 * 3 * 4, 7);
     MatchVideoExport::cropRgba(strided.data(), strided.size(), 12, 2, 2, target.data(), 1, 3);
     EXPECT_EQ(target, (std::vector<std::uint8_t>{1, 1, 1, 1, 3, 3, 3, 3, 0, 0, 0, 0}));
+
+    // BGRA rows (a 32-bit ARGB image) come out RGBA, cut and padded alike.
+    const std::vector<std::uint8_t> bgra{30, 20, 10, 255, 31, 21, 11, 128, 9, 9, 9, 9, 32, 22, 12, 64};
+    std::vector<std::uint8_t> swapped(2 * 2 * 4, 7);
+    MatchVideoExport::cropRgba(bgra.data(), bgra.size(), 12, 2, 1, swapped.data(), 2, 2,
+                               MatchVideoExport::PixelOrder::bgra);
+    EXPECT_EQ(swapped, (std::vector<std::uint8_t>{10, 20, 30, 255, 11, 21, 31, 128, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

@@ -278,6 +278,33 @@ TEST_F(WorkspaceExportTest, Mp4KeepsTheStartSizeWhenTheBoardIsResizedBetweenFram
     expectRunEnded();
 }
 
+TEST_F(WorkspaceExportTest, Mp4FramesReachTheEncoderAsRgbaBytesOfTheBoard) {
+    // The encoder behind a handler that keeps the first frame's bytes.
+    platform::LinuxVideoExport encoder;
+    QByteArray first;
+    MethodChannel::setHandler(platform::LinuxVideoExport::kChannelName,
+                              [&](const std::string& method, const QVariant& argument) {
+                                  if (method == "appendFrame" && first.isEmpty()) {
+                                      first = argument.toList().value(1).toByteArray();
+                                  }
+                                  return encoder.handle(method, argument);
+                              });
+    openForExport({MatchExportScope::current, MatchExportFormat::mp4});
+    finish(state->runExport());
+    MethodChannel::setHandler(platform::LinuxVideoExport::kChannelName, {});
+    ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
+    ASSERT_EQ(first.size(), 640 * 360 * 4);
+    // The board is back at its first frame: the surround's corner and the pitch's centre, red first.
+    const QImage board = state->renderBoard(MatchWorkspaceState::kCapturePixelRatio)
+                             .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    for (const QPoint at : {QPoint(0, 0), QPoint(320, 180)}) {
+        SCOPED_TRACE(::testing::Message() << at.x() << "," << at.y());
+        const auto offset = static_cast<qsizetype>(at.y()) * 640 * 4 + at.x() * 4;
+        EXPECT_EQ(first.mid(offset, 4),
+                  QByteArray(reinterpret_cast<const char*>(board.constScanLine(at.y())) + at.x() * 4, 4));
+    }
+}
+
 TEST_F(WorkspaceExportTest, ABoardWiderThanTheVideoIsRenderedWholeAndSmaller) {
     // A 1600-wide window's board goes into a 1280-wide video at 0.8 pixels a board pixel.
     open();
