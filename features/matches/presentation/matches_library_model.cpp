@@ -358,18 +358,28 @@ void MatchesLibraryModel::rebuild() {
 }
 
 void MatchesLibraryModel::resolveCrests() {
-    // One look at the disk per team, however many cards show it.
+    // One look at the disk per team however many cards show it, and one listing per logo folder.
     _crests.clear();
+    std::vector<const db::Team*> unique;
+    std::vector<teams::TeamImagePaths> paths;
     for (const db::Team& team : _libraryTeams) {
-        if (!_crests.contains(team.id)) {
-            _crests.emplace(team.id, crestFor(team));
+        if (_crests.try_emplace(team.id).second) {
+            unique.push_back(&team);
+            paths.push_back(teams::TeamImagePaths::of(team.localLogoPath, team.logoPath));
         }
+    }
+    std::vector<QString> logos = teams::teamImageSources(paths);
+    for (std::size_t i = 0; i < unique.size(); ++i) {
+        _crests[unique[i]->id] = Crest{std::move(logos[i]), kitColorOf(*unique[i])};
     }
 }
 
+QString MatchesLibraryModel::kitColorOf(const db::Team& team) {
+    return QStringLiteral("#") + qt(teams::KitPalette::hexRgb(teams::KitPalette::fromStored(team.kitColor)));
+}
+
 MatchesLibraryModel::Crest MatchesLibraryModel::crestFor(const db::Team& team) {
-    return Crest{teams::teamImageSource(team.localLogoPath, team.logoPath),
-                 QStringLiteral("#") + qt(teams::KitPalette::hexRgb(teams::KitPalette::fromStored(team.kitColor)))};
+    return Crest{teams::teamImageSource(team.localLogoPath, team.logoPath), kitColorOf(team)};
 }
 
 MatchLibraryCardList::Card MatchesLibraryModel::cardOf(const MatchLibraryItem& item, bool editable,

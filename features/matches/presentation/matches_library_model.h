@@ -322,6 +322,7 @@ private:
     MatchLibraryCardList::Card cardOf(const MatchLibraryItem& item, bool editable, bool shared) const;
     void resolveCrests();
     static Crest crestFor(const db::Team& team);
+    static QString kitColorOf(const db::Team& team);
     /// The matches the model builds from: in the phone layouts scoped by the query's scope.
     std::vector<db::Matche> scopedMatches(MatchLibraryScope scope) const;
     bool isShared(const std::string& matchId) const;
