@@ -36,7 +36,10 @@ Item {
         path: root.path
     }
 
-    // The rounded clip needs shader effects; the software renderer clips to the square.
+    // The rounded clip masks the picture where shader effects exist; without them (the software
+    // renderer) a canvas paints the picture inside the same rounded shape.
+    readonly property bool shaderClip: GraphicsInfo.api !== GraphicsInfo.Software
+                                       && GraphicsInfo.api !== GraphicsInfo.Unknown
     Rectangle {
         id: clipMask
         anchors.fill: parent
@@ -50,7 +53,7 @@ Item {
         radius: root.clipRadius
         color: "transparent"
         clip: true
-        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+        layer.enabled: root.shaderClip
         layer.effect: OpacityMask { maskSource: clipMask } // qmllint disable unqualified
 
         Rectangle {
@@ -71,7 +74,52 @@ Item {
             smooth: true
             mipmap: true
             asynchronous: true
-            visible: root.showingPicture
+            visible: root.showingPicture && root.shaderClip
+        }
+        Canvas {
+            id: paintedPicture
+            objectName: "crest-picture-rounded"
+            anchors.fill: parent
+            visible: root.showingPicture && !root.shaderClip
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            // The canvas reads the picture's own file, loaded once it shows.
+            property url loaded: ""
+            onVisibleChanged: {
+                if (visible && loaded !== picture.source) {
+                    loaded = picture.source;
+                    loadImage(loaded);
+                }
+                requestPaint();
+            }
+            onImageLoaded: requestPaint()
+            onPaint: {
+                const context = getContext("2d");
+                context.reset();
+                const natural = Qt.size(picture.implicitWidth, picture.implicitHeight);
+                if (!visible || !isImageLoaded(loaded) || natural.width <= 0 || natural.height <= 0) {
+                    return;
+                }
+                const radius = Math.min(root.clipRadius, width / 2, height / 2);
+                context.beginPath();
+                context.roundedRect(0, 0, width, height, radius, radius);
+                context.clip();
+                const box = Qt.rect(root.padding, root.padding, width - 2 * root.padding,
+                                    height - 2 * root.padding);
+                let scale = Math.min(box.width / natural.width, box.height / natural.height);
+                if (root.fillMode === Image.PreserveAspectCrop) {
+                    scale = Math.max(box.width / natural.width, box.height / natural.height);
+                }
+                const drawn = root.fillMode === Image.Stretch
+                    ? Qt.size(box.width, box.height)
+                    : Qt.size(natural.width * scale, natural.height * scale);
+                context.drawImage(loaded, box.x + (box.width - drawn.width) / 2,
+                                  box.y + (box.height - drawn.height) / 2, drawn.width, drawn.height);
+            }
+            Connections {
+                target: picture
+                function onStatusChanged() { paintedPicture.requestPaint(); }
+            }
         }
     }
 }

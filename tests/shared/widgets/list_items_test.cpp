@@ -146,13 +146,19 @@ TEST(CrestImageSource, DownloadsStoragePathsAndDropsOutdatedResults) {
     cache.pending.back().second(file);
 }
 
+/// A red square picture of that side saved in `dir`.
+QString redCrestIn(const QTemporaryDir& dir, int side) {
+    const QString file = dir.filePath("crest.png");
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    image.save(file);
+    return file;
+}
+
 TEST(CrestImage, PlaceholderUntilThePictureAndTheClip) {
     testing::HeldImageCache cache("team-logos/");
     QTemporaryDir dir;
-    const QString file = dir.filePath("crest.png");
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    image.save(file);
+    const QString file = redCrestIn(dir, 8);
     KitFixture f;
     ASSERT_NE(f.load(R"(Row {
         CrestImage { objectName: "missing"; size: 40; circular: true; path: "/no/such/file.png"; placeholderColor: "blue" }
@@ -170,6 +176,31 @@ TEST(CrestImage, PlaceholderUntilThePictureAndTheClip) {
     cache.pending[0].second(file);
     EXPECT_TRUE(waitUntil([&] { return stored->property("showingPicture").toBool(); }));
     EXPECT_FALSE(KitFixture::find(stored, "crest-placeholder")->isVisible());
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// The picture keeps to its rounded shape on every renderer, the software one included (these tests
+// run on it): a round crest's centre shows the picture, the corners of its square do not.
+TEST(CrestImage, ThePictureStaysInsideItsCircle) {
+    QTemporaryDir dir;
+    const QString file = redCrestIn(dir, 32);
+    KitFixture f;
+    ASSERT_NE(f.load(QStringLiteral(R"(Rectangle {
+        width: 80; height: 80; color: "white"
+        CrestImage { objectName: "round"; x: 20; y: 20; size: 40; circular: true; path: "%1" }
+    })").arg(file).toUtf8()),
+              nullptr)
+        << f.error;
+    QQuickItem* round = f.find("round");
+    ASSERT_TRUE(waitUntil([&] { return round->property("showingPicture").toBool(); }));
+    const auto redAt = [&](QPointF at) {
+        const QColor colour = f.window().grabWindow().pixelColor(round->mapToScene(at).toPoint());
+        return colour.red() > 200 && colour.green() < 80;
+    };
+    EXPECT_TRUE(waitUntil([&] { return redAt({20, 20}); }));
+    for (const QPointF corner : {QPointF(1, 1), QPointF(38.5, 1), QPointF(1, 38.5), QPointF(38.5, 38.5)}) {
+        EXPECT_FALSE(redAt(corner)) << corner.x() << "," << corner.y();
+    }
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 

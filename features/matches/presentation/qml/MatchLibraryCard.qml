@@ -153,6 +153,16 @@ Item {
         }
     }
 
+    // The outlined shield of a side without a picture, one size whether the team is missing or
+    // has no logo.
+    component CrestShield: KitIcon {
+        property real crestSize: 32
+        width: crestSize * 0.8
+        height: width
+        name: "shield-outline"
+        color: Theme.mutedText
+    }
+
     // A side's crest: the team's logo, unframed, or an outlined shield for a missing team.
     component Crest: Item {
         id: crest
@@ -169,15 +179,20 @@ Item {
             path: crest.home ? card.homeLogo : card.awayLogo // qmllint disable unqualified
             name: crest.home ? card.homeName : card.awayName // qmllint disable unqualified
             kitColor: crest.home ? card.homeKitColor : card.awayKitColor // qmllint disable unqualified
+            // The loader builds the shield, and Qt 6.4 has no bound components: the reach to the
+            // crest's size is told to the linter on its line.
+            placeholder: Component {
+                CrestShield {
+                    objectName: "team-logo-placeholder"
+                    crestSize: crest.crestSize // qmllint disable unqualified
+                }
+            }
         }
-        KitIcon {
+        CrestShield {
             objectName: "match-crest-shield"
             visible: !crest.present
             anchors.centerIn: parent
-            width: crest.crestSize * 0.8
-            height: width
-            name: "shield-outline"
-            color: Theme.mutedText
+            crestSize: crest.crestSize
         }
     }
 

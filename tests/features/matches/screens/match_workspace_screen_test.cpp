@@ -173,15 +173,28 @@ TEST_F(WorkspaceScreenTest, TheTeamCardShowsTheOwnTeamsLogoKeptOnTheDevice) {
         show(size);
         ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().ourTeam == "Lions"; }));
         EXPECT_EQ(model().view().ourTeamLogo, local);
+        // A slow start may have let the idle chrome hide before the card is looked at.
+        model().revealChrome();
         // The chrome shows the card wherever it has room for it.
         if (QQuickItem* card = visible("match-team-card")) {
             QQuickItem* crest = ::corvane::testing::findItem(card, QStringLiteral("crest-image"));
             ASSERT_NE(crest, nullptr);
             EXPECT_TRUE(waitUntil([&] { return crest->property("showingPicture").toBool(); }))
                 << "the logo's picture, not the initial, fills the card's circle";
+            // The picture keeps to the circle whatever draws the screen: its centre is the logo's
+            // green, a corner of its square is not.
+            const auto logoGreenAt = [&](QPointF at) {
+                const QColor colour = screen->window().grabWindow().pixelColor(crest->mapToScene(at).toPoint());
+                return colour.green() > 100 && colour.red() < 60 && colour.blue() < 60;
+            };
+            const qreal side = crest->width();
+            EXPECT_TRUE(waitUntil([&] { return logoGreenAt({side / 2, side / 2}); }));
+            EXPECT_FALSE(logoGreenAt({1.5, 1.5}));
+            EXPECT_FALSE(logoGreenAt({side - 1.5, side - 1.5}));
         } else {
             EXPECT_NE(size.label, std::string("desktop"));
         }
+        model().revealChrome();
         shoot(std::string("workspace-chrome-") + size.label);
     }
 }

@@ -564,15 +564,24 @@ TEST(MatchesLibraryScreen, EveryCardLookShowsBothCrestsOrAShieldForAMissingTeam)
                     card = screen.shown(QStringLiteral("match-card-") + side.match);
                     return card != nullptr;
                 }));
+                // The teams have no logos: every side shows a shield, one size whether the team is
+                // missing or present.
+                std::vector<double> shieldWidths;
                 for (const auto& [name, present] : {std::pair{"match-crest-home", side.home},
                                                     std::pair{"match-crest-away", side.away}}) {
                     SCOPED_TRACE(name);
                     QQuickItem* crest = testing::findItem(card, QString::fromLatin1(name), true);
                     ASSERT_NE(crest, nullptr);
                     EXPECT_EQ(testing::findItem(crest, QStringLiteral("team-logo"), true) != nullptr, present);
-                    EXPECT_EQ(testing::findItem(crest, QStringLiteral("match-crest-shield"), true) != nullptr,
-                              !present);
+                    QQuickItem* missing = testing::findItem(crest, QStringLiteral("match-crest-shield"), true);
+                    EXPECT_EQ(missing != nullptr, !present);
+                    QQuickItem* shield =
+                        present ? testing::findItem(crest, QStringLiteral("team-logo-placeholder"), true) : missing;
+                    ASSERT_NE(shield, nullptr);
+                    shieldWidths.push_back(shield->width());
                 }
+                EXPECT_GT(shieldWidths.front(), 0.0);
+                EXPECT_EQ(shieldWidths.front(), shieldWidths.back());
                 if (phoneLooks && std::string(layout) == "grid") {
                     // The phone card names each side under its crest, "Home" or "Away" when missing.
                     QQuickItem* names = testing::findItem(card, QStringLiteral("match-side-home"), true);
