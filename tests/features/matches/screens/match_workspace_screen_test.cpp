@@ -173,8 +173,6 @@ TEST_F(WorkspaceScreenTest, TheTeamCardShowsTheOwnTeamsLogoKeptOnTheDevice) {
         show(size);
         ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().ourTeam == "Lions"; }));
         EXPECT_EQ(model().view().ourTeamLogo, local);
-        // A slow start may have let the idle chrome hide before the card is looked at.
-        model().revealChrome();
         // The chrome shows the card wherever it has room for it.
         if (QQuickItem* card = visible("match-team-card")) {
             QQuickItem* crest = ::corvane::testing::findItem(card, QStringLiteral("crest-image"));
@@ -194,7 +192,6 @@ TEST_F(WorkspaceScreenTest, TheTeamCardShowsTheOwnTeamsLogoKeptOnTheDevice) {
         } else {
             EXPECT_NE(size.label, std::string("desktop"));
         }
-        model().revealChrome();
         shoot(std::string("workspace-chrome-") + size.label);
     }
 }
