@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <unordered_set>
+#include <vector>
 
 namespace corvane::testing {
 
@@ -38,6 +41,50 @@ inline bool shownWhole(const QQuickItem* item, QSize window) {
         }
     }
     return seen.contains(box.adjusted(1, 1, -1, -1));
+}
+
+/// Whether the window has come to rest for a look at it: no popup in its opening or closing
+/// transition (shown but not yet `opened`, or the reverse), no state transition or finite top-level
+/// animation running, no stack view busy and no image still loading. Looping animations (spinners,
+/// pulses) never end, so they are not waited for.
+inline bool transitionsSettled(QQuickWindow& window) {
+    std::unordered_set<const QObject*> seen;
+    std::vector<QObject*> open{window.contentItem()};
+    while (!open.empty()) {
+        QObject* object = open.back();
+        open.pop_back();
+        if (object == nullptr || !seen.insert(object).second) {
+            continue;
+        }
+        if (object->inherits("QQuickPopup")) {
+            if (object->property("visible").toBool() != object->property("opened").toBool()) {
+                return false;
+            }
+        } else if (object->inherits("QQuickTransition") || object->inherits("QQuickAbstractAnimation")) {
+            const bool topLevel = object->parent() == nullptr || !object->parent()->inherits("QQuickAbstractAnimation");
+            if (topLevel && object->property("running").toBool() && object->property("loops").toInt() != -1) {
+                return false;
+            }
+        } else if (object->inherits("QQuickStackView")) {
+            if (object->property("busy").toBool()) {
+                return false;
+            }
+        } else if (object->inherits("QQuickImageBase")) {
+            if (object->property("status").toInt() == 2) {  // Image.Loading
+                return false;
+            }
+        }
+        for (QObject* child : object->children()) {
+            open.push_back(child);
+        }
+        // Delegates and popups' items are items of the tree, not always QObject children.
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            for (QQuickItem* child : item->childItems()) {
+                open.push_back(child);
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace corvane::testing

@@ -256,6 +256,13 @@ public:
         drainEvents();
     }
 
+    /// Waits until no popup, transition or image of the window is on its way (`transitionsSettled`),
+    /// then for a frame drawn after that.
+    void settleTransitions() {
+        waitUntil([&] { return transitionsSettled(qml.window()); });
+        settle();
+    }
+
     /// Saves the window as `<CORVANE_SHOTS_DIR>/<shotPrefix><name>-<form>-<theme>.png` (without a
     /// form label, `<shotPrefix><name>.png`) when shots are asked for.
     void shoot(const std::string& name) {
@@ -270,7 +277,7 @@ public:
         }
         const QString folder = qEnvironmentVariable("CORVANE_SHOTS_DIR");
         QDir().mkpath(folder);
-        QTest::qWait(300);  // transitions and images settle
+        settleTransitions();
         qml.window().grabWindow().save(folder + "/" + QString::fromStdString(file) + ".png");
     }
 

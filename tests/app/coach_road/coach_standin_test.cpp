@@ -91,15 +91,13 @@ TEST(CoachStandInRoad, ASignedInCoachPromptsReviewsAppliesAndUndoesThePlanOfTheS
         const nlohmann::json board = found[0]["body"].value("board", nlohmann::json::object());
         return board.value("actions", nlohmann::json::array()).size();
     };
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            if (storedActions() == 2) {
-                return true;
-            }
-            QTest::qWait(200);  // a read a while, not one per pass of the loop
-            return false;
-        },
-        kRoadWaitMs * 2))
+    // Asked once the tactic's push has left the outbox, so the stand-in is not polled meanwhile.
+    const auto queuedPushes = [&] {
+        return await(road.database()->select(
+                         db::Query<db::SyncOutboxTable>().where(db::SyncOutboxTable::rootId.equals(tacticId))))
+            .size();
+    };
+    EXPECT_TRUE(waitUntil([&] { return queuedPushes() == 0 && storedActions() == 2; }, kRoadWaitMs * 2))
         << standIn.asUser(user, "GET", stored).body.toStdString();
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
 }

@@ -112,7 +112,8 @@ public:
             wheel.setTimestamp(_wheelAt);
             QGuiApplication::sendEvent(&_app.window(), &wheel);
             nextFrame();
-            QTest::qWait(50);
+            // The next notch once this one's scroll has come to rest.
+            waitUntil([&] { return !view->property("moving").toBool(); });
         }
         return inWindow(name);
     }

@@ -137,7 +137,7 @@ struct MatchesScreen : testing::ScreenHarness {
             QQuickItem* button = popupItem(QStringLiteral("matches-confirm"));
             return button != nullptr && button->isVisible();
         }));
-        QTest::qWait(300);  // the dialog's opening transition
+        settleTransitions();
         click(popupItem(QStringLiteral("matches-confirm")));
     }
 
@@ -275,13 +275,13 @@ TEST(MatchesLibraryScreen, TheFixturePickerImportsTheTickedFixturesAndOpensTheLa
                 waitUntil([&] { return screen.popupItem(QStringLiteral("matches-new-import")) != nullptr; }));
             QQuickItem* import = screen.popupItem(QStringLiteral("matches-new-import"));
             ASSERT_TRUE(waitUntil([&] { return import->isVisible() && import->isEnabled(); }));
-            QTest::qWait(300);  // the chooser's opening transition
+            screen.settleTransitions();
             screen.click(import);
             ASSERT_TRUE(waitUntil(
                 [&] { return screen.popupItem(QStringLiteral("matches-fixture-70003")) != nullptr; }));
             QQuickItem* importButton = screen.popupItem(QStringLiteral("matches-fixture-import"));
             EXPECT_FALSE(importButton->isEnabled());  // nothing ticked yet
-            QTest::qWait(300);
+            screen.settleTransitions();
             screen.click(screen.popupItem(QStringLiteral("matches-fixture-70003")));
             ASSERT_TRUE(waitUntil([&] { return importButton->isEnabled(); }));
             screen.shoot(std::string("matches-fixture-picker-") + c.name + (dark ? "-dark" : "-light"));
@@ -324,7 +324,7 @@ TEST(MatchesLibraryScreen, SwipedListRowsLeaveOnlyOnceTheirWriteIsDone) {
     // Towards the start asks to delete; cancelling slides the row back and keeps the match.
     screen.swipe(row, -300);
     ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-confirm")) != nullptr; }));
-    QTest::qWait(300);
+    screen.settleTransitions();
     screen.shoot("matches-swipe-delete-phone-light");
     screen.click(screen.popupItem(QStringLiteral("matches-confirm-cancel")));
     ASSERT_TRUE(waitUntil([&] { return surface->x() == 0; }));
@@ -350,7 +350,7 @@ TEST(MatchesLibraryScreen, SwipedListRowsLeaveOnlyOnceTheirWriteIsDone) {
         return archived != nullptr && !archived->property("removed").toBool() &&
                archived->property("hasSecondary").toBool();
     }));
-    QTest::qWait(300);
+    screen.settleTransitions();
     screen.shoot("matches-swipe-archived-phone-light");
     screen.swipe(screen.shown("match-swipe-m1"), 300);
     ASSERT_TRUE(waitUntil([&] { return screen.model()->tab() == static_cast<int>(MatchLibraryTab::all); }));
@@ -475,7 +475,7 @@ TEST(MatchesLibraryScreen,
                 share = screen.popupItem(QStringLiteral("match-share-m1"));
                 return share != nullptr && share->isVisible();
             }));
-            QTest::qWait(300);  // the menu's opening transition
+            screen.settleTransitions();
             screen.shoot("matches-card-menu-" + suffix);
             EXPECT_FALSE(share->isEnabled());
             // A disabled entry takes no hover: its reason stands under the label.
@@ -495,7 +495,7 @@ TEST(MatchesLibraryScreen,
             Q_EMIT screen.model()->shareDialogRequested(QStringLiteral("m1"));
             ASSERT_TRUE(
                 waitUntil([&] { return screen.popupItem(QStringLiteral("share-nickname")) != nullptr; }));
-            QTest::qWait(300);
+            screen.settleTransitions();
             screen.shoot("matches-share-dialog-" + suffix);
             closeAround(QStringLiteral("share-nickname"));
 
@@ -503,7 +503,7 @@ TEST(MatchesLibraryScreen,
             ASSERT_TRUE(waitUntil([&] {
                 return screen.popupItem(QStringLiteral("shared-sport-workspace-required")) != nullptr;
             }));
-            QTest::qWait(300);
+            screen.settleTransitions();
             screen.shoot("matches-sport-workspace-offer-" + suffix);
             closeAround(QStringLiteral("shared-sport-workspace-required"));
 
@@ -718,13 +718,13 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
         ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-new") != nullptr; }));
         screen.click(screen.shown("matches-new"));
         ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-new-blank")) != nullptr; }));
-        QTest::qWait(300);
+        screen.settleTransitions();
         screen.click(screen.popupItem(QStringLiteral("matches-new-blank")));
         ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-blank-kickoff")) != nullptr; }));
         // The competition and venue keep their labels above the fields, the venue prefilled.
         EXPECT_NE(screen.popupItem(QStringLiteral("matches-blank-competition-label")), nullptr);
         EXPECT_NE(screen.popupItem(QStringLiteral("matches-blank-venue-label")), nullptr);
-        QTest::qWait(300);
+        screen.settleTransitions();
         screen.shoot("matches-blank-labels-" + shot);
         // On a low window the form is scrolled to its end, where the kickoff shows above the buttons.
         QQuickItem* kickoff = screen.popupItem(QStringLiteral("matches-blank-kickoff"));
@@ -744,7 +744,7 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
             return dateOk != nullptr;
         }));
         EXPECT_EQ(dateOk->property("text").toString(), QString::fromUtf8(ok));
-        QTest::qWait(300);
+        screen.settleTransitions();
         screen.shoot("matches-kickoff-date-" + shot);
         screen.click(dateOk);
         QQuickItem* timeOk = nullptr;
@@ -753,7 +753,7 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
             return timeOk != nullptr;
         }));
         EXPECT_EQ(timeOk->property("text").toString(), QString::fromUtf8(ok));
-        QTest::qWait(300);
+        screen.settleTransitions();
         screen.shoot("matches-kickoff-time-" + shot);
     }
 }

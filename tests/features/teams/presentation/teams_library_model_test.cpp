@@ -31,6 +31,7 @@ namespace corvane::teams {
 namespace {
 
 using ::corvane::testing::await;
+using ::corvane::testing::runEventsFor;
 using ::corvane::testing::waitUntil;
 
 const Timestamp kAt = time::fromDatabaseSeconds(1'750'000'000);
@@ -379,7 +380,7 @@ TEST_F(TeamsLibraryModelTest, AlignmentsRunOneAfterTheOtherAndAFailureIsNotRetri
     ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 2; }));
     ASSERT_EQ(aligned, std::vector<std::string>{"t1"});
     // The second team waits for the first team's write, here a failure.
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_EQ(aligned.size(), 1U);
     writes[0]->setException(std::make_exception_ptr(AppException("Refused.", "workspace_read_only")));
     writes[0]->finish();
@@ -393,7 +394,7 @@ TEST_F(TeamsLibraryModelTest, AlignmentsRunOneAfterTheOtherAndAFailureIsNotRetri
     ASSERT_TRUE(waitUntil([&] { return aligned.size() == 3; }));
     writes[2]->addResult(true);
     writes[2]->finish();
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_EQ(aligned, (std::vector<std::string>{"t1", "t2", "t3"}));
 }
 

@@ -667,7 +667,7 @@ TEST(TeamsLibraryScreen, TheKitEditorsStyleChipsDrawTheKitsShirtInEachStyle) {
                     break;
                 }
             }
-            QTest::qWait(50);
+            screen.settle();
             const QPointF centre = testing::findItem(main, QStringLiteral("kit-style-jersey-0"), true)
                                        ->mapToScene(QPointF(18, 22));
             const QColor probe = screen.qml.window().grabWindow().pixelColor(centre.toPoint());

@@ -52,7 +52,7 @@ TEST_F(CameraControlsTest, AHeldOrbitStickTurnsEveryTickUntilReleased) {
     QTest::mouseMove(&kit.window(), centre + QPoint(50, 0));
     QTest::mouseMove(&kit.window(), centre + QPoint(100, 0));
     EXPECT_EQ(model->orbitKnob(), QPointF(40, 0)) << "held at the stick's travel";
-    QTest::qWait(120);
+    ASSERT_TRUE(testing::waitUntil([&] { return ticks.count() > 2; }));
     QTest::mouseRelease(&kit.window(), Qt::LeftButton, {}, centre + QPoint(100, 0));
     const qsizetype seen = ticks.count();
     ASSERT_GT(seen, 2);
@@ -61,7 +61,7 @@ TEST_F(CameraControlsTest, AHeldOrbitStickTurnsEveryTickUntilReleased) {
     const double turned = model->camera().azimuth - kStart.azimuth;
     EXPECT_NEAR(std::remainder(turned, 1.8), 0.0, 1e-6);
     EXPECT_GE(turned, 1.8);
-    QTest::qWait(60);
+    testing::runEventsFor(60);
     EXPECT_EQ(ticks.count(), seen) << "no tick after the release";
 }
 

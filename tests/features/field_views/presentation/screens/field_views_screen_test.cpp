@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "app/bootstrap.h"
 #include "app/corvane_app.h"
@@ -30,6 +31,7 @@
 namespace corvane {
 namespace {
 
+using testing::runEventsFor;
 using testing::waitUntil;
 
 const std::string kBroadcast = "00000000-0000-4000-8000-000000000006";
@@ -413,7 +415,6 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     QQuickItem* top = app.visible("camera-preset-top");
     ASSERT_NE(top, nullptr);
     app.click(top);
-    QTest::qWait(50);
     EXPECT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
     EXPECT_TRUE(app.visible("save-camera")->isEnabled());
     app.shot("camera-editor-phone");
@@ -697,15 +698,21 @@ TEST(FieldViewsScreen, ThePhoneEditorsBarLiesOverTheBoardAndItsPresetRailFoldsTo
 
     // Closing runs the width down over a while rather than at once.
     app.click(app.visible("toggle-camera-presets"));
-    QTest::qWait(60);
-    EXPECT_GT(rail->width(), 48);
-    EXPECT_LT(rail->width(), 460);
-    ASSERT_TRUE(waitUntil([&] { return rail->width() == 48; }));
+    std::optional<qreal> between;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!between && rail->width() != 460 && rail->width() != 48) {
+            between = rail->width();
+        }
+        return rail->width() == 48;
+    }));
+    ASSERT_TRUE(between.has_value()) << "the width went to 48 at once";
+    EXPECT_GT(*between, 48);
+    EXPECT_LT(*between, 460);
     EXPECT_EQ(app.visible("toggle-camera-presets")->property("label").toString(), "Show camera presets");
     app.shot("camera-editor-phone-presets-closed");
     // Where the Top picture was, a tap reaches the board, which records nothing.
     QTest::mouseClick(&app.window(), Qt::LeftButton, {}, topAt.toPoint());
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_FALSE(app.visible("undo-camera")->property("actionable").toBool());
     EXPECT_FALSE(app.visible("save-camera")->isEnabled());
 
@@ -829,7 +836,6 @@ TEST(FieldViewsScreen, TheSystemBackAsksBeforeLeavingAChangedAngleAndLeavesACali
     ASSERT_TRUE(app.shows("camera-look-at-marker"));
     ASSERT_TRUE(app.shows("camera-preset-top"));
     app.click(app.visible("camera-preset-top"));
-    QTest::qWait(50);
     ASSERT_TRUE(waitUntil([&] { return app.visible("undo-camera")->property("actionable").toBool(); }));
     systemBack("field-view-editor-screen");
     // The dialog is a popup of the screen, not an item of the tree.

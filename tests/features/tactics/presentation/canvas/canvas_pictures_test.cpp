@@ -93,7 +93,7 @@ TEST(CanvasPictures, FullBoardWithHandlesAnAnchorDragAndTheCameraControls) {
             QTest::mousePress(&window, Qt::LeftButton, {}, seat);
             QTest::mouseMove(&window, seat + QPoint(size.width / 40, size.height / 30));
             QTest::mouseMove(&window, seat + QPoint(size.width / 12, size.height / 10));
-            QTest::qWait(50);
+            kit.settle();
             const QImage shot = window.grabWindow();
             const QString file =
                 QStringLiteral("%1/canvas-%2-%3.png")

@@ -369,7 +369,7 @@ TEST(FieldCanvasAnchors, AFadeInFrameRepaintsOnlyTheAnchors) {
     ASSERT_TRUE(corvane::testing::waitUntil([&] { return host.canvas->rebuildCount() > before + 1; }));
     EXPECT_TRUE(host.canvas->lastRepaint() && !host.canvas->lastRepaint()->isEmpty());
     const int settled = host.canvas->rebuildCount();
-    QTest::qWait(60);
+    corvane::testing::runEventsFor(60);
     EXPECT_EQ(host.canvas->rebuildCount(), settled);
 }
 

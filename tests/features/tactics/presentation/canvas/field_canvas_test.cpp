@@ -272,12 +272,12 @@ TEST(FieldCanvas, ATouchHeldOnALineOpensItsMenuUnlessItMovesNinePixelsAndAMouseA
 
     QTest::touchEvent(&host.window, touch).press(0, onArrow);
     QTest::touchEvent(&host.window, touch).move(0, onArrow + QPoint(9, 0));
-    QTest::qWait(550);
+    corvane::testing::runEventsFor(550);  // past the long press: no menu comes
     QTest::touchEvent(&host.window, touch).release(0, onArrow + QPoint(9, 0));
     EXPECT_TRUE(host.calls.menus.empty());
 
     host.press(onArrow);
-    QTest::qWait(550);
+    corvane::testing::runEventsFor(550);  // past the long press: no menu comes
     host.release(onArrow);
     EXPECT_TRUE(host.calls.menus.empty());
 

@@ -296,7 +296,7 @@ TEST(MatchPresentationChrome, HiddenItIsTransparentAndTakesNoInput) {
     ViewsFixture f;
     ASSERT_NE(f.load("MatchPresentationChrome", editorBindings(), kDesktop), nullptr) << f.kit.error;
     f.set("shown", false);
-    QTest::qWait(400);
+    ASSERT_TRUE(corvane::testing::waitUntil([&] { return f.view->opacity() == 0.0; }));
     EXPECT_DOUBLE_EQ(f.view->opacity(), 0.0);
     EXPECT_FALSE(f.view->isEnabled());
 }

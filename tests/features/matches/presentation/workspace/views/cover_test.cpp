@@ -41,8 +41,7 @@ TEST(MatchCoverLayer, OnlyANewLabelMakesANewCoverAndATapDismisses) {
         EXPECT_EQ(dismissed.count(), 1);
         f.set("label", "");
         EXPECT_FALSE(f.view->isEnabled());
-        QTest::qWait(300);
-        EXPECT_EQ(f.shown("match-category-cover"), nullptr);
+        EXPECT_TRUE(corvane::testing::waitUntil([&] { return f.shown("match-category-cover") == nullptr; }));
     }
 }
 

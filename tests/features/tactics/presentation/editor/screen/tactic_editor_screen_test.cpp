@@ -37,6 +37,7 @@ namespace corvane::tactics {
 namespace {
 
 using ::corvane::testing::await;
+using ::corvane::testing::runEventsFor;
 using ::corvane::testing::waitUntil;
 
 const Timestamp kEditorStart = time::fromDatabaseSeconds(1'750'000'000);
@@ -395,7 +396,13 @@ TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
     if (QQuickItem* dockCache = screen.visible("editor-dock-cache")) {
         const QRect dockBox =
             dockCache->mapRectToScene(QRectF(0, 0, dockCache->width(), dockCache->height())).toAlignedRect();
-        QTest::qWait(3 * widgets::SoftwareCacheSettle::kQuietMs);
+        // A frame starts the window's quiet time; the settle round that follows redraws the cache.
+        auto* cacheSettle = dockCache->findChild<widgets::SoftwareCacheSettle*>();
+        ASSERT_NE(cacheSettle, nullptr);
+        QSignalSpy resumed(cacheSettle, &widgets::SoftwareCacheSettle::resume);
+        screen.nextFrame();
+        ASSERT_TRUE(waitUntil([&] { return resumed.count() > 0; }));
+        screen.nextFrame();
         const QImage railShown = screen.qml.window().grabWindow().copy(dockBox);
         dockCache->setProperty("live", false);
         screen.nextFrame();
@@ -416,7 +423,7 @@ TEST(TacticEditorScreen, CatalogRowsAreDraggedOntoTheBoard) {
 
     // Dropped outside the board, a drag creates nothing.
     screen.drag(ball, screen.centreOf(screen.visible("catalog-panel")) + QPoint(0, -40));
-    QTest::qWait(50);
+    runEventsFor(50);
     EXPECT_EQ(screen.placements().size(), 4u);
 }
 

@@ -315,7 +315,7 @@ TEST(TacticLibraryScreen, TheCardMenuSaysWhySharingWaitsForTheCloud) {
         ASSERT_NE(edit, nullptr);
         EXPECT_TRUE(edit->property("itemEnabled").toBool());
         EXPECT_EQ(screens.shownInWindow("tactic-card-edit-caption"), nullptr);
-        QTest::qWait(300);  // the menu's opening transition
+        screens.settleTransitions();
         screens.shoot("library-card-menu-offline");
         // A tap on the waiting entry does nothing and leaves the menu open.
         screens.click(share);
