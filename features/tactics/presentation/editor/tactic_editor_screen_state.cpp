@@ -162,13 +162,16 @@ void TacticEditorScreenState::start() {
     w.access.follow(container, workspaceAccessProvider, changed);
     w.revision.follow(container, syncRevisionProvider, changed);
     w.session.follow(container, startupSessionProvider, changed);
-    w.tactic.follow(container, tacticByIdProvider(_tacticId), changed);
+    // Each sync revision replaces the repository and restarts its streams: the board keeps the rows
+    // it has until the new streams have theirs, so it neither blinks nor drops a drag under way.
+    const auto loaded = [](const auto& rows) { return !rows.state().isLoading(); };
+    w.tactic.follow(container, tacticByIdProvider(_tacticId), changed, loaded);
     w.tacticSport.follow(container, tacticSportIdProvider(_tacticId), changed);
-    w.placements.follow(container, placementsProvider(_tacticId), changed);
-    w.arrows.follow(container, arrowsProvider(_tacticId), changed);
-    w.notes.follow(container, notesProvider(_tacticId), changed);
-    w.frames.follow(container, framesProvider(_tacticId), changed);
-    w.poses.follow(container, framePosesProvider(_tacticId), changed);
+    w.placements.follow(container, placementsProvider(_tacticId), changed, loaded);
+    w.arrows.follow(container, arrowsProvider(_tacticId), changed, loaded);
+    w.notes.follow(container, notesProvider(_tacticId), changed, loaded);
+    w.frames.follow(container, framesProvider(_tacticId), changed, loaded);
+    w.poses.follow(container, framePosesProvider(_tacticId), changed, loaded);
     w.kitLooks.follow(container, editorKitLooksProvider, changed);
     w.speed.follow(container, tacticPlaybackSpeedProvider, changed);
 

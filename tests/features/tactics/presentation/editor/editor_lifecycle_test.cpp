@@ -1,3 +1,5 @@
+#include <future>
+
 #include "tests/features/tactics/presentation/editor/editor_fixture.h"
 
 namespace corvane::tactics::testing {
@@ -48,6 +50,35 @@ TEST_F(EditorTest, ATacticOutsideTheActiveWorkspaceIsGatedAndTheEditorKeepsItsSt
     settle();
     EXPECT_EQ(editor->build().gate, sharing::ContentGate::open);
     EXPECT_EQ(editor->build().mode, EditorMode::draw);
+}
+
+TEST_F(EditorTest, ASyncRevisionKeepsTheBoardShownUntilTheNewRowsHaveLoaded) {
+    addPlacement("p1", {0.2, 0.2});
+    open();
+    ASSERT_EQ(editor->build().gate, sharing::ContentGate::open);
+    // The database worker is held, so the streams of the new repository cannot load yet.
+    std::promise<void> release;
+    const QFuture<int> held = database->run([gate = release.get_future().share()](db::DatabaseSession&) {
+        gate.wait();
+        return 0;
+    });
+    const auto repository = [&] { return container->read(tacticRepositoryProvider); };
+    const std::shared_ptr<TacticRepository> before = repository();
+    container->read(syncRevisionProvider)->bump();
+    ASSERT_NE(repository(), before);
+    drainEvents();
+    editor->flushRebuild();
+    // The board a coach may be dragging on stays, with its rows, while the new streams load.
+    EXPECT_TRUE(editor->build().showsBoard);
+    EXPECT_EQ(editor->build().gate, sharing::ContentGate::open);
+    EXPECT_EQ(editor->build().snapshot.placements.size(), 1u);
+    release.set_value();
+    await(held);
+
+    // Once loaded, the new rows are the ones shown: a later write reaches the board.
+    addPlacement("p2", {0.4, 0.4});
+    EXPECT_TRUE(waitForRows([](const TacticBoardSnapshot& rows) { return rows.placements.size() == 2; }));
+    EXPECT_TRUE(editor->build().showsBoard);
 }
 
 TEST_F(EditorTest, OpensTheCommentsOnceAfterTheFirstFrameWhenAsked) {
