@@ -54,6 +54,7 @@ GlassPanel {
             anchors.verticalCenter: parent.verticalCenter
             icon: "close"
             iconSize: 18
+            color: Theme.chromeForeground
             label: Catalog.strings.commonClose
             onActivated: panel.model.closePane()
         }
