@@ -133,6 +133,16 @@ struct Coach {
     }
     /// The channels of the tactic this coach's client joined, as the stand-in logged them.
     std::size_t joinsOf(const std::string& tacticId) { return logged("/realtime/v1/join/realtime:tactic:" + tacticId); }
+    /// The joins of the tactic's channel that replaced one still joined on the same socket: a second
+    /// channel of the client. A rejoin on a new socket, after the old one dropped, replaces none.
+    std::size_t secondChannelsOn(const std::string& tacticId) {
+        const nlohmann::json log = StandInClient::shared().admin(
+            "GET", "log?user=" + user.id + "&path=/realtime/v1/join/realtime:tactic:" + tacticId);
+        return log.is_array() ? static_cast<std::size_t>(std::count_if(log.begin(), log.end(), [](const auto& entry) {
+            return entry["body"].is_object() && entry["body"].value("replaced", false);
+        }))
+                              : 0;
+    }
     /// The board ops this coach's client sent on the tactic's channel.
     std::int64_t opsSentOn(const std::string& tacticId) {
         return static_cast<std::int64_t>(logged("/realtime/v1/broadcast/realtime:tactic:" + tacticId + "/op"));
@@ -243,20 +253,28 @@ protected:
     std::unique_ptr<Coach> editor;
 };
 
-// Off for now: on a heavily loaded machine one of the editor window's drags now and then makes no
-// edit at all (no op sent, nothing written), so the road stops before its convergence checks.
+// Off for now: on a heavily loaded machine a window's drag still now and then makes no edit (no
+// op sent, nothing written), though its board is no longer shown anew by the sync passes.
 TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPasses) {
     const auto placements = owner->road->placements(tacticId);
     ASSERT_EQ(placements.size(), 2u);
     const std::string first = placements[0].id;
     const std::string second = placements[1].id;
     const auto applied = [&](Coach& coach) { return coach.liveState(tacticId).remoteOpSeq; };
+    // Each window keeps its one board through every sync pass: a pass that blinked it away would
+    // drop a drag under way.
+    const tactics::FieldCanvas* ownerBoard = &owner->road->board();
+    const tactics::FieldCanvas* editorBoard = &editor->road->board();
+    const auto sameBoards = [&] {
+        return owner->road->find("editor-canvas") == ownerBoard && editor->road->find("editor-canvas") == editorBoard;
+    };
 
     // One edit by one side: the other applies each op it sent once (a long drag is sent in more
     // than one flush), and the boards agree.
     const auto edit = [&](Coach& by, Coach& other, const std::function<void()>& gesture, int step) {
         const std::int64_t before = applied(other);
         const std::int64_t sentBefore = by.opsSentOn(tacticId);
+        ASSERT_TRUE(sameBoards()) << "before edit " << step << " a board was shown anew";
         gesture();
         if (!waitUntil([&] { return by.opsSentOn(tacticId) > sentBefore; })) {
             shotSideBySide(*owner, *editor, "unsent-" + std::to_string(step));
@@ -315,9 +333,14 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
         << storedBoard(ownerUser, tacticId).dump() << "\n" << owner->board(tacticId).dump();
     EXPECT_EQ(owner->board(tacticId), editor->board(tacticId));
 
-    // One channel each for the editor's whole life, and the pill never said "unavailable".
-    EXPECT_EQ(owner->joinsOf(tacticId), 1u);
-    EXPECT_EQ(editor->joinsOf(tacticId), 1u);
+    EXPECT_TRUE(sameBoards()) << "a board was shown anew";
+
+    // One channel each for the editor's whole life (a load that drops a socket may rejoin it, never
+    // beside a joined one), and the pill never said "unavailable".
+    for (Coach* coach : {owner.get(), editor.get()}) {
+        EXPECT_GE(coach->joinsOf(tacticId), 1u);
+        EXPECT_EQ(coach->secondChannelsOn(tacticId), 0u) << coach->joinsOf(tacticId) << " joins";
+    }
     EXPECT_EQ(applied(*owner), editor->opsSentOn(tacticId)) << "every op once, none lost";
     EXPECT_EQ(applied(*editor), owner->opsSentOn(tacticId));
     for (Coach* coach : {owner.get(), editor.get()}) {
