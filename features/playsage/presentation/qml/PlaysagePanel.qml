@@ -67,11 +67,13 @@ Item {
         // After the reply is laid out, as one frame later.
         Timer {
             id: scrollTimer
+            objectName: "playsage-scroll-timer"
             interval: 16
             onTriggered: if (conversation.contentHeight > conversation.height) scrollAnimation.restart()
         }
         NumberAnimation {
             id: scrollAnimation
+            objectName: "playsage-scroll-animation"
             target: conversation
             property: "contentY"
             to: Math.max(0, conversation.contentHeight - conversation.height)

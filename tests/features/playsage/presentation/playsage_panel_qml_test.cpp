@@ -44,26 +44,33 @@ protected:
     /// newest message may still be running).
     QQuickItem* reveal(QQuickItem* target) {
         QQuickItem* list = item("playsage-conversation");
+        QQuickItem* card = item("playsage-panel");
         auto* content = list->property("contentItem").value<QQuickItem*>();
-        // The scroll to the newest message advances with the frames; let it end first.
-        for (int frame = 0; frame < 60; ++frame) {
-            const double before = list->property("contentY").toDouble();
-            kit.settle();
-            if (list->property("contentY").toDouble() == before) {
-                break;
+        // The scroll to the newest message starts a timer's tick after the reply and runs on the
+        // clock: only once it has ended is a place set here kept.
+        const auto scrolling = [&] {
+            for (const char* name : {"playsage-scroll-timer", "playsage-scroll-animation"}) {
+                const QObject* scroll = card->findChild<QObject*>(QString::fromLatin1(name));
+                if (scroll == nullptr || scroll->property("running").toBool()) {
+                    return true;
+                }
             }
-        }
-        for (int attempt = 0; attempt < 40; ++attempt) {
+            return list->property("moving").toBool();
+        };
+        EXPECT_TRUE(::corvane::testing::waitUntil([&] {
+            kit.settle();
+            if (scrolling()) {
+                return false;
+            }
             const double top = target->mapToItem(content, QPointF(0, 0)).y();
             const double most = std::max(0.0, list->property("contentHeight").toDouble() - list->height());
             const double wanted = std::clamp(top - 24.0, 0.0, most);
-            const bool moving = list->property("moving").toBool();
-            if (!moving && list->property("contentY").toDouble() == wanted) {
-                break;
+            if (list->property("contentY").toDouble() == wanted) {
+                return true;
             }
             list->setProperty("contentY", wanted);
-            kit.settle();
-        }
+            return false;
+        }));
         return target;
     }
 
