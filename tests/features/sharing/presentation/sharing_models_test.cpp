@@ -367,9 +367,9 @@ TEST_F(SharingModelsTest, TheCommentsPanelMarksTheThreadReadAndChecksTheBody) {
     EXPECT_EQ(at(0, CommentListModel::AuthorRole), "@ana");
     EXPECT_EQ(at(1, CommentListModel::AuthorRole), "Member");
     EXPECT_EQ(at(1, CommentListModel::BodyRole), "Second");
-    // Opening marked the thread and its notification read on the device.
-    ASSERT_TRUE(waitUntil([&] { return unread->values.back() == 0; }));
-    EXPECT_EQ(unreadStored(), 0);
+    // Opening marked the thread and its notification read on the device: two writes, the count falls
+    // with the first.
+    ASSERT_TRUE(waitUntil([&] { return unread->values.back() == 0 && unreadStored() == 0; }));
     viewer.setBody("hello");
     viewer.send();
     EXPECT_FALSE(viewer.sending());
