@@ -255,6 +255,14 @@ std::optional<QPointF> FieldCanvas::placementScreen(std::string_view placementId
     return QPointF(marker->grab->x, marker->grab->y);
 }
 
+std::optional<QRectF> FieldCanvas::placementHitBox(std::string_view placementId) const {
+    const MarkerView* marker = markerOf(placementId);
+    if (marker == nullptr || !marker->drawn || !marker->box) {
+        return std::nullopt;
+    }
+    return QRectF(marker->box->left, marker->box->top, marker->box->width, marker->box->height);
+}
+
 std::optional<QPointF> FieldCanvas::canonicalScreen(Point2 canonical) const {
     const auto screen = _anchors->screenOf(canonical);
     if (!screen) {
@@ -852,11 +860,10 @@ void FieldCanvas::innerPointerUp() {
     _pressedPlacement.reset();
     _pressedNote.reset();
     restoreControlsSoon();
-    // A drag released while an earlier commit is pending stays until that commit clears it.
-    if (_noteDrag && !_commitPending) {
-        commitNoteDrag();
-    } else if (_markerDrag && !_commitPending) {
-        commitDrag();
+    // A drag released while an earlier write is pending is written once that write has ended.
+    if (_noteDrag || _markerDrag) {
+        _releasedDragWaits = true;
+        settleWaitingDrag();
     }
 }
 
@@ -955,13 +962,34 @@ void FieldCanvas::commitDrag() {
     _markerDragLanded = false;
     awaitHostWrite(_inputs.onPlacementMoved(drag.placement, drag.point), [this](bool) {
         finishCommit();
-        // A drag its rows already ended leaves a later one, still under the pointer, alone.
-        if (_markerDrag && !(_markerDragLanded && _activePointer)) {
+        // Once its rows have landed, the drag shown is a later one, which settles on its own.
+        const bool later = std::exchange(_markerDragLanded, false);
+        if (_markerDrag && !later) {
             _markerDrag.reset();
             markDirty();
         }
-        _markerDragLanded = false;
+        settleWaitingDrag();
     });
+}
+
+void FieldCanvas::settleWaitingDrag() {
+    if (_activePointer || _commitPending) {
+        return;
+    }
+    if (std::exchange(_releasedDragWaits, false)) {
+        if (_noteDrag) {
+            return commitNoteDrag();
+        }
+        if (_markerDrag) {
+            return commitDrag();
+        }
+    }
+    // A drag cancelled while the write was pending.
+    if (_noteDrag || _markerDrag) {
+        _noteDrag.reset();
+        _markerDrag.reset();
+        markDirty();
+    }
 }
 
 bool FieldCanvas::markerDragLanded() const {
@@ -988,6 +1016,7 @@ void FieldCanvas::commitNoteDrag() {
         finishCommit();
         _noteDrag.reset();
         markDirty();
+        settleWaitingDrag();
     });
 }
 

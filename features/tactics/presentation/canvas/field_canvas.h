@@ -76,6 +76,8 @@ public:
 
     bool commitPending() const { return _commitPending; }
     bool controlsDimmed() const { return _controlsDimmed; }
+    /// Whether a press held on a line is waiting to open its menu.
+    bool lineLongPressArmed() const { return _lineLongPressTimer.isActive(); }
     QRectF pitchRect() const;
     int rebuildCount() const { return _rebuildCount; }
     /// Markers move to a new place over this long, unless dragged, under an orbit camera or posed.
@@ -86,6 +88,8 @@ public:
     const CanvasSceneEntry* sceneEntry(std::string_view key) const;
     /// Where a placement is grabbed on screen (local pixels), when it shows.
     std::optional<QPointF> placementScreen(std::string_view placementId) const;
+    /// The box a press picks a placement in (local pixels), when it shows.
+    std::optional<QRectF> placementHitBox(std::string_view placementId) const;
     /// Where a canonical point shows (local pixels).
     std::optional<QPointF> canonicalScreen(geometry::Point2 canonical) const;
     /// The screen track of a displayed arrow (lifted), local pixels.
@@ -265,6 +269,8 @@ private:
     void commitAnchorDrag();
     void commitHandle();
     void commitDrag();
+    /// Once no write is pending: writes the drag released meanwhile, or drops one cancelled.
+    void settleWaitingDrag();
     /// Whether every placement of the inputs stands where the marker drag shows it.
     bool markerDragLanded() const;
     void commitNoteDrag();
@@ -427,6 +433,7 @@ private:
     std::optional<MarkerDrag> _markerDrag;
     /// The committed drag ended when its rows came back, before its write did.
     bool _markerDragLanded = false;
+    bool _releasedDragWaits = false;
     std::optional<geometry::Point2> _marqueeStart;
     std::optional<geometry::Point2> _marqueeEnd;
     bool _selectionPress = false;

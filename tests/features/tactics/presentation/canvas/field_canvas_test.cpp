@@ -152,6 +152,33 @@ TEST(FieldCanvas, RowsThatComeBackAtTheDropPointEndTheDragBeforeItsWriteDoes) {
     EXPECT_NEAR(host.canvas->placementScreen("p1")->x(), 700, 1.0);
 }
 
+TEST(FieldCanvas, ALaterDragReleasedWhileTheLandedWriteIsPendingIsWrittenWhenItEnds) {
+    CanvasHost host;
+    FieldCanvasInputs in = host.board();
+    host.canvas->setInputs(in);
+    const QPoint p1 = CanvasHost::at(0.3, 0.5);
+    const QPoint p2 = CanvasHost::at(0.6, 0.5);
+    host.dragThrough({p1, p1 + QPoint(50, 0), p1 + QPoint(100, 0)});
+    ASSERT_EQ(host.calls.moved.size(), 1u);
+    in.placements[0].canonicalX = host.calls.moved[0].second.x;
+    host.canvas->setInputs(in);
+
+    // Released before the first write ends: shown where dropped, then written once it has.
+    host.dragThrough({p2, p2 + QPoint(0, 30), p2 + QPoint(0, 60)});
+    EXPECT_EQ(host.calls.moved.size(), 1u);
+    const double dropped = host.canvas->placementScreen("p2")->y();
+    EXPECT_NEAR(dropped, p2.y() + 60, 1.0);
+    host.settle(0);
+    ASSERT_EQ(host.calls.moved.size(), 2u);
+    EXPECT_EQ(host.calls.moved[1].first, "p2");
+    EXPECT_GT(host.calls.moved[1].second.y, 0.55);
+    EXPECT_TRUE(host.canvas->commitPending());
+    EXPECT_NEAR(host.canvas->placementScreen("p2")->y(), dropped, 1.0);
+    host.settle(1);
+    EXPECT_FALSE(host.canvas->commitPending());
+    EXPECT_TRUE(host.canvas->waitForIdle().isFinished());
+}
+
 TEST(FieldCanvas, AFailedMoveReachesTheSignalAndAReleaseDuringACommitCommitsNothing) {
     CanvasHost host;
     host.canvas->setInputs(host.board());
@@ -270,18 +297,21 @@ TEST(FieldCanvas, ATouchHeldOnALineOpensItsMenuUnlessItMovesNinePixelsAndAMouseA
     QPointingDevice* touch = QTest::createTouchDevice();
     const QPoint onArrow = CanvasHost::at(0.5, 0.2);
 
+    // The press arms the menu and the move disarms it, so no time needs to pass to see none come.
     QTest::touchEvent(&host.window, touch).press(0, onArrow);
+    EXPECT_TRUE(host.canvas->lineLongPressArmed());
     QTest::touchEvent(&host.window, touch).move(0, onArrow + QPoint(9, 0));
-    corvane::testing::runEventsFor(550);  // past the long press: no menu comes
+    EXPECT_FALSE(host.canvas->lineLongPressArmed());
     QTest::touchEvent(&host.window, touch).release(0, onArrow + QPoint(9, 0));
     EXPECT_TRUE(host.calls.menus.empty());
 
     host.press(onArrow);
-    corvane::testing::runEventsFor(550);  // past the long press: no menu comes
+    EXPECT_FALSE(host.canvas->lineLongPressArmed());
     host.release(onArrow);
     EXPECT_TRUE(host.calls.menus.empty());
 
     QTest::touchEvent(&host.window, touch).press(0, onArrow);
+    ASSERT_TRUE(host.canvas->lineLongPressArmed());
     ASSERT_TRUE(corvane::testing::waitUntil([&] { return !host.calls.menus.empty(); }));
     QTest::touchEvent(&host.window, touch).release(0, onArrow);
     EXPECT_EQ(host.calls.menus, std::vector<std::string>{"a1"});
