@@ -53,6 +53,9 @@ Item {
     component SelectModeButton: Button {
         id: modeButton
         objectName: "players-select-mode"
+        // Set where the row gives the button its width; elsewhere the label takes what it needs, so
+        // the width never waits on itself and the actions beside it never cover the label.
+        property bool fitted: false
         flat: true
         icon.source: ""
         ToolTip.visible: hovered
@@ -68,8 +71,10 @@ Item {
                 color: bar.s.selectMode ? Theme.fieldOverlayAccent : bar.ink // qmllint disable unqualified
             }
             Label {
+                objectName: "players-select-mode-label"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, modeButton.availableWidth - modeBox.width - parent.spacing)
+                width: modeButton.fitted ? Math.min(implicitWidth, modeButton.availableWidth - modeBox.width - parent.spacing)
+                                         : implicitWidth
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: bar.s.selectMode ? Catalog.strings.tacticsPlayersSelected(bar.s.selectedCount) // qmllint disable unqualified
@@ -147,6 +152,7 @@ Item {
         spacing: 4
 
         SelectModeButton {
+            fitted: true
             width: Math.max(80, parent.width - (compactCopy.visible ? compactCopy.width + 4 : 0)
                                 - (compactPaste.visible ? compactPaste.width + 4 : 0)
                                 - (compactMore.visible ? compactMore.width + 4 : 0))

@@ -746,6 +746,21 @@ TEST(TacticEditorScreen, TheSelectionBarCopiesAndPastesPlayers) {
     ASSERT_TRUE(waitUntil([&] { return screen.placements().size() == 4; }));
 }
 
+TEST(TacticEditorScreen, APlayerPickedOnTheBoardShowsCopyBesideTheWholeSelectLabel) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    const auto player = screen.canvas().placementScreen("p1");
+    ASSERT_TRUE(player);
+    QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, screen.canvas().mapToScene(*player).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("players-copy") != nullptr; }));
+    screen.settle();
+    const QQuickItem* label = screen.visible("players-select-mode-label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("text").toString(), "Select players");
+    EXPECT_GE(label->width(), label->implicitWidth()) << "the label is cut";
+    EXPECT_LE(sceneBoxOf(label).right(), sceneBoxOf(screen.visible("players-copy")).left());
+}
+
 TEST(TacticEditorScreen, APhoneHidesTheChromeByHandAndATapBringsItBack) {
     EditorScreen screen(WorkspaceRole::owner, kEditorSizes[3]);
     ASSERT_TRUE(screen.open()) << screen.qml.error();
