@@ -245,9 +245,16 @@ public:
     QPoint boardPoint(double x, double y) {
         return board().mapToScene(*board().canonicalScreen({x, y})).toPoint();
     }
+    /// Where the placement stands (its feet), in window coordinates.
     QPoint placementPoint(const std::string& id) {
         const std::optional<QPointF> at = board().placementScreen(id);
         return at ? board().mapToScene(*at).toPoint() : QPoint(-1, -1);
+    }
+    /// Where a coach presses to pick the placement up: the middle of its marker. Its feet lie on the
+    /// marker's lower edge, which a pixel's rounding can take outside.
+    QPoint placementPressPoint(const std::string& id) {
+        const std::optional<QRectF> box = board().placementHitBox(id);
+        return box ? board().mapToScene(box->center()).toPoint() : QPoint(-1, -1);
     }
     /// The centre of a scene entry of the board (a handle), in window coordinates.
     std::optional<QPoint> boardEntry(const std::string& key) {

@@ -136,7 +136,7 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
             // sits on the runner.
             QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.boardPoint(0.85, 0.85));
             road.nextFrame();
-            QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.placementPoint(runner));
+            QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.placementPressPoint(runner));
             ASSERT_TRUE(waitUntil([&] { return road.boardEntry(handle).has_value(); }))
                 << handle;
             road.drag(*road.boardEntry(handle), to);
@@ -177,7 +177,7 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         ASSERT_TRUE(waitUntil([&] { return editor.timeline().selectedFrame == 1; }));
         ASSERT_TRUE(waitUntil([&] { return road.board().inputs().onPlacementMoved != nullptr; }));
         road.nextFrame();
-        const QPoint from = road.placementPoint(opponent);
+        const QPoint from = road.placementPressPoint(opponent);
         road.drag(from, from + QPoint(60, 40));
         ASSERT_TRUE(waitUntil([&] { return road.rows(tacticId) != history.back(); }));
         ASSERT_TRUE(waitUntil([&] { return !road.board().commitPending(); }));

@@ -253,14 +253,16 @@ protected:
     std::unique_ptr<Coach> editor;
 };
 
-// Off for now: on a heavily loaded machine a window's drag still now and then makes no edit (no
-// op sent, nothing written), though its board is no longer shown anew by the sync passes.
-TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPasses) {
+TEST_F(CoEditRoad, EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPasses) {
     const auto placements = owner->road->placements(tacticId);
     ASSERT_EQ(placements.size(), 2u);
     const std::string first = placements[0].id;
     const std::string second = placements[1].id;
     const auto applied = [&](Coach& coach) { return coach.liveState(tacticId).remoteOpSeq; };
+    // The ops each sent before both were in the session reached nobody: an edit made before the
+    // owner's join goes out once it has joined.
+    const std::int64_t ownerOpsBefore = owner->opsSentOn(tacticId);
+    const std::int64_t editorOpsBefore = editor->opsSentOn(tacticId);
     // Each window keeps its one board through every sync pass: a pass that blinked it away would
     // drop a drag under way.
     const tactics::FieldCanvas* ownerBoard = &owner->road->board();
@@ -275,10 +277,13 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
         const std::int64_t before = applied(other);
         const std::int64_t sentBefore = by.opsSentOn(tacticId);
         ASSERT_TRUE(sameBoards()) << "before edit " << step << " a board was shown anew";
+        const auto rowsBefore = by.rows(tacticId);
         gesture();
         if (!waitUntil([&] { return by.opsSentOn(tacticId) > sentBefore; })) {
             shotSideBySide(*owner, *editor, "unsent-" + std::to_string(step));
-            FAIL() << "edit " << step << " sent nothing";
+            FAIL() << "edit " << step << " sent nothing; written: " << (by.rows(tacticId) != rowsBefore)
+                   << ", session " << tactics::toString(by.liveState(tacticId).status) << ", write pending "
+                   << by.road->board().commitPending();
         }
         if (!converged()) {
             shotSideBySide(*owner, *editor, "diverged-" + std::to_string(step));
@@ -307,7 +312,7 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
             ASSERT_NO_FATAL_FAILURE(edit(*owner, *editor, [&] { owner->road->editor().undo(); }, i));
         } else {
             ASSERT_NO_FATAL_FAILURE(edit(*owner, *editor, [&] {
-                owner->road->drag(owner->road->placementPoint(first), owner->road->boardPoint(x, 0.4));
+                owner->road->drag(owner->road->placementPressPoint(first), owner->road->boardPoint(x, 0.4));
             }, i));
         }
         if (i == 18) {
@@ -316,16 +321,20 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
             ASSERT_NO_FATAL_FAILURE(edit(*editor, *owner, [&] { editor->road->editor().undo(); }, i));
         } else {
             ASSERT_NO_FATAL_FAILURE(edit(*editor, *owner, [&] {
-                editor->road->drag(editor->road->placementPoint(second), editor->road->boardPoint(0.7, x));
+                editor->road->drag(editor->road->placementPressPoint(second), editor->road->boardPoint(0.7, x));
             }, i));
         }
     }
 
     // A last pass on each side: both databases and the backend hold the same board.
+    const std::int64_t ownerOpsAfterEdits = owner->opsSentOn(tacticId);
+    const std::int64_t editorOpsAfterEdits = editor->opsSentOn(tacticId);
     owner->syncPass();
     editor->syncPass();
     owner->syncPass();
     ASSERT_TRUE(converged());
+    EXPECT_EQ(owner->opsSentOn(tacticId), ownerOpsAfterEdits) << "a pass sent an op";
+    EXPECT_EQ(editor->opsSentOn(tacticId), editorOpsAfterEdits) << "a pass sent an op";
     const auto rows = owner->rows(tacticId);
     EXPECT_EQ(countOf(rows, "frame"), 0u) << "the editor's frame undone";
     EXPECT_EQ(lineOf(rows, first), beforeLastMove) << "the owner's undo took its last move back";
@@ -341,8 +350,21 @@ TEST_F(CoEditRoad, DISABLED_EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRe
         EXPECT_GE(coach->joinsOf(tacticId), 1u);
         EXPECT_EQ(coach->secondChannelsOn(tacticId), 0u) << coach->joinsOf(tacticId) << " joins";
     }
-    EXPECT_EQ(applied(*owner), editor->opsSentOn(tacticId)) << "every op once, none lost";
-    EXPECT_EQ(applied(*editor), owner->opsSentOn(tacticId));
+    // A miss names each side's joins and the statuses its session went through.
+    const auto sessions = [&] {
+        std::string said;
+        for (Coach* coach : {owner.get(), editor.get()}) {
+            said += "\n" + std::to_string(coach->joinsOf(tacticId)) + " joins, statuses";
+            for (const TacticSessionStatus status : coach->statuses) {
+                said += " " + tactics::toString(status);
+            }
+        }
+        return said;
+    };
+    EXPECT_EQ(applied(*owner), editor->opsSentOn(tacticId) - editorOpsBefore) << "every op once, none lost"
+                                                                            << sessions();
+    EXPECT_EQ(applied(*editor), owner->opsSentOn(tacticId) - ownerOpsBefore)
+        << sessions() << "\n" << ownerOpsBefore << " sent before";
     for (Coach* coach : {owner.get(), editor.get()}) {
         EXPECT_EQ(std::count(coach->statuses.begin(), coach->statuses.end(), TacticSessionStatus::failed), 0);
         EXPECT_EQ(coach->road->find("live-status-label"), nullptr);
@@ -390,6 +412,12 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
 
     // The editor leaves: the owner sees the presence leave, and the editor's catch-up fetches the
     // tactic, without a pass asked for by the test, and ends with the backend's board.
+    // Each sees the other present.
+    EXPECT_TRUE(waitUntil([&] {
+        return owner->road->find(QString::fromStdString("live-peer-" + editorUser.id)) != nullptr &&
+               editor->road->find(QString::fromStdString("live-peer-" + ownerUser.id)) != nullptr;
+    })) << owner->liveState(tacticId).peers.size() << " peers at the owner, "
+        << editor->liveState(tacticId).peers.size() << " at the editor";
     shotSideBySide(*owner, *editor, "before-leaving");
     ASSERT_NO_FATAL_FAILURE(editor->road->press("editor-back"));
     ASSERT_TRUE(waitUntil([&] { return editor->app->router().location() == "/tactics"; }))
