@@ -15,6 +15,10 @@ Item {
     /// Set for panels to tell a shared backdrop from a plain item.
     readonly property bool sharedBlur: true
     readonly property real factor: 8
+    /// `source` covers all of its area (a board, a pitch): the panels draw their frost without
+    /// blending, in one draw that also hides what lies under them. Clear it for a source with
+    /// transparent parts.
+    property bool opaque: true
     /// The part of `source` to copy, in its coordinates; empty for all of it.
     property rect region: Qt.rect(0, 0, 0, 0)
     /// The part of `source` that `texture` holds.
@@ -44,7 +48,10 @@ Item {
                 sourceItem: backdrop.source // qmllint disable unqualified
                 sourceRect: backdrop.copied // qmllint disable unqualified
                 live: true
-                textureSize: Qt.size(parent.width, parent.height) // qmllint disable type
+                // Both copies are made at the eighth, their own size: an empty textureSize copies at the
+                // source's full size, and each frame drew the source and the blur over the whole
+                // window. (Qt.size is a QSizeF, which textureSize takes rounded; the linter refuses it.)
+                textureSize: Qt.size(width, height) // qmllint disable type
             }
             // Sigma 18 at full size is 2.25 at an eighth.
             ShaderEffect {
@@ -62,7 +69,7 @@ Item {
                 height: parent.size.height
                 sourceItem: blur
                 live: true
-                textureSize: Qt.size(parent.width, parent.height) // qmllint disable type
+                textureSize: Qt.size(width, height) // qmllint disable type
             }
         }
     }

@@ -6,8 +6,8 @@ import Corvane.UiKit
 
 // The frosted-glass surface of all floating chrome. Outside in: the elevation's shadow, an
 // 18-sigma blur of `backdrop` (the item that lies behind the panel) in the rounded shape, the tint
-// with its border, the padding and the content. Where shader effects are unavailable (the software
-// renderer) the blur is left out and the tint alone carries the panel.
+// with its border over it, the padding and the content. Where shader effects are unavailable (the
+// software renderer) the blur is left out and the tint alone carries the panel.
 Item {
     id: panel
 
@@ -43,7 +43,7 @@ Item {
     readonly property kitShadow shadowPicture: UiKit.shadow(elevation.blur, effectiveRadius,
                                                      Qt.rgba(0x0A / 255, 0x15 / 255, 0x24 / 255, elevation.opacity))
 
-    // The panel's own surface: the shadow and, without the blur, the tint and the border (5).
+    // The panel's own surface: the shadow, the frost and the tint with its border.
     Item {
         id: surface
         anchors.fill: parent
@@ -70,9 +70,62 @@ Item {
             smooth: panel.shadersAvailable
         }
 
+        // 2. The panel's part of the blurred copy of what lies behind, in the rounded shape. It
+        // is drawn by the scene graph's own texture material, so the frost of all panels sharing a
+        // backdrop is one draw; the tint and its antialiased border over it soften its hard edge.
+        Loader {
+            anchors.fill: parent
+            active: panel.blurred
+            sourceComponent: Item {
+                // Without a shared backdrop the panel blurs its own copy of the part of the item behind
+                // that the kernel reaches.
+                Loader {
+                    id: own
+                    active: !panel.sharedBlur // qmllint disable unqualified
+                    sourceComponent: GlassBackdrop {
+                        source: panel.backdrop // qmllint disable unqualified
+                        // Any item can lie behind: its transparent parts stay so.
+                        opaque: false
+                        region: {
+                            // The backdrop can go before this loader does (a panel switched to the tint).
+                            if (!panel.backdrop) return Qt.rect(0, 0, 0, 0)
+                            panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
+                            const reach = 4 * factor
+                            const at = panel.mapToItem(panel.backdrop, 0, 0)
+                            const left = Math.max(0, Math.floor(at.x - reach))
+                            const top = Math.max(0, Math.floor(at.y - reach))
+                            const right = Math.min(panel.backdrop.width, Math.ceil(at.x + panel.width + reach))
+                            const bottom = Math.min(panel.backdrop.height, Math.ceil(at.y + panel.height + reach))
+                            return Qt.rect(left, top, Math.max(1, right - left), Math.max(1, bottom - top))
+                        }
+                    }
+                }
+                GlassFrost {
+                    objectName: "glass-frost"
+                    readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item // qmllint disable type unqualified
+                    readonly property Item behind: copy ? copy.source : null // qmllint disable type
+                    anchors.fill: parent
+                    source: copy ? copy.texture : null // qmllint disable type
+                    // Where the panel lies on what it frosts; moves of its ancestors are picked up on the next change.
+                    sourceRect: {
+                        panel.x; panel.y; panel.width; panel.height
+                        if (!behind) return Qt.rect(0, 0, 1, 1)
+                        const part = copy.copied
+                        const w = Math.max(1, part.width)
+                        const h = Math.max(1, part.height)
+                        const at = panel.mapToItem(behind, 0, 0)
+                        return Qt.rect((at.x - part.x) / w, (at.y - part.y) / h, panel.width / w, panel.height / h)
+                    }
+                    radius: panel.effectiveRadius // qmllint disable unqualified
+                    opaque: copy ? copy.opaque : false // qmllint disable type
+                    visible: source !== null && behind !== null
+                }
+            }
+        }
+
+        // 3. The tint and the border, over the frost where there is one.
         Rectangle {
             objectName: "glass-tint"
-            visible: !panel.blurred
             anchors.fill: parent
             radius: panel.effectiveRadius
             color: panel.tint
@@ -91,63 +144,7 @@ Item {
         }
     }
 
-    // 2 to 5 with the blur. One shader in the main pass draws the panel's part of the blurred copy
-    // of what lies behind, the tint and the border, and cuts the corners: no pass of its own and
-    // each pixel drawn once.
-    Loader {
-        anchors.fill: parent
-        active: panel.blurred
-        sourceComponent: Item {
-            // Without a shared backdrop the panel blurs its own copy of the part of the item behind
-            // that the kernel reaches.
-            Loader {
-                id: own
-                active: !panel.sharedBlur // qmllint disable unqualified
-                sourceComponent: GlassBackdrop {
-                    source: panel.backdrop // qmllint disable unqualified
-                    region: {
-                        // The backdrop can go before this loader does (a panel switched to the tint).
-                        if (!panel.backdrop) return Qt.rect(0, 0, 0, 0)
-                        panel.x; panel.y; panel.width; panel.height; panel.backdrop.width; panel.backdrop.height
-                        const reach = 4 * factor
-                        const at = panel.mapToItem(panel.backdrop, 0, 0)
-                        const left = Math.max(0, Math.floor(at.x - reach))
-                        const top = Math.max(0, Math.floor(at.y - reach))
-                        const right = Math.min(panel.backdrop.width, Math.ceil(at.x + panel.width + reach))
-                        const bottom = Math.min(panel.backdrop.height, Math.ceil(at.y + panel.height + reach))
-                        return Qt.rect(left, top, Math.max(1, right - left), Math.max(1, bottom - top))
-                    }
-                }
-            }
-            ShaderEffect {
-                objectName: "glass-blur"
-                readonly property Item copy: panel.sharedBlur ? panel.backdrop : own.item // qmllint disable type unqualified
-                readonly property Item behind: copy ? copy.source : null // qmllint disable type
-                anchors.fill: parent
-                property size pixels: Qt.size(width, height)
-                property variant source: copy ? copy.texture : null // qmllint disable type
-                // Where the panel lies on what it frosts; moves of its ancestors are picked up on the next change.
-                property rect area: {
-                    panel.x; panel.y; panel.width; panel.height
-                    if (!behind) return Qt.rect(0, 0, 1, 1)
-                    const part = copy.copied
-                    const w = Math.max(1, part.width)
-                    const h = Math.max(1, part.height)
-                    const at = panel.mapToItem(behind, 0, 0)
-                    return Qt.rect((at.x - part.x) / w, (at.y - part.y) / h, panel.width / w, panel.height / h)
-                }
-                property real radius: panel.effectiveRadius // qmllint disable unqualified
-                property real borderWidth: panel.borderWidth // qmllint disable unqualified
-                property vector4d tint: Qt.vector4d(panel.tint.r, panel.tint.g, panel.tint.b, panel.tint.a) // qmllint disable unqualified
-                readonly property color edge: panel.borderColor ? panel.borderColor : Theme.chromeBorder // qmllint disable unqualified
-                property vector4d borderColor: Qt.vector4d(edge.r, edge.g, edge.b, edge.a)
-                visible: source !== null && behind !== null
-                fragmentShader: "qrc:/corvane/uikit/shaders/frost.frag.qsb"
-            }
-        }
-    }
-
-    // 6. The padding and the content.
+    // 4. The padding and the content.
     Item {
         id: holder
         x: panel.leftPadding

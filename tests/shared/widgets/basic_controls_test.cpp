@@ -62,7 +62,7 @@ TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
     EXPECT_EQ(KitFixture::find(backdrop, "glass-backdrop-blur"), nullptr);
     EXPECT_TRUE(backdrop->property("texture").isNull() ||
                 backdrop->property("texture").value<QObject*>() == nullptr);
-    EXPECT_EQ(KitFixture::find(grouped, "glass-blur"), nullptr);
+    EXPECT_EQ(KitFixture::find(grouped, "glass-frost"), nullptr);
     EXPECT_TRUE(KitFixture::find(grouped, "glass-tint")->isVisible());
 
     // The tint is really drawn where the blur would be.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
+#include "shared/widgets/glass_frost.h"
 #include "shared/widgets/kit_metrics.h"
 #include "shared/widgets/logo_color_mapper.h"
 #include "shared/widgets/marquee.h"
@@ -13,6 +15,58 @@ namespace corvane::widgets {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The frost's triangles fill the rounded rectangle: every vertex on or inside it, each triangle
+// facing the same way, the area within the chords' tolerance of the true shape, and the texture
+// spread linearly over the box.
+TEST(RoundedFrostMesh, FillsTheRoundedShapeAndSpreadsTheTexture) {
+    struct Case {
+        QSizeF size;
+        qreal radius;
+        qreal shapeRadius;  // after the cap at half the shorter side
+    };
+    const Case cases[] = {
+        {{400, 280}, 20, 20}, {{200, 64}, 12, 12}, {{48, 48}, 40, 24},
+        {{120, 30}, 15, 15},  {{100, 60}, 0, 0},   {{3, 2}, 1, 1},
+    };
+    const QRectF texture(0.25, 0.75, 0.5, -0.5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size.width() << "x" << c.size.height() << " r" << c.radius);
+        const FrostMesh mesh = roundedFrostMesh(c.size, c.radius, texture);
+        ASSERT_FALSE(mesh.indices.empty());
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        const qreal w = c.size.width();
+        const qreal h = c.size.height();
+        const qreal r = c.shapeRadius;
+        for (const FrostVertex& v : mesh.vertices) {
+            // The distance outside the rounded rectangle, negative inside.
+            const qreal qx = std::abs(v.x - w / 2) - (w / 2 - r);
+            const qreal qy = std::abs(v.y - h / 2) - (h / 2 - r);
+            const qreal outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) - r;
+            EXPECT_LE(outside, 1e-4) << v.x << "," << v.y;
+            EXPECT_NEAR(v.u, texture.x() + texture.width() * v.x / w, 1e-5);
+            EXPECT_NEAR(v.v, texture.y() + texture.height() * v.y / h, 1e-5);
+        }
+        double area = 0;
+        bool clockwise = true;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
+            const FrostVertex& a = mesh.vertices[mesh.indices[i]];
+            const FrostVertex& b = mesh.vertices[mesh.indices[i + 1]];
+            const FrostVertex& d = mesh.vertices[mesh.indices[i + 2]];
+            const double cross = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
+            clockwise = clockwise && cross >= 0;
+            area += cross / 2;
+        }
+        EXPECT_TRUE(clockwise);
+        const double shape = w * h - (4 - std::numbers::pi) * r * r;
+        // Each corner's chords cut at most a quarter pixel deep along its quarter arc.
+        EXPECT_LE(area, shape + 1e-3);
+        EXPECT_GE(area, shape - 4 * 0.25 * (std::numbers::pi / 2) * r - 1e-3);
+    }
+    EXPECT_TRUE(roundedFrostMesh({0, 40}, 8, texture).indices.empty());
+    EXPECT_TRUE(roundedFrostMesh({40, -1}, 8, texture).vertices.empty());
+}
 
 TEST(TestIdFromLabel, DerivesDashedLowerCaseIds) {
     const std::pair<const char*, const char*> cases[] = {
