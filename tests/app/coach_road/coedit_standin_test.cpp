@@ -259,8 +259,7 @@ TEST_F(CoEditRoad, EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPas
     const std::string first = placements[0].id;
     const std::string second = placements[1].id;
     const auto applied = [&](Coach& coach) { return coach.liveState(tacticId).remoteOpSeq; };
-    // The ops each sent before both were in the session reached nobody: an edit made before the
-    // owner's join goes out once it has joined.
+    // The ops each sent before both were in the session reached nobody.
     const std::int64_t ownerOpsBefore = owner->opsSentOn(tacticId);
     const std::int64_t editorOpsBefore = editor->opsSentOn(tacticId);
     // Each window keeps its one board through every sync pass: a pass that blinked it away would
