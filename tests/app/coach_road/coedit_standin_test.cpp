@@ -409,14 +409,15 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
     const std::string fetches = "/rest/v1/rpc/sync_fetch_row";
     const std::size_t fetchedBefore = editor->logged(fetches);
 
-    // The editor leaves: the owner sees the presence leave, and the editor's catch-up fetches the
-    // tactic, without a pass asked for by the test, and ends with the backend's board.
     // Each sees the other present.
     EXPECT_TRUE(waitUntil([&] {
         return owner->road->find(QString::fromStdString("live-peer-" + editorUser.id)) != nullptr &&
                editor->road->find(QString::fromStdString("live-peer-" + ownerUser.id)) != nullptr;
     })) << owner->liveState(tacticId).peers.size() << " peers at the owner, "
         << editor->liveState(tacticId).peers.size() << " at the editor";
+
+    // The editor leaves: the owner sees the presence leave, and the editor's catch-up fetches the
+    // tactic, without a pass asked for by the test, and ends with the backend's board.
     shotSideBySide(*owner, *editor, "before-leaving");
     ASSERT_NO_FATAL_FAILURE(editor->road->press("editor-back"));
     ASSERT_TRUE(waitUntil([&] { return editor->app->router().location() == "/tactics"; }))
