@@ -4,6 +4,8 @@
 // 1,000 tactics takes from one edit (its write included) until it delivers again.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
@@ -204,23 +206,57 @@ void The22PlayersAndPosesUpdatedBare(benchmark::State& state) {
     }
 }
 
-/// The library's query run bare, as the stream runs it.
+/// The library's query through the typed layer and its worker, as the stream runs it.
 double bareLibraryQueryMs(Fixture& fixture) {
     return bench::timedMs([&] {
         benchmark::DoNotOptimize(await(fixture.database->select(
             db::Query<db::TacticsTable>()
                 .where(db::TacticsTable::workspaceId.equals("w") && db::TacticsTable::deletedAt.isNull() &&
                        db::TacticsTable::status.notEquals("archived"))
-                .orderBy(db::TacticsTable::updatedAt.desc()))));
+                .orderBy(db::TacticsTable::updatedAt.desc())
+                .leaving(db::TacticsTable::documentJson))));
+    });
+}
+
+/// The same statement through raw sqlite3 on a connection of its own, every column stepped.
+double rawLibraryQueryMs(sqlite3* handle) {
+    static const char* const sql = [] {
+        static std::string text = "SELECT ";
+        for (const auto& column : db::TacticsTable::info().columns) {
+            text += (text.size() == 7 ? "" : ", ") +
+                    (column.sqlName == "document_json" ? std::string("NULL") : '"' + column.sqlName + '"');
+        }
+        text += R"( FROM "tactics" WHERE "tactics"."workspace_id" = ? AND "tactics"."deleted_at" IS NULL)"
+                R"( AND "tactics"."status" <> ? ORDER BY "tactics"."updated_at" DESC)";
+        return text.c_str();
+    }();
+    return bench::timedMs([&] {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, "w", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, "archived", -1, SQLITE_STATIC);
+        std::size_t bytes = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
+                sqlite3_column_text(statement, c);
+                bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, c));
+            }
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(bytes);
     });
 }
 
 // Each iteration times one edit until the library stream delivers it (A; a write completes only after
 // the streams of its commit have delivered, so the edit's own write is part of the time) and the
-// library's query run bare (B), in alternating order.
+// library's query run bare (B), in alternating order; the same query through raw sqlite3 is timed in
+// each iteration too.
 void LibraryStreamOf1000TacticsAfterOneEditAgainstTheQueryBare(benchmark::State& state) {
     Fixture fixture;
     fixture.addLibrary();
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(fixture.database->filePath().c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<double> rawMs;
     int emissions = 0;
     std::size_t rows = 0;
     Subscription listening =
@@ -255,8 +291,11 @@ void LibraryStreamOf1000TacticsAfterOneEditAgainstTheQueryBare(benchmark::State&
             stream();
         }
         pairs.add(streamMs, queryMs);
+        rawMs.push_back(rawLibraryQueryMs(handle));
     }
+    sqlite3_close(handle);
     pairs.report(state, "stream", "query");
+    state.counters["raw_query_ms"] = bench::PairedRatios::median(rawMs);
     state.counters["tactics"] = static_cast<double>(rows);
 }
 

@@ -139,7 +139,15 @@ std::int64_t DatabaseSession::deleteRows(const TableInfo& table, const Expr& whe
 void DatabaseSession::readEach(const SelectQuery& select, const std::function<void(RowReader&)>& perRow) {
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < select.table->columns.size(); ++i) {
-        sql += (i == 0 ? "" : ", ") + quoteIdentifier(select.table->columns[i].sqlName);
+        const ColumnInfo& column = select.table->columns[i];
+        sql += i == 0 ? "" : ", ";
+        if (std::ranges::find(select.leftOut, column.sqlName) == select.leftOut.end()) {
+            sql += quoteIdentifier(column.sqlName);
+        } else if (column.nullable) {
+            sql += "NULL";
+        } else {
+            throw std::logic_error("Column " + column.sqlName + " cannot be left out: it is not nullable");
+        }
     }
     sql += " FROM " + quoteIdentifier(select.table->sqlName);
     std::vector<SqlValue> args;

@@ -303,8 +303,11 @@ bool takeLiveTacticRow(db::DatabaseSession& session, const std::string& tacticId
     const auto touched = context.sessionTouched.find(tacticId);
     const LiveDivergence divergence = liveDivergence(
         session, tacticId, row, touched != context.sessionTouched.end() ? touched->second : std::set<std::string>{});
+    // A row of the version this device holds brings nothing from outside: what differs is its own
+    // work since (the row of its own push, stamped by the backend after the coach went on editing).
+    const bool known = AggregateJson::readInt(json::member(row, "version")) == meta.version;
     // Not newer than the last local change: the local board is kept over it as a dirty copy would be.
-    if (divergence.outside && remoteUpdatedAt(row) > meta.updatedAt) {
+    if (divergence.outside && !known && remoteUpdatedAt(row) > meta.updatedAt) {
         return false;
     }
     adoptRemoteVersionAsNewOperation(session, SyncRootTable::tactics, tacticId, meta, row, context.newId);

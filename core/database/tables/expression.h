@@ -83,6 +83,8 @@ struct SelectQuery {
     std::vector<OrderingTerm> orderBy;
     std::optional<std::int64_t> limit;
     std::optional<std::int64_t> offset;
+    /// Nullable columns read as NULL, for lists that never show them (a tactic's stored document).
+    std::vector<std::string> leftOut;
 };
 
 /// A typed single-table select over `Table`; conditions given twice are joined with AND.
@@ -102,6 +104,13 @@ public:
     Query& limit(std::int64_t count, std::optional<std::int64_t> offset = std::nullopt) {
         _spec.limit = count;
         _spec.offset = offset;
+        return *this;
+    }
+
+    /// Reads `column` as NULL in every row; only a nullable column can be left out.
+    template <typename Kind>
+    Query& leaving(const Column<Kind>& column) {
+        _spec.leftOut.emplace_back(column.name());
         return *this;
     }
 

@@ -155,6 +155,21 @@ TEST_F(QueryLayer, SelectsFilterOrderAndLimit) {
     EXPECT_NE(failureOf(database->selectOptional(Query<TacticsTable>())).find("at most one"), std::string::npos);
 }
 
+TEST_F(QueryLayer, AColumnLeftOutReadsAsNullAndOnlyANullableOneCanBe) {
+    auto companion = tactic("t1");
+    companion.documentJson = std::optional<std::string>(R"({"frames":[]})");
+    companion.documentHash = std::optional<std::string>("h1");
+    await(database->insert(companion));
+    const auto rows = await(database->select(Query<TacticsTable>().leaving(TacticsTable::documentJson)));
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].documentJson, std::nullopt);
+    EXPECT_EQ(rows[0].documentHash, "h1");
+    EXPECT_EQ(rows[0].name, "Press high");
+    EXPECT_EQ(tacticRow("t1").documentJson, R"({"frames":[]})");
+    EXPECT_NE(failureOf(database->select(Query<TacticsTable>().leaving(TacticsTable::name))).find("not nullable"),
+              std::string::npos);
+}
+
 TEST_F(QueryLayer, TransactionsRollBackOnFailureAndNestedOnesJoin) {
     EXPECT_EQ(await(database->transaction([](DatabaseSession& s) {
                   s.insert(tactic("t1"));

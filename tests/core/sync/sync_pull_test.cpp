@@ -271,6 +271,30 @@ TEST_F(SyncPullTest, ALiveTacticsBoardIsNotPushedOverNewerContentItsSessionDidNo
     EXPECT_LT(fetched - calls.begin(), calls.rend() - pushed - 1);
 }
 
+// The backend stamps a row when it takes it, so the row of this device's own push can read as newer
+// than an edit made while that push was on its way.
+TEST_F(SyncPullTest, ALiveTacticsOwnPushComingBackIsNotHeldOverTheEditMadeMeanwhile) {
+    seed(SyncRootTable::tactics, cloudTactic("live", "Live", 1, 0));
+    live.insert("live");
+    answerEach([](const OrderedJson& operation) {
+        return OrderedJson{{"status", "applied"}, {"version", operation.at("base_version").get<int>() + 1}};
+    });
+    rename(SyncRootTable::tactics, "live", "Mine", 10);
+    await(engine().push());
+    ASSERT_EQ(tactic("live")->version, 2);
+
+    rename(SyncRootTable::tactics, "live", "Plan", 40);
+    memory.scriptReply("pull",
+                       page(OrderedJson::array({element("tactics", cloudTactic("live", "Mine", 2, 50))}), 3));
+    await(engine().pull());
+    await(engine().push());
+    const auto pushes = callsOf("push");
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[1].arguments.at("p_ops").at(0).at("row").at("name"), "Plan");
+    EXPECT_EQ(pushes[1].arguments.at("p_ops").at(0).at("base_version"), 2);
+    EXPECT_EQ(tactic("live")->name, "Plan");
+}
+
 TEST_F(SyncPullTest, ALiveBoardIsHeldOnlyForDifferencesItsSessionDoesNotExplain) {
     seed(SyncRootTable::tactics,
          cloudTactic("live", "Live", 1, 0,

@@ -98,8 +98,11 @@ Stream<std::optional<db::Tactic>> TacticRepository::watchById(const std::string&
 }
 
 Stream<std::vector<db::Tactic>> TacticRepository::watchLibrary(const std::string& workspaceId) const {
-    return _database->watchRows(
-        Query<TacticsTable>().where(inLibrary(workspaceId)).orderBy(TacticsTable::updatedAt.desc()));
+    // The stored document can be far larger than the rest of the row, and no list shows it.
+    return _database->watchRows(Query<TacticsTable>()
+                                    .where(inLibrary(workspaceId))
+                                    .orderBy(TacticsTable::updatedAt.desc())
+                                    .leaving(TacticsTable::documentJson));
 }
 
 Stream<std::vector<db::TacticPlacement>> TacticRepository::watchPlacements(

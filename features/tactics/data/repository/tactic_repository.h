@@ -78,7 +78,8 @@ public:
 
     /// The tactic while it is not soft-deleted (archived tactics included).
     Stream<std::optional<db::Tactic>> watchById(const std::string& tacticId) const;
-    /// The workspace's live tactics that are not archived, most recently updated first.
+    /// The workspace's live tactics that are not archived, most recently updated first, without their
+    /// stored documents (`documentJson` reads as null).
     Stream<std::vector<db::Tactic>> watchLibrary(const std::string& workspaceId) const;
     Stream<std::vector<db::TacticPlacement>> watchPlacements(const std::string& tacticId) const;
     Stream<std::vector<db::TacticFrame>> watchFrames(const std::string& tacticId) const;

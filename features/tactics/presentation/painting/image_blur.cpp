@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace corvane::tactics {
@@ -28,49 +29,93 @@ std::array<int, 3> boxRadiiFor(double sigma) {
     return radii;
 }
 
-// Adds (sign 1) or takes (sign -1) one pixel's channels to or from a window's sums. Always inlined:
-// with the sanitizers' checks the compiler would otherwise call it once per pixel.
-template <int Channels>
-[[gnu::always_inline]] inline void addToWindow(std::array<int, Channels>& sum, const uchar* pixel, int sign) {
-    for (int c = 0; c < Channels; ++c) {
-        sum[static_cast<std::size_t>(c)] += sign * pixel[c];
+// The window's mean, rounded, as a multiply and a shift in place of a division per pixel: exact
+// for every sum a window of bytes can reach.
+struct WindowMean {
+    explicit WindowMean(int window)
+        : half(static_cast<std::uint64_t>(window / 2)),
+          factor(((std::uint64_t{1} << 32) + static_cast<std::uint64_t>(window) - 1) /
+                 static_cast<std::uint64_t>(window)) {}
+    [[gnu::always_inline]] uchar operator()(int sum) const {
+        return static_cast<uchar>(((static_cast<std::uint64_t>(sum) + half) * factor) >> 32);
     }
-}
+    std::uint64_t half;
+    std::uint64_t factor;
+};
 
-// One running-sum box pass over `count` lines of `length` pixels of `Channels` bytes each, `stride`
-// bytes apart within a line; beyond the line's ends the pixels are transparent. Each channel is
-// averaged on its own; the window's edges are walked apart from its middle so the inner loop needs
-// no bounds checks.
+// One running-sum box pass along each of `count` rows of `length` pixels of `Channels` bytes,
+// `rowStep` bytes apart; beyond a row's ends the pixels are transparent. Each channel is averaged
+// on its own.
 template <int Channels>
-void boxPass(uchar* pixels, int count, int length, qsizetype lineStep, qsizetype stride, int radius,
-             std::vector<uchar>& scratch) {
+void boxPassAlongRows(uchar* pixels, int count, int length, qsizetype rowStep, int radius,
+                      std::vector<uchar>& scratch) {
     if (radius <= 0 || length <= 0) {
         return;
     }
-    scratch.resize(static_cast<std::size_t>(length) * Channels);
-    const int window = 2 * radius + 1;
-    const int half = window / 2;
+    const std::size_t bytes = static_cast<std::size_t>(length) * Channels;
+    scratch.resize(bytes);
+    const WindowMean mean(2 * radius + 1);
     for (int line = 0; line < count; ++line) {
-        uchar* start = pixels + line * lineStep;
-        for (int i = 0; i < length; ++i) {
-            std::copy_n(start + i * stride, Channels,
-                        scratch.data() + static_cast<std::ptrdiff_t>(i) * Channels);
-        }
+        uchar* out = pixels + line * rowStep;
+        std::copy_n(out, bytes, scratch.data());
         const uchar* source = scratch.data();
         std::array<int, Channels> sum{};
         for (int i = 0; i < std::min(radius, length); ++i) {
-            addToWindow<Channels>(sum, source + i * Channels, 1);
+            for (int c = 0; c < Channels; ++c) {
+                sum[static_cast<std::size_t>(c)] += source[i * Channels + c];
+            }
         }
         for (int i = 0; i < length; ++i) {
-            if (i + radius < length) {
-                addToWindow<Channels>(sum, source + (i + radius) * Channels, 1);
-            }
-            uchar* out = start + i * stride;
             for (int c = 0; c < Channels; ++c) {
-                out[c] = static_cast<uchar>((sum[static_cast<std::size_t>(c)] + half) / window);
+                int& s = sum[static_cast<std::size_t>(c)];
+                if (i + radius < length) {
+                    s += source[(i + radius) * Channels + c];
+                }
+                out[i * Channels + c] = mean(s);
+                if (i - radius >= 0) {
+                    s -= source[(i - radius) * Channels + c];
+                }
             }
-            if (i - radius >= 0) {
-                addToWindow<Channels>(sum, source + (i - radius) * Channels, -1);
+        }
+    }
+}
+
+// The same pass down the columns, a row at a time: the sums of every column move together, so the
+// image is read in its own order and the inner loop runs over contiguous bytes.
+void boxPassDownColumns(uchar* pixels, int rows, qsizetype rowBytes, qsizetype rowStep, int radius,
+                        std::vector<uchar>& scratch) {
+    if (radius <= 0 || rows <= 0) {
+        return;
+    }
+    const auto width = static_cast<std::size_t>(rowBytes);
+    scratch.resize(width * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y) {
+        std::copy_n(pixels + y * rowStep, width, scratch.data() + static_cast<std::size_t>(y) * width);
+    }
+    const auto sourceRow = [&](int y) { return scratch.data() + static_cast<std::size_t>(y) * width; };
+    const WindowMean mean(2 * radius + 1);
+    std::vector<int> sums(width, 0);
+    for (int y = 0; y < std::min(radius, rows); ++y) {
+        const uchar* in = sourceRow(y);
+        for (std::size_t x = 0; x < width; ++x) {
+            sums[x] += in[x];
+        }
+    }
+    for (int y = 0; y < rows; ++y) {
+        if (y + radius < rows) {
+            const uchar* in = sourceRow(y + radius);
+            for (std::size_t x = 0; x < width; ++x) {
+                sums[x] += in[x];
+            }
+        }
+        uchar* out = pixels + y * rowStep;
+        for (std::size_t x = 0; x < width; ++x) {
+            out[x] = mean(sums[x]);
+        }
+        if (y - radius >= 0) {
+            const uchar* in = sourceRow(y - radius);
+            for (std::size_t x = 0; x < width; ++x) {
+                sums[x] -= in[x];
             }
         }
     }
@@ -92,8 +137,8 @@ void gaussianBlur(QImage& image, double sigma) {
     uchar* pixels = image.bits();
     std::vector<uchar> scratch;
     for (int radius : boxRadiiFor(sigma)) {
-        boxPass<4>(pixels, height, width, row, pixel, radius, scratch);
-        boxPass<4>(pixels, width, height, pixel, row, radius, scratch);
+        boxPassAlongRows<4>(pixels, height, width, row, radius, scratch);
+        boxPassDownColumns(pixels, height, width * pixel, row, radius, scratch);
     }
 }
 
@@ -151,7 +196,8 @@ void paintBlurredShadow(QPainter& canvas, const QRectF& bounds, double sigma,
     layer.fill(0);
     {
         QPainter painter(&layer);
-        painter.setRenderHint(QPainter::Antialiasing, true);
+        // The blur smooths every edge; antialiasing would only triple the cost of the strokes.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setTransform(world * QTransform::fromTranslate(-area.left(), -area.top()) *
                              QTransform::fromScale(scale, scale));
         draw(painter);
@@ -160,13 +206,23 @@ void paintBlurredShadow(QPainter& canvas, const QRectF& bounds, double sigma,
     const qsizetype row = layer.bytesPerLine();
     std::vector<uchar> scratch;
     for (int radius : boxRadiiFor(deviceSigma * scale)) {
-        boxPass<1>(pixels, layer.height(), layer.width(), row, 1, radius, scratch);
-        boxPass<1>(pixels, layer.width(), layer.height(), 1, row, radius, scratch);
+        boxPassAlongRows<1>(pixels, layer.height(), layer.width(), row, radius, scratch);
+        boxPassDownColumns(pixels, layer.height(), layer.width(), row, radius, scratch);
+    }
+    // Black at the blurred alpha, made here in one pass: drawn as it stands, the alpha layer would
+    // be converted through the general path first.
+    QImage shade(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* alpha = layer.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(shade.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            out[x] = QRgb{alpha[x]} << 24;
+        }
     }
     canvas.save();
     canvas.setWorldTransform(QTransform());
     canvas.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    canvas.drawImage(QRectF(area.topLeft(), QSizeF(size.width() / scale, size.height() / scale)), layer);
+    canvas.drawImage(QRectF(area.topLeft(), QSizeF(size.width() / scale, size.height() / scale)), shade);
     canvas.restore();
 }
 
