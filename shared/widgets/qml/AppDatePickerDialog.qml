@@ -40,8 +40,9 @@ Popup {
     // A window as low as a phone held sideways: shorter day rows, so OK stays in it.
     readonly property bool low: parent ? parent.height < 480 : false
     onAboutToShow: pickerState.openOn(dialog.dayKey(dialog.initialDate))
-    // The weekday row and the month title follow the app's language.
-    locale: Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale() // qmllint disable
+    // The weekday row and the month title follow the app's language. Qt 6.4's type files do not
+    // describe the locale type, so the linter cannot type the property.
+    locale: Qt.uiLanguage !== "" ? Qt.locale(Qt.uiLanguage) : Qt.locale() // qmllint disable type
 
     DatePickerState {
         id: pickerState
