@@ -1,7 +1,8 @@
 // The tactic repository's figures, each beside a baseline of the same rows written or read bare:
 // adding a frame to a tactic of 23 placements (one write with the arrival bake), applying an undo
 // that puts 22 moved players back (one write), and how long the library stream of a workspace of
-// 1,000 tactics takes from one edit (its write included) until it delivers again.
+// 1,000 tactics takes from one edit (its write included) until it delivers again, beside its query
+// through the typed layer and through raw sqlite3.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -220,19 +221,19 @@ double bareLibraryQueryMs(Fixture& fixture) {
 
 /// The same statement through raw sqlite3 on a connection of its own, every column stepped.
 double rawLibraryQueryMs(sqlite3* handle) {
-    static const char* const sql = [] {
-        static std::string text = "SELECT ";
+    static const std::string sql = [] {
+        std::string columns;
         for (const auto& column : db::TacticsTable::info().columns) {
-            text += (text.size() == 7 ? "" : ", ") +
-                    (column.sqlName == "document_json" ? std::string("NULL") : '"' + column.sqlName + '"');
+            columns += (columns.empty() ? "" : ", ") +
+                       (column.sqlName == "document_json" ? std::string("NULL") : '"' + column.sqlName + '"');
         }
-        text += R"( FROM "tactics" WHERE "tactics"."workspace_id" = ? AND "tactics"."deleted_at" IS NULL)"
-                R"( AND "tactics"."status" <> ? ORDER BY "tactics"."updated_at" DESC)";
-        return text.c_str();
+        return "SELECT " + columns +
+               R"( FROM "tactics" WHERE "tactics"."workspace_id" = ? AND "tactics"."deleted_at" IS NULL)"
+               R"( AND "tactics"."status" <> ? ORDER BY "tactics"."updated_at" DESC)";
     }();
     return bench::timedMs([&] {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+        sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, "w", -1, SQLITE_STATIC);
         sqlite3_bind_text(statement, 2, "archived", -1, SQLITE_STATIC);
         std::size_t bytes = 0;
