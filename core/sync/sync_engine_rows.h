@@ -103,9 +103,10 @@ LiveDivergence liveDivergence(db::DatabaseSession& session, const std::string& t
                               const std::set<std::string>& touched);
 
 /// A cloud row of a live tactic. Held back (false, nothing written) when it carries newer content
-/// from outside the session (never a row of the version the device holds): the local version stays, so no push goes over it, also after a
-/// restart (that push goes stale and meets the conflict policy). Otherwise its version is adopted,
-/// and a clean local board holding session content the row lacks is queued for push.
+/// from outside the session, which a row of the version the device holds never does: the local
+/// version stays, so no push goes over it, also after a restart (that push goes stale and meets the
+/// conflict policy). Otherwise its version is adopted, and a clean local board holding session
+/// content the row lacks is queued for push.
 bool takeLiveTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
                        const OrderedJson& row, ApplyContext& context);
 
