@@ -128,6 +128,13 @@ TEST_F(WorkspaceScreenTest, PresentsTheBoardAndRunsAnExportAtEverySize) {
         EXPECT_NE(visible("match-board-canvas"), nullptr);
         EXPECT_NE(visible("match-presentation-chrome"), nullptr);
         EXPECT_EQ(visible("match-export-panel"), nullptr);
+        // The glass over the board frosts one shared copy of it, not a copy per panel.
+        auto* back = item(QStringLiteral("match-back"));
+        ASSERT_NE(back, nullptr);
+        auto* frosted = back->property("backdrop").value<QQuickItem*>();
+        ASSERT_NE(frosted, nullptr);
+        EXPECT_EQ(frosted->objectName(), QLatin1String("glass-backdrop"));
+        EXPECT_EQ(frosted->property("source").value<QQuickItem*>(), item(QStringLiteral("match-board-canvas")));
         shoot(std::string("workspace-board-") + size.label);
 
         // The desktop chrome offers export as an action; the phones' in their overflow menu.

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
+import Corvane.UiKit
 import Corvane.L10n
 import Corvane.Canvas
 import Corvane.Matches.Workspace
@@ -118,11 +119,16 @@ Item {
                     screen.model.attachCanvas(canvas)
                 }
             }
+            // One blurred copy of the board for all the glass over it.
+            GlassBackdrop {
+                id: frosted
+                source: canvas
+            }
             // The caption box while a capture prepares a board (the capture paints its own).
             MatchExportCaption {
                 anchors.fill: parent
                 lines: screen.model.captionLines
-                backdrop: canvas
+                backdrop: frosted
             }
         }
 
@@ -162,7 +168,7 @@ Item {
             hasOurTeam: screen.view.ourTeam !== ""
             ourTeamName: screen.view.ourTeam
             ourTeamLogo: screen.view.ourTeamLogo
-            backdrop: canvas
+            backdrop: frosted
             onBack: screen.model.back() // qmllint disable unqualified
             onOverview: screen.model.openOverview()
             onAddTactics: screen.model.openCatalog()
