@@ -225,7 +225,8 @@ double rawLibraryQueryMs(sqlite3* handle) {
         std::string columns;
         for (const auto& column : db::TacticsTable::info().columns) {
             columns += (columns.empty() ? "" : ", ") +
-                       (column.sqlName == "document_json" ? std::string("NULL") : '"' + column.sqlName + '"');
+                       (column.sqlName == db::TacticsTable::documentJson.name() ? std::string("NULL")
+                                                                                : '"' + column.sqlName + '"');
         }
         return "SELECT " + columns +
                R"( FROM "tactics" WHERE "tactics"."workspace_id" = ? AND "tactics"."deleted_at" IS NULL)"
