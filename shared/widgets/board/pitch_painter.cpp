@@ -13,6 +13,7 @@
 #include "core/surfaces/sport_profile_surface.h"
 #include "features/tactics/domain/painting/argb.h"
 #include "features/tactics/presentation/painting/qt_paint.h"
+#include "features/tactics/presentation/painting/wide_stroke.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
 #include "shared/widgets/board/pixel_path.h"
 
@@ -56,14 +57,6 @@ void fillLargeShape(QPainter& canvas, const QPainterPath& path, const QColor& co
     QPen edge(color, 1.0);
     edge.setCosmetic(true);
     canvas.setPen(edge);
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawPath(path);
-}
-
-// drawPath takes the raster engine's fast path for thin pens, where strokePath always builds the
-// outline of every sub-path first.
-void drawStroke(QPainter& canvas, const QPainterPath& path, const QPen& pen) {
-    canvas.setPen(pen);
     canvas.setBrush(Qt::NoBrush);
     canvas.drawPath(path);
 }
@@ -152,7 +145,7 @@ void PitchPainter::stroke(QPainter& canvas, const QRectF& rect, std::span<const 
                           const QPen& pen) const {
     QPainterPath path;
     addPolyline(path, rect, points);
-    drawStroke(canvas, path, pen);
+    tactics::strokeWide(canvas, path, pen);
 }
 
 void PitchPainter::drawPolylines(QPainter& canvas, const QRectF& rect, const QPen& pen,

@@ -40,6 +40,7 @@
 #include "features/tactics/presentation/painting/pool_thread_paint.h"
 #include "features/tactics/presentation/painting/step_badge_painter.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
+#include "features/tactics/presentation/painting/wide_stroke.h"
 #include "shared/widgets/board/ball_painters.h"
 #include "shared/widgets/board/camera_controls_model.h"
 #include "shared/widgets/board/camera_gestures_item.h"
@@ -125,30 +126,32 @@ struct ArrowShadow {
 
 constexpr double kShadowSigma = 2.2;
 
-// Every arrow's ground shadow on one layer, blurred once: the cost of the blur no longer grows with
-// the number of arrows.
+// The ground shadows of every arrow of one fade on one layer, blurred once: the cost of the blur
+// does not grow with the number of arrows. Drawn opaque and shaded as a whole, two shadows that
+// cross show no darker patch.
 void paintArrowShadows(QPainter& painter, const std::vector<ArrowShadow>& shadows) {
-    if (shadows.empty()) {
-        return;
-    }
-    QRectF bounds;
+    constexpr double kShadowAlpha = 0x59 / 255.0;
+    std::map<double, std::vector<const ArrowShadow*>> fades;
     for (const ArrowShadow& shadow : shadows) {
-        bounds |=
-            shadow.path.boundingRect().adjusted(-shadow.width, -shadow.width, shadow.width, shadow.width);
+        fades[shadow.opacity].push_back(&shadow);
     }
-    // Shadows of one width and fade are stroked as one path: one fill, and no darker patch where two
-    // shadows cross.
-    std::map<std::pair<double, double>, QPainterPath> groups;
-    for (const ArrowShadow& shadow : shadows) {
-        groups[{shadow.width, shadow.opacity}].addPath(shadow.path);
-    }
-    paintBlurredShadow(painter, bounds, kShadowSigma, [&](QPainter& layer) {
-        for (const auto& [look, path] : groups) {
-            QColor ink = QColor::fromRgba(0x59000000);
-            ink.setAlphaF(ink.alphaF() * look.second);
-            layer.strokePath(path, QPen(ink, look.first, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const auto& fadeGroup : fades) {
+        const std::vector<const ArrowShadow*>& group = fadeGroup.second;
+        QRectF bounds;
+        for (const ArrowShadow* shadow : group) {
+            bounds |= shadow->path.boundingRect().adjusted(-shadow->width, -shadow->width, shadow->width,
+                                                           shadow->width);
         }
-    });
+        const double before = painter.opacity();
+        painter.setOpacity(before * fadeGroup.first * kShadowAlpha);
+        paintBlurredShadow(painter, bounds, kShadowSigma, [&](QPainter& layer) {
+            for (const ArrowShadow* shadow : group) {
+                strokeWide(layer, shadow->path,
+                           QPen(Qt::black, shadow->width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            }
+        });
+        painter.setOpacity(before);
+    }
 }
 
 std::string kitStamp(const std::optional<teams::KitLook>& kit) {

@@ -4,6 +4,7 @@
 
 #include "features/tactics/presentation/painting/image_blur.h"
 #include "features/tactics/presentation/painting/qt_paint.h"
+#include "features/tactics/presentation/painting/wide_stroke.h"
 
 namespace corvane::tactics {
 namespace {
@@ -28,9 +29,7 @@ QPen penOf(const IllustrationLayer& layer) {
 }
 
 void strokePath(QPainter& canvas, const QPainterPath& path, const IllustrationLayer& layer) {
-    canvas.setPen(penOf(layer));
-    canvas.setBrush(Qt::NoBrush);
-    canvas.drawPath(path);
+    strokeWide(canvas, path, penOf(layer));
 }
 
 // Outline first, then the fill over its inner half, as the dot and the head are drawn.
@@ -82,9 +81,20 @@ void paintIllustrationStroke(QPainter& canvas, const IllustrationStroke& stroke,
                 strokePath(canvas, styled, layer);
                 break;
             case IllustrationLayer::Shape::originDot: {
-                QPainterPath dot;
-                dot.addEllipse(toQPoint(render.origin), layer.radius, layer.radius);
-                outlineAndFill(canvas, dot, layer);
+                const QPointF centre = toQPoint(render.origin);
+                if (qAlpha(layer.fillColor) == 255) {
+                    // The outline's outer half and the fill within: two discs cost less than a stroke.
+                    const double rim = layer.radius + layer.strokeWidth / 2;
+                    canvas.setPen(Qt::NoPen);
+                    canvas.setBrush(toQColor(layer.strokeColor));
+                    canvas.drawEllipse(centre, rim, rim);
+                    canvas.setBrush(toQColor(layer.fillColor));
+                    canvas.drawEllipse(centre, layer.radius, layer.radius);
+                } else {
+                    QPainterPath dot;
+                    dot.addEllipse(centre, layer.radius, layer.radius);
+                    outlineAndFill(canvas, dot, layer);
+                }
                 break;
             }
             case IllustrationLayer::Shape::head: {

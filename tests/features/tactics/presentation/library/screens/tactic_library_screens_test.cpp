@@ -351,6 +351,8 @@ TEST(TacticLibraryScreen, TheCreateDialogsActionsStandInOrderAndABlankNameCreate
         ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-new") != nullptr; }));
         screens.click(screens.visible("tactics-new"));
         ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-ai") != nullptr; }));
+        // The actions are placed once the dialog has opened and its footer has its width.
+        screens.settleTransitions();
         QQuickItem* name = screens.shownInWindow("tactic-create-name");
         EXPECT_EQ(name->property("text").toString(), "New tactic");
         EXPECT_EQ(name->property("placeholderText").toString(), "") << "labelled, not a placeholder";
