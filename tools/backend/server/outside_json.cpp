@@ -2,17 +2,21 @@
 
 namespace corvane::standin {
 
-OutsideJson readOutsideJson(std::string_view text) {
+OutsideJson readOutsideJson(std::string_view text, const std::set<std::string>& unbuilt) {
     OutsideJson out;
+    std::string member;
     // The callback sees each container open at the depth of its parent (the outermost at 0).
-    const auto limit = [&out](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if ((event == nlohmann::json::parse_event_t::object_start ||
-             event == nlohmann::json::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth) {
+    const auto limit = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= kMaxJsonDepth) {
             out.tooDeep = true;
             return false;
         }
-        return true;
+        if (depth == 1 && event == nlohmann::json::parse_event_t::key) {
+            member = parsed.get<std::string>();
+        }
+        return !(opens && depth == 1 && unbuilt.contains(member));
     };
     out.value = nlohmann::json::parse(text, limit, false);
     if (out.tooDeep) {

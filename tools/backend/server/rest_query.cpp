@@ -501,8 +501,20 @@ SqlStatement buildDelete(const Catalog& catalog, const std::string& table, const
     return statement;
 }
 
+std::set<std::string> passedOnArguments(const Catalog& catalog, const std::string& name) {
+    std::set<std::string> json;
+    std::set<std::string> other;
+    for (const Function* candidate : catalog.functions(name)) {
+        for (const FunctionArgument& argument : candidate->arguments) {
+            (argument.type == "json" || argument.type == "jsonb" ? json : other).insert(argument.name);
+        }
+    }
+    std::erase_if(json, [&](const std::string& argument) { return other.contains(argument); });
+    return json;
+}
+
 SqlStatement buildCall(const Catalog& catalog, const std::string& name, const nlohmann::json& body,
-                       bool& returnsNothing) {
+                       bool& returnsNothing, std::string_view sentBody) {
     if (!body.is_object()) {
         throw badRequest("the arguments of a procedure are one JSON object");
     }
@@ -532,15 +544,32 @@ SqlStatement buildCall(const Catalog& catalog, const std::string& name, const nl
     }
     SqlStatement statement;
     std::string arguments;
+    std::optional<std::string> sent;
     for (const FunctionArgument& argument : chosen->arguments) {
         if (!body.contains(argument.name)) {
             continue;
         }
         const nlohmann::json& value = body.at(argument.name);
+        const bool json = argument.type == "json" || argument.type == "jsonb";
+        if (json && value.is_discarded()) {
+            // Left unbuilt by the reader: PostgreSQL takes the member from the body as it was sent.
+            if (!sent) {
+                // The reader skips a byte order mark; PostgreSQL's JSON has none.
+                std::string_view text = sentBody;
+                if (text.starts_with("\xEF\xBB\xBF")) {
+                    text.remove_prefix(3);
+                }
+                sent = bindParam(statement.params, std::string(text));
+            }
+            arguments += (arguments.empty() ? "" : ", ") + quoteIdentifier(argument.name) + " := (" + *sent +
+                         "::jsonb -> " + bindParam(statement.params, argument.name) + "::text)::" +
+                         argument.type;
+            continue;
+        }
         PgParam param;
         if (value.is_null()) {
             param = std::nullopt;
-        } else if (argument.type == "json" || argument.type == "jsonb") {
+        } else if (json) {
             param = value.dump();
         } else if (argument.type.ends_with("[]") && value.is_array()) {
             std::vector<std::string> elements;

@@ -4,7 +4,9 @@
 // Each builder gives one statement whose single text result is the reply's JSON.
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,9 +43,13 @@ SqlStatement buildUpdate(const Catalog& catalog, const std::string& table, const
                          const nlohmann::json& body);
 /// DELETE: every row the filters select.
 SqlStatement buildDelete(const Catalog& catalog, const std::string& table, const QueryItems& query);
-/// rpc/<name>: the body's members as named arguments. `returnsNothing` tells a void function.
+/// The arguments of the procedures `name` that are JSON wherever they appear: a body's array or
+/// object for them need not be built (see `readOutsideJson`), as `buildCall` passes it on as sent.
+std::set<std::string> passedOnArguments(const Catalog& catalog, const std::string& name);
+/// rpc/<name>: the body's members as named arguments. `returnsNothing` tells a void function. A
+/// JSON argument left discarded by the reader is read by PostgreSQL from `sentBody`, the body's text.
 SqlStatement buildCall(const Catalog& catalog, const std::string& name, const nlohmann::json& body,
-                       bool& returnsNothing);
+                       bool& returnsNothing, std::string_view sentBody = {});
 
 /// A PostgreSQL array literal of texts, each element quoted.
 std::string arrayLiteral(const std::vector<std::string>& elements);

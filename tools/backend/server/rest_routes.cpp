@@ -15,11 +15,12 @@ bool wantsSingleObject(const HttpRequest& request) {
     return request.header("accept").find("application/vnd.pgrst.object+json") != std::string::npos;
 }
 
-nlohmann::json parseBody(const HttpRequest& request, const nlohmann::json& whenEmpty) {
+nlohmann::json parseBody(const HttpRequest& request, const nlohmann::json& whenEmpty,
+                         const std::set<std::string>& unbuilt = {}) {
     if (request.body.empty()) {
         return whenEmpty;
     }
-    OutsideJson body = readOutsideJson(request.body);
+    OutsideJson body = readOutsideJson(request.body, unbuilt);
     if (body.tooDeep) {
         throw RestError(400, "PGRST102",
                         "The JSON nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
@@ -59,8 +60,13 @@ HttpReply Gateway::handleRest(const HttpRequest& request, const Caller& caller, 
                 return restErrorReply(405, "PGRST101", "Only POST calls a procedure here");
             }
             bool returnsNothing = false;
+            const std::string procedure = route.substr(4);
+            // A large JSON argument (a push's operations) goes to PostgreSQL as it was sent, not
+            // built here and written out again.
             const SqlStatement statement = buildCall(
-                _catalog, route.substr(4), parseBody(request, nlohmann::json::object()), returnsNothing);
+                _catalog, procedure,
+                parseBody(request, nlohmann::json::object(), passedOnArguments(_catalog, procedure)),
+                returnsNothing, request.body);
             std::optional<std::string> result;
             asCaller(caller,
                      [&](PgConnection& c) { result = c.exec(statement.sql, statement.params).scalar(); });

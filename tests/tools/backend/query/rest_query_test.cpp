@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/backend/server/outside_json.h"
 #include "tools/backend/server/rest_error.h"
 
 namespace corvane::standin {
@@ -167,6 +168,42 @@ TEST(RestQuery, ProcedureArgumentsFollowTheirDeclaredTypes) {
         }
     }
     EXPECT_THROW(buildCall(catalog, "sync_push", nlohmann::json::array(), returnsNothing), RestError);
+}
+
+// A push's operations are not built here and written out again: the reader checks them and leaves
+// them out, and PostgreSQL reads them from the body as it was sent.
+TEST(RestQuery, AJsonArgumentLeftUnbuiltIsPassedOnAsSent) {
+    Catalog catalog = sampleCatalog();
+    Function textual;
+    textual.name = "mark_read";
+    textual.arguments = {{"p_ids", "jsonb", true}};
+    catalog.addFunction(textual);
+    EXPECT_EQ(passedOnArguments(catalog, "sync_push"), std::set<std::string>{"p_ops"});
+    EXPECT_TRUE(passedOnArguments(catalog, "mark_read").empty()) << "text[] in one of its overloads";
+
+    const std::string body = R"({"p_ops": [{"op_id": "o", "n": 123456789012345678901234567890}]})";
+    const std::string sent = "\xEF\xBB\xBF" + body;
+    const OutsideJson read = readOutsideJson(sent, passedOnArguments(catalog, "sync_push"));
+    ASSERT_TRUE(read.value.is_object());
+    EXPECT_TRUE(read.value.at("p_ops").is_discarded());
+    bool returnsNothing = true;
+    const SqlStatement push = buildCall(catalog, "sync_push", read.value, returnsNothing, sent);
+    EXPECT_NE(push.sql.find(R"("p_ops" := ($1::jsonb -> $2::text)::jsonb)"), std::string::npos) << push.sql;
+    ASSERT_EQ(push.params.size(), 2u);
+    EXPECT_EQ(*push.params[0], body) << "as sent, without its byte order mark";
+    EXPECT_EQ(*push.params[1], "p_ops");
+
+    // What is left out is still read: bad JSON and too deep a nesting are refused as before.
+    const std::set<std::string> unbuilt{"p_ops"};
+    EXPECT_TRUE(readOutsideJson(R"({"p_ops": [1, }]})", unbuilt).value.is_discarded());
+    const OutsideJson deep =
+        readOutsideJson(R"({"p_ops":)" + std::string(300, '[') + std::string(300, ']') + "}", unbuilt);
+    EXPECT_TRUE(deep.tooDeep);
+    // A scalar member is built and bound as before.
+    const SqlStatement scalar = buildCall(
+        catalog, "sync_push", readOutsideJson(R"({"p_ops": 5})", unbuilt).value, returnsNothing, "");
+    ASSERT_EQ(scalar.params.size(), 1u);
+    EXPECT_EQ(*scalar.params[0], "5");
 }
 
 TEST(RestQuery, DatabaseErrorsGetPostgrestStatuses) {
