@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QList>
+#include <QPaintEngine>
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
@@ -101,7 +102,10 @@ bool addSubpath(WideLines& out, QPolygonF points, const QPen& pen, double half) 
 void strokeWide(QPainter& canvas, const QPainterPath& path, const QPen& pen) {
     const QTransform device = canvas.combinedTransform();
     const double scale = std::abs(device.m11());
-    const bool lineable = pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+    // Only the raster engine strokes so slowly; a recording or a document keeps the one path.
+    const bool raster =
+        canvas.paintEngine() != nullptr && canvas.paintEngine()->type() == QPaintEngine::Raster;
+    const bool lineable = raster && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
                           !pen.isCosmetic() && pen.widthF() > 0.0 && device.type() <= QTransform::TxScale &&
                           std::abs(scale - std::abs(device.m22())) < 1e-9 && overlapsHidden(canvas, pen);
     WideLines wide;

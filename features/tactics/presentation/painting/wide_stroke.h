@@ -14,7 +14,8 @@ namespace corvane::tactics {
 /// full opacity, or the Source composition), each stretch is drawn as a flat line through it: its
 /// round caps and sharp round joins as dots, and each gentle turn (the flattened turns of a curve)
 /// closed by lengthening both stretches a little past their miter point. Any other stroke (dashes,
-/// patterns, a translucent ink, a rotated or sheared canvas) is drawn as `drawPath` draws it.
+/// patterns, a translucent ink, a rotated or sheared canvas, a device other than an image) is drawn as
+/// `drawPath` draws it.
 void strokeWide(QPainter& canvas, const QPainterPath& path, const QPen& pen);
 
 }  // namespace corvane::tactics

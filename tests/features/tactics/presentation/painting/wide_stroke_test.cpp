@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -203,6 +204,17 @@ TEST(WideStroke, WhatLinesCannotDrawIsTheEnginesOwnStroke) {
         };
         EXPECT_EQ(paint(true), paint(false)) << c.name;
     }
+    // A recording keeps the one path: played back, it is the engine's own stroke.
+    QPicture recording;
+    {
+        QPainter recorder(&recording);
+        recorder.setRenderHint(QPainter::Antialiasing, true);
+        strokeWide(recorder, zigzag(), opaque);
+    }
+    EXPECT_EQ(painted([&](QPainter& canvas) { recording.play(&canvas); }), painted([&](QPainter& canvas) {
+                  canvas.setPen(opaque);
+                  canvas.drawPath(zigzag());
+              }));
 }
 
 // Drawn in place (the Source composition), a translucent stroke covers its shapes once: where two
