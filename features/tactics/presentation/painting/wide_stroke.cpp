@@ -32,11 +32,6 @@ bool overlapsHidden(const QPainter& canvas, const QPen& pen) {
             canvas.opacity() >= 1.0);
 }
 
-QPointF unit(QPointF from, QPointF to) {
-    const QPointF d = to - from;
-    return d / std::hypot(d.x(), d.y());
-}
-
 // One sub-path in device pixels as lines and dots; false where a join or cap cannot be drawn so.
 bool addSubpath(WideLines& out, QPolygonF points, const QPen& pen, double half) {
     points.erase(std::unique(points.begin(), points.end(),
@@ -51,47 +46,48 @@ bool addSubpath(WideLines& out, QPolygonF points, const QPen& pen, double half) 
         return true;  // a stroke of no length shows nothing
     }
     const std::size_t segments = closed ? count : count - 1;
-    // An end that meets a dot reaches into it too, as far as its corners stay inside the overshoot.
-    const double intoDot = std::min(kOverlap, std::sqrt(kOvershoot * (2 * half + kOvershoot)));
     const auto at = [&](std::size_t i) {
         return points[static_cast<qsizetype>(i % count)];
     };
-    // How far segment `i` reaches past its start (end 0) or its end (end 1); a round join or cap
-    // there is a dot.
-    const auto reach = [&](std::size_t i, int end, bool& dot, bool& drawable) {
-        const bool joined = closed || (end == 0 ? i > 0 : i + 1 < segments);
-        if (!joined) {
-            dot = pen.capStyle() == Qt::RoundCap;
-            return pen.capStyle() == Qt::SquareCap ? half : (dot ? intoDot : 0.0);
+    std::vector<QPointF> directions(segments);
+    for (std::size_t i = 0; i < segments; ++i) {
+        const QPointF d = at(i + 1) - at(i);
+        directions[i] = d / std::hypot(d.x(), d.y());
+    }
+    // How far the stretches reach past each point, and whether a dot stands there: at an end, as its
+    // cap asks; at a join, to its miter point when the turn is gentle, else into the round join's dot
+    // as far as their corners stay inside the overshoot.
+    const double intoDot = std::min(kOverlap, std::sqrt(kOvershoot * (2 * half + kOvershoot)));
+    std::vector<double> reach(count);
+    std::vector<bool> dot(count);
+    bool drawable = true;
+    for (std::size_t v = 0; v < count; ++v) {
+        if (!closed && (v == 0 || v + 1 == count)) {
+            dot[v] = pen.capStyle() == Qt::RoundCap;
+            reach[v] = pen.capStyle() == Qt::SquareCap ? half : (dot[v] ? intoDot : 0.0);
+            continue;
         }
-        const std::size_t other = end == 0 ? (i + segments - 1) % segments : (i + 1) % segments;
-        const QPointF a = unit(at(i), at(i + 1));
-        const QPointF b = unit(at(other), at(other + 1));
+        const QPointF a = directions[(v + segments - 1) % segments];
+        const QPointF b = directions[v % segments];
         const double turn = std::acos(std::clamp(a.x() * b.x() + a.y() * b.y(), -1.0, 1.0));
-        // Lengthened to its miter point, and by the overlap at least, the end's outer corner stands
+        // Lengthened to its miter point, and by the overlap at least, an end's outer corner stands
         // hypot(length, half) - half out of the round join.
         const double length = std::max(half * std::tan(turn / 2), kOverlap);
         if (std::hypot(length, half) - half <= kOvershoot) {
-            return length;
+            reach[v] = length;
+        } else {
+            dot[v] = true;
+            reach[v] = intoDot;
+            drawable = drawable && pen.joinStyle() == Qt::RoundJoin;
         }
-        dot = true;
-        drawable = drawable && pen.joinStyle() == Qt::RoundJoin;
-        return intoDot;
-    };
-    bool drawable = true;
+    }
     for (std::size_t i = 0; i < segments; ++i) {
-        bool dotBefore = false;
-        bool dotAfter = false;
-        const double before = reach(i, 0, dotBefore, drawable);
-        const double after = reach(i, 1, dotAfter, drawable);
-        const QPointF d = unit(at(i), at(i + 1));
-        out.lines.append(QLineF(at(i) - d * before, at(i + 1) + d * after));
-        if (dotBefore) {
-            out.dots.push_back(at(i));
-        }
-        // A joined end's dot is its neighbour's start dot.
-        if (dotAfter && !closed && i + 1 == segments) {
-            out.dots.push_back(at(i + 1));
+        const std::size_t end = (i + 1) % count;
+        out.lines.append(QLineF(at(i) - directions[i] * reach[i], at(end) + directions[i] * reach[end]));
+    }
+    for (std::size_t v = 0; v < count; ++v) {
+        if (dot[v]) {
+            out.dots.push_back(at(v));
         }
     }
     return drawable;
@@ -105,12 +101,11 @@ void strokeWide(QPainter& canvas, const QPainterPath& path, const QPen& pen) {
     // Only the raster engine strokes so slowly; a recording or a document keeps the one path.
     const bool raster =
         canvas.paintEngine() != nullptr && canvas.paintEngine()->type() == QPaintEngine::Raster;
-    const bool lineable = raster && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
-                          !pen.isCosmetic() && pen.widthF() > 0.0 && device.type() <= QTransform::TxScale &&
-                          std::abs(scale - std::abs(device.m22())) < 1e-9 && overlapsHidden(canvas, pen);
+    bool drawable = raster && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+                    !pen.isCosmetic() && pen.widthF() > 0.0 && device.type() <= QTransform::TxScale &&
+                    std::abs(scale - std::abs(device.m22())) < 1e-9 && overlapsHidden(canvas, pen);
     WideLines wide;
-    bool drawable = lineable;
-    if (lineable) {
+    if (drawable) {
         const double half = pen.widthF() * scale / 2;
         const QTransform fine = device * QTransform::fromScale(kFlattening, kFlattening);
         for (QPolygonF& polygon : path.toSubpathPolygons(fine)) {
