@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "features/tactics/domain/painting/ball_mesh_palette.h"
-#include "features/tactics/presentation/painting/football_ball_painter.h"
 #include "shared/widgets/board/box_shadow.h"
+#include "shared/widgets/board/painting/football_ball_painter.h"
 #include "shared/widgets/board/plan/painted_ball.h"
 
 namespace corvane::board {

@@ -1,7 +1,7 @@
 #include "shared/widgets/board/box_shadow.h"
 
-#include "features/tactics/presentation/painting/image_blur.h"
 #include "shared/widgets/board/jersey_painter.h"
+#include "shared/widgets/board/painting/image_blur.h"
 
 namespace corvane::board {
 

@@ -4,8 +4,8 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "features/tactics/presentation/painting/image_blur.h"
-#include "features/tactics/presentation/painting/qt_paint.h"
+#include "shared/widgets/board/painting/image_blur.h"
+#include "shared/widgets/board/painting/qt_paint.h"
 
 namespace corvane::board {
 

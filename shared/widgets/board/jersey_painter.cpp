@@ -4,9 +4,9 @@
 #include <QRadialGradient>
 #include <algorithm>
 
-#include "features/tactics/presentation/painting/image_blur.h"
-#include "features/tactics/presentation/painting/qt_paint.h"
 #include "shared/widgets/board/board_text.h"
+#include "shared/widgets/board/painting/image_blur.h"
+#include "shared/widgets/board/painting/qt_paint.h"
 
 namespace corvane::board {
 

@@ -11,9 +11,9 @@
 #include <numbers>
 #include <vector>
 
-#include "features/tactics/presentation/painting/image_blur.h"
 #include "shared/widgets/board/board_text.h"
 #include "shared/widgets/board/box_shadow.h"
+#include "shared/widgets/board/painting/image_blur.h"
 
 namespace corvane::board {
 

@@ -7,7 +7,7 @@
 
 #include "core/mapping/pitch_frustum_clip.h"
 #include "core/surfaces/basketball_pitch_paths.h"
-#include "features/tactics/presentation/painting/qt_paint.h"
+#include "shared/widgets/board/painting/qt_paint.h"
 #include "shared/widgets/board/pixel_path.h"
 
 namespace corvane::board {

@@ -12,8 +12,8 @@
 #include "core/surfaces/rugby_pitch_paths.h"
 #include "core/surfaces/sport_profile_surface.h"
 #include "features/tactics/domain/painting/argb.h"
-#include "features/tactics/presentation/painting/qt_paint.h"
-#include "features/tactics/presentation/painting/wide_stroke.h"
+#include "shared/widgets/board/painting/qt_paint.h"
+#include "shared/widgets/board/painting/wide_stroke.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
 #include "shared/widgets/board/pixel_path.h"
 

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "features/tactics/presentation/painting/image_blur.h"
 #include "shared/models/player_labels.h"
 #include "shared/widgets/board/board_text.h"
 #include "shared/widgets/board/box_shadow.h"
 #include "shared/widgets/board/device_pixels.h"
 #include "shared/widgets/board/jersey_painter.h"
+#include "shared/widgets/board/painting/image_blur.h"
 
 namespace corvane::board {
 

@@ -8,8 +8,8 @@
 #include <QScreen>
 
 #include "features/tactics/domain/painting/step_badge.h"
-#include "features/tactics/presentation/painting/image_blur.h"
-#include "features/tactics/presentation/painting/qt_paint.h"
+#include "shared/widgets/board/painting/image_blur.h"
+#include "shared/widgets/board/painting/qt_paint.h"
 
 namespace corvane::tactics {
 namespace {

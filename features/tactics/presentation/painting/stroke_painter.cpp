@@ -2,9 +2,9 @@
 
 #include <QPen>
 
-#include "features/tactics/presentation/painting/image_blur.h"
-#include "features/tactics/presentation/painting/qt_paint.h"
-#include "features/tactics/presentation/painting/wide_stroke.h"
+#include "shared/widgets/board/painting/image_blur.h"
+#include "shared/widgets/board/painting/qt_paint.h"
+#include "shared/widgets/board/painting/wide_stroke.h"
 
 namespace corvane::tactics {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "features/tactics/domain/painting/stroke_render.h"
-#include "features/tactics/presentation/painting/image_blur.h"
 #include "features/tactics/presentation/painting/step_badge_painter.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
+#include "shared/widgets/board/painting/image_blur.h"
 
 namespace corvane::tactics {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/tactics/presentation/painting/wide_stroke.h"
+#include "shared/widgets/board/painting/wide_stroke.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <QPolygonF>
 
 #include "features/tactics/domain/painting/football_ball_paint_plan.h"
-#include "features/tactics/presentation/painting/football_ball_painter.h"
-#include "features/tactics/presentation/painting/qt_paint.h"
+#include "shared/widgets/board/painting/football_ball_painter.h"
+#include "shared/widgets/board/painting/qt_paint.h"
 
 namespace corvane::tactics {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/tactics/presentation/painting/image_blur.h"
+#include "shared/widgets/board/painting/image_blur.h"
 
 #include <QTransform>
 #include <algorithm>
