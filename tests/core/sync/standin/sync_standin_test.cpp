@@ -437,7 +437,9 @@ TEST_F(SyncAgainstStandIn, APushKilledAtRandomPointsLosesNoEdit) {
     }
     constexpr int kKills = 20;
     int killedAtWork = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    // A kill that comes after the pass has ended tests nothing: another round follows, and the
+    // child's own time for that pass becomes the bound, so the kills follow the machine's speed.
+    for (int kill = 0; kill < kKills || (killedAtWork < kKills / 2 && kill < kKills * 2); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         // About as much work as the measured pass had, so that the kills fall inside the push.
         for (int n = 0; n < 150; ++n) {
@@ -456,7 +458,11 @@ TEST_F(SyncAgainstStandIn, APushKilledAtRandomPointsLosesNoEdit) {
         ASSERT_TRUE(child.waitForPass());
         const int delay = std::uniform_int_distribution<int>(0, passMs)(random);
         testing::runEventsFor(delay);
-        killedAtWork += child.kill() ? 1 : 0;
+        if (child.kill()) {
+            ++killedAtWork;
+        } else if (const int took = child.finish(); took > 0) {
+            passMs = std::min(passMs, took);
+        }
         // The stand-in goes on with what the killed child had sent; the next edits must come after
         // that write, or the cloud's copy would be the newer one and win over them.
         ASSERT_TRUE(standIn.waitUntilIdle(coach));
