@@ -492,9 +492,12 @@ void FieldCanvas::pointerDown(const PointerEvent& event) {
     }
     if (const auto ball = hitBallAt(local)) {
         db::TacticPlacement target = _inputs.placements[*ball];
+        // A presentation selects players: the one under the press, else the ball's carrier.
         if (_inputs.presentation) {
             if (const auto player = hitPlacementAt(local)) {
                 target = _inputs.placements[*player];
+            } else if (const db::TacticPlacement* carrier = seatedCarrier(target)) {
+                target = *carrier;
             }
         }
         _pressedPlacement = target;
@@ -688,17 +691,9 @@ void FieldCanvas::moveDrag(Point2 local) {
     const sports::SportInteractionBounds bounds(sports::SportRegistry::require(_inputs.sportId));
     const bool ball = FieldObjects::isObjectRole(drag.placement.roleCode);
     if (ball) {
-        // The ball seats on the nearest player within 22 px of the pointer.
-        std::vector<std::optional<Point2>> seats;
-        std::vector<Point2> stands;
-        for (const PlayerStand& stand : _anchors->startStands()) {
-            for (const SeatRecord& seat : _anchors->actionSeats(stand.stand)) {
-                seats.push_back(seat.screen);
-                stands.push_back(stand.stand);
-            }
-        }
-        if (const auto index = BoardHitTests::nearestWithin(p, seats, BoardPointer::kObjectHitPx)) {
-            drag.point = stands[*index];
+        // The ball seats at a player or an arrow's end whose seat lies within 22 px of the pointer.
+        if (const auto seat = snapBallToAnchor(p)) {
+            drag.point = *seat;
             markDirty();
             reportMove(drag.placement.id, TacticGestureKind::placement, drag.point);
             return;

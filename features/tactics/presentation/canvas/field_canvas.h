@@ -20,6 +20,7 @@
 
 #include "core/geometry/pitch_camera.h"
 #include "core/mapping/field_projection.h"
+#include "core/sports/object_catalog.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/freehand_capture.h"
 #include "features/tactics/domain/arrows/line_style.h"
@@ -27,6 +28,7 @@
 #include "features/tactics/domain/arrows/rules/arrow_slot.h"
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
 #include "features/tactics/domain/notes/board_note_style.h"
+#include "features/tactics/domain/painting/projected_football_ball.h"
 #include "features/tactics/presentation/canvas/canvas_scene_entry.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
@@ -152,7 +154,11 @@ public:
         double markerSize = 0.0;
         double depth = 0.0;
         double probeDepth = 0.0;
+        /// Where the marker is grabbed: a player's feet, the ball's drawn centre.
         std::optional<geometry::Point2> grab{};
+        /// The ball's object in the board's sport and its projection at its height.
+        std::optional<sports::FieldObject> object{};
+        std::optional<ProjectedFootballBall> ball{};
         std::optional<int> shirtNumber{};
         QString displayName;
         bool showName = false;
@@ -338,6 +344,31 @@ private:
     std::optional<std::string> hitStepBadgeAt(geometry::Point2 local) const;
     void commitStepBadge();
     std::optional<geometry::Point2> noteStand(const std::optional<std::string>& placementId) const;
+    /// The id a match board shows for a tactic's placement id (itself elsewhere).
+    std::string resolvePlacementId(std::string_view id) const;
+    /// The field object of a role: the board's sport's own first, then the generic one.
+    std::optional<sports::FieldObject> fieldObjectOf(std::optional<std::string_view> roleCode) const;
+    /// An arrow of another frame shown on a still board's first frame: it keeps its drawn line.
+    bool isStillOverlay(const db::TacticAction& arrow) const;
+
+    // Where the ball sits (field_canvas_ball.cpp).
+    /// The hand (or foot) that holds the ball for a hit on a player: the running ball action's,
+    /// else the one its shown passes leave from, else the one they reach, else the right.
+    PlayerFoot ballSeatFoot(const FootHit& hit) const;
+    /// Where a ball resting at a canonical point is drawn: in a hand sport, a player's hand there.
+    geometry::Point2 ballSeatScreen(geometry::Point2 canonical) const;
+    /// The seats a dragged ball is offered at an attach point: both hands of a player in a hand
+    /// sport, else the single seat.
+    std::vector<geometry::Point2> ballSeatScreens(geometry::Point2 candidate) const;
+    /// The attach point whose seat lies nearest the pointer within 22 px (the later on a tie).
+    std::optional<geometry::Point2> snapBallToAnchor(geometry::Point2 pointer) const;
+    /// A raised ball in a hand sport glides into the hand of the player near it (the carrier while
+    /// played or posed) as it rises and comes near.
+    geometry::Point2 seatedInPlay(geometry::Point2 canonical, geometry::Point2 screen) const;
+    /// The player a ball at rest is seated with, for a press on the presented ball.
+    const db::TacticPlacement* seatedCarrier(const db::TacticPlacement& placement) const;
+    /// The shown ids of the players at either end of a shown pass or shot.
+    std::set<std::string, std::less<>> ballActionPlacementIds() const;
     struct SourceSeat {
         ArrowSlot slot;
         PlayerFoot foot;
@@ -385,6 +416,8 @@ private:
     std::vector<MarkerView> _markers;
     std::vector<ArrowView> _arrowViews;
     std::vector<NoteView> _noteViews;
+    /// Where a ball on the board settles: the players' stands, then the shown arrows' ends.
+    std::vector<geometry::Point2> _ballAttachCandidates;
     std::vector<CanvasSceneEntry> _scene;
     /// The size the scene last asked to be painted at, and what it asked to paint again.
     QSizeF _paintedSize;

@@ -240,8 +240,13 @@ void FieldCanvas::rebuild() {
             if (_erasedArrowIds.contains(arrow.id)) {
                 continue;
             }
-            ArrowView view{arrow, LinkedArrow::path(arrow, linked), TacticArrowLine::lift(arrow), {}, {},
-                           {},    TacticArrowLine::lineStyle(arrow)};
+            ArrowView view{arrow,
+                           isStillOverlay(arrow) ? TacticArrowLine::line(arrow) : LinkedArrow::path(arrow, linked),
+                           TacticArrowLine::lift(arrow),
+                           {},
+                           {},
+                           {},
+                           TacticArrowLine::lineStyle(arrow)};
             if (_handleDrag && _handleDrag->arrow.id == arrow.id) {
                 view.path = _handleDrag->path;
                 view.lift = isBallFlightKind(lineKindFromStored(arrow.kind)) ? _handleDrag->lift.clamped()
@@ -276,16 +281,20 @@ void FieldCanvas::rebuild() {
     // Markers in placement order, with their boxes and depths.
     _markers.clear();
     const sports::CompositionSpec& composition = sports::SportRegistry::require(in.sportId).composition();
-    const auto attachCandidates = BallAttach::candidates(attachPaths, stands);
+    _ballAttachCandidates = BallAttach::candidates(attachPaths, stands);
     for (std::size_t i = 0; i < in.placements.size(); ++i) {
         const db::TacticPlacement& placement = in.placements[i];
         MarkerView marker;
         marker.index = i;
         marker.isBall = FieldObjects::isObjectRole(placement.roleCode);
         marker.canonical = standOf(placement);
-        if (marker.isBall && !in.playing && !in.posed && !isDragged(placement.id)) {
-            if (const auto attach = BallAttach::nearest(marker.canonical, attachCandidates, metric)) {
-                marker.canonical = *attach;
+        // A ball at rest beside a player's feet or an arrow's end is drawn there; a dragged one keeps
+        // the pointer's point but shows where it would settle.
+        std::optional<Point2> rest;
+        if (marker.isBall && !in.playing && !in.posed) {
+            rest = BallAttach::nearest(marker.canonical, _ballAttachCandidates, metric);
+            if (rest && !isDragged(placement.id)) {
+                marker.canonical = *rest;
             }
         }
         const bool visible = isDragged(placement.id) || _projection->isVisible(marker.canonical);
@@ -298,8 +307,22 @@ void FieldCanvas::rebuild() {
                   : -(_anchors->elevatedToScreen(marker.canonical, heightM).value_or(Point2{0, 0}).y);
         marker.opposition = placement.side == "opposition";
         if (marker.isBall) {
-            marker.grab = _anchors->screenForArrowPoint(marker.canonical, _anchors->usesHands());
             marker.markerSize = 22.0;
+            marker.object = fieldObjectOf(placement.roleCode);
+            if (marker.object) {
+                marker.ball = projectFootballBall(in.orbitCamera ? &*_pitchCamera : nullptr, marker.canonical,
+                                                  in.playing, *_projection, marker.object->scale, in.ballHeightM,
+                                                  _pitchBox.height, _pitchBox.width, pitch.lengthM, pitch.widthM,
+                                                  placement.rotationDegrees * M_PI / 180.0);
+            }
+            // At rest, in its seat; else at its centre lifted to its height, in a hand sport drawn
+            // into the hand of the player who holds it.
+            if (rest) {
+                marker.grab = ballSeatScreen(*rest);
+            } else if (marker.ball) {
+                marker.grab = seatedInPlay(marker.canonical, Point2{_pitchBox.left + marker.ball->center.x,
+                                                                    _pitchBox.top + marker.ball->center.y});
+            }
         } else if (const auto screen = _anchors->screenOf(marker.canonical)) {
             const double s = _anchors->jerseyExtentAt(marker.canonical);
             marker.markerSize = s;
@@ -763,19 +786,8 @@ void FieldCanvas::buildScene() {
     };
     const std::set<std::string> focusedIds = focusedPlacementIds();
     // While presenting, the players at either end of a pass or shot stand over every line.
-    std::set<std::string, std::less<>> raisedIds;
-    if (in.presentation) {
-        for (const ArrowView& view : _arrowViews) {
-            if (!isBallFlightKind(lineKindFromStored(view.arrow.kind))) {
-                continue;
-            }
-            for (const auto& id : {view.arrow.startPlacementId, view.arrow.endPlacementId}) {
-                if (id) {
-                    raisedIds.insert(*id);
-                }
-            }
-        }
-    }
+    const std::set<std::string, std::less<>> raisedIds =
+        in.presentation ? ballActionPlacementIds() : std::set<std::string, std::less<>>{};
     // The first drawn ball: where goal parts are painted again over it.
     struct BallCircle {
         Point2 canonical;
@@ -793,13 +805,21 @@ void FieldCanvas::buildScene() {
             (_markerDrag && isSelected(_markerDrag->placement.id) && isSelected(placement.id));
         const bool selected = isSelected(placement.id) || dragged;
         double depth = isDragged(placement.id) ? -std::numeric_limits<double>::infinity() : marker.depth;
-        if (marker.isBall && !isDragged(placement.id) && in.ballHeightM <= 0.0001) {
-            // A ball at a player's feet is drawn just in front of that player.
-            if (const auto carrier = _anchors->plantAtCanonical(marker.canonical)) {
-                if (const MarkerView* holder = markerOf(carrier->placementId);
-                    holder != nullptr && holder->drawn) {
-                    depth = std::min(depth, holder->depth - 0.000001);
+        if (marker.isBall && !isDragged(placement.id)) {
+            // A carried ball, or one at a player's feet, is drawn just in front of that player.
+            std::optional<std::string> carrier;
+            if (in.playing || in.posed) {
+                if (in.ballCarrierPlacementId) {
+                    carrier = resolvePlacementId(*in.ballCarrierPlacementId);
                 }
+            } else if (in.ballHeightM <= 0.0001) {
+                if (const auto hit = _anchors->plantAtCanonical(marker.canonical)) {
+                    carrier = hit->placementId;
+                }
+            }
+            if (const MarkerView* holder = carrier ? markerOf(*carrier) : nullptr;
+                holder != nullptr && !holder->isBall && holder->drawn) {
+                depth = std::min(depth, holder->depth - 0.000001);
             }
         }
         Point2 offset{};
@@ -807,19 +827,11 @@ void FieldCanvas::buildScene() {
             offset = {};  // the group's stands already moved with the drag
         }
         if (marker.isBall) {
-            const auto object = FieldObjects::parse(placement.roleCode);
-            if (!object || !marker.grab) {
+            if (!marker.object || !marker.ball || !marker.grab) {
                 continue;
             }
-            const auto ball =
-                projectFootballBall(in.orbitCamera ? &*_pitchCamera : nullptr, marker.canonical, in.playing,
-                                    *_projection, 0.62, in.ballHeightM, _pitchBox.height, _pitchBox.width,
-                                    pitch.lengthM, pitch.widthM, placement.rotationDegrees * M_PI / 180.0);
-            if (!ball) {
-                continue;
-            }
-            ProjectedFootballBall placed = *ball;
-            const board::BallMarkerPainter painter(*object, placed, selected, dragged,
+            const ProjectedFootballBall& placed = *marker.ball;
+            const board::BallMarkerPainter painter(*marker.object, placed, selected, dragged,
                                                    placement.rotationDegrees * M_PI / 180.0, colors.accent);
             const double side = std::max(painter.diameter(), 44.0);
             const QRectF box(marker.grab->x - side / 2.0, marker.grab->y - side / 2.0, side, side);
@@ -836,7 +848,7 @@ void FieldCanvas::buildScene() {
                                          {marker.canonical.x * pitch.widthM,
                                           marker.canonical.y * pitch.lengthM, in.ballHeightM + ballRadiusM}));
             }
-            std::string what = "ball|" + placement.roleCode.value_or("") + "|" + (selected ? "s" : "-") +
+            std::string what = "ball|" + marker.object->iconAsset + "|" + (selected ? "s" : "-") +
                                (dragged ? "d" : "-") + (in.playing ? "p" : "-") +
                                std::to_string(colors.accent.rgba()) + "|";
             appendStamp(what, box);
@@ -1259,7 +1271,7 @@ void FieldCanvas::buildScene() {
                              size.height());
             addSeeThrough(painter, box, 0.45);
         } else if (const auto screen = _anchors->screenOf(at)) {
-            if (const auto object = FieldObjects::parse(role)) {
+            if (const auto object = fieldObjectOf(role)) {
                 const board::FieldObjectMarkerPainter painter(*object, std::nullopt, true);
                 const QRectF box(screen->x - 16.0, screen->y - 16.0, painter.drawnSize(),
                                  painter.drawnSize());

@@ -243,9 +243,10 @@ TEST(FieldCanvasLooks, TheNetAndTheFrameArePaintedAgainOverABallInTheGoal) {
     };
     // The ball in the near net by its left post, 0.4 m behind the goal line on a futsal pitch.
     const std::vector<Case> cases{
-        {"seen through the net from behind", "football", View::behind, {0.45, -0.01}, 0.0, true, false},
+        {"seen through the net from behind", "football", View::behind, {0.45, -0.01}, 0.0, true, std::nullopt},
         {"seen past the post from the front", "football", View::front, {0.45, -0.01}, 0.0, false, true},
-        {"over the crossbar", "football", View::front, {0.45, -0.01}, 2.5, false, true},
+        {"under the roof behind the crossbar", "football", View::front, {0.45, -0.01}, 2.0, true, true},
+        {"over the roof of the net", "football", View::front, {0.45, -0.01}, 2.8, false, false},
         {"futsal has no roof net", "futsal", View::behind, {0.45, -0.01}, 0.0, false, std::nullopt},
         {"on the centre spot", "football", View::behind, {0.5, 0.5}, 0.0, false, false},
         {"a photo view in the net", "football", View::photo, {0.5, -0.01}, 0.0, true, false},
