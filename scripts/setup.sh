@@ -22,6 +22,8 @@ packages=(
   fonts-inter libgl1-mesa-dri xvfb xauth
   g++-mingw-w64-x86-64-posix wine wine64
   postgresql-15 libpq-dev nodejs
+  # The stand-in's restart test asks the restarted server over HTTP.
+  curl
   # Match exports: the Linux video encoder (libav), and poppler's tools that read the PDFs back in tests.
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev poppler-utils
 )
@@ -59,10 +61,12 @@ if [ ! -d "$fonts_dir/node_modules/@fontsource/source-serif-4/files" ] || [ ! -d
 fi
 
 # The backend platform's JavaScript clients at the versions their lockfiles name (the pinned one and
-# the current release), for the stand-in's conformance test.
+# the current release, and the WebSocket package they both use on Debian's node), for the stand-in's
+# conformance test; installed again when a lockfile is newer than what npm last installed from it.
 conformance="$(dirname "$0")/../tests/tools/backend/conformance"
 for folder in "$conformance" "$conformance/current"; do
-  if [ ! -d "$folder/node_modules/@supabase/supabase-js" ]; then
+  installed="$folder/node_modules/.package-lock.json"
+  if [ ! -f "$installed" ] || [ "$folder/package-lock.json" -nt "$installed" ]; then
     (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
   fi
 done

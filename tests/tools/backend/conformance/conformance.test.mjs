@@ -2,13 +2,16 @@
 // stand-in speaks the real protocols. Needs the run's stand-in (CORVANE_STANDIN_INFO) and the
 // locked clients installed by scripts/setup.sh (npm ci in this folder and in current/). Runs the
 // pinned client, or the one installed in CORVANE_CONFORMANCE_CLIENT (the current release, whose
-// realtime speaks protocol 2.0.0 with binary broadcasts).
+// realtime speaks protocol 2.0.0 with binary broadcasts). Either client gets its WebSocket from the
+// locked `ws` package, so that realtime runs alike on every node: Debian 12's node 18 has none of
+// its own, and the current client refuses to start without one.
 import assert from 'node:assert/strict';
 import { randomUUID } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import WebSocket from 'ws';
 
 const clientFolder = process.env.CORVANE_CONFORMANCE_CLIENT;
 let createClient;
@@ -36,6 +39,7 @@ async function admin(path, body) {
 function client() {
   return createClient(info.url, info.publishable_key, {
     auth: { persistSession: false, autoRefreshToken: false, detectSessionInUrl: false },
+    realtime: { transport: WebSocket },
   });
 }
 
@@ -210,8 +214,7 @@ function subscribed(channel) {
   return new Promise((resolve) => channel.subscribe((status, error) => resolve({ status, error })));
 }
 
-test('two private channels with presence and broadcast; a viewer is refused board events',
-     { skip: typeof globalThis.WebSocket === 'undefined' && 'this node has no WebSocket client' }, async () => {
+test('two private channels with presence and broadcast; a viewer is refused board events', async () => {
   const owner = await signedIn('owner');
   const editor = await signedIn('editor');
   const viewer = await signedIn('viewer');
@@ -242,9 +245,12 @@ test('two private channels with presence and broadcast; a viewer is refused boar
   await waitFor(() => received.length === 1, 'the relayed cursor');
   assert.equal(received[0].payload.payload.x, 0.5);
 
-  // The current client sends broadcasts as binary frames; opaque bytes reach a member of that
-  // protocol as bytes.
+  // The current client keeps its own default protocol over the given transport and sends
+  // broadcasts as binary frames; opaque bytes reach a member of that protocol as bytes.
   const vsn = owner.supabase.realtime.vsn ?? '1.0.0';
+  if (clientFolder) {
+    assert.equal(vsn, '2.0.0');
+  }
   if (vsn.startsWith('2.')) {
     const bytes = [];
     editorChannel.on('broadcast', { event: 'blob' }, (message) => bytes.push(message));
