@@ -5,6 +5,7 @@ namespace corvane::standin {
 OutsideJson readOutsideJson(std::string_view text, const std::set<std::string>& unbuilt) {
     OutsideJson out;
     std::string member;
+    std::set<std::string> leftOut;
     // The callback sees each container open at the depth of its parent (the outermost at 0).
     const auto limit = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
         const bool opens = event == nlohmann::json::parse_event_t::object_start ||
@@ -16,9 +17,21 @@ OutsideJson readOutsideJson(std::string_view text, const std::set<std::string>& 
         if (depth == 1 && event == nlohmann::json::parse_event_t::key) {
             member = parsed.get<std::string>();
         }
-        return !(opens && depth == 1 && unbuilt.contains(member));
+        if (opens && depth == 1 && unbuilt.contains(member)) {
+            leftOut.insert(member);
+            return false;
+        }
+        return true;
     };
     out.value = nlohmann::json::parse(text, limit, false);
+    // The parser drops a discarded object member from its parent (the first discarded one it finds,
+    // which may be another member), while a discarded array stays: every member left out is put back
+    // as discarded, so that the caller sees each one, whatever its kind.
+    if (out.value.is_object()) {
+        for (const std::string& name : leftOut) {
+            out.value[name] = nlohmann::json(nlohmann::json::value_t::discarded);
+        }
+    }
     if (out.tooDeep) {
         out.pruned = std::move(out.value);
         out.value = nlohmann::json(nlohmann::json::value_t::discarded);

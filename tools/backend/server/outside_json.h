@@ -22,8 +22,8 @@ struct OutsideJson {
     nlohmann::json pruned;
 };
 
-/// With `unbuilt`, a top-level member of that name whose value is an array or an object stays in
-/// the value discarded (see `is_discarded`): its text is read as JSON and within the limit, but not
+/// With `unbuilt`, a top-level member of that name whose value is an array or an object is in the
+/// value discarded (see `is_discarded`): its text is read as JSON and within the limit, but not
 /// built, for a caller that passes the text on as it came.
 OutsideJson readOutsideJson(std::string_view text, const std::set<std::string>& unbuilt = {});
 /// The value, or a discarded one (see `is_discarded`) for text that is not JSON or nests too deep.

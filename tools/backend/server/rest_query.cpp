@@ -219,8 +219,24 @@ std::vector<std::string> parseList(const std::string& value) {
     return elements;
 }
 
+// A value of a logic tree may be written in double quotes, to hold the commas, dots and
+// parentheses that would end it otherwise; a backslash keeps the next character as it is.
+std::string unquoted(const std::string& value) {
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"') {
+        return value;
+    }
+    std::string out;
+    for (std::size_t i = 1; i + 1 < value.size(); ++i) {
+        if (value[i] == '\\' && i + 2 < value.size()) {
+            ++i;
+        }
+        out += value[i];
+    }
+    return out;
+}
+
 std::string filterSql(const Relation& relation, const std::string& alias, const std::string& column,
-                      const std::string& expression, std::vector<PgParam>& params) {
+                      const std::string& expression, std::vector<PgParam>& params, bool inLogicTree = false) {
     if (column.find('.') != std::string::npos) {
         throw badRequest("filters on embedded resources are not served", column);
     }
@@ -236,7 +252,8 @@ std::string filterSql(const Relation& relation, const std::string& alias, const 
         throw badRequest("\"failed to parse filter (" + expression + ")\"", column + "=" + expression);
     }
     const std::string op = rest.substr(0, dot);
-    const std::string value = rest.substr(dot + 1);
+    const std::string value =
+        inLogicTree && op != "in" ? unquoted(rest.substr(dot + 1)) : rest.substr(dot + 1);
     static const std::vector<std::pair<std::string, std::string>> comparisons{
         {"eq", "="}, {"neq", "<>"}, {"gt", ">"}, {"gte", ">="}, {"lt", "<"}, {"lte", "<="}};
     std::string sql;
@@ -262,6 +279,89 @@ std::string filterSql(const Relation& relation, const std::string& alias, const 
     return negate ? "not (" + sql + ")" : sql;
 }
 
+// How deep `or=(…)` and `and=(…)` may nest: each level is one recursion here.
+constexpr int kMaxLogicDepth = 16;
+
+RestError logicTreeError(const std::string& tree) {
+    return badRequest("\"failed to parse logic tree (" + tree + ")\"");
+}
+
+// The terms of a logic tree's group, split at commas outside parentheses and double quotes.
+std::vector<std::string> logicTerms(const std::string& group, const std::string& tree) {
+    std::vector<std::string> terms;
+    std::string current;
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const char c = group[i];
+        if (quoted) {
+            current += c;
+            if (c == '\\' && i + 1 < group.size()) {
+                current += group[++i];
+            } else if (c == '"') {
+                quoted = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            quoted = true;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth < 0) {
+            throw logicTreeError(tree);
+        } else if (c == ',' && depth == 0) {
+            terms.push_back(trimmed(current));
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (depth != 0 || quoted) {
+        throw logicTreeError(tree);
+    }
+    terms.push_back(trimmed(current));
+    return terms;
+}
+
+// One group "(term,term,…)" joined by `joiner` ("or", "and"); a term is a filter "column.op.value"
+// or a nested group "or(…)", "and(…)", either of them after "not.".
+std::string logicSql(const Relation& relation, const std::string& alias, const std::string& joiner,
+                     const std::string& group, std::vector<PgParam>& params, int depth,
+                     const std::string& tree) {
+    if (depth > kMaxLogicDepth) {
+        throw badRequest("logic trees nest at most " + std::to_string(kMaxLogicDepth) + " levels deep", tree);
+    }
+    if (group.size() < 3 || group.front() != '(' || group.back() != ')') {
+        throw logicTreeError(tree);
+    }
+    std::string sql;
+    for (const std::string& term : logicTerms(group.substr(1, group.size() - 2), tree)) {
+        std::string rest = term;
+        const bool negated =
+            rest.rfind("not.", 0) == 0 && (rest.compare(4, 3, "or(") == 0 || rest.compare(4, 4, "and(") == 0);
+        if (negated) {
+            rest = rest.substr(4);
+        }
+        std::string part;
+        if (rest.rfind("or(", 0) == 0 || rest.rfind("and(", 0) == 0) {
+            const auto open = rest.find('(');
+            part =
+                logicSql(relation, alias, rest.substr(0, open), rest.substr(open), params, depth + 1, tree);
+            if (negated) {
+                part = "not " + part;
+            }
+        } else {
+            const auto dot = rest.find('.');
+            if (dot == std::string::npos || dot == 0) {
+                throw logicTreeError(tree);
+            }
+            part = filterSql(relation, alias, rest.substr(0, dot), rest.substr(dot + 1), params, true);
+        }
+        sql += (sql.empty() ? "" : " " + joiner + " ") + part;
+    }
+    return "(" + sql + ")";
+}
+
 std::string whereClause(const Relation& relation, const std::string& alias, const QueryItems& query,
                         std::vector<PgParam>& params) {
     std::string where;
@@ -269,7 +369,18 @@ std::string whereClause(const Relation& relation, const std::string& alias, cons
         if (isReservedKey(key)) {
             continue;
         }
-        where += (where.empty() ? " where " : " and ") + filterSql(relation, alias, key, value, params);
+        std::string condition;
+        if (key == "or" || key == "and" || key == "not.or" || key == "not.and") {
+            const bool negated = key.rfind("not.", 0) == 0;
+            condition =
+                logicSql(relation, alias, negated ? key.substr(4) : key, value, params, 1, key + "=" + value);
+            if (negated) {
+                condition = "not " + condition;
+            }
+        } else {
+            condition = filterSql(relation, alias, key, value, params);
+        }
+        where += (where.empty() ? " where " : " and ") + condition;
     }
     return where;
 }

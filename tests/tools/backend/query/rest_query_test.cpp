@@ -42,6 +42,15 @@ Catalog sampleCatalog() {
     return catalog;
 }
 
+// A logic tree of `levels` groups, each nested in the one before: "(id.eq.a,or(id.eq.a,or(…)))".
+std::string nestedOr(int levels) {
+    std::string tree = "(id.eq.a)";
+    for (int i = 1; i < levels; ++i) {
+        tree = "(id.eq.a,or" + tree + ")";
+    }
+    return tree;
+}
+
 TEST(RestQuery, ValuesAreBoundAndNeverSpliced) {
     const Catalog catalog = sampleCatalog();
     const std::string hostile = "x'); drop table profiles; --";
@@ -78,6 +87,14 @@ TEST(RestQuery, NamesOutsideTheCatalogAreRefused) {
         {"embedding without a foreign key", "profiles", {{"select", "*,workspaces(*)"}}, 400, "PGRST200"},
         {"ambiguous embedding", "content_notifications", {{"select", "*,profiles(*)"}}, 300, "PGRST201"},
         {"is. with a value", "profiles", {{"nickname", "is.maybe"}}, 400, "PGRST100"},
+        {"unknown column in a logic tree", "profiles", {{"or", "(id.eq.a,secret.eq.b)"}}, 400, "42703"},
+        {"logic tree without parentheses", "profiles", {{"or", "id.eq.a,id.eq.b"}}, 400, "PGRST100"},
+        {"unbalanced logic tree", "profiles", {{"or", "(id.eq.a,and(id.eq.b)"}}, 400, "PGRST100"},
+        {"unclosed quote in a logic tree", "profiles", {{"or", "(id.eq.\"a,id.eq.b)"}}, 400, "PGRST100"},
+        {"empty logic tree", "profiles", {{"and", "()"}}, 400, "PGRST100"},
+        {"empty term in a logic tree", "profiles", {{"or", "(id.eq.a,)"}}, 400, "PGRST100"},
+        {"term without operator", "profiles", {{"or", "(id,id.eq.b)"}}, 400, "PGRST100"},
+        {"logic tree nested too deep", "profiles", {{"or", nestedOr(17)}}, 400, "PGRST100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +106,34 @@ TEST(RestQuery, NamesOutsideTheCatalogAreRefused) {
             EXPECT_EQ(error.code, c.code);
         }
     }
+}
+
+// or=(…) and and=(…) as the hosted gateway reads them: nested groups, negations, quoted values
+// holding commas, and every value bound.
+TEST(RestQuery, LogicTreesNestAndBindTheirValues) {
+    const Catalog catalog = sampleCatalog();
+    const SqlStatement statement = buildRead(
+        catalog, "workspace_members",
+        {{"workspace_id", "eq.w"},
+         {"or",
+          "(role.eq.owner,and(user_id.in.(a,\"b,c\"),role.neq.\"x,y\"),not.and(id.is.null,role.not.eq.z))"},
+         {"not.or", "(user_id.eq.'; drop table profiles; --)"}});
+    EXPECT_NE(statement.sql.find(R"( where _a0."workspace_id" = $1 and (_a0."role" = $2 or )"
+                                 R"((_a0."user_id" = any($3) and _a0."role" <> $4) or )"
+                                 R"(not (_a0."id" is null and not (_a0."role" = $5))) and )"
+                                 R"(not (_a0."user_id" = $6))"),
+              std::string::npos)
+        << statement.sql;
+    EXPECT_EQ(statement.params, (std::vector<PgParam>{"w", "owner", "{\"a\",\"b,c\"}", "x,y", "z",
+                                                      "'; drop table profiles; --"}));
+    // Counts, updates and deletes read the same trees.
+    EXPECT_NE(buildCount(catalog, "profiles", {{"and", "(id.eq.a,or(nickname.eq.b,nickname.is.null))"}})
+                  .sql.find(R"(where (_a0."id" = $1 and (_a0."nickname" = $2 or _a0."nickname" is null)))"),
+              std::string::npos);
+    EXPECT_NE(buildDelete(catalog, "profiles", {{"or", "(id.eq.a,id.eq.b)"}})
+                  .sql.find(R"(where (_a0."id" = $1 or _a0."id" = $2))"),
+              std::string::npos);
+    EXPECT_EQ(buildRead(catalog, "profiles", {{"or", nestedOr(16)}}).params.size(), 16u);
 }
 
 TEST(RestQuery, EmbeddingFollowsTheForeignKeyOrItsHint) {
@@ -193,8 +238,25 @@ TEST(RestQuery, AJsonArgumentLeftUnbuiltIsPassedOnAsSent) {
     EXPECT_EQ(*push.params[0], body) << "as sent, without its byte order mark";
     EXPECT_EQ(*push.params[1], "p_ops");
 
-    // What is left out is still read: bad JSON and too deep a nesting are refused as before.
+    // An object is left out and passed on as an array is, so that the procedure itself refuses it
+    // in its own words; of two members left out, each keeps its place.
     const std::set<std::string> unbuilt{"p_ops"};
+    for (const std::string& mistyped : {std::string(R"({"p_ops": {"op_id": "o"}})"),
+                                        std::string(R"({"p_more": [1], "p_ops": {"op_id": "o"}})")}) {
+        SCOPED_TRACE(mistyped);
+        const OutsideJson both = readOutsideJson(mistyped, {"p_ops", "p_more"});
+        ASSERT_TRUE(both.value.is_object());
+        EXPECT_TRUE(both.value.contains("p_ops") && both.value.at("p_ops").is_discarded());
+        EXPECT_EQ(both.value.contains("p_more") && both.value.at("p_more").is_discarded(),
+                  mistyped.find("p_more") != std::string::npos);
+    }
+    const SqlStatement object =
+        buildCall(catalog, "sync_push", readOutsideJson(R"({"p_ops": {}})", unbuilt).value, returnsNothing,
+                  R"({"p_ops": {}})");
+    EXPECT_NE(object.sql.find(R"("p_ops" := ($1::jsonb -> $2::text)::jsonb)"), std::string::npos)
+        << object.sql;
+
+    // What is left out is still read: bad JSON and too deep a nesting are refused as before.
     EXPECT_TRUE(readOutsideJson(R"({"p_ops": [1, }]})", unbuilt).value.is_discarded());
     const OutsideJson deep =
         readOutsideJson(R"({"p_ops":)" + std::string(300, '[') + std::string(300, ']') + "}", unbuilt);

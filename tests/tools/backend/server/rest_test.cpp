@@ -29,6 +29,49 @@ TEST(StandInRest, MembershipsEmbedTheirWorkspaceAndProfile) {
     EXPECT_EQ(own[0]["status"], "revoked");
 }
 
+// Filters joined by or=(…) and and=(…), nested and negated, as the platform's client writes them.
+TEST(StandInRest, LogicTreesSelectTheRowsTheirTermsJoin) {
+    StandInClient& standIn = StandInClient::shared();
+    const RoleWorkspace w = RoleWorkspace::make();
+    const std::string base = "/rest/v1/workspace_members?select=id,user_id&workspace_id=eq." + w.id + "&";
+    std::map<std::string, std::string> rowOf;  // user id -> membership row id
+    for (const nlohmann::json& row : standIn.asUser(w.owner, "GET", base + "order=id").json()) {
+        rowOf[row["user_id"]] = row["id"];
+    }
+    ASSERT_EQ(rowOf.size(), 4u);
+    struct Case {
+        std::string filter;
+        std::set<std::string> users;
+    };
+    const std::vector<Case> cases{
+        {"or=(id.eq." + rowOf[w.editor.id] + ",id.eq." + rowOf[w.viewer.id] + ")",
+         {w.editor.id, w.viewer.id}},
+        {"or=(role.neq.editor,status.eq.revoked)", {w.owner.id, w.viewer.id, w.revoked.id}},
+        {"or=(role.eq.owner,and(role.eq.editor,status.neq.active))", {w.owner.id, w.revoked.id}},
+        {"or=(user_id.in.(" + w.viewer.id + "," + w.revoked.id + "),and(role.eq.owner,revoked_at.is.null))",
+         {w.owner.id, w.viewer.id, w.revoked.id}},
+        {"not.or=(role.eq.owner,status.eq.revoked)", {w.editor.id, w.viewer.id}},
+        {"and=(status.eq.active,not.or(role.eq.\"owner\",role.eq.\"viewer\"))", {w.editor.id}},
+        {"or=(role.eq.\"a,b\",user_id.eq." + w.owner.id + ")", {w.owner.id}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        const StandInReply reply = standIn.asUser(w.owner, "GET", base + c.filter);
+        ASSERT_EQ(reply.status, 200) << reply.body.toStdString();
+        std::set<std::string> users;
+        for (const nlohmann::json& row : reply.json()) {
+            users.insert(row["user_id"].get<std::string>());
+        }
+        EXPECT_EQ(users, c.users);
+    }
+    // A name outside the table is refused as a top-level filter's is, and the policies still decide.
+    const StandInReply unknown = standIn.asUser(w.owner, "GET", base + "or=(id.eq.a,secret.eq.b)");
+    EXPECT_EQ(unknown.status, 400);
+    EXPECT_EQ(unknown.json().value("code", ""), "42703");
+    EXPECT_EQ(standIn.asUser(w.stranger, "GET", base + "or=(role.eq.owner,role.neq.owner)").json().size(),
+              0u);
+}
+
 TEST(StandInRest, NotificationsEmbedTheActorByItsForeignKey) {
     StandInClient& standIn = StandInClient::shared();
     const StandInUser sharer = standIn.createUser("sharer", "sh" + freshId().substr(0, 8));

@@ -123,7 +123,16 @@ TEST(StandInSyncPush, BadOperationsAreRefusedOneByOne) {
         EXPECT_EQ(results.at(op + good).at("status"), "rejected");
     }
     EXPECT_EQ(results.size(), 5u);  // the element that is no object has no op_id to answer
-    EXPECT_EQ(standIn.rpc(owner, "sync_push", {{"p_ops", "nope"}}).status, 400);
+
+    // Operations that are no list reach the procedure, which refuses them in its own words.
+    for (const nlohmann::json& mistyped : {nlohmann::json("nope"), nlohmann::json{{"op_id", "o"}},
+                                           nlohmann::json(nlohmann::json::object()), nlohmann::json(7)}) {
+        SCOPED_TRACE(mistyped.dump());
+        const StandInReply reply = standIn.rpc(owner, "sync_push", {{"p_ops", mistyped}});
+        EXPECT_EQ(reply.status, 400) << reply.body.toStdString();
+        EXPECT_EQ(reply.json().value("code", ""), "22023");
+        EXPECT_EQ(reply.json().value("message", ""), "p_ops must be an array of operations");
+    }
 }
 
 TEST(StandInSyncPull, EachChangedRootComesOnceInSequenceOrderPageByPage) {
