@@ -1,14 +1,17 @@
 #pragma once
 
-// A video file read back with libavformat and libavcodec: its frames decoded and counted. Tests
-// that use it link PkgConfig::CorvaneLibav.
+// A video file read back with libavformat and libavcodec: its frames decoded and counted, and one
+// of them as a picture. Tests that use it link PkgConfig::CorvaneLibav.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <functional>
 #include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
 }
 
 namespace corvane::testing {
@@ -25,8 +28,9 @@ struct DecodedVideo {
     bool sameSize = true;
 };
 
-// Opens the file with libavformat and decodes every frame of its video stream.
-inline DecodedVideo decodeVideo(const std::string& path) {
+// Opens the file with libavformat and decodes every frame of its video stream, handing each to `seen`.
+inline DecodedVideo decodeVideo(const std::string& path,
+                                const std::function<void(const AVFrame&, int)>& seen) {
     DecodedVideo video;
     AVFormatContext* format = nullptr;
     if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) {
@@ -54,6 +58,9 @@ inline DecodedVideo decodeVideo(const std::string& path) {
             } else if (frame->width != video.width || frame->height != video.height) {
                 video.sameSize = false;
             }
+            if (seen) {
+                seen(*frame, video.frames);
+            }
             ++video.frames;
         }
     };
@@ -71,6 +78,30 @@ inline DecodedVideo decodeVideo(const std::string& path) {
     avcodec_free_context(&context);
     avformat_close_input(&format);
     return video;
+}
+
+inline DecodedVideo decodeVideo(const std::string& path) {
+    return decodeVideo(path, {});
+}
+
+// Frame `index` (from 0) of the file's video as an RGB picture, converted as a player shows it; a null
+// image when the video has no such frame.
+inline QImage decodedFrame(const std::string& path, int index) {
+    QImage picture;
+    decodeVideo(path, [&](const AVFrame& frame, int at) {
+        if (at != index) {
+            return;
+        }
+        picture = QImage(frame.width, frame.height, QImage::Format_RGB32);
+        SwsContext* scaler =
+            sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), frame.width, frame.height,
+                           AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        std::uint8_t* planes[1] = {picture.bits()};
+        const int strides[1] = {static_cast<int>(picture.bytesPerLine())};
+        sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, planes, strides);
+        sws_freeContext(scaler);
+    });
+    return picture;
 }
 
 }  // namespace corvane::testing

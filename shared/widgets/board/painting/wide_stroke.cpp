@@ -96,14 +96,16 @@ bool addSubpath(WideLines& out, QPolygonF points, const QPen& pen, double half) 
 }  // namespace
 
 void strokeWide(QPainter& canvas, const QPainterPath& path, const QPen& pen) {
-    const QTransform device = canvas.combinedTransform();
+    // Logical points to device pixels, the device's own pixel ratio included.
+    const QTransform device = canvas.deviceTransform();
     const double scale = std::abs(device.m11());
     // Only the raster engine strokes so slowly; a recording or a document keeps the one path.
     const bool raster =
         canvas.paintEngine() != nullptr && canvas.paintEngine()->type() == QPaintEngine::Raster;
     bool drawable = raster && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
-                    !pen.isCosmetic() && pen.widthF() > 0.0 && device.type() <= QTransform::TxScale &&
-                    std::abs(scale - std::abs(device.m22())) < 1e-9 && overlapsHidden(canvas, pen);
+                    !pen.isCosmetic() && pen.widthF() > 0.0 && scale > 0.0 &&
+                    device.type() <= QTransform::TxScale && std::abs(scale - std::abs(device.m22())) < 1e-9 &&
+                    overlapsHidden(canvas, pen);
     WideLines wide;
     if (drawable) {
         const double half = pen.widthF() * scale / 2;
@@ -125,7 +127,9 @@ void strokeWide(QPainter& canvas, const QPainterPath& path, const QPen& pen) {
         return;
     }
     canvas.save();
-    canvas.resetTransform();
+    // Painter coordinates become device pixels. Resetting the transform would not do: the device's
+    // pixel ratio stays under it, and would scale the device pixels again.
+    canvas.setWorldTransform(device.inverted() * canvas.worldTransform());
     QPen flat = pen;
     flat.setWidthF(pen.widthF() * scale);
     flat.setCapStyle(Qt::FlatCap);

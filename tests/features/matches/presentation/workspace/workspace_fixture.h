@@ -134,7 +134,7 @@ protected:
     }
 
     void addTeam(const std::string& id, const std::string& name, const std::vector<std::string>& players) {
-        db::TeamsCompanion team = db::TeamsCompanion::insert(id, "football", name, kSeeded, kSeeded);
+        db::TeamsCompanion team = db::TeamsCompanion::insert(id, sportId, name, kSeeded, kSeeded);
         team.workspaceId = std::string("w1");
         await(database->insert(team));
         std::int64_t number = 1;
@@ -195,17 +195,17 @@ protected:
         std::vector<ProviderOverride> overrides{
             appDatabaseProvider.overrideWith([db = database](ProviderRef&) { return db; }),
             workspaceAccessProvider.overrideWithValue(
-                WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role))),
+                WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(role, "w1", sportId))),
             startupSessionProvider.overrideWithValue(
                 Observable<StartupSession>(StartupSession{"u1", "Coach", false, true, true})),
             sharedPreferencesProvider.overrideWith(
                 [](ProviderRef&) { return SharedPreferences::inMemory(); }),
-            field_views::fieldViewRepositoryProvider.overrideWith([db = database](ProviderRef& ref) {
+            field_views::fieldViewRepositoryProvider.overrideWith([db = database, sport = sportId](ProviderRef& ref) {
                 return field_views::FieldViewRepository::create({.database = db,
                                                                  .writer = ref.watch(mutationWriterProvider),
                                                                  .userId = std::string("u1"),
                                                                  .workspaceId = std::string("w1"),
-                                                                 .sportId = "football"});
+                                                                 .sportId = sport});
             }),
             sessionProvider.overrideWith(
                 [](ProviderRef&) { return std::make_shared<SessionNotifier>(SessionState::localUser()); }),
@@ -285,6 +285,8 @@ protected:
         }
     }
 
+    /// The sport of the workspace, its teams and field views; set before `SetUp`.
+    std::string sportId = "football";
     ::corvane::testing::TempDatabase temp;
     std::shared_ptr<AppDatabase> database;
     std::unique_ptr<ProviderContainer> container;

@@ -8,6 +8,7 @@
 #include "core/mapping/field_projection.h"
 #include "core/sports/built_in_field_views.h"
 #include "shared/models/marker_appearance.h"
+#include "tests/support/picture_match.h"
 
 namespace corvane::tactics {
 namespace {
@@ -186,6 +187,20 @@ TEST(TacticLibraryPreviewTest, AnEmptyBoxPlansNothingAndRendersTheBox) {
     const QImage withKit = TacticLibraryPreview::render(item, {kOwn}, QSize(160, 90));
     const QColor centre = withKit.pixelColor(int(m.left + m.size / 2), int(m.top + m.size * 0.5));
     EXPECT_GT(centre.blue(), centre.green());
+}
+
+// A card on a screen of two device pixels a point draws the board it draws on one, in every sport: the
+// pitch's markings at their places and widths, the jerseys on their points.
+TEST(TacticLibraryPreviewTest, ACardAtTwiceThePixelsShowsTheSameBoard) {
+    for (const char* sport : {"football", "futsal", "handball", "basketball", "rugby"}) {
+        TacticLibraryItem item = previewItem({previewPlacement("a", 0.3, 0.4), previewPlacement("b", 0.6, 0.55),
+                                              previewPlacement("c", 0.5, 0.7, std::nullopt, "opposition")});
+        item.sportId = sport;
+        const QImage single = TacticLibraryPreview::render(item, {}, QSize(480, 270));
+        const QImage twice = TacticLibraryPreview::render(item, {}, QSize(480, 270), 2.0);
+        EXPECT_EQ(twice.size(), QSize(960, 540)) << sport;
+        ::corvane::testing::expectSamePicture(std::string("library-card-") + sport, single, twice);
+    }
 }
 
 }  // namespace

@@ -16,8 +16,10 @@ namespace {
 
 constexpr int kSize = 240;
 
-QImage painted(const std::function<void(QPainter&)>& paint, double scale = 1.0) {
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+// A board-sized image at `ratio` device pixels a logical pixel, painted under a world scale.
+QImage painted(const std::function<void(QPainter&)>& paint, double scale = 1.0, double ratio = 1.0) {
+    QImage image(QSize(kSize, kSize) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(0x20, 0x40, 0x20));
     QPainter canvas(&image);
     canvas.setRenderHint(QPainter::Antialiasing, true);
@@ -42,8 +44,8 @@ struct Difference {
 
 Difference differenceOf(const QImage& reference, const QImage& drawn, const QImage& background) {
     Difference d;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
             const QRgb want = reference.pixel(x, y);
             const int off = channelDistance(want, drawn.pixel(x, y));
             d.inked += want != background.pixel(x, y) ? 1 : 0;
@@ -116,7 +118,8 @@ QPainterPath dot() {
 
 // Wide opaque strokes come out as the engine's own stroke does, to within antialiasing: every pixel
 // it covers whole is covered nearly whole (no seam where two stretches meet), and no pixel is off by as much
-// as 40 % (a corner standing out of a cap or join would be).
+// as 40 % (a corner standing out of a cap or join would be). So at any world scale and device pixel ratio:
+// an image at twice the pixels (an export's) and one at under one (a video frame of a wide board).
 TEST(WideStroke, DrawsAsTheEnginesOwnStroke) {
     struct Case {
         std::string name;
@@ -124,6 +127,7 @@ TEST(WideStroke, DrawsAsTheEnginesOwnStroke) {
         Qt::PenCapStyle cap;
         double width;
         double scale;
+        double ratio = 1.0;
     };
     const std::vector<Case> cases = {
         {"zigzag, round caps", zigzag(), Qt::RoundCap, 7, 1},
@@ -136,21 +140,60 @@ TEST(WideStroke, DrawsAsTheEnginesOwnStroke) {
         {"rectangle", rectangle(), Qt::RoundCap, 6, 1},
         {"hexagon", hexagon(), Qt::RoundCap, 9, 1},
         {"thin curve", curve(), Qt::RoundCap, 1.4, 1},
+        {"zigzag on an image of twice the pixels", zigzag(), Qt::RoundCap, 7, 1, 2},
+        {"curve on an image of twice the pixels", curve(), Qt::FlatCap, 2.5, 1, 2},
+        {"hexagon on an image of one and a half the pixels", hexagon(), Qt::RoundCap, 9, 1, 1.5},
+        {"zigzag scaled down onto an image of under one pixel a point", zigzag(), Qt::RoundCap, 7, 0.75, 0.75},
     };
-    const QImage background = painted([](QPainter&) {});
     for (const Case& c : cases) {
+        const QImage background = painted([](QPainter&) {}, 1.0, c.ratio);
         const QPen pen(QColor::fromRgb(kInk), c.width, Qt::SolidLine, c.cap, Qt::RoundJoin);
         const QImage reference = painted(
             [&](QPainter& canvas) {
                 canvas.setPen(pen);
                 canvas.drawPath(c.path);
             },
-            c.scale);
-        const QImage drawn = painted([&](QPainter& canvas) { strokeWide(canvas, c.path, pen); }, c.scale);
+            c.scale, c.ratio);
+        const QImage drawn =
+            painted([&](QPainter& canvas) { strokeWide(canvas, c.path, pen); }, c.scale, c.ratio);
         const Difference d = differenceOf(reference, drawn, background);
         EXPECT_GT(d.inked, 500) << c.name;
         EXPECT_LE(d.largest, 100) << c.name;
         EXPECT_EQ(d.holes, 0) << c.name;
+    }
+}
+
+// A device pixel is one whether it comes of the painter's scale or of the image's pixel ratio: the
+// same stroke at the same device scale gives the same pixels either way.
+TEST(WideStroke, ThePixelRatioScalesAsTheWorldDoes) {
+    struct Case {
+        std::string name;
+        QPainterPath path;
+        Qt::PenCapStyle cap;
+        double width;
+        double scale;
+        double ratio;
+    };
+    const std::vector<Case> cases = {
+        {"zigzag at twice the pixels", zigzag(), Qt::RoundCap, 7, 1, 2},
+        {"curve scaled at twice the pixels", curve(), Qt::FlatCap, 2.5, 1.5, 2},
+        {"hexagon at one and a half the pixels", hexagon(), Qt::RoundCap, 9, 2, 1.5},
+    };
+    for (const Case& c : cases) {
+        const QPen pen(QColor::fromRgb(kInk), c.width, Qt::SolidLine, c.cap, Qt::RoundJoin);
+        const auto paint = [&](double scale, double ratio) {
+            QImage image(QSize(2, 2) * kSize, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(0x20, 0x40, 0x20));
+            QPainter canvas(&image);
+            canvas.setRenderHint(QPainter::Antialiasing, true);
+            canvas.scale(scale, scale);
+            strokeWide(canvas, c.path, pen);
+            canvas.end();
+            image.setDevicePixelRatio(1.0);
+            return image;
+        };
+        EXPECT_EQ(paint(c.scale, c.ratio), paint(c.scale * c.ratio, 1.0)) << c.name;
     }
 }
 
