@@ -29,5 +29,8 @@ inline constexpr const char* kLastSyncAt = "last_sync_at";
 inline constexpr const char* kSyncSharedShareIds = "sync_shared_share_ids_v2";
 /// A LIKE pattern over every pull merge key; a rebuild keeps the settings that do not match it.
 inline constexpr const char* kPullMergePattern = "pull_merge%";
+/// Followed by a tactic id: the tactic's cloud row as this device and the cloud last agreed on it
+/// (JSON text), the base of the merge of its next pulled or stale row.
+inline constexpr const char* kPullMergeBasePrefix = "pull_merge_base:tactics:";
 
 }  // namespace corvane::setting_keys

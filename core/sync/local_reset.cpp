@@ -38,6 +38,8 @@ constexpr const char* kWipeStatements[] = {
     "DELETE FROM local_drafts",
     "DELETE FROM sync_outbox",
     "DELETE FROM sync_state",
+    // The boards last agreed with the cloud belong to the rows just wiped.
+    "DELETE FROM app_settings WHERE key LIKE 'pull_merge%'",
 };
 
 constexpr const char* kWipedTables[] = {
@@ -62,6 +64,7 @@ constexpr const char* kWipedTables[] = {
     "local_drafts",
     "sync_outbox",
     "sync_state",
+    "app_settings",
 };
 
 OrderedJson exportEntries(db::DatabaseSession& session) {

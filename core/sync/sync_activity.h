@@ -4,6 +4,8 @@
 // reset with its full pull has come. Plain C++ so that every layer can read it.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -19,10 +21,22 @@ struct SyncResetProgress {
     bool operator==(const SyncResetProgress&) const = default;
 };
 
+/// A copy of a tactic that keeps this device's side where a merge with the cloud's could not keep
+/// both (a deletion on one side against an edit on the other).
+struct SyncForkCopy {
+    std::string tacticId;
+    std::string copyId;
+    std::string copyName;
+
+    bool operator==(const SyncForkCopy&) const = default;
+};
+
 struct SyncActivity {
     bool passRunning = false;
     /// The running or the last reset; none before the first one.
     std::optional<SyncResetProgress> reset{};
+    /// The copies made since the engine started, oldest first; a notice tells of each new one.
+    std::vector<SyncForkCopy> forkCopies{};
 
     bool operator==(const SyncActivity&) const = default;
 };

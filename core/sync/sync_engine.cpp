@@ -107,6 +107,12 @@ void applyApplied(db::DatabaseSession& session, const PendingOp& op, std::option
     if (outbox && !replaced && !changedSince) {
         sync_rows::deleteOutbox(session, op.row.rootTable, op.row.rootId, op.row.kind);
     }
+    if (root.table == SyncRootTable::tactics && version && *version > 0 && meta) {
+        // What the push carried is what the cloud now holds.
+        OrderedJson agreed = op.serialized.row;
+        agreed["version"] = *version;
+        sync_rows::keepAgreedRow(session, root.id, agreed);
+    }
 }
 
 /// A "stale" result with the cloud's row: decide with the local side counted as dirty.
@@ -114,6 +120,14 @@ void resolveStale(db::DatabaseSession& session, const PendingOp& op, const Order
                   sync_rows::ApplyContext& context) {
     const SyncRoot& root = op.serialized.root;
     const auto meta = sync_rows::readRootMeta(session, root.table, root.id);
+    if (root.table == SyncRootTable::tactics && meta) {
+        // Merged like a pulled row; a merged board that differs from the cloud's goes out again
+        // at once under a new operation.
+        sync_rows::RootMeta dirty = *meta;
+        dirty.isDirty = true;
+        sync_rows::mergeTacticRow(session, root.id, dirty, remote, context, true);
+        return;
+    }
     const OrderedJson* deleted = json::member(remote, "deleted_at");
     const SyncConflictFacts facts{
         .localDirty = true,
@@ -132,7 +146,9 @@ void resolveStale(db::DatabaseSession& session, const PendingOp& op, const Order
             sync_rows::requeueOutbox(session, op.row, context.now, context.newId(), false);
             return;
         case SyncConflictAction::forkLocalThenApplyRemote:
-            sync_rows::forkLocal(session, root.table, root.id, context.now, context.newId);
+            if (auto copy = sync_rows::forkLocal(session, root.table, root.id, context.now, context.newId)) {
+                context.forks.push_back(std::move(*copy));
+            }
             [[fallthrough]];
         case SyncConflictAction::applyRemote: {
             const ExplodeResult applied = RootApplier::apply(session, root.table, remote);
@@ -224,8 +240,6 @@ SyncEngine::SyncEngine(Options options)
     , _isSignedIn(std::move(options.isSignedIn))
     , _isLiveTactic(std::move(options.isLiveTactic))
     , _isOpenTactic(std::move(options.isOpenTactic))
-    , _sessionTouched(std::move(options.sessionTouched))
-    , _forgetSessionTouched(std::move(options.forgetSessionTouched))
     , _clock(options.clock ? std::move(options.clock) : SystemClock::shared())
     , _newId(options.newId ? std::move(options.newId) : std::function<std::string()>(&newUuidV7))
     , _localReset(LocalReset::Options{options.database, std::move(options.documentsDirectory), _clock}) {
@@ -266,12 +280,32 @@ std::set<std::string> SyncEngine::liveIds(const std::vector<std::string>& ids) c
     return out;
 }
 
-std::map<std::string, std::set<std::string>> SyncEngine::touchedOf(const std::set<std::string>& liveTacticIds) const {
-    std::map<std::string, std::set<std::string>> out;
-    for (const std::string& id : liveTacticIds) {
-        out[id] = _sessionTouched ? _sessionTouched(id) : std::set<std::string>{};
+sync_rows::ApplyContext SyncEngine::contextFor(const std::vector<std::string>& tacticIds) const {
+    sync_rows::ApplyContext context;
+    context.liveTacticIds = liveIds(tacticIds);
+    context.openTacticIds = openIds(tacticIds);
+    context.now = _clock->now();
+    context.newId = _newId;
+    context.userId = _transport ? _transport->currentUserId() : std::nullopt;
+    return context;
+}
+
+void SyncEngine::noteForks(const std::vector<sync_rows::ForkCopy>& forks) {
+    if (forks.empty()) {
+        return;
     }
-    return out;
+    SyncActivity next = _activity.state();
+    for (const sync_rows::ForkCopy& fork : forks) {
+        qCInfo(corvaneSyncLog, "kept this device's side of %s as %s", fork.tacticId.c_str(), fork.copyId.c_str());
+        next.forkCopies.push_back(SyncForkCopy{fork.tacticId, fork.copyId, fork.copyName});
+    }
+    _activity.set(next);
+}
+
+void SyncEngine::notePassFailure(std::exception_ptr error) {
+    if (!_passFailure) {
+        _passFailure = SyncErrorClassifier::fromException(error);
+    }
 }
 
 std::set<std::string> SyncEngine::openIds(const std::vector<std::string>& ids) const {
@@ -322,6 +356,7 @@ QFuture<void> SyncEngine::runPass(std::shared_ptr<SyncEngine> keepAlive) {
         co_return;
     }
     _changed = false;
+    _passFailure.reset();
     // A reset the first pull asks for would wipe what the push is about to send: it waits.
     _deferReset = true;
     _resetRequested = false;
@@ -348,6 +383,7 @@ QFuture<void> SyncEngine::runPass(std::shared_ptr<SyncEngine> keepAlive) {
     } catch (...) {
         qCInfo(corvaneSyncLog, "pull failed: %s", describeError(std::current_exception()).c_str());
     }
+    _lastPassFailure = _passFailure;
     co_await awaitFuture(_database->setSetting(setting_keys::kLastSyncAt, time::toIso8601(_clock->now())));
     if (_changed) {
         fireLibraryRefresh();
@@ -389,11 +425,7 @@ QFuture<void> SyncEngine::push() {
             co_await awaitFuture(std::move(uploaded));
         }
     }
-    co_await awaitFuture(releaseExplainedHolds());
     auto rows = co_await awaitFuture(_database->select(due(_clock->now(), true)));
-    std::erase_if(rows, [this](const SyncOutboxData& row) {
-        return row.rootTable == wireName(SyncRootTable::tactics) && _heldLiveRows.count(row.rootId) != 0;
-    });
     std::stable_sort(rows.begin(), rows.end(), [](const SyncOutboxData& a, const SyncOutboxData& b) {
         const int pa = sync_rows::pushPriority(a.rootTable);
         const int pb = sync_rows::pushPriority(b.rootTable);
@@ -479,6 +511,7 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> chunkRows) {
         callError = std::current_exception();
     }
     if (callError) {
+        notePassFailure(callError);
         const SyncFailure failure = SyncErrorClassifier::fromException(callError);
         auto pending3 = _database->transaction(
             [ops = chunk.ops, failure, now = _clock->now()](db::DatabaseSession& session) {
@@ -521,8 +554,7 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> chunkRows) {
             if (status == "stale") {
                 const OrderedJson* remote = json::member(result, "row");
                 if (remote != nullptr && remote->is_object()) {
-                    sync_rows::ApplyContext context{
-                        liveIds(tacticIds), openIds(tacticIds), now, _newId, {}, {}, {}, {}, {}};
+                    sync_rows::ApplyContext context = contextFor(tacticIds);
                     auto pending5 = _database->transaction(
                         [op, row = *remote, context](db::DatabaseSession& session) mutable {
                             resolveStale(session, op, row, context);
@@ -530,6 +562,7 @@ QFuture<void> SyncEngine::pushChunk(std::vector<SyncOutboxData> chunkRows) {
                         });
                     const auto resolved = co_await awaitFuture(std::move(pending5));
                     keepDiagnostics(resolved.diagnostics);
+                    noteForks(resolved.forks);
                     _changed = true;
                     auto hydrated = hydrate(resolved.applied);
                     co_await awaitFuture(std::move(hydrated));
@@ -610,16 +643,14 @@ QFuture<void> SyncEngine::pull() {
             co_await awaitFuture(_pullWorkspaces());
         }
     } catch (...) {
+        notePassFailure(std::current_exception());
     }
     try {
         if (_pullSocial) {
             co_await awaitFuture(_pullSocial());
         }
     } catch (...) {
-    }
-    try {
-        co_await awaitFuture(catchUpEndedSessions());
-    } catch (...) {
+        notePassFailure(std::current_exception());
     }
     const std::vector<std::string> ids = co_await awaitFuture(myWorkspaceIds());
     const auto states = co_await awaitFuture(_database->select(db::Query<db::SyncStateTable>()));
@@ -631,6 +662,7 @@ QFuture<void> SyncEngine::pull() {
     try {
         heads = co_await awaitFuture(_transport->heads(ids));
     } catch (...) {
+        notePassFailure(std::current_exception());
         heads.clear();
     }
     for (const std::string& id : ids) {
@@ -642,6 +674,7 @@ QFuture<void> SyncEngine::pull() {
         try {
             co_await awaitFuture(pullWorkspace(id, cursor == cursors.end() ? 0 : cursor->second));
         } catch (...) {
+            notePassFailure(std::current_exception());
             qCInfo(corvaneSyncLog, "pull of a workspace failed: %s",
                    describeError(std::current_exception()).c_str());
         }
@@ -650,6 +683,7 @@ QFuture<void> SyncEngine::pull() {
         const auto shared = cursors.find(kSharedCursor);
         co_await awaitFuture(pullShared(shared == cursors.end() ? 0 : shared->second));
     } catch (...) {
+        notePassFailure(std::current_exception());
         qCInfo(corvaneSyncLog, "shared pull failed: %s", describeError(std::current_exception()).c_str());
     }
 }
@@ -665,9 +699,7 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
     const std::optional<std::int64_t> generation = generationParameter;
     const std::optional<std::string> fingerprint = fingerprintParameter;
     const std::vector<std::string> tacticIds = sync_rows::tacticIdsOfPage(rows);
-    sync_rows::ApplyContext context{
-        liveIds(tacticIds), openIds(tacticIds), _clock->now(), _newId, {}, {}, {}, {}, {}};
-    context.sessionTouched = touchedOf(context.liveTacticIds);
+    sync_rows::ApplyContext context = contextFor(tacticIds);
     std::exception_ptr failure;
     std::pair<bool, sync_rows::ApplyContext> done;
     try {
@@ -701,18 +733,8 @@ QFuture<bool> SyncEngine::writePage(std::string cursorIdParameter, OrderedJson r
         std::rethrow_exception(failure);
     }
     const auto& [wrote, reported] = done;
-    _skippedLiveTacticIds.insert(reported.skippedLiveTacticIds.begin(), reported.skippedLiveTacticIds.end());
-    std::set<std::string> heldNow;
-    for (const auto& [id, row] : reported.heldLiveRows) {
-        _heldLiveRows[id] = row;
-        heldNow.insert(id);
-    }
-    for (const std::string& id : reported.skippedLiveTacticIds) {
-        if (heldNow.count(id) == 0) {
-            _heldLiveRows.erase(id);  // a later row of the tactic was taken
-        }
-    }
     keepDiagnostics(reported.diagnostics);
+    noteForks(reported.forks);
     if (wrote) {
         _changed = true;
     }
@@ -829,67 +851,6 @@ QFuture<void> SyncEngine::pullShared(std::int64_t since) {
         co_await awaitFuture(std::move(written));
         if (!more) {
             co_return;
-        }
-    }
-}
-
-QFuture<void> SyncEngine::catchUpEndedSessions() {
-    if (!_transport) {
-        co_return;
-    }
-    std::vector<std::string> ended;
-    for (const std::string& id : _skippedLiveTacticIds) {
-        if (!_isLiveTactic || !_isLiveTactic(id)) {
-            ended.push_back(id);
-        }
-    }
-    for (const std::string& id : ended) {
-        std::optional<OrderedJson> row;
-        try {
-            row = co_await awaitFuture(_transport->fetchRow("tactics", id));
-        } catch (...) {
-            continue;  // tried again on the next pull
-        }
-        _skippedLiveTacticIds.erase(id);
-        _heldLiveRows.erase(id);
-        if (_forgetSessionTouched) {
-            _forgetSessionTouched(id);
-        }
-        if (!row) {
-            continue;
-        }
-        sync_rows::ApplyContext context{{}, openIds({id}), _clock->now(), _newId, {}, {}, {}, {}, {}};
-        auto pending16 =
-            _database->transaction([id, row = *row, context](db::DatabaseSession& session) mutable {
-                const auto meta = sync_rows::readRootMeta(session, SyncRootTable::tactics, id);
-                const bool written = sync_rows::reconcileRemoteRow(session, SyncRootTable::tactics, id, meta,
-                                                                   row, context, false);
-                return std::make_pair(written, context.diagnostics);
-            });
-        const auto [applied, diagnostics] = co_await awaitFuture(std::move(pending16));
-        keepDiagnostics(diagnostics);
-        if (applied) {
-            _changed = true;
-        }
-    }
-}
-
-QFuture<void> SyncEngine::releaseExplainedHolds() {
-    std::vector<std::pair<std::string, OrderedJson>> held(_heldLiveRows.begin(), _heldLiveRows.end());
-    for (const auto& entry : held) {
-        const std::string id = entry.first;
-        const OrderedJson row = entry.second;
-        if (!_isLiveTactic || !_isLiveTactic(id)) {
-            continue;  // the catch-up reconciles it
-        }
-        sync_rows::ApplyContext context{{id}, openIds({id}), _clock->now(), _newId, {}, {}, {}, {}, {}};
-        context.sessionTouched = touchedOf({id});
-        auto taken = _database->transaction([id, row, context](db::DatabaseSession& session) mutable {
-            const auto meta = sync_rows::readRootMeta(session, SyncRootTable::tactics, id);
-            return !meta || sync_rows::takeLiveTacticRow(session, id, *meta, row, context);
-        });
-        if (co_await awaitFuture(std::move(taken))) {
-            _heldLiveRows.erase(id);
         }
     }
 }
@@ -1024,6 +985,11 @@ QFuture<SyncStatusKind> SyncEngine::statusFor() {
     if (!co_await awaitFuture(online())) {
         co_return SyncStatusKind::offline;
     }
+    if (_lastPassFailure) {
+        // Nothing pending says nothing about what the cloud holds when it could not be asked.
+        co_return _lastPassFailure->code == std::optional<std::string>("network") ? SyncStatusKind::offline
+                                                                                 : SyncStatusKind::failed;
+    }
     auto pending18 = _database->run([](db::DatabaseSession& session) {
         return session.customSelect("SELECT COUNT(*) AS stalls FROM sync_state WHERE last_error IS NOT NULL")
             .front()
@@ -1034,6 +1000,37 @@ QFuture<SyncStatusKind> SyncEngine::statusFor() {
         co_return SyncStatusKind::failed;
     }
     co_return outbox.pendingCount > 0 ? SyncStatusKind::syncing : SyncStatusKind::synchronized;
+}
+
+QFuture<void> SyncEngine::refreshTactic(std::string tacticIdParameter) {
+    // Locals, not the parameters, go into the lambdas: GCC 12 miscompiles captured coroutine parameters.
+    const std::string id = tacticIdParameter;
+    if (!_transport || !signedIn() || !co_await awaitFuture(online())) {
+        co_return;
+    }
+    std::optional<OrderedJson> row;
+    try {
+        row = co_await awaitFuture(_transport->fetchRow("tactics", id));
+    } catch (...) {
+        co_return;  // the next pass brings it
+    }
+    if (!row) {
+        co_return;
+    }
+    sync_rows::ApplyContext context = contextFor({id});
+    auto merging = _database->transaction([id, remote = *row, context](db::DatabaseSession& session) mutable {
+        const auto meta = sync_rows::readRootMeta(session, SyncRootTable::tactics, id);
+        const auto version = AggregateJson::readInt(json::member(remote, "version"));
+        if (meta && version && *version != meta->version) {
+            sync_rows::mergeTacticRow(session, id, *meta, remote, context, true);
+        }
+        return context;
+    });
+    const auto merged = co_await awaitFuture(std::move(merging));
+    keepDiagnostics(merged.diagnostics);
+    noteForks(merged.forks);
+    auto hydrated = hydrate(merged.applied);
+    co_await awaitFuture(std::move(hydrated));
 }
 
 QFuture<std::int64_t> SyncEngine::inspectRemote() {
@@ -1080,7 +1077,7 @@ QFuture<void> SyncEngine::discardRejected(SyncRoot rootParameter) {
                                "sync_discard_unavailable", fetchError);
         }
     }
-    sync_rows::ApplyContext context{{}, {}, _clock->now(), _newId, {}, {}, {}, {}, {}};
+    sync_rows::ApplyContext context = contextFor({});
     auto pending19 = _database->transaction([root, cloud, context](db::DatabaseSession& session) mutable {
         const std::string table(wireName(root.table));
         session.deleteWhere<SyncOutboxTable>(SyncOutboxTable::rootTable.equals(table) &&

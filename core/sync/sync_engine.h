@@ -23,6 +23,7 @@
 #include "core/sync/local_reset.h"
 #include "core/sync/sync_activity.h"
 #include "core/sync/sync_diagnostic.h"
+#include "core/sync/sync_failure.h"
 #include "core/sync/sync_status_kind.h"
 #include "core/sync/sync_transport.h"
 #include "core/sync/synced_image_io.h"
@@ -33,6 +34,11 @@
 namespace corvane {
 
 class RemoteImageStore;
+
+namespace sync_rows {
+struct ApplyContext;
+struct ForkCopy;
+}  // namespace sync_rows
 
 class SyncEngine : public std::enable_shared_from_this<SyncEngine> {
 public:
@@ -50,9 +56,6 @@ public:
         std::function<bool()> isSignedIn{};
         std::function<bool(const std::string& tacticId)> isLiveTactic{};
         std::function<bool(const std::string& tacticId)> isOpenTactic{};
-        /// The board entities the ops of a tactic's live session touched, and their end after the catch-up.
-        std::function<std::set<std::string>(const std::string& tacticId)> sessionTouched{};
-        std::function<void(const std::string& tacticId)> forgetSessionTouched{};
         /// The user's documents folder, for the pending-work export of a reset.
         std::function<std::filesystem::path()> documentsDirectory{};
         std::shared_ptr<const Clock> clock = SystemClock::shared();
@@ -97,7 +100,12 @@ public:
 
     // Diagnostics and repairs.
 
+    /// Offline when the device is, or when the last pass could not reach the cloud; failed when it
+    /// failed otherwise or work was refused; synchronised only when nothing is pending either.
     QFuture<SyncStatusKind> statusFor();
+    /// Fetches the tactic's cloud row and merges it as a pull would, so that a tactic opened while
+    /// the cloud holds a newer row is not edited stale; quietly nothing offline or without it.
+    QFuture<void> refreshTactic(std::string tacticId);
     /// Workspaces whose head is ahead of their cursor.
     QFuture<std::int64_t> inspectRemote();
     /// Drops the root's outbox rows and restores the cloud's copy; deletes the local root only when
@@ -133,9 +141,6 @@ private:
     QFuture<void> hydrate(std::vector<std::pair<SyncRootTable, OrderedJson>> rows);
     QFuture<void> pullWorkspace(std::string workspaceId, std::int64_t since);
     QFuture<void> pullShared(std::int64_t since);
-    QFuture<void> catchUpEndedSessions();
-    /// Lets a held live tactic's board go once its session's ops explain every difference.
-    QFuture<void> releaseExplainedHolds();
     /// Returns the failures of the re-pull, as texts.
     QFuture<std::vector<std::string>> resetAndResyncInner();
     QFuture<std::vector<std::string>> myWorkspaceIds();
@@ -150,7 +155,10 @@ private:
 
     /// The ids among `ids` that are live or open now.
     std::set<std::string> liveIds(const std::vector<std::string>& ids) const;
-    std::map<std::string, std::set<std::string>> touchedOf(const std::set<std::string>& liveTacticIds) const;
+    /// The context of rows of these tactics, with the user whose role decides what may be written.
+    sync_rows::ApplyContext contextFor(const std::vector<std::string>& tacticIds) const;
+    /// Tells of the copies that merges made.
+    void noteForks(const std::vector<sync_rows::ForkCopy>& forks);
     std::set<std::string> openIds(const std::vector<std::string>& ids) const;
     void keepDiagnostics(const std::vector<SyncDiagnostic>& found);
     void fireLibraryRefresh();
@@ -163,24 +171,22 @@ private:
     std::function<bool()> _isSignedIn;
     std::function<bool(const std::string&)> _isLiveTactic;
     std::function<bool(const std::string&)> _isOpenTactic;
-    std::function<std::set<std::string>(const std::string&)> _sessionTouched;
-    std::function<void(const std::string&)> _forgetSessionTouched;
     std::shared_ptr<const Clock> _clock;
     std::function<std::string()> _newId;
     LocalReset _localReset;
     std::unique_ptr<SyncedImageSync> _imageSync;
 
     std::optional<QFuture<void>> _inFlight;
+    /// The failure of a backend call in the running or last pass; none when every call went through.
+    std::optional<SyncFailure> _passFailure;
+    std::optional<SyncFailure> _lastPassFailure;
+    /// Records a failed backend call of the running pass.
+    void notePassFailure(std::exception_ptr error);
     bool _changed = false;
     bool _resetting = false;
     /// While the pass's first pull runs, a reset it asks for waits until the push has run.
     bool _deferReset = false;
     bool _resetRequested = false;
-    std::set<std::string> _skippedLiveTacticIds;
-    /// Live tactics changed outside their session, with the cloud row that showed it: their queued
-    /// board is not pushed over that change until the session explains it or the catch-up has
-    /// reconciled it.
-    std::map<std::string, OrderedJson> _heldLiveRows;
     std::optional<std::filesystem::path> _lastExportPath;
     std::vector<SyncDiagnostic> _diagnostics;
     Observable<SyncActivity> _activity;

@@ -7,7 +7,9 @@
 #include "core/sync/aggregate_store.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync/sync_error_classifier.h"
+#include "core/database/setting_keys.h"
 #include "core/sync_codec/aggregate_json.h"
+#include "core/sync_codec/tactic_board_merge.h"
 
 namespace corvane::sync_rows {
 
@@ -92,28 +94,28 @@ SyncConflictAction withoutRepeatedFork(db::DatabaseSession& session, SyncRootTab
     return action;
 }
 
-void forkLocal(db::DatabaseSession& session, SyncRootTable table, const std::string& id, Timestamp now,
-               const std::function<std::string()>& newId) {
+std::optional<ForkCopy> forkLocal(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
+                                  Timestamp now, const std::function<std::string()>& newId) {
     if (table == SyncRootTable::tactics) {
         using db::TacticsTable;
         const auto row = session.selectOptional(db::Query<TacticsTable>().where(TacticsTable::id.equals(id)));
         if (!row || row->deletedAt) {
-            return;
+            return std::nullopt;
         }
         const OrderedJson board = TacticBoardCodec::remapIds(TacticBoardCodec::serialize(session, id), newId);
         const std::string copyId = newId();
-        session.insert(
-            row->toCompanion(false).copyWith(copyId, SyncConflictPolicy::copyName(row->name), id, now, now));
+        const std::string copyName = SyncConflictPolicy::copyName(row->name);
+        session.insert(row->toCompanion(false).copyWith(copyId, copyName, id, now, now));
         throwIfFailed(TacticBoardCodec::explode(session, copyId, &board, now), {table, copyId});
         MutationWriter::markDirty(session, SyncRoot{table, copyId}, now, newId);
-        return;
+        return ForkCopy{id, copyId, copyName};
     }
     if (table == SyncRootTable::matchTactics) {
         using db::MatchTacticsTable;
         const auto row =
             session.selectOptional(db::Query<MatchTacticsTable>().where(MatchTacticsTable::id.equals(id)));
         if (!row || row->deletedAt) {
-            return;
+            return std::nullopt;
         }
         const OrderedJson lineup =
             MatchLineupCodec::remapIds(MatchLineupCodec::serialize(session, id), newId);
@@ -128,7 +130,9 @@ void forkLocal(db::DatabaseSession& session, SyncRootTable table, const std::str
         }));
         throwIfFailed(MatchLineupCodec::explode(session, copyId, &lineup, now), {table, copyId});
         MutationWriter::markDirty(session, SyncRoot{table, copyId}, now, newId);
+        return ForkCopy{id, copyId, SyncConflictPolicy::copyName(row->name)};
     }
+    return std::nullopt;
 }
 
 void applyRemote(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
@@ -138,6 +142,9 @@ void applyRemote(db::DatabaseSession& session, SyncRootTable table, const std::s
     context.diagnostics.insert(context.diagnostics.end(), applied.value().begin(), applied.value().end());
     context.applied.emplace_back(table, row);
     deleteOutbox(session, tableName(table), id, "upsert");
+    if (table == SyncRootTable::tactics) {
+        keepAgreedRow(session, id, row);
+    }
 }
 
 /// The cloud's version adopted as the base of a local change that is kept. From then on the queued
@@ -181,7 +188,9 @@ bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const
             adoptRemoteVersionAsNewOperation(session, table, id, meta, row, context.newId);
             return false;
         case SyncConflictAction::forkLocalThenApplyRemote:
-            forkLocal(session, table, id, context.now, context.newId);
+            if (auto copy = forkLocal(session, table, id, context.now, context.newId)) {
+                context.forks.push_back(std::move(*copy));
+            }
             [[fallthrough]];
         case SyncConflictAction::applyRemote:
             applyRemote(session, table, id, row, context);
@@ -190,132 +199,92 @@ bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const
     return false;
 }
 
-namespace {
-
-/// The entries of one board section by id, each with the ids nested in it (a frame's poses);
-/// an entry without an id is keyed by its place.
-struct BoardEntry {
-    const nlohmann::json* value = nullptr;
-    std::vector<std::string> nested;
-};
-
-std::map<std::string, BoardEntry> boardEntries(const nlohmann::json& section) {
-    std::map<std::string, BoardEntry> out;
-    for (std::size_t i = 0; i < section.size(); ++i) {
-        const nlohmann::json& entry = section[i];
-        const auto id = entry.is_object() ? entry.find("id") : entry.end();
-        BoardEntry found{&entry, {}};
-        if (entry.is_object()) {
-            for (const auto& [key, value] : entry.items()) {
-                if (!value.is_array()) {
-                    continue;
-                }
-                for (const nlohmann::json& child : value) {
-                    if (child.is_object() && child.contains("id") && child["id"].is_string()) {
-                        found.nested.push_back(child["id"].get<std::string>());
-                    }
-                }
-            }
-        }
-        const bool named = entry.is_object() && id != entry.end() && id->is_string();
-        out.emplace(named ? id->get<std::string>() : "#" + std::to_string(i), std::move(found));
-    }
-    return out;
-}
-
-bool anyTouched(const BoardEntry* entry, const std::set<std::string>& touched) {
-    return entry != nullptr && std::any_of(entry->nested.begin(), entry->nested.end(),
-                                           [&](const std::string& id) { return touched.count(id) != 0; });
-}
-
-void compareBoards(const nlohmann::json& mine, const nlohmann::json& theirs, const std::set<std::string>& touched,
-                   LiveDivergence& out) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : mine.items()) {
-        keys.insert(key);
-    }
-    for (const auto& [key, value] : theirs.items()) {
-        keys.insert(key);
-    }
-    static const nlohmann::json kNone = nlohmann::json::array();
-    for (const std::string& key : keys) {
-        const nlohmann::json& a = mine.contains(key) ? mine[key] : kNone;
-        const nlohmann::json& b = theirs.contains(key) ? theirs[key] : kNone;
-        if (a == b) {
-            continue;
-        }
-        if (!a.is_array() || !b.is_array()) {
-            out.outside = true;
-            continue;
-        }
-        const auto left = boardEntries(a);
-        const auto right = boardEntries(b);
-        std::set<std::string> ids;
-        for (const auto& [id, entry] : left) {
-            ids.insert(id);
-        }
-        for (const auto& [id, entry] : right) {
-            ids.insert(id);
-        }
-        for (const std::string& id : ids) {
-            const auto l = left.find(id);
-            const auto r = right.find(id);
-            const BoardEntry* le = l != left.end() ? &l->second : nullptr;
-            const BoardEntry* re = r != right.end() ? &r->second : nullptr;
-            if (le != nullptr && re != nullptr && *le->value == *re->value) {
-                continue;
-            }
-            // A frame counts as touched when one of its poses was.
-            const bool byTheSession = touched.count(id) != 0 || anyTouched(le, touched) || anyTouched(re, touched);
-            (byTheSession ? out.session : out.outside) = true;
-        }
-    }
-}
-
-}  // namespace
-
-LiveDivergence liveDivergence(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row,
-                              const std::set<std::string>& touched) {
-    LiveDivergence out;
-    const auto local = RootSerializer::serialize(session, SyncRoot{SyncRootTable::tactics, tacticId});
-    if (!local) {
-        return out;
-    }
-    // Compared without key order; the keys the backend adds of its own play no part.
-    const nlohmann::json mine = nlohmann::json::parse(local->row.dump());
-    const nlohmann::json theirs = nlohmann::json::parse(row.dump());
-    for (const auto& [key, value] : mine.items()) {
-        if (key == "version" || key == "updated_at") {
-            continue;
-        }
-        const auto found = theirs.find(key);
-        if (key == "board" && found != theirs.end() && value.is_object() && found->is_object()) {
-            compareBoards(value, *found, touched, out);
-        } else if (found == theirs.end() || *found != value) {
-            out.outside = true;
-        }
-    }
-    return out;
-}
-
-bool takeLiveTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
-                       const OrderedJson& row, ApplyContext& context) {
-    const auto touched = context.sessionTouched.find(tacticId);
-    const LiveDivergence divergence = liveDivergence(
-        session, tacticId, row, touched != context.sessionTouched.end() ? touched->second : std::set<std::string>{});
-    // A row of the version this device holds brings nothing from outside: what differs is its own
-    // work since (the row of its own push, stamped by the backend after the coach went on editing).
-    const bool known = AggregateJson::readInt(json::member(row, "version")) == meta.version;
-    // Not newer than the last local change: the local board is kept over it as a dirty copy would be.
-    if (divergence.outside && !known && remoteUpdatedAt(row) > meta.updatedAt) {
+bool mayWrite(db::DatabaseSession& session, const std::string& workspaceId, const std::optional<std::string>& userId) {
+    if (AppDatabase::setting(session, setting_keys::kWritesFrozen) == std::optional<std::string>("true")) {
         return false;
     }
-    adoptRemoteVersionAsNewOperation(session, SyncRootTable::tactics, tacticId, meta, row, context.newId);
-    if (divergence.session && !meta.isDirty) {
-        // A peer's ops leave the board clean; the backend lacks some of them (a push crossed them).
-        MutationWriter::markDirty(session, SyncRoot{SyncRootTable::tactics, tacticId}, context.now, context.newId);
+    if (userId) {
+        const auto rows = session.customSelect(
+            "SELECT role FROM workspace_members WHERE workspace_id = ? AND user_id = ? AND status = 'active'",
+            {workspaceId, *userId});
+        if (!rows.empty()) {
+            return rows.front().text("role") != "viewer";
+        }
+    }
+    if (AppDatabase::setting(session, setting_keys::kActiveWorkspaceId) == std::optional<std::string>(workspaceId)) {
+        return AppDatabase::setting(session, setting_keys::kActiveWorkspaceRole) != std::optional<std::string>("viewer");
     }
     return true;
+}
+
+std::optional<OrderedJson> agreedRow(db::DatabaseSession& session, const std::string& tacticId) {
+    const auto text = AppDatabase::setting(session, setting_keys::kPullMergeBasePrefix + tacticId);
+    if (!text) {
+        return std::nullopt;
+    }
+    OrderedJson row = OrderedJson::parse(*text, nullptr, false);
+    return row.is_object() ? std::optional<OrderedJson>(std::move(row)) : std::nullopt;
+}
+
+void keepAgreedRow(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row) {
+    const std::string key = setting_keys::kPullMergeBasePrefix + tacticId;
+    const OrderedJson* deleted = json::member(row, "deleted_at");
+    if (deleted != nullptr && !deleted->is_null()) {
+        AppDatabase::removeSetting(session, key);
+        return;
+    }
+    AppDatabase::setSetting(session, key, json::compact(row));
+}
+
+bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
+                    const OrderedJson& row, ApplyContext& context, bool allowFork) {
+    const SyncRoot root{SyncRootTable::tactics, tacticId};
+    const OrderedJson* deleted = json::member(row, "deleted_at");
+    const bool remoteDeleted = deleted != nullptr && !deleted->is_null();
+    const auto local = remoteDeleted || meta.deletedAt ? std::nullopt : RootSerializer::serialize(session, root);
+    if (!local) {
+        return reconcileRemoteRow(session, SyncRootTable::tactics, tacticId, meta, row, context, allowFork);
+    }
+    if (!mayWrite(session, local->workspaceId, context.userId)) {
+        // Nothing of this device goes out: its board follows the cloud's.
+        applyRemote(session, SyncRootTable::tactics, tacticId, row, context);
+        return true;
+    }
+    const auto agreed = agreedRow(session, tacticId);
+    // Without an agreed row a clean board has nothing of its own; a dirty one keeps both sides.
+    const OrderedJson* base = agreed ? &*agreed : meta.isDirty ? nullptr : &local->row;
+    const bool forkAllowed = allowFork && !hasPendingFork(session, tacticId);
+    const TacticMergeResult merged = TacticBoardMerge::merge(
+        base, local->row, row, forkAllowed ? MergeDeletionRule::remoteSide : MergeDeletionRule::localSide);
+    if (forkAllowed && !merged.deletionConflicts.empty()) {
+        if (auto copy = forkLocal(session, SyncRootTable::tactics, tacticId, context.now, context.newId)) {
+            context.forks.push_back(std::move(*copy));
+        }
+    }
+    bool written = false;
+    if (merged.sameAsLocal) {
+        adoptRemoteVersion(session, SyncRootTable::tactics, tacticId, row);
+    } else {
+        const auto draft = session.customSelect("SELECT has_unsaved_draft FROM tactics WHERE id = ?", {tacticId});
+        const ExplodeResult applied = RootApplier::apply(session, SyncRootTable::tactics, merged.row);
+        throwIfFailed(applied, root);
+        context.diagnostics.insert(context.diagnostics.end(), applied.value().begin(), applied.value().end());
+        context.applied.emplace_back(SyncRootTable::tactics, merged.row);
+        if (!draft.empty() && draft.front().optionalBoolean("has_unsaved_draft").value_or(false)) {
+            session.customStatement("UPDATE tactics SET has_unsaved_draft = 1 WHERE id = ?", {tacticId}, {"tactics"});
+        }
+        written = true;
+    }
+    if (merged.sameAsRemote) {
+        session.customStatement("UPDATE tactics SET is_dirty = 0 WHERE id = ?", {tacticId}, {"tactics"});
+        deleteOutbox(session, "tactics", tacticId, "upsert");
+    } else {
+        // Pushed on the cloud's version, under a new operation: the backend answers an id it has
+        // seen with its first outcome.
+        MutationWriter::markDirty(session, root, context.now, context.newId);
+    }
+    keepAgreedRow(session, tacticId, row);
+    return written;
 }
 
 bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const OrderedJson& row,
@@ -329,18 +298,14 @@ bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const Ord
     }
     const std::string id = idValue->get<std::string>();
     const auto meta = readRootMeta(session, table, id);
-    if (meta && table == SyncRootTable::tactics && context.liveTacticIds.count(id) != 0) {
-        context.skippedLiveTacticIds.push_back(id);
-        if (!takeLiveTacticRow(session, id, *meta, row, context)) {
-            context.heldLiveRows.emplace_back(id, row);
-        }
+    const std::int64_t version = AggregateJson::readInt(json::member(row, "version")).value_or(0);
+    if (meta && version == meta->version) {
         return false;
     }
-    const std::int64_t version = AggregateJson::readInt(json::member(row, "version")).value_or(0);
-    if (!meta || version != meta->version) {
-        return reconcileRemoteRow(session, table, id, meta, row, context, true);
+    if (meta && table == SyncRootTable::tactics) {
+        return mergeTacticRow(session, id, *meta, row, context, true);
     }
-    return false;
+    return reconcileRemoteRow(session, table, id, meta, row, context, true);
 }
 
 std::vector<std::pair<SyncRootTable, OrderedJson>> applyPageRows(db::DatabaseSession& session,

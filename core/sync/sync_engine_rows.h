@@ -30,6 +30,13 @@ struct RootMeta {
     bool isDirty = false;
 };
 
+/// A copy of a tactic that a merge could not keep whole: this device's side of it.
+struct ForkCopy {
+    std::string tacticId;
+    std::string copyId;
+    std::string copyName;
+};
+
 /// What the remote rows of one transaction need besides the session, and what they report.
 struct ApplyContext {
     /// The tactics that were live or open when the work was handed to the worker.
@@ -37,16 +44,13 @@ struct ApplyContext {
     std::set<std::string> openTacticIds;
     Timestamp now{};
     std::function<std::string()> newId;
+    /// The signed-in user, whose role decides whether a workspace's tactics may be written here.
+    std::optional<std::string> userId;
     /// Reports.
-    std::vector<std::string> skippedLiveTacticIds;
     std::vector<SyncDiagnostic> diagnostics;
     /// The cloud rows written over local roots, in order, for the image hydration after the commit.
     std::vector<std::pair<SyncRootTable, OrderedJson>> applied;
-    /// Of those skipped, the rows held back: newer content than the local board in something no op
-    /// of the session touched, a change made outside the session, which the session never delivers.
-    std::vector<std::pair<std::string, OrderedJson>> heldLiveRows;
-    /// Per live tactic, the board entities its session's ops touched.
-    std::map<std::string, std::set<std::string>> sessionTouched;
+    std::vector<ForkCopy> forks;
 };
 
 /// A cloud row that the applier cannot read; it fails the page or repair it is part of.
@@ -78,11 +82,11 @@ SyncConflictAction withoutRepeatedFork(db::DatabaseSession& session, SyncRootTab
 
 /// Copies a tactic or match tactic with new ids for it and every child row into a dirty root queued
 /// for push; nothing for other tables or a missing or soft-deleted root.
-void forkLocal(db::DatabaseSession& session, SyncRootTable table, const std::string& id, Timestamp now,
-               const std::function<std::string()>& newId);
+std::optional<ForkCopy> forkLocal(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
+                                  Timestamp now, const std::function<std::string()>& newId);
 
 /// Writes the cloud row over the local root (throws `RemoteRowError` when it cannot be read) and
-/// drops the root's queued upsert.
+/// drops the root's queued upsert; a tactic's row becomes its agreed row.
 void applyRemote(db::DatabaseSession& session, SyncRootTable table, const std::string& id,
                  const OrderedJson& row, ApplyContext& context);
 
@@ -91,27 +95,26 @@ bool reconcileRemoteRow(db::DatabaseSession& session, SyncRootTable table, const
                         const std::optional<RootMeta>& meta, const OrderedJson& row, ApplyContext& context,
                         bool allowFork);
 
-/// Where a live tactic's cloud row and its local board differ.
-struct LiveDivergence {
-    /// In something no op of the session touched: a change made outside the session.
-    bool outside = false;
-    /// In entities the session's ops touched: a member's board caught mid-session, or one the
-    /// backend does not hold yet.
-    bool session = false;
-};
-LiveDivergence liveDivergence(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row,
-                              const std::set<std::string>& touched);
+/// Whether this device may write the workspace's roots: not while writes are frozen, nor as a viewer
+/// (by the user's membership, else by the active workspace's role when it is that workspace).
+bool mayWrite(db::DatabaseSession& session, const std::string& workspaceId, const std::optional<std::string>& userId);
 
-/// A cloud row of a live tactic. Held back (false, nothing written) when it carries newer content
-/// from outside the session, which a row of the version the device holds never does: the local
-/// version stays, so no push goes over it, also after a restart (that push goes stale and meets the
-/// conflict policy). Otherwise its version is adopted, and a clean local board holding session
-/// content the row lacks is queued for push.
-bool takeLiveTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
-                       const OrderedJson& row, ApplyContext& context);
+/// The tactic's cloud row as this device and the cloud last agreed on it, if kept.
+std::optional<OrderedJson> agreedRow(db::DatabaseSession& session, const std::string& tacticId);
+void keepAgreedRow(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row);
 
-/// A pulled row: skipped for a live tactic (its version adopted), ignored at the local version,
-/// else reconciled. True when it was written.
+/// A cloud row of a tactic this device holds, live, open or idle alike. A deletion on either side
+/// goes to the conflict policy; a device that may not write takes the row as it is. Otherwise the
+/// row is merged with the local board against the agreed row (without one, against the local board
+/// when it is clean, else keeping both sides' entities), the merged board written here, and queued
+/// for push on the cloud's version when it differs from the cloud's. A deletion against an edit
+/// follows the cloud, with this device's side kept in a copy, unless `allowFork` is false or a copy
+/// still waits to be pushed: then this device's side stands. True when local rows were written.
+bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
+                    const OrderedJson& row, ApplyContext& context, bool allowFork);
+
+/// A pulled row: ignored at the local version, else merged (a tactic) or reconciled. True when it
+/// was written.
 bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const OrderedJson& row,
                     ApplyContext& context);
 

@@ -79,10 +79,21 @@ const Provider<std::shared_ptr<SyncEngine>> syncEngineProvider(
         options.isOpenTactic = [open](const std::string& id) {
             return open->contains(id);
         };
-        options.sessionTouched = [live](const std::string& id) { return live->touched(id); };
-        options.forgetSessionTouched = [live](const std::string& id) { live->forgetTouched(id); };
         options.documentsDirectory = hooks.documentsDirectory ? hooks.documentsDirectory : &platformDocuments;
-        return std::make_shared<SyncEngine>(std::move(options));
+        auto engine = std::make_shared<SyncEngine>(std::move(options));
+        // A tactic opened in an editor takes the cloud's newer row before it is edited stale.
+        auto opened = std::make_shared<Subscription>(open->listen(
+            [weak = std::weak_ptr<SyncEngine>(engine)](const std::set<std::string>& before,
+                                                        const std::set<std::string>& now) {
+                const auto alive = weak.lock();
+                for (const std::string& id : now) {
+                    if (alive && before.count(id) == 0) {
+                        (void)alive->refreshTactic(id);
+                    }
+                }
+            }));
+        ref.onDispose([opened] { *opened = Subscription(); });
+        return engine;
     });
 
 const Provider<SyncScheduler> syncSchedulerProvider("syncSchedulerProvider", [](ProviderRef& ref) {

@@ -243,9 +243,10 @@ TacticMergeResult merge(const OrderedJson* base, const OrderedJson& local, const
     result.row = remote;
     OrderedJson& row = result.row;
 
-    // Root fields this device writes; the others it cannot change and they follow the cloud.
+    // Root fields both rows carry; the others follow the cloud (a row without a field reads as its
+    // default there, and this device cannot add what the cloud's rows do not hold).
     for (auto it = local.begin(); it != local.end(); ++it) {
-        if (cloudOwned(it.key())) {
+        if (cloudOwned(it.key()) || memberOf(&remote, it.key()) == nullptr) {
             continue;
         }
         const OrderedJson* chosen =

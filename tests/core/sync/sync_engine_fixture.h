@@ -14,6 +14,7 @@
 #include "core/sync/mutation_writer.h"
 #include "core/sync/root_serializer.h"
 #include "core/sync/sync_engine.h"
+#include "core/sync/sync_engine_rows.h"
 #include "core/sync/sync_revision.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/in_memory_sync_transport.h"
@@ -92,10 +93,6 @@ protected:
         o.isOpenTactic = [this](const std::string& id) {
             return open.count(id) != 0;
         };
-        o.sessionTouched = [this](const std::string& id) {
-            return touched[id];
-        };
-        o.forgetSessionTouched = [this](const std::string& id) { touched.erase(id); };
         o.documentsDirectory = [this] {
             return documents;
         };
@@ -119,6 +116,11 @@ protected:
         const auto applied = await(database->transaction(
             [table, row](db::DatabaseSession& session) { return RootApplier::apply(session, table, row); }));
         ASSERT_TRUE(applied.ok()) << applied.error();
+        if (table == SyncRootTable::tactics) {
+            await(database->transaction([row](db::DatabaseSession& session) {
+                sync_rows::keepAgreedRow(session, row.at("id").get<std::string>(), row);
+            }));
+        }
     }
     /// A rename through the real write path at `at` seconds after the start.
     void rename(SyncRootTable table, const std::string& id, const std::string& name, std::int64_t at) {
@@ -150,6 +152,11 @@ protected:
     }
     std::vector<db::Tactic> tactics() {
         return await(database->select(db::Query<db::TacticsTable>().orderBy(db::TacticsTable::name.asc())));
+    }
+    std::vector<db::TacticPlacement> placements(const std::string& tacticId) {
+        return await(database->select(db::Query<db::TacticPlacementsTable>()
+                                          .where(db::TacticPlacementsTable::tacticId.equals(tacticId))
+                                          .orderBy(db::TacticPlacementsTable::displayOrder.asc())));
     }
     std::optional<db::Team> team(const std::string& id) {
         return await(
@@ -194,8 +201,6 @@ protected:
     bool signedIn = true;
     std::set<std::string> live;
     std::set<std::string> open;
-    /// Per live tactic, the board entities its session's ops touched.
-    std::map<std::string, std::set<std::string>> touched;
     int ids = 0;
     int refreshes = 0;
 

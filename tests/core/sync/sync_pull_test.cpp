@@ -116,21 +116,15 @@ TEST_F(SyncPullTest, PulledRowsAreReconciledWithDirtyLocalRoots) {
                                     4));
     await(engine().pull());
 
-    EXPECT_EQ(tactic("older")->name, "Older theirs");
-    EXPECT_FALSE(outboxOf("older").has_value());
-    std::vector<std::string> copies;
-    for (const auto& row : tactics()) {
-        if (row.clonedFromTacticId) {
-            copies.push_back(row.name);
-        }
-    }
-    EXPECT_EQ(copies, (std::vector<std::string>{"Older mine (this device)"}));
-    for (const char* id : {"newer", "same"}) {
+    // A tactic merges: the name both sides changed keeps this device's change, whatever the times.
+    for (const char* id : {"older", "newer", "same"}) {
         SCOPED_TRACE(id);
+        EXPECT_EQ(tactic(id)->name.substr(tactic(id)->name.size() - 4), "mine");
         EXPECT_EQ(tactic(id)->version, 2);
         EXPECT_TRUE(tactic(id)->isDirty);
         EXPECT_TRUE(outboxOf(id).has_value());
     }
+    EXPECT_EQ(tactics().size(), 4u) << "no copy";
     EXPECT_EQ(team("team")->name, "Club theirs");
     EXPECT_FALSE(outboxOf("team").has_value());
     EXPECT_TRUE(tactic("arrives-deleted")->deletedAt.has_value());
@@ -186,89 +180,151 @@ TEST_F(SyncPullTest, AKeptLocalChangeGoesOutUnderANewOperationOnTheAdoptedVersio
     EXPECT_EQ(callsOf("push").back().arguments.at("p_ops").at(0).at("base_version"), 3);
 }
 
-TEST_F(SyncPullTest, ALiveTacticChangedOutsideItsSessionIsLeftAloneAndCaughtUpOnceItEnds) {
-    seed(SyncRootTable::tactics, cloudTactic("live", "Live", 1, 0));
-    live.insert("live");
-    memory.scriptReply(
-        "pull", page(OrderedJson::array({element("tactics", cloudTactic("live", "Theirs", 4, 20))}), 3));
-    await(engine().pull());
-    EXPECT_EQ(tactic("live")->name, "Live");
-    EXPECT_EQ(tactic("live")->version, 1) << "the row is held back, its version too";
-
-    // Still live: nothing fetched. Then the session ends and a failing fetch keeps the id.
-    await(engine().pull());
-    EXPECT_TRUE(callsOf("fetchRow").empty());
-    live.clear();
-    memory.scriptError("fetchRow", std::make_exception_ptr(std::runtime_error("offline")));
-    await(engine().pull());
-    memory.scriptReply("fetchRow", cloudTactic("live", "Theirs", 4, 20));
-    await(engine().pull());
-    EXPECT_EQ(callsOf("fetchRow").size(), 2u);
-    EXPECT_EQ(tactic("live")->name, "Theirs");
-    await(engine().pull());
-    EXPECT_EQ(callsOf("fetchRow").size(), 2u);
+/// The local tactic's row as this device would push it, with `change` applied, at `version`.
+OrderedJson localRowChanged(AppDatabase& database, const std::string& id, std::int64_t version, std::int64_t at,
+                            const std::function<void(OrderedJson& board)>& change) {
+    OrderedJson row = await(RootSerializer::serialize(database, SyncRoot{SyncRootTable::tactics, id}))->row;
+    change(row["board"]);
+    row["version"] = version;
+    row["updated_at"] = isoSeconds(at);
+    return row;
 }
 
-TEST_F(SyncPullTest, ACaughtUpTacticThatIsDirtyAndNewerIsKeptWithoutAFork) {
-    seed(SyncRootTable::tactics, cloudTactic("live", "Live", 1, 0));
-    live.insert("live");
-    memory.scriptReply(
-        "pull", page(OrderedJson::array({element("tactics", cloudTactic("live", "Theirs", 4, 20))}), 3));
-    await(engine().pull());
-    rename(SyncRootTable::tactics, "live", "Mine", 10);  // older than the cloud's, yet no fork
-    live.clear();
-    memory.scriptReply("fetchRow", cloudTactic("live", "Theirs", 5, 20));
-    await(engine().pull());
-    EXPECT_EQ(tactic("live")->name, "Mine");
-    EXPECT_EQ(tactic("live")->version, 5);
-    EXPECT_EQ(tactics().size(), 1u);
-}
-
-TEST_F(SyncPullTest, ALiveTacticsBoardIsNotPushedOverNewerContentItsSessionDidNotDeliver) {
-    seed(SyncRootTable::tactics, cloudTactic("live", "Live", 1, 0));
-    live.insert("live");
-    answerEach([](const OrderedJson& operation) {
-        return OrderedJson{{"status", "applied"}, {"version", operation.at("base_version").get<int>() + 1}};
-    });
-    const auto pushedNames = [&] {
-        std::vector<std::string> names;
-        for (const auto& call : callsOf("push")) {
-            names.push_back(call.arguments.at("p_ops").at(0).at("row").at("name").get<std::string>());
+OrderedJson* placementIn(OrderedJson& board, const std::string& id) {
+    for (OrderedJson& entry : board["placements"]) {
+        if (entry["id"] == id) {
+            return &entry;
         }
-        return names;
+    }
+    return nullptr;
+}
+
+/// Two players, "a" and "b" after the prefix (placement ids are unique across tactics).
+OrderedJson twoPlayers(const std::string& prefix = "") {
+    return OrderedJson{{"v", 1},
+                       {"placements", OrderedJson::array({{{"id", prefix + "a"}, {"x", 0.25}, {"y", 0.5}},
+                                                          {{"id", prefix + "b"}, {"x", 0.1}, {"y", 0.2}, {"ord", 1}}})}};
+}
+
+TEST_F(SyncPullTest, APulledTacticIsMergedWithTheLocalBoardLiveOpenOrIdle) {
+    for (const std::string state : {"idle", "open", "live"}) {
+        SCOPED_TRACE(state);
+        const std::string id = "t-" + state;
+        seed(SyncRootTable::tactics, cloudTactic(id, "Press", 1, 0, twoPlayers(state)));
+        const OrderedJson theirs = localRowChanged(*database, id, 2, 20, [state](OrderedJson& board) {
+            (*placementIn(board, state + "b"))["x"] = 0.9;
+            board["placements"].push_back({{"id", state + "c"}, {"x", 0.3}, {"y", 0.3}, {"ord", 2}});
+        });
+        // This device moves "a" meanwhile.
+        await(writer->write(SyncRoot{SyncRootTable::tactics, id}, [state](db::DatabaseSession& session) {
+            session.customStatement("UPDATE tactic_placements SET canonical_x = 0.6 WHERE id = ?", {state + "a"},
+                                    {"tactic_placements"});
+        }));
+        if (state == "open") {
+            open.insert(id);
+        } else if (state == "live") {
+            live.insert(id);
+        }
+        restartEngine();  // the agreed row is kept in the file
+        memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+        await(engine().pull());
+
+        std::map<std::string, double> xs;
+        for (const auto& placement : placements(id)) {
+            xs[placement.id.substr(state.size())] = placement.canonicalX;
+        }
+        EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.6}, {"b", 0.9}, {"c", 0.3}}));
+        EXPECT_EQ(tactic(id)->version, 2);
+        EXPECT_TRUE(tactic(id)->isDirty);
+        ASSERT_TRUE(outboxOf(id).has_value()) << "the merged board goes out on the cloud's version";
+
+        answerEach([](const OrderedJson& operation) {
+            return OrderedJson{{"status", "applied"}, {"version", operation.at("base_version").get<int>() + 1}};
+        });
+        await(engine().push());
+        const OrderedJson pushed = callsOf("push").back().arguments.at("p_ops").at(0);
+        EXPECT_EQ(pushed.at("base_version"), 2);
+        EXPECT_EQ(pushed.at("row").at("board").at("placements").size(), 3u);
+        EXPECT_FALSE(tactic(id)->isDirty);
+        live.clear();
+        open.clear();
+    }
+}
+
+TEST_F(SyncPullTest, ACleanBoardTakesTheCloudsRowAndAViewerNeverQueuesOne) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "viewer" : "editor");
+        const std::string id = viewer ? "seen" : "clean";
+        await(database->setSetting(setting_keys::kActiveWorkspaceRole, viewer ? "viewer" : "editor"));
+        seed(SyncRootTable::tactics, cloudTactic(id, "Press", 1, 0, twoPlayers(id)));
+        const OrderedJson theirs = localRowChanged(*database, id, 2, 20, [id](OrderedJson& board) {
+            (*placementIn(board, id + "a"))["x"] = 0.8;
+        });
+        // A peer's op written as a mirror: on the board, not this device's change.
+        await(database->run([id](db::DatabaseSession& session) {
+            session.customStatement("UPDATE tactic_placements SET canonical_y = 0.9 WHERE id = ?", {id + "b"},
+                                    {"tactic_placements"});
+        }));
+        memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+        await(engine().pull());
+        const auto rows = placements(id);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_DOUBLE_EQ(rows[0].canonicalX, 0.8);
+        EXPECT_EQ(tactic(id)->version, 2);
+        if (viewer) {
+            EXPECT_DOUBLE_EQ(rows[1].canonicalY, 0.2) << "a viewer's board follows the cloud";
+            EXPECT_FALSE(tactic(id)->isDirty);
+            EXPECT_FALSE(outboxOf(id).has_value());
+        } else {
+            EXPECT_DOUBLE_EQ(rows[1].canonicalY, 0.9) << "the session's op the cloud lacks stays";
+            EXPECT_TRUE(outboxOf(id).has_value());
+        }
+    }
+}
+
+TEST_F(SyncPullTest, ADeletionAgainstAnEditKeepsThisDevicesSideInANamedCopyOnce) {
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    open.insert("t");
+    const auto deleteHere = [&](const std::string& placement) {
+        await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [placement](db::DatabaseSession& session) {
+            session.customStatement("DELETE FROM tactic_placements WHERE id = ?", {placement}, {"tactic_placements"});
+        }));
     };
+    const OrderedJson agreed = localRowChanged(*database, "t", 1, 0, [](OrderedJson&) {});
+    deleteHere("b");
+    OrderedJson theirs = agreed;
+    (*placementIn(theirs["board"], "b"))["x"] = 0.7;
+    theirs["version"] = 2;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+    await(engine().pull());
 
-    // A session member's push of the board this device already holds goes on as before.
-    rename(SyncRootTable::tactics, "live", "Mine", 10);
-    OrderedJson echo = await(RootSerializer::serialize(*database, SyncRoot{SyncRootTable::tactics, "live"}))->row;
-    echo["version"] = 2;
-    echo["updated_at"] = isoSeconds(30);
-    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", echo)}), 3));
-    await(engine().syncNow());
-    EXPECT_EQ(pushedNames(), (std::vector<std::string>{"Mine"}));
-    EXPECT_FALSE(tactic("live")->isDirty);
+    std::vector<std::string> copies;
+    for (const auto& row : tactics()) {
+        if (row.clonedFromTacticId == std::optional<std::string>("t")) {
+            copies.push_back(row.id);
+            EXPECT_EQ(row.name, "Press (this device)");
+            EXPECT_EQ(placements(row.id).size(), 1u) << "the copy holds this device's board";
+        }
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(placements("t").size(), 2u) << "the tactic follows the cloud where both cannot be kept";
+    EXPECT_FALSE(tactic("t")->isDirty);
+    const auto& forks = engine().activity().state().forkCopies;
+    ASSERT_EQ(forks.size(), 1u);
+    EXPECT_EQ(forks[0].tacticId, "t");
+    EXPECT_EQ(forks[0].copyName, "Press (this device)");
 
-    // Another device changes the tactic outside the session: the next session edit stays queued.
-    rename(SyncRootTable::tactics, "live", "Mine again", 40);
-    memory.scriptReply(
-        "pull", page(OrderedJson::array({element("tactics", cloudTactic("live", "Theirs", 5, 50))}), 4));
-    await(engine().syncNow());
-    await(engine().syncNow());
-    EXPECT_EQ(pushedNames(), (std::vector<std::string>{"Mine"}));
-    EXPECT_EQ(tactic("live")->version, 3) << "held back on the version its own last push made";
-    EXPECT_TRUE(outboxOf("live").has_value());
-
-    // The session ends: the catch-up reads the cloud's row before the queued board goes up.
-    live.clear();
-    memory.scriptReply("fetchRow", cloudTactic("live", "Theirs", 5, 50));
-    await(engine().syncNow());
-    const auto calls = memory.calls();
-    const auto fetched = std::find_if(calls.begin(), calls.end(),
-                                      [](const auto& call) { return call.operation == "fetchRow"; });
-    const auto pushed = std::find_if(calls.rbegin(), calls.rend(),
-                                     [](const auto& call) { return call.operation == "push"; });
-    ASSERT_NE(fetched, calls.end());
-    EXPECT_LT(fetched - calls.begin(), calls.rend() - pushed - 1);
+    // While that copy waits to be pushed, the next such conflict keeps this device's side instead.
+    deleteHere("a");
+    OrderedJson again = localRowChanged(*database, "t", 3, 30, [](OrderedJson&) {});
+    again["board"] = theirs["board"];
+    (*placementIn(again["board"], "a"))["y"] = 0.1;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", again)}), 4));
+    await(engine().pull());
+    EXPECT_EQ(engine().activity().state().forkCopies.size(), 1u);
+    EXPECT_EQ(placements("t").size(), 1u);
+    EXPECT_TRUE(tactic("t")->isDirty);
+    EXPECT_EQ(tactic("t")->version, 3);
 }
 
 // The backend stamps a row when it takes it, so the row of this device's own push can read as newer
@@ -293,68 +349,6 @@ TEST_F(SyncPullTest, ALiveTacticsOwnPushComingBackIsNotHeldOverTheEditMadeMeanwh
     EXPECT_EQ(pushes[1].arguments.at("p_ops").at(0).at("row").at("name"), "Plan");
     EXPECT_EQ(pushes[1].arguments.at("p_ops").at(0).at("base_version"), 2);
     EXPECT_EQ(tactic("live")->name, "Plan");
-}
-
-TEST_F(SyncPullTest, ALiveBoardIsHeldOnlyForDifferencesItsSessionDoesNotExplain) {
-    seed(SyncRootTable::tactics,
-         cloudTactic("live", "Live", 1, 0,
-                     OrderedJson::parse(R"({"v":1,"placements":[{"id":"a","x":0.25,"y":0.5},{"id":"b","x":0.1,"y":0.2,"ord":1}]})")));
-    live.insert("live");
-    touched["live"] = {"a"};
-    answerEach([](const OrderedJson& operation) {
-        return OrderedJson{{"status", "applied"}, {"version", operation.at("base_version").get<int>() + 1}};
-    });
-    // The local row with one placement moved, as a member's push of another board would hold it.
-    const auto moved = [&](const std::string& placement, double x, std::int64_t version, std::int64_t at) {
-        OrderedJson row = await(RootSerializer::serialize(*database, SyncRoot{SyncRootTable::tactics, "live"}))->row;
-        for (OrderedJson& entry : row["board"]["placements"]) {
-            if (entry["id"] == placement) {
-                entry["x"] = x;
-            }
-        }
-        row["version"] = version;
-        row["updated_at"] = isoSeconds(at);
-        return row;
-    };
-    const auto pushes = [&] { return callsOf("push"); };
-    const auto pushedX = [&](std::size_t call) {
-        return pushes().at(call).arguments.at("p_ops").at(0).at("row").at("board").at("placements").at(0).at("x");
-    };
-
-    // A member's push caught without what the session brought here: the clean board is queued and
-    // pushed on the member's version, so the backend catches up with the session.
-    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", moved("a", 0.9, 2, 30))}), 3));
-    await(engine().syncNow());
-    ASSERT_EQ(pushes().size(), 1u);
-    EXPECT_EQ(pushes()[0].arguments.at("p_ops").at(0).at("base_version"), 2);
-    EXPECT_EQ(pushedX(0), 0.25);
-    EXPECT_FALSE(tactic("live")->isDirty);
-    EXPECT_EQ(tactic("live")->version, 3);
-
-    // A difference in an entity no op of the session touched is held with the local version, even
-    // with a board queued; an op touching it later explains it and the board goes on that row.
-    await(writer->write(SyncRoot{SyncRootTable::tactics, "live"}, [](db::DatabaseSession&) {}));
-    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", moved("b", 0.7, 4, 60))}), 4));
-    await(engine().syncNow());
-    EXPECT_EQ(pushes().size(), 1u);
-    EXPECT_EQ(tactic("live")->version, 3);
-    touched["live"].insert("b");
-    await(engine().syncNow());
-    ASSERT_EQ(pushes().size(), 2u);
-    EXPECT_EQ(pushes()[1].arguments.at("p_ops").at(0).at("base_version"), 4);
-
-    // Held again, then a restart: the memory of the hold is gone, and the push goes on the version
-    // the device last took, so the backend answers it as stale instead of taking it over that row.
-    await(writer->write(SyncRoot{SyncRootTable::tactics, "live"}, [](db::DatabaseSession&) {}));
-    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", moved("b", 0.3, 6, 90))}), 5));
-    touched["live"].erase("b");
-    await(engine().syncNow());
-    EXPECT_EQ(pushes().size(), 2u);
-    restartEngine();
-    live.clear();
-    await(engine().push());
-    ASSERT_EQ(pushes().size(), 3u);
-    EXPECT_EQ(pushes()[2].arguments.at("p_ops").at(0).at("base_version"), 5);
 }
 
 TEST_F(SyncPullTest, AChangedSchemaGenerationResetsAfterThePushHasSentTheWork) {

@@ -201,17 +201,28 @@ TEST_F(SyncPushTest, RowsThatCannotBeSentAreDroppedOrRejectedWithoutACall) {
     EXPECT_EQ(rows[0].lastErrorCode, "no_workspace");
 }
 
-TEST_F(SyncPushTest, AStalePushForksADirtyTacticOnceAndKeepsAnOpenOne) {
+TEST_F(SyncPushTest, AStalePushIsMergedAndForksOnlyADeletionAgainstAnEditOnce) {
     const OrderedJson board = j(
-        R"({"placements":[{"id":"p1","x":0.2,"y":0.3}],"frames":[{"id":"f1","poses":[{"id":"q1","p":"p1"}]}]})");
+        R"({"placements":[{"id":"p1","x":0.2,"y":0.3},{"id":"p2","x":0.5,"y":0.5,"ord":1}],)"
+        R"("frames":[{"id":"f1","i":0,"poses":[{"id":"q1","p":"p1"}]}]})");
     seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, board));
     seed(SyncRootTable::tactics, cloudTactic("open", "Open", 1, 0));
     rename(SyncRootTable::tactics, "t", "Press mine", 10);
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [](db::DatabaseSession& session) {
+        session.customStatement("UPDATE tactic_placements SET canonical_x = 0.9 WHERE id = 'p1'", {},
+                                {"tactic_placements"});
+    }));
     rename(SyncRootTable::tactics, "open", "Open mine", 10);
     open.insert("open");
-    answerEach([](const OrderedJson& operation) {
+    // The cloud took another device's board meanwhile: p1 deleted there, p2 moved.
+    OrderedJson theirsBoard = board;
+    theirsBoard["placements"].erase(0);
+    theirsBoard["placements"][0]["x"] = 0.7;
+    theirsBoard["frames"][0].erase("poses");
+    answerEach([&](const OrderedJson& operation) {
         const std::string id = operation.at("id");
-        return OrderedJson{{"status", "stale"}, {"row", cloudTactic(id, id + " theirs", 3, 20)}};
+        return OrderedJson{{"status", "stale"},
+                           {"row", cloudTactic(id, id + " theirs", 3, 20, id == "t" ? theirsBoard : OrderedJson::object())}};
     });
     await(engine().push());
 
@@ -223,27 +234,36 @@ TEST_F(SyncPushTest, AStalePushForksADirtyTacticOnceAndKeepsAnOpenOne) {
             forked = &row;
         }
     }
-    ASSERT_NE(forked, nullptr);
+    ASSERT_NE(forked, nullptr) << "p1 moved here and deleted there cannot be kept both ways";
     EXPECT_EQ(forked->name, "Press mine (this device)");
     EXPECT_TRUE(forked->isDirty);
-    EXPECT_EQ(forked->version, 1);
-    EXPECT_EQ(outboxOf(forked->id)->nextAttemptAt, kSyncStart + 10s);
-    const auto placements = await(database->select(db::Query<db::TacticPlacementsTable>().where(
+    const auto copied = await(database->select(db::Query<db::TacticPlacementsTable>().where(
         db::TacticPlacementsTable::tacticId.equals(forked->id))));
-    ASSERT_EQ(placements.size(), 1u);
-    EXPECT_NE(placements[0].id, "p1");
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_NE(copied[0].id, "p1");
 
-    EXPECT_EQ(tactic("t")->name, "t theirs");
-    EXPECT_FALSE(tactic("t")->isDirty);
-    EXPECT_FALSE(outboxOf("t").has_value());
+    // The tactic follows the cloud for p1, takes its move of p2, keeps the local name, and goes
+    // out again at once on the cloud's version.
+    const auto kept = await(database->select(
+        db::Query<db::TacticPlacementsTable>().where(db::TacticPlacementsTable::tacticId.equals("t"))));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].id, "p2");
+    EXPECT_DOUBLE_EQ(kept[0].canonicalX, 0.7);
+    EXPECT_EQ(tactic("t")->name, "Press mine");
+    EXPECT_EQ(tactic("t")->version, 3);
+    EXPECT_EQ(outboxOf("t")->status, "pending");
+    EXPECT_EQ(outboxOf("t")->nextAttemptAt, clock->now());
 
-    const auto kept = tactic("open");
-    EXPECT_EQ(kept->name, "Open mine");
-    EXPECT_EQ(kept->version, 3);
+    const auto openOne = tactic("open");
+    EXPECT_EQ(openOne->name, "Open mine");
+    EXPECT_EQ(openOne->version, 3);
     EXPECT_EQ(outboxOf("open")->status, "pending");
 
-    // A second conflict while the copy is still unpushed keeps the local version.
-    rename(SyncRootTable::tactics, "t", "Press mine again", 30);
+    // A second such conflict while the copy is still unpushed keeps this device's side.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [](db::DatabaseSession& session) {
+        session.customStatement("UPDATE tactic_placements SET canonical_y = 0.1 WHERE id = 'p2'", {},
+                                {"tactic_placements"});
+    }));
     answerEach([](const OrderedJson& operation) -> OrderedJson {
         const std::string id = operation.at("id");
         if (id != "t") {
@@ -253,8 +273,11 @@ TEST_F(SyncPushTest, AStalePushForksADirtyTacticOnceAndKeepsAnOpenOne) {
     });
     await(engine().push());
     EXPECT_EQ(tactics().size(), 3u);
-    EXPECT_EQ(tactic("t")->name, "Press mine again");
     EXPECT_EQ(tactic("t")->version, 4);
+    const auto after = await(database->select(
+        db::Query<db::TacticPlacementsTable>().where(db::TacticPlacementsTable::tacticId.equals("t"))));
+    ASSERT_EQ(after.size(), 1u) << "p2 edited here stays though the cloud deleted it";
+    EXPECT_DOUBLE_EQ(after[0].canonicalY, 0.1);
 }
 
 }  // namespace

@@ -38,6 +38,29 @@ TEST_F(SyncRepairsTest, StatusFollowsConnectivityFailuresAndPendingWork) {
     EXPECT_EQ(await(engine().statusFor()), SyncStatusKind::offline);
 }
 
+TEST_F(SyncRepairsTest, NothingPendingIsSynchronisedOnlyAfterAPassThatReachedTheCloud) {
+    struct Case {
+        const char* name;
+        std::exception_ptr error;
+        SyncStatusKind status;
+    };
+    const std::vector<Case> cases{
+        {"the backend cannot be reached", std::make_exception_ptr(BackendNetworkError("connection refused")),
+         SyncStatusKind::offline},
+        {"the backend fails", std::make_exception_ptr(PostgrestError("XX000", "boom", 500)), SyncStatusKind::failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory.scriptError("heads", c.error);
+        memory.scriptError("heads", c.error);
+        await(engine().syncNow());
+        EXPECT_TRUE(outbox().empty());
+        EXPECT_EQ(await(engine().statusFor()), c.status);
+        await(engine().syncNow());
+        EXPECT_EQ(await(engine().statusFor()), SyncStatusKind::synchronized);
+    }
+}
+
 TEST_F(SyncRepairsTest, InspectRemoteCountsWorkspacesBehindTheirHead) {
     await(database->insert(db::WorkspaceMembersCompanion{.id = std::string("m"),
                                                          .workspaceId = std::string("w2"),

@@ -1,5 +1,5 @@
 // A peer's ops through the live-session controller into a real database, and the sync engine's
-// pass and catch-up around the session: what only a peer changed is not this device's change.
+// pass around the session: what only a peer changed is not this device's change.
 #include <gtest/gtest.h>
 
 #include "core/sync/root_serializer.h"
@@ -42,8 +42,6 @@ protected:
         ::corvane::testing::drainEvents();
         SyncEngine::Options o = options();
         o.isLiveTactic = [this](const std::string& id) { return registry.contains(id); };
-        o.sessionTouched = [this](const std::string& id) { return registry.touched(id); };
-        o.forgetSessionTouched = [this](const std::string& id) { registry.forgetTouched(id); };
         syncEngine = std::make_unique<SyncEngine>(std::move(o));
     }
     void TearDown() override {
@@ -93,35 +91,24 @@ protected:
     std::unique_ptr<SyncEngine> syncEngine;
 };
 
-TEST_F(PeerOpsAtTheCatchUp, APeersOpLeavesTheBoardCleanAndTheCatchUpTakesTheCloudsBoard) {
+TEST_F(PeerOpsAtTheCatchUp, APeersOpLeavesTheBoardCleanAndAPullMergesAnotherDevicesChangeAtOnce) {
     ASSERT_TRUE(registry.contains("t"));
     ASSERT_NO_FATAL_FAILURE(alMoves(0.6, 1));
     EXPECT_DOUBLE_EQ(xOf("a"), 0.6);
     EXPECT_FALSE(tactic("t")->isDirty) << "the op is Al's change, not this device's";
     EXPECT_FALSE(outboxOf("t").has_value());
-    EXPECT_EQ(registry.touched("t"), (std::set<std::string>{"a"}));
 
-    // Al's push carries the move; another device moved "b" outside the session: the pass pushes
-    // nothing over it.
+    // Al's push carries the move; another device moved "b" outside the session: the live board
+    // takes it while the session goes on, and nothing is left to push.
     memory.scriptReply("pull", ::corvane::testing::page(
                                    OrderedJson::array({::corvane::testing::element("tactics", cloudRow(2, 30, 0.9))}), 3));
     await(syncEngine->syncNow());
-    EXPECT_TRUE(callsOf("push").empty());
-    EXPECT_DOUBLE_EQ(xOf("b"), 0.1);
-
-    // The session ends: the catch-up takes the cloud's board, the session's move and the other
-    // device's together, and there is nothing left to push.
-    controller->leave();
-    ::corvane::testing::drainEvents();
-    ASSERT_FALSE(registry.contains("t"));
-    memory.scriptReply("fetchRow", cloudRow(2, 30, 0.9));
-    await(syncEngine->syncNow());
+    ASSERT_TRUE(registry.contains("t"));
     EXPECT_DOUBLE_EQ(xOf("a"), 0.6);
     EXPECT_DOUBLE_EQ(xOf("b"), 0.9);
     EXPECT_EQ(tactic("t")->version, 2);
     EXPECT_FALSE(tactic("t")->isDirty);
     EXPECT_TRUE(callsOf("push").empty());
-    EXPECT_TRUE(registry.touched("t").empty()) << "the session's entities are forgotten once caught up";
 }
 
 TEST_F(PeerOpsAtTheCatchUp, APeersOpTheBackendLacksIsPushedFromTheCleanBoard) {
