@@ -4,6 +4,7 @@
 
 #include "core/database/tables/all_tables.h"
 #include "core/json/json_read.h"
+#include "core/sync/agreed_rows.h"
 #include "core/sync/aggregate_store.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync/sync_error_classifier.h"
@@ -218,22 +219,11 @@ bool mayWrite(db::DatabaseSession& session, const std::string& workspaceId, cons
 }
 
 std::optional<OrderedJson> agreedRow(db::DatabaseSession& session, const std::string& tacticId) {
-    const auto text = AppDatabase::setting(session, setting_keys::kPullMergeBasePrefix + tacticId);
-    if (!text) {
-        return std::nullopt;
-    }
-    OrderedJson row = OrderedJson::parse(*text, nullptr, false);
-    return row.is_object() ? std::optional<OrderedJson>(std::move(row)) : std::nullopt;
+    return AgreedRows::read(session, tacticId);
 }
 
 void keepAgreedRow(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row) {
-    const std::string key = setting_keys::kPullMergeBasePrefix + tacticId;
-    const OrderedJson* deleted = json::member(row, "deleted_at");
-    if (deleted != nullptr && !deleted->is_null()) {
-        AppDatabase::removeSetting(session, key);
-        return;
-    }
-    AppDatabase::setSetting(session, key, json::compact(row));
+    AgreedRows::keep(session, tacticId, row);
 }
 
 bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,

@@ -1,6 +1,7 @@
 #include "core/sync_codec/tactic_board_merge.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <string_view>
@@ -93,8 +94,10 @@ Section sectionOf(const OrderedJson* board, std::string_view key) {
     return out;
 }
 
-/// The poses of every frame by id, each with the id of its frame.
+/// The poses of every frame, each keyed by its frame and its player: two devices that each pose one
+/// player on one frame make two rows (two ids) of one entity.
 struct Poses {
+    std::deque<std::string> keys;
     std::vector<std::string_view> order;
     Entities byId;
     std::unordered_map<std::string_view, std::string_view> frameOf;
@@ -108,10 +111,15 @@ Poses posesOf(const Section& frames) {
             continue;
         }
         for (const OrderedJson& pose : *list) {
-            const std::string_view id = idOf(pose);
-            if (!id.empty() && out.byId.emplace(id, &pose).second) {
-                out.order.push_back(id);
-                out.frameOf.emplace(id, frameId);
+            const OrderedJson* placement = memberOf(&pose, "p");
+            if (idOf(pose).empty() || placement == nullptr || !placement->is_string()) {
+                continue;
+            }
+            std::string& key = out.keys.emplace_back(std::string(frameId) + "/" +
+                                                     placement->get_ref<const std::string&>());
+            if (out.byId.emplace(key, &pose).second) {
+                out.order.push_back(key);
+                out.frameOf.emplace(key, frameId);
             }
         }
     }
@@ -343,7 +351,7 @@ TacticMergeResult merge(const OrderedJson* base, const OrderedJson& local, const
             const OrderedJson* theirs = find(poses[2].byId, id);
             const OrderedJson* chosen = conflicted.count(frameId) != 0 || conflicted.count(placementId) != 0
                                             ? chooser.follow(mine, theirs)
-                                            : chooser.choose("poses", id, find(poses[0].byId, id), mine, theirs);
+                                            : chooser.choose("poses", id, find(poses[0].byId, id), mine, theirs, "id");
             if (chosen == nullptr) {
                 continue;
             }

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "core/errors/app_exception.h"
+#include "core/sync/agreed_rows.h"
 #include "tests/core/sync/sync_engine_fixture.h"
 
 namespace corvane {
@@ -251,32 +252,44 @@ TEST_F(SyncPullTest, APulledTacticIsMergedWithTheLocalBoardLiveOpenOrIdle) {
     }
 }
 
-TEST_F(SyncPullTest, ACleanBoardTakesTheCloudsRowAndAViewerNeverQueuesOne) {
+TEST_F(SyncPullTest, APeersOpIsThePeersToPushAndAViewerNeverQueuesAnything) {
     for (const bool viewer : {false, true}) {
         SCOPED_TRACE(viewer ? "viewer" : "editor");
-        const std::string id = viewer ? "seen" : "clean";
-        await(database->setSetting(setting_keys::kActiveWorkspaceRole, viewer ? "viewer" : "editor"));
+        const std::string id = viewer ? "seen" : "edited";
         seed(SyncRootTable::tactics, cloudTactic(id, "Press", 1, 0, twoPlayers(id)));
-        const OrderedJson theirs = localRowChanged(*database, id, 2, 20, [id](OrderedJson& board) {
+        OrderedJson theirs = localRowChanged(*database, id, 2, 20, [id](OrderedJson& board) {
             (*placementIn(board, id + "a"))["x"] = 0.8;
         });
-        // A peer's op written as a mirror: on the board, not this device's change.
-        await(database->run([id](db::DatabaseSession& session) {
-            session.customStatement("UPDATE tactic_placements SET canonical_y = 0.9 WHERE id = ?", {id + "b"},
-                                    {"tactic_placements"});
+        // A peer's op, written as the live session writes it.
+        await(database->transaction([id](db::DatabaseSession& session) {
+            AgreedRows::mirrorAgreed(session, id, [&] {
+                session.customStatement("UPDATE tactic_placements SET canonical_y = 0.9 WHERE id = ?", {id + "b"},
+                                        {"tactic_placements"});
+            });
         }));
+        if (viewer) {
+            // Queued before the role became viewer: it can never go out.
+            await(database->setSetting(setting_keys::kActiveWorkspaceRole, "viewer"));
+            await(database->transaction([id](db::DatabaseSession& session) {
+                MutationWriter::markDirty(session, SyncRoot{SyncRootTable::tactics, id}, kSyncStart);
+            }));
+        } else {
+            await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+            rename(SyncRootTable::tactics, id, "Mine", 10);
+        }
         memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
         await(engine().pull());
         const auto rows = placements(id);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_DOUBLE_EQ(rows[0].canonicalX, 0.8);
+        EXPECT_DOUBLE_EQ(rows[1].canonicalY, 0.2) << "the peer pushes its own op";
         EXPECT_EQ(tactic(id)->version, 2);
         if (viewer) {
-            EXPECT_DOUBLE_EQ(rows[1].canonicalY, 0.2) << "a viewer's board follows the cloud";
+            EXPECT_EQ(tactic(id)->name, "Press");
             EXPECT_FALSE(tactic(id)->isDirty);
             EXPECT_FALSE(outboxOf(id).has_value());
         } else {
-            EXPECT_DOUBLE_EQ(rows[1].canonicalY, 0.9) << "the session's op the cloud lacks stays";
+            EXPECT_EQ(tactic(id)->name, "Mine");
             EXPECT_TRUE(outboxOf(id).has_value());
         }
     }

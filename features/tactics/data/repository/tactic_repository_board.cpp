@@ -6,6 +6,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/geometry/camera_limits.h"
 #include "core/json/json.h"
+#include "core/sync/agreed_rows.h"
 #include "features/tactics/data/repository/tactic_repository_detail.h"
 
 namespace corvane::tactics {
@@ -443,8 +444,10 @@ QFuture<void> TacticRepository::mirrorBoardDelta(std::string tacticId, BoardDelt
     QFuture<bool> written = queued<bool>(tacticId, [self, tacticId, delta, skipped]() {
         return self->_database
             ->transaction([self, tacticId, delta, skipped](db::DatabaseSession& session) {
-                TacticBoardStore store(session, self->_newId, self->_clock->now());
-                *skipped = store.applyBoardDelta(tacticId, delta);
+                AgreedRows::mirrorAgreed(session, tacticId, [&] {
+                    TacticBoardStore store(session, self->_newId, self->_clock->now());
+                    *skipped = store.applyBoardDelta(tacticId, delta);
+                });
             })
             .then(QtFuture::Launch::Sync, [] { return true; });
     });

@@ -111,21 +111,43 @@ TEST_F(PeerOpsAtTheCatchUp, APeersOpLeavesTheBoardCleanAndAPullMergesAnotherDevi
     EXPECT_TRUE(callsOf("push").empty());
 }
 
-TEST_F(PeerOpsAtTheCatchUp, APeersOpTheBackendLacksIsPushedFromTheCleanBoard) {
-    // Al's push crossed his own op: the backend's row still has "a" where it was.
+TEST_F(PeerOpsAtTheCatchUp, APeersOpTheCloudLacksIsLeftForThePeerToPush) {
+    // Another member's push crossed Al's op: the cloud's row still has "a" where it was.
     const OrderedJson behind = cloudRow(2, 30, std::nullopt);
     ASSERT_NO_FATAL_FAILURE(alMoves(0.6, 1));
+    memory.scriptReply("pull", ::corvane::testing::page(
+                                   OrderedJson::array({::corvane::testing::element("tactics", behind)}), 3));
+    await(syncEngine->syncNow());
+    EXPECT_TRUE(callsOf("push").empty()) << "Al's op is not this device's change";
+    EXPECT_FALSE(tactic("t")->isDirty);
+    EXPECT_EQ(tactic("t")->version, 2);
+
+    // Al's push brings it back, and this device's own move of "b" meanwhile stands beside it.
+    await(repository->applyBoardDelta("t", [&] {
+        BoardDelta delta;
+        auto placements = await(repository->boardSnapshot("t")).placements;
+        for (auto& placement : placements) {
+            if (placement.id == "b") {
+                placement.canonicalX = 0.4;
+                delta.placements.push_back(placement);
+            }
+        }
+        return delta;
+    }()));
+    OrderedJson pushedByAl = behind;
+    pushedByAl["board"]["placements"][0]["x"] = 0.6;
+    pushedByAl["version"] = 3;
     answerEach([](const OrderedJson& operation) {
         return OrderedJson{{"status", "applied"}, {"version", operation.at("base_version").get<int>() + 1}};
     });
     memory.scriptReply("pull", ::corvane::testing::page(
-                                   OrderedJson::array({::corvane::testing::element("tactics", behind)}), 3));
+                                   OrderedJson::array({::corvane::testing::element("tactics", pushedByAl)}), 4));
     await(syncEngine->syncNow());
+    EXPECT_DOUBLE_EQ(xOf("a"), 0.6);
+    EXPECT_DOUBLE_EQ(xOf("b"), 0.4);
     const auto pushes = callsOf("push");
     ASSERT_EQ(pushes.size(), 1u);
-    const OrderedJson& pushed = pushes[0].arguments.at("p_ops").at(0);
-    EXPECT_EQ(pushed.at("base_version"), 2);
-    EXPECT_EQ(pushed.at("row").at("board").at("placements").at(0).at("x"), 0.6);
+    EXPECT_EQ(pushes[0].arguments.at("p_ops").at(0).at("base_version"), 3);
     EXPECT_FALSE(tactic("t")->isDirty);
 }
 

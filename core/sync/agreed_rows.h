@@ -1,0 +1,24 @@
+#pragma once
+
+// The cloud row of each tactic as this device and the cloud last agreed on it: the base of the
+// three-way merge of the tactic's next pulled or stale row. Kept in the settings under a pull_merge
+// key, so the file keeps its schema version and a rebuild or reset drops it with the rows it is for.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/database/database_session.h"
+#include "core/json/json_fwd.h"
+
+namespace corvane::AgreedRows {
+
+std::optional<OrderedJson> read(db::DatabaseSession& session, const std::string& tacticId);
+/// A row with a deletion time drops what was kept.
+void keep(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row);
+
+/// Runs `mirror`, a write of a peer's op to the tactic's board, and counts what it changed as agreed:
+/// the op is the peer's to push, not a change of this device that a merge would keep over the
+/// peer's later edits. Inside the caller's transaction.
+void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror);
+
+}  // namespace corvane::AgreedRows
