@@ -175,6 +175,16 @@ TEST(TacticBoardMergeTest, ConflictsDeletionsAndAdditions) {
              EXPECT_EQ(frames[2]["i"], 2);
          },
          false, false, {}},
+        {"one player posed on one frame by both sides under two row ids is one entity",
+         [](OrderedJson& r) { pose(r, "pa") = OrderedJson{{"id", "mine"}, {"p", "a"}, {"x", 0.3}, {"y", 0.1}}; },
+         [](OrderedJson& r) { pose(r, "pa") = OrderedJson{{"id", "theirs"}, {"p", "a"}, {"x", 0.6}, {"y", 0.1}}; },
+         [](const OrderedJson& m) {
+             const OrderedJson& poses = m["board"]["frames"][0]["poses"];
+             ASSERT_EQ(poses.size(), 2u);
+             EXPECT_EQ(poses[0]["id"], "mine");
+             EXPECT_EQ(poses[0]["x"], 0.3);
+         },
+         false, true, {}},
         {"key order plays no part",
          [](OrderedJson& r) {
              OrderedJson& a = entry(r, "placements", "a");
