@@ -48,7 +48,7 @@ void SportBallPainter::paint(QPainter& canvas, QSizeF size) const {
     canvas.translate(size.width() / 2, size.height() / 2);
     if (_rugby) {
         canvas.rotate(-0.45 * 180.0 / std::numbers::pi);
-        canvas.scale(1.0, 0.64);
+        canvas.scale(1.0, kRugbyThickness);
     }
     QPainterPath sphere;
     sphere.addEllipse(QPointF(0, 0), r, r);

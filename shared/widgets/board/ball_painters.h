@@ -24,6 +24,9 @@ inline constexpr std::string_view rugby = "assets/IMAGES/rugby-ball.svg";
 /// seams turned by the spin with the pen lifted where they pass behind, gloss and a rim.
 class SportBallPainter {
 public:
+    /// The rugby ball's thickness as a share of its length.
+    static constexpr double kRugbyThickness = 0.64;
+
     SportBallPainter(bool rugby, double spin) : _rugby(rugby), _spin(spin) {}
 
     void paint(QPainter& canvas, QSizeF size) const;

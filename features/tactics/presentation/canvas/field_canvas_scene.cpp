@@ -116,6 +116,23 @@ board::MarkerColors markerColorsFor(Brightness brightness) {
     return colors;
 }
 
+// A rugby ball drawn no thinner than a round ball may be: its length grows instead, so that on a
+// far camera it still reads as a ball and can be grabbed.
+ProjectedFootballBall thickEnough(ProjectedFootballBall ball, std::string_view asset, bool playing) {
+    const double length = ballRadiusPx(playing, 0.0) / board::SportBallPainter::kRugbyThickness;
+    if (asset != board::BallAssets::rugby || !(ball.radius > 0.0) || ball.radius >= length) {
+        return ball;
+    }
+    const double grow = length / ball.radius;
+    for (ProjectedBallFace& face : ball.faces) {
+        for (Point2& point : face.points) {
+            point = point * grow;
+        }
+    }
+    ball.radius = length;
+    return ball;
+}
+
 // A ground shadow of one arrow: the smooth track and its stroke width.
 struct ArrowShadow {
     QPainterPath path;
@@ -310,10 +327,12 @@ void FieldCanvas::rebuild() {
             marker.markerSize = 22.0;
             marker.object = fieldObjectOf(placement.roleCode);
             if (marker.object) {
-                marker.ball = projectFootballBall(in.orbitCamera ? &*_pitchCamera : nullptr, marker.canonical,
-                                                  in.playing, *_projection, marker.object->scale, in.ballHeightM,
-                                                  _pitchBox.height, _pitchBox.width, pitch.lengthM, pitch.widthM,
-                                                  placement.rotationDegrees * M_PI / 180.0);
+                if (const auto ball = projectFootballBall(
+                        in.orbitCamera ? &*_pitchCamera : nullptr, marker.canonical, in.playing, *_projection,
+                        marker.object->scale, in.ballHeightM, _pitchBox.height, _pitchBox.width, pitch.lengthM,
+                        pitch.widthM, placement.rotationDegrees * M_PI / 180.0)) {
+                    marker.ball = thickEnough(*ball, marker.object->iconAsset, in.playing);
+                }
             }
             // At rest, in its seat; else at its centre lifted to its height, in a hand sport drawn
             // into the hand of the player who holds it.
@@ -805,9 +824,10 @@ void FieldCanvas::buildScene() {
             (_markerDrag && isSelected(_markerDrag->placement.id) && isSelected(placement.id));
         const bool selected = isSelected(placement.id) || dragged;
         double depth = isDragged(placement.id) ? -std::numeric_limits<double>::infinity() : marker.depth;
+        // A carried ball, or one at a player's feet, is drawn just in front of that player, and is
+        // raised over the lines with him.
+        std::optional<std::string> carrier;
         if (marker.isBall && !isDragged(placement.id)) {
-            // A carried ball, or one at a player's feet, is drawn just in front of that player.
-            std::optional<std::string> carrier;
             if (in.playing || in.posed) {
                 if (in.ballCarrierPlacementId) {
                     carrier = resolvePlacementId(*in.ballCarrierPlacementId);
@@ -820,6 +840,8 @@ void FieldCanvas::buildScene() {
             if (const MarkerView* holder = carrier ? markerOf(*carrier) : nullptr;
                 holder != nullptr && !holder->isBall && holder->drawn) {
                 depth = std::min(depth, holder->depth - 0.000001);
+            } else {
+                carrier.reset();
             }
         }
         Point2 offset{};
@@ -873,7 +895,7 @@ void FieldCanvas::buildScene() {
                                  p.restore();
                              },
                              std::nullopt, std::move(what), paints},
-                      false, raisedIds.contains(placement.id));
+                      false, raisedIds.contains(placement.id) || (carrier && raisedIds.contains(*carrier)));
             items.back().label = {QStringLiteral("Ball"), true, selected};
             continue;
         }

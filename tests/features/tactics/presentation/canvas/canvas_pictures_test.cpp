@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "core/sports/built_in_field_views.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/tactics/presentation/canvas/board_scenarios.h"
@@ -188,6 +189,79 @@ TEST(CanvasPictures, ASelectedCalloutWithItsHandlesBesideAZone) {
                                  .arg(folder, brightness == Brightness::dark ? QStringLiteral("dark")
                                                                              : QStringLiteral("light"));
         EXPECT_TRUE(kit.window().grabWindow().save(file)) << file.toStdString();
+    }
+}
+
+// One board per sport under its full-field camera, as the editor shows it, as a match board shows it
+// (slots with ids of their own), and in playback with the ball halfway along a lofted pass; each with
+// a close-up of the ball beside it.
+TEST(CanvasPictures, EachSportsBoardInTheEditorOnTheMatchBoardAndInPlayback) {
+    const QString folder = picturesFolder();
+    if (folder.isEmpty()) {
+        GTEST_SKIP() << "set CORVANE_CANVAS_SHOTS to a folder to take the pictures";
+    }
+    for (const char* sport : {"football", "futsal", "handball", "basketball", "rugby"}) {
+        FieldCanvasInputs board;
+        board.sportId = board.fieldViewSportId = sport;
+        board.orbitCamera = sports::BuiltInFieldViews::fullFor(sport).camera;
+        board.ownKit = teams::KitLook::plainOf(0xFF1E5BD6);
+        board.opponentKit = teams::KitLook::plainOf(0xFFD6312B);
+        board.placements = {testing::placementRow("p1", 0.3, 0.55), testing::placementRow("p2", 0.62, 0.42),
+                            testing::placementRow("p3", 0.45, 0.72),
+                            testing::placementRow("o1", 0.5, 0.35, "opposition"),
+                            testing::placementRow("o2", 0.7, 0.62, "opposition"),
+                            testing::placementRow("ball", 0.302, 0.55, "own", "object:ball")};
+        db::TacticAction pass = testing::linkedArrowRow("pass", "p1", "p2", {0.3, 0.55}, {0.62, 0.42});
+        pass.id = "pass";
+        pass.midHeight = 4.0;
+        pass.strokeStyle = "solid";
+        db::TacticAction run = testing::linkedArrowRow("run", "p3", std::nullopt, {0.45, 0.72}, {0.55, 0.6});
+        run.id = "run";
+        board.arrows = {pass, run};
+        board.onSelectPlacement = [](const std::optional<db::TacticPlacement>&) {
+        };
+        board.onPlacementMoved = [](const db::TacticPlacement&, geometry::Point2) {
+            return QtFuture::makeReadyFuture();
+        };
+        board.onCatalogDrop = [](const std::string&, geometry::Point2) {
+        };
+
+        FieldCanvasInputs editor = board;
+        editor.stillBoard = true;
+        FieldCanvasInputs match = board;
+        match.presentation = match.stillBoard = true;
+        for (db::TacticPlacement& placement : match.placements) {
+            if (placement.id != "ball") {
+                match.placementAliases[placement.id] = "slot-" + placement.id;
+                placement.id = "slot-" + placement.id;
+            }
+        }
+        FieldCanvasInputs playback = board;
+        playback.playing = playback.posed = true;
+        playback.ballHeightM = 4.0;
+        for (db::TacticPlacement& placement : playback.placements) {
+            if (placement.id == "ball") {
+                placement.canonicalX = 0.46;
+                placement.canonicalY = 0.485;
+            }
+        }
+        for (const auto& [name, in] : {std::pair<const char*, const FieldCanvasInputs*>{"editor", &editor},
+                                       {"match", &match},
+                                       {"playback", &playback}}) {
+            corvane::testing::KitFixture kit;
+            FieldCanvas* canvas = loadedCanvas(kit, QSize(1600, 900));
+            ASSERT_NE(canvas, nullptr);
+            canvas->setInputs(*in);
+            kit.settle();
+            const QImage shot = kit.window().grabWindow();
+            const QString stem = QStringLiteral("%1/canvas-%2-%3").arg(folder, QString::fromLatin1(sport),
+                                                                      QString::fromLatin1(name));
+            EXPECT_TRUE(shot.save(stem + ".png"));
+            if (const auto ball = canvas->placementScreen("ball")) {
+                const QRect around(ball->toPoint() - QPoint(60, 60), QSize(120, 120));
+                EXPECT_TRUE(shot.copy(around).scaled(480, 480).save(stem + "-ball.png"));
+            }
+        }
     }
 }
 

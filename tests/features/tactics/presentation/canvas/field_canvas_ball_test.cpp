@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/mapping/field_projection.h"
+#include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
@@ -140,6 +141,16 @@ TEST(FieldCanvasBall, EachSportDrawsItsOwnBallAtItsProfilesSize) {
         const double pixelsPerMetre = std::hypot(metreAway.x() - here.x(), metreAway.y() - here.y());
         EXPECT_NEAR(side, tile.scale * pixelsPerMetre, std::max(0.08 * tile.scale * pixelsPerMetre, 1.5))
             << pixelsPerMetre << " px/m";
+
+        // On a still board under the sport's full-field camera, far away, every ball keeps the
+        // thickness of the smallest ball one can grab, the rugby ball across its waist.
+        in.orbitCamera = sports::BuiltInFieldViews::fullFor(sport).camera;
+        in.playing = in.posed = false;
+        host.canvas->setInputs(in);
+        const Painted far = paintedPixels(ballAlone(*host.canvas));
+        const double length = longestSpan(far.pixels);
+        const double thickness = 4.0 * static_cast<double>(far.pixels.size()) / (M_PI * length);
+        EXPECT_GT(thickness, 11.0) << length << " px long";
     }
 }
 

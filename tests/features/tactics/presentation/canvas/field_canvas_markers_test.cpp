@@ -519,13 +519,17 @@ TEST(FieldCanvasMarkers, PresentingRaisesThePassersOverEveryLine) {
     CanvasHost host;
     FieldCanvasInputs in = host.board();
     in.placements.push_back(testing::placementRow("p3", 0.2, 0.85));
+    // The ball at the passer's feet.
+    in.placements[3].canonicalX = 0.3;
+    in.placements[3].canonicalY = 0.5;
     db::TacticAction pass = testing::linkedArrowRow("pass", "p1", "p2", {0.3, 0.5}, {0.6, 0.5});
     pass.id = "pass";
     // A run lower on the board: nearer than the passers.
     in.arrows = {pass, testing::runBetween("run", {0.2, 0.85}, {0.45, 0.95})};
     const auto order = [&] {
         return std::vector<std::ptrdiff_t>{sceneIndex(*host.canvas, "p1"), sceneIndex(*host.canvas, "p2"),
-                                           sceneIndex(*host.canvas, "run"), sceneIndex(*host.canvas, "o1")};
+                                           sceneIndex(*host.canvas, "run"), sceneIndex(*host.canvas, "o1"),
+                                           sceneIndex(*host.canvas, "ball")};
     };
     host.canvas->setInputs(in);
     auto editing = order();
@@ -538,6 +542,9 @@ TEST(FieldCanvasMarkers, PresentingRaisesThePassersOverEveryLine) {
     EXPECT_GT(presenting[0], presenting[2]);
     EXPECT_GT(presenting[1], presenting[2]);
     EXPECT_LT(presenting[3], presenting[2]) << "a player without a ball action keeps his depth";
+    EXPECT_GT(editing[4], editing[0]) << "the ball in front of the player it is with";
+    EXPECT_GT(presenting[4], presenting[0]) << "and raised with him";
+    EXPECT_GT(presenting[4], presenting[2]);
 }
 
 TEST(FieldCanvasMarkers, AssistiveTechnologyHearsEveryItemAtItsBox) {
