@@ -133,6 +133,23 @@ ProjectedFootballBall thickEnough(ProjectedFootballBall ball, std::string_view a
     return ball;
 }
 
+// Whether the points first..last of a track pass within `reach` of a point.
+bool polylineWithin(const std::vector<Point2>& track, std::size_t first, std::size_t last, Point2 point,
+                    double reach) {
+    for (std::size_t i = first; i < last && i + 1 < track.size(); ++i) {
+        const Point2 a = track[i];
+        const Point2 ab = track[i + 1] - a;
+        const double length2 = ab.x * ab.x + ab.y * ab.y;
+        const double t =
+            length2 > 0.0 ? std::clamp(((point.x - a.x) * ab.x + (point.y - a.y) * ab.y) / length2, 0.0, 1.0) : 0.0;
+        const Point2 nearest = a + ab * t;
+        if (std::hypot(point.x - nearest.x, point.y - nearest.y) <= reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A ground shadow of one arrow: the smooth track and its stroke width.
 struct ArrowShadow {
     QPainterPath path;
@@ -796,6 +813,42 @@ void FieldCanvas::buildScene() {
         }
         return depth;
     };
+    // The depth of a flat arrow (its middle on the grass) and of a lofted arrow's span (its nearest
+    // point), shared by the arrows' sprites and the ball that lies on them.
+    const auto flatDepthOf = [&](const ArrowView& view) {
+        const Point2 middle = view.path.curvePoint(0.5);
+        return _projection->distanceToViewer(middle, 0.0)
+            .value_or(-(_anchors->elevatedToScreen(middle, 0.0).value_or(Point2{}).y));
+    };
+    const auto spanDepthOf = [&](const ArrowView& view, PaintSpan span) {
+        double depth = std::numeric_limits<double>::infinity();
+        for (std::size_t i = span.first; i <= span.last && i < view.elevated.size(); ++i) {
+            const ElevatedPoint& e = view.elevated[i];
+            depth = std::min(depth,
+                             _projection->distanceToViewer(e.point, e.heightM).value_or(-view.lifted[span.first].y));
+        }
+        return depth;
+    };
+    // A ball drawn on a shown line stands over it: the flight it rides or the arrow it starts.
+    const auto overItsLines = [&](double depth, Point2 centre, double radius) {
+        for (const ArrowView& view : _arrowViews) {
+            if (view.lifted.size() < 2 || !(view.opacity > 0.0)) {
+                continue;
+            }
+            if (view.lift.isFlat()) {
+                if (polylineWithin(view.lifted, 0, view.lifted.size() - 1, centre, radius)) {
+                    depth = std::min(depth, flatDepthOf(view) - 0.000001);
+                }
+                continue;
+            }
+            for (const PaintSpan span : loftedPaintSpans(view.lifted.size())) {
+                if (polylineWithin(view.lifted, span.first, span.last, centre, radius)) {
+                    depth = std::min(depth, spanDepthOf(view, span) - 0.000001);
+                }
+            }
+        }
+        return depth;
+    };
     const board::MarkerColors colors = markerColorsFor(in.brightness);
     keepMarkerPaintersForLook();
     const auto kitOf = [&](bool opposition, bool specialist) {
@@ -862,6 +915,7 @@ void FieldCanvas::buildScene() {
                 ballCircle = BallCircle{marker.canonical, qt(*marker.grab), circleRadius};
             }
             if (!isDragged(placement.id)) {
+                depth = overItsLines(depth, *marker.grab, placed.radius);
                 const double ballRadiusM = sports::SportRegistry::require(in.sportId).ball().radiusM();
                 depth = std::min(
                     depth, inFrontOfNets(marker.depth,
@@ -1067,10 +1121,7 @@ void FieldCanvas::buildScene() {
             continue;
         }
         if (view.lift.isFlat()) {
-            const Point2 middle = view.path.curvePoint(0.5);
-            const double depth =
-                _projection->distanceToViewer(middle, 0.0)
-                    .value_or(-(_anchors->elevatedToScreen(middle, 0.0).value_or(Point2{}).y));
+            const double depth = flatDepthOf(view);
             const StrokeRender render = buildStroke(view.lifted, std::nullopt, style, headLength);
             addSprite(depth,
                       cachedStroke("flat|" + styleKey + pointsKey(view.lifted), view.lifted,
@@ -1085,12 +1136,7 @@ void FieldCanvas::buildScene() {
             const PaintSpan span = spans[s];
             std::vector<Point2> points(view.lifted.begin() + static_cast<std::ptrdiff_t>(span.first),
                                        view.lifted.begin() + static_cast<std::ptrdiff_t>(span.last) + 1);
-            double depth = std::numeric_limits<double>::infinity();
-            for (std::size_t i = span.first; i <= span.last && i < view.elevated.size(); ++i) {
-                const ElevatedPoint& e = view.elevated[i];
-                depth = std::min(
-                    depth, _projection->distanceToViewer(e.point, e.heightM).value_or(-points.front().y));
-            }
+            const double depth = spanDepthOf(view, span);
             const bool first = s == 0;
             const bool last = s + 1 == spans.size();
             const StrokeRender render =

@@ -1,6 +1,7 @@
 // The ball on the board: each sport's own ball at its size, drawn at its height in playback and on
-// posed frames, held in the hand its pass uses in the hand sports, snapped to players and arrow ends
-// while dragged, and standing for its carrier when a presented board is pressed.
+// posed frames over the flight it rides, held in the hand its pass uses in the hand sports, snapped
+// to players and arrow ends while dragged, and standing for its carrier when a presented board is
+// pressed.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
+#include "features/tactics/domain/painting/board_paint_order.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "shared/widgets/board/ball_painters.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
@@ -178,9 +180,10 @@ TEST(FieldCanvasBall, InPlaybackTheBallIsDrawnAtItsHeightOverItsShadow) {
         double heightM;
         bool posed;
     };
+    // The pass flies from (0.3, 0.5) to (0.6, 0.5), 6 m high at its middle.
     const Case cases[] = {
         {"a lofted pass mid-flight", "football", {0.45, 0.5}, 6.0, false},
-        {"a lofted pass on a posed frame", "rugby", {0.55, 0.45}, 4.0, true},
+        {"a lofted pass on a posed frame", "rugby", {0.45, 0.5}, 6.0, true},
         {"a basketball shot at the rim", "basketball", {0.5, 0.05625}, 3.05, false},
     };
     for (const Case& c : cases) {
@@ -215,6 +218,40 @@ TEST(FieldCanvasBall, InPlaybackTheBallIsDrawnAtItsHeightOverItsShadow) {
                                          [](const CanvasScenePart& part) { return part.key == "ball"; });
         ASSERT_NE(shadow, parts.end());
         EXPECT_LT(screenGap(shadow->paints.center(), ground), screenGap(shadow->paints.center(), drawn));
+    }
+
+    // Under the full-field camera the ball is drawn over the stretch of its flight it rides.
+    for (const char* sport : kBallSports) {
+        SCOPED_TRACE(sport);
+        CanvasHost host;
+        FieldCanvasInputs in = host.board(sport);
+        in.orbitCamera = sports::BuiltInFieldViews::fullFor(sport).camera;
+        in.placements[1].canonicalY = 0.35;
+        db::TacticAction pass = testing::linkedArrowRow("pass", "p1", "p2", {0.3, 0.5}, {0.6, 0.35});
+        pass.id = "pass";
+        pass.midHeight = 4.0;
+        in.arrows = {pass};
+        in.playing = in.posed = true;
+        in.ballHeightM = 4.0;
+        placeBall(in, {0.45, 0.425});
+        host.canvas->setInputs(in);
+        const QPointF drawn = *host.canvas->placementScreen("ball");
+        const std::vector<QPointF> track = host.canvas->arrowTrack("pass");
+        std::size_t nearest = 0;
+        for (std::size_t i = 0; i < track.size(); ++i) {
+            nearest = screenGap(track[i], drawn) < screenGap(track[nearest], drawn) ? i : nearest;
+        }
+        ASSERT_LT(screenGap(track[nearest], drawn), 3.0) << "on its flight";
+        const auto keys = host.canvas->sceneKeys();
+        const auto indexOf = [&](const std::string& key) {
+            return std::find(keys.begin(), keys.end(), key) - keys.begin();
+        };
+        const std::vector<PaintSpan> spans = loftedPaintSpans(track.size());
+        for (std::size_t s = 0; s < spans.size(); ++s) {
+            if (spans[s].first <= nearest && nearest <= spans[s].last) {
+                EXPECT_GT(indexOf("ball"), indexOf("arrow-pass-seg-" + std::to_string(s))) << "span " << s;
+            }
+        }
     }
 
     // The shot's end is the basket's seat, where the rim is drawn.
