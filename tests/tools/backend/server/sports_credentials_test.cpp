@@ -1,11 +1,7 @@
 // The sports-data key row: its owner reads back the key it wrote while the database holds it
 // sealed, so a copy of the data folder does not give the outside service's key away (who else may
 // reach the row is the settings suite's access test).
-#include <QFileInfo>
-
 #include "tests/tools/backend/server/standin_test_support.h"
-#include "tools/backend/server/pg_cluster.h"
-#include "tools/backend/server/pg_connection.h"
 
 namespace corvane::standin_tests {
 namespace {
@@ -14,13 +10,6 @@ StandInReply saveSportsKey(const StandInUser& caller, const std::string& userId,
     return StandInClient::shared().asUser(caller, "POST", "/rest/v1/user_sports_credentials",
                                           {{"user_id", userId}, {"api_key", key}},
                                           {{"Prefer", "resolution=merge-duplicates,return=representation"}});
-}
-
-// The run's cluster, as the database owner: the fixture keeps it beside the info file.
-standin::PgConnection clusterOwner() {
-    const QString folder = QFileInfo(qEnvironmentVariable("CORVANE_STANDIN_INFO")).absolutePath();
-    return standin::PgConnection("host=" + (folder + "/data/cluster").toStdString() +
-                                 " user=postgres dbname=" + standin::PgCluster::kDatabase);
 }
 
 TEST(StandInSportsCredentials, TheOwnerReadsItsKeyWhileTheDatabaseHoldsItSealed) {

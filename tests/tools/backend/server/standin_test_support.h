@@ -4,6 +4,7 @@
 // workspace whose members have each role.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QUuid>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "tests/support/standin_client.h"
+#include "tools/backend/server/pg_cluster.h"
+#include "tools/backend/server/pg_connection.h"
 
 namespace corvane::standin_tests {
 
@@ -20,6 +23,13 @@ using testing::StandInUser;
 
 inline std::string freshId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
+
+/// The run's cluster, as the database owner: the fixture keeps it beside the info file.
+inline standin::PgConnection clusterOwner() {
+    const QString folder = QFileInfo(qEnvironmentVariable("CORVANE_STANDIN_INFO")).absolutePath();
+    return standin::PgConnection("host=" + (folder + "/data/cluster").toStdString() +
+                                 " user=postgres dbname=" + standin::PgCluster::kDatabase);
 }
 
 /// One operation of `sync_push`'s `p_ops`.

@@ -14,6 +14,18 @@ nlohmann::json pull(const StandInUser& user, const std::string& workspace, std::
     return reply.json();
 }
 
+// rpc/<name> as the user through `network`, without waiting: for requests that must be in flight
+// at once.
+QNetworkReply* postRpc(QNetworkAccessManager& network, const StandInUser& user, const std::string& name,
+                       const nlohmann::json& arguments) {
+    StandInClient& standIn = StandInClient::shared();
+    QNetworkRequest request(QUrl(QString::fromStdString(standIn.url() + "/rest/v1/rpc/" + name)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setRawHeader("apikey", QByteArray::fromStdString(standIn.publishableKey()));
+    request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + user.accessToken));
+    return network.post(request, QByteArray::fromStdString(arguments.dump()));
+}
+
 TEST(StandInSyncPush, VersionsMoveOnlyFromTheStoredBase) {
     StandInClient& standIn = StandInClient::shared();
     const StandInUser owner = standIn.createUser();
@@ -78,14 +90,10 @@ TEST(StandInSyncPush, ConcurrentPushesOfOneNewRootApplyOnceAndFindTheOtherStale)
         const std::string root = freshId();
         std::vector<QNetworkReply*> replies;
         for (int i = 0; i < 2; ++i) {
-            QNetworkRequest request(QUrl(QString::fromStdString(standIn.url() + "/rest/v1/rpc/sync_push")));
-            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-            request.setRawHeader("apikey", QByteArray::fromStdString(standIn.publishableKey()));
-            request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + owner.accessToken));
-            const nlohmann::json body{
-                {"p_ops", nlohmann::json::array(
-                              {pushOp(freshId(), "tactics", root, 0, {{"workspace_id", workspace}})})}};
-            replies.push_back(network.post(request, QByteArray::fromStdString(body.dump())));
+            replies.push_back(postRpc(
+                network, owner, "sync_push",
+                {{"p_ops", nlohmann::json::array(
+                               {pushOp(freshId(), "tactics", root, 0, {{"workspace_id", workspace}})})}}));
         }
         ASSERT_TRUE(
             testing::waitUntil([&] { return replies[0]->isFinished() && replies[1]->isFinished(); }));
@@ -171,6 +179,194 @@ TEST(StandInSyncPull, EachChangedRootComesOnceInSequenceOrderPageByPage) {
     EXPECT_EQ(seen, (std::vector<std::string>{ids[1], ids[2], ids[3], ids[4], ids[0]}));
     EXPECT_EQ(more, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(pull(owner, workspace, cursor, 2)["rows"].size(), 0u);
+}
+
+// Pushes of one workspace go on at once, yet their rows enter the feed in the order in which they
+// commit. Eight members push new roots and changes while a puller pages through the feed; the
+// first push of four of them is held in the middle (the test holds the lock of the last root it
+// changes, after its new ones have gone through) while the other four push all theirs and the
+// puller reads past them. The held pushes must not keep the others waiting, and once let go their
+// rows must still come to the puller: at the end it has every row at its last version.
+TEST(StandInSyncPull, APullerAmongConcurrentPushersStepsOverNoRow) {
+    constexpr int kPushers = 8;
+    constexpr int kHeld = 4;
+    constexpr int kPushesEach = 6;
+    constexpr int kNewRootsEach = 12;
+    StandInClient& standIn = StandInClient::shared();
+    const StandInUser owner = standIn.createUser();
+    std::vector<StandInUser> members;
+    members.reserve(kPushers);
+    std::vector<std::tuple<const StandInUser*, std::string, std::string>> roles;
+    for (int i = 0; i < kPushers; ++i) {
+        members.push_back(standIn.createUser("pusher"));
+        roles.emplace_back(&members.back(), "editor", "active");
+    }
+    const std::string workspace = standIn.createWorkspace(owner, roles);
+    std::vector<std::string> held;
+    nlohmann::json seeds = nlohmann::json::array();
+    for (int i = 0; i < kHeld; ++i) {
+        held.push_back(freshId());
+        seeds.push_back(pushOp(freshId(), "tactics", held.back(), 0, {{"workspace_id", workspace}}));
+    }
+    pushResults(owner, seeds);
+    standin::PgConnection cluster = clusterOwner();
+    for (const std::string& root : held) {
+        cluster.exec("select pg_advisory_lock(hashtextextended($1, 0))", {"tactics/" + root});
+    }
+
+    using Versions = std::map<std::string, std::int64_t>;  // "table/id" -> version
+    struct Pusher {
+        std::unique_ptr<QNetworkAccessManager> network = std::make_unique<QNetworkAccessManager>();
+        Versions own;  // the pusher's roots at the versions the stand-in gave them
+        int sent = 0;
+        bool done = false;
+    };
+    std::vector<Pusher> pushers(kPushers);
+    for (int i = 0; i < kHeld; ++i) {
+        pushers[static_cast<std::size_t>(i)].own["tactics/" + held[static_cast<std::size_t>(i)]] = 1;
+    }
+    int failures = 0;
+    static const std::vector<std::string> tables{"teams", "players", "tactics", "matches"};
+    std::function<void(int)> pushNext = [&](int index) {
+        Pusher& pusher = pushers[static_cast<std::size_t>(index)];
+        if (pusher.sent == kPushesEach) {
+            pusher.done = true;
+            return;
+        }
+        // New roots of mixed tables, then a change of one the pusher had before.
+        nlohmann::json ops = nlohmann::json::array();
+        for (int i = 0; i < kNewRootsEach; ++i) {
+            ops.push_back(pushOp(freshId(), tables[static_cast<std::size_t>(i) % tables.size()], freshId(), 0,
+                                 {{"workspace_id", workspace}}));
+        }
+        if (!pusher.own.empty()) {
+            auto changed = pusher.own.begin();
+            std::advance(changed, pusher.sent % static_cast<int>(pusher.own.size()));
+            const auto slash = changed->first.find('/');
+            ops.push_back(pushOp(freshId(), changed->first.substr(0, slash), changed->first.substr(slash + 1),
+                                 changed->second, {{"workspace_id", workspace}, {"round", pusher.sent}}));
+        }
+        ++pusher.sent;
+        QNetworkReply* reply =
+            postRpc(*pusher.network, members[static_cast<std::size_t>(index)], "sync_push", {{"p_ops", ops}});
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&, index, reply, ops] {
+            reply->deleteLater();
+            const nlohmann::json body = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
+            std::map<std::string, nlohmann::json> results;
+            if (body.is_object() && body["results"].is_array()) {
+                for (const nlohmann::json& result : body["results"]) {
+                    results[result.value("op_id", std::string())] = result;
+                }
+            }
+            for (const nlohmann::json& sentOp : ops) {
+                const nlohmann::json& result = results[sentOp["op_id"].get<std::string>()];
+                if (!result.is_object() || result.value("status", std::string()) != "applied") {
+                    ++failures;
+                    continue;
+                }
+                pushers[static_cast<std::size_t>(index)]
+                    .own[sentOp["table"].get<std::string>() + "/" + sentOp["id"].get<std::string>()] =
+                    result["version"];
+            }
+            pushNext(index);
+        });
+    };
+    const auto allDone = [&](int from, int to) {
+        return std::all_of(pushers.begin() + from, pushers.begin() + to,
+                           [](const Pusher& p) { return p.done; });
+    };
+
+    // The puller asks for small pages from its cursor until every pusher is done and a page says
+    // that nothing more follows.
+    QNetworkAccessManager pullNetwork;
+    Versions pulled;
+    std::int64_t cursor = 0;
+    int pages = 0;
+    bool pullerDone = false;
+    std::function<void()> pullNext = [&] {
+        const bool lastRound = allDone(0, kPushers);
+        QNetworkReply* reply =
+            postRpc(pullNetwork, owner, "sync_pull",
+                    {{"p_workspace_id", workspace}, {"p_since_seq", cursor}, {"p_limit", 20}});
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply, lastRound] {
+            reply->deleteLater();
+            const nlohmann::json page = nlohmann::json::parse(reply->readAll().toStdString(), nullptr, false);
+            if (!page.is_object() || !page["rows"].is_array() || !page["next_seq"].is_number_integer()) {
+                ++failures;
+                pullerDone = true;
+                return;
+            }
+            ++pages;
+            for (const nlohmann::json& element : page["rows"]) {
+                pulled[element["table"].get<std::string>() + "/" + element["row"]["id"].get<std::string>()] =
+                    element["row"]["version"];
+            }
+            cursor = page["next_seq"];
+            if (lastRound && page["has_more"] != true) {
+                pullerDone = true;
+                return;
+            }
+            pullNext();
+        });
+    };
+
+    // The held pushes wait on their last root, their new roots gone through.
+    for (int i = 0; i < kHeld; ++i) {
+        pushNext(i);
+    }
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return std::stoi(cluster
+                             .exec("select count(*)::text from pg_locks where locktype = 'advisory' "
+                                   "and not granted")
+                             .scalar()
+                             .value_or("0")) >= kHeld;
+    }));
+    for (int i = kHeld; i < kPushers; ++i) {
+        pushNext(i);
+    }
+    pullNext();
+    // The others push everything meanwhile, and the puller reads past their rows.
+    int pagesWhenFree = -1;
+    ASSERT_TRUE(testing::waitUntil([&] {
+        if (pagesWhenFree < 0 && allDone(kHeld, kPushers)) {
+            pagesWhenFree = pages;
+        }
+        return pagesWhenFree >= 0 && pages >= pagesWhenFree + 2;
+    }));
+    EXPECT_FALSE(allDone(0, kHeld));
+    cluster.exec("select pg_advisory_unlock_all()");
+    ASSERT_TRUE(testing::waitUntil([&] { return allDone(0, kPushers) && pullerDone; }));
+    EXPECT_EQ(failures, 0);
+
+    Versions pushed;
+    for (const Pusher& pusher : pushers) {
+        pushed.insert(pusher.own.begin(), pusher.own.end());
+    }
+    EXPECT_EQ(pushed.size(), static_cast<std::size_t>(kHeld + kPushers * kPushesEach * kNewRootsEach));
+    Versions stored;
+    for (std::int64_t from = 0;;) {
+        const nlohmann::json page = pull(owner, workspace, from, 1000);
+        for (const nlohmann::json& element : page["rows"]) {
+            stored[element["table"].get<std::string>() + "/" + element["row"]["id"].get<std::string>()] =
+                element["row"]["version"];
+        }
+        from = page["next_seq"];
+        if (page["has_more"] != true) {
+            break;
+        }
+    }
+    EXPECT_EQ(stored, pushed);
+    // Every row was read at its last version: a row whose sequence the cursor had passed before it
+    // committed would be missing, or stay at an older version.
+    std::vector<std::string> missed;
+    for (const auto& [root, version] : stored) {
+        if (const auto found = pulled.find(root); found == pulled.end() || found->second != version) {
+            missed.push_back(root + (found == pulled.end() ? " never read" : " read at an older version"));
+        }
+    }
+    EXPECT_TRUE(missed.empty()) << missed.size() << " of " << stored.size() << " rows stepped over, "
+                                << missed.front();
+    EXPECT_EQ(pulled.size(), stored.size());
 }
 
 TEST(StandInSyncPull, CompactionRefusesOldCursorsAndTheGenerationTellsAReset) {

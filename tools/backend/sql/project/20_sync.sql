@@ -1,5 +1,6 @@
--- The change feed: sync_push applies root rows under row locks and raises the workspace's head;
--- sync_pull, sync_pull_shared and sync_fetch_row read them back for members and share recipients.
+-- The change feed: sync_push checks root rows under row locks, then stores them in feed order and
+-- raises the workspace's head; sync_pull, sync_pull_shared and sync_fetch_row read them back for
+-- members and share recipients.
 create or replace function public.sync_root_tables() returns text[]
 language sql immutable as $$
   select array['teams', 'players', 'field_views', 'tactics', 'matches', 'match_tactics']
@@ -35,16 +36,19 @@ drop trigger if exists on_workspace_created on public.workspaces;
 create trigger on_workspace_created after insert on public.workspaces
   for each row execute function public.handle_new_workspace();
 
--- The write of one root row, one function per root table so that its statements keep their plans:
--- under the row's lock, a stored row moves from its version only, and a missing row starts at 1.
+-- Per root table, so that their statements keep their plans: the check of one root's operation
+-- under the row's lock (a stored row moves from its version only, and a missing row starts at 1),
+-- and the store of every row of the table that a push has checked, with its place in the feed.
 do $$
 declare
   t text;
 begin
   foreach t in array public.sync_root_tables() loop
+    execute format('drop function if exists public.%I(text, text, bigint, jsonb)', 'sync_write_' || t);
     execute format($f$
-      create or replace function public.%I(p_id text, p_workspace_id text, p_base bigint, p_row jsonb,
-                                           out o_status text, out o_version bigint, out o_row jsonb)
+      create or replace function public.%I(p_id text, p_workspace_id text, p_base bigint,
+                                           out o_status text, out o_version bigint, out o_row jsonb,
+                                           out o_new boolean)
       language plpgsql as $body$
       declare
         v_stored record;
@@ -59,21 +63,32 @@ begin
                                          v_stored.updated_at);
           return;
         end if;
-        if found then
-          o_version := v_stored.version + 1;
-          update public.%I set version = o_version, body = p_row, updated_at = clock_timestamp(),
-            deleted_at = (p_row ->> 'deleted_at')::timestamptz, seq = nextval('public.sync_seq')
-          where id = p_id;
-        else
-          o_version := 1;
-          insert into public.%I (id, workspace_id, version, body, updated_at, deleted_at, seq)
-          values (p_id, p_workspace_id, 1, p_row, clock_timestamp(), (p_row ->> 'deleted_at')::timestamptz,
-                  nextval('public.sync_seq'));
-        end if;
         o_status := 'applied';
+        o_new := not found;
+        o_version := case when found then v_stored.version + 1 else 1 end;
       end
       $body$
-    $f$, 'sync_write_' || t, t, t, t);
+    $f$, 'sync_check_' || t, t);
+    -- The arrays run in step, one element per root the push writes.
+    execute format($f$
+      create or replace function public.%I(p_tables text[], p_ids text[], p_workspaces text[], p_versions bigint[],
+                                           p_rows jsonb[], p_updated timestamptz[], p_deleted timestamptz[],
+                                           p_new boolean[], p_seqs bigint[]) returns void
+      language plpgsql as $body$
+      begin
+        insert into public.%I (id, workspace_id, version, body, updated_at, deleted_at, seq)
+        select w.id, w.workspace_id, w.version, w.body, w.updated_at, w.deleted_at, w.seq
+        from unnest(p_tables, p_ids, p_workspaces, p_versions, p_rows, p_updated, p_deleted, p_new, p_seqs)
+          as w(table_name, id, workspace_id, version, body, updated_at, deleted_at, is_new, seq)
+        where w.table_name = %L and w.is_new;
+        update public.%I r set version = w.version, body = w.body, updated_at = w.updated_at,
+          deleted_at = w.deleted_at, seq = w.seq
+        from unnest(p_tables, p_ids, p_versions, p_rows, p_updated, p_deleted, p_new, p_seqs)
+          as w(table_name, id, version, body, updated_at, deleted_at, is_new, seq)
+        where w.table_name = %L and not w.is_new and r.id = w.id;
+      end
+      $body$
+    $f$, 'sync_store_' || t, t, t, t, t);
   end loop;
 end
 $$;
@@ -88,14 +103,33 @@ declare
   v_op_id text;
   v_table text;
   v_id text;
+  v_key text;
   v_row jsonb;
   v_workspace text;
   v_base bigint;
+  v_deleted timestamptz;
   v_done bigint;
   v_done_table text;
   v_done_root text;
   v_done_workspace text;
-  v_write record;
+  v_check record;
+  v_version bigint;
+  v_is_new boolean;
+  v_at integer;
+  -- The roots this call writes, once each in the order of their first operation, as their rows are
+  -- to be stored (a later operation of the same root replaces its element); `v_written` gives each
+  -- root's index.
+  v_written jsonb := '{}'::jsonb;
+  v_tables text[] := '{}';
+  v_ids text[] := '{}';
+  v_workspaces text[] := '{}';
+  v_versions bigint[] := '{}';
+  v_rows jsonb[] := '{}';
+  v_updated timestamptz[] := '{}';
+  v_deleted_at timestamptz[] := '{}';
+  v_new boolean[] := '{}';
+  v_seqs bigint[] := '{}';
+  v_i integer;
 begin
   if v_uid is null then
     raise exception using errcode = '42501', message = 'no user in this request';
@@ -108,15 +142,10 @@ begin
       continue;
     end if;
     v_op_id := v_op ->> 'op_id';
-    -- Whether the caller writes in the workspace is asked once per call. The head is locked outside
-    -- the operation's subtransaction, so that it stays locked until commit and a workspace's
-    -- sequences commit in their order.
+    -- Whether the caller writes in the workspace is asked once per call.
     v_workspace := v_op -> 'row' ->> 'workspace_id';
     if v_workspace is not null and not v_writable ? v_workspace then
       v_writable := v_writable || jsonb_build_object(v_workspace, public.is_workspace_writer(v_workspace));
-      if (v_writable ->> v_workspace)::boolean then
-        perform 1 from public.workspace_sync_heads where workspace_id = v_workspace for update;
-      end if;
     end if;
     -- Each operation is a subtransaction: a refusal undoes that operation alone.
     begin
@@ -140,9 +169,10 @@ begin
         raise exception using errcode = '22023', message = 'base_version must be an integer';
       end if;
       v_base := (v_op ->> 'base_version')::bigint;
+      v_key := v_table || '/' || v_id;
 
       -- One root at a time: concurrent pushes of the same root queue here, inserts included.
-      perform pg_advisory_xact_lock(hashtextextended(v_table || '/' || v_id, 0));
+      perform pg_advisory_xact_lock(hashtextextended(v_key, 0));
 
       -- A resent operation answers as it did the first time, to a caller who may write its root
       -- still; an op id is no key to another workspace's versions.
@@ -151,6 +181,9 @@ begin
       if found then
         select workspace_id into v_done_workspace from public.sync_root_rows
         where table_name = v_done_table and id = v_done_root;
+        if v_done_workspace is null and v_written ? (v_done_table || '/' || v_done_root) then
+          v_done_workspace := v_workspaces[(v_written ->> (v_done_table || '/' || v_done_root))::integer];
+        end if;
         if v_done_workspace is null or not public.is_workspace_writer(v_done_workspace) then
           raise exception using errcode = '42501', message = 'not allowed to write in this workspace';
         end if;
@@ -161,35 +194,91 @@ begin
       if v_workspace is null or not (v_writable ->> v_workspace)::boolean then
         raise exception using errcode = '42501', message = 'not allowed to write in this workspace';
       end if;
+      v_deleted := (v_row ->> 'deleted_at')::timestamptz;
 
-      case v_table
-        when 'teams' then select * into v_write from public.sync_write_teams(v_id, v_workspace, v_base, v_row);
-        when 'players' then select * into v_write from public.sync_write_players(v_id, v_workspace, v_base, v_row);
-        when 'field_views' then select * into v_write from public.sync_write_field_views(v_id, v_workspace, v_base, v_row);
-        when 'tactics' then select * into v_write from public.sync_write_tactics(v_id, v_workspace, v_base, v_row);
-        when 'matches' then select * into v_write from public.sync_write_matches(v_id, v_workspace, v_base, v_row);
-        else select * into v_write from public.sync_write_match_tactics(v_id, v_workspace, v_base, v_row);
-      end case;
-      if v_write.o_status = 'stale' then
-        v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'stale', 'row', v_write.o_row);
-        continue;
+      v_at := (v_written ->> v_key)::integer;
+      if v_at is not null then
+        -- A root this call already writes: the operation applies to the row as it is to be stored.
+        if v_workspaces[v_at] <> v_workspace then
+          raise exception using errcode = '42501', message = 'a row cannot move to another workspace';
+        end if;
+        if v_versions[v_at] <> v_base then
+          v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'stale', 'row',
+            public.sync_cloud_row(v_rows[v_at], v_id, v_workspace, v_versions[v_at], v_updated[v_at]));
+          continue;
+        end if;
+        v_version := v_versions[v_at] + 1;
+      else
+        case v_table
+          when 'teams' then select * into v_check from public.sync_check_teams(v_id, v_workspace, v_base);
+          when 'players' then select * into v_check from public.sync_check_players(v_id, v_workspace, v_base);
+          when 'field_views' then select * into v_check from public.sync_check_field_views(v_id, v_workspace, v_base);
+          when 'tactics' then select * into v_check from public.sync_check_tactics(v_id, v_workspace, v_base);
+          when 'matches' then select * into v_check from public.sync_check_matches(v_id, v_workspace, v_base);
+          else select * into v_check from public.sync_check_match_tactics(v_id, v_workspace, v_base);
+        end case;
+        if v_check.o_status = 'stale' then
+          v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'stale', 'row', v_check.o_row);
+          continue;
+        end if;
+        v_version := v_check.o_version;
+        v_is_new := v_check.o_new;
       end if;
       insert into public.sync_applied_ops (op_id, table_name, root_id, version, applied_by)
-      values (v_op_id, v_table, v_id, v_write.o_version, v_uid);
-      v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'applied', 'version', v_write.o_version);
+      values (v_op_id, v_table, v_id, v_version, v_uid);
+      -- Last in the operation, so that nothing after it can fail and undo the write it records.
+      if v_at is null then
+        v_at := cardinality(v_ids) + 1;
+        v_written := v_written || jsonb_build_object(v_key, v_at);
+        v_tables[v_at] := v_table;
+        v_ids[v_at] := v_id;
+        v_workspaces[v_at] := v_workspace;
+        v_new[v_at] := v_is_new;
+      end if;
+      v_versions[v_at] := v_version;
+      v_rows[v_at] := v_row;
+      v_updated[v_at] := clock_timestamp();
+      v_deleted_at[v_at] := v_deleted;
+      v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'applied', 'version', v_version);
     exception when others then
       v_results := v_results || jsonb_build_object('op_id', v_op_id, 'status', 'rejected', 'code', sqlstate,
                                                    'message', sqlerrm);
     end;
   end loop;
-  -- Each head reaches the last sequence written in its workspace by this call. The highest sequence
-  -- of one workspace is read from the end of each table's (workspace_id, seq) index, not by reading
-  -- all of the workspace's rows.
-  update public.workspace_sync_heads h
-  set head_seq = greatest(h.head_seq, (select max(r.seq) from public.sync_root_rows r
-                                       where r.workspace_id = h.workspace_id))
-  where h.workspace_id in (select jsonb_object_keys(v_writable))
-    and exists (select 1 from public.sync_root_rows r where r.workspace_id = h.workspace_id);
+  -- The rows are stored last, with their places in the feed in the order of their operations,
+  -- under a lock that the transaction holds to its commit: sequences are therefore handed out in
+  -- the order in which their rows commit, and a cursor that has passed a sequence never finds a
+  -- row below it later. The checks above run at once with other pushes (of one workspace or of
+  -- any); only the store and the commit queue here. Each head reaches the last sequence this call
+  -- gave in its workspace.
+  if cardinality(v_ids) > 0 then
+    perform pg_advisory_xact_lock(hashtext('public.sync_seq'), 0);
+    for v_i in 1 .. cardinality(v_ids) loop
+      v_seqs[v_i] := nextval('public.sync_seq');
+    end loop;
+    foreach v_table in array public.sync_root_tables() loop
+      if v_table = any (v_tables) then
+        case v_table
+          when 'teams' then perform public.sync_store_teams(v_tables, v_ids, v_workspaces, v_versions, v_rows,
+                                                            v_updated, v_deleted_at, v_new, v_seqs);
+          when 'players' then perform public.sync_store_players(v_tables, v_ids, v_workspaces, v_versions, v_rows,
+                                                                v_updated, v_deleted_at, v_new, v_seqs);
+          when 'field_views' then perform public.sync_store_field_views(v_tables, v_ids, v_workspaces, v_versions,
+                                                                        v_rows, v_updated, v_deleted_at, v_new, v_seqs);
+          when 'tactics' then perform public.sync_store_tactics(v_tables, v_ids, v_workspaces, v_versions, v_rows,
+                                                                v_updated, v_deleted_at, v_new, v_seqs);
+          when 'matches' then perform public.sync_store_matches(v_tables, v_ids, v_workspaces, v_versions, v_rows,
+                                                                v_updated, v_deleted_at, v_new, v_seqs);
+          else perform public.sync_store_match_tactics(v_tables, v_ids, v_workspaces, v_versions, v_rows,
+                                                       v_updated, v_deleted_at, v_new, v_seqs);
+        end case;
+      end if;
+    end loop;
+    update public.workspace_sync_heads h set head_seq = greatest(h.head_seq, w.top)
+    from (select u.workspace_id, max(u.seq) as top
+          from unnest(v_workspaces, v_seqs) as u(workspace_id, seq) group by u.workspace_id) w
+    where h.workspace_id = w.workspace_id;
+  end if;
   return jsonb_build_object('results', to_jsonb(v_results));
 end
 $$;
