@@ -27,6 +27,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "bench/backend/tactic_row.h"
 #include "bench/support/paired_ratios.h"
 #include "bench/support/standin_process.h"
 #include "tools/backend/server/pg_cluster.h"
@@ -142,24 +143,7 @@ struct BenchStandIn {
     }
     nlohmann::json pushText(const QByteArray& body) { return requestText("/rest/v1/rpc/sync_push", body, token); }
 
-    // A tactic row of the size a small board gives: 22 placements in its aggregate.
-    nlohmann::json row(const std::string& id) const {
-        nlohmann::json placements = nlohmann::json::array();
-        for (int i = 0; i < 22; ++i) {
-            placements.push_back({{"id", id + "-p" + std::to_string(i)},
-                                  {"canonical_x", 0.04 * i},
-                                  {"canonical_y", 0.5},
-                                  {"side", i < 11 ? "own" : "opposition"},
-                                  {"role_code", "player"}});
-        }
-        return {{"id", id},
-                {"workspace_id", workspace},
-                {"name", "Bench"},
-                {"sport_id", "football"},
-                {"created_at", "2025-03-01T09:30:00.000Z"},
-                {"deleted_at", nullptr},
-                {"board", {{"placements", placements}}}};
-    }
+    nlohmann::json row(const std::string& id) const { return bench::benchTacticRow(id, workspace); }
     nlohmann::json op(const std::string& id) const {
         return {{"op_id", freshBenchId()},
                 {"table", "tactics"},
