@@ -48,6 +48,14 @@ public:
     StreamValue(const StreamValue&) = delete;
     StreamValue& operator=(const StreamValue&) = delete;
 
+    /// Made again for a new source (a sync pass, another user), it shows what `previous` showed
+    /// until its own stream's first value, so a screen keeps its rows meanwhile.
+    void carryOver(const StreamValue& previous) {
+        if (this->state().isLoading() && !previous.state().isLoading()) {
+            this->publish(previous.state());
+        }
+    }
+
 private:
     Subscription _subscription;
 };

@@ -108,6 +108,12 @@ void ProviderContainer::build(Entry& entry) {
         throw;
     }
     entry.building = false;
+    if (entry.definition->carry) {
+        if (const auto replaced = _replaced.find(entry.key); replaced != _replaced.end()) {
+            entry.definition->carry(replaced->second, entry.value);
+            _replaced.erase(replaced);
+        }
+    }
 }
 
 std::shared_ptr<void> ProviderContainer::readErased(
@@ -222,6 +228,9 @@ void ProviderContainer::dispose(Entry& entry,
         (*it)();
     }
     entry.disposers.clear();
+    if (rebuild != nullptr && entry.definition->carry && entry.value) {
+        _replaced[entry.key] = entry.value;
+    }
     std::vector<Entry*> released;
     for (Entry* dependency : entry.dependencies) {
         dependency->dependents.erase(&entry);
@@ -245,6 +254,16 @@ void ProviderContainer::invalidateErased(const std::shared_ptr<providers_detail:
         return;
     }
     std::vector<std::shared_ptr<providers_detail::Definition>> rebuild;
+    ++_invalidating;
+    struct Done {
+        ProviderContainer& container;
+        ~Done() {
+            // What was not made again during the invalidation starts afresh when it is.
+            if (--container._invalidating == 0) {
+                container._replaced.clear();
+            }
+        }
+    } done{*this};
     Entry& entry = *found->second;
     if (!entry.listeners.empty()) {
         _orphanedListeners.emplace(key, std::move(entry.listeners));

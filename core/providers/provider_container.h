@@ -30,7 +30,22 @@ struct Definition {
     std::shared_ptr<const void> argumentValue;  // the family argument itself, for overrides
     bool autoDispose = false;
     std::function<std::shared_ptr<void>(ProviderRef&)> create;
+    /// For values that load after they are made (`carryOver`): a rebuilt value shows the one it
+    /// replaces until it has loaded its own.
+    std::function<void(const std::shared_ptr<void>& previous, const std::shared_ptr<void>& next)> carry;
 };
+
+/// The carry of a value type with `void carryOver(const T& previous)`, else none.
+template <typename T>
+std::function<void(const std::shared_ptr<void>&, const std::shared_ptr<void>&)> carryOf() {
+    if constexpr (requires(T & next, const T& previous) { next.carryOver(previous); }) {
+        return [](const std::shared_ptr<void>& previous, const std::shared_ptr<void>& next) {
+            static_cast<T*>(next.get())->carryOver(*static_cast<const T*>(previous.get()));
+        };
+    } else {
+        return {};
+    }
+}
 
 template <typename A>
 std::string argumentKey(const A& argument) {
@@ -70,6 +85,7 @@ public:
         _definition->identity = this;
         _definition->autoDispose = options.autoDispose;
         _definition->create = erase(std::move(create));
+        _definition->carry = providers_detail::carryOf<T>();
     }
 
     const std::string& name() const { return _definition->name; }
@@ -118,7 +134,10 @@ class ProviderFamily {
 public:
     template <typename F>
     ProviderFamily(std::string name, F create, ProviderOptions options = {})
-        : _name(std::move(name)), _options(options), _create(wrap(std::move(create))) {}
+        : _name(std::move(name))
+        , _options(options)
+        , _create(wrap(std::move(create)))
+        , _carry(providers_detail::carryOf<T>()) {}
 
     Provider<T> operator()(const Arg& argument) const {
         auto definition = std::make_shared<providers_detail::Definition>();
@@ -130,6 +149,7 @@ public:
         definition->create = [create = _create, argument](ProviderRef& ref) {
             return create(ref, argument);
         };
+        definition->carry = _carry;
         return Provider<T>(std::move(definition));
     }
 
@@ -162,6 +182,7 @@ private:
     std::string _name;
     ProviderOptions _options;
     Create _create;
+    std::function<void(const std::shared_ptr<void>&, const std::shared_ptr<void>&)> _carry;
 };
 
 /// Keeps a provider's value alive and hears of its rebuilds; closes when destroyed.
@@ -238,7 +259,8 @@ public:
     }
 
     /// Disposes the value and everything that watches it; what is still listened to is created again
-    /// at once and its listeners are told.
+    /// at once and its listeners are told. A value rebuilt here that carries over (a stream's value)
+    /// starts with what the one it replaces showed, so no screen blinks empty while it loads.
     template <typename T>
     void invalidate(const Provider<T>& provider) {
         invalidateErased(provider.definition());
@@ -284,6 +306,8 @@ private:
     using Listener = std::function<void(const std::shared_ptr<void>&)>;
     std::map<std::uint64_t, Key> _subscriptions;
     std::map<Key, std::map<std::uint64_t, Listener>> _orphanedListeners;  // held across a rebuild
+    std::map<Key, std::shared_ptr<void>> _replaced;  // the values an invalidation disposed, to carry over
+    int _invalidating = 0;
     std::uint64_t _nextId = 1;
     std::uint64_t _creationCounter = 0;
     std::function<void(std::function<void()>)> _scheduler;

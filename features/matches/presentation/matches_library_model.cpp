@@ -160,9 +160,7 @@ void MatchLibraryCardList::replace(std::vector<Card> cards) {
     if (cards == _cards) {
         return;
     }
-    beginResetModel();
-    _cards = std::move(cards);
-    endResetModel();
+    applyRows(_cards, std::move(cards), [](const Card& card) { return card.matchId; });
 }
 
 // The model.

@@ -28,11 +28,12 @@
 #include "features/matches/presentation/match_fixture_picker_list.h"
 #include "features/matches/presentation/match_library_filter_sheet_model.h"
 #include "l10n/catalog/localizations_base.h"
+#include "shared/widgets/keyed_list_model.h"
 
 namespace corvane::matches {
 
 /// The visible cards, in display order, each row ready to show.
-class MatchLibraryCardList : public QAbstractListModel {
+class MatchLibraryCardList : public KeyedListModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(MatchLibraryCardList)
     QML_UNCREATABLE("Part of MatchesLibraryModel")
@@ -93,7 +94,7 @@ public:
         bool operator==(const Card&) const = default;
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -60,9 +60,7 @@ void RosterPlayerListModel::setRows(std::vector<Row> rows) {
         return;
     }
     const bool countChanges = rows.size() != _rows.size();
-    beginResetModel();
-    _rows = std::move(rows);
-    endResetModel();
+    applyRows(_rows, std::move(rows), [](const Row& row) { return row.playerId; });
     if (countChanges) {
         Q_EMIT countChanged();
     }

@@ -20,6 +20,7 @@
 #include "core/database/tables/players_table.h"
 #include "features/roster/domain/roster_view.h"
 #include "features/roster/presentation/roster_filter_sheet_model.h"
+#include "shared/widgets/keyed_list_model.h"
 
 namespace corvane {
 class AppLocalizations;
@@ -32,7 +33,7 @@ class PlayerRepository;
 /// The listed players: `playerId`, `name`, `meta` ("#9 · ST"), `shirtNumber` (-1 without one),
 /// `positionLabel`, `selected`, `photo` (the device's copy while it exists, else the stored one) and
 /// `archived` roles.
-class RosterPlayerListModel : public QAbstractListModel {
+class RosterPlayerListModel : public KeyedListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -61,7 +62,7 @@ public:
         bool operator==(const Row&) const = default;
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -39,7 +39,17 @@ std::string providerArgumentKey(const ContentAccessKey& key);
 
 /// The latest value of a stream; none before the first one.
 template <typename T>
-using StreamValue = Observable<std::optional<T>>;
+class StreamValue : public Observable<std::optional<T>> {
+public:
+    using Observable<std::optional<T>>::Observable;
+
+    /// Made again for a new source, it shows `previous`'s value until its own first one.
+    void carryOver(const StreamValue& previous) {
+        if (!this->state() && previous.state()) {
+            this->publish(previous.state());
+        }
+    }
+};
 
 extern const Provider<ShareRepository> shareRepositoryProvider;
 extern const Provider<ContentNotificationRepository> contentNotificationRepositoryProvider;

@@ -105,25 +105,16 @@ QHash<int, QByteArray> NotificationListModel::roleNames() const {
 
 void NotificationListModel::setRows(std::vector<NotificationTile> rows,
                                     const std::optional<std::string>& selectedId) {
-    const bool sameIds =
-        rows.size() == _rows.size() &&
-        std::equal(rows.begin(), rows.end(), _rows.begin(),
-                   [](const NotificationTile& a, const NotificationTile& b) { return a.id == b.id; });
-    if (sameIds) {
-        // Texts, read state or selection changed in place: the delegates stay.
-        const bool changed = rows != _rows || selectedId != _selected;
-        _rows = std::move(rows);
-        _selected = selectedId;
-        if (changed && !_rows.empty()) {
-            Q_EMIT dataChanged(index(0), index(count() - 1));
-        }
-        return;
-    }
-    beginResetModel();
-    _rows = std::move(rows);
+    const bool countChanges = rows.size() != _rows.size();
+    const bool selectionChanges = selectedId != _selected;
     _selected = selectedId;
-    endResetModel();
-    Q_EMIT countChanged();
+    applyRows(_rows, std::move(rows), [](const NotificationTile& row) { return row.id; });
+    if (selectionChanges && !_rows.empty()) {
+        Q_EMIT dataChanged(index(0), index(count() - 1), {SelectedRole});
+    }
+    if (countChanges) {
+        Q_EMIT countChanged();
+    }
 }
 
 NotificationsScreenModel::NotificationsScreenModel(Ports ports, const LocalizationScope& texts,

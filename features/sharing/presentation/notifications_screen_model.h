@@ -20,6 +20,7 @@
 #include "features/sharing/data/share_repository.h"
 #include "features/sharing/presentation/notification_items.h"
 #include "l10n/catalog/localizations_base.h"
+#include "shared/widgets/keyed_list_model.h"
 
 namespace corvane::sharing {
 
@@ -41,7 +42,7 @@ struct NotificationTile {
 
 /// Tiles of the visible notifications: `id`, `comment`, `headline`, `subtitle`, `age`, `unread` and
 /// `selected` roles.
-class NotificationListModel : public QAbstractListModel {
+class NotificationListModel : public KeyedListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -56,7 +57,7 @@ public:
         UnreadRole,
         SelectedRole
     };
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

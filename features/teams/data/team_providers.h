@@ -32,6 +32,13 @@ public:
     StoredTeamId(const StoredTeamId&) = delete;
     StoredTeamId& operator=(const StoredTeamId&) = delete;
 
+    /// Made again after a sync pass, it keeps the id read before until its own read answers.
+    void carryOver(const StoredTeamId& previous) {
+        if (state().isLoading() && !previous.state().isLoading()) {
+            publish(previous.state());
+        }
+    }
+
 private:
     void reread();
 

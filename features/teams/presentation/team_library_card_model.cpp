@@ -86,9 +86,7 @@ void TeamLibraryCardModel::setRows(std::vector<TeamLibraryCardRow> rows) {
         return;
     }
     const bool countChanges = rows.size() != _rows.size();
-    beginResetModel();
-    _rows = std::move(rows);
-    endResetModel();
+    applyRows(_rows, std::move(rows), [](const TeamLibraryCardRow& row) { return row.teamId; });
     if (countChanges) {
         Q_EMIT countChanged();
     }

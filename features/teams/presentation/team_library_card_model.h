@@ -12,6 +12,7 @@
 #include "core/time/timestamp.h"
 #include "features/teams/domain/team_library.h"
 #include "l10n/app_localizations.h"
+#include "shared/widgets/keyed_list_model.h"
 #include "widgets/team_preview_value.h"
 
 namespace corvane::teams {
@@ -50,7 +51,7 @@ struct TeamLibraryCardRow {
     bool operator==(const TeamLibraryCardRow&) const = default;
 };
 
-class TeamLibraryCardModel : public QAbstractListModel {
+class TeamLibraryCardModel : public KeyedListModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(TeamLibraryCardModel)
     QML_UNCREATABLE("Part of a TeamsLibraryModel")
@@ -84,7 +85,7 @@ public:
         morePlayersRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     /// The rows of the snapshot's items; `now` dates the update ages.
     static std::vector<TeamLibraryCardRow> rowsOf(const TeamLibrarySnapshot& snapshot,

@@ -3,6 +3,7 @@
 // Helpers for tests that use a real database file in a temporary folder.
 #include <QFuture>
 #include <QTemporaryDir>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,33 @@ std::shared_ptr<Recorded<T>> record(const Stream<T>& stream) {
                                            [raw] { raw->done = true; });
     return recorded;
 }
+
+/// Keeps the database's worker busy until released (or destroyed): what is queued behind it, such
+/// as the first read of a stream made again after a sync pass, waits meanwhile.
+class HeldWorker {
+public:
+    explicit HeldWorker(AppDatabase& database)
+        : _held(database.run([gate = _release.get_future().share()](db::DatabaseSession&) {
+            gate.wait();
+            return 0;
+        })) {}
+    ~HeldWorker() { release(); }
+    HeldWorker(const HeldWorker&) = delete;
+    HeldWorker& operator=(const HeldWorker&) = delete;
+
+    void release() {
+        if (!_released) {
+            _released = true;
+            _release.set_value();
+            await(_held);
+        }
+    }
+
+private:
+    std::promise<void> _release;
+    QFuture<int> _held;
+    bool _released = false;
+};
 
 /// A database over a new file in a temporary folder.
 class TempDatabase {

@@ -63,22 +63,10 @@ QHash<int, QByteArray> FieldViewCardsModel::roleNames() const {
 }
 
 void FieldViewCardsModel::setRows(std::vector<FieldViewCardRow> rows) {
-    const bool sameIds = rows.size() == _rows.size() &&
-                         std::equal(rows.begin(), rows.end(), _rows.begin(),
-                                    [](const auto& a, const auto& b) { return a.viewId == b.viewId; });
-    if (!sameIds) {
-        beginResetModel();
-        _rows = std::move(rows);
-        endResetModel();
+    const bool countChanges = rows.size() != _rows.size();
+    applyRows(_rows, std::move(rows), [](const FieldViewCardRow& row) { return row.viewId; });
+    if (countChanges) {
         Q_EMIT countChanged();
-        return;
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!(rows[i] == _rows[i])) {
-            _rows[i] = std::move(rows[i]);
-            const QModelIndex at = index(static_cast<int>(i));
-            Q_EMIT dataChanged(at, at);
-        }
     }
 }
 

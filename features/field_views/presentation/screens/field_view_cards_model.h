@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "shared/widgets/keyed_list_model.h"
+
 namespace corvane::field_views {
 
 struct FieldViewCardRow {
@@ -28,7 +30,7 @@ struct FieldViewCardRow {
     friend bool operator==(const FieldViewCardRow&, const FieldViewCardRow&) = default;
 };
 
-class FieldViewCardsModel : public QAbstractListModel {
+class FieldViewCardsModel : public KeyedListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -50,7 +52,7 @@ public:
         CanDeleteRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -65,8 +65,8 @@ const std::vector<T>* loadedRows(const FollowedValue<StreamValue<std::vector<T>>
     return &*holder->state().value;
 }
 
-sharing::ContentGate editorGateOf(const TacticEditorBuild& next, const WorkspaceAccess& access, bool localMode,
-                                  const TacticSportId& sport) {
+sharing::ContentGate editorGateOf(const TacticEditorBuild& next, const WorkspaceAccess& access,
+                                  bool localMode, const TacticSportId& sport) {
     sharing::ContentGateFacts facts;
     facts.availability = next.availability;
     facts.rowArrived = next.tactic.has_value();
@@ -162,16 +162,15 @@ void TacticEditorScreenState::start() {
     w.access.follow(container, workspaceAccessProvider, changed);
     w.revision.follow(container, syncRevisionProvider, changed);
     w.session.follow(container, startupSessionProvider, changed);
-    // Each sync revision replaces the repository and restarts its streams: the board keeps the rows
-    // it has until the new streams have theirs, so it neither blinks nor drops a drag under way.
-    const auto loaded = [](const auto& rows) { return !rows.state().isLoading(); };
-    w.tactic.follow(container, tacticByIdProvider(_tacticId), changed, loaded);
+    // Each sync revision replaces the repository and restarts its streams; their new values start
+    // with the rows shown, so the board neither blinks nor drops a drag under way.
+    w.tactic.follow(container, tacticByIdProvider(_tacticId), changed);
     w.tacticSport.follow(container, tacticSportIdProvider(_tacticId), changed);
-    w.placements.follow(container, placementsProvider(_tacticId), changed, loaded);
-    w.arrows.follow(container, arrowsProvider(_tacticId), changed, loaded);
-    w.notes.follow(container, notesProvider(_tacticId), changed, loaded);
-    w.frames.follow(container, framesProvider(_tacticId), changed, loaded);
-    w.poses.follow(container, framePosesProvider(_tacticId), changed, loaded);
+    w.placements.follow(container, placementsProvider(_tacticId), changed);
+    w.arrows.follow(container, arrowsProvider(_tacticId), changed);
+    w.notes.follow(container, notesProvider(_tacticId), changed);
+    w.frames.follow(container, framesProvider(_tacticId), changed);
+    w.poses.follow(container, framePosesProvider(_tacticId), changed);
     w.kitLooks.follow(container, editorKitLooksProvider, changed);
     w.speed.follow(container, tacticPlaybackSpeedProvider, changed);
 

@@ -22,6 +22,8 @@ struct TacticLibraryCardContext {
     bool selected = false;
     bool shared = false;
     bool highlighted = false;
+
+    friend bool operator==(const TacticLibraryCardContext&, const TacticLibraryCardContext&) = default;
 };
 
 struct TacticLibraryMenuEntry {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace corvane::tactics {
@@ -16,7 +17,7 @@ QString qt(const std::string& text) {
 
 TacticLibraryCardModel::TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,
                                                QObject* parent)
-    : QAbstractListModel(parent), _localizations(std::move(localizations)) {}
+    : KeyedListModel(parent), _localizations(std::move(localizations)) {}
 
 int TacticLibraryCardModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
@@ -26,11 +27,12 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
     if (!index.isValid() || index.row() >= count() || !_localizations) {
         return {};
     }
-    const TacticLibraryItem& item = _items[static_cast<std::size_t>(index.row())];
+    const Row& row = _rows[static_cast<std::size_t>(index.row())];
+    const TacticLibraryItem& item = row.item;
     if (role == IdRole) {
         return detail_card_model::qt(item.tactic.id);
     }
-    std::optional<TacticLibraryCardData>& cell = _cells[static_cast<std::size_t>(index.row())];
+    std::optional<TacticLibraryCardData>& cell = row.cell;
     if (!cell) {
         TacticLibraryCardContext context = _context;
         context.highlighted = _firstRail && index.row() == 0;
@@ -137,7 +139,7 @@ QHash<int, QByteArray> TacticLibraryCardModel::roleNames() const {
 }
 
 const TacticLibraryItem* TacticLibraryCardModel::itemAt(int row) const {
-    return row >= 0 && row < count() ? &_items[static_cast<std::size_t>(row)] : nullptr;
+    return row >= 0 && row < count() ? &_rows[static_cast<std::size_t>(row)].item : nullptr;
 }
 
 void TacticLibraryCardModel::setKits(const TacticPreviewKits& kits) {
@@ -145,42 +147,77 @@ void TacticLibraryCardModel::setKits(const TacticPreviewKits& kits) {
         return;
     }
     _kits = kits;
-    if (!_items.empty()) {
+    if (!_rows.empty()) {
         Q_EMIT dataChanged(index(0), index(count() - 1));
     }
 }
 
 int TacticLibraryCardModel::rowOf(const std::string& tacticId) const {
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (_items[i].tactic.id == tacticId) {
+    for (std::size_t i = 0; i < _rows.size(); ++i) {
+        if (_rows[i].item.tactic.id == tacticId) {
             return static_cast<int>(i);
         }
     }
     return -1;
 }
 
+bool TacticLibraryCardModel::sameCard(const TacticLibraryItem& a, const TacticLibraryItem& b) {
+    const auto same = [](const auto& x, const auto& y) {
+        return x == y || (x && y && *x == *y);
+    };
+    return a.tactic == b.tactic && same(a.previewView, b.previewView) && a.sportId == b.sportId &&
+           a.tags == b.tags && a.usageCount == b.usageCount && a.isFavorite == b.isFavorite &&
+           a.placements == b.placements && (a.taxonomy == b.taxonomy || a.sportId == b.sportId);
+}
+
 void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context,
                                       bool firstRail, std::unordered_set<std::string> selectedIds,
                                       Timestamp now) {
     const int before = count();
-    // The same cards in the same order keep their delegates: only their values change.
-    const bool sameCards = std::equal(
-        items.begin(), items.end(), _items.begin(), _items.end(),
-        [](const TacticLibraryItem& a, const TacticLibraryItem& b) { return a.tactic.id == b.tactic.id; });
-    if (!sameCards) {
-        beginResetModel();
-    }
-    _items = std::move(items);
+    // What every card reads: when it changes, every card is built again. The edit ages count whole
+    // minutes, so a build within the minute keeps the time the cards were built at.
+    const bool sameNow = std::chrono::abs(now - _now) < std::chrono::minutes(1);
+    const bool sameContext =
+        context == _context && firstRail == _firstRail && selectedIds == _selectedIds && sameNow;
+    const std::string firstId = _rows.empty() ? std::string() : _rows.front().item.tactic.id;
     _context = context;
     _firstRail = firstRail;
     _selectedIds = std::move(selectedIds);
-    _now = now;
-    _cells.assign(_items.size(), std::nullopt);
+    if (!sameNow) {
+        _now = now;
+    }
+    std::vector<Row> next;
+    next.reserve(items.size());
+    for (TacticLibraryItem& item : items) {
+        next.push_back(Row{std::move(item), std::nullopt});
+    }
+    applyRows(
+        _rows, std::move(next), [](const Row& row) -> const std::string& { return row.item.tactic.id; },
+        [sameContext](Row& shown, Row&& row) {
+            if (sameCard(shown.item, row.item)) {
+                // The new build's shared values, so the kept item never outlives them.
+                shown.item = std::move(row.item);
+                return false;
+            }
+            shown = std::move(row);
+            return sameContext;
+        });
     _builtCells = 0;
-    if (!sameCards) {
-        endResetModel();
-    } else if (!_items.empty()) {
-        Q_EMIT dataChanged(index(0), index(count() - 1));
+    if (!sameContext) {
+        for (Row& row : _rows) {
+            row.cell.reset();
+        }
+        if (!_rows.empty()) {
+            Q_EMIT dataChanged(index(0), index(count() - 1));
+        }
+    } else if (firstRail && !_rows.empty() && _rows.front().item.tactic.id != firstId) {
+        // The highlight moves with the first card.
+        for (int row : {0, rowOf(firstId)}) {
+            if (row >= 0) {
+                _rows[static_cast<std::size_t>(row)].cell.reset();
+                Q_EMIT dataChanged(index(row), index(row));
+            }
+        }
     }
     if (count() != before) {
         Q_EMIT countChanged();

@@ -12,6 +12,7 @@
 
 #include "features/tactics/presentation/library/tactic_library_card.h"
 #include "features/tactics/presentation/library/tactic_library_preview.h"
+#include "shared/widgets/keyed_list_model.h"
 
 namespace corvane::tactics {
 
@@ -25,7 +26,7 @@ struct TacticLibrarySharer {
 /// Tactic id to its sharer: the cards of these tactics show as shared.
 using TacticLibrarySharers = std::unordered_map<std::string, TacticLibrarySharer>;
 
-class TacticLibraryCardModel : public QAbstractListModel {
+class TacticLibraryCardModel : public KeyedListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -63,10 +64,11 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int count() const { return static_cast<int>(_items.size()); }
+    int count() const { return static_cast<int>(_rows.size()); }
 
     /// `context.highlighted` is set for the first row only when `firstRail` holds; `selected`
-    /// per row from `selectedIds`.
+    /// per row from `selectedIds`. The rows that stay keep their delegates: tactics that come and
+    /// go are inserted and removed, and only rows whose card changed are told so.
     void setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context, bool firstRail,
                   std::unordered_set<std::string> selectedIds, Timestamp now);
     /// The tactics shown as shared (not editable, not selectable, only "Remove access"), read by the
@@ -81,21 +83,27 @@ public:
     const TacticPreviewKits& kits() const { return _kits; }
     /// How many cells have been built since the last `setItems`; a cell's roles share one build.
     int builtCells() const { return _builtCells; }
+    /// Whether two items show as the same card (the shared view and taxonomy compared by value).
+    static bool sameCard(const TacticLibraryItem& a, const TacticLibraryItem& b);
 
 Q_SIGNALS:
     void countChanged();
 
 private:
+    struct Row {
+        TacticLibraryItem item;
+        /// Its card, built when a delegate first asks for one of its roles.
+        mutable std::optional<TacticLibraryCardData> cell;
+    };
+
     std::shared_ptr<const AppLocalizations> _localizations;
-    std::vector<TacticLibraryItem> _items;
+    std::vector<Row> _rows;
     TacticLibraryCardContext _context;
     bool _firstRail = false;
     std::unordered_set<std::string> _selectedIds;
     TacticLibrarySharers _sharers;
     Timestamp _now{};
     TacticPreviewKits _kits{};
-    /// Each row's card, built when a delegate first asks for one of its roles.
-    mutable std::vector<std::optional<TacticLibraryCardData>> _cells;
     mutable int _builtCells = 0;
 };
 

@@ -8,7 +8,7 @@ namespace corvane::tactics {
 
 TacticLibraryRailsModel::TacticLibraryRailsModel(std::shared_ptr<const AppLocalizations> localizations,
                                                  QObject* parent)
-    : QAbstractListModel(parent), _localizations(std::move(localizations)) {}
+    : KeyedListModel(parent), _localizations(std::move(localizations)) {}
 
 int TacticLibraryRailsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
@@ -54,42 +54,40 @@ std::string railLabel(const AppLocalizations& l, const TacticLibraryRail& rail) 
 }  // namespace
 
 std::string TacticLibraryRailsModel::headerText(const AppLocalizations& l, const TacticLibraryRail& rail) {
-    return railLabel(l, rail) + "  \u00B7  " +
-           l.tacticsCount(static_cast<std::int64_t>(rail.items.size()));
+    return railLabel(l, rail) + "  \u00B7  " + l.tacticsCount(static_cast<std::int64_t>(rail.items.size()));
 }
 
 void TacticLibraryRailsModel::setRails(std::vector<TacticLibraryRail> rails,
                                        const TacticLibraryCardContext& context,
                                        const std::unordered_set<std::string>& selectedIds, Timestamp now) {
     const int before = count();
-    bool sameRails = rails.size() == _rails.size();
-    for (std::size_t i = 0; sameRails && i < rails.size(); ++i) {
-        sameRails = rails[i].categoryId == _rails[i].id;
+    std::vector<Row> next;
+    next.reserve(rails.size());
+    for (const TacticLibraryRail& rail : rails) {
+        Row row;
+        row.id = rail.categoryId;
+        row.header = headerText(*_localizations, rail);
+        row.label = railLabel(*_localizations, rail);
+        row.itemCount = static_cast<int>(rail.items.size());
+        // Used only by a rail that is new; one that stays keeps its cards.
+        row.cards = std::make_unique<TacticLibraryCardModel>(_localizations);
+        row.cards->setKits(_kits);
+        next.push_back(std::move(row));
     }
-    if (!sameRails) {
-        beginResetModel();
-        std::vector<Row> next;
-        for (std::size_t i = 0; i < rails.size(); ++i) {
-            Row row;
-            row.id = rails[i].categoryId;
-            row.cards = std::make_unique<TacticLibraryCardModel>(_localizations);
-            row.cards->setKits(_kits);
-            next.push_back(std::move(row));
-        }
-        _rails = std::move(next);
-    }
+    applyRows(
+        _rails, std::move(next), [](const Row& row) -> const std::string& { return row.id; },
+        [](Row& shown, Row&& row) {
+            const bool changed =
+                shown.header != row.header || shown.label != row.label || shown.itemCount != row.itemCount;
+            shown.header = std::move(row.header);
+            shown.label = std::move(row.label);
+            shown.itemCount = row.itemCount;
+            return changed;
+        });
     for (std::size_t i = 0; i < rails.size(); ++i) {
         Row& row = _rails[i];
-        row.header = headerText(*_localizations, rails[i]);
-        row.label = railLabel(*_localizations, rails[i]);
-        row.itemCount = static_cast<int>(rails[i].items.size());
         row.cards->setSharers(_sharers);
         row.cards->setItems(std::move(rails[i].items), context, i == 0, selectedIds, now);
-    }
-    if (!sameRails) {
-        endResetModel();
-    } else if (!_rails.empty()) {
-        Q_EMIT dataChanged(index(0), index(count() - 1), {HeaderRole, LabelRole, ItemCountRole});
     }
     if (count() != before) {
         Q_EMIT countChanged();

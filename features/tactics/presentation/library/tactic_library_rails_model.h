@@ -11,7 +11,7 @@
 
 namespace corvane::tactics {
 
-class TacticLibraryRailsModel : public QAbstractListModel {
+class TacticLibraryRailsModel : public KeyedListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -26,7 +26,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     int count() const { return static_cast<int>(_rails.size()); }
 
-    /// Rails keep their card models when the same categories come back, so delegates stay.
+    /// A rail keeps its card model while its category stays, and rails whose category comes or goes
+    /// are inserted or removed, so the delegates of the others stay.
     void setRails(std::vector<TacticLibraryRail> rails, const TacticLibraryCardContext& context,
                   const std::unordered_set<std::string>& selectedIds, Timestamp now);
     /// The tactics whose cards show as shared, for the next `setRails`.

@@ -10,6 +10,7 @@
 #include "core/database/tables/all_tables.h"
 #include "core/errors/app_exception.h"
 #include "core/layout/app_ui_adapter.h"
+#include "core/sync/sync_revision.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/import/data/sports_proxy_provider.h"
 #include "features/matches/presentation/matches_screens.h"
@@ -567,16 +568,19 @@ TEST(MatchesLibraryScreen, EveryCardLookShowsBothCrestsOrAShieldForAMissingTeam)
                 // The teams have no logos: every side shows a shield, one size whether the team is
                 // missing or present.
                 std::vector<double> shieldWidths;
-                for (const auto& [name, present] : {std::pair{"match-crest-home", side.home},
-                                                    std::pair{"match-crest-away", side.away}}) {
+                for (const auto& [name, present] :
+                     {std::pair{"match-crest-home", side.home}, std::pair{"match-crest-away", side.away}}) {
                     SCOPED_TRACE(name);
                     QQuickItem* crest = testing::findItem(card, QString::fromLatin1(name), true);
                     ASSERT_NE(crest, nullptr);
-                    EXPECT_EQ(testing::findItem(crest, QStringLiteral("team-logo"), true) != nullptr, present);
-                    QQuickItem* missing = testing::findItem(crest, QStringLiteral("match-crest-shield"), true);
+                    EXPECT_EQ(testing::findItem(crest, QStringLiteral("team-logo"), true) != nullptr,
+                              present);
+                    QQuickItem* missing =
+                        testing::findItem(crest, QStringLiteral("match-crest-shield"), true);
                     EXPECT_EQ(missing != nullptr, !present);
                     QQuickItem* shield =
-                        present ? testing::findItem(crest, QStringLiteral("team-logo-placeholder"), true) : missing;
+                        present ? testing::findItem(crest, QStringLiteral("team-logo-placeholder"), true)
+                                : missing;
                     ASSERT_NE(shield, nullptr);
                     shieldWidths.push_back(shield->width());
                 }
@@ -595,8 +599,9 @@ TEST(MatchesLibraryScreen, EveryCardLookShowsBothCrestsOrAShieldForAMissingTeam)
                 }
                 if (!phoneLooks && std::string(layout) == "grid") {
                     // The meta lines: a competition only when one is set, the venue after its pin.
-                    EXPECT_EQ(testing::findItem(card, QStringLiteral("match-meta-competition"), true) != nullptr,
-                              std::string(side.match) == "m1");
+                    EXPECT_EQ(
+                        testing::findItem(card, QStringLiteral("match-meta-competition"), true) != nullptr,
+                        std::string(side.match) == "m1");
                     EXPECT_NE(testing::findItem(card, QStringLiteral("match-meta-venue"), true), nullptr);
                 }
             }
@@ -631,12 +636,14 @@ TEST(MatchesLibraryScreen, TheTabsAndTheSearchHintTakeTheirCompactFaceInThePhone
                   compact ? "Search matches" : "Search matches or teams");
         // The selected tab's count turns primary; tapping the selected tab again reports it again.
         screen.click(completed);
-        ASSERT_TRUE(waitUntil([&] { return screen.model()->tab() == static_cast<int>(MatchLibraryTab::completed); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.model()->tab() == static_cast<int>(MatchLibraryTab::completed); }));
         if (compact) {
-            EXPECT_NE(count->property("color").value<QColor>(),
-                      testing::findItem(screen.shown("matches-tab-all"), QStringLiteral("matches-tab-count"), true)
-                          ->property("color")
-                          .value<QColor>());
+            EXPECT_NE(
+                count->property("color").value<QColor>(),
+                testing::findItem(screen.shown("matches-tab-all"), QStringLiteral("matches-tab-count"), true)
+                    ->property("color")
+                    .value<QColor>());
         }
         screen.shoot(std::string("matches-tabs-") + size.label + themeSuffix());
     }
@@ -645,9 +652,11 @@ TEST(MatchesLibraryScreen, TheTabsAndTheSearchHintTakeTheirCompactFaceInThePhone
 TEST(MatchesLibraryScreen, ThePhoneInLandscapeScrollsTheFilterBarWithTheCardsOrTheEmptyState) {
     for (const int matches : {0, 3, 12}) {
         SCOPED_TRACE(matches);
-        MatchesScreen screen(testing::kPhoneLandscape.size, testing::kPhoneLandscape.platform, testing::shotsDark());
+        MatchesScreen screen(testing::kPhoneLandscape.size, testing::kPhoneLandscape.platform,
+                             testing::shotsDark());
         for (int i = 0; i < matches; ++i) {
-            screen.addMatch("m" + std::to_string(i), "draft", SystemClock::shared()->now() + std::chrono::hours(24 * (i + 1)));
+            screen.addMatch("m" + std::to_string(i), "draft",
+                            SystemClock::shared()->now() + std::chrono::hours(24 * (i + 1)));
         }
         ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
         QQuickItem* scroll = nullptr;
@@ -704,9 +713,8 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
         const char* ok;
     };
     const Case cases[] = {
-        {kLibrarySizes[0], "en", "OK"},      {kLibrarySizes[0], "es", "Aceptar"},
-        {kLibrarySizes[1], "en", "OK"},      {kLibrarySizes[2], "en", "OK"},
-        {kLibrarySizes[3], "en", "OK"},
+        {kLibrarySizes[0], "en", "OK"}, {kLibrarySizes[0], "es", "Aceptar"}, {kLibrarySizes[1], "en", "OK"},
+        {kLibrarySizes[2], "en", "OK"}, {kLibrarySizes[3], "en", "OK"},
     };
     for (const Case& c : cases) {
         const char* language = c.language;
@@ -717,10 +725,12 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
         ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
         ASSERT_TRUE(waitUntil([&] { return screen.shown("matches-new") != nullptr; }));
         screen.click(screen.shown("matches-new"));
-        ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-new-blank")) != nullptr; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.popupItem(QStringLiteral("matches-new-blank")) != nullptr; }));
         screen.settleTransitions();
         screen.click(screen.popupItem(QStringLiteral("matches-new-blank")));
-        ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("matches-blank-kickoff")) != nullptr; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.popupItem(QStringLiteral("matches-blank-kickoff")) != nullptr; }));
         // The competition and venue keep their labels above the fields, the venue prefilled.
         EXPECT_NE(screen.popupItem(QStringLiteral("matches-blank-competition-label")), nullptr);
         EXPECT_NE(screen.popupItem(QStringLiteral("matches-blank-venue-label")), nullptr);
@@ -731,9 +741,11 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
         QQuickItem* create = screen.popupItem(QStringLiteral("matches-blank-create"));
         QQuickItem* form = kickoff->parentItem()->parentItem()->parentItem();
         ASSERT_TRUE(form->inherits("QQuickFlickable"));
-        form->setProperty("contentY", std::max(0.0, form->property("contentHeight").toDouble() - form->height()));
+        form->setProperty("contentY",
+                          std::max(0.0, form->property("contentHeight").toDouble() - form->height()));
         screen.nextFrame();
-        EXPECT_LE(kickoff->mapToScene(QPointF(0, kickoff->height())).y(), create->mapToScene(QPointF(0, 0)).y());
+        EXPECT_LE(kickoff->mapToScene(QPointF(0, kickoff->height())).y(),
+                  create->mapToScene(QPointF(0, 0)).y());
         if (c.size.size.height() < 500) {
             screen.shoot("matches-blank-scrolled-" + shot);
         }
@@ -756,6 +768,45 @@ TEST(MatchesLibraryScreen, BothKickoffPickersConfirmInTheChosenLanguage) {
         screen.settleTransitions();
         screen.shoot("matches-kickoff-time-" + shot);
     }
+}
+
+TEST(MatchesLibraryScreen, ASyncPassKeepsEveryCardTheirDelegatesAndTheScrollPosition) {
+    MatchesScreen screen({1280, 800}, std::nullopt);
+    screen.collectWarnings();
+    const Timestamp now = SystemClock::shared()->now();
+    for (int i = 0; i < 40; ++i) {
+        screen.addMatch("m" + std::to_string(10 + i), "upcoming", now + std::chrono::hours(24 + i));
+    }
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    screen.model()->chooseLayout("list");
+    ASSERT_TRUE(waitUntil([&] { return screen.model()->cards()->rowCount() == 40; }));
+    QQuickItem* list = screen.shown(QStringLiteral("matches-cards"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toDouble() > 2 * list->height(); }));
+    const double middle = (list->property("contentHeight").toDouble() - list->height()) / 2;
+    list->setProperty("contentY", middle);
+    ASSERT_TRUE(waitUntil([&] { return screen.shown(QStringLiteral("match-card-m30")) != nullptr; }));
+    QQuickItem* card = screen.shown(QStringLiteral("match-card-m30"));
+
+    // A pass raises the revision; the new repository's streams wait behind the held worker.
+    {
+        testing::HeldWorker held(*screen.database);
+        screen.container->read(syncRevisionProvider)->bump();
+        testing::drainEvents();
+        EXPECT_FALSE(screen.model()->loading());
+        EXPECT_EQ(screen.model()->cards()->rowCount(), 40);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), middle);
+        EXPECT_EQ(screen.shown(QStringLiteral("match-card-m30")), card);
+    }
+    // The new streams are the ones followed: a match added later joins the list as one more row,
+    // and the rows shown stay where they were.
+    screen.addMatch("m99", "upcoming", now + 2000h);
+    ASSERT_TRUE(waitUntil([&] { return screen.model()->cards()->rowCount() == 41; }));
+    testing::drainEvents();
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), middle);
+    EXPECT_EQ(screen.shown(QStringLiteral("match-card-m30")), card);
+    EXPECT_TRUE(screen.warnings.empty()) << screen.firstWarning();
 }
 
 }  // namespace

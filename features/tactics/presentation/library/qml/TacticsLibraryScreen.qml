@@ -424,7 +424,8 @@ Item {
                             y: Math.floor(index / railCards.perRow) * (railCards.cellHeight + 12) // qmllint disable unqualified
                             width: railCards.cellWidth // qmllint disable unqualified
                             height: railCards.cellHeight // qmllint disable unqualified
-                            active: y + height > railCards.viewTop - 400 && y < railCards.viewTop + railsView.height + 400 // qmllint disable unqualified
+                            // A cell whose row goes (its index -1, its roles gone) makes no card.
+                            active: index >= 0 && y + height > railCards.viewTop - 400 && y < railCards.viewTop + railsView.height + 400 // qmllint disable unqualified
                             sourceComponent: TacticLibraryCard {
                                 page: screen.model // qmllint disable unqualified
                                 cards: rail.cards // qmllint disable unqualified

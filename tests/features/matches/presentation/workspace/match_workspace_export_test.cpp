@@ -6,6 +6,7 @@
 
 #include "core/platform/video_export/linux_video_export.h"
 #include "core/platform_channel/method_channel.h"
+#include "core/sync/sync_revision.h"
 #include "features/matches/domain/match_video_export.h"
 #include "features/matches/export/video_export_encoder.h"
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
@@ -85,7 +86,8 @@ protected:
     int pressMotionFrames() {
         const tactics::BakeResultPtr press = finish(state->bakeSource("press"));
         EXPECT_TRUE(press);
-        return press ? static_cast<int>(MatchVideoExport::motionTimestampsMs(press->timeline.durationMs()).size())
+        return press ? static_cast<int>(
+                           MatchVideoExport::motionTimestampsMs(press->timeline.durationMs()).size())
                      : 0;
     }
     /// The video of "press" on the 320 × 180 board: held first and last frames around the motion,
@@ -109,14 +111,13 @@ TEST_F(WorkspaceExportTest, PngOfAllTacticsNumbersTheFilesInIndexOrderAtTwiceThe
                    .includes = MatchExportIncludes{}.copyWith({.navigationHints = true})});
     // The next play type is known once the library's tactics are read; until then the swipe
     // stays where it is, so it is asked again.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            if (state->build().shown && state->build().shown->id == "mt1") {
-                state->nextType();
-            }
-            settle();
-            return state->build().shown && state->build().shown->id == "mt3";
-        }));
+    ASSERT_TRUE(waitUntil([&] {
+        if (state->build().shown && state->build().shown->id == "mt1") {
+            state->nextType();
+        }
+        settle();
+        return state->build().shown && state->build().shown->id == "mt3";
+    }));
     finish(state->runExport());
     ASSERT_EQ(sheet->requests.size(), 1u) << (ui->notices.empty() ? "" : ui->notices.back());
     EXPECT_EQ(names(sheet->requests[0]),
@@ -163,6 +164,31 @@ TEST_F(WorkspaceExportTest, PdfHasOnePagePerBoardAndPhaseSheetsTheirOwnFile) {
     EXPECT_EQ(names(sheet->requests[1]), QStringList{"near-post-phases.pdf"});
     EXPECT_GE(pdfPages(sheet->requests[1][0]), 1);
     expectRunEnded();
+}
+
+TEST_F(WorkspaceExportTest, ASyncPassDuringARunCapturesTheBoardAsItWasShown) {
+    openForExport({.scope = MatchExportScope::current, .format = MatchExportFormat::png});
+    bake();
+    const std::size_t shown = state->build().canvas.placements.size();
+    ASSERT_GT(shown, 0u);
+    std::vector<std::size_t> captured;
+    bool passed = false;
+    const auto connection = QObject::connect(state.get(), &MatchWorkspaceState::rebuilt, [&] {
+        if (!state->capturing()) {
+            return;
+        }
+        captured.push_back(state->build().canvas.placements.size());
+        if (!std::exchange(passed, true)) {
+            // A pass lands between two captures: the streams start again from the new repository.
+            container->read(syncRevisionProvider)->bump();
+        }
+    });
+    finish(state->runExport());
+    QObject::disconnect(connection);
+    ASSERT_TRUE(passed);
+    for (const std::size_t placements : captured) {
+        EXPECT_EQ(placements, shown);
+    }
 }
 
 TEST_F(WorkspaceExportTest, CapturesShowTheStillBoardWithTheRequestsNamesAndEveryLayer) {
@@ -319,12 +345,14 @@ TEST_F(WorkspaceExportTest, ABoardWiderThanTheVideoIsRenderedWholeAndSmaller) {
             for (int x = 0; x < small.width(); ++x) {
                 const QRgb a = small.pixel(x, y);
                 const QRgb b = other.pixel(x, y);
-                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b));
             }
         }
         return sum / (small.width() * small.height());
     };
-    const double toWhole = meanDifference(full.scaled(160, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const double toWhole =
+        meanDifference(full.scaled(160, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const double toTopLeft = meanDifference(full.copy(0, 0, 160, 90));
     EXPECT_LT(toWhole, toTopLeft) << "the whole board, not its top left quarter";
 }

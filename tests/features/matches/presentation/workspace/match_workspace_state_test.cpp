@@ -1,5 +1,6 @@
 #include "features/matches/presentation/workspace/match_workspace_state.h"
 
+#include "core/sync/sync_revision.h"
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
 #include "tests/features/tactics/domain/arrows/arrow_fixtures.h"
 
@@ -30,6 +31,34 @@ TEST_F(WorkspaceTest, OpensOnTheIndexsFirstTacticWithItsLineUpAndNeighbours) {
     EXPECT_EQ(b.canvas.team->name, "Lions");
     EXPECT_EQ(b.canvas.opponent->name, "Tigers");
     EXPECT_EQ(content->pulls, 1);
+}
+
+TEST_F(WorkspaceTest, ASyncPassKeepsTheBoardItsLineUpAndItsTacticsWhileTheNewStreamsLoad) {
+    open();
+    const MatchWorkspaceBuild before = state->build();
+    ASSERT_FALSE(before.canvas.placements.empty());
+    const auto expectShownAsBefore = [&] {
+        const MatchWorkspaceBuild& b = state->build();
+        EXPECT_EQ(b.gate, MatchWorkspaceGate::open);
+        ASSERT_TRUE(b.shown);
+        EXPECT_EQ(b.shown->id, before.shown->id);
+        EXPECT_EQ(b.tactics.size(), before.tactics.size());
+        EXPECT_EQ(b.slots.size(), before.slots.size());
+        EXPECT_EQ(b.players.size(), before.players.size());
+        EXPECT_EQ(b.canvas.placements.size(), before.canvas.placements.size());
+        ASSERT_TRUE(drawn("mt1-s1"));
+        EXPECT_EQ(drawn("mt1-s1")->playerId, std::optional<std::string>("h1"));
+        ASSERT_TRUE(b.ownTeam);
+        EXPECT_EQ(b.ownTeam->name, "Lions");
+    };
+    {
+        ::corvane::testing::HeldWorker held(*database);
+        container->read(syncRevisionProvider)->bump();
+        settle();
+        expectShownAsBefore();
+    }
+    settle();
+    expectShownAsBefore();
 }
 
 TEST_F(WorkspaceTest, TheChromeHidesFourSecondsAfterTheLastRevealUnlessAnOverlayIsOpen) {

@@ -18,6 +18,8 @@
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
+#include "core/sync/sync_revision.h"
+#include "features/tactics/data/repository/tactic_providers.h"
 #include "features/sharing/data/sharing_providers.h"
 #include "features/sharing/presentation/sharing_screens.h"
 #include "features/workspaces/data/workspace_providers.h"
@@ -91,13 +93,25 @@ public:
     }
     ~LibraryScreens() { close(); }
 
-    void addTactic(const std::string& id, const std::string& name, const std::string& playType = "attack") {
-        await(database->insert(db::TacticsCompanion{.id = id,
-                                                    .workspaceId = std::string("w1"),
-                                                    .name = name,
-                                                    .playType = playType,
-                                                    .createdAt = kScreenStart,
-                                                    .updatedAt = kScreenStart}));
+    /// Collects every QML warning from now on, with the workspace screens the page's placeholder
+    /// reads installed, so that any warning is the library's own.
+    void watchWarnings() {
+        installWorkspaceScreens(qml.engine(), *container, *catalog, catalog.get());
+        collectWarnings();
+    }
+
+    void addTactic(const std::string& id, const std::string& name, const std::string& playType = "attack",
+                   std::optional<std::string> category = std::nullopt) {
+        db::TacticsCompanion tactic{.id = id,
+                                    .workspaceId = std::string("w1"),
+                                    .name = name,
+                                    .playType = playType,
+                                    .createdAt = kScreenStart,
+                                    .updatedAt = kScreenStart};
+        if (category) {
+            tactic.category = *category;
+        }
+        await(database->insert(tactic));
     }
     void addPlayer(const std::string& id, const std::string& tacticId, double x, double y) {
         db::TacticPlacement row{id,  tacticId, std::nullopt, "own",       std::nullopt, x, y,
@@ -238,6 +252,96 @@ TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
     const QStringList last = screens.cardsMade();
     EXPECT_LT(last.size(), 40);
     EXPECT_FALSE(last.isEmpty());
+}
+
+TEST(TacticLibraryScreen, ASyncPassKeepsEveryCardAndTheScrollPosition) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
+    screens.watchWarnings();
+    for (int i = 0; i < 60; ++i) {
+        screens.addTactic("t" + std::to_string(1000 + i), "Tactic " + std::to_string(i));
+    }
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    QQuickItem* list = screens.item("tactics-browse");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toDouble() > 60 / 3 * 300.0; }));
+    const double middle = (list->property("contentHeight").toDouble() - list->height()) / 2;
+    list->setProperty("contentY", middle);
+    ASSERT_TRUE(waitUntil([&] { return screens.cardsMade().contains("tactic-card-t1030"); }));
+    const QStringList shown = screens.cardsMade();
+    QQuickItem* card = screens.item("tactic-card-t1030");
+    const auto expectAsBefore = [&] {
+        EXPECT_EQ(screens.model()->railsModel().cardsAt(0)->count(), 60);
+        EXPECT_FALSE(screens.model()->content().loading);
+        EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), middle);
+        EXPECT_EQ(screens.cardsMade(), shown);
+        EXPECT_EQ(screens.item("tactic-card-t1030"), card) << "the card's delegate stays";
+    };
+    {
+        ::corvane::testing::HeldWorker held(*screens.database);
+        screens.container->read(syncRevisionProvider)->bump();
+        ::corvane::testing::drainEvents();
+        screens.model()->flushRebuild();
+        expectAsBefore();
+    }
+    // The new streams are followed: a tactic edited later shows its new name on its own card.
+    await(screens.database->update(db::TacticsCompanion{.name = std::string("Renamed")},
+                                   db::TacticsTable::id.equals(std::string("t1030"))));
+    ASSERT_TRUE(waitUntil([&] { return card->property("title").toString() == "Renamed"; }));
+    expectAsBefore();
+    EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
+}
+
+TEST(TacticLibraryScreen, CardsAndRailsWhoseRowsGoComeBackOrChangeLeaveNoWarning) {
+    for (const ScreenCase& size : {kSizes[0], kSizes[2]}) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size);
+        screens.watchWarnings();
+        // More cards than the window shows: the last ones have no card made yet.
+        for (int i = 0; i < 30; ++i) {
+            screens.addTactic("t" + std::to_string(i), "Tactic " + std::to_string(i), "attack",
+                              std::string("open_play"));
+        }
+        // The only tactic of its category: its rail goes and comes back with it.
+        screens.addTactic("corner", "Near post", "attack", std::string("corners"));
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.cardsMade().contains("tactic-card-t0"); }));
+        const auto repository = [&] { return screens.container->read(tacticRepositoryProvider); };
+        TacticLibraryRailsModel& rails = screens.model()->railsModel();
+        const auto cards = [&] {
+            int total = 0;
+            for (int r = 0; r < rails.count(); ++r) {
+                total += rails.cardsAt(r)->count();
+            }
+            return total;
+        };
+        const auto deletedAt = [&](const std::string& id, std::optional<Timestamp> at) {
+            await(screens.database->update(db::TacticsCompanion{.deletedAt = at}, db::TacticsTable::id.equals(id)));
+        };
+        ASSERT_FALSE(screens.cardsMade().contains("tactic-card-t29"));
+        // A delete, and its undo bringing the row back: a shown card, one not made, a whole rail.
+        for (const std::string id : {"t3", "t29", "corner"}) {
+            SCOPED_TRACE(id);
+            await(repository()->remove(id));
+            ASSERT_TRUE(waitUntil([&] { return cards() == 30; }));
+            deletedAt(id, std::nullopt);
+            ASSERT_TRUE(waitUntil([&] { return cards() == 31; }));
+        }
+        EXPECT_EQ(rails.count(), 2);
+        // A new tactic of a new category, discarded: it comes and goes with its rail; and one change
+        // to a shown row.
+        screens.addTactic("t-new", "New tactic", "attack", std::string("free_kicks"));
+        ASSERT_TRUE(waitUntil([&] { return cards() == 32 && rails.count() == 3; }));
+        deletedAt("t-new", kScreenStart);
+        await(screens.database->update(db::TacticsCompanion{.name = std::string("Edited")},
+                                       db::TacticsTable::id.equals(std::string("t0"))));
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* edited = screens.item("tactic-card-t0");
+            return cards() == 31 && edited != nullptr && edited->property("title").toString() == "Edited";
+        }));
+        (void)screens.qml.window().grabWindow();
+        ::corvane::testing::drainEvents();
+        EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
+    }
 }
 
 TEST(TacticLibraryScreen, ALongTitleShowsItsStartAndSlidesOnlyWhilePointedAt) {

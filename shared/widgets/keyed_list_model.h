@@ -1,0 +1,191 @@
+#pragma once
+
+// A list model whose rows have ids. A new list is applied as the removals, moves, insertions and
+// changes of rows that turn the shown list into it, never as a reset, so a view keeps its
+// delegates, its selection and its scroll position, and a change to one row repaints that row.
+#include <QAbstractListModel>
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+class KeyedListModel : public QAbstractListModel {
+public:
+    explicit KeyedListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+protected:
+    /// More rows than this out of order (a new sort) and the list is reset instead of moved.
+    static constexpr std::size_t kMaxMoves = 64;
+
+    /// Makes `rows` the rows of `next`. `idOf(row)` names a row; `update(shown, next)` brings a kept
+    /// row up to date and returns whether its data changed (then that row's data is reported
+    /// changed). Ids must be unique; a list with a repeated id is applied as a reset.
+    template <typename Row, typename IdOf, typename Update>
+    void applyRows(std::vector<Row>& rows, std::vector<Row> next, IdOf idOf, Update update) {
+        using Id = std::decay_t<decltype(idOf(next.front()))>;
+        std::unordered_map<Id, std::size_t> target;
+        target.reserve(next.size());
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            if (!target.emplace(idOf(next[i]), i).second) {
+                resetRows(rows, std::move(next));
+                return;
+            }
+        }
+        // Rows that go, from the end, a run at a time.
+        for (std::size_t end = rows.size(); end > 0;) {
+            if (target.contains(idOf(rows[end - 1]))) {
+                --end;
+                continue;
+            }
+            std::size_t first = end - 1;
+            while (first > 0 && !target.contains(idOf(rows[first - 1]))) {
+                --first;
+            }
+            beginRemoveRows({}, static_cast<int>(first), static_cast<int>(end - 1));
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                       rows.begin() + static_cast<std::ptrdiff_t>(end));
+            endRemoveRows();
+            end = first;
+        }
+        if (!moveIntoOrder(rows, [&](const Row& row) { return target.at(idOf(row)); })) {
+            resetRows(rows, std::move(next));
+            return;
+        }
+        // The kept rows now stand in the new order: the new ones go between them, a run at a time.
+        std::unordered_set<Id> kept;
+        kept.reserve(rows.size());
+        for (const Row& row : rows) {
+            kept.insert(idOf(row));
+        }
+        std::vector<std::pair<int, int>> changed;
+        for (std::size_t i = 0; i < next.size();) {
+            if (kept.contains(idOf(next[i]))) {
+                if (update(rows[i], std::move(next[i]))) {
+                    const int row = static_cast<int>(i);
+                    if (!changed.empty() && changed.back().second == row - 1) {
+                        changed.back().second = row;
+                    } else {
+                        changed.emplace_back(row, row);
+                    }
+                }
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end < next.size() && !kept.contains(idOf(next[end]))) {
+                ++end;
+            }
+            beginInsertRows({}, static_cast<int>(i), static_cast<int>(end - 1));
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i),
+                        std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(i)),
+                        std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(end)));
+            endInsertRows();
+            i = end;
+        }
+        for (const auto& [first, last] : changed) {
+            Q_EMIT dataChanged(index(first), index(last));
+        }
+    }
+
+    /// The same, with a kept row replaced by its new value when the two differ.
+    template <typename Row, typename IdOf>
+    void applyRows(std::vector<Row>& rows, std::vector<Row> next, IdOf idOf) {
+        applyRows(rows, std::move(next), idOf, [](Row& shown, Row&& row) {
+            if (shown == row) {
+                return false;
+            }
+            shown = std::move(row);
+            return true;
+        });
+    }
+
+private:
+    template <typename Row>
+    void resetRows(std::vector<Row>& rows, std::vector<Row> next) {
+        beginResetModel();
+        rows = std::move(next);
+        endResetModel();
+    }
+
+    /// Moves the rows into the order of `targetOf(row)`: the longest run already in order stays, every
+    /// other row moves once. False, having moved nothing, when more than `kMaxMoves` would move.
+    template <typename Row, typename TargetOf>
+    bool moveIntoOrder(std::vector<Row>& rows, TargetOf targetOf) {
+        std::vector<std::size_t> targets;
+        targets.reserve(rows.size());
+        for (const Row& row : rows) {
+            targets.push_back(targetOf(row));
+        }
+        if (std::is_sorted(targets.begin(), targets.end())) {
+            return true;
+        }
+        // The longest increasing run of targets (patience sorting), as positions.
+        std::vector<std::size_t> tails;
+        std::vector<std::size_t> previous(targets.size(), targets.size());
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const auto at =
+                std::lower_bound(tails.begin(), tails.end(), targets[i],
+                                 [&](std::size_t pos, std::size_t value) { return targets[pos] < value; });
+            if (at != tails.begin()) {
+                previous[i] = *(at - 1);
+            }
+            if (at == tails.end()) {
+                tails.push_back(i);
+            } else {
+                *at = i;
+            }
+        }
+        std::vector<bool> placed(targets.size(), false);
+        for (std::size_t pos = tails.back(); pos != targets.size(); pos = previous[pos]) {
+            placed[pos] = true;
+        }
+        std::vector<std::size_t> moving;
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            if (!placed[i]) {
+                moving.push_back(targets[i]);
+            }
+        }
+        if (moving.size() > kMaxMoves) {
+            return false;
+        }
+        // Each moving row, smallest target first, goes just after the last row of a smaller target:
+        // those all stand in order already.
+        std::sort(moving.begin(), moving.end());
+        for (const std::size_t t : moving) {
+            const auto from =
+                static_cast<std::size_t>(std::find(targets.begin(), targets.end(), t) - targets.begin());
+            std::size_t to = 0;
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                if (targets[i] < t) {
+                    to = i + 1;
+                }
+            }
+            if (to == from || to == from + 1) {
+                continue;
+            }
+            beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(to));
+            const auto shift = [&](auto& list) {
+                if (from < to) {
+                    std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from),
+                                list.begin() + static_cast<std::ptrdiff_t>(from + 1),
+                                list.begin() + static_cast<std::ptrdiff_t>(to));
+                } else {
+                    std::rotate(list.begin() + static_cast<std::ptrdiff_t>(to),
+                                list.begin() + static_cast<std::ptrdiff_t>(from),
+                                list.begin() + static_cast<std::ptrdiff_t>(from + 1));
+                }
+            };
+            shift(rows);
+            shift(targets);
+            endMoveRows();
+        }
+        return true;
+    }
+};
+
+}  // namespace corvane
