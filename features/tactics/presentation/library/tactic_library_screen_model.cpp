@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QQmlEngine>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include "core/async/future_failure.h"
@@ -325,6 +326,9 @@ void TacticLibraryScreenModel::scheduleRebuild() {
 }
 
 void TacticLibraryScreenModel::flushRebuild() {
+    if (_search.running || _search.again) {
+        scheduleRebuild();
+    }
     _rebuildTask.flush();
 }
 
@@ -406,7 +410,6 @@ void TacticLibraryScreenModel::rebuild() {
         return;
     }
     ++_rebuilds;
-    const AppLocalizations& l = *_deps.localizations;
     const WorkspaceAccess& access = _watches->access.get()->state();
     const std::string workspaceId = access.workspace() ? access.workspace()->id : std::string();
     if (workspaceId != _watches->workspaceId) {
@@ -426,8 +429,45 @@ void TacticLibraryScreenModel::rebuild() {
     }
     followShared();
     const Timestamp now = _deps.clock->now();
-    const TacticLibraryScreenInput in = input();
-    _view = _state.build(in, _layout, now);
+    _input = std::make_shared<const TacticLibraryScreenInput>(input());
+    // A search still being worked out is answered by this build, which has the latest query.
+    ++_search.generation;
+    _search.again = false;
+    present(_state.build(*_input, _layout, now), now);
+}
+
+void TacticLibraryScreenModel::searchOffThread() {
+    if (!_input) {
+        scheduleRebuild();
+        return;
+    }
+    const std::uint64_t generation = ++_search.generation;
+    if (_search.running) {
+        // The last keystroke wins: one more build once the running one ends, with the query then.
+        _search.again = true;
+        return;
+    }
+    _search.running = true;
+    const Timestamp now = _deps.clock->now();
+    QtConcurrent::run([input = _input, state = _state, layout = _layout, now] {
+        return state.build(*input, layout, now);
+    }).then(this, [this, generation, now](TacticLibraryScreenView view) {
+        _search.running = false;
+        if (generation == _search.generation) {
+            present(std::move(view), now);
+        } else if (std::exchange(_search.again, false)) {
+            searchOffThread();
+        }
+    });
+}
+
+void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp now) {
+    using detail_library_model::assign;
+    using detail_library_model::qt;
+    const AppLocalizations& l = *_deps.localizations;
+    const WorkspaceAccess& access = _watches->access.get()->state();
+    const TacticLibraryScreenInput& in = *_input;
+    _view = std::move(built);
     TacticLibrarySharers sharers;
     for (const std::string& id : in.inboxTacticIds) {
         sharers.emplace(id, TacticLibrarySharer{});
@@ -548,8 +588,9 @@ void TacticLibraryScreenModel::rebuild() {
     }
 
     if (_layout.phone() && query.scope != TacticLibraryScope::all) {
-        filters.scopeChip = qt(query.scope == TacticLibraryScope::shared ? std::string(l.sharingSharedWithMe())
-                                                                         : std::string(l.libraryScopeWorkspace()));
+        filters.scopeChip =
+            qt(query.scope == TacticLibraryScope::shared ? std::string(l.sharingSharedWithMe())
+                                                         : std::string(l.libraryScopeWorkspace()));
     }
 
     TacticLibraryCardContext context;
@@ -599,7 +640,8 @@ void TacticLibraryScreenModel::setLayoutClass(bool phonePortrait, bool phoneLand
 }
 
 void TacticLibraryScreenModel::setSearch(const QString& text) {
-    changeQuery([&](TacticLibraryScreenState& s) { s.setSearch(text.toStdString()); });
+    _state.setSearch(text.toStdString());
+    searchOffThread();
 }
 
 void TacticLibraryScreenModel::setPlayType(const QString& type) {

@@ -287,7 +287,8 @@ public:
     TacticLibraryActions& actions() { return *_actions; }
     /// How many rebuilds ran.
     int rebuildCount() const { return _rebuilds; }
-    /// Runs a pending rebuild now (tests; the event loop runs it otherwise).
+    /// Runs a pending rebuild now, also in place of a search still being worked out (tests; the event
+    /// loop runs it otherwise).
     void flushRebuild();
 
     /// The route's `applyView` parameter; empty for none.
@@ -369,6 +370,10 @@ private:
     void start();
     void scheduleRebuild();
     void rebuild();
+    /// The build of a new search text runs on a worker over the input of the last rebuild.
+    void searchOffThread();
+    /// Shows a build: the rails, counts, texts and menus.
+    void present(TacticLibraryScreenView built, Timestamp now);
     TacticLibraryScreenInput input() const;
     void changeQuery(const std::function<void(TacticLibraryScreenState&)>& change);
     std::vector<std::string> selection() const;
@@ -390,6 +395,14 @@ private:
     std::unique_ptr<Watches> _watches;
     TacticLibraryScreenState _state;
     TacticLibraryLayoutClass _layout;
+    /// What the last rebuild read from the streams, shared with a search's worker.
+    std::shared_ptr<const TacticLibraryScreenInput> _input;
+    struct {
+        std::uint64_t generation = 0;
+        bool running = false;
+        /// A newer search came while one ran.
+        bool again = false;
+    } _search;
     TacticLibraryScreenView _view;
     std::string _applyViewId;
     TacticLibraryRailsModel _rails;

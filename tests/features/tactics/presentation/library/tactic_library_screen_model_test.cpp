@@ -207,6 +207,35 @@ TEST_F(LibraryScreenModelTest, BulkArchiveAsksAndTheArchivedTacticsLeaveTheLibra
     EXPECT_TRUE(waitUntil([&] { return !model->header().selectionMode; }));
 }
 
+TEST_F(LibraryScreenModelTest, TypingIsWorkedOutOffThePageAndTheLastKeystrokeWins) {
+    for (int i = 0; i < 12; ++i) {
+        addTactic("a" + std::to_string(i),
+                  (i % 3 == 0 ? "Wide overload " : "Compact block ") + std::to_string(i));
+    }
+    open();
+    ASSERT_TRUE(waitForCards(12));
+    settle();
+    const int rebuilds = model->rebuildCount();
+    TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
+    QSignalSpy shown(model.get(), &TacticLibraryScreenModel::filtersChanged);
+    QSignalSpy resets(cards, &QAbstractItemModel::modelReset);
+    // Three keys before the event loop runs: only the last text is shown, once.
+    for (const char* typed : {"w", "wi", "wide"}) {
+        model->setSearch(QString::fromLatin1(typed));
+    }
+    ASSERT_TRUE(waitUntil([&] { return model->filters().search == "wide"; }));
+    drainEvents();
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(model->rebuildCount(), rebuilds) << "the page's own rebuild did not run";
+    EXPECT_EQ(cards->count(), 4);
+    EXPECT_EQ(resets.count(), 0) << "the cards that stay keep their rows";
+    // Cleared again: the rows come back in their places.
+    model->setSearch("");
+    ASSERT_TRUE(waitUntil([&] { return cards->count() == 12; }));
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(model->rebuildCount(), rebuilds);
+}
+
 TEST_F(LibraryScreenModelTest, ChipsAndFilterMenusChangeTheQuery) {
     addTactic("a1", "Press");
     open();

@@ -19,9 +19,9 @@
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
 #include "core/sync/sync_revision.h"
-#include "features/tactics/data/repository/tactic_providers.h"
 #include "features/sharing/data/sharing_providers.h"
 #include "features/sharing/presentation/sharing_screens.h"
+#include "features/tactics/data/repository/tactic_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "features/workspaces/presentation/workspace_screens.h"
 #include "shared/l10n/app_catalog.h"
@@ -305,7 +305,9 @@ TEST(TacticLibraryScreen, CardsAndRailsWhoseRowsGoComeBackOrChangeLeaveNoWarning
         screens.addTactic("corner", "Near post", "attack", std::string("corners"));
         ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
         ASSERT_TRUE(waitUntil([&] { return screens.cardsMade().contains("tactic-card-t0"); }));
-        const auto repository = [&] { return screens.container->read(tacticRepositoryProvider); };
+        const auto repository = [&] {
+            return screens.container->read(tacticRepositoryProvider);
+        };
         TacticLibraryRailsModel& rails = screens.model()->railsModel();
         const auto cards = [&] {
             int total = 0;
@@ -315,7 +317,8 @@ TEST(TacticLibraryScreen, CardsAndRailsWhoseRowsGoComeBackOrChangeLeaveNoWarning
             return total;
         };
         const auto deletedAt = [&](const std::string& id, std::optional<Timestamp> at) {
-            await(screens.database->update(db::TacticsCompanion{.deletedAt = at}, db::TacticsTable::id.equals(id)));
+            await(screens.database->update(db::TacticsCompanion{.deletedAt = at},
+                                           db::TacticsTable::id.equals(id)));
         };
         ASSERT_FALSE(screens.cardsMade().contains("tactic-card-t29"));
         // A delete, and its undo bringing the row back: a shown card, one not made, a whole rail.
@@ -405,7 +408,8 @@ TEST(TacticLibraryScreen, TheCardMenuSaysWhySharingWaitsForTheCloud) {
         ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-menu-a1") != nullptr; }));
         screens.click(screens.visible("tactic-menu-a1"));
         QQuickItem* share = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (share = screens.shownInWindow("tactic-card-share")) != nullptr; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return (share = screens.shownInWindow("tactic-card-share")) != nullptr; }));
         EXPECT_FALSE(share->property("itemEnabled").toBool());
         QQuickItem* caption = screens.shownInWindow("tactic-card-share-caption");
         ASSERT_NE(caption, nullptr);
@@ -474,7 +478,8 @@ TEST(TacticLibraryScreen, TheCreateDialogsActionsStandInOrderAndABlankNameCreate
             SCOPED_TRACE(button);
             if (screens.shownInWindow("tactic-create-name") == nullptr) {
                 screens.click(screens.visible("tactics-new"));
-                ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-name") != nullptr; }));
+                ASSERT_TRUE(
+                    waitUntil([&] { return screens.shownInWindow("tactic-create-name") != nullptr; }));
             }
             screens.shownInWindow("tactic-create-name")->setProperty("text", "   ");
             screens.click(screens.shownInWindow(button));
@@ -668,7 +673,8 @@ TEST(TacticDetailsScreen, ALanguageSwitchRelabelsTheOptionsAndKeepsWhatWasTyped)
     ASSERT_TRUE(screens.load(TacticLibraryScreens::kDetailsScreen, QStringLiteral("({ tacticId: \"a1\" })")))
         << screens.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-details-save") != nullptr; }));
-    auto* model = screens.visible("tactic-details-page")->property("model").value<TacticDetailsScreenModel*>();
+    auto* model =
+        screens.visible("tactic-details-page")->property("model").value<TacticDetailsScreenModel*>();
     ASSERT_NE(model, nullptr);
     model->setName(QStringLiteral("Hohes Pressing"));
     ASSERT_TRUE(model->page().typeLabels.contains(QStringLiteral("Attack")));
