@@ -1,5 +1,6 @@
 #include "features/tactics/presentation/library/tactic_library_screen_model.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QQmlEngine>
 #include <QtConcurrent/QtConcurrentRun>
@@ -449,16 +450,32 @@ void TacticLibraryScreenModel::searchOffThread() {
     }
     _search.running = true;
     const Timestamp now = _deps.clock->now();
+    std::weak_ptr<bool> alive = _alive;
     QtConcurrent::run([input = _input, state = _state, layout = _layout, now] {
         return state.build(*input, layout, now);
-    }).then(this, [this, generation, now](TacticLibraryScreenView view) {
-        _search.running = false;
-        if (generation == _search.generation) {
-            present(std::move(view), now);
-        } else if (std::exchange(_search.again, false)) {
-            searchOffThread();
-        }
+    }).then([this, alive, generation, now](TacticLibraryScreenView view) {
+        // Always handed over on a later turn of the page's loop, even by a build that had ended
+        // before this was attached, so a keystroke never waits for one.
+        auto built = std::make_shared<TacticLibraryScreenView>(std::move(view));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, alive, generation, now, built] {
+                if (const auto live = alive.lock(); live && *live) {
+                    searched(generation, std::move(*built), now);
+                }
+            },
+            Qt::QueuedConnection);
     });
+}
+
+void TacticLibraryScreenModel::searched(std::uint64_t generation, TacticLibraryScreenView view,
+                                        Timestamp now) {
+    _search.running = false;
+    if (generation == _search.generation) {
+        present(std::move(view), now);
+    } else if (std::exchange(_search.again, false)) {
+        searchOffThread();
+    }
 }
 
 void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp now) {

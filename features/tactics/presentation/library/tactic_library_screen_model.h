@@ -372,6 +372,8 @@ private:
     void rebuild();
     /// The build of a new search text runs on a worker over the input of the last rebuild.
     void searchOffThread();
+    /// A search's build back on the page's thread: shown when it is the newest.
+    void searched(std::uint64_t generation, TacticLibraryScreenView view, Timestamp now);
     /// Shows a build: the rails, counts, texts and menus.
     void present(TacticLibraryScreenView built, Timestamp now);
     TacticLibraryScreenInput input() const;
