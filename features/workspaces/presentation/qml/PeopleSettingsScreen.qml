@@ -123,7 +123,7 @@ Rectangle {
                         }
                         Button {
                             id: renameButton
-                            objectName: "people-rename-workspace"
+                            objectName: "rename-workspace"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             flat: true

@@ -107,13 +107,21 @@ Item {
             }
         }
 
+        // Only the form in use exists, so the key names one button.
+        Loader {
+            width: parent.width
+            sourceComponent: switcher.compact ? compactCreate : wideCreate
+        }
+    }
+
+    Component {
+        id: wideCreate
         Button {
             id: create
             objectName: "create-workspace"
-            visible: !switcher.compact
-            width: parent.width
+            width: parent ? parent.width : 0
             height: 44
-            enabled: switcher.model.canCreate
+            enabled: switcher.model.canCreate // qmllint disable unqualified
             highlighted: true
             Accessible.name: "create-workspace"
             icon.source: ""
@@ -143,16 +151,23 @@ Item {
                 radius: 12
                 color: create.enabled ? Theme.primary : Theme.withOpacity(Theme.onSurface, 0.12)
             }
-            onClicked: switcher.model.create()
+            onClicked: switcher.model.create() // qmllint disable unqualified
         }
-        ToolIconButton {
-            visible: switcher.compact
-            anchors.horizontalCenter: parent.horizontalCenter
-            key: "create-workspace-compact"
-            actionable: switcher.model.canCreate
-            icon: "add"
-            label: Catalog.strings.commonCreate
-            onActivated: switcher.model.create()
+    }
+    Component {
+        id: compactCreate
+        Item {
+            width: parent ? parent.width : 0
+            implicitHeight: compactButton.implicitHeight
+            ToolIconButton {
+                id: compactButton
+                anchors.horizontalCenter: parent.horizontalCenter
+                key: "create-workspace"
+                actionable: switcher.model.canCreate // qmllint disable unqualified
+                icon: "add"
+                label: Catalog.strings.commonCreate
+                onActivated: switcher.model.create() // qmllint disable unqualified
+            }
         }
     }
 

@@ -34,6 +34,15 @@ const Timestamp kAt = time::fromDatabaseSeconds(1'740'000'000);
 
 using testing::FixedConnectivity;
 
+// Every item below `item` keyed `name`, shown or hidden: a hidden twin would answer a lookup by key.
+int keyed(QQuickItem* item, const QString& name) {
+    int count = item != nullptr && item->objectName() == name ? 1 : 0;
+    for (QQuickItem* child : item != nullptr ? item->childItems() : QList<QQuickItem*>{}) {
+        count += keyed(child, name);
+    }
+    return count;
+}
+
 Workspace workspace(const std::string& id, const std::string& name, const std::string& createdBy,
                     const std::string& sport = "football") {
     Workspace w;
@@ -226,6 +235,13 @@ TEST(WorkspaceSwitcherScreenTest, ShowsTheActiveWorkspaceAndSwitchesFromItsMenu)
     QQuickItem* narrow = testing::findItem(page.root, "narrow");
     EXPECT_EQ(testing::findItem(narrow, "workspace-switcher-label", true), nullptr);
     EXPECT_EQ(testing::findItem(narrow, "workspace-switcher-name", true), nullptr);
+    // Both forms key their one create button alike: the wide filled button, the compact plus icon.
+    for (const char* form : {"wide", "narrow"}) {
+        QQuickItem* switcher = testing::findItem(page.root, form);
+        EXPECT_EQ(keyed(switcher, "create-workspace"), 1) << form;
+        EXPECT_NE(testing::findItem(switcher, "create-workspace", true), nullptr) << form;
+    }
+    EXPECT_LT(testing::findItem(narrow, "create-workspace")->width(), 72.0);
 
     page.click("workspace-switcher");
     ASSERT_TRUE(waitUntil([&] {
@@ -371,6 +387,10 @@ TEST(PeopleSettingsScreenTest, TheOwnerManagesOtherMembersAndInvites) {
         "coach@club.test");
     EXPECT_NE(page.item("people-invite-card"), nullptr);
     EXPECT_TRUE(page.item("delete-workspace")->isEnabled());
+    // The key names the card's own "Rename" button; the tiles below it build no rename tile.
+    EXPECT_EQ(keyed(page.qml.windowContent(), "rename-workspace"), 1);
+    EXPECT_EQ(page.text("rename-workspace"), "Rename");
+    EXPECT_TRUE(page.item("rename-workspace")->isEnabled());
 
     page.server.script("/rest/v1/rpc/invite_workspace_member",
                        {400, R"({"code":"P0001","message":"no user with this e-mail"})"});
@@ -389,8 +409,8 @@ TEST(PeopleSettingsScreenTest, AViewerSeesTheListWithoutTheOwnersControls) {
     ASSERT_TRUE(waitUntil([&] { return page.item("people-member-u-2") != nullptr; }));
     EXPECT_EQ(page.item("people-invite-card"), nullptr);
     EXPECT_EQ(page.item("delete-workspace"), nullptr);
-    EXPECT_FALSE(page.item("people-rename-workspace")->isEnabled());
-    EXPECT_EQ(page.item("people-rename-workspace")->property("ToolTip.text").toString(), "");
+    EXPECT_FALSE(page.item("rename-workspace")->isEnabled());
+    EXPECT_EQ(page.item("rename-workspace")->property("ToolTip.text").toString(), "");
     EXPECT_EQ(page.item("people-member-menu-u-2"), nullptr);
 }
 
