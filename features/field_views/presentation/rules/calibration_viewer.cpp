@@ -22,13 +22,16 @@ std::optional<geometry::Point2> ViewerTransform::toContent(geometry::Point2 view
 
 namespace {
 
+// The viewer [0, length] stays inside the content box grown by the margin, both scaled: at scale 1
+// that leaves 44 pixels of slack either way. Where the grown box is narrower than the viewer, the
+// content is centred.
 double keptShift(double shift, double scale, double length) {
-    const double scaled = length * scale;
-    if (scaled <= length) {
-        return (length - scaled) / 2.0;
-    }
     const double margin = kCalibrationViewerMargin * scale;
-    return std::clamp(shift, length - scaled - margin, margin);
+    const double lowest = length - length * scale - margin;
+    if (lowest > margin) {
+        return (length - length * scale) / 2.0;
+    }
+    return std::clamp(shift, lowest, margin);
 }
 
 }  // namespace

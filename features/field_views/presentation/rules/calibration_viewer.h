@@ -45,7 +45,7 @@ ViewerTransform scaleAboutCentre(double scale, mapping::ViewSize viewer);
 /// The viewer's boundary margin around its content, which is a box of the viewer's size.
 inline constexpr double kCalibrationViewerMargin = 44.0;
 /// The transform moved so the viewer stays inside the scaled content box grown by the margin; on
-/// an axis where the scaled content is smaller than the viewer, the content is centred instead.
+/// an axis where that grown box is smaller than the viewer, the content is centred instead.
 ViewerTransform keptInViewer(const ViewerTransform& transform, mapping::ViewSize viewer);
 
 /// Panning: always with `allowPan` (phones), otherwise only away from the `fit` preset.

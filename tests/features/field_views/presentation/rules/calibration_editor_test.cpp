@@ -189,7 +189,7 @@ TEST_F(CalibrationEditorTest, ZoomPresetsAndImmersiveMode) {
 }
 
 // The content is a box of the viewer's size; every pan and scale step keeps the viewer inside it
-// grown by 44 scaled pixels, and centres an axis the scaled content does not fill.
+// grown by 44 scaled pixels, and centres an axis where that grown box does not fill the viewer.
 TEST_F(CalibrationEditorTest, PanAndScaleStepsKeepTheBoundaryMargin) {
     struct Case {
         const char* name;
@@ -199,7 +199,11 @@ TEST_F(CalibrationEditorTest, PanAndScaleStepsKeepTheBoundaryMargin) {
         ViewerTransform expected;
     };
     const Case cases[] = {
-        {"fit, no scale: the phone's pan is undone", 1.0, CalibrationViewerZoom::fit, {300.0, -200.0}, {1.0, 0.0, 0.0}},
+        {"fit, no scale: the phone's pan stops at the margin", 1.0, CalibrationViewerZoom::fit, {300.0, -200.0},
+         {1.0, 44.0, -44.0}},
+        {"fit, no scale: a small pan stays", 1.0, CalibrationViewerZoom::fit, {-30.0, 20.0}, {1.0, -30.0, 20.0}},
+        {"just under the fit: the margin still leaves slack", 0.96, CalibrationViewerZoom::fit, {300.0, 300.0},
+         {0.96, 44.0 * 0.96, 44.0 * 0.96}},
         {"half size: centred on both axes", 0.5, CalibrationViewerZoom::fit, {300.0, 300.0}, {0.5, 422.0, 247.0}},
         {"double, a small drag stays", 2.0, CalibrationViewerZoom::fit, {-500.0, -300.0}, {2.0, -500.0, -300.0}},
         {"double, dragged far right and down: 88 past the edge", 2.0, CalibrationViewerZoom::fit, {5000.0, 5000.0},
