@@ -48,7 +48,7 @@ const QSet<QString> kBrazilianKeys = {
     "settingsAccountDescription", "settingsAccountNotSignedIn", "settingsAccountSignedIn",
     "settingsAddApiKey", "settingsApiKeyPrivacy", "settingsApiKeySaved",
     "settingsApiSportsKey", "settingsAppVersionLabel", "settingsAppearanceDescription", "settingsAutosave",
-    "settingsDatabaseSchemaLabel", "settingsDeleteAccountBody", "settingsDeleteAccountTitle",
+    "settingsDatabaseSchemaLabel", "settingsDeleteAccount", "settingsDeleteAccountBody", "settingsDeleteAccountTitle",
     "settingsDiscardAndSignOut", "settingsDiscardFailedSyncBody", "settingsDiscardFailedSyncTitle",
     "settingsDiscardRemainingBody", "settingsDisplayJersey", "settingsDisplayPhotoHint",
     "settingsKeyTooShort", "settingsLanguageDescription", "settingsMarkerDefaults",
@@ -56,8 +56,8 @@ const QSet<QString> kBrazilianKeys = {
     "settingsOtherTeamShirt", "settingsResetSizes", "settingsRetrySync", "settingsSearch",
     "settingsShirtSize", "settingsShowDirectionIndicatorHint", "settingsShowHeightsHint",
     "settingsShowNameTagsHint", "settingsSignedInAs", "settingsSportsDataDescription",
-    "settingsSportsNeedCloud", "settingsStaySignedIn", "settingsSyncing", "settingsSystemInformation",
-    "settingsUnsyncedBody", "settingsUnsyncedTitle", "settingsWorkspaceDescription",
+    "settingsSportsNeedCloud", "settingsStaySignedIn", "settingsSyncing",
+    "settingsUnsyncedBody", "settingsWorkspaceDescription",
     "sharingNeedSportWorkspaceMatch", "sharingNeedSportWorkspaceTactic", "sharingNeedSportWorkspaceTitle",
     "sharingNoComments", "sharingRecipientNickname", "sharingSharedBadge", "sharingSharedToast", "sportRugby",
     "tacticBadgeDirectFreeKick", "tacticBadgeGoalKick", "tacticsCountShowing", "tacticsDragOntoField",
@@ -135,6 +135,21 @@ TEST(BrazilianPortuguese, DiffersFromPortugueseExactlyWhereItHasItsOwnWords) {
     EXPECT_EQ(brazil->tacticsCountShowing(0), "0 táticas · Exibindo 1–0");
     EXPECT_EQ(brazil->commonSave(), "Salvar");
     EXPECT_EQ(brazil->fieldViewsTitle(), "Visualizações do campo");
+}
+
+// The settings rows in Brazilian words: the delete button reads as its dialog's title, and where
+// Brazil says it as Portugal does the text is not bent to differ.
+TEST(BrazilianPortuguese, SettingsRowsReadAsInBrazil) {
+    const auto brazil = lookupAppLocalizations(Locale("pt", "BR"));
+    EXPECT_EQ(brazil->settingsDeleteAccount(), "Excluir conta");
+    EXPECT_EQ(brazil->settingsSystemInformation(), "Informações do sistema");
+    EXPECT_EQ(brazil->settingsUnsyncedTitle(), "Alterações não sincronizadas");
+    EXPECT_EQ(lookupAppLocalizations(Locale("pt"))->settingsDeleteAccount(), "Eliminar conta");
+    for (const Locale& locale : {Locale("de"), Locale("en"), Locale("es"), Locale("fr"), Locale("it"), Locale("pl"),
+                                 Locale("pt"), Locale("pt", "BR"), Locale("ru"), Locale("zh")}) {
+        const auto strings = lookupAppLocalizations(locale);
+        EXPECT_EQ(strings->settingsDeleteAccount(), strings->settingsDeleteAccountTitle()) << strings->localeName();
+    }
 }
 
 // Qt's own locale, UI language and translations follow the catalog from the start and on a change.
