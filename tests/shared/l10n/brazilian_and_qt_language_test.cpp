@@ -20,7 +20,7 @@ namespace {
 // The keys Brazilian Portuguese words its own way; every other key shows the Portuguese text.
 const QSet<QString> kBrazilianKeys = {
     "aiPhotoBusy", "aiPhotoCameraChecking", "aiPhotoChecklist", "aiPhotoPlaceMarker", "aiPhotoPreview",
-    "aiPhotoPrivacyTitle", "aiPhotoSaveError", "aiPhotoUploadContinue", "aiPhotoUploadHeading",
+    "aiPhotoPrivacyTitle", "aiPhotoReview", "aiPhotoSaveError", "aiPhotoUploadContinue", "aiPhotoUploadHeading",
     "aiPhotoUploadSubtitle", "authCreateWorkspace", "authForgotPassword", "authForgotPasswordLink",
     "authNeedAccount", "authWelcomeBack", "brandTagline", "commentsUnreadCount", "commonDelete", "commonGrid",
     "commonSave", "commonSyncing", "errorLocalDataUnavailable", "errorSportsSearchFailed", "fieldViewsAddPointsToContinue",

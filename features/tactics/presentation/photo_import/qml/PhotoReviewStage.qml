@@ -96,7 +96,7 @@ Column {
                 y: reviewBox.padding
                 width: reviewBox.width - 2 * reviewBox.padding
                 spacing: 10
-                Label { text: Catalog.strings.aiPhotoReview; textFormat: Text.PlainText; font.pixelSize: 20; font.bold: true; color: Theme.onSurface }
+                Label { width: parent.width; wrapMode: Text.Wrap; text: Catalog.strings.aiPhotoReview; textFormat: Text.PlainText; font.pixelSize: 20; font.bold: true; color: Theme.onSurface }
                 PhotoChecklistCard { width: parent.width; screen: review.screen }
                 PhotoAlignmentPanel { width: parent.width; screen: review.screen; compact: review.compactScreen }
                 PhotoSetupPanels { width: parent.width; screen: review.screen; wideScreen: review.wideScreen }
