@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <chrono>
 
+#include "bench/tactics_library/library_rows.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/presentation/library/tactic_library_preview.h"
 #include "features/tactics/presentation/library/tactic_library_rails_model.h"
@@ -27,32 +28,16 @@ const Timestamp kBenchNow = time::fromEpochMilliseconds(1'700'000'000'000);
 TacticLibraryScreenInput workspaceOf1000() {
     TacticLibraryScreenInput input;
     input.library.taxonomy = sports::SportRegistry::require("football").taxonomy();
-    const char* categories[] = {"open_play", "corners", "free_kicks", "throws", "kick_offs"};
-    for (int i = 0; i < 1000; ++i) {
-        db::Tactic row{};
-        row.id = "tactic-" + std::to_string(i);
-        row.workspaceId = "w";
-        row.name = (i % 3 == 0 ? "Wide overload " : "Compact block ") + std::to_string(i);
-        row.category = categories[i % 5];
-        row.playType = i % 4 == 0 ? "defense" : "attack";
-        row.phaseSide = "centre";
-        row.style = i % 2 == 0 ? "direct" : "mixed";
-        row.tags = i % 5 == 0 ? R"([{"key":"Press","value":"High"},"tempo"])" : R"(["set piece"])";
-        row.createdAt = kBenchNow - 400 * 24h;
-        row.updatedAt = kBenchNow - std::chrono::hours(i % 900);
-        std::vector<db::TacticPlacement> placements;
-        for (int p = 0; p < 11; ++p) {
-            db::TacticPlacement placement{};
-            placement.id = row.id + "-p" + std::to_string(p);
-            placement.tacticId = row.id;
-            placements.push_back(std::move(placement));
-        }
-        input.library.placementsByTactic[row.id] = std::move(placements);
-        if (i % 3 == 0) {
-            input.library.usageCounts[row.id] = 1 + i % 4;
-        }
-        input.library.tactics.push_back(std::move(row));
+    bench::LibraryRows rows = bench::libraryRows(1000, kBenchNow);
+    for (db::TacticPlacement& placement : rows.placements) {
+        input.library.placementsByTactic[placement.tacticId].push_back(std::move(placement));
     }
+    for (std::size_t i = 0; i < rows.tactics.size(); ++i) {
+        if (i % 3 == 0) {
+            input.library.usageCounts[rows.tactics[i].id] = 1 + static_cast<std::int64_t>(i % 4);
+        }
+    }
+    input.library.tactics = std::move(rows.tactics);
     return input;
 }
 
