@@ -47,7 +47,8 @@ Item {
     Accessible.name: badgeCount > 0 ? Catalog.strings.commentsUnreadCount(badgeCount) : label
 
     HoverHandler { id: hover }
-    ToolTip.visible: tooltipShown
+    // Not on a disabled layer: a tooltip over what covers it would promise a click it cannot take.
+    ToolTip.visible: tooltipShown && enabled
     ToolTip.text: tooltip !== "" ? tooltip : label
 
     Rectangle {

@@ -35,7 +35,8 @@ GlassPanel {
     elevation: Theme.elevationFloating
 
     HoverHandler { id: hover }
-    ToolTip.visible: tooltipShown
+    // Not on a disabled layer: a tooltip over what covers it would promise a click it cannot take.
+    ToolTip.visible: tooltipShown && enabled
     ToolTip.text: tooltip
 
     AbstractButton {

@@ -51,10 +51,13 @@ Item {
     focus: true
     Keys.onBackPressed: (event) => { event.accepted = true; screen.goBack() }
     // Whatever holds the focus (a closed menu leaves it nowhere); an open menu or dialog keeps its
-    // own Escape.
+    // own Escape, a tooltip does not take it.
     Shortcut {
+        readonly property Item layer: screen.Overlay.overlay
         sequence: "Escape"
-        enabled: screen.visible && !(screen.Overlay.overlay && screen.Overlay.overlay.visible)
+        // The layer's children and visibility say when to ask again.
+        enabled: screen.visible && !(layer && layer.visible && layer.children.length > 0
+                                     && MatchViewLabels.popupShown(screen))
         onActivated: screen.goBack()
     }
 
@@ -139,6 +142,7 @@ Item {
             // Gone once faded out: hidden buttons show no tooltips and cover nothing.
             visible: !screen.view.capturing && (screen.view.chromeVisible || chrome.opacity > 0)
             shown: screen.view.chromeVisible
+            covered: screen.view.inputBlocked
             position: screen.model.position
             showAssignHint: screen.view.canEdit
             viewOnly: screen.view.viewOnly

@@ -31,6 +31,8 @@ class MatchAssignSquad {
     Q_PROPERTY(bool hasCurrent READ hasCurrent)
     Q_PROPERTY(corvane::matches::MatchPlayerValue current READ current)
     Q_PROPERTY(QString teamName READ teamName)
+    /// The players of the side; none is a squad not filled yet, not a search without results.
+    Q_PROPERTY(int size READ size)
 
 public:
     struct Data {
@@ -50,6 +52,7 @@ public:
     bool hasCurrent() const { return data().currentPlayer.has_value(); }
     MatchPlayerValue current() const;
     QString teamName() const;
+    int size() const { return static_cast<int>(data().players.size()); }
 
     bool operator==(const MatchAssignSquad& other) const { return _data == other._data; }
 

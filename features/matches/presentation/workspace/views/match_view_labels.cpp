@@ -1,5 +1,7 @@
 #include "features/matches/presentation/workspace/views/match_view_labels.h"
 
+#include <QQuickWindow>
+
 #include "shared/l10n/app_strings.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "shared/widgets/ui_kit.h"
@@ -157,6 +159,26 @@ void registerMatchWorkspaceViews() {
         return true;
     }();
     (void)registered;
+}
+
+bool MatchViewLabels::popupShown(QQuickItem* item) const {
+    if (item == nullptr || item->window() == nullptr) {
+        return false;
+    }
+    for (QQuickItem* layer : item->window()->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay") || !layer->isVisible()) {
+            continue;
+        }
+        for (QQuickItem* shown : layer->childItems()) {
+            // A pop-up's item is a child of the pop-up itself.
+            QObject* popup = shown->parent();
+            if (shown->isVisible() && popup != nullptr && popup->inherits("QQuickPopup") &&
+                !popup->inherits("QQuickToolTip")) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace corvane::matches

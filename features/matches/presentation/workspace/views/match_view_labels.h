@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 
 #include "features/matches/presentation/workspace/views/match_chrome_rules.h"
@@ -40,6 +41,10 @@ public:
                                                                               qreal clockWidth) const;
     Q_INVOKABLE bool bareDock(bool showPager, bool hasAnimation) const;
     Q_INVOKABLE bool fullWidthDock(bool phoneChrome, bool hasAnimation, bool trackShown) const;
+
+    /// Whether a pop-up other than a tooltip is shown in the window of `item`: a menu or a dialog
+    /// takes its own Escape, a tooltip under the pointer must not.
+    Q_INVOKABLE bool popupShown(QQuickItem* item) const;
 
     // Catalog labels.
 

@@ -41,6 +41,8 @@ Item {
         anchors.fill: parent
         color: Theme.withOpacity("#000000", 0.38)
         MouseArea {
+            // Takes the hover too: the chrome under the scrim shows no tooltips.
+            hoverEnabled: true
             anchors.fill: parent
             onClicked: root.closed()
         }
@@ -351,7 +353,8 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
-            text: Catalog.strings.matchesNoPlayersMatch
+            text: root.squad.size === 0 ? Catalog.strings.rosterNoPlayersYet // qmllint disable unqualified
+                                          : Catalog.strings.matchesNoPlayersMatch
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.bodySmall.font

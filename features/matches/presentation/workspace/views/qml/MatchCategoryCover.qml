@@ -53,6 +53,8 @@ Item {
     MouseArea {
         objectName: "match-cover-tap"
         anchors.fill: parent
+        // Nor does a hover reach the chrome below: its tooltips would show over the cover.
+        hoverEnabled: true
         onClicked: root.dismissed()
     }
 

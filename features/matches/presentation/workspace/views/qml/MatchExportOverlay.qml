@@ -47,6 +47,8 @@ Item {
         anchors.fill: parent
         color: Theme.withOpacity("#000000", 0.45)
         MouseArea {
+            // Takes the hover too: the chrome under the scrim shows no tooltips.
+            hoverEnabled: true
             anchors.fill: parent
             onClicked: root.close()
         }

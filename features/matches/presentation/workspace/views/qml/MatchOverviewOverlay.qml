@@ -42,6 +42,8 @@ Item {
         anchors.fill: parent
         color: Theme.withOpacity("#000000", 0.38)
         MouseArea {
+            // Takes the hover too: the chrome under the scrim shows no tooltips.
+            hoverEnabled: true
             anchors.fill: parent
             onClicked: root.closed()
         }

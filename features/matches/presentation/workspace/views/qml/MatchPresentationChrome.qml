@@ -16,6 +16,9 @@ Item {
     id: root
 
     property bool shown: true
+    /// An overlay lies over the chrome: it takes no input and shows no tooltips meanwhile, even
+    /// under a pointer that has not moved since it opened the overlay.
+    property bool covered: false
     property matchPosition position
     property bool showAssignHint: false
     property bool viewOnly: false
@@ -104,7 +107,7 @@ Item {
 
     objectName: "match-presentation-chrome"
     opacity: shown ? 1 : 0
-    enabled: shown
+    enabled: shown && !covered
     Behavior on opacity {
         NumberAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] }
     }

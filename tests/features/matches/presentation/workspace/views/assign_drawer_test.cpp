@@ -182,7 +182,8 @@ TEST(MatchAssignDrawer, TheQueryFiltersAndSurvivesNewInputs) {
     }
     host.f.kit.settle();
     EXPECT_EQ(host.model->search(), "zzz");
-    EXPECT_NE(host.f.shown("match-assign-empty"), nullptr);
+    ASSERT_NE(host.f.shown("match-assign-empty"), nullptr);
+    EXPECT_EQ(host.text("match-assign-empty"), "No players match that search.");
     // The workspace rebuilds with a new line-up: the query stays.
     host.f.set("squad", QVariant::fromValue(squadOf(std::nullopt, std::string("Harbour United"))));
     EXPECT_EQ(host.model->search(), "zzz");
@@ -202,7 +203,9 @@ TEST(MatchAssignDrawer, AnEmptySquadSaysSoUnderEveryFilterAndAnOpponentSlotSaysW
          {"match-assign-tab-squad", "match-assign-tab-unassigned", "match-assign-tab-on-field"}) {
         SCOPED_TRACE(tab);
         host.f.click(tab);
-        EXPECT_NE(host.f.shown("match-assign-empty"), nullptr);
+        ASSERT_NE(host.f.shown("match-assign-empty"), nullptr);
+        // Nothing was searched: the squad has no players, not a search without results.
+        EXPECT_EQ(host.text("match-assign-empty"), "No players yet");
     }
     EXPECT_TRUE(host.model->positionChoices().isEmpty());
 }

@@ -1,0 +1,226 @@
+// The workspace chrome through the whole application at the desktop size: after each of the moments
+// that once left its buttons dead (a match just made, the catalog closed, a playback ended, an export
+// finished) every header and dock button is clicked where it stands, with the pointer moved onto it
+// as a hand moves it, and does what it says.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include "features/matches/export/share_sheet.h"
+#include "features/matches/presentation/workspace/match_workspace_screen_model.h"
+#include "features/matches/presentation/workspace/match_workspace_screens.h"
+#include "features/matches/data/match_providers.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/teams/data/team_providers.h"
+#include "tests/app/coach_road/coach_road.h"
+#include "tests/core/database/database_test_support.h"
+#include "tests/support/manual_timers.h"
+#include "features/matches/presentation/workspace/match_workspace_state.h"
+#include "tests/support/recording_share_sheet.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/stroke_path.h"
+
+namespace corvane {
+namespace {
+
+using testing::AppStart;
+using testing::await;
+using testing::CoachRoad;
+using testing::waitUntil;
+
+/// The texts of the tooltips shown in the window.
+QStringList shownTooltips(QQuickWindow& window) {
+    QStringList texts;
+    for (QQuickItem* layer : window.contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay")) {
+            continue;
+        }
+        for (QQuickItem* shown : layer->childItems()) {
+            if (shown->isVisible() && shown->parent() != nullptr && shown->parent()->inherits("QQuickToolTip")) {
+                texts << shown->parent()->property("text").toString();
+            }
+        }
+    }
+    return texts;
+}
+
+/// The library tactic: two own players and a pass between them, so that it plays.
+std::string passTactic(AppStart& app, CoachRoad& road) {
+    const std::string tacticId = road.createInLibrary(QStringLiteral("Corner press"));
+    if (tacticId.empty()) {
+        return {};
+    }
+    auto repository = app.container().read(tactics::tacticRepositoryProvider);
+    const db::TacticPlacement passer = await(repository->addSlot({0.35, 0.6}, tacticId));
+    const db::TacticPlacement mate = await(repository->addSlot({0.6, 0.45}, tacticId));
+    tactics::TacticRepository::NewArrow pass;
+    pass.tacticId = tacticId;
+    pass.stroke = tactics::StrokePath({{0.35, 0.6}, {0.6, 0.45}});
+    pass.startHit = tactics::FootHit{passer.id, tactics::PlayerFoot::plant, {0.35, 0.6}};
+    pass.endHit = tactics::FootHit{mate.id, tactics::PlayerFoot::plant, {0.6, 0.45}};
+    pass.kind = tactics::LineKind::pass;
+    if (!await(repository->addArrow(pass)) || !waitUntil([&] { return road.board().inputs().placements.size() == 2; }) ||
+        !road.clickKey("editor-back")) {
+        return {};
+    }
+    waitUntil([&] { return app.router().location() == "/tactics" || road.find("editor-unsaved-save"); });
+    if (road.find("editor-unsaved-save") != nullptr) {
+        road.clickKey("editor-unsaved-save");
+    }
+    return waitUntil([&] { return app.router().location() == "/tactics"; }) ? tacticId : std::string();
+}
+
+class MatchChromeRoad : public CoachRoad {
+public:
+    MatchChromeRoad(AppStart& app, testing::ManualTimers& timers) : CoachRoad(app), _app(app), _timers(timers) {}
+
+    matches::MatchWorkspaceScreenModel& model() {
+        return *qobject_cast<matches::MatchWorkspaceScreenModel*>(
+            find("match-workspace-screen")->property("model").value<QObject*>());
+    }
+    /// Moves the pointer onto the item as a hand does, rests it there until its tooltip is up when it
+    /// has one, and clicks where it stands.
+    void clickByPlace(const QString& key) {
+        nextFrame();
+        ASSERT_TRUE(waitFor(key)) << key.toStdString();
+        QQuickItem* target = find(key);
+        const QPoint at = _app.centreOf(target);
+        for (const QPoint step : {QPoint(-40, 24), QPoint(-12, 6), QPoint(0, 0)}) {
+            QTest::mouseMove(&_app.window(), at + step);
+        }
+        if (!target->property("tooltip").toString().isEmpty()) {
+            const bool up = waitUntil([&] { return !shownTooltips(_app.window()).empty(); }, 3000);
+            if (!up) dump(_app.window().contentItem(), QPointF(at), 0);
+            ASSERT_TRUE(up) << key.toStdString();
+        }
+        QTest::mouseClick(&_app.window(), Qt::LeftButton, {}, at);
+    }
+    /// The layer a chrome button opens is shown; Escape, with a tooltip up or not, closes it.
+    void opensAndEscapes(const QString& button, const QString& layer) {
+        ASSERT_NO_FATAL_FAILURE(clickByPlace(button));
+        ASSERT_TRUE(waitFor(layer)) << button.toStdString() << " did nothing";
+        EXPECT_FALSE(shownTooltips(_app.window()).contains(find(button)->property("tooltip").toString()))
+            << "the tooltip of " << button.toStdString() << " stays over " << layer.toStdString();
+        nextFrame();
+        QTest::keyClick(&_app.window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return find(layer) == nullptr; })) << "Escape left " << layer.toStdString();
+        EXPECT_TRUE(_app.router().location().starts_with("/matches/"));
+    }
+    /// Every header button that opens a layer answers, and so does play.
+    void everyButtonAnswers(const std::string& moment) {
+        SCOPED_TRACE(moment);
+        nextFrame();
+        ASSERT_TRUE(model().view().chromeVisible);
+        ASSERT_NO_FATAL_FAILURE(opensAndEscapes("match-navigate", "match-overview"));
+        ASSERT_NO_FATAL_FAILURE(opensAndEscapes("match-add-tactic", "match-catalog"));
+        if (model().view().tacticCount > 0) {
+            ASSERT_NO_FATAL_FAILURE(opensAndEscapes("match-export", "match-export-panel"));
+            ASSERT_NO_FATAL_FAILURE(clickByPlace("match-play-tactic"));
+            ASSERT_TRUE(waitUntil([&] { return model().view().playing; })) << "play did nothing";
+            EXPECT_FALSE(model().view().chromeVisible) << "playing hides the chrome";
+            // The pause where the play button stood: the chrome comes back first, on the tap.
+            model().togglePlay();
+            ASSERT_TRUE(waitUntil([&] { return !model().view().playing && model().view().chromeVisible; }));
+        }
+    }
+    /// Lets the cover of a change go, on the workspace's clock, once it has come.
+    void coverGone() {
+        ASSERT_TRUE(waitUntil([&] { return !model().view().coverLabel.isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            _timers.advance(matches::MatchWorkspaceState::kCoverMs);
+            nextFrame();
+            return model().view().coverLabel.isEmpty() && find("match-category-cover") == nullptr;
+        }));
+    }
+
+    void dump(QQuickItem* item, QPointF scene, int depth) {
+        const QPointF local = item->mapFromScene(scene);
+        if (!item->isVisible() || (!item->contains(local) && item->clip())) return;
+        const auto kids = item->childItems();
+        if (item->contains(local) && item->width() > 0)
+            fprintf(stderr, "%*s%s(%s) enabled=%d op=%.2f z=%.0f hover=%d\n", depth, "", item->metaObject()->className(),
+                    qPrintable(item->objectName()), item->isEnabled(), item->opacity(), item->z(), item->acceptHoverEvents());
+        for (QQuickItem* kid : kids) dump(kid, scene, depth + 1);
+    }
+
+private:
+    AppStart& _app;
+    testing::ManualTimers& _timers;
+};
+
+TEST(MatchChromeRoadTest, EveryChromeButtonAnswersAfterEachMomentThatOnceLeftItDead) {
+    ::corvane::testing::TempDatabase file;
+    testing::ManualTimers timers;
+    AppStart app(file.path(), {1440, 900},
+                 {matches::matchWorkspaceTimersProvider.overrideWithValue(timers.factory())});
+    const auto shares = std::make_shared<testing::RecordingShareSheet>();
+    matches::ShareSheet::install(shares);
+    MatchChromeRoad road(app, timers);
+    ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+    const std::string tacticId = passTactic(app, road);
+    ASSERT_FALSE(tacticId.empty());
+    auto teams = app.container().read(teams::teamRepositoryProvider);
+    await(teams->create("club", "FC Harbour"));
+    await(teams->create("opponent", "Northside Rovers"));
+
+    // A match just made in the library's dialog.
+    ASSERT_TRUE(road.clickKey("nav-matches"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("matches-new"));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("matches-new-blank"));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("matches-blank-create"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location().starts_with("/matches/"); }));
+    ASSERT_TRUE(road.waitFor("match-add-tactic"));
+    ASSERT_NO_FATAL_FAILURE(road.everyButtonAnswers("a match just made"));
+
+    // The catalog closed on its add.
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-add-tactic"));
+    const QString card = QString::fromStdString("match-catalog-tactic-" + tacticId);
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace(card));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-catalog-add"));
+    ASSERT_TRUE(waitUntil([&] { return road.find("match-catalog") == nullptr && road.model().view().tacticCount == 1; }));
+    ASSERT_NO_FATAL_FAILURE(road.coverGone());
+    ASSERT_NO_FATAL_FAILURE(road.everyButtonAnswers("the catalog closed"));
+
+    // A playback that ran to its end.
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-play-tactic"));
+    ASSERT_TRUE(waitUntil([&] { return road.model().view().playing; }));
+    ASSERT_TRUE(waitUntil([&] { return !road.model().view().playing; }));
+    ASSERT_TRUE(waitUntil([&] { return road.model().view().chromeVisible; })) << "the end shows the chrome";
+    ASSERT_NO_FATAL_FAILURE(road.everyButtonAnswers("a playback ended"));
+
+    // An export that finished.
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-export"));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-export-format-png"));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-export-confirm"));
+    ASSERT_TRUE(waitUntil([&] { return shares->requests.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return road.find("match-export-panel") == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(road.everyButtonAnswers("an export finished"));
+
+    // With the export overlay's close tooltip up, Escape closes the overlay.
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-export"));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-export-close"));
+    ASSERT_TRUE(waitUntil([&] { return road.find("match-export-panel") == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-export"));
+    QQuickItem* close = road.find("match-export-close");
+    ASSERT_NE(close, nullptr);
+    QTest::mouseMove(&app.window(), app.centreOf(close));
+    ASSERT_TRUE(waitUntil([&] { return !shownTooltips(app.window()).empty(); }));
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return road.find("match-export-panel") == nullptr; }));
+
+    // An open menu takes its own Escape; the next one leaves, and Back by its place does too.
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-delete-match"));
+    ASSERT_TRUE(road.waitFor("match-delete-match-entry"));
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return road.find("match-delete-match-entry") == nullptr; }));
+    EXPECT_TRUE(app.router().location().starts_with("/matches/"));
+    ASSERT_NO_FATAL_FAILURE(road.clickByPlace("match-back"));
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; }));
+    matches::ShareSheet::install(nullptr);
+    EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
+}
+
+}  // namespace
+}  // namespace corvane
