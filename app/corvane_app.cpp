@@ -91,8 +91,8 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppRouter::setScreenComponent(RouteId::teamsLibrary,
                                   QUrl(QString::fromLatin1(teams::TeamsScreens::kLibraryScreen)));
     teams::installTeamsScreens(
-        engine, _container, *_catalog,
-        [router = _router.get()](const std::string& location) { router->go(location); });
+        engine, _container, *_catalog, [router](const std::string& location) { router->go(location); },
+        [router](const std::string& location) { router->push(location); });
     installRosterScreens(engine);
     installMatchScreens(engine);
     installTacticScreens(engine);

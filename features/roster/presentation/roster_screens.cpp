@@ -279,7 +279,9 @@ QFuture<void> RosterScreens::runImport(QPointer<RosterScreenModel> roster, db::T
 std::shared_ptr<const AppLocalizations> texts = localizations();
 try {
     import::SportsCatalogPickerState::Options options = import::SportsCatalogSheets::optionsFor(
-        _container, texts.get(), import::SportsCatalogLevel::player, team.sportId);
+        _container, texts.get(), import::SportsCatalogLevel::player,
+        teams::TeamLibrary::resolvedSportId(team.sportId,
+                                            _container.read(workspaceAccessProvider)->state().sportId()));
     options.teamExternalId = team.externalId;
     if (team.externalSeason) {
         options.teamExternalSeason = static_cast<int>(*team.externalSeason);

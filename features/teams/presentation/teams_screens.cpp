@@ -7,8 +7,13 @@
 namespace corvane::teams {
 
 TeamsScreens::TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, Go go,
-                           import::SportsCatalogSheets* sheets, QObject* parent)
-    : QObject(parent), _container(container), _texts(texts), _go(std::move(go)), _sheets(sheets) {}
+                           import::SportsCatalogSheets* sheets, QObject* parent, Go push)
+    : QObject(parent)
+    , _container(container)
+    , _texts(texts)
+    , _go(std::move(go))
+    , _sheets(sheets)
+    , _push(std::move(push)) {}
 
 TeamsLibraryModel* TeamsScreens::library() {
     auto* model = new TeamsLibraryModel(_container, _texts,
@@ -30,16 +35,17 @@ void TeamsScreens::openTeam(const QString& teamId) {
 }
 
 void TeamsScreens::addPlayer(const QString& teamId) {
-    if (_go && !teamId.isEmpty()) {
-        _go("/teams/" + teamId.toStdString() + "/players/new");
+    if (_push && !teamId.isEmpty()) {
+        _push("/teams/" + teamId.toStdString() + "/players/new");
     }
 }
 
 void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
-                         TeamsScreens::Go go) {
+                         TeamsScreens::Go go, TeamsScreens::Go push) {
     registerTeamsQmlTypes();
     import::SportsCatalogSheets* sheets = import::installSportsCatalogSheets(engine);
-    provideEngineSingleton(engine, new TeamsScreens(container, texts, std::move(go), sheets, &engine));
+    provideEngineSingleton(engine,
+                           new TeamsScreens(container, texts, std::move(go), sheets, &engine, std::move(push)));
 }
 
 }  // namespace corvane::teams

@@ -32,8 +32,9 @@ public:
     /// Goes to a location, replacing the branch's.
     using Go = std::function<void(const std::string&)>;
 
+    /// `push` opens a page above the current one (the phone's player editor), back returning here.
     TeamsScreens(ProviderContainer& container, const LocalizationScope& texts, Go go,
-                 import::SportsCatalogSheets* sheets = nullptr, QObject* parent = nullptr);
+                 import::SportsCatalogSheets* sheets = nullptr, QObject* parent = nullptr, Go push = {});
     static TeamsScreens* create(QQmlEngine* engine, QJSEngine*) {
         return engineSingleton<TeamsScreens>(engine);
     }
@@ -44,7 +45,7 @@ public:
     Q_INVOKABLE corvane::teams::TeamEditorModel* editor(const QString& teamId);
     /// Goes to the team's roster.
     Q_INVOKABLE void openTeam(const QString& teamId);
-    /// Goes to the player editor of a new player of the team.
+    /// Pushes the player editor of a new player of the team, so that saving comes back here.
     Q_INVOKABLE void addPlayer(const QString& teamId);
 
 private:
@@ -52,11 +53,12 @@ private:
     const LocalizationScope& _texts;
     Go _go;
     import::SportsCatalogSheets* _sheets;
+    Go _push;
 };
 
 /// Registers the module and puts `TeamsScreens` into the engine; the object lives as long as the
 /// engine. The app's router shows `TeamsScreens::kLibraryScreen` at "/teams".
 void installTeamsScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,
-                         TeamsScreens::Go go = {});
+                         TeamsScreens::Go go = {}, TeamsScreens::Go push = {});
 
 }  // namespace corvane::teams

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Corvane.L10n
 import Corvane.UiKit.Overlays
 import Corvane.Roster
 
@@ -12,6 +13,9 @@ Item {
 
     /// The shown editor's page, none while no sheet is open.
     property PlayerEditorPage page: null
+    /// The sheet shows the editor's notices itself ("Added 3 players", a missing API key): on a
+    /// screen other than the roster, which shows them already.
+    property bool announces: false
 
     signal closed()
 
@@ -24,6 +28,12 @@ Item {
             host.page = null
             host.closed()
         })
+    }
+
+    Connections {
+        target: host.announces && host.page !== null ? RosterScreens : null
+        function onNotice(text) { AppToast.show(host, text, "check-circle") }
+        function onCatalogNotice(key) { AppToast.show(host, Catalog.strings[key], "error") }
     }
 
     // The sheet builds this body; Qt 6.4 has no bound components, so its reaches to the host

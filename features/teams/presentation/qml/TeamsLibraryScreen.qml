@@ -465,6 +465,8 @@ Item {
         id: playerSheet
         active: AppUi.formFactor !== "phone"
         source: "qrc:/corvane/qml/Corvane/Roster/PlayerEditorSheet.qml"
+        // Only the roster listens to the editor's notices: here the sheet shows them.
+        onLoaded: item.announces = true
     }
     /// The loaded host, whose type is the roster module's.
     readonly property var playerSheetHost: playerSheet.item

@@ -283,9 +283,12 @@ protected:
         installRosterScreens(f.engine(), *container, texts, RosterScreens::Navigation{});
     }
 
-    QQuickItem* loadHost(QSize size) {
-        QQuickItem* root = f.load(
-            "import Corvane.Roster\nItem { PlayerEditorSheet { objectName: \"player-editor-sheet-host\" } }", size);
+    /// `announces`: the host of a screen other than the roster, which shows the notices itself.
+    QQuickItem* loadHost(QSize size, bool announces = false) {
+        QQuickItem* root = f.load(QByteArray("import Corvane.Roster\nItem { PlayerEditorSheet { objectName: "
+                                             "\"player-editor-sheet-host\"; announces: ") +
+                                      (announces ? "true" : "false") + " } }",
+                                  size);
         EXPECT_NE(root, nullptr) << f.error;
         return root;
     }
@@ -328,6 +331,28 @@ TEST_F(PlayerEditorSheetTest, TheSheetsCatalogButtonOpensThePickerAndADismissalK
     ASSERT_TRUE(waitUntil([&] { return f.anywhere("player-catalog-button")->isEnabled(); }));
     EXPECT_NE(f.anywhere("player-name-field"), nullptr);
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+TEST_F(PlayerEditorSheetTest, TheLibrarysSheetShowsTheEditorsNoticesAndTheRostersLeavesThemToTheRoster) {
+    for (const bool announces : {false, true}) {
+        SCOPED_TRACE(announces ? "the library's sheet" : "the roster's sheet");
+        ASSERT_NE(loadHost({1440, 900}, announces), nullptr);
+        ASSERT_NO_FATAL_FAILURE(open(QString()));
+        auto* screens = engineSingleton<RosterScreens>(&f.engine());
+        Q_EMIT screens->notice(QStringLiteral("Added 3 players"));
+        Q_EMIT screens->catalogNotice(QStringLiteral("settingsAddApiKey"));
+        const auto toast = [&] {
+            QQuickItem* text = f.anywhere("toast-message");
+            return text != nullptr && text->isVisible() ? text->property("text").toString() : QString();
+        };
+        if (announces) {
+            // The second toast replaces the first.
+            ASSERT_TRUE(waitUntil([&] { return toast() == "Add your API-Sports key"; }));
+        } else {
+            ::corvane::testing::drainEvents();
+            EXPECT_EQ(toast(), QString()) << "the roster shows them itself";
+        }
+    }
 }
 
 TEST_F(PlayerEditorSheetTest, SavingClosesTheSheet) {

@@ -51,8 +51,9 @@ struct LibraryScreen : testing::ScreenHarness {
             workspaceAccessProvider.overrideWith([this](ProviderRef&) { return access; }),
         });
         styleApp(*catalog);
-        installTeamsScreens(qml.engine(), *container, *catalog,
-                            [this](const std::string& location) { wentTo.push_back(location); });
+        installTeamsScreens(
+            qml.engine(), *container, *catalog, [this](const std::string& location) { wentTo.push_back(location); },
+            [this](const std::string& location) { pushed.push_back(location); });
         installWorkspaceScreens(qml.engine(), *container, *catalog, catalog.get());
         adaptToWindow();
     }
@@ -120,8 +121,9 @@ struct LibraryScreen : testing::ScreenHarness {
         std::make_shared<WorkspaceAccessNotifier>(ownerOf("w1"));
     std::unique_ptr<ProviderContainer> container;
     std::unique_ptr<AppCatalog> catalog = testing::englishCatalog();
-    /// Where the screen went.
+    /// Where the screen went, replacing its location, and what it pushed above itself.
     std::vector<std::string> wentTo;
+    std::vector<std::string> pushed;
 };
 
 /// The shown item below `item` (or itself) that reads `text`.
@@ -186,6 +188,18 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
             EXPECT_EQ(screen.wentTo, std::vector<std::string>{"/teams/t2"});
         }
     }
+}
+
+TEST(TeamsLibraryScreen, OnAPhoneAddPlayerPushesTheEditorSoThatSavingComesBackToTheLibrary) {
+    LibraryScreen screen({390, 844}, TargetPlatform::android);
+    screen.addTeam("t1", "North Shore Rovers", "club", {"GK"});
+    QQuickItem* root = screen.load();
+    ASSERT_NE(root, nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t1") != nullptr; }));
+    // What a card's add-player action calls; a phone has no sheet for it, so the editor is a page.
+    QMetaObject::invokeMethod(root, "openPlayerEditor", Q_ARG(QVariant, QStringLiteral("t1")));
+    EXPECT_EQ(screen.pushed, std::vector<std::string>{"/teams/t1/players/new"});
+    EXPECT_TRUE(screen.wentTo.empty()) << "the library's location stays under the editor";
 }
 
 TEST(TeamsLibraryScreen, TheCoverageBannerTurnsGermanWithTheLanguageAndStaysWhole) {
