@@ -794,6 +794,15 @@ const std::map<QString, Drawing>& drawings() {
              d.fill(circle(9, 14.5, 1.2));
              d.fill(circle(15, 14.5, 1.2));
          }},
+        {"schedule",
+         [](Pen& d) {
+             d.stroke(circle(12, 12, 8.5), 1.8);
+             QPainterPath hands;
+             hands.moveTo(12, 7);
+             hands.lineTo(12, 12);
+             hands.lineTo(15.5, 14);
+             d.stroke(hands, 1.8);
+         }},
         {"sticky-note",
          [](Pen& d) {
              d.stroke(polygon({{4.5, 4.5}, {19.5, 4.5}, {19.5, 14}, {14, 19.5}, {4.5, 19.5}}), 1.8);

@@ -68,7 +68,21 @@ Item {
         case "ready": return "#08C7C5"
         case "completed": return Theme.primary
         case "archived": return Theme.mutedText
-        default: return Theme.secondary
+        default: return Theme.tertiary
+        }
+    }
+    // The filled pill of the wide looks: the status colour with the ink that reads on it; a
+    // completed match is tinted, an archived one recedes into the surface.
+    readonly property color badgeFill: statusKey === "completed" ? Theme.withOpacity(Theme.primary, 0.18)
+                                       : statusKey === "archived" ? Theme.surfaceContainerHighest
+                                       : statusColor
+    readonly property color badgeInk: {
+        switch (statusKey) {
+        case "completed": return Theme.primary
+        case "archived": return Theme.mutedText
+        case "inPreparation":
+        case "ready": return Theme.inkOnFill(statusColor)
+        default: return Theme.onTertiary
         }
     }
 
@@ -78,14 +92,14 @@ Item {
         implicitWidth: badgeText.implicitWidth + 20
         width: implicitWidth
         radius: 12
-        color: Theme.withOpacity(card.statusColor, 0.18) // qmllint disable unqualified
-        border.color: card.statusColor // qmllint disable unqualified
+        color: card.badgeFill // qmllint disable unqualified
+        border.width: 0
         Text {
             id: badgeText
             anchors.centerIn: parent
             textFormat: Text.PlainText
             font: Theme.labelMedium.font
-            color: Theme.onSurface
+            color: card.badgeInk // qmllint disable unqualified
         }
     }
 
@@ -232,7 +246,7 @@ Item {
         Crest {
             anchors.horizontalCenter: parent.horizontalCenter
             home: side.home
-            crestSize: 48
+            crestSize: 52
         }
         Text {
             width: parent.width
@@ -261,6 +275,7 @@ Item {
             id: statusMark
             spacing: 6
             Rectangle {
+                objectName: "match-status-dot-" + card.matchId // qmllint disable unqualified
                 anchors.verticalCenter: parent.verticalCenter
                 width: 8
                 height: 8
@@ -283,6 +298,22 @@ Item {
         function onSwipeAnswered(matchId, done) {
             if (matchId === card.matchId) swipe.respond(done)
         }
+    }
+
+    // The featured grid card stands out with the selected card's shadow in the primary colour.
+    BorderImage {
+        objectName: visible ? "match-featured-shadow" : ""
+        readonly property kitShadow picture: UiKit.shadow(28, 16, Theme.withOpacity(Theme.primary, 0.34))
+        visible: card.featured && !card.listLayout && !card.compact
+        x: -picture.extent
+        y: 8 - picture.extent
+        width: card.width + 2 * picture.extent
+        height: card.height + 2 * picture.extent
+        source: visible ? picture.source : ""
+        border.left: picture.border
+        border.right: picture.border
+        border.top: picture.border
+        border.bottom: picture.border
     }
 
     SwipeToDelete {
@@ -322,10 +353,10 @@ Item {
                     Row {
                         width: (parent.width - vs.width) / 2
                         spacing: 10
-                        Crest { anchors.verticalCenter: parent.verticalCenter; home: true; crestSize: 40 }
+                        Crest { anchors.verticalCenter: parent.verticalCenter; home: true; crestSize: 64 }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 50
+                            width: parent.width - 74
                             text: card.homeCode
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -346,10 +377,10 @@ Item {
                         width: (parent.width - vs.width) / 2
                         spacing: 10
                         layoutDirection: Qt.RightToLeft
-                        Crest { anchors.verticalCenter: parent.verticalCenter; home: false; crestSize: 40 }
+                        Crest { anchors.verticalCenter: parent.verticalCenter; home: false; crestSize: 64 }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 50
+                            width: parent.width - 74
                             horizontalAlignment: Text.AlignRight
                             text: card.awayCode
                             textFormat: Text.PlainText
@@ -444,12 +475,13 @@ Item {
                     font: Theme.labelSmall.font
                     color: Theme.mutedText
                 }
-                Button {
+                AppOutlinedButton {
                     id: openButton
-                    objectName: "match-open-" + card.matchId
-                    height: 40
-                    text: Catalog.strings.matchesOpenMatch
-                    onClicked: card.openRequested(card.matchId)
+                    key: "match-open-" + card.matchId
+                    anchors.verticalCenter: parent.verticalCenter
+                    minimumHeight: 40
+                    label: Catalog.strings.matchesOpenMatch
+                    onActivated: card.openRequested(card.matchId)
                 }
                 Overflow { id: more }
             }
@@ -580,8 +612,8 @@ Item {
                     id: listCrests
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
-                    Crest { home: true; crestSize: card.compact ? 32 : 36 }
-                    Crest { home: false; crestSize: card.compact ? 32 : 36 }
+                    Crest { home: true; crestSize: card.compact ? 48 : 64 }
+                    Crest { home: false; crestSize: card.compact ? 48 : 64 }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
@@ -646,19 +678,20 @@ Item {
                 }
                 Badge {
                     id: listBadge
+                    objectName: "match-status-" + card.matchId
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !card.compact
                     width: visible ? implicitWidth : 0
                     text: card.statusLabel
                 }
-                Button {
+                AppOutlinedButton {
                     id: listOpen
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !card.compact
                     width: visible ? implicitWidth : 0
-                    height: 40
-                    text: Catalog.strings.matchesOpenMatch
-                    onClicked: card.openRequested(card.matchId)
+                    minimumHeight: 40
+                    label: Catalog.strings.matchesOpenMatch
+                    onActivated: card.openRequested(card.matchId)
                 }
                 Overflow {
                     id: listMore

@@ -22,6 +22,8 @@ Item {
 
     readonly property MatchesLibraryModel model: MatchesScreens.library()
     readonly property bool narrow: AppUi.widthClass !== "expanded"
+    /// The own matches have arrived and did not fail: the header and the bar stand above them.
+    readonly property bool ownReady: !model.loading && model.loadError === ""
     readonly property bool phone: AppUi.useBottomNavigation
     readonly property bool landscape: AppUi.usePhoneLandscapeChrome
     readonly property bool phoneLike: phone || landscape
@@ -73,10 +75,18 @@ Item {
             objectName: "matches-header"
             width: parent.width
             readonly property real topInset: screen.phoneLike ? 10 : 28
-            height: headerColumn.implicitHeight + topInset + 4
+            // A narrow desktop window puts the actions on a line of their own under the title, so
+            // that the scope toggle and the new button never cover it.
+            readonly property bool actionsBelow: !screen.phoneLike
+                && headerActions.implicitWidth + titleText.implicitWidth + 2 * screen.sideInset + 24 > width
+            // The first load and a failed stream show only their indicator or text.
+            visible: screen.ownReady || screen.model.sharedPane
+            height: visible ? headerColumn.implicitHeight + topInset + 4 : 0
             Row {
-                anchors { right: parent.right; rightMargin: screen.sideInset }
-                y: header.topInset
+                id: headerActions
+                objectName: "matches-header-actions"
+                x: header.actionsBelow ? screen.sideInset : header.width - screen.sideInset - width
+                y: header.actionsBelow ? header.topInset + titleText.height + 8 : header.topInset
                 spacing: 8
                 Loader {
                     sourceComponent: screen.bell
@@ -112,6 +122,7 @@ Item {
                 width: parent.width - 2 * screen.sideInset
                 spacing: 4
                 Text {
+                    id: titleText
                     objectName: "matches-title"
                     // On phones the title shares its row with the round buttons.
                     height: screen.phoneLike ? 44 : implicitHeight
@@ -121,10 +132,15 @@ Item {
                     font: screen.phoneLike ? Theme.titleLarge.font : Theme.headlineMedium.font
                     color: Theme.onSurface
                 }
+                Item {
+                    visible: header.actionsBelow
+                    width: 1
+                    height: headerActions.height + 8
+                }
                 Text {
                     objectName: "matches-subtitle"
                     visible: !screen.phoneLike
-                    width: parent.width - 200
+                    width: header.actionsBelow ? parent.width : parent.width - 200
                     text: Catalog.strings.matchesSubtitle
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
@@ -215,7 +231,7 @@ Item {
         Item {
             id: bar
             width: parent.width
-            visible: !screen.model.sharedPane
+            visible: !screen.model.sharedPane && screen.ownReady
             height: visible ? barFlow.implicitHeight + 16 : 0
             Flow {
                 id: barFlow
@@ -340,7 +356,7 @@ Item {
             objectName: "matches-chips"
             x: barBlock.inset
             width: parent.width - 2 * barBlock.inset
-            visible: screen.phoneLike && screen.model.chipLabels.length > 0 && !screen.model.sharedPane
+            visible: screen.phoneLike && screen.ownReady && screen.model.chipLabels.length > 0 && !screen.model.sharedPane
             spacing: 8
             bottomPadding: 8
             Repeater {
@@ -698,10 +714,37 @@ Item {
                     Accessible.name: Catalog.strings.matchesVenue
                 }
                 Button {
+                    id: kickoffButton
                     objectName: "matches-blank-kickoff"
                     width: parent.width
                     text: screen.model.kickoffLabel(blank.kickoffMs)
                     onClicked: datePicker.open()
+                    // The clock before the kickoff, in the filled button's ink.
+                    contentItem: Item { // qmllint disable deferred-property-id
+                        implicitWidth: kickoffFace.implicitWidth
+                        implicitHeight: kickoffFace.implicitHeight
+                        Row {
+                            id: kickoffFace
+                            anchors.centerIn: parent
+                            spacing: 8
+                            KitIcon {
+                                objectName: "matches-blank-kickoff-icon"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 18; height: 18; size: 18
+                                name: "schedule"
+                                color: kickoffButton.enabled ? Theme.onPrimary : Theme.disabledText
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, kickoffButton.availableWidth - 26)
+                                text: kickoffButton.text
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font: kickoffButton.font
+                                color: kickoffButton.enabled ? Theme.onPrimary : Theme.disabledText
+                            }
+                        }
+                    }
                 }
             }
         }

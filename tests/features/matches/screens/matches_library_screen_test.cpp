@@ -372,6 +372,102 @@ TEST(MatchesLibraryScreen, SwipedListRowsLeaveOnlyOnceTheirWriteIsDone) {
     }));
 }
 
+/// One card of each status in each of the four looks, in a plain item: the card alone decides
+/// its colours.
+constexpr char kStatusCards[] = R"(
+import QtQuick
+import Corvane.Theme
+import Corvane.Matches
+Item {
+    id: host
+    width: 1280; height: 800
+    readonly property color tertiary: Theme.tertiary
+    readonly property color inkTertiary: Theme.onTertiary
+    readonly property color primary: Theme.primary
+    readonly property color muted: Theme.mutedText
+    readonly property color highest: Theme.surfaceContainerHighest
+    readonly property color inkPreparation: Theme.inkOnFill(Theme.dark ? "#B5E23D" : "#00BDB2")
+    readonly property color inkReady: Theme.inkOnFill("#08C7C5")
+    Component { id: card; MatchLibraryCard { width: 600; height: 360 } }
+    function add(id, status, listLayout, compact) {
+        card.createObject(host, { matchId: id, title: "A v B", homeCode: "NSR", awayCode: "HU",
+            homeName: "North Shore Rovers", awayName: "Harbour United", kindLabel: "FRIENDLY MATCH",
+            kickoffLabel: "Sat 12:00", venue: "", competition: "", statusKey: status, statusLabel: status,
+            progressText: "", readyFraction: 0, showsProgress: false, tacticsText: "", lineupsText: "",
+            notesText: "", editedText: "", featured: false, archived: status === "archived",
+            menuEntries: [], shared: false, sharedByName: "", sharedByNickname: "", homeLogo: "",
+            awayLogo: "", homeKitColor: "", awayKitColor: "", hasHome: true, hasAway: true,
+            listLayout: listLayout, compact: compact })
+    }
+}
+)";
+
+TEST(MatchesLibraryScreen, EveryLookDrawsEveryStatusInItsColours) {
+    const char* const statuses[] = {"draft", "inPreparation", "ready", "completed", "archived"};
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        MatchesScreen screen({1280, 800}, std::nullopt, dark);
+        QQuickItem* root = screen.show(QUrl(QStringLiteral("qrc:/status-cards.qml")), kStatusCards);
+        ASSERT_NE(root, nullptr) << screen.qml.error();
+        const auto role = [&](const char* name) { return root->property(name).value<QColor>(); };
+        // The status colour: amber draft, a teal or lime preparation by theme, the accent teal for
+        // ready, the primary for completed, the muted ink for archived.
+        const std::map<std::string, QColor> colour{
+            {"draft", role("tertiary")},
+            {"inPreparation", QColor(dark ? "#B5E23D" : "#00BDB2")},
+            {"ready", QColor("#08C7C5")},
+            {"completed", role("primary")},
+            {"archived", role("muted")},
+        };
+        QColor tintedPrimary = role("primary");
+        tintedPrimary.setAlphaF(0.18f);
+        // The wide looks' filled pill and its ink.
+        const std::map<std::string, std::pair<QColor, QColor>> pill{
+            {"draft", {role("tertiary"), role("inkTertiary")}},
+            {"inPreparation", {colour.at("inPreparation"), role("inkPreparation")}},
+            {"ready", {colour.at("ready"), role("inkReady")}},
+            {"completed", {tintedPrimary, role("primary")}},
+            {"archived", {role("highest"), role("muted")}},
+        };
+        EXPECT_NE(colour.at("draft"), colour.at("ready")) << "a draft is not drawn as ready";
+        int n = 0;
+        for (const char* status : statuses) {
+            for (const auto& [look, listLayout, compact] :
+                 {std::tuple{"grid", false, false}, {"list", true, false}, {"phone card", false, true},
+                  {"phone list", true, true}}) {
+                SCOPED_TRACE(std::string(status) + " " + look);
+                const QString id = QStringLiteral("s%1").arg(n++);
+                QMetaObject::invokeMethod(root, "add", Q_ARG(QVariant, id), Q_ARG(QVariant, QString::fromLatin1(status)),
+                                          Q_ARG(QVariant, listLayout), Q_ARG(QVariant, compact));
+                QQuickItem* card = testing::findItem(root, QStringLiteral("match-card-") + id);
+                ASSERT_NE(card, nullptr);
+                if (compact && listLayout) {
+                    QQuickItem* dot = testing::findItem(card, QStringLiteral("match-status-dot-") + id, true);
+                    ASSERT_NE(dot, nullptr);
+                    EXPECT_EQ(dot->property("color").value<QColor>(), colour.at(status));
+                    continue;
+                }
+                QQuickItem* badge = testing::findItem(card, QStringLiteral("match-status-") + id, true);
+                ASSERT_NE(badge, nullptr);
+                QQuickItem* label = badge->childItems().front();
+                if (compact) {
+                    // Outlined: no fill, the border and the upper-cased label in the status colour.
+                    EXPECT_EQ(badge->property("color").value<QColor>().alpha(), 0);
+                    EXPECT_EQ(badge->property("border").value<QObject*>()->property("color").value<QColor>(),
+                              colour.at(status));
+                    EXPECT_EQ(label->property("color").value<QColor>(), colour.at(status));
+                    EXPECT_EQ(label->property("text").toString(), QString::fromLatin1(status).toUpper());
+                } else {
+                    EXPECT_EQ(badge->property("color").value<QColor>(), pill.at(status).first);
+                    EXPECT_EQ(label->property("color").value<QColor>(), pill.at(status).second);
+                    EXPECT_EQ(badge->property("border").value<QObject*>()->property("width").toReal(), 0.0)
+                        << "a filled pill has no border";
+                }
+            }
+        }
+    }
+}
+
 TEST(MatchesLibraryScreen, ThePhoneCardShowsTheKindTheSidesAndTheOutlinedStatus) {
     for (const bool dark : {false, true}) {
         MatchesScreen screen({390, 844}, TargetPlatform::android, dark);
