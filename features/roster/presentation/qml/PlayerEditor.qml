@@ -42,6 +42,15 @@ Rectangle {
         }
     }
 
+    // A field's label, above it for good: a placeholder would vanish once the field is filled.
+    component FieldLabel: Text {
+        width: parent ? parent.width : 0
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: Theme.labelMedium.font
+        color: Theme.mutedText
+    }
+
     Row {
         id: topBar
         visible: !editor.asSheet
@@ -80,7 +89,7 @@ Rectangle {
 
     Flickable {
         anchors.top: topBar.bottom
-        anchors.bottom: parent.bottom
+        anchors.bottom: sheetFooter.top
         width: parent.width
         contentWidth: width
         contentHeight: body.implicitHeight + 32
@@ -146,22 +155,30 @@ Rectangle {
                     shirtNumber: parseInt(numberField.text) || -1
                     photo: editor.editorModel.photoSource
                 }
-                TextField {
-                    id: nameField
-                    objectName: "player-name-field"
+                Column {
                     width: parent.width
-                    placeholderText: Catalog.strings.rosterDisplayName
-                    text: editor.editorModel.name
-                    onTextEdited: editor.editorModel.name = text
+                    spacing: 4
+                    FieldLabel { text: Catalog.strings.rosterDisplayName }
+                    TextField {
+                        id: nameField
+                        objectName: "player-name-field"
+                        width: parent.width
+                                                text: editor.editorModel.name
+                        onTextEdited: editor.editorModel.name = text
+                    }
                 }
-                TextField {
-                    id: numberField
-                    objectName: "player-number-field"
+                Column {
                     width: parent.width
-                    placeholderText: Catalog.strings.rosterShirtNumber
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    text: editor.editorModel.number
-                    onTextEdited: editor.editorModel.number = text
+                    spacing: 4
+                    FieldLabel { text: Catalog.strings.rosterShirtNumber }
+                    TextField {
+                        id: numberField
+                        objectName: "player-number-field"
+                        width: parent.width
+                                                inputMethodHints: Qt.ImhDigitsOnly
+                        text: editor.editorModel.number
+                        onTextEdited: editor.editorModel.number = text
+                    }
                 }
                 AppDropdown {
                     objectName: "player-position-field"
@@ -172,69 +189,131 @@ Rectangle {
                     value: editor.editorModel.position
                     onPicked: (value) => editor.editorModel.position = value
                 }
-                TextField {
-                    objectName: "player-position-text"
+                Column {
+                    width: parent.width
+                    spacing: 4
                     visible: editor.editorModel.positionItems.length === 0
-                    width: parent.width
-                    placeholderText: Catalog.strings.rosterPosition
-                    text: editor.editorModel.position
-                    onTextEdited: editor.editorModel.position = text
+                    FieldLabel { text: Catalog.strings.rosterPosition }
+                    TextField {
+                        objectName: "player-position-text"
+                        visible: editor.editorModel.positionItems.length === 0
+                        width: parent.width
+                                                text: editor.editorModel.position
+                        onTextEdited: editor.editorModel.position = text
+                    }
                 }
-                TextField {
-                    objectName: "player-nickname-field"
+                Column {
                     width: parent.width
-                    placeholderText: Catalog.strings.rosterNickname
-                    text: editor.editorModel.nickname
-                    onTextEdited: editor.editorModel.nickname = text
+                    spacing: 4
+                    FieldLabel { text: Catalog.strings.rosterNickname }
+                    TextField {
+                        objectName: "player-nickname-field"
+                        width: parent.width
+                                                text: editor.editorModel.nickname
+                        onTextEdited: editor.editorModel.nickname = text
+                    }
                 }
                 Row {
                     width: parent.width
                     spacing: 12
-                    TextField {
-                        objectName: "player-height-field"
+                    Column {
                         width: (parent.width - 12) / 2
-                        placeholderText: Catalog.strings.rosterHeightCm
-                        inputMethodHints: Qt.ImhDigitsOnly
-                        text: editor.editorModel.height
-                        onTextEdited: editor.editorModel.height = text
+                        spacing: 4
+                        FieldLabel { text: Catalog.strings.rosterHeightCm }
+                        TextField {
+                            objectName: "player-height-field"
+                            width: parent.width
+                                                        inputMethodHints: Qt.ImhDigitsOnly
+                            text: editor.editorModel.height
+                            onTextEdited: editor.editorModel.height = text
+                        }
                     }
-                    TextField {
-                        objectName: "player-weight-field"
+                    Column {
                         width: (parent.width - 12) / 2
-                        placeholderText: Catalog.strings.rosterWeightKg
-                        inputMethodHints: Qt.ImhDigitsOnly
-                        text: editor.editorModel.weight
-                        onTextEdited: editor.editorModel.weight = text
+                        spacing: 4
+                        FieldLabel { text: Catalog.strings.rosterWeightKg }
+                        TextField {
+                            objectName: "player-weight-field"
+                            width: parent.width
+                                                        inputMethodHints: Qt.ImhDigitsOnly
+                            text: editor.editorModel.weight
+                            onTextEdited: editor.editorModel.weight = text
+                        }
                     }
                 }
-                // The date of birth with its clear button and, once set, the age beside it.
+                // The date of birth: a field under its label with the date, a calendar at its end
+                // until a date is set, then the clear button and, beside it, the age.
                 Row {
                     width: parent.width
                     spacing: 12
                     readonly property real dateWidth: editor.editorModel.ageText !== "" ? (width - 12) * 0.6 : width
-                    Button {
-                        objectName: "player-date-of-birth"
-                        width: parent.dateWidth - (clearDate.visible ? clearDate.width + parent.spacing : 0)
-                        flat: true
-                        text: editor.editorModel.dateOfBirthText !== "" ? editor.editorModel.dateOfBirthText
-                                                                       : Catalog.strings.rosterDateOfBirth
-                        onClicked: datePicker.open()
+                    Column {
+                        width: parent.dateWidth
+                        spacing: 4
+                        FieldLabel { text: Catalog.strings.rosterDateOfBirth }
+                        AbstractButton {
+                            id: dateField
+                            objectName: "player-date-of-birth"
+                            width: parent.width
+                            height: 48
+                            Accessible.name: Catalog.strings.rosterDateOfBirth
+                            text: editor.editorModel.dateOfBirthText
+                            onClicked: datePicker.open()
+                            background: Rectangle {
+                                radius: 8
+                                color: Theme.inputFill
+                                border.width: dateField.activeFocus ? 2 : 1
+                                border.color: dateField.activeFocus ? Theme.focusOutline : Theme.controlBorder
+                            }
+                            contentItem: Item { // qmllint disable deferred-property-id
+                                Text {
+                                    objectName: "player-date-of-birth-text"
+                                    x: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - 24 - endIcon.width
+                                    text: dateField.text
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: Theme.bodyLarge.font
+                                    color: Theme.onSurface
+                                }
+                                Item {
+                                    id: endIcon
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 44
+                                    height: 44
+                                    ToolIconButton {
+                                        key: "player-date-of-birth-clear"
+                                        visible: editor.editorModel.dateOfBirthText !== ""
+                                        anchors.centerIn: parent
+                                        icon: "close"
+                                        label: Catalog.strings.rosterClearDateOfBirth
+                                        onActivated: editor.editorModel.clearDateOfBirth()
+                                    }
+                                    KitIcon {
+                                        objectName: "player-date-of-birth-calendar"
+                                        visible: editor.editorModel.dateOfBirthText === ""
+                                        anchors.centerIn: parent
+                                        width: 20; height: 20; size: 20
+                                        name: "calendar"
+                                        color: Theme.onSurfaceVariant
+                                    }
+                                }
+                            }
+                        }
                     }
-                    ToolIconButton {
-                        id: clearDate
-                        key: "player-date-of-birth-clear"
-                        visible: editor.editorModel.dateOfBirthText !== ""
-                        icon: "close"
-                        label: Catalog.strings.rosterClearDateOfBirth
-                        onActivated: editor.editorModel.clearDateOfBirth()
-                    }
-                    TextField {
-                        objectName: "player-age"
+                    Column {
                         visible: editor.editorModel.ageText !== ""
                         width: (parent.width - 12) * 0.4
-                        enabled: false
-                        placeholderText: Catalog.strings.rosterAge
-                        text: editor.editorModel.ageText
+                        spacing: 4
+                        FieldLabel { text: Catalog.strings.rosterAge }
+                        TextField {
+                            objectName: "player-age"
+                            width: parent.width
+                            enabled: false
+                            text: editor.editorModel.ageText
+                        }
                     }
                 }
                 AppDropdown {
@@ -256,16 +335,26 @@ Rectangle {
                     font: Theme.bodyMedium.font
                     color: Theme.error
                 }
-                Button {
-                    objectName: "player-editor-sheet-save"
-                    visible: editor.asSheet
-                    highlighted: true
-                    enabled: !editor.editorModel.saving
-                    text: Catalog.strings.commonSave
-                    onClicked: editor.editorModel.save()
-                }
                 Item { id: deleteSlot; width: parent.width; height: childrenRect.height; visible: !editor.twoPanes }
             }
+        }
+    }
+
+    // The sheet's Save stays in sight under the fields, whatever the sheet's height.
+    Rectangle {
+        id: sheetFooter
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: editor.asSheet
+        height: visible ? 68 : 0
+        color: editor.color
+        Rectangle { width: parent.width; height: 1; color: Theme.divider }
+        Button {
+            objectName: "player-editor-sheet-save"
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            highlighted: true
+            enabled: !editor.editorModel.saving
+            text: Catalog.strings.commonSave
+            onClicked: editor.editorModel.save()
         }
     }
 
@@ -289,12 +378,14 @@ Rectangle {
             onClicked: editor.catalogRequested()
         }
     }
-    Button {
-        objectName: "player-photo-button"
+    AppOutlinedButton {
+        key: "player-photo-button"
         parent: editor.twoPanes ? leftPhotoSlot : photoSlot
         enabled: !editor.editorModel.pickingPhoto
-        text: editor.editorModel.hasPhoto ? Catalog.strings.rosterReplacePhoto : Catalog.strings.rosterAddPhoto
-        onClicked: editor.editorModel.pickPhoto()
+        actionable: enabled
+        icon: "photo"
+        label: editor.editorModel.hasPhoto ? Catalog.strings.rosterReplacePhoto : Catalog.strings.rosterAddPhoto
+        onActivated: editor.editorModel.pickPhoto()
     }
     // An existing player leaves the squad after a confirmation.
     Button {

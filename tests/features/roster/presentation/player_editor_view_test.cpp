@@ -37,9 +37,10 @@ protected:
     /// The editor's phone page over `model`.
     static bool loadPage(KitFixture& f, PlayerEditorModel& model) {
         f.engine().rootContext()->setContextProperty("testEditor", &model);
+        // A phone's width, tall enough that the whole labelled form is in sight without a scroll.
         return f.load(
                    "import Corvane.Roster\nPlayerEditor { editorModel: testEditor; presentation: \"page\" }",
-                   QSize(390, 844)) != nullptr;
+                   QSize(390, 1100)) != nullptr;
     }
     std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
 };
@@ -282,7 +283,7 @@ TEST_F(PlayerEditorViewTest, APickedPhotoIsCroppedStoredAndShownAsTheReplacement
     ASSERT_TRUE(loadPage(f, model)) << f.error;
     QQuickItem* button = f.find("player-photo-button");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->property("text").toString(), "Add photo");
+    EXPECT_EQ(button->property("label").toString(), "Add photo");
 
     f.click(button);  // cancelled: nothing changes and the button is back
     ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
@@ -309,7 +310,7 @@ TEST_F(PlayerEditorViewTest, APickedPhotoIsCroppedStoredAndShownAsTheReplacement
     EXPECT_EQ(model.photoPath(), std::nullopt);
     EXPECT_TRUE(model.error().isEmpty());
     f.settle();
-    EXPECT_EQ(button->property("text").toString(), "Replace photo");
+    EXPECT_EQ(button->property("label").toString(), "Replace photo");
 
     // A cancelled crop keeps the photo there was.
     f.click(button);

@@ -15,6 +15,7 @@
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/app_localizations.h"
 #include "tests/features/roster/data/player_fixture.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/scripted_secure_store.h"
 
@@ -352,6 +353,31 @@ TEST_F(PlayerEditorSheetTest, TheLibrarysSheetShowsTheEditorsNoticesAndTheRoster
             ::corvane::testing::drainEvents();
             EXPECT_EQ(toast(), QString()) << "the roster shows them itself";
         }
+    }
+}
+
+TEST_F(PlayerEditorSheetTest, AtEveryWindowSizeTheSheetsLabelsStayApartAndSaveIsInSight) {
+    for (const QSize size : {QSize(1440, 900), QSize(1024, 768), QSize(390, 844), QSize(844, 390)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        ASSERT_NE(loadHost(size), nullptr);
+        ASSERT_NO_FATAL_FAILURE(open(QString()));
+        auto* editor = f.anywhere("player-editor-sheet")->property("editorModel").value<PlayerEditorModel*>();
+        ASSERT_NE(editor, nullptr);
+        // Filled fields keep their labels.
+        editor->setName(QStringLiteral("Ada Quick"));
+        f.settle();
+        QQuickItem* dialog = f.anywhere("player-editor-dialog");
+        ASSERT_NE(dialog, nullptr);
+        const std::vector<std::string> faults = ::corvane::testing::layoutFaults(dialog, size);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        EXPECT_TRUE(::corvane::testing::shownWhole(f.anywhere("player-editor-sheet-save"), size))
+            << "Save lies below the sheet's fold";
+        EXPECT_NE(::corvane::testing::findItem(dialog, QStringLiteral("player-date-of-birth-calendar"), true), nullptr);
+        f.saveShot("player-editor-sheet-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                   (::corvane::testing::shotsDark() ? "-dark" : "-light"));
+        // Escape dismisses the sheet before the next size.
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return f.anywhere("player-editor-dialog") == nullptr; }));
     }
 }
 

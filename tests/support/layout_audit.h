@@ -1,0 +1,119 @@
+#pragma once
+
+// What a coach would call a broken layout, read off the item tree of a window: texts painted over
+// one another, and controls that lie outside the window where nothing scrolls them into it.
+#include <QQuickItem>
+#include <QRectF>
+#include <QSize>
+#include <string>
+#include <vector>
+
+namespace corvane::testing {
+
+namespace detail {
+
+/// Whether the item and every item above it are shown and not fully transparent.
+inline bool painted(const QQuickItem* item) {
+    for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0.01) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The part of `box` (scene coordinates) that the clipping items above `item` and the window leave.
+inline QRectF seenPart(const QQuickItem* item, QRectF box, QSize window) {
+    box &= QRectF(QPointF(0, 0), QSizeF(window));
+    for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+        if (above->clip()) {
+            box &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+        }
+    }
+    return box;
+}
+
+/// Whether a view above the item can scroll it into sight.
+inline bool scrolls(const QQuickItem* item) {
+    for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+        if (above->inherits("QQuickFlickable") &&
+            (above->property("contentHeight").toReal() > above->height() + 1 ||
+             above->property("contentWidth").toReal() > above->width() + 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The box a text item paints its glyphs in, from its alignment and its content size.
+inline QRectF glyphBox(const QQuickItem* text) {
+    const qreal contentWidth = std::min(text->property("contentWidth").toReal(), text->width());
+    const qreal contentHeight = std::min(text->property("contentHeight").toReal(), text->height());
+    const int h = text->property("horizontalAlignment").toInt();
+    const int v = text->property("verticalAlignment").toInt();
+    const qreal x = (h & Qt::AlignRight) ? text->width() - contentWidth
+                    : (h & Qt::AlignHCenter) ? (text->width() - contentWidth) / 2
+                                            : 0;
+    const qreal y = (v & Qt::AlignBottom) ? text->height() - contentHeight
+                    : (v & Qt::AlignVCenter) ? (text->height() - contentHeight) / 2
+                                            : 0;
+    return text->mapRectToScene(QRectF(x, y, contentWidth, contentHeight));
+}
+
+inline void collect(QQuickItem* item, std::vector<QQuickItem*>& texts, std::vector<QQuickItem*>& controls) {
+    if (!item->isVisible()) {
+        return;
+    }
+    if ((item->inherits("QQuickText") || item->inherits("QQuickTextInput")) &&
+        !item->property("text").toString().trimmed().isEmpty() && painted(item)) {
+        texts.push_back(item);
+    }
+    if ((item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput")) && item->isEnabled() &&
+        item->width() > 0 && painted(item)) {
+        controls.push_back(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collect(child, texts, controls);
+    }
+}
+
+inline std::string nameOf(const QQuickItem* item) {
+    const QString text = item->property("text").toString().left(24);
+    return (item->objectName().isEmpty() ? std::string(item->metaObject()->className()) : item->objectName().toStdString()) +
+           (text.isEmpty() ? "" : " \"" + text.toStdString() + "\"");
+}
+
+}  // namespace detail
+
+/// The faults of the layout under `root` in a window of `window`: each pair of texts whose glyphs
+/// overlap by more than 2 pixels both ways, and each enabled control (button or field) not whole
+/// inside the window and the views it stands in, unless one of those views scrolls.
+inline std::vector<std::string> layoutFaults(QQuickItem* root, QSize window) {
+    std::vector<QQuickItem*> texts;
+    std::vector<QQuickItem*> controls;
+    detail::collect(root, texts, controls);
+    std::vector<std::string> faults;
+    std::vector<QRectF> seen;
+    seen.reserve(texts.size());
+    for (QQuickItem* text : texts) {
+        seen.push_back(detail::seenPart(text, detail::glyphBox(text), window));
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const QRectF both = seen[i] & seen[j];
+            if (both.width() > 2 && both.height() > 2 && !texts[i]->isAncestorOf(texts[j]) &&
+                !texts[j]->isAncestorOf(texts[i])) {
+                faults.push_back("overlap: " + detail::nameOf(texts[i]) + " / " + detail::nameOf(texts[j]));
+            }
+        }
+    }
+    for (QQuickItem* control : controls) {
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        if (!detail::seenPart(control, box, window).contains(box.adjusted(1, 1, -1, -1)) && !detail::scrolls(control)) {
+            faults.push_back("out of reach: " + detail::nameOf(control));
+        }
+    }
+    return faults;
+}
+
+}  // namespace corvane::testing
