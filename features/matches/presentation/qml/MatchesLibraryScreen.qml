@@ -75,18 +75,20 @@ Item {
             objectName: "matches-header"
             width: parent.width
             readonly property real topInset: screen.phoneLike ? 10 : 28
-            // A narrow desktop window puts the actions on a line of their own under the title, so
-            // that the scope toggle and the new button never cover it.
+            // A narrow desktop window keeps the new button beside the title and puts the bell and
+            // the scope toggle on a line of their own under it, so that nothing covers the title.
+            readonly property real newWidth: newButton.visible ? newButton.width + 8 : 0
             readonly property bool actionsBelow: !screen.phoneLike
-                && headerActions.implicitWidth + titleText.implicitWidth + 2 * screen.sideInset + 24 > width
+                && headerActions.implicitWidth + newWidth + titleText.implicitWidth + 2 * screen.sideInset + 24 > width
             // The first load and a failed stream show only their indicator or text.
             visible: screen.ownReady || screen.model.sharedPane
             height: visible ? headerColumn.implicitHeight + topInset + 4 : 0
             Row {
                 id: headerActions
                 objectName: "matches-header-actions"
-                x: header.actionsBelow ? screen.sideInset : header.width - screen.sideInset - width
-                y: header.actionsBelow ? header.topInset + titleText.height + 8 : header.topInset
+                x: header.actionsBelow ? screen.sideInset : header.width - screen.sideInset - header.newWidth - width
+                y: header.actionsBelow ? header.topInset + Math.max(titleText.height, newButton.height) + 8
+                                       : header.topInset + (newButton.visible ? (newButton.height - height) / 2 : 0)
                 spacing: 8
                 Loader {
                     sourceComponent: screen.bell
@@ -102,18 +104,20 @@ Item {
                     visible: screen.phoneLike
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                AppGradientButton {
-                    visible: screen.model.canWrite
-                    key: "matches-new"
-                    icon: "add"
-                    label: screen.phoneLike ? Catalog.strings.matchesNewPhone : Catalog.strings.matchesNew
-                    // The smaller button in the phone layouts and below the expanded width.
-                    minimumHeight: screen.phoneLike || screen.narrow ? 40 : 48
-                    leftPadding: screen.phoneLike || screen.narrow ? 14 : 20
-                    rightPadding: leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    onActivated: chooser.open()
-                }
+            }
+            AppGradientButton {
+                id: newButton
+                visible: screen.model.canWrite
+                key: "matches-new"
+                x: header.width - screen.sideInset - width
+                y: header.topInset
+                icon: "add"
+                label: screen.phoneLike ? Catalog.strings.matchesNewPhone : Catalog.strings.matchesNew
+                // The smaller button in the phone layouts and below the expanded width.
+                minimumHeight: screen.phoneLike || screen.narrow ? 40 : 48
+                leftPadding: screen.phoneLike || screen.narrow ? 14 : 20
+                rightPadding: leftPadding
+                onActivated: chooser.open()
             }
             Column {
                 id: headerColumn
@@ -135,7 +139,7 @@ Item {
                 Item {
                     visible: header.actionsBelow
                     width: 1
-                    height: headerActions.height + 8
+                    height: headerActions.height + 8 + Math.max(0, newButton.height - titleText.height)
                 }
                 Text {
                     objectName: "matches-subtitle"
@@ -253,9 +257,12 @@ Item {
                     text: screen.model.search
                     onTextEdited: screen.model.search = text
                 }
-                Row {
+                // One row beside the search where there is room; in a narrow window the menus wrap
+                // under it instead of running off its edge.
+                Flow {
                     id: menus
                     visible: !screen.phoneLike
+                    width: screen.narrow && barFlow.width < 560 ? barFlow.width : undefined
                     spacing: 8
                     AppFilterMenu {
                         objectName: "matches-filter-team"

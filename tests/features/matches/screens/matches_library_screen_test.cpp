@@ -24,6 +24,7 @@
 #include "tests/features/import/presentation/scripted_proxy.h"
 #include "tests/features/matches/shared_with_me.h"
 #include "tests/support/item_search.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/swipe_gesture.h"
 
@@ -465,6 +466,25 @@ TEST(MatchesLibraryScreen, EveryLookDrawsEveryStatusInItsColours) {
                 }
             }
         }
+    }
+}
+
+TEST(MatchesLibraryScreen, TheHeaderAndBarOverlapNothingAndKeepEveryControlInTheWindowAtEverySize) {
+    // Desktop windows down to a phone's sizes take the compact rules without a phone's platform.
+    for (const QSize size : {QSize(1440, 900), QSize(1024, 768), QSize(390, 844), QSize(844, 390)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        MatchesScreen screen(size, std::nullopt);
+        screen.addMatch("m1", "upcoming", SystemClock::shared()->now() + 72h, std::string("County League"));
+        ASSERT_NE(screen.loadRoute(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
+        screen.settleTransitions();
+        for (const char* part : {"matches-header", "matches-title", "matches-new", "matches-search"}) {
+            EXPECT_TRUE(testing::shownWhole(screen.shown(part), size)) << part;
+        }
+        const std::vector<std::string> faults = testing::layoutFaults(screen.shown("matches-header")->parentItem(), size);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        screen.shoot("matches-header-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                     (testing::shotsDark() ? "-dark" : "-light"));
     }
 }
 
