@@ -29,6 +29,29 @@ Rectangle {
     property bool phone: false
     readonly property color ink: selected ? Theme.onPrimary : Theme.onSurface
     readonly property color muted: selected ? Theme.withOpacity(Theme.onPrimary, 0.8) : Theme.mutedText
+    // The overflow entries in their fixed order; an action the card lacks has no entry.
+    readonly property var menuEntries: entriesFor(canUse, canEdit, canDuplicate, canDelete, favorite)
+
+    function entriesFor(use, edit, duplicate, remove, favourite) {
+        const entries = []
+        const add = (shown, value, text) => { if (shown) entries.push({ value: value, text: text, key: "field-view-menu-" + value }) }
+        add(use, "use", Catalog.strings.fieldViewsUse)
+        add(edit, "edit", Catalog.strings.fieldViewsEdit)
+        add(true, "preview", Catalog.strings.commonPreview)
+        add(true, "favorite", favourite ? Catalog.strings.commonUnfavorite : Catalog.strings.commonFavorite)
+        add(duplicate, "duplicate", Catalog.strings.fieldViewsDuplicateToMine)
+        add(remove, "delete", Catalog.strings.commonDelete)
+        return entries
+    }
+
+    function runAction(value) {
+        if (value === "use") model.use(viewId)
+        else if (value === "edit") model.openEditor(viewId)
+        else if (value === "preview") model.preview(viewId)
+        else if (value === "favorite") model.toggleFavorite(viewId)
+        else if (value === "duplicate") model.duplicate(viewId)
+        else if (value === "delete") model.deleteView(viewId)
+    }
 
     objectName: "field-view-card-" + viewId
     radius: phone ? 12 : 10
@@ -157,56 +180,17 @@ Rectangle {
                 offColor: card.muted
                 onToggled: card.model.toggleFavorite(card.viewId)
             }
-            ToolIconButton {
+            AppPopupMenuButton {
                 key: "field-view-card-menu-" + card.viewId
-                icon: "tune"
-                label: Catalog.strings.commonMore
-                color: card.ink
-                visualDensity: card.phone ? "compact" : ""
-                onActivated: menu.popup()
+                width: card.phone ? 36 : 44
+                height: width
+                iconName: "more-horiz"
+                iconSize: 18
+                iconColor: card.ink
+                tooltip: Catalog.strings.commonMore
+                entries: card.menuEntries
+                onSelected: value => card.runAction(value)
             }
-        }
-    }
-
-    Menu {
-        id: menu
-        MenuItem {
-            objectName: "field-view-menu-use"
-            visible: card.canUse
-            height: visible ? implicitHeight : 0
-            text: Catalog.strings.fieldViewsUse
-            onTriggered: card.model.use(card.viewId)
-        }
-        MenuItem {
-            objectName: "field-view-menu-edit"
-            visible: card.canEdit
-            height: visible ? implicitHeight : 0
-            text: Catalog.strings.fieldViewsEdit
-            onTriggered: card.model.openEditor(card.viewId)
-        }
-        MenuItem {
-            objectName: "field-view-menu-preview"
-            text: Catalog.strings.commonPreview
-            onTriggered: card.model.preview(card.viewId)
-        }
-        MenuItem {
-            objectName: "field-view-menu-favorite"
-            text: card.favorite ? Catalog.strings.commonUnfavorite : Catalog.strings.commonFavorite
-            onTriggered: card.model.toggleFavorite(card.viewId)
-        }
-        MenuItem {
-            objectName: "field-view-menu-duplicate"
-            visible: card.canDuplicate
-            height: visible ? implicitHeight : 0
-            text: Catalog.strings.fieldViewsDuplicateToMine
-            onTriggered: card.model.duplicate(card.viewId)
-        }
-        MenuItem {
-            objectName: "field-view-menu-delete"
-            visible: card.canDelete
-            height: visible ? implicitHeight : 0
-            text: Catalog.strings.commonDelete
-            onTriggered: card.model.deleteView(card.viewId)
         }
     }
 }

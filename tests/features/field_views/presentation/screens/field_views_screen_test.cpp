@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/bootstrap.h"
@@ -405,6 +407,28 @@ TEST(FieldViewsScreen, PhonesShowOnlyTheListAndLandscapeKeepsIt) {
     // Sideways the cards keep their menu, the only way to "Use" a view there.
     EXPECT_TRUE(app.shows("field-view-card-menu-" + kBroadcast));
     app.shot("library-phone-landscape");
+    // The kit's menu button, three dots, opening its entries in their order at the card's button.
+    QQuickItem* more = app.visible("field-view-card-menu-" + kBroadcast);
+    EXPECT_EQ(more->property("iconName").toString(), "more-horiz");
+    EXPECT_EQ(more->width(), 36.0);
+    app.click(more);
+    // The menu opens in the window's overlay, over the screen.
+    ASSERT_TRUE(waitUntil([&] { return app.shownInWindow("field-view-menu-favorite") != nullptr; }));
+    std::vector<double> tops;
+    for (const char* value : {"use", "edit", "preview", "favorite", "duplicate"}) {
+        if (QQuickItem* entry = app.shownInWindow(QStringLiteral("field-view-menu-") + value)) {
+            tops.push_back(entry->mapToScene({0, 0}).y());
+        }
+    }
+    EXPECT_GE(tops.size(), 2U);
+    EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end()));
+    EXPECT_EQ(app.shownInWindow("field-view-menu-delete"), nullptr);  // a built-in view
+    const QRectF button = more->mapRectToScene(QRectF(0, 0, more->width(), more->height()));
+    QQuickItem* first = app.shownInWindow("field-view-menu-preview");
+    const QRectF entry = first->mapRectToScene(QRectF(0, 0, first->width(), first->height()));
+    EXPECT_TRUE(entry.left() <= button.right() && entry.right() >= button.left()) << entry.left() << " " << button.left();
+    app.shot("library-phone-landscape-menu");
+    QTest::keyClick(&app.window(), Qt::Key_Escape);
 
     // The camera view editor's phone body: presets, undo and redo, the look-at mark.
     app.router().go(QString::fromStdString("/field-views/" + kBroadcast));
