@@ -1,6 +1,7 @@
 // The write path's figure: one moved player through MutationWriter (writability check, transaction,
 // dirty flag, outbox row) against the same statements run bare in one transaction; and the board
-// aggregate of a full tactic (22 placements, 8 frames with a pose each, 40 arrows) each way.
+// aggregate of a full tactic (22 placements, 8 frames with a pose each, 40 arrows) each way; and the
+// three-way merge of two edited boards of 23 players, 40 arrows and 6 frames against their base.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include "core/json/json.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync_codec/tactic_board_codec.h"
+#include "core/sync_codec/tactic_board_merge.h"
 #include "tests/support/qt_wait.h"
 
 namespace corvane {
@@ -161,10 +163,58 @@ void DecodeTheBoardOfAFullTactic(benchmark::State& state) {
     }
 }
 
+/// A tactic's cloud row around the board of `players` players, `frames` frames with a pose of each
+/// player, and 40 arrows.
+OrderedJson cloudRowOf(int players, int frames) {
+    Board board = fullBoard();
+    board.placements.push_back({"pl22", "t", std::nullopt, "opposition", "GK", 0.9, 0.5, 0.0, 22, kAt, kAt});
+    board.placements.resize(static_cast<std::size_t>(players), board.placements.back());
+    board.frames.resize(static_cast<std::size_t>(frames));
+    board.poses.clear();
+    for (int f = 0; f < frames; ++f) {
+        for (int i = 0; i < players; ++i) {
+            board.poses.push_back({numbered("po", f * players + i), numbered("f", f), numbered("pl", i),
+                                   0.0211 * i + 0.001 * f, 0.0333 * i, 0.0, kAt, kAt});
+        }
+    }
+    for (auto& action : board.actions) {
+        action.frameId = numbered("f", std::stoi(action.frameId->substr(1)) % frames);
+    }
+    OrderedJson row{{"id", "t"},           {"workspace_id", "w"}, {"name", "Press"}, {"camera_config", nullptr},
+                    {"status", "draft"},   {"version", 7},        {"updated_at", "2026-01-01T00:00:00Z"}};
+    row["board"] = TacticBoardCodec::encode(board.placements, board.frames, board.poses, board.actions, {}, {}, {});
+    return row;
+}
+
+void MergeTwoEditedBoardsOf23PlayersAgainstTheirBase(benchmark::State& state) {
+    const OrderedJson base = cloudRowOf(23, 6);
+    OrderedJson local = base;
+    OrderedJson remote = base;
+    // Each side moves a few players, redraws arrows and adds one; both move player 3.
+    for (int i : {1, 3, 5, 7}) {
+        local["board"]["placements"][static_cast<std::size_t>(i)]["x"] = 0.77;
+        local["board"]["frames"][2]["poses"][static_cast<std::size_t>(i)]["y"] = 0.11;
+    }
+    for (int i : {3, 10, 12}) {
+        remote["board"]["placements"][static_cast<std::size_t>(i)]["y"] = 0.66;
+    }
+    for (int a : {4, 9, 30}) {
+        local["board"]["actions"][static_cast<std::size_t>(a)]["x2"] = 0.5;
+        remote["board"]["actions"][static_cast<std::size_t>(a + 1)]["y2"] = 0.25;
+    }
+    local["board"]["actions"].push_back({{"id", "mine"}, {"x1", 0.1}, {"y1", 0.1}, {"x2", 0.2}, {"y2", 0.2}});
+    remote["board"]["actions"].push_back({{"id", "theirs"}, {"x1", 0.3}, {"y1", 0.3}, {"x2", 0.4}, {"y2", 0.4}});
+    remote["version"] = 8;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TacticBoardMerge::merge(&base, local, remote, MergeDeletionRule::remoteSide));
+    }
+}
+
 BENCHMARK(WriteOneMovedPlayerThroughTheWriter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TheSameStatementsBare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EncodeTheBoardOfAFullTactic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeTheBoardOfAFullTactic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MergeTwoEditedBoardsOf23PlayersAgainstTheirBase)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace corvane

@@ -2,8 +2,8 @@
 
 // Shared state between the sync engine and the rest of the application: the library revision, which
 // every repository provider watches so that one raise rebuilds them all, and the registries of the
-// tactics in a live session or open in an editor, which the engine leaves alone. Touched only on the
-// UI thread.
+// tactics in a live session or open in an editor (an opened tactic fetches its newer cloud row).
+// Touched only on the UI thread.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,11 +47,11 @@ private:
 class LiveTacticSessions : public TacticIdRegistry {
 public:
     /// Removes the id; when it was there, asks for a synchronisation through `localChangeHook`
-    /// (800 ms later, while the scheduler runs), so that what was held back is caught up.
+    /// (800 ms later, while the scheduler runs), so that the session's last edits go out soon.
     void leave(const std::string& id);
 
-    /// The board entities an op of the tactic's session touched, sent or applied here; kept after
-    /// the session ends until the sync engine's catch-up has reconciled the tactic.
+    /// The board entities an op of the tactic's session touched, sent or applied here, until
+    /// forgotten.
     void touch(const std::string& tacticId, const std::vector<std::string>& entityIds);
     std::set<std::string> touched(const std::string& tacticId) const;
     void forgetTouched(const std::string& tacticId) { _touched.erase(tacticId); }

@@ -222,6 +222,20 @@ bool sameValue(const OrderedJson& a, const OrderedJson& b) {
         if (a.size() != b.size()) {
             return false;
         }
+        // Rows of one encoder keep one key order: walk both together, and look keys up only where
+        // the orders part.
+        auto paired = b.begin();
+        bool inStep = true;
+        for (auto it = a.begin(); it != a.end() && inStep; ++it, ++paired) {
+            if (it.key() != paired.key()) {
+                inStep = false;
+            } else if (!sameValue(*it, *paired)) {
+                return false;
+            }
+        }
+        if (inStep) {
+            return true;
+        }
         for (auto it = a.begin(); it != a.end(); ++it) {
             const auto other = b.find(it.key());
             if (other == b.end() || !sameValue(*it, *other)) {
@@ -248,8 +262,15 @@ TacticMergeResult merge(const OrderedJson* base, const OrderedJson& local, const
                         MergeDeletionRule rule) {
     TacticMergeResult result;
     Chooser chooser(base != nullptr, rule, result);
-    result.row = remote;
+    // The cloud's row without its board, which is built below: copying it only to replace it would
+    // cost as much as the merge.
+    result.row = OrderedJson::object();
     OrderedJson& row = result.row;
+    for (auto it = remote.begin(); it != remote.end(); ++it) {
+        if (it.key() != "board") {
+            row[it.key()] = *it;
+        }
+    }
 
     // Root fields both rows carry; the others follow the cloud (a row without a field reads as its
     // default there, and this device cannot add what the cloud's rows do not hold).
@@ -367,8 +388,12 @@ TacticMergeResult merge(const OrderedJson* base, const OrderedJson& local, const
         std::vector<OrderedJson> list;
         list.reserve(mergedFrames.size());
         for (const auto& [id, value] : mergedFrames) {
-            OrderedJson frame = *value;
-            frame.erase("poses");
+            OrderedJson frame = OrderedJson::object();
+            for (auto it = value->begin(); it != value->end(); ++it) {
+                if (it.key() != "poses") {
+                    frame[it.key()] = *it;
+                }
+            }
             const auto group = posesByFrame.find(id);
             if (group != posesByFrame.end() && !group->second.empty()) {
                 OrderedJson children = OrderedJson::array();

@@ -11,6 +11,7 @@
 #include "core/coroutines/future_task.h"
 #include "core/providers/followed_value.h"
 #include "core/sports/sport_registry.h"
+#include "core/sync/sync_providers.h"
 #include "features/field_views/data/field_view_providers.h"
 #include "features/field_views/data/field_view_repository.h"
 #include "features/settings/data/board_preferences.h"
@@ -221,6 +222,10 @@ struct TacticLibraryScreenModel::Watches {
     FollowedValue<StreamValue<std::vector<db::Tactic>>> tactics;
     FollowedValue<StreamValue<std::map<std::string, std::int64_t>>> usage;
     FollowedValue<StreamValue<RowsByTactic<db::TacticPlacement>>> placements;
+    /// The copies the sync kept of this device's side of a tactic; each new one is told once.
+    FollowedValue<Observable<SyncActivity>> activity;
+    std::set<std::string> toldCopies;
+    bool copiesKnown = false;
 };
 
 TacticLibraryScreenModel::TacticLibraryScreenModel(Dependencies dependencies, QObject* parent)
@@ -282,7 +287,24 @@ void TacticLibraryScreenModel::start() {
     _watches->team.follow(_deps.container, teams::activeTeamProvider, changed);
     _watches->shared.follow(_deps.container, sharing::sharedTacticsProvider, changed);
     _watches->inbox.follow(_deps.container, sharing::sharedTacticInboxProvider, changed);
+    _watches->activity.follow(_deps.container, syncActivityProvider, [this] { tellNewCopies(); });
+    tellNewCopies();
     scheduleRebuild();
+}
+
+void TacticLibraryScreenModel::tellNewCopies() {
+    const Observable<SyncActivity>* activity = _watches->activity.get();
+    if (activity == nullptr) {
+        return;
+    }
+    for (const SyncForkCopy& copy : activity->state().forkCopies) {
+        // Copies made before the library was shown were told by the library that was shown then.
+        if (_watches->toldCopies.insert(copy.copyId).second && _watches->copiesKnown) {
+            Q_EMIT toastRequested(detail_library_model::qt(_deps.localizations->tacticsForkKeptCopy(copy.copyName)),
+                                  false);
+        }
+    }
+    _watches->copiesKnown = true;
 }
 
 void TacticLibraryScreenModel::followShared() {

@@ -368,6 +368,8 @@ private:
     struct Watches;
 
     void start();
+    /// A toast for each copy the sync made since the library was shown.
+    void tellNewCopies();
     void scheduleRebuild();
     void rebuild();
     /// The build of a new search text runs on a worker over the input of the last rebuild.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sync/sync_providers.h"
+
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -59,6 +61,7 @@ protected:
                 Observable<StartupSession>(StartupSession{"u1", "Coach", false, true, true})),
             sharedPreferencesProvider.overrideWith(
                 [](ProviderRef&) { return SharedPreferences::inMemory(); }),
+            syncActivityProvider.overrideWithValue(activity),
         });
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         TacticLibraryScreenModel::Dependencies deps{*container};
@@ -101,7 +104,23 @@ protected:
     std::unique_ptr<TacticLibraryScreenModel> model;
     std::vector<std::string> gone;
     std::vector<std::string> pushed;
+    /// Shares its state with the container's value.
+    Observable<SyncActivity> activity;
 };
+
+TEST_F(LibraryScreenModelTest, ACopyTheSyncKeptOfThisDevicesSideIsToldOnceByName) {
+    activity.set(SyncActivity{.forkCopies = {SyncForkCopy{"t0", "c0", "Old (this device)"}}});
+    open();
+    QSignalSpy toasts(model.get(), &TacticLibraryScreenModel::toastRequested);
+    SyncActivity next = activity.state();
+    next.forkCopies.push_back(SyncForkCopy{"t1", "c1", "Press (this device)"});
+    activity.set(next);
+    next.passRunning = true;
+    activity.set(next);
+    ASSERT_EQ(toasts.count(), 1) << "the copy made before the library was shown is not told again";
+    EXPECT_EQ(toasts.at(0).at(0).toString(), QString::fromUtf8("This device's version was kept as “Press (this device)”."));
+    EXPECT_FALSE(toasts.at(0).at(1).toBool());
+}
 
 TEST_F(LibraryScreenModelTest, AnEmptyWorkspaceOffersCreateToAWriterOnly) {
     for (WorkspaceRole role : {WorkspaceRole::owner, WorkspaceRole::viewer}) {
