@@ -6,6 +6,7 @@
 #include "features/authentication/data/auth_repository.h"
 #include "features/authentication/data/session_provider.h"
 #include "shared/l10n/labels/catalog_labels.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the QML module's type registrar; the module has no plugin, so it is called here.
@@ -13,7 +14,7 @@ void qml_register_types_Corvane_Authentication();
 
 namespace corvane {
 
-AuthScreenModel* AuthScreens::signIn() {
+AuthScreenModel* AuthScreens::signIn(QObject* screen) {
     ProviderContainer* container = &_container;
     const LocalizationScope* texts = &_texts;
     // The repository is read at each use: the container rebuilds it when the client changes.
@@ -31,7 +32,7 @@ AuthScreenModel* AuthScreens::signIn() {
             },
     };
     auto* model = new AuthScreenModel(std::move(ports), container->read(sessionProvider));
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 

@@ -28,8 +28,9 @@ public:
         : QObject(parent), _container(container), _texts(texts) {}
     static AuthScreens* create(QQmlEngine* engine, QJSEngine*) { return engineSingleton<AuthScreens>(engine); }
 
-    /// A fresh view model of the sign-in screen, owned by the QML that asked for it.
-    Q_INVOKABLE corvane::AuthScreenModel* signIn();
+    /// A fresh view model of the sign-in screen that ends with `screen`, the item
+    /// that asked for it (`ownedByScreen`).
+    Q_INVOKABLE corvane::AuthScreenModel* signIn(QObject* screen = nullptr);
 
 private:
     ProviderContainer& _container;

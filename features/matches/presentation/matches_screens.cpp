@@ -4,6 +4,7 @@
 
 #include "features/teams/presentation/teams_qml.h"
 #include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the module's type registrar; the module has no plugin.
@@ -18,10 +19,10 @@ MatchesScreens::MatchesScreens(ProviderContainer& container, const LocalizationS
         _container, _texts, [this] { Q_EMIT cloudChanged(); });
 }
 
-MatchesLibraryModel* MatchesScreens::library() {
+MatchesLibraryModel* MatchesScreens::library(QObject* screen) {
     auto* model =
         new MatchesLibraryModel(_container, _texts, MatchesLibraryModel::repositoryPorts(_container, _go));
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 

@@ -36,8 +36,9 @@ public:
         return engineSingleton<MatchesScreens>(engine);
     }
 
-    /// A fresh library view model over the container's providers, owned by the QML that asked.
-    Q_INVOKABLE corvane::matches::MatchesLibraryModel* library();
+    /// A fresh library view model over the container's providers that ends with `screen`, the item
+    /// that asked (`ownedByScreen`).
+    Q_INVOKABLE corvane::matches::MatchesLibraryModel* library(QObject* screen = nullptr);
     bool cloudAvailable() const { return _cloud->available(); }
     QString cloudReason() const { return QString::fromStdString(_cloud->reason()); }
 

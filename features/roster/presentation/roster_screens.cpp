@@ -14,6 +14,7 @@
 #include "features/teams/domain/team_library.h"
 #include "features/teams/presentation/image_source/team_image_source.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/board/board_qml.h"
 
 // Written by the module's type registrar; the module has no plugin.
@@ -76,7 +77,7 @@ std::string RosterScreens::sportIdOf(const std::string& teamId) const {
     return teams::TeamLibrary::resolvedSportId(teamSport, requested);
 }
 
-RosterScreenModel* RosterScreens::roster(const QString& teamId) {
+RosterScreenModel* RosterScreens::roster(const QString& teamId, QObject* screen) {
     const std::string team = teamId.toStdString();
     std::shared_ptr<PlayerRepository> players = _container.read(playerRepositoryProvider);
     std::shared_ptr<teams::TeamRepository> teams = _container.read(teams::teamRepositoryProvider);
@@ -87,7 +88,7 @@ RosterScreenModel* RosterScreens::roster(const QString& teamId) {
                                    [teams, team] {
                                        return teams->deleteTeam(team);
                                    }});
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     auto* follows = new RosterRoute(model);
     follows->localizations = std::move(texts);
 
@@ -128,9 +129,10 @@ RosterScreenModel* RosterScreens::roster(const QString& teamId) {
     return model;
 }
 
-PlayerEditorPage* RosterScreens::playerEditor(const QString& teamId, const QString& playerId) {
+PlayerEditorPage* RosterScreens::playerEditor(const QString& teamId, const QString& playerId,
+                                              QObject* screen) {
     auto* page = new PlayerEditorPage();
-    QQmlEngine::setObjectOwnership(page, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(page, screen);
     page->localizations = localizations();
     // The catalog button follows the connection and the session while the page is shown.
     {

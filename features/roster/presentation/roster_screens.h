@@ -92,11 +92,13 @@ public:
         return engineSingleton<RosterScreens>(engine);
     }
 
-    /// A fresh roster of the team, owned by the QML that asked for it.
-    Q_INVOKABLE corvane::roster::RosterScreenModel* roster(const QString& teamId);
+    /// A fresh roster of the team that ends with `screen`, the item
+    /// that asked for it (`ownedByScreen`).
+    Q_INVOKABLE corvane::roster::RosterScreenModel* roster(const QString& teamId, QObject* screen = nullptr);
     /// The editor of the team's player, or of a new player for an empty id or "new".
     Q_INVOKABLE corvane::roster::PlayerEditorPage* playerEditor(const QString& teamId,
-                                                                const QString& playerId);
+                                                                const QString& playerId,
+                                                                QObject* screen = nullptr);
     /// Opens the editor of the player, or of a new one for an empty id.
     Q_INVOKABLE void openPlayer(const QString& teamId, const QString& playerId);
     /// Imports players of the roster's team from the sports-data service: the import gate, then the

@@ -23,6 +23,7 @@
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/l10n/theme_mode_controller.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/board/board_qml.h"
 
 // Written by the QML module's type registrar; the module has no plugin, so it is called here.
@@ -184,14 +185,14 @@ SettingsScreens::SettingsScreens(ProviderContainer& container, const Localizatio
                                  Navigation navigation, QObject* parent)
     : QObject(parent), _container(container), _texts(texts), _navigation(std::move(navigation)) {}
 
-SettingsScreenModel* SettingsScreens::screen() {
+SettingsScreenModel* SettingsScreens::screen(QObject* owner) {
     auto* model = new SettingsScreenModel(containerSettingsFacts(_container), _texts,
                                           containerSettingsPorts(_container, _navigation.go));
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, owner);
     return model;
 }
 
-SyncDiagnosticsModel* SettingsScreens::diagnostics() {
+SyncDiagnosticsModel* SettingsScreens::diagnostics(QObject* screen) {
     ProviderContainer* c = &_container;
     const auto engine = [c] {
         return *c->read(syncEngineProvider);
@@ -239,7 +240,7 @@ SyncDiagnosticsModel* SettingsScreens::diagnostics() {
         }
     };
     auto* model = new SyncDiagnosticsModel(_texts, std::move(ports));
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 

@@ -51,8 +51,8 @@ public:
         return engineSingleton<SettingsScreens>(engine);
     }
 
-    Q_INVOKABLE corvane::settings::SettingsScreenModel* screen();
-    Q_INVOKABLE corvane::settings::SyncDiagnosticsModel* diagnostics();
+    Q_INVOKABLE corvane::settings::SettingsScreenModel* screen(QObject* owner = nullptr);
+    Q_INVOKABLE corvane::settings::SyncDiagnosticsModel* diagnostics(QObject* screen = nullptr);
     Q_INVOKABLE corvane::settings::BoardAppearanceModel* boardDefaults();
     Q_INVOKABLE corvane::settings::SportsDataCardModel* sportsCard();
     /// The board appearance panel over one tactic's own copy, written through the tactic

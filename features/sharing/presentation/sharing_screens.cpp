@@ -6,13 +6,14 @@
 #include <QtGlobal>
 
 #include "core/coroutines/future_task.h"
-#include "core/orientation/phone_orientation_lock.h"
 #include "core/errors/error_text.h"
+#include "core/orientation/phone_orientation_lock.h"
 #include "features/sharing/data/shared_sport_workspace.h"
 #include "features/sharing/presentation/future_outcome.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "l10n/app_localizations.h"
 #include "shared/l10n/labels/catalog_labels.h"
+#include "shared/qml_engine/screen_model_owner.h"
 
 // Written by the module's type registrar; the module has no plugin.
 void qml_register_types_Corvane_Sharing();
@@ -67,7 +68,7 @@ SharingScreens::SharingScreens(ProviderContainer& container, const LocalizationS
         _container, _texts, [this] { Q_EMIT cloudChanged(); });
 }
 
-NotificationsScreenModel* SharingScreens::notificationsScreen() {
+NotificationsScreenModel* SharingScreens::notificationsScreen(QObject* screen) {
     NotificationsScreenModel::Ports ports;
     ports.notifications = _container.read(contentNotificationRepositoryProvider);
     ports.shares = _container.read(shareRepositoryProvider);
@@ -76,7 +77,7 @@ NotificationsScreenModel* SharingScreens::notificationsScreen() {
     ports.openItem = [this](const ContentNotification& notification) {
         openNotified(notification);
     };
-    return ownedByQml(new NotificationsScreenModel(std::move(ports), _texts));
+    return ownedByScreen(new NotificationsScreenModel(std::move(ports), _texts), screen);
 }
 
 NotificationsBellModel* SharingScreens::bell() {

@@ -58,8 +58,9 @@ public:
         return engineSingleton<SharingScreens>(engine);
     }
 
-    /// Each a fresh model owned by the QML that asked. `type` is "tactic" or "match".
-    Q_INVOKABLE corvane::sharing::NotificationsScreenModel* notificationsScreen();
+    /// Each a fresh model owned by the QML that asked, but the notifications screen's, which ends with
+    /// `screen`, the item that asked (`ownedByScreen`). `type` is "tactic" or "match".
+    Q_INVOKABLE corvane::sharing::NotificationsScreenModel* notificationsScreen(QObject* screen = nullptr);
     Q_INVOKABLE corvane::sharing::NotificationsBellModel* bell();
     Q_INVOKABLE corvane::sharing::ShareDialogModel* shareDialog(const QString& entityId, const QString& type,
                                                                 const QStringList& entityIds = {});

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "features/teams/presentation/teams_qml.h"
+#include "shared/qml_engine/screen_model_owner.h"
 
 namespace corvane::teams {
 
@@ -15,10 +16,10 @@ TeamsScreens::TeamsScreens(ProviderContainer& container, const LocalizationScope
     , _sheets(sheets)
     , _push(std::move(push)) {}
 
-TeamsLibraryModel* TeamsScreens::library() {
+TeamsLibraryModel* TeamsScreens::library(QObject* screen) {
     auto* model = new TeamsLibraryModel(_container, _texts,
                                         TeamsLibraryModel::repositoryPorts(_container, _sheets, _go));
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 

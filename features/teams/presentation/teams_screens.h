@@ -39,9 +39,11 @@ public:
         return engineSingleton<TeamsScreens>(engine);
     }
 
-    /// A fresh library view model over the container's providers, owned by the QML that asked.
-    Q_INVOKABLE corvane::teams::TeamsLibraryModel* library();
-    /// A fresh editor of the team, owned by the QML that asked.
+    /// A fresh library view model over the container's providers that ends with `screen`, the item
+    /// that asked (`ownedByScreen`).
+    Q_INVOKABLE corvane::teams::TeamsLibraryModel* library(QObject* screen = nullptr);
+    /// A fresh editor of the team that ends with `screen`, the item
+    /// that asked (`ownedByScreen`).
     Q_INVOKABLE corvane::teams::TeamEditorModel* editor(const QString& teamId);
     /// Goes to the team's roster.
     Q_INVOKABLE void openTeam(const QString& teamId);

@@ -7,6 +7,7 @@
 #include "core/orientation/phone_orientation_lock.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the QML module's type registrar; the module has no plugin, so it is called here.
@@ -31,9 +32,9 @@ WorkspaceScreens::WorkspaceScreens(std::shared_ptr<Observable<SessionState>> ses
     });
 }
 
-FirstRunSportModel* WorkspaceScreens::firstRunSport() {
+FirstRunSportModel* WorkspaceScreens::firstRunSport(QObject* screen) {
     auto* model = new FirstRunSportModel(_ports, _texts, _textSource);
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 
@@ -82,8 +83,8 @@ WorkspaceTilesModel* WorkspaceScreens::tiles() {
     return ownedByQml(new WorkspaceTilesModel(_controls));
 }
 
-PeopleScreenModel* WorkspaceScreens::people() {
-    return ownedByQml(new PeopleScreenModel(_controls));
+PeopleScreenModel* WorkspaceScreens::people(QObject* screen) {
+    return ownedByScreen(new PeopleScreenModel(_controls), screen);
 }
 
 void installWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container, const LocalizationScope& texts,

@@ -45,14 +45,15 @@ public:
     }
 
     bool signedIn() const { return _signedIn; }
-    /// A fresh view model, owned by the QML that asked for it.
-    Q_INVOKABLE corvane::FirstRunSportModel* firstRunSport();
+    /// A fresh view model that ends with `screen`, the item
+    /// that asked for it (`ownedByScreen`).
+    Q_INVOKABLE corvane::FirstRunSportModel* firstRunSport(QObject* screen = nullptr);
     // Fresh view models of the workspace controls, each owned by the QML that asked for it.
     Q_INVOKABLE corvane::WorkspaceSwitcherModel* switcher();
     /// An empty `initialSportId` starts on football.
     Q_INVOKABLE corvane::CreateWorkspaceModel* createSheet(const QString& initialSportId, bool lockSport);
     Q_INVOKABLE corvane::WorkspaceTilesModel* tiles();
-    Q_INVOKABLE corvane::PeopleScreenModel* people();
+    Q_INVOKABLE corvane::PeopleScreenModel* people(QObject* screen = nullptr);
 
     /// Leaves the shown child screen (the people screen's back control).
     Q_INVOKABLE void back() {

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <QUuid>
 
@@ -13,16 +14,19 @@
 #include "core/sync/aggregate_store.h"
 #include "core/sync/sync_engine.h"
 #include "core/sync/sync_providers.h"
+#include "core/sync/sync_revision.h"
 #include "features/authentication/data/auth_repository.h"
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
-#include "features/tactics/presentation/editor/editor_ports.h"
-#include "features/tactics/presentation/live/tactic_live_providers.h"
 #include "features/tactics/data/repository/tactic_providers.h"
+#include "features/tactics/presentation/editor/editor_ports.h"
+#include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
+#include "features/tactics/presentation/live/tactic_live_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "tests/app/coach_road/coach_road.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/auth_doubles.h"
+#include "tests/support/manual_timers.h"
 #include "tests/support/scripted_secure_store.h"
 #include "tests/support/standin_client.h"
 
@@ -221,6 +225,7 @@ protected:
                 return editor->rows(tacticId) == before;
             }));
         editorPushesBeforeOpening = editor->logged(kPushes);
+        beforeOpening();
         editor->app->router().go(std::string("/tactics/") + tacticId);
         ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
         ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }));
@@ -242,6 +247,9 @@ protected:
                        editor->drawnPlacements() == countOf(rows, "placement");
             });
     }
+
+    /// Runs on the editor's start before it opens the tactic.
+    virtual void beforeOpening() {}
 
     static constexpr const char* kPushes = "/rest/v1/rpc/sync_push";
     std::size_t editorPushesBeforeOpening = 0;
@@ -451,6 +459,108 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
     EXPECT_TRUE(holdsTheMove(stored)) << stored.dump();
     EXPECT_EQ(owner->board(tacticId), stored);
     EXPECT_EQ(editor->board(tacticId), stored);
+}
+
+/// The same two coaches, the editor's comment poll on a clock of the test's (its other timers stay
+/// Qt's), to see what goes on once the editor is left.
+class EditorLifetimeRoad : public CoEditRoad {
+protected:
+    void beforeOpening() override {
+        auto* screens = engineSingleton<tactics::TacticEditorScreens>(&editor->app->engine());
+        ASSERT_NE(screens, nullptr);
+        screens->adjust = [this](tactics::TacticEditorScreenState::Dependencies& deps) {
+            deps.timers.repeating = polls.factory().repeating;
+        };
+    }
+
+    /// Ends the event loop's turn as the app's loop does: the test navigates from outside any event,
+    /// where the deletions a navigation leaves for the end of its turn would wait for good.
+    static void endTurn() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    std::set<std::string> openAtTheEditor() {
+        return editor->container().read(openTacticEditorsProvider)->state();
+    }
+    /// The pulls of the tactic's comment thread the editor's client made.
+    std::size_t commentPullsOf(const std::string& id) {
+        const nlohmann::json log = StandInClient::shared().admin(
+            "GET", "log?user=" + editorUser.id + "&path=/rest/v1/content_comments");
+        return log.is_array() ? static_cast<std::size_t>(std::count_if(
+                                    log.begin(), log.end(),
+                                    [&](const auto& entry) {
+                                        return entry["query"].dump().find("eq." + id) != std::string::npos;
+                                    }))
+                              : 0;
+    }
+    /// Checks, once the turn of the event loop that left the editor has ended (no collector run),
+    /// that its model is gone, the peer sees the presence leave, the tactic is no longer open, and
+    /// 45 s later its thread is not pulled; `livePolls` comment polls still run (the next editor's).
+    void expectLeft(const QPointer<tactics::TacticEditorScreenModel>& left, int livePolls) {
+        endTurn();
+        EXPECT_TRUE(left.isNull()) << "the model outlived its page";
+        EXPECT_EQ(polls.pending(), livePolls) << "the left editor's comment poll runs on";
+        EXPECT_TRUE(waitUntil([&] { return owner->liveState(tacticId).peers.empty(); }))
+            << owner->liveState(tacticId).peers.size() << " peers still at the owner";
+        EXPECT_TRUE(waitUntil([&] { return openAtTheEditor().count(tacticId) == 0; }));
+        const std::size_t before = commentPullsOf(tacticId);
+        polls.advance(45'000);
+        runEventsFor(1000);
+        EXPECT_EQ(commentPullsOf(tacticId), before) << "a comment pull followed the leave";
+    }
+    /// Opens the tactic again at the editor, by a deep link or pushed over the page shown (as a
+    /// notification opens it); whether it joined its session beside the owner and is open there.
+    bool reopen(bool pushed) {
+        const std::size_t joins = editor->joinsOf(tacticId);
+        const std::string location = "/tactics/" + tacticId;
+        if (pushed) {
+            editor->app->router().push(location);
+        } else {
+            editor->app->router().go(location);
+        }
+        endTurn();
+        return waitUntil([&] {
+                   return editor->road->find("editor-canvas") != nullptr &&
+                          editor->road->editor().toolbar().title == QStringLiteral("Press");
+               }) &&
+               waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }) &&
+               editor->joinsOf(tacticId) == joins + 1 &&
+               waitUntil([&] { return openAtTheEditor().count(tacticId) == 1; });
+    }
+
+    ManualTimers polls;
+};
+
+TEST_F(EditorLifetimeRoad, ADeepLinkOrTheSystemBackEndsTheEditorAtOnceAndTheTacticJoinsAgainWhenReopened) {
+    endTurn();
+    ASSERT_TRUE(waitUntil([&] { return openAtTheEditor() == std::set<std::string>{tacticId}; }));
+    ASSERT_EQ(polls.pending(), 1);
+
+    // A deep link to another tactic of the club replaces the editor's page.
+    const db::Tactic other = await(editor->container().read(tactics::tacticRepositoryProvider)
+                                       ->create(std::nullopt, std::nullopt, "Low block", "attack", club));
+    QPointer<tactics::TacticEditorScreenModel> shown(&editor->road->editor());
+    editor->app->router().go("/tactics/" + other.id);
+    ASSERT_TRUE(waitUntil([&] {
+        endTurn();
+        return editor->road->find("editor-canvas") != nullptr &&
+               editor->road->editor().toolbar().title == QStringLiteral("Low block");
+    }));
+    ASSERT_NO_FATAL_FAILURE(expectLeft(shown, 1));
+    EXPECT_TRUE(waitUntil([&] { return commentPullsOf(other.id) >= 2; })) << "the new editor's pull and its poll's";
+    EXPECT_TRUE(waitUntil([&] { return openAtTheEditor() == std::set<std::string>{other.id}; }));
+
+    // Opened again over the other, it joins again; the system's back takes its page off the stack.
+    ASSERT_TRUE(reopen(true)) << tactics::toString(editor->liveState(tacticId).status);
+    shown = &editor->road->editor();
+    editor->road->pressKey(Qt::Key_Back);
+    ASSERT_TRUE(waitUntil([&] { return editor->app->router().location() == "/tactics/" + other.id; }))
+        << editor->app->router().location();
+    ASSERT_NO_FATAL_FAILURE(expectLeft(shown, 1));
+    EXPECT_EQ(openAtTheEditor(), std::set<std::string>{other.id});
+
+    // And by its link once more: it joins again, the pill never says unavailable.
+    ASSERT_TRUE(reopen(false)) << tactics::toString(editor->liveState(tacticId).status);
+    EXPECT_TRUE(waitUntil([&] { return openAtTheEditor() == std::set<std::string>{tacticId}; }));
+    EXPECT_EQ(editor->road->find("live-status-label"), nullptr);
+    EXPECT_TRUE(editor->app->warnings.empty()) << editor->app->firstWarning();
 }
 
 }  // namespace

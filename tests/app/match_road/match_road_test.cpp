@@ -9,21 +9,23 @@
 #include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
-#include <QWheelEvent>
 #include <QImage>
+#include <QPointer>
+#include <QWheelEvent>
 
 #include "core/storage/shared_preferences.h"
 #include "core/time/timestamp.h"
+#include "features/matches/data/match_repository.h"
 #include "features/matches/export/share_sheet.h"
 #include "features/matches/presentation/workspace/match_workspace_screens.h"
 #include "features/tactics/data/repository/tactic_providers.h"
+#include "features/tactics/domain/arrows/player_foot_anchors.h"
+#include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/teams/data/team_providers.h"
 #include "tests/app/coach_road/coach_road.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/manual_timers.h"
 #include "tests/support/recording_share_sheet.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
-#include "features/tactics/domain/arrows/stroke_path.h"
 
 namespace corvane {
 namespace {
@@ -388,6 +390,61 @@ INSTANTIATE_TEST_SUITE_P(Forms, MatchRoadTest,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// The workspace's model ends with its page, left by the system's back or replaced by a deep link to
+// another match, once the turn that left it has ended: no collector runs, and none of its timers
+// (the comment poll among them) goes on. Opened again, the match gets a workspace of its own.
+TEST(MatchWorkspaceLifetime, SystemBackOrADeepLinkEndsTheWorkspaceAtOnce) {
+    ::corvane::testing::TempDatabase file;
+    testing::ManualTimers timers;
+    AppStart app(file.path(), {1440, 900}, onClock(timers));
+    MatchRoad road(app, RoadForm{"desktop", {1440, 900}});
+    ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
+    auto teams = app.container().read(teams::teamRepositoryProvider);
+    const db::Team club = await(teams->create("club", "FC Harbour"));
+    const db::Team opponent = await(teams->create("opponent", "Northside Rovers"));
+    auto matches = app.container().read(matches::matchRepositoryProvider);
+    const auto newMatch = [&] {
+        return await(
+                   matches->create({.homeTeamId = club.id, .awayTeamId = opponent.id, .status = "upcoming"}))
+            .id;
+    };
+    const std::string first = newMatch();
+    const std::string second = newMatch();
+    // The test navigates from outside any event: the end of the turn is its own call.
+    const auto endTurn = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto open = [&](const std::string& id) -> QPointer<QObject> {
+        app.router().go("/matches/" + id);
+        endTurn();
+        if (!road.waitFor(QStringLiteral("match-board-canvas"))) {
+            return nullptr;
+        }
+        return road.find(QStringLiteral("match-workspace-screen"))->property("model").value<QObject*>();
+    };
+
+    QPointer<QObject> shown = open(first);
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_GT(timers.pending(), 0) << "the comment poll runs";
+    road.pressKey(Qt::Key_Back);
+    ASSERT_TRUE(waitUntil([&] { return app.router().location() == "/matches"; })) << app.router().location();
+    endTurn();
+    EXPECT_TRUE(shown.isNull()) << "the model outlived its page";
+    EXPECT_EQ(timers.pending(), 0);
+
+    shown = open(first);
+    ASSERT_FALSE(shown.isNull());
+    const QPointer<QObject> next = open(second);
+    ASSERT_FALSE(next.isNull());
+    EXPECT_NE(next, shown);
+    EXPECT_TRUE(shown.isNull()) << "the deep link left the first workspace alive";
+    app.router().go(std::string("/matches"));
+    endTurn();
+    EXPECT_TRUE(next.isNull());
+    EXPECT_EQ(timers.pending(), 0);
+    EXPECT_TRUE(app.warnings.empty()) << app.firstWarning();
+}
 
 }  // namespace
 }  // namespace corvane

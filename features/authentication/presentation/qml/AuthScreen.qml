@@ -16,7 +16,7 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property var model: AuthScreens.signIn()
+    readonly property var model: AuthScreens.signIn(screen)
     readonly property bool phone: AppUi.formFactor === "phone"
     readonly property bool apple: AppUi.appleSignInAvailable
 

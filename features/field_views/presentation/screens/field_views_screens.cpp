@@ -9,6 +9,7 @@
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/labels/catalog_labels.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/platform_motion.h"
 
 namespace corvane::field_views {
@@ -150,7 +151,7 @@ FieldViewsScreenPorts FieldViewsScreens::screenPorts() {
             }};
 }
 
-FieldViewsLibraryModel* FieldViewsScreens::library() {
+FieldViewsLibraryModel* FieldViewsScreens::library(QObject* screen) {
     ProviderContainer& c = _container;
     FieldViewsLibraryController::Ports ports;
     ports.screen = screenPorts();
@@ -183,11 +184,12 @@ FieldViewsLibraryModel* FieldViewsScreens::library() {
     QObject::connect(&widgets::PlatformMotion::instance(), &widgets::PlatformMotion::changed, model,
                      &FieldViewsLibraryModel::reducedMotionChanged);
     new LibraryFeed(this, _container, _texts, model);
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 
-FieldViewEditorModel* FieldViewsScreens::editor(const QString& viewId, const QVariant& initialCamera) {
+FieldViewEditorModel* FieldViewsScreens::editor(const QString& viewId, const QVariant& initialCamera,
+                                                QObject* screen) {
     ProviderContainer& c = _container;
     FieldViewEditorModel::Ports ports;
     ports.camera.screen = screenPorts();
@@ -215,7 +217,7 @@ FieldViewEditorModel* FieldViewsScreens::editor(const QString& viewId, const QVa
     }
     auto* model = new FieldViewEditorModel(std::move(ports), viewId.toStdString(), camera);
     new EditorFeed(this, _container, model);
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 

@@ -43,11 +43,13 @@ public:
         return engineSingleton<FieldViewsScreens>(engine);
     }
 
-    /// A fresh library model, owned by the QML that asked for it.
-    Q_INVOKABLE corvane::field_views::FieldViewsLibraryModel* library();
+    /// A fresh library model that ends with `screen`, the item
+    /// that asked for it (`ownedByScreen`).
+    Q_INVOKABLE corvane::field_views::FieldViewsLibraryModel* library(QObject* screen = nullptr);
     /// A fresh editor model for a view id; `initialCamera` is the route's camera input, if any.
     Q_INVOKABLE corvane::field_views::FieldViewEditorModel* editor(const QString& viewId,
-                                                                   const QVariant& initialCamera);
+                                                                   const QVariant& initialCamera,
+                                                                   QObject* screen = nullptr);
 
 private:
     FieldViewsScreenPorts screenPorts();

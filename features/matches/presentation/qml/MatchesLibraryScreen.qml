@@ -20,7 +20,7 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property MatchesLibraryModel model: MatchesScreens.library()
+    readonly property MatchesLibraryModel model: MatchesScreens.library(screen)
     readonly property bool narrow: AppUi.widthClass !== "expanded"
     /// The own matches have arrived and did not fail: the header and the bar stand above them.
     readonly property bool ownReady: !model.loading && model.loadError === ""

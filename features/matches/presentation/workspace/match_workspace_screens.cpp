@@ -3,8 +3,9 @@
 #include <QQmlEngine>
 
 #include "core/orientation/phone_orientation_lock.h"
-#include "l10n/app_localizations.h"
 #include "features/matches/presentation/workspace/views/match_view_labels.h"
+#include "l10n/app_localizations.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the module's type registrar; the module has no plugin.
@@ -21,7 +22,8 @@ MatchWorkspaceScreens::MatchWorkspaceScreens(ProviderContainer& container, const
                                              QObject* parent)
     : QObject(parent), _container(container), _texts(texts), _navigation(std::move(navigation)) {}
 
-MatchWorkspaceScreenModel* MatchWorkspaceScreens::workspace(const QString& matchId, bool openComments) {
+MatchWorkspaceScreenModel* MatchWorkspaceScreens::workspace(const QString& matchId, bool openComments,
+                                                            QObject* screen) {
     MatchWorkspaceState::Dependencies deps{_container};
     // A catalog of its own: the scope's may be replaced while the screen is shown.
     const AppLocalizations* current = _texts.localizations();
@@ -32,8 +34,7 @@ MatchWorkspaceScreenModel* MatchWorkspaceScreens::workspace(const QString& match
     auto* model =
         new MatchWorkspaceScreenModel(std::move(deps), _navigation, matchId.toStdString(), openComments);
     model->holdTexts(std::move(texts), _texts);
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
-    return model;
+    return ownedByScreen(model, screen);
 }
 
 void installMatchWorkspaceScreens(QQmlEngine& engine, ProviderContainer& container,

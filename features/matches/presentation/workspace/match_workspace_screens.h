@@ -35,9 +35,10 @@ public:
         return engineSingleton<MatchWorkspaceScreens>(engine);
     }
 
-    /// A fresh model of the match, owned by the QML that asked.
+    /// A fresh model of the match that ends with `screen`, the item that asked (`ownedByScreen`).
     Q_INVOKABLE corvane::matches::MatchWorkspaceScreenModel* workspace(const QString& matchId,
-                                                                       bool openComments);
+                                                                       bool openComments,
+                                                                       QObject* screen = nullptr);
 
 private:
     ProviderContainer& _container;

@@ -31,7 +31,7 @@ Rectangle {
     }
 
     readonly property PlayerEditorPage page:
-        RosterScreens.playerEditor(inputs && inputs.teamId ? inputs.teamId : "", inputs && inputs.playerId ? inputs.playerId : "")
+        RosterScreens.playerEditor(inputs && inputs.teamId ? inputs.teamId : "", inputs && inputs.playerId ? inputs.playerId : "", screen)
 
     Loader {
         anchors.fill: parent

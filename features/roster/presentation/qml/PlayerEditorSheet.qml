@@ -21,7 +21,7 @@ Item {
 
     /// Opens the editor of the team's player, or of a new player for an empty id.
     function open(teamId, playerId) {
-        host.page = RosterScreens.playerEditor(teamId, playerId)
+        host.page = RosterScreens.playerEditor(teamId, playerId, host)
         AppSheets.showAppModalSheet(host, body, 640).then(() => {
             // Whatever the editor still waits for does nothing to a closed sheet.
             if (host.page !== null && host.page.editorModel !== null) host.page.editorModel.close()

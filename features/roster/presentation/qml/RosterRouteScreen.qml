@@ -19,7 +19,7 @@ Item {
 
     readonly property string teamId: inputs && inputs.teamId ? inputs.teamId : ""
     readonly property bool phone: AppUi.useBottomNavigation
-    readonly property RosterScreenModel model: RosterScreens.roster(teamId)
+    readonly property RosterScreenModel model: RosterScreens.roster(teamId, screen)
 
     // The system back and the mouse's back button leave as the app bar's back does; the screen
     // takes the focus back whenever it shows again, so that they reach it.

@@ -25,7 +25,7 @@ Item {
     /// A snackbar for the workspace slot's controls.
     function showSnackbar(message) { snackbar.show(message) }
 
-    readonly property SettingsScreenModel model: SettingsScreens.screen()
+    readonly property SettingsScreenModel model: SettingsScreens.screen(screen)
     readonly property string formFactor: AppUi.formFactor
     readonly property bool phone: screen.formFactor === "phone"
     readonly property bool desktop: screen.formFactor === "desktop"

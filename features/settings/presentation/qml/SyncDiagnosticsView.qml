@@ -13,7 +13,7 @@ Item {
     id: view
 
     property bool standalone: false
-    readonly property SyncDiagnosticsModel model: SettingsScreens.diagnostics()
+    readonly property SyncDiagnosticsModel model: SettingsScreens.diagnostics(view)
     readonly property bool wide: width >= 520
     readonly property var menuValues: view.model.menuValues
     readonly property var menuEntries: view.menuValues.map(value => ({

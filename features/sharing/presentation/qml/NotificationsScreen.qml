@@ -21,7 +21,7 @@ Page {
     property Component tacticPreview: null
     property Component teamCrest: null
 
-    readonly property NotificationsScreenModel model: SharingScreens.notificationsScreen()
+    readonly property NotificationsScreenModel model: SharingScreens.notificationsScreen(screen)
     readonly property bool split: AppUi.formFactor !== "phone"
     readonly property bool showingDetail: !split && model.hasSelection
 

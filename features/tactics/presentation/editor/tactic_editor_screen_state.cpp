@@ -197,6 +197,11 @@ void TacticEditorScreenState::start() {
             changed();
         });
     bindLive(*container.read(editorLiveSessionProvider(_tacticId)));
+    // The session an earlier editor of this tactic left (its page still on its way out, or the
+    // controller kept by another watcher) cannot come back by itself: the coach is here again.
+    if (w.live->state().state().status == TacticSessionStatus::left) {
+        w.live->retryJoin();
+    }
 
     // A pass that failed leaves the status where the outbox stands: read it after every pass.
     const auto followPasses = [this, &w](EditorSync& port) {

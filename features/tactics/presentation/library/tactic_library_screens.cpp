@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "l10n/catalog/localizations_base.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/ui_kit.h"
 
 // Written by the QML module's type registrar; the module has no plugin, so it is called here.
@@ -116,7 +117,7 @@ std::shared_ptr<const AppLocalizations> TacticLibraryScreens::localizations() co
     return lookupAppLocalizations(Locale::fromTag(current != nullptr ? current->localeName() : "en"));
 }
 
-TacticLibraryScreenModel* TacticLibraryScreens::library() {
+TacticLibraryScreenModel* TacticLibraryScreens::library(QObject* screen) {
     TacticLibraryScreenModel::Dependencies deps{_container};
     deps.localizations = localizations();
     deps.navigation.go = _navigation.go;
@@ -128,15 +129,15 @@ TacticLibraryScreenModel* TacticLibraryScreens::library() {
     deps.sharing =
         TacticLibraryScreenModel::sharingPorts(_container, _navigation.go, _navigation.askForWorkspace);
     auto* model = new TacticLibraryScreenModel(std::move(deps));
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 
-TacticDetailsScreenModel* TacticLibraryScreens::details(const QString& tacticId) {
+TacticDetailsScreenModel* TacticLibraryScreens::details(const QString& tacticId, QObject* screen) {
     TacticDetailsScreenModel::Dependencies deps{
         _container, localizations(), std::make_shared<detail_library_screens::DetailsUi>(this, _navigation)};
     auto* model = new TacticDetailsScreenModel(std::move(deps), tacticId.toStdString());
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     return model;
 }
 

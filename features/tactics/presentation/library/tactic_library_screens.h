@@ -85,9 +85,11 @@ public:
         return engineSingleton<TacticLibraryScreens>(engine);
     }
 
-    /// A fresh view model, owned by the QML that asked for it.
-    Q_INVOKABLE corvane::tactics::TacticLibraryScreenModel* library();
-    Q_INVOKABLE corvane::tactics::TacticDetailsScreenModel* details(const QString& tacticId);
+    /// A fresh view model that ends with `screen`, the item
+    /// that asked for it (`ownedByScreen`).
+    Q_INVOKABLE corvane::tactics::TacticLibraryScreenModel* library(QObject* screen = nullptr);
+    Q_INVOKABLE corvane::tactics::TacticDetailsScreenModel* details(const QString& tacticId,
+                                                                    QObject* screen = nullptr);
     /// The container the screens read; the stored-tactic preview reads it too.
     ProviderContainer& container() const { return _container; }
     bool cloudAvailable() const { return _cloud->available(); }

@@ -7,6 +7,7 @@
 #include "core/providers/followed_value.h"
 #include "features/tactics/data/photo_import/tactic_photo_client.h"
 #include "features/workspaces/data/workspace_providers.h"
+#include "shared/qml_engine/screen_model_owner.h"
 
 // Written by the QML module's type registrar; the module has no plugin, so it is called here.
 void qml_register_types_Corvane_Tactics_Photo();
@@ -34,7 +35,8 @@ TacticPhotoScreens::TacticPhotoScreens(ProviderContainer& container, const Local
     : QObject(parent), _container(container), _texts(texts), _close(std::move(close)) {}
 
 TacticPhotoScreenModel* TacticPhotoScreens::screen(const QString& workspaceId, const QString& sportId,
-                                                   const QString& name, const QString& playType) {
+                                                   const QString& name, const QString& playType,
+                                                   QObject* owner) {
     ProviderContainer& container = _container;
     const LocalizationScope& texts = _texts;
     TacticPhotoScreenState::Ports ports;
@@ -70,7 +72,7 @@ TacticPhotoScreenModel* TacticPhotoScreens::screen(const QString& workspaceId, c
         workspaceId.toStdString(), sportId.isEmpty() ? std::string("football") : sportId.toStdString(),
         name.toStdString(), playType.isEmpty() ? std::string("attack") : playType.toStdString()};
     auto* model = new TacticPhotoScreenModel(std::move(ports), std::move(inputs));
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, owner);
     new detail_photo_screens::AccessFeed(this, container, model);
     return model;
 }

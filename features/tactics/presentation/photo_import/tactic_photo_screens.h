@@ -43,10 +43,12 @@ public:
         return engineSingleton<TacticPhotoScreens>(engine);
     }
 
-    /// A fresh model for the route's inputs, owned by the QML that asked for it.
+    /// A fresh model for the route's inputs that ends with `screen`, the item
+    /// that asked for it (`ownedByScreen`).
     Q_INVOKABLE corvane::tactics::TacticPhotoScreenModel* screen(const QString& workspaceId,
                                                                  const QString& sportId, const QString& name,
-                                                                 const QString& playType);
+                                                                 const QString& playType,
+                                                                 QObject* owner = nullptr);
     QString nameFilter() const { return QString::fromStdString(field_views::imageNameFilter()); }
     /// A zoom button's step of the photo canvas (`PhotoZoom`): x, y and the new scale.
     Q_INVOKABLE QVector3D zoomed(double scale, double x, double y, double cx, double cy, double factor) const;

@@ -18,7 +18,7 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property TeamsLibraryModel model: TeamsScreens.library()
+    readonly property TeamsLibraryModel model: TeamsScreens.library(screen)
     readonly property bool narrow: AppUi.widthClass !== "expanded"
     readonly property bool phone: AppUi.useBottomNavigation
     readonly property bool landscape: AppUi.usePhoneLandscapeChrome

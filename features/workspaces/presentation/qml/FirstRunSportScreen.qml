@@ -18,7 +18,7 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property var model: WorkspaceScreens.firstRunSport()
+    readonly property var model: WorkspaceScreens.firstRunSport(screen)
     readonly property var frame: model.layout(width, height, strip.implicitHeight)
 
     // A soft radial background with a faint pitch over all of it.

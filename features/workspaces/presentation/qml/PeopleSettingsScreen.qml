@@ -13,7 +13,7 @@ import Corvane.Workspaces
 Rectangle {
     id: screen
     objectName: "people-settings-screen"
-    readonly property var model: WorkspaceScreens.people()
+    readonly property var model: WorkspaceScreens.people(screen)
     color: Theme.background
 
     // On a phone the screen stays upright while shown.

@@ -22,7 +22,7 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property var model: FieldViewsScreens.editor(inputs.fieldViewId ? inputs.fieldViewId : "", inputs.initialCamera ? inputs.initialCamera : ({}))
+    readonly property var model: FieldViewsScreens.editor(inputs.fieldViewId ? inputs.fieldViewId : "", inputs.initialCamera ? inputs.initialCamera : ({}), screen)
     readonly property bool phone: AppUi.formFactor === "phone"
 
     // The system's back acts as the back buttons: the camera view editor asks while changed;

@@ -22,7 +22,7 @@ Item {
     property var query: ({})
     property string location
 
-    readonly property var model: FieldViewsScreens.library()
+    readonly property var model: FieldViewsScreens.library(screen)
     readonly property var header: model.header
     readonly property var browse: model.browse
     readonly property var selection: model.selection

@@ -26,8 +26,9 @@ Item {
     property var query: ({})
     property string location
 
+    // Ends with this item, when its page leaves the router's stack.
     readonly property var model: MatchWorkspaceScreens.workspace(inputs && inputs.matchId ? inputs.matchId : "",
-                                                                 !!(query && query.comments === "1"))
+                                                                 !!(query && query.comments === "1"), screen)
     readonly property var view: model.view
 
     // The route's inputs arrive after the screen is made, and each new id makes a new model: the
@@ -59,6 +60,19 @@ Item {
         enabled: screen.visible && !(layer && layer.visible && layer.children.length > 0
                                      && MatchViewLabels.popupShown(screen))
         onActivated: screen.goBack()
+    }
+    // The system's back wherever the focus is (the router's pages hand none to their screens); a
+    // dialog or menu that holds the focus keeps its own, a tooltip shown does not count.
+    Shortcut {
+        sequence: "Back"
+        enabled: screen.visible && !screen.focusInPopup(screen.Window.activeFocusItem)
+        onActivated: screen.goBack()
+    }
+    function focusInPopup(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above === screen.Overlay.overlay) return true
+        }
+        return false
     }
 
     Rectangle { anchors.fill: parent; color: Theme.surface }

@@ -5,6 +5,7 @@
 #include "core/orientation/phone_orientation_lock.h"
 #include "features/field_views/presentation/screens/field_views_qml.h"
 #include "features/teams/presentation/teams_qml.h"
+#include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/board/board_qml.h"
 #include "shared/widgets/ui_kit.h"
 
@@ -23,7 +24,8 @@ TacticEditorScreens::TacticEditorScreens(ProviderContainer& container, const Loc
     , _navigation(std::move(navigation))
     , _ensureOnline(std::move(ensureOnline)) {}
 
-TacticEditorScreenModel* TacticEditorScreens::editor(const QString& tacticId, bool comments) {
+TacticEditorScreenModel* TacticEditorScreens::editor(const QString& tacticId, bool comments,
+                                                     QObject* screen) {
     // A catalog of its own: the scope's may be replaced while the screen is shown.
     const AppLocalizations* current = _texts.localizations();
     std::shared_ptr<const AppLocalizations> localizations =
@@ -31,7 +33,7 @@ TacticEditorScreenModel* TacticEditorScreens::editor(const QString& tacticId, bo
     TacticEditorScreenModel::Dependencies deps{_container, std::move(localizations), _navigation,
                                                _ensureOnline, adjust, &_texts};
     auto* model = new TacticEditorScreenModel(std::move(deps), tacticId.toStdString(), comments);
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    ownedByScreen(model, screen);
     std::erase_if(_models, [](const QPointer<TacticEditorScreenModel>& held) { return held.isNull(); });
     _models.emplace_back(model);
     return model;

@@ -38,9 +38,11 @@ public:
         return engineSingleton<TacticEditorScreens>(engine);
     }
 
-    /// A fresh view model, owned by the QML that asked for it; `comments` opens the comments once.
+    /// A fresh view model that ends with `screen`, the item that asked for it (`ownedByScreen`);
+    /// `comments` opens the comments once.
     Q_INVOKABLE corvane::tactics::TacticEditorScreenModel* editor(const QString& tacticId,
-                                                                  bool comments = false);
+                                                                  bool comments = false,
+                                                                  QObject* screen = nullptr);
 
     /// Tests adjust the editor's timers and services here before a screen is made.
     std::function<void(TacticEditorScreenState::Dependencies&)> adjust;

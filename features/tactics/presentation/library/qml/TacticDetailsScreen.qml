@@ -19,7 +19,7 @@ Page {
     property var query: ({})
     property string location
 
-    readonly property var model: TacticLibraryScreens.details(inputs && inputs.tacticId ? inputs.tacticId : "")
+    readonly property var model: TacticLibraryScreens.details(inputs && inputs.tacticId ? inputs.tacticId : "", screen)
     readonly property var page: model.page
 
     Connections {

@@ -21,7 +21,7 @@ Item {
 
     // A model per language: its chips, rails and card texts come from the catalog it was made with,
     // so a language switch makes a new one at once.
-    readonly property var model: { Catalog.localeName; return TacticLibraryScreens.library() }
+    readonly property var model: { Catalog.localeName; return TacticLibraryScreens.library(screen) }
     readonly property var header: model.header
     readonly property var content: model.content
     readonly property var filters: model.filters

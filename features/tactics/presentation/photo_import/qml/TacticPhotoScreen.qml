@@ -19,7 +19,7 @@ Page {
     property string location
     /// Tests give a model of their own.
     property var model: TacticPhotoScreens.screen(inputs.workspaceId || "", inputs.sportId || "",
-                                                  inputs.name || "", inputs.playType || "")
+                                                  inputs.name || "", inputs.playType || "", page)
     readonly property var view: model.view
     readonly property bool phonePortrait: width < 600 && height > width
     readonly property real gutter: phonePortrait && view.stage !== 2 ? 12 : 20

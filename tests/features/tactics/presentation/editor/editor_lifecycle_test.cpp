@@ -109,6 +109,26 @@ TEST_F(EditorTest, TheSelectedFrameIdIsNoneOnFrameZeroAndForUnknownIndexes) {
     EXPECT_EQ(editor->selectedFrameId(frames), std::optional<std::string>("f2"));
 }
 
+// Opened again while the session an earlier editor left is still the provider's, the editor joins
+// it again; any other status is the controller's own to follow.
+TEST_F(EditorTest, AnEditorOpenedOverALeftSessionJoinsItAgain) {
+    const std::vector<std::pair<TacticSessionStatus, int>> cases{
+        {TacticSessionStatus::left, 1},   {TacticSessionStatus::idle, 0},   {TacticSessionStatus::joining, 0},
+        {TacticSessionStatus::joined, 0}, {TacticSessionStatus::failed, 0},
+    };
+    for (const auto& [status, retries] : cases) {
+        SCOPED_TRACE(toString(status));
+        if (editor) {
+            editor->dispose();
+            editor.reset();
+        }
+        liveSession->retries = 0;
+        liveSession->setStatus(status);
+        open();
+        EXPECT_EQ(liveSession->retries, retries);
+    }
+}
+
 TEST_F(EditorTest, DisposingDropsAWaitingCameraSaveAndWritesNothing) {
     open();
     const auto camera = *editor->camera();

@@ -20,13 +20,28 @@ Item {
     property var query: ({})
     property string location
 
+    // Ends with this item, when its page leaves the router's stack.
     readonly property var model: TacticEditorScreens.editor(inputs && inputs.tacticId ? inputs.tacticId : "",
-                                                            !!(query && query.comments === "1"))
+                                                            !!(query && query.comments === "1"), screen)
     readonly property var chrome: model.chrome
     readonly property var bar: model.toolbar
 
     Binding { target: screen.model; property: "viewWidth"; value: screen.width }
     Binding { target: screen.model; property: "viewHeight"; value: screen.height }
+
+    // The system's back wherever the focus is (the router's pages hand none to their screens); a
+    // dialog or menu that holds the focus keeps its own, a tooltip shown does not count.
+    Shortcut {
+        sequence: "Back"
+        enabled: screen.visible && !screen.focusInPopup(screen.Window.activeFocusItem)
+        onActivated: screen.model.systemBack()
+    }
+    function focusInPopup(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above === screen.Overlay.overlay) return true
+        }
+        return false
+    }
 
     Rectangle { anchors.fill: parent; color: Theme.canvas }
 
