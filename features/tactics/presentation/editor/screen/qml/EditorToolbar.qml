@@ -174,7 +174,7 @@ Item {
                     id: statusRow
                     anchors.centerIn: parent
                     spacing: 6
-                    KitIcon { anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; size: 16; name: deviceStatus.look.icon; color: Theme.chromeForeground }
+                    KitIcon { objectName: "device-status-icon"; anchors.verticalCenter: parent.verticalCenter; width: 16; height: 16; size: 16; name: deviceStatus.look.icon; color: Theme.chromeForeground }
                     // The status dot with a soft glow of its colour.
                     Item {
                         objectName: "device-status-dot"
@@ -193,17 +193,44 @@ Item {
                         Rectangle { anchors.fill: parent; radius: 3.5; color: deviceStatus.look.color }
                     }
                     Label {
+                        objectName: "device-status-label"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !toolbar.chrome.topBarCompact
                         text: deviceStatus.look.label
                         color: Theme.chromeForeground
                     }
-                    Button {
+                    // A text button on the chrome's glass: its ink is the chrome's, over a tint of
+                    // the failure's colour, so it reads in both themes.
+                    ToolButton {
+                        id: syncRetry
                         objectName: "device-status-retry"
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: toolbar.bar.syncStatus === 4
-                        flat: true
                         text: Catalog.strings.commonRetry
+                        implicitHeight: 26
+                        leftPadding: 10
+                        rightPadding: 10
+                        topPadding: 4
+                        bottomPadding: 4
+                        Accessible.name: text
                         onClicked: toolbar.model.retrySync()
+                        contentItem: Text {
+                            objectName: "device-status-retry-label"
+                            text: syncRetry.text
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            font.weight: 700
+                            color: Theme.chromeForeground
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        background: Rectangle {
+                            radius: height / 2
+                            color: Theme.withOpacity(Theme.error, syncRetry.down ? 0.34 : syncRetry.hovered ? 0.26 : 0.18)
+                            border.width: 1
+                            border.color: Theme.withOpacity(Theme.error, 0.7)
+                        }
                     }
                 }
             }

@@ -6,24 +6,29 @@
 
 #include <QDir>
 #include <QLineF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "app/bootstrap.h"
 #include "core/database/app_database.h"
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
 #include "core/storage/shared_preferences.h"
+#include "core/sync/sync_revision.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "features/tactics/presentation/editor/editor_ports.h"
 #include "features/tactics/presentation/editor/screen/tactic_editor_screens.h"
 #include "features/tactics/presentation/live/tactic_live_session_controller.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
+#include "shared/startup/startup_ports.h"
 #include "shared/theme/theme_object.h"
 #include "shared/widgets/software_cache_settle.h"
 #include "tests/core/database/database_test_support.h"
@@ -1377,6 +1382,140 @@ TEST(TacticEditorChrome, APhoneBarShowsThreeFacesBeforeTheLivePill) {
         EXPECT_EQ(faces, c.faces);
         EXPECT_EQ(screen.visible("live-peers-more")->property("text").toString(), c.more);
         screen.shoot("peers");
+    }
+}
+
+// The model ends with the screen item, as the router's page leaving its stack deletes it; no
+// collector runs. A binding that asks again (new route inputs) ends the model it had.
+TEST(TacticEditorScreen, TheModelEndsWithItsScreenAndWithTheInputsItWasMadeFor) {
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0]);
+    screen.addTactic("t2", "Low block");
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    const auto open = [&] {
+        return screen.container->read(openTacticEditorsProvider)->state();
+    };
+    ASSERT_TRUE(waitUntil([&] { return open() == std::set<std::string>{"t1"}; }));
+    QPointer<TacticEditorScreenModel> first(&screen.model());
+
+    // The test drives the window from outside any event, where the loop's turn is this call.
+    const auto endOfTurn = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    screen.item("tactic-editor-screen")->setProperty("inputs", QVariantMap{{"tacticId", "t2"}});
+    QPointer<TacticEditorScreenModel> second(&screen.model());
+    ASSERT_NE(first, second);
+    endOfTurn();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(waitUntil([&] { return open() == std::set<std::string>{"t2"}; }));
+
+    screen.item("screen-loader")->setProperty("active", false);
+    endOfTurn();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(waitUntil([&] { return open().empty(); }));
+}
+
+/// The engine's status as the test sets it; each pass is counted.
+class StatusSync final : public EditorSync {
+public:
+    QFuture<void> syncNow() override {
+        ++passes;
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<SyncStatusKind> statusFor() override { return QtFuture::makeReadyFuture(status); }
+    void refreshShared() override {}
+
+    SyncStatusKind status = SyncStatusKind::synchronized;
+    int passes = 0;
+};
+
+/// WCAG's contrast ratio of two opaque colours.
+double contrastOf(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The device chip says what the engine's status says; only a failure offers Retry, legible on the
+// chrome, and Retry shows the status the pass left. Signed in to a cloud session; local mode keeps
+// everything on the device.
+TEST(TacticEditorChrome, TheDeviceChipShowsTheEnginesStatusAndRetriesAFailure) {
+    struct Case {
+        SyncStatusKind status;
+        bool localMode;
+        const char* label;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {SyncStatusKind::offline, false, "Offline", "cloud-off"},
+        {SyncStatusKind::syncing, false, "Syncing", "sync"},
+        {SyncStatusKind::synchronized, false, "Synced", "cloud-done"},
+        {SyncStatusKind::failed, false, "Sync failed", "error"},
+        {SyncStatusKind::synchronized, true, "Local", "devices"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto sync = std::make_shared<StatusSync>();
+        sync->status = c.status;
+        StartupSession session =
+            c.localMode ? StartupSession::localUser() : StartupSession{"u1", "Coach", false, true, true};
+        EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0],
+                            {editorSyncProvider.overrideWithValue(std::shared_ptr<EditorSync>(sync)),
+                             startupSessionProvider.overrideWithValue(Observable<StartupSession>(session))});
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.textOf("device-status-label") == QString(c.label); }))
+            << screen.textOf("device-status-label").toStdString();
+        EXPECT_EQ(screen.visible("device-status-icon")->property("name").toString(), QString(c.icon));
+        const bool failed = c.status == SyncStatusKind::failed;
+        EXPECT_EQ(screen.visible("device-status-retry") != nullptr, failed);
+        screen.shoot(std::string("device-") + c.label);
+        if (!failed) {
+            continue;
+        }
+        EXPECT_EQ(screen.textOf("device-status-retry-label"), QStringLiteral("Retry"));
+        auto* theme = ThemeObject::of(&screen.qml.engine());
+        EXPECT_GE(contrastOf(screen.visible("device-status-retry-label")->property("color").value<QColor>(),
+                             theme->chromeBackground()),
+                  4.5);
+        // The pass fails for the network: the chip says so, not "Synced".
+        sync->status = SyncStatusKind::offline;
+        screen.click(screen.visible("device-status-retry"), "Retry");
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.textOf("device-status-label") == QStringLiteral("Offline"); }));
+        EXPECT_EQ(sync->passes, 1);
+        EXPECT_EQ(screen.visible("device-status-retry"), nullptr);
+    }
+}
+
+// A failure on a narrow desktop keeps the chip's Retry in the window beside its dot (the label goes
+// with the compact bar); a phone's bar has no device chip.
+TEST(TacticEditorChrome, AFailedSyncKeepsItsRetryOnANarrowDesktopAndAPhoneShowsNoChip) {
+    const EditorScreenCase narrow{"desktop-narrow", {1100, 800}, TargetPlatform::gnuLinux};
+    for (const EditorScreenCase& size : {narrow, ::corvane::testing::kPhone}) {
+        SCOPED_TRACE(size.label);
+        auto sync = std::make_shared<StatusSync>();
+        sync->status = SyncStatusKind::failed;
+        EditorScreen screen(WorkspaceRole::owner, size,
+                            {editorSyncProvider.overrideWithValue(std::shared_ptr<EditorSync>(sync)),
+                             startupSessionProvider.overrideWithValue(Observable<StartupSession>(
+                                 StartupSession{"u1", "Coach", false, true, true}))});
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        const bool phone = size.platform == TargetPlatform::android;
+        if (phone) {
+            runEventsFor(200);
+            EXPECT_EQ(screen.visible("device-status"), nullptr);
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return screen.visible("device-status-retry") != nullptr; }));
+            EXPECT_EQ(screen.visible("device-status-label"), nullptr);
+            EXPECT_TRUE(::corvane::testing::shownWhole(screen.visible("device-status-retry"), size.size));
+        }
+        screen.shoot("device-failed");
     }
 }
 
