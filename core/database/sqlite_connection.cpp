@@ -23,11 +23,13 @@ void onUpdate(void* context, int, const char*, const char* table, sqlite3_int64)
 }  // namespace
 
 SqliteException::SqliteException(int extendedCode, std::string message, std::string sql)
-    : std::runtime_error("SqliteException(" + std::to_string(extendedCode & 0xff) + "): " + message +
-                         (sql.empty() ? "" : " (while running: " + sql + ")")),
+    : AppException(std::string(databaseFailureMessage(classifySqliteResult(extendedCode))),
+                   std::string(databaseFailureCode(classifySqliteResult(extendedCode)))),
       _extendedCode(extendedCode),
       _message(std::move(message)),
-      _sql(std::move(sql)) {}
+      _sql(std::move(sql)),
+      _diagnostic("SqliteException(" + std::to_string(extendedCode & 0xff) + "): " + _message +
+                  (_sql.empty() ? "" : " (while running: " + _sql + ")")) {}
 
 std::unique_ptr<SqliteConnection> SqliteConnection::open(const std::string& filePath) {
     sqlite3* handle = nullptr;

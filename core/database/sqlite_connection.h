@@ -11,19 +11,26 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/database/database_failure.h"
 #include "core/database/row_reader.h"
 #include "core/database/tables/sql_value.h"
+#include "core/errors/app_exception.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace corvane::db {
 
-/// A failure reported by SQLite. Its text reads "SqliteException(<code>): <message>", so a busy
-/// database shows "SqliteException(5)" and "database is locked".
-class SqliteException : public std::runtime_error {
+/// A failure reported by SQLite. It is an `AppException` whose code names its cause
+/// (`databaseFailureCode`), so screens show the cause in the coach's language; its `what()` keeps
+/// SQLite's text for the logs: "SqliteException(<code>): <message>", so a busy database shows
+/// "SqliteException(5)" and "database is locked".
+class SqliteException : public AppException {
 public:
     SqliteException(int extendedCode, std::string message, std::string sql);
+
+    const char* what() const noexcept override { return _diagnostic.c_str(); }
+    DatabaseFailure failure() const { return classifySqliteResult(_extendedCode); }
 
     /// The primary result code (SQLITE_BUSY is 5, SQLITE_CONSTRAINT 19).
     int resultCode() const { return _extendedCode & 0xff; }
@@ -35,6 +42,7 @@ private:
     int _extendedCode;
     std::string _message;
     std::string _sql;
+    std::string _diagnostic;
 };
 
 class SqliteConnection {

@@ -186,7 +186,7 @@ TEST_F(PlayerRepositoryTest, ASecondLiveRowOfTheSameOutsideRecordFailsOnTheIndex
     imported.externalId = "276";
     await(repository->create(imported));
     const StoredPlayers before = stored();
-    EXPECT_TRUE(failureCode(repository->create(imported)).starts_with("other: "));
+    EXPECT_EQ(failureCode(repository->create(imported)), "database.failed");
     EXPECT_EQ(stored(), before);
     // Another team may hold the same record.
     imported.teamId = "t2";
