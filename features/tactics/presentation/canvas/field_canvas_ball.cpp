@@ -66,16 +66,18 @@ PlayerFoot FieldCanvas::ballSeatFoot(const FootHit& hit) const {
     }
     std::optional<PlayerFoot> passing;
     std::optional<PlayerFoot> receiving;
+    // A match board's arrows name its slots by the library placements they stand for.
+    const std::string holder = resolvePlacementId(hit.placementId);
     for (const ArrowView& view : _arrowViews) {
         if (!isFlight(view.arrow)) {
             continue;
         }
         const auto start = _anchors->gluedPlant(view.arrow, ArrowEnd::start);
-        if (start && start->placementId == hit.placementId) {
+        if (start && resolvePlacementId(start->placementId) == holder) {
             passing = carriedArm(start->foot);
         }
         const auto end = _anchors->gluedPlant(view.arrow, ArrowEnd::end);
-        if (end && end->placementId == hit.placementId) {
+        if (end && resolvePlacementId(end->placementId) == holder) {
             receiving = carriedArm(end->foot);
         }
     }

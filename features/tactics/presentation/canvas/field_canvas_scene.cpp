@@ -261,6 +261,13 @@ void FieldCanvas::rebuild() {
             stands.push_back({placement.id, standOf(placement)});
         }
     }
+    // A match board's arrows name the library placements its slots stand for: each name stands
+    // where its slot does, so those arrows are glued to the slots as a tactic's are to its players.
+    for (const auto& [named, slot] : in.placementAliases) {
+        if (const auto found = linked.find(slot); found != linked.end() && !linked.contains(named)) {
+            linked.emplace(named, found->second);
+        }
+    }
     _anchors.emplace(in.sportId, _projection, _pitchBox, in.orbitCamera.has_value(),
                      in.appearance.jerseyScale, linked, stands);
     const sports::PitchSpec& pitch = sports::SportRegistry::require(in.sportId).pitch();
