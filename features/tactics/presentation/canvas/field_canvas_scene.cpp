@@ -133,6 +133,34 @@ ProjectedFootballBall thickEnough(ProjectedFootballBall ball, std::string_view a
     return ball;
 }
 
+// The outline of a ball a live peer holds: twice stroked, a light edge under the peer's colour,
+// 3 px clear of the ball; along the rugby ball's tilted long axis.
+struct PeerBallOutline {
+    double diameter = 0.0;
+    bool rugby = false;
+    QColor peer;
+    QColor contrast;
+
+    void paint(QPainter& p, QPointF centre) const {
+        p.save();
+        p.translate(centre);
+        double across = diameter;
+        if (rugby) {
+            p.rotate(-0.45 * 180.0 / M_PI);
+            across *= board::SportBallPainter::kRugbyThickness;
+        }
+        const QRectF oval(-(diameter + 6.0) / 2.0, -(across + 6.0) / 2.0, diameter + 6.0, across + 6.0);
+        p.setBrush(Qt::NoBrush);
+        QColor edge = contrast;
+        edge.setAlphaF(0.65);
+        p.setPen(QPen(edge, 3.5));
+        p.drawEllipse(oval);
+        p.setPen(QPen(peer, 2.0));
+        p.drawEllipse(oval);
+        p.restore();
+    }
+};
+
 // Whether the points first..last of a track pass within `reach` of a point.
 bool polylineWithin(const std::vector<Point2>& track, std::size_t first, std::size_t last, Point2 point,
                     double reach) {
@@ -942,14 +970,28 @@ void FieldCanvas::buildScene() {
             appendStamp(what, marker.canonical.y);
             appendStamp(what, in.ballHeightM);
             appendStamp(what, placement.rotationDegrees);
+            // A ball a peer holds is outlined in the peer's colour over a light edge, round the
+            // rugby ball's tilted oval or the round ball.
+            std::optional<PeerBallOutline> peerOutline;
+            if (const FieldLiveRing* ring = in.liveOverlay.ringOf(placement.id)) {
+                peerOutline = PeerBallOutline{painter.diameter(),
+                                              marker.object->iconAsset == board::BallAssets::rugby,
+                                              QColor::fromRgba(theme.semantic.peerColor(ring->colorSlot)),
+                                              QColor::fromRgba(theme.semantic.onPeer)};
+                what += "|peer" + std::to_string(peerOutline->peer.rgba()) + "|" +
+                        std::to_string(peerOutline->contrast.rgba());
+            }
             // The selection's glow reaches three sigmas of its 20-pixel blur past the ball.
-            const double reach = painter.diameter() / 2.0 + (selected ? 44.0 : 2.0);
+            const double reach = painter.diameter() / 2.0 + (selected ? 44.0 : 2.0) + (peerOutline ? 6.0 : 0.0);
             const QRectF paints(box.center() - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
             addSprite(depth,
                       Sprite{placement.id, box,
-                             [this, id = placement.id, painter, box](QPainter& p) {
+                             [this, id = placement.id, painter, box, peerOutline](QPainter& p) {
                                  p.save();
                                  p.translate(glideOffset(id));
+                                 if (peerOutline) {
+                                     peerOutline->paint(p, box.center());
+                                 }
                                  const double ballSide = painter.diameter();
                                  p.translate(box.center() - QPointF(ballSide / 2.0, ballSide / 2.0));
                                  painter.paint(p, QSizeF(ballSide, ballSide));

@@ -1,7 +1,7 @@
 // The ball on the board: each sport's own ball at its size, drawn at its height in playback and on
 // posed frames over the flight it rides, held in the hand its pass uses in the hand sports, snapped
-// to players and arrow ends while dragged, and standing for its carrier when a presented board is
-// pressed.
+// to players and arrow ends while dragged, standing for its carrier when a presented board is
+// pressed, and outlined when a live peer holds it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -15,6 +15,7 @@
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
 #include "features/tactics/domain/painting/board_paint_order.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
+#include "shared/theme/app_theme.h"
 #include "shared/widgets/board/ball_painters.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
 #include "tests/features/tactics/presentation/canvas/canvas_test_host.h"
@@ -458,6 +459,51 @@ TEST(FieldCanvasBall, APressOnThePresentedBallSelectsThePlayerItIsSeatedWith) {
         host.press(loose);
         host.release(loose);
         EXPECT_EQ(host.calls.selected.back(), "ball");
+    }
+}
+
+TEST(FieldCanvasBall, ABallAPeerHoldsIsOutlinedInThePeersColourRoundItsShape) {
+    for (const char* sport : {"football", "rugby"}) {
+        SCOPED_TRACE(sport);
+        CanvasHost host;
+        FieldCanvasInputs in = host.board(sport);
+        in.orbitCamera = overhead(sport, 24.0);
+        in.playing = in.posed = true;
+        placeBall(in, {0.5, 0.5});
+        host.canvas->setInputs(in);
+        const QImage bare = ballAlone(*host.canvas);
+        const double length = longestSpan(paintedPixels(bare).pixels);
+        in.liveOverlay.rings["ball"] = FieldLiveRing{2, "Sam"};
+        host.canvas->setInputs(in);
+        const QImage held = ballAlone(*host.canvas);
+        const QColor peer = QColor::fromRgba(
+            (in.brightness == Brightness::dark ? AppTheme::dark() : AppTheme::light()).semantic.peerColor(2));
+
+        // Along the ball's long axis and across it, just clear of its edge.
+        const QPointF centre = *host.canvas->placementScreen("ball");
+        const bool rugby = std::string_view(sport) == "rugby";
+        const double tilt = rugby ? -0.45 : 0.0;
+        const QPointF along(std::cos(tilt), std::sin(tilt));
+        const QPointF across(-along.y(), along.x());
+        const double thickness = rugby ? length * board::SportBallPainter::kRugbyThickness : length;
+        const auto nearestToPeer = [&](const QImage& image, QPointF direction, double edge) {
+            double best = 10.0;
+            for (double out = edge - 1.0; out <= edge + 7.0; out += 0.5) {
+                for (const double side : {-1.0, 1.0}) {
+                    const QPoint at = (centre + direction * side * out).toPoint();
+                    best = std::min(best, colourGap(QColor::fromRgba(image.pixel(at)), peer));
+                }
+            }
+            return best;
+        };
+        EXPECT_LT(nearestToPeer(held, along, length / 2), 0.15) << "round the ends";
+        EXPECT_LT(nearestToPeer(held, across, thickness / 2), 0.15) << "round the sides";
+        EXPECT_GT(nearestToPeer(bare, along, length / 2), 0.3) << "no outline while nobody holds it";
+        // The outline stands clear of the ball, which is drawn over it whole.
+        const QPoint middle = centre.toPoint();
+        EXPECT_EQ(held.pixel(middle), bare.pixel(middle));
+        const QPoint inside = (centre + across * (thickness / 2 - 3)).toPoint();
+        EXPECT_EQ(held.pixel(inside), bare.pixel(inside));
     }
 }
 
