@@ -50,8 +50,9 @@ protected:
         qunsetenv("TMPDIR");
     }
 
-    // A still library tactic and its match copy: six players a side, the ball at the first one's
-    // feet, every kind of line with its own stroke, three steps and a note.
+    // A still library tactic and its match copy: six players a side in two kits, the ball at the
+    // first one's feet (in his hands in the hand sports), every kind of line with its own stroke,
+    // three steps and a note.
     void seedBoard() {
         const std::string role = sports::SportRegistry::require(sportId).composition().defaultPositionCode();
         // Seen whole, so that every piece of the board shows in every sport.
@@ -79,10 +80,13 @@ protected:
             places[own] = {columns[i], rows[i]};
             addSlot("mt-board-" + own, "mt-board", own, role, columns[i], rows[i]);
             addSlot("mt-board-" + opposition, "mt-board", opposition, role, columns[i] + 0.04,
-                    1.0 - rows[i] + 0.08);
+                    1.0 - rows[i] + 0.08, "opposition");
         }
-        addSourcePlacement("board", "bball", 0.2, 0.6, "object:ball");
-        addSlot("mt-board-ball", "mt-board", "bball", "object:ball", 0.2, 0.6);
+        addSourcePlacement("board", "bball", columns[0], rows[0], "object:ball");
+        addSlot("mt-board-ball", "mt-board", "bball", "object:ball", columns[0], rows[0]);
+        // The opponent in a kit of its own, so that the pictures tell the sides apart.
+        await(database->update(db::TeamsCompanion{.kitColor = std::int64_t{0xFFE10600}},
+                               db::TeamsTable::id.equals("away")));
         addAssignment("mt-board-as1", "mt-board", "mt-board-bo0", "h1");
         addAssignment("mt-board-as2", "mt-board", "mt-board-bo2", "h2");
 

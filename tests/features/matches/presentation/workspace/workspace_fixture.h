@@ -175,10 +175,11 @@ protected:
         await(database->insert(row));
     }
     void addSlot(const std::string& id, const std::string& tactic, const std::string& source,
-                 const std::string& role, double x, double y) {
+                 const std::string& role, double x, double y, const std::string& side = "own") {
         db::MatchSlotsCompanion row = db::MatchSlotsCompanion::insert(id, tactic, x, y, kSeeded, kSeeded);
         row.sourceSlotId = std::optional(source);
         row.roleCode = std::optional(role);
+        row.side = side;
         await(database->insert(row));
     }
     void addAssignment(const std::string& id, const std::string& tactic, const std::string& slot,
