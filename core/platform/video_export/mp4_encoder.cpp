@@ -118,6 +118,11 @@ AVCodecContext* openCodec(const AVCodec* codec, int width, int height, int fps, 
         // many-core machine more than doubles the memory of a 1280 × 720 export for little gain, as
         // the capture of the next frame runs beside the encode anyway.
         context->thread_count = 1;
+        // Each frame the encoder looks ahead at or holds back for B-frames costs about 5 MB at
+        // 1280 × 720: five frames of look-ahead and no B-frames keep a 720p export some 35 MB
+        // smaller for a slightly larger file.
+        av_opt_set(context->priv_data, "rc-lookahead", "5", 0);
+        context->max_b_frames = 0;
     } else {
         context->bit_rate = static_cast<std::int64_t>(width) * height * fps / 4;
         context->max_b_frames = 0;
