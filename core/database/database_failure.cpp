@@ -17,13 +17,13 @@ struct CauseText {
 };
 
 constexpr std::array kCauses = std::to_array<CauseText>({
-    {DatabaseFailure::diskFull, "database.disk_full", "The device's storage is full. Free some space and try again."},
-    {DatabaseFailure::locked, "database.locked", "Another program is using this app's data. Try again in a moment."},
+    {DatabaseFailure::diskFull, "database.disk_full", "Not saved: the device's storage is full."},
+    {DatabaseFailure::locked, "database.locked", "Not saved: another app is using the data."},
     {DatabaseFailure::damaged, "database.damaged", "The data file on this device is damaged."},
     {DatabaseFailure::notADatabase, "database.not_a_database", "The data file on this device is not a database."},
     {DatabaseFailure::cannotOpen, "database.cannot_open", "The data file on this device cannot be opened."},
-    {DatabaseFailure::readOnly, "database.read_only", "The data file on this device is read-only."},
-    {DatabaseFailure::other, "database.failed", "Something went wrong with the data on this device. Try again."},
+    {DatabaseFailure::readOnly, "database.read_only", "Not saved: the data file is read-only."},
+    {DatabaseFailure::other, "database.failed", "Something went wrong with the data. Try again."},
 });
 
 const CauseText& causeOf(DatabaseFailure failure) {

@@ -734,13 +734,17 @@ QString MatchesLibraryModel::errorText(const std::exception_ptr& error) const {
     return qt(CatalogLabels::uiError(*_texts.localizations(), error));
 }
 
+QString MatchesLibraryModel::actionErrorText(const std::exception_ptr& error) const {
+    return qt(CatalogLabels::actionError(*_texts.localizations(), error));
+}
+
 void MatchesLibraryModel::runAction(const QString& matchId, QFuture<void> write, std::function<void()> after,
                                     const std::string& successText) {
     write.then(this, [this, matchId, after = std::move(after), successText](QFuture<void> done) {
         try {
             done.waitForFinished();
         } catch (...) {
-            Q_EMIT notice(errorText(std::current_exception()));
+            Q_EMIT notice(actionErrorText(std::current_exception()));
             Q_EMIT actionDone(matchId, false);
             return;
         }
@@ -865,7 +869,7 @@ void MatchesLibraryModel::createBlank(const QString& teamA, const QString& teamB
     try {
         created = _ports.create(std::move(match));
     } catch (...) {
-        Q_EMIT notice(errorText(std::current_exception()));
+        Q_EMIT notice(actionErrorText(std::current_exception()));
         return;
     }
     created.then(this, [this](QFuture<db::Matche> done) {
@@ -873,7 +877,7 @@ void MatchesLibraryModel::createBlank(const QString& teamA, const QString& teamB
             const db::Matche stored = done.result();
             open(qt(stored.id));
         } catch (...) {
-            Q_EMIT notice(errorText(std::current_exception()));
+            Q_EMIT notice(actionErrorText(std::current_exception()));
         }
     });
 }
@@ -969,7 +973,7 @@ void MatchesLibraryModel::searchFixtures() {
     try {
         search = _ports.upcomingFixtures(*_homeClub);
     } catch (...) {
-        Q_EMIT notice(errorText(std::current_exception()));
+        Q_EMIT notice(actionErrorText(std::current_exception()));
         return;
     }
     setFixturesBusy(true);
@@ -979,7 +983,7 @@ void MatchesLibraryModel::searchFixtures() {
         try {
             found = done.result();
         } catch (...) {
-            Q_EMIT notice(errorText(std::current_exception()));
+            Q_EMIT notice(actionErrorText(std::current_exception()));
             return;
         }
         if (found.empty()) {
@@ -1016,7 +1020,7 @@ void MatchesLibraryModel::importFixturesFrom(std::vector<import::SportsFixtureIt
         imported = _ports.importFixture(next);
     } catch (...) {
         setFixturesBusy(false);
-        Q_EMIT notice(errorText(std::current_exception()));
+        Q_EMIT notice(actionErrorText(std::current_exception()));
         return;
     }
     imported.then(this, [this, remaining = std::move(remaining)](QFuture<db::Matche> done) mutable {
@@ -1025,7 +1029,7 @@ void MatchesLibraryModel::importFixturesFrom(std::vector<import::SportsFixtureIt
             id = done.result().id;
         } catch (...) {
             setFixturesBusy(false);
-            Q_EMIT notice(errorText(std::current_exception()));
+            Q_EMIT notice(actionErrorText(std::current_exception()));
             return;
         }
         importFixturesFrom(std::move(remaining), std::move(id));

@@ -336,6 +336,8 @@ private:
     void runAction(const QString& matchId, QFuture<void> write, std::function<void()> after,
                    const std::string& successText);
     QString errorText(const std::exception_ptr& error) const;
+    /// The toast of a failed action: an error without a catalog text shows the generic one.
+    QString actionErrorText(const std::exception_ptr& error) const;
     MatchLibraryQuery effectiveQuery(MatchLibraryQuery query) const;
     /// The chips in order, as (kind, label).
     std::vector<std::pair<QString, QString>> chips() const;

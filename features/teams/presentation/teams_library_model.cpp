@@ -74,7 +74,7 @@ std::string errorTextOf(const AppLocalizations& l, const QFuture<void>& future) 
         QFuture<void> copy = future;
         copy.waitForFinished();
     } catch (...) {
-        return CatalogLabels::uiError(l, std::current_exception());
+        return CatalogLabels::actionError(l, std::current_exception());
     }
     return {};
 }
@@ -561,7 +561,7 @@ void TeamsLibraryModel::createTeam(const QString& kind, const QString& name) {
             QFuture<db::Team> copy = done;
             Q_EMIT this->created(QString::fromStdString(copy.result().id));
         } catch (...) {
-            Q_EMIT failed(QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception())));
+            Q_EMIT failed(QString::fromStdString(CatalogLabels::actionError(texts(), std::current_exception())));
         }
     });
 }
@@ -604,7 +604,7 @@ void TeamsLibraryModel::createFromCatalog(const QString& kind) {
                 }
             } catch (...) {
                 Q_EMIT failed(
-                    QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception())));
+                    QString::fromStdString(CatalogLabels::actionError(texts(), std::current_exception())));
             }
         });
 }
@@ -660,7 +660,7 @@ void TeamsLibraryModel::importPlayers() {
                                          : l.teamsAddedPlayers(static_cast<std::int64_t>(players->size()))));
             }
         } catch (...) {
-            Q_EMIT failed(QString::fromStdString(CatalogLabels::uiError(texts(), std::current_exception())));
+            Q_EMIT failed(QString::fromStdString(CatalogLabels::actionError(texts(), std::current_exception())));
         }
     });
 }

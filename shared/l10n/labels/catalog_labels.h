@@ -197,6 +197,10 @@ public:
     /// anything else by its text form.
     static std::string uiError(const AppLocalizations& l, const std::exception_ptr& error);
     static std::string uiError(const AppLocalizations& l, const std::exception& error);
+    /// The toast of an action that failed: like `uiError` for an `AppException` with a text, and
+    /// `errorActionFailed` for any other error, whose text is for the log only.
+    static std::string actionError(const AppLocalizations& l, const std::exception_ptr& error);
+    static std::string actionError(const AppLocalizations& l, const std::exception& error);
 };
 
 }  // namespace corvane

@@ -51,6 +51,14 @@ constexpr std::array kErrorTexts = std::to_array<labels::KeyEntry>({
     {"api_key_required", &L::importAddKeyInSettings},
     {"choose_workspace", &L::errorChooseWorkspace},
     {"local_data_unavailable", &L::errorLocalDataUnavailable},
+    // The causes of a database failure (core/database/database_failure.h).
+    {"database.disk_full", &L::errorStorageFull},
+    {"database.locked", &L::errorDataLocked},
+    {"database.damaged", &L::errorDataDamaged},
+    {"database.not_a_database", &L::errorDataDamaged},
+    {"database.read_only", &L::errorDataReadOnly},
+    {"database.cannot_open", &L::errorDataFailed},
+    {"database.failed", &L::errorDataFailed},
 });
 
 }  // namespace
@@ -69,6 +77,30 @@ std::string CatalogLabels::uiError(const L& l, const std::exception& error) {
         return exception(l, *appError);
     }
     return error.what();
+}
+
+std::string CatalogLabels::actionError(const L& l, const std::exception_ptr& error) {
+    try {
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } catch (const AppException& appError) {
+        const std::string text = exception(l, appError);
+        if (!text.empty()) {
+            return text;
+        }
+    } catch (...) {
+    }
+    return std::string(l.errorActionFailed());
+}
+
+std::string CatalogLabels::actionError(const L& l, const std::exception& error) {
+    if (const auto* appError = dynamic_cast<const AppException*>(&error)) {
+        if (std::string text = exception(l, *appError); !text.empty()) {
+            return text;
+        }
+    }
+    return std::string(l.errorActionFailed());
 }
 
 std::string CatalogLabels::uiError(const L& l, const std::exception_ptr& error) {

@@ -29,7 +29,7 @@ QFuture<void> MatchWorkspaceState::addFromCatalog(std::vector<db::Tactic> tactic
             if (!*alive) {
                 co_return;
             }
-            notify(CatalogLabels::uiError(*_l, error));
+            notify(CatalogLabels::actionError(*_l, error));
             break;
         }
     }
@@ -104,7 +104,7 @@ QFuture<void> MatchWorkspaceState::writeThenNotify(QFuture<void> write, std::str
         co_await awaitFuture(std::move(write));
     } catch (const std::exception& error) {
         if (*alive) {
-            notify(CatalogLabels::uiError(*_l, error));
+            notify(CatalogLabels::actionError(*_l, error));
         }
         co_return;
     }
@@ -184,7 +184,7 @@ QFuture<void> MatchWorkspaceState::confirmReplace() {
         }
     } catch (const std::exception& error) {
         if (*alive) {
-            notify(CatalogLabels::uiError(*_l, error));
+            notify(CatalogLabels::actionError(*_l, error));
         }
     }
 }
@@ -221,7 +221,7 @@ QFuture<void> MatchWorkspaceState::removeTactic(db::MatchTactic tactic) {
         notify(std::string(_l->matchesTacticRemoved()));
     } catch (const std::exception& error) {
         if (*alive) {
-            notify(CatalogLabels::uiError(*_l, error));
+            notify(CatalogLabels::actionError(*_l, error));
         }
     }
 }
@@ -255,7 +255,7 @@ QFuture<void> MatchWorkspaceState::deleteMatch() {
         }
     } catch (const std::exception& error) {
         if (*alive) {
-            notify(CatalogLabels::uiError(*_l, error));
+            notify(CatalogLabels::actionError(*_l, error));
         }
     }
 }

@@ -688,7 +688,7 @@ std::string MatchWorkspaceState::errorText(const std::exception_ptr& error) cons
 void MatchWorkspaceState::run(QFuture<void> operation) {
     whenFailed(std::move(operation), this, [this, alive = _alive](const std::exception_ptr& error) {
         if (*alive) {
-            notify(CatalogLabels::uiError(*_l, error));
+            notify(CatalogLabels::actionError(*_l, error));
         }
     });
 }

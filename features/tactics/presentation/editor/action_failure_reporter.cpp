@@ -7,15 +7,10 @@
 
 namespace corvane::tactics {
 
-ActionFailureReporter& ActionFailureReporter::shared() {
-    static ActionFailureReporter reporter;
-    return reporter;
-}
-
 void ActionFailureReporter::report(const std::exception_ptr& error, const AppLocalizations& l) const {
     qWarning().noquote() << "An editor action failed:" << QString::fromStdString(describeError(error));
     if (_toast) {
-        _toast(CatalogLabels::uiError(l, error));
+        _toast(CatalogLabels::actionError(l, error));
     }
 }
 

@@ -72,22 +72,31 @@ QFuture<void> TacticEditorScreenState::onPlacementMoved(db::TacticPlacement plac
                                    placement.id) != _selectedPlacementIds.end();
     const auto repo = repository();
     const std::string dragged = placement.id;
-    if (inGroup && group.size() >= 2) {
-        const TacticLiveSessionState& state = live().state().state();
-        const auto locked = std::find_if(group.begin(), group.end(), [&](const db::TacticPlacement& member) {
-            return state.isLockedByPeer(member.id);
-        });
-        if (locked != group.end()) {
-            showLockedNotice(locked->id);
+    // A failed write still ends the live drag, so peers see the marker free again where it stayed.
+    std::exception_ptr failure;
+    try {
+        if (inGroup && group.size() >= 2) {
+            const TacticLiveSessionState& state = live().state().state();
+            const auto locked = std::find_if(group.begin(), group.end(), [&](const db::TacticPlacement& member) {
+                return state.isLockedByPeer(member.id);
+            });
+            if (locked != group.end()) {
+                showLockedNotice(locked->id);
+            } else {
+                const geometry::Point2 delta{point.x - placement.canonicalX, point.y - placement.canonicalY};
+                co_await awaitFuture(repo->movePlayersOnFrame(delta, frame, std::move(group)));
+            }
         } else {
-            const geometry::Point2 delta{point.x - placement.canonicalX, point.y - placement.canonicalY};
-            co_await awaitFuture(repo->movePlayersOnFrame(delta, frame, std::move(group)));
+            co_await awaitFuture(repo->moveOnFrame(point, frame, std::move(placement)));
         }
-    } else {
-        co_await awaitFuture(repo->moveOnFrame(point, frame, std::move(placement)));
+    } catch (...) {
+        failure = std::current_exception();
     }
     if (*alive) {
         endLiveDrag(dragged);
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
     }
 }
 

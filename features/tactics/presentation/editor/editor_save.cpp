@@ -106,7 +106,7 @@ void TacticEditorScreenState::queueSyncStatus() {
     // Marked as read at once, so the rebuilds before the answer arrives ask no second time.
     _syncRevisionSeen = revision;
     _syncStatusLoaded = true;
-    run(refreshSyncStatus(true));
+    runQuietly(refreshSyncStatus(true), "Reading the sync status");
 }
 
 QFuture<void> TacticEditorScreenState::refreshSyncStatus(bool force) {

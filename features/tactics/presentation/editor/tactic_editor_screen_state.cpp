@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/async/future_failure.h"
 #include "core/async/stream_value.h"
 #include "core/coroutines/future_task.h"
 #include "core/errors/error_text.h"
@@ -133,6 +134,7 @@ TacticEditorScreenState::TacticEditorScreenState(Dependencies dependencies, std:
     _liveDragTimer = _deps.timers.singleShot();
     _liveFlushTimer = _deps.timers.singleShot();
     _commentsPoll = _deps.timers.repeating();
+    _failures.setToast([this](const std::string& text) { toast(text, EditorToastIcon::error); });
 
     // The camera snap, then the playback, each with its listener.
     _cameraSnap = _deps.tickers();
@@ -207,7 +209,7 @@ void TacticEditorScreenState::start() {
     const auto followPasses = [this, &w](EditorSync& port) {
         w.passesListening = port.onPassEnded([this] {
             if (mounted() && _watches) {
-                run(refreshSyncStatus(false));
+                runQuietly(refreshSyncStatus(false), "Reading the sync status");
             }
         });
     };
@@ -241,7 +243,7 @@ void TacticEditorScreenState::start() {
     w.sync->refreshShared();
     const auto pull = [this] {
         if (mounted() && _watches) {
-            run(_watches->comments->pullThread(_tacticId));
+            runQuietly(_watches->comments->pullThread(_tacticId), "The comment pull");
         }
     };
     pull();
@@ -306,7 +308,7 @@ void TacticEditorScreenState::reportFailure(std::exception_ptr error) const {
         _deps.reportFailure(error);
         return;
     }
-    ActionFailureReporter::shared().report(error, *_l);
+    _failures.report(error, *_l);
 }
 
 namespace {
@@ -332,6 +334,34 @@ void TacticEditorScreenState::run(QFuture<void> operation) {
     });
 }
 
+void TacticEditorScreenState::runQuietly(QFuture<void> operation, const char* what) {
+    logFailure(std::move(operation), what);
+}
+
+namespace {
+
+template <typename T>
+QFuture<T> reportedWrite(QFuture<T> write, std::shared_ptr<bool> alive,
+                         std::function<void(std::exception_ptr)> report) {
+    return write.onFailed([alive = std::move(alive), report = std::move(report)]() -> T {
+        const std::exception_ptr error = std::current_exception();
+        if (*alive) {
+            report(error);
+        }
+        std::rethrow_exception(error);
+    });
+}
+
+}  // namespace
+
+QFuture<void> TacticEditorScreenState::reported(QFuture<void> write) {
+    return reportedWrite(std::move(write), _alive, [this](std::exception_ptr error) { reportFailure(error); });
+}
+
+QFuture<bool> TacticEditorScreenState::reported(QFuture<bool> write) {
+    return reportedWrite(std::move(write), _alive, [this](std::exception_ptr error) { reportFailure(error); });
+}
+
 void TacticEditorScreenState::toast(const std::string& text, EditorToastIcon icon) const {
     if (mounted()) {
         _deps.ui->showToast(text, icon);
@@ -339,7 +369,7 @@ void TacticEditorScreenState::toast(const std::string& text, EditorToastIcon ico
 }
 
 std::string TacticEditorScreenState::errorText(const std::exception_ptr& error) const {
-    return CatalogLabels::uiError(*_l, error);
+    return CatalogLabels::actionError(*_l, error);
 }
 
 QString TacticEditorScreenState::selectedPlacementIdText() const {
@@ -618,13 +648,14 @@ void TacticEditorScreenState::scheduleBake(const TacticBoardSnapshot& rows, bool
             if (_playback->setBaked(timeline) && !_playback->isPlaying()) {
                 scheduleRebuild();
             }
+            // Follow-ups of a bake, not of a coach's action: their failures are only logged.
             if (canEdit) {
-                run(autoStretchFrames(result->diagnostics, frames));
-                run([](std::shared_ptr<TacticRepository> repository, TacticDocument doc,
+                runQuietly(autoStretchFrames(result->diagnostics, frames), "Stretching the frames after a bake");
+                runQuietly([](std::shared_ptr<TacticRepository> repository, TacticDocument doc,
                        std::string tacticId) -> QFuture<void> {
                     co_await awaitFuture(
                         repository->saveDocument(TacticBakeService::hashOf(doc), doc, std::move(tacticId)));
-                }(repository(), document, _tacticId));
+                }(repository(), document, _tacticId), "Storing the baked document");
             }
         });
 }

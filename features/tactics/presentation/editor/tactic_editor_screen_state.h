@@ -31,6 +31,7 @@
 #include "features/tactics/domain/board/player_clipboard.h"
 #include "features/tactics/domain/editing/board_edit.h"
 #include "features/tactics/domain/simulation/tactic_bake_service.h"
+#include "features/tactics/presentation/editor/action_failure_reporter.h"
 #include "features/tactics/presentation/editor/editor_ports.h"
 #include "features/tactics/presentation/editor/editor_timers.h"
 #include "features/tactics/presentation/editor/tactic_editor_ui.h"
@@ -144,7 +145,7 @@ public:
         std::function<std::unique_ptr<TacticBakeService>()> bakeService{};
         /// Texts of toasts; English when absent.
         const AppLocalizations* localizations = nullptr;
-        /// Where failures of invokables go; the process-wide reporter when absent.
+        /// Where failures of invokables go; the screen's error toast when absent.
         std::function<void(std::exception_ptr)> reportFailure{};
     };
 
@@ -335,6 +336,16 @@ public:
     std::optional<std::string> arrowFrameId(const std::vector<db::TacticFrame>& frames) const;
     void publishSelection(const TacticLiveSessionState& state);
 
+    // Failures of the coach's actions: a log line and an error toast in the coach's language.
+
+    void reportFailure(std::exception_ptr error) const;
+    /// Starts an operation; its failure is reported.
+    void run(QFuture<void> operation);
+    /// A write the board awaits (a drag, an erase, a restyle): its failure is reported and still
+    /// reaches the board, which then shows the rows as they stayed.
+    QFuture<void> reported(QFuture<void> write);
+    QFuture<bool> reported(QFuture<bool> write);
+
     // Invokables for the screen: they start the operations and report what they do not catch.
 
     Q_INVOKABLE void undo();
@@ -371,9 +382,8 @@ private:
     void applySnapFrame();
     void markSessionDirty() { _sessionDirty = true; }
     void clearSelection();
-    void reportFailure(std::exception_ptr error) const;
-    /// Starts an operation from an invokable; its failure goes to the reporter.
-    void run(QFuture<void> operation);
+    /// Starts a background operation (a pull, a status read): its failure is logged, never toasted.
+    void runQuietly(QFuture<void> operation, const char* what);
     void toast(const std::string& text, EditorToastIcon icon) const;
     std::shared_ptr<TacticRepository> repository() const;
     EditorLiveSession& live() const;
@@ -421,6 +431,7 @@ private:
     std::unique_ptr<AppLocalizations> _ownLocalizations;
     const AppLocalizations* _l = nullptr;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    ActionFailureReporter _failures;
 
     std::vector<BoardEdit> _undo;
     std::vector<BoardEdit> _redo;

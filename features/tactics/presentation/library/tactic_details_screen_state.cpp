@@ -28,7 +28,7 @@ struct TacticDetailsScreenState::Shared {
         qWarning().noquote() << "Tactic details" << what
                              << "failed:" << QString::fromStdString(describeError(error));
         if (mounted()) {
-            ports.ui->showError(CatalogLabels::uiError(*l, error));
+            ports.ui->showError(CatalogLabels::actionError(*l, error));
         }
     }
 };

@@ -54,7 +54,7 @@ struct TacticLibraryActions::Context {
         qWarning().noquote() << "A tactics library action failed (" << what
                              << "):" << QString::fromStdString(describeError(error));
         if (mounted()) {
-            ui().showError(CatalogLabels::uiError(*l, error));
+            ui().showError(CatalogLabels::actionError(*l, error));
         }
     }
     void exitSelection() const {

@@ -713,7 +713,7 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
         }
     };
     in.onPlacementMoved = [state](const db::TacticPlacement& placement, geometry::Point2 point) {
-        return state->onPlacementMoved(placement, point);
+        return state->reported(state->onPlacementMoved(placement, point));
     };
     if (offered.catalogDrop) {
         in.onCatalogDrop = [this, state, snapshot, sportId](const std::string& role, geometry::Point2 point) {
@@ -762,7 +762,7 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
         in.onMoveArrow = [state](const db::TacticAction& arrow, const StrokePath& path, const ArrowLift& lift,
                                  const std::optional<FootHit>& lockStart,
                                  const std::optional<FootHit>& lockEnd) {
-            return state->onMoveArrow(arrow, path, lift, lockStart, lockEnd);
+            return state->reported(state->onMoveArrow(arrow, path, lift, lockStart, lockEnd));
         };
     }
     if (offered.arrowMenu) {
@@ -772,17 +772,17 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     }
     if (offered.stepT) {
         in.onStepTChanged = [state](const db::TacticAction& arrow, double t) {
-            return state->onStepTChanged(arrow, t);
+            return state->reported(state->onStepTChanged(arrow, t));
         };
     }
     if (offered.noteMoved) {
         in.onNoteMoved = [state](const db::TacticNote& note, geometry::Point2 point) {
-            return state->onNoteMoved(note, point);
+            return state->reported(state->onNoteMoved(note, point));
         };
     }
     if (offered.noteStyle) {
         in.onNoteStyleChanged = [state](const db::TacticNote& note, const BoardNoteStyle& style) {
-            return state->onNoteStyleChanged(note, style);
+            return state->reported(state->onNoteStyleChanged(note, style));
         };
     }
     if (offered.eraseStart) {
@@ -792,12 +792,12 @@ FieldCanvasInputs TacticEditorScreenModel::canvasInputs() {
     }
     if (offered.eraseArrow) {
         in.onEraseArrow = [state](const db::TacticAction& arrow) {
-            return state->onEraseArrow(arrow);
+            return state->reported(state->onEraseArrow(arrow));
         };
     }
     if (offered.eraseNote) {
         in.onEraseNote = [state](const db::TacticNote& note) {
-            return state->onEraseNote(note);
+            return state->reported(state->onEraseNote(note));
         };
     }
     if (offered.cameraChanged) {
@@ -886,15 +886,7 @@ void TacticEditorScreenModel::attachShortcuts(QQuickItem* shortcuts) {
 }
 
 void TacticEditorScreenModel::report(QFuture<void> operation) {
-    whenFailed(std::move(operation), this, [this](const std::exception_ptr& error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Q_EMIT toast(QString::fromUtf8(e.what()), QStringLiteral("error"));
-        } catch (...) {
-            Q_EMIT toast(QString(), QStringLiteral("error"));
-        }
-    });
+    _state->run(std::move(operation));
 }
 
 void TacticEditorScreenModel::changed() {

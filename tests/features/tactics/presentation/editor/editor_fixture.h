@@ -167,9 +167,12 @@ protected:
             return std::make_unique<TacticBakeService>(timers.bakeTimer(), std::make_shared<ImmediateUi>(),
                                                        [](std::function<void()> work) { work(); });
         };
-        deps.reportFailure = [this](std::exception_ptr error) {
-            failures.push_back(error);
-        };
+        deps.localizations = localizations;
+        if (!toastFailures) {
+            deps.reportFailure = [this](std::exception_ptr error) {
+                failures.push_back(error);
+            };
+        }
         editor = std::make_unique<TacticEditorScreenState>(std::move(deps), "t1", openCommentsOnStart);
         editor->start();
         ASSERT_TRUE(waitUntil([&] { return editor->build().showsBoard; }));
@@ -246,6 +249,10 @@ protected:
     ::corvane::testing::ManualTimers timers;
     std::vector<std::exception_ptr> failures;
     bool openCommentsOnStart = false;
+    /// Failures go the app's way, to the error toast, instead of into `failures`.
+    bool toastFailures = false;
+    /// The language of the toasts; English when none.
+    const AppLocalizations* localizations = nullptr;
     /// Further seams a test replaces.
     std::vector<ProviderOverride> extraOverrides;
     /// Writes committed through the write path.

@@ -211,16 +211,37 @@ TEST_F(EditorTest, AFailureAnInvokableDoesNotCatchGoesToTheReporter) {
     }
 }
 
-TEST(ActionFailureReporter, LogsAndToastsTheFailuresUserText) {
+TEST(ActionFailureReporter, ToastsTheFailuresCatalogTextAndNeverAnErrorsOwnWords) {
     const auto en = lookupAppLocalizations(Locale("en"));
+    const auto de = lookupAppLocalizations(Locale("de"));
     std::vector<std::string> shown;
-    ActionFailureReporter reporter;
-    reporter.setToast([&](const std::string& text) { shown.push_back(text); });
-    const auto error = std::make_exception_ptr(AppException("Boom", "workspace_read_only"));
-    reporter.report(error, *en);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], CatalogLabels::uiError(*en, error));
-    EXPECT_FALSE(shown[0].empty());
+    const ActionFailureReporter reporter([&](const std::string& text) { shown.push_back(text); });
+    const struct {
+        std::exception_ptr error;
+        std::string english;
+        std::string german;
+    } cases[] = {
+        // A code without a catalog text shows its English message, as the error labels do.
+        {std::make_exception_ptr(AppException("Boom", "workspace_read_only")), "Boom", "Boom"},
+        {std::make_exception_ptr(AppException("raw", "same_teams")), std::string(en->errorSameTeams()),
+         std::string(de->errorSameTeams())},
+        {std::make_exception_ptr(AppException("raw", "database.disk_full")), std::string(en->errorStorageFull()),
+         std::string(de->errorStorageFull())},
+        // Anything else, or nothing to show, is the generic text: the error's own words stay in the log.
+        {std::make_exception_ptr(std::runtime_error("SqliteException(1): no such table")),
+         std::string(en->errorActionFailed()), std::string(de->errorActionFailed())},
+        {std::make_exception_ptr(AppException("")), std::string(en->errorActionFailed()),
+         std::string(de->errorActionFailed())},
+        {std::make_exception_ptr(42), std::string(en->errorActionFailed()), std::string(de->errorActionFailed())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        shown.clear();
+        reporter.report(c.error, *en);
+        reporter.report(c.error, *de);
+        EXPECT_EQ(shown, (std::vector<std::string>{c.english, c.german}));
+    }
+    EXPECT_NE(std::string(en->errorActionFailed()), std::string(de->errorActionFailed()));
 }
 
 }  // namespace
