@@ -901,8 +901,14 @@ TEST(MatchesLibraryScreen, ASyncPassKeepsEveryCardTheirDelegatesAndTheScrollPosi
     ASSERT_TRUE(waitUntil([&] { return list->property("contentHeight").toDouble() > 2 * list->height(); }));
     const double middle = (list->property("contentHeight").toDouble() - list->height()) / 2;
     list->setProperty("contentY", middle);
-    ASSERT_TRUE(waitUntil([&] { return screen.shown(QStringLiteral("match-card-m30")) != nullptr; }));
-    QQuickItem* card = screen.shown(QStringLiteral("match-card-m30"));
+    // The cards stand by their last change, to the second, so which one the middle shows depends on
+    // when the rows were written: the middle row is read from the list.
+    QAbstractItemModel* cards = screen.model()->cards();
+    const QString middleCard =
+        QStringLiteral("match-card-") +
+        cards->data(cards->index(20, 0), cards->roleNames().key("matchId")).toString();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown(middleCard) != nullptr; }));
+    QQuickItem* card = screen.shown(middleCard);
 
     // A pass raises the revision; the new repository's streams wait behind the held worker.
     {
@@ -913,7 +919,7 @@ TEST(MatchesLibraryScreen, ASyncPassKeepsEveryCardTheirDelegatesAndTheScrollPosi
         EXPECT_EQ(screen.model()->cards()->rowCount(), 40);
         EXPECT_TRUE(list->isVisible());
         EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), middle);
-        EXPECT_EQ(screen.shown(QStringLiteral("match-card-m30")), card);
+        EXPECT_EQ(screen.shown(middleCard), card);
     }
     // The new streams are the ones followed: a match added later joins the list as one more row,
     // and the rows shown stay where they were.
@@ -921,7 +927,7 @@ TEST(MatchesLibraryScreen, ASyncPassKeepsEveryCardTheirDelegatesAndTheScrollPosi
     ASSERT_TRUE(waitUntil([&] { return screen.model()->cards()->rowCount() == 41; }));
     testing::drainEvents();
     EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), middle);
-    EXPECT_EQ(screen.shown(QStringLiteral("match-card-m30")), card);
+    EXPECT_EQ(screen.shown(middleCard), card);
     EXPECT_TRUE(screen.warnings.empty()) << screen.firstWarning();
 }
 
