@@ -150,6 +150,23 @@ QImage PhotoProcessor::decode(const QByteArray& bytes, int maxSide) {
     return image;
 }
 
+bool PhotoProcessor::removeStored(const QString& path, const std::string& folder) const {
+    // The path comes from a stored row: only a file directly in our own folder is ever removed.
+    const QFileInfo file(path);
+    const QString directory = QDir(QDir(_root).filePath(QString::fromStdString(folder))).canonicalPath();
+    const QString suffix = file.suffix().toLower();
+    if (path.isEmpty() || !file.isAbsolute() || !file.isFile() || directory.isEmpty() ||
+        file.canonicalPath() != directory || (suffix != QLatin1String("png") && suffix != QLatin1String("jpg")) ||
+        file.completeBaseName().endsWith(QLatin1String("_thumb"))) {
+        return false;
+    }
+    QDir stored(directory);
+    const QString thumb = file.completeBaseName() + QStringLiteral("_thumb");
+    stored.remove(thumb + QStringLiteral(".png"));
+    stored.remove(thumb + QStringLiteral(".jpg"));
+    return stored.remove(file.fileName());
+}
+
 ProcessedImage PhotoProcessor::process(const std::string& name, int maxSide, const QString& file,
                                        const std::string& folder) const {
     QFile input(file);

@@ -66,6 +66,10 @@ public:
     QFuture<ProcessedImage> processBytesAsync(std::string name, QByteArray bytes, int maxSide,
                                               std::string folder) const;
 
+    /// Removes an image `processBytes` stored in `folder`, with its thumbnail; false, touching
+    /// nothing, for a path that is not a stored image of that folder.
+    bool removeStored(const QString& path, const std::string& folder) const;
+
     /// The image unchanged when neither side exceeds `maxSide`, else scaled in proportion so that the
     /// longer side (the width when both are equal) is `maxSide`; no side becomes smaller than 1.
     static QImage fit(const QImage& image, int maxSide);

@@ -64,6 +64,9 @@ PlayerEditorModel::PlayerEditorModel(Options options, QObject* parent)
         return PhotoProcessor::forApplication()
             .processBytesAsync(std::to_string(micros), std::move(png), 1024, "player-photos")
             .then(QtFuture::Launch::Sync, [](const ProcessedImage& stored) { return stored.path.toStdString(); });
+    })
+    , _removePhoto(options.removePhoto ? std::move(options.removePhoto) : [](const std::string& path) {
+        PhotoProcessor::forApplication().removeStored(QString::fromStdString(path), "player-photos");
     }) {
     // Filled once: later changes of the stored row never overwrite what is typed.
     if (_player) {
@@ -305,7 +308,14 @@ void PlayerEditorModel::finishCrop(const QByteArray& png) {
         }
         guard->setPickingPhoto(false);
         try {
-            guard->setPickedPhoto(stored.result());
+            std::string path = stored.result();
+            // The pick it replaces was never saved: nothing else refers to its files. While a
+            // save is under way that save may be writing it, so it stays.
+            if (guard->_unsavedPick && *guard->_unsavedPick != path && !guard->_saving) {
+                guard->_removePhoto(*guard->_unsavedPick);
+            }
+            guard->_unsavedPick = path;
+            guard->setPickedPhoto(std::move(path));
         } catch (...) {
             guard->setError(QString::fromStdString(
                 CatalogLabels::uiError(*guard->_localizations, std::current_exception())));
@@ -356,6 +366,7 @@ void PlayerEditorModel::save() {
         if (failure) {
             guard->setError(QString::fromStdString(CatalogLabels::uiError(*guard->_localizations, failure)));
         } else {
+            guard->_unsavedPick.reset();
             Q_EMIT guard->saved();
         }
     });
@@ -394,6 +405,7 @@ QFuture<void> PlayerEditorModel::write() {
     // and the write still completes.
     const std::shared_ptr<PlayerRepository> repository = _repository;
     const auto ensureCached = _ensureCached;
+    const auto removePhoto = _removePhoto;
     const std::optional<db::Player> stored = _player;
     const std::string teamId = _teamId;
     const std::string displayName = text::trim(_name.toStdString());
@@ -448,6 +460,10 @@ QFuture<void> PlayerEditorModel::write() {
     row.externalSource = externalSource;
     row.externalId = externalId;
     co_await awaitFuture(repository->update(std::move(row)));
+    // Only once the row names the new photo are the replaced one's files let go.
+    if (stored->localPhotoPath && !stored->localPhotoPath->empty() && stored->localPhotoPath != localPhoto) {
+        removePhoto(*stored->localPhotoPath);
+    }
 }
 
 void PlayerEditorModel::setError(QString error) {

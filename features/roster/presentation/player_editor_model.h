@@ -110,6 +110,9 @@ public:
         /// Stores a cropped photo under the player photos and yields its path; the application
         /// folder's photo processor by default.
         std::function<QFuture<std::string>(QByteArray png)> storePhoto{};
+        /// Removes a stored photo's files (the one replaced, or a pick that another replaced); only
+        /// files of the player photos folder are touched. The application folder's by default.
+        std::function<void(const std::string& path)> removePhoto{};
     };
 
     /// The largest image file the photo pick reads.
@@ -240,6 +243,9 @@ private:
     bool _catalogAvailable = true;
     std::function<QFuture<std::optional<std::string>>()> _pickImage;
     std::function<QFuture<std::string>(QByteArray)> _storePhoto;
+    std::function<void(const std::string&)> _removePhoto;
+    /// The photo stored by a pick here and not yet saved with the player.
+    std::optional<std::string> _unsavedPick;
 };
 
 }  // namespace corvane::roster

@@ -156,5 +156,29 @@ TEST(PhotoTransparency, OnlyPixelsBelowFullOpacityCount) {
     EXPECT_FALSE(PhotoProcessor::hasTransparency(photo(4, 4)));
 }
 
+// Only a stored image of the folder itself is ever removed, with its thumbnail.
+TEST(PhotoProcessorRemoval, OnlyAStoredImageOfTheFolderGoes) {
+    QTemporaryDir support;
+    const PhotoProcessor photos(support.path());
+    const QImage image = photo(300, 200);
+    const QByteArray bytes = encoded(image, "PNG");
+    const QString stored = photos.processBytes("7", bytes, 1024, "player-photos").path;
+    const QString elsewhere = photos.processBytes("7", bytes, 1024, "team-logos").path;
+    const QString outside = support.filePath("mine.jpg");
+    image.save(outside, "JPG");
+    for (const QString& refused : {QString(), QStringLiteral("player-photos/7.jpg"), elsewhere, outside,
+                                   QFileInfo(stored).dir().filePath("7_thumb.jpg"),
+                                   QFileInfo(stored).dir().filePath("../team-logos/7.jpg"),
+                                   QFileInfo(stored).dir().filePath("missing.jpg")}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_FALSE(photos.removeStored(refused, "player-photos"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(stored).dir().filePath("7_thumb.jpg")));
+    EXPECT_TRUE(photos.removeStored(stored, "player-photos"));
+    EXPECT_TRUE(QDir(QFileInfo(stored).dir()).entryList(QDir::Files).isEmpty());
+}
+
 }  // namespace
 }  // namespace corvane

@@ -32,6 +32,15 @@ QString PlayerPhotoCropController::zoomLabel() const {
 }
 
 void PlayerPhotoCropController::load(const QByteArray& bytes) {
+    // Each pick starts afresh: the dialog is reused for "Replace photo" and after a cancel or a
+    // failure, and a result of an earlier pick still on its way is dropped.
+    const int pick = ++_pick;
+    _closed = false;
+    _gesture.reset();
+    setFailed(false);
+    setSaving(false);
+    setImage(QImage());
+    setFraming({});
     QFuture<QImage> decoded =
         PlayerPhotoCrop::preparePlayerPhoto(bytes).then(QtFuture::Launch::Async, [](const QByteArray& png) {
             QImage image;
@@ -40,8 +49,8 @@ void PlayerPhotoCropController::load(const QByteArray& bytes) {
             }
             return image;
         });
-    deliverCropResult<QImage>(this, std::move(decoded), [this](const QFuture<QImage>& done) {
-        if (_closed) {
+    deliverCropResult<QImage>(this, std::move(decoded), [this, pick](const QFuture<QImage>& done) {
+        if (_closed || pick != _pick) {
             return;
         }
         try {
@@ -89,8 +98,8 @@ void PlayerPhotoCropController::save() {
     setSaving(true);
     deliverCropResult<QByteArray>(
         this, PlayerPhotoCrop::cropPlayerPhotoAsync(_image, _framing.offset, _framing.zoom),
-        [this](const QFuture<QByteArray>& done) {
-            if (_closed) {
+        [this, pick = _pick](const QFuture<QByteArray>& done) {
+            if (_closed || pick != _pick) {
                 return;
             }
             setSaving(false);

@@ -42,7 +42,8 @@ public:
     QPointF offset() const { return {_framing.offset.x, _framing.offset.y}; }
     const QImage& image() const { return _image; }
 
-    /// Prepares the picked file's bytes and decodes the result, both off the UI thread.
+    /// Prepares the picked file's bytes and decodes the result, both off the UI thread; a new pick
+    /// clears what an earlier one left (its photo, its framing, its failure).
     Q_INVOKABLE void load(const QByteArray& bytes);
     Q_INVOKABLE void zoomIn();
     Q_INVOKABLE void zoomOut();
@@ -82,6 +83,8 @@ private:
     bool _failed = false;
     bool _saving = false;
     bool _closed = false;
+    /// Counts the picks: only the latest one's results are taken.
+    int _pick = 0;
 };
 
 }  // namespace corvane::roster

@@ -1,4 +1,6 @@
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPromise>
 #include <QQmlContext>
@@ -6,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "core/photo/photo_processor.h"
 #include "features/roster/presentation/player_editor_model.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/roster/data/player_fixture.h"
@@ -322,6 +325,116 @@ TEST_F(PlayerEditorViewTest, APickedPhotoIsCroppedStoredAndShownAsTheReplacement
     ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
     EXPECT_EQ(stored.size(), 1u);
     EXPECT_EQ(model.localPhotoPath(), "/photos/1.png");
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// The same editor picks again and again: after a photo that cannot be processed, after a cancel and
+// to replace its own pick; the picks it replaced, and the player's photo once the player is saved
+// with the new one, leave the photos folder.
+TEST_F(PlayerEditorViewTest, ThePhotoPickWorksAgainAndAReplacedPhotosFilesGo) {
+    QTemporaryDir support;
+    const PhotoProcessor photos(support.path());
+    const auto stillThere = [&](const std::string& path) {
+        const QFileInfo file(QString::fromStdString(path));
+        const QString thumb = file.dir().filePath(file.completeBaseName() + "_thumb");
+        return file.exists() && (QFileInfo::exists(thumb + ".jpg") || QFileInfo::exists(thumb + ".png"));
+    };
+    const auto picture = [&](const char* name, QColor colour) {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = support.filePath(QString::fromLatin1(name));
+        image.save(path, "PNG");
+        return path.toStdString();
+    };
+    const std::string first = picture("first.png", Qt::red);
+    const std::string second = picture("second.png", Qt::blue);
+    const std::string broken = support.filePath("broken.png").toStdString();
+    {
+        QFile file(QString::fromStdString(broken));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    // The player's photo as an earlier edit stored it.
+    QImage old(640, 480, QImage::Format_RGB32);
+    old.fill(Qt::green);
+    QByteArray oldBytes;
+    QBuffer buffer(&oldBytes);
+    buffer.open(QIODevice::WriteOnly);
+    old.save(&buffer, "PNG");
+    const std::string oldPhoto = photos.processBytes("0", oldBytes, 1024, "player-photos").path.toStdString();
+    PlayerRepository::NewPlayer withPhoto = newPlayer("Ben Stone", 4);
+    withPhoto.localPhotoPath = oldPhoto;
+    const db::Player ben = await(repository->create(std::move(withPhoto)));
+
+    std::vector<std::string> answers{broken, first, first, second};
+    int names = 0;
+    PlayerEditorModel::Options options{repository, "t1", ben, "football", en.get()};
+    options.pickImage = [&answers] {
+        std::optional<std::string> next = answers.front();
+        answers.erase(answers.begin());
+        return QtFuture::makeReadyFuture(next);
+    };
+    options.storePhoto = [&](QByteArray png) {
+        return photos.processBytesAsync(std::to_string(++names), std::move(png), 1024, "player-photos")
+            .then(QtFuture::Launch::Sync, [](const ProcessedImage& stored) { return stored.path.toStdString(); });
+    };
+    options.removePhoto = [&photos](const std::string& path) {
+        photos.removeStored(QString::fromStdString(path), "player-photos");
+    };
+    PlayerEditorModel model(std::move(options));
+    KitFixture f;
+    ASSERT_TRUE(loadPage(f, model)) << f.error;
+    QQuickItem* button = f.find("player-photo-button");
+    const auto cropOpen = [&](const char* key) {
+        return waitUntil([&] {
+            QQuickItem* item = f.anywhere(key);
+            return item != nullptr && item->isVisible() && item->isEnabled();
+        });
+    };
+    const auto cropAndSave = [&] {
+        f.click(button);
+        ASSERT_TRUE(cropOpen("player-photo-crop-save"));
+        EXPECT_FALSE(f.anywhere("player-photo-crop-error")->isVisible());
+        f.click(f.anywhere("player-photo-crop-save"));
+        ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
+    };
+
+    // A file that is not a picture: the dialog says so, and Cancel closes it.
+    f.click(button);
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* error = f.anywhere("player-photo-crop-error");
+        return error != nullptr && error->isVisible();
+    }));
+    EXPECT_EQ(f.anywhere("player-photo-crop-error")->property("text").toString(),
+              "Could not process this photo. Try another image.");
+    f.click(f.anywhere("player-photo-crop-cancel"));
+    ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
+
+    // The next pick is taken; then one cancelled after its photo showed.
+    cropAndSave();
+    const std::string picked = model.localPhotoPath().value_or("");
+    ASSERT_TRUE(stillThere(picked));
+    f.click(button);
+    ASSERT_TRUE(cropOpen("player-photo-crop-save"));
+    f.click(f.anywhere("player-photo-crop-cancel"));
+    ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
+    EXPECT_EQ(model.localPhotoPath(), picked);
+
+    // "Replace photo": the pick it replaces goes at once, the player's stored photo stays until saved.
+    cropAndSave();
+    const std::string replacement = model.localPhotoPath().value_or("");
+    ASSERT_NE(replacement, picked);
+    EXPECT_TRUE(stillThere(replacement));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(picked)));
+    EXPECT_FALSE(stillThere(picked));
+    EXPECT_TRUE(stillThere(oldPhoto));
+    EXPECT_EQ(player(ben.id).localPhotoPath, oldPhoto);
+
+    model.save();
+    ASSERT_TRUE(waitUntil([&] { return player(ben.id).localPhotoPath == replacement && !model.saving(); }));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(oldPhoto)));
+    EXPECT_TRUE(stillThere(replacement));
+    EXPECT_EQ(QDir(support.filePath("player-photos")).entryList(QDir::Files).size(), 2);  // the photo, its thumbnail
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
