@@ -38,6 +38,26 @@ std::string rmsMessage(double rmsError, double limit, const ReferencePoint& wors
            "%). Nudge that marker or remove it \u2014 four well-spread points are enough.";
 }
 
+/// Whether two of the points fall on one pixel of the photo (the last row and column take the
+/// photo's far edges).
+bool sharePixel(const std::vector<ReferencePoint>& points, PhotoPixels photo) {
+    if (photo.width <= 0 || photo.height <= 0) {
+        return false;
+    }
+    const auto cell = [](double at, long long size) {
+        return std::clamp(static_cast<long long>(std::floor(at * static_cast<double>(size))), 0LL, size - 1);
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (cell(points[i].image.x, photo.width) == cell(points[j].image.x, photo.width) &&
+                cell(points[i].image.y, photo.height) == cell(points[j].image.y, photo.height)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 CalibrationResult refused(const CalibrationInput& input, CalibrationStatus status, std::string message) {
     return {status, input.points, std::nullopt, std::move(message)};
 }
@@ -74,6 +94,10 @@ CalibrationResult CalibrationService::calibrate(const CalibrationInput& input) {
         return refused(
             input, CalibrationStatus::draft,
             std::to_string(kMinimumCalibrationPoints - count) + " more reference point(s) required.");
+    }
+
+    if (input.photoPixels && sharePixel(input.points, *input.photoPixels)) {
+        return refused(input, CalibrationStatus::invalid, "Reference points must be unique.");
     }
 
     std::vector<Correspondence> correspondences;

@@ -16,10 +16,19 @@ enum class CalibrationStatus { draft, validated, invalid };
 /// "draft", "validated" or "invalid".
 std::string_view name(CalibrationStatus status);
 
+/// A photo's size in pixels.
+struct PhotoPixels {
+    long long width = 0;
+    long long height = 0;
+};
+
 struct CalibrationInput {
     std::vector<ReferencePoint> points;
     /// The largest accepted rms error, in normalised image units; every caller passes 0.02.
     double maxRmsError = kDefaultMaxRmsError;
+    /// The photo's size when known: marks on one of its pixels are one point, however far apart
+    /// their normalised positions are (a tiny photo blown up on screen).
+    std::optional<PhotoPixels> photoPixels = std::nullopt;
 
     static constexpr double kDefaultMaxRmsError = 0.02;
 };
@@ -41,7 +50,8 @@ namespace CalibrationService {
 /// Checks, in this order: per point in input order, a landmark code seen earlier ("The same landmark
 /// cannot be assigned twice.") or an image coordinate outside −1e-9..1.000000001 ("Image
 /// coordinates must stay between 0.0 and 1.0."), both `invalid`; fewer than four points, `draft`
-/// with the number still missing; the fit's own `ValidationException`, `invalid` with its message;
+/// with the number still missing; two marks on one pixel of a photo of known size ("Reference
+/// points must be unique."), `invalid`; the fit's own `ValidationException`, `invalid` with its message;
 /// an rms error above the limit (equal is accepted), `invalid` with a message naming the worst point.
 /// Only unexpected failures of the fit are thrown.
 CalibrationResult calibrate(const CalibrationInput& input);

@@ -274,8 +274,12 @@ QFuture<void> FieldViewRepository::enqueueAssetUpload(db::FieldView view) {
 QFuture<mapping::CalibrationResult> FieldViewRepository::savePoints(
     std::vector<mapping::ReferencePoint> points, db::FieldView view) {
     auto self = shared_from_this();
-    mapping::CalibrationResult result =
-        mapping::CalibrationService::calibrate({std::move(points), kMaxCalibrationRms});
+    std::optional<mapping::PhotoPixels> pixels;
+    if (view.imageWidth > 0 && view.imageHeight > 0) {
+        pixels = mapping::PhotoPixels{view.imageWidth, view.imageHeight};
+    }
+    mapping::CalibrationResult result = mapping::CalibrationService::calibrate(
+        {.points = std::move(points), .maxRmsError = kMaxCalibrationRms, .photoPixels = pixels});
     std::vector<geometry::Point2> canonicals;
     for (const mapping::ReferencePoint& point : result.points) {
         canonicals.push_back(point.canonical);

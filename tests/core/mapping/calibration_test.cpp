@@ -126,6 +126,37 @@ TEST(CalibrationService, ExactMarkersValidateWithResidualsInInputOrder) {
     }
 }
 
+// Marks are compared on the photo's own pixels when its size is known: the four corners of a
+// one-pixel photo blown up on screen are one point, however far apart they were clicked.
+TEST(CalibrationService, MarksOnOnePixelOfThePhotoAreOnePoint) {
+    struct Row {
+        const char* name;
+        std::optional<PhotoPixels> photo;
+        std::size_t points;
+        CalibrationStatus status;
+        std::optional<std::string> message;
+    };
+    const std::string unique = "Reference points must be unique.";
+    for (const Row& row : std::vector<Row>{
+             {"size unknown", std::nullopt, 4, CalibrationStatus::validated, std::nullopt},
+             {"no pixels said", PhotoPixels{0, 0}, 4, CalibrationStatus::validated, std::nullopt},
+             {"one pixel", PhotoPixels{1, 1}, 4, CalibrationStatus::invalid, unique},
+             {"one pixel, three marks", PhotoPixels{1, 1}, 3, CalibrationStatus::draft,
+              std::string("1 more reference point(s) required.")},
+             {"two corners in one pixel of four", PhotoPixels{2, 2}, 4, CalibrationStatus::invalid, unique},
+             {"each on a pixel of its own", PhotoPixels{4, 4}, 4, CalibrationStatus::validated, std::nullopt},
+             {"a real photo", PhotoPixels{1920, 1080}, 4, CalibrationStatus::validated, std::nullopt},
+         }) {
+        SCOPED_TRACE(row.name);
+        std::vector<ReferencePoint> points = marked(kCorners);
+        points.resize(row.points);
+        const CalibrationResult result = CalibrationService::calibrate({.points = points, .photoPixels = row.photo});
+        EXPECT_EQ(result.status, row.status);
+        EXPECT_EQ(result.message, row.message);
+        EXPECT_EQ(result.homography.has_value(), row.status == CalibrationStatus::validated);
+    }
+}
+
 TEST(CalibrationService, AnRmsErrorEqualToTheLimitIsAcceptedAndAboveItKeepsTheFit) {
     std::vector<ReferencePoint> points = marked(kCorners);
     points.push_back(marked("football.centre_spot", {0.03, -0.02}));

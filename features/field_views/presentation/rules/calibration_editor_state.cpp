@@ -31,6 +31,16 @@ CalibrationEditorState::CalibrationEditorState(std::string sportId) {
 
 void CalibrationEditorState::setView(const std::string& sportId, double imageWidth, double imageHeight) {
     _imageSize = {imageWidth == 0.0 ? 16.0 : imageWidth, imageHeight == 0.0 ? 9.0 : imageHeight};
+    std::optional<mapping::PhotoPixels> pixels;
+    if (imageWidth >= 1.0 && imageHeight >= 1.0) {
+        pixels = mapping::PhotoPixels{static_cast<long long>(imageWidth), static_cast<long long>(imageHeight)};
+    }
+    const bool resized = pixels.has_value() != _photoPixels.has_value() ||
+                         (pixels && (pixels->width != _photoPixels->width || pixels->height != _photoPixels->height));
+    _photoPixels = pixels;
+    if (resized && _loaded) {
+        recalculate();
+    }
     if (sportId == _sportId && !_landmarks.empty()) {
         return;
     }
@@ -120,7 +130,8 @@ std::optional<std::string> CalibrationEditorState::nextUnmappedLandmark(
 }
 
 void CalibrationEditorState::recalculate() {
-    mapping::CalibrationResult result = mapping::CalibrationService::calibrate({_points});
+    mapping::CalibrationResult result = mapping::CalibrationService::calibrate(
+        {.points = _points, .photoPixels = _photoPixels});
     _points = result.points;
     _result = std::move(result);
 }

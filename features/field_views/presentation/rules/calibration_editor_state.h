@@ -138,6 +138,8 @@ private:
 
     std::string _sportId;
     mapping::ViewSize _imageSize{16.0, 9.0};
+    /// The photo's real size, once the view says it.
+    std::optional<mapping::PhotoPixels> _photoPixels;
     std::vector<sports::SportLandmark> _landmarks;
     std::vector<sports::SportLandmark> _required;
     std::vector<sports::SportLandmark> _optional;

@@ -79,6 +79,24 @@ TEST_F(CalibrationEditorControllerTest, AValidationLeavesForMyViewsOnlyWhenTheFi
     EXPECT_TRUE(view("p1").cameraConfig);
 }
 
+// A one-pixel photo shown full size: four corners clicked far apart on screen all lie on its only
+// pixel, and such a calibration is neither shown nor stored as valid.
+TEST_F(CalibrationEditorControllerTest, FourMarksOnAOnePixelPhotoAreNotAValidCalibration) {
+    addPhotoView("p1");
+    await(database->update(db::FieldViewsCompanion{.imageWidth = 1, .imageHeight = 1, .aspectRatio = 1.0},
+                           db::FieldViewsTable::id.equals(std::string("p1"))));
+    auto controller = editor("p1");
+    mark(*controller, corners);
+    ASSERT_EQ(controller->state().points().size(), 4U);
+    ASSERT_TRUE(controller->state().result());
+    EXPECT_EQ(controller->state().result()->status, mapping::CalibrationStatus::invalid);
+    await(controller->save(true));
+    EXPECT_EQ(toasts.back(), (FieldViewsToast{"Reference points must be unique.", true}));
+    EXPECT_TRUE(navigations.empty());
+    EXPECT_EQ(view("p1").calibrationStatus, "invalid");
+    EXPECT_FALSE(view("p1").cameraConfig);
+}
+
 TEST_F(CalibrationEditorControllerTest, AFailedSaveKeepsTheWorkingPoints) {
     addPhotoView("p1");
     auto controller = editor("p1");
