@@ -269,6 +269,13 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         EXPECT_FALSE(row.hasUnsavedDraft);
         EXPECT_EQ(row.cameraConfig, leftCamera);
         road.shot("tactics", "reopened");
+
+        // Opened from its card, the editor lies above the library: the system's back returns there.
+        road.pressKey(Qt::Key_Back);
+        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/tactics"; }))
+            << second.router().location();
+        EXPECT_TRUE(road.waitFor(card));
+        EXPECT_TRUE(waitUntil([&] { return road.find("editor-canvas") == nullptr; }));
         EXPECT_TRUE(second.warnings.empty()) << second.warnings.front();
     }
 }
@@ -362,7 +369,8 @@ TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
         CoachRoad road(second);
         ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/matches"; }));
         ASSERT_NO_FATAL_FAILURE(road.press("nav-tactics"));
-        ASSERT_NO_FATAL_FAILURE(road.press(QString::fromStdString("tactic-card-" + tacticId)));
+        const QString card = QString::fromStdString("tactic-card-" + tacticId);
+        ASSERT_NO_FATAL_FAILURE(road.press(card));
         ASSERT_TRUE(
             waitUntil([&] { return second.router().location() == "/tactics/" + tacticId; }));
         ASSERT_TRUE(road.waitFor("editor-canvas"));
@@ -370,6 +378,13 @@ TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
         EXPECT_EQ(road.editor().timeline().frameCount, 2);
         EXPECT_EQ(road.rows(tacticId), left);
         road.shot("tactics", "reopened");
+
+        // Opened from its card, the editor lies above the library: the system's back returns there.
+        road.pressKey(Qt::Key_Back);
+        ASSERT_TRUE(waitUntil([&] { return second.router().location() == "/tactics"; }))
+            << second.router().location();
+        EXPECT_TRUE(road.waitFor(card));
+        EXPECT_TRUE(waitUntil([&] { return road.find("editor-canvas") == nullptr; }));
         EXPECT_TRUE(second.warnings.empty()) << second.warnings.front();
     }
 }

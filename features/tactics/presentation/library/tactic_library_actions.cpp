@@ -57,6 +57,10 @@ struct TacticLibraryActions::Context {
             ui().showError(CatalogLabels::actionError(*l, error));
         }
     }
+    /// The editor opens above the library, so that back (the system's too) returns to it.
+    void openEditor(const std::string& tacticId) const {
+        (void)ui().push(TacticLibraryActions::editorLocation(tacticId));
+    }
     void exitSelection() const {
         if (mounted() && ports.exitSelection) {
             ports.exitSelection();
@@ -140,7 +144,7 @@ QFuture<void> TacticLibraryActions::create(std::string workspaceId, std::string 
         const std::optional<std::string> created =
             co_await awaitFuture(context->ui().pushForResult(photoLocation(workspaceId, sportId, asked)));
         if (created && context->mounted()) {
-            context->ui().navigate(editorLocation(*created));
+            context->openEditor(*created);
         }
         co_return;
     }
@@ -150,7 +154,7 @@ QFuture<void> TacticLibraryActions::create(std::string workspaceId, std::string 
         const db::Tactic created = co_await awaitFuture(context->repository()->create(
             defaults.markerAppearance, defaults.layerVisibility, name, answer->playType, workspaceId));
         if (context->mounted()) {
-            context->ui().navigate(editorLocation(created.id));
+            context->openEditor(created.id);
         }
     } catch (...) {
         context->report(std::current_exception(), "create");
@@ -181,7 +185,7 @@ QFuture<void> TacticLibraryActions::handleAction(db::Tactic tactic, std::string 
             const std::string name = context->l->copySuffix(tactic.name);
             const db::Tactic copy = co_await awaitFuture(context->repository()->clone(tactic, name));
             if (context->mounted()) {
-                context->ui().navigate(editorLocation(copy.id));
+                context->openEditor(copy.id);
             }
         } catch (...) {
             context->report(std::current_exception(), "clone");

@@ -1063,7 +1063,8 @@ void TacticLibraryScreenModel::tap(const QString& tacticId) {
         openShared(*item);
         return;
     }
-    _deps.navigation.go(TacticLibraryActions::editorLocation(id));
+    // Above the library, so that back (the system's too) returns to it.
+    _deps.navigation.push(TacticLibraryActions::editorLocation(id));
 }
 
 void TacticLibraryScreenModel::longPress(const QString& tacticId) {

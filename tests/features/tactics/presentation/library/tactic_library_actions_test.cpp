@@ -99,8 +99,10 @@ TEST_F(LibraryActionsTest, LocationsEncodeTheIdAsOneSegment) {
 TEST_F(LibraryActionsTest, CreateStoresTheTrimmedNameAndOpensTheEditor) {
     ui->createAnswer = TacticCreateAnswer{"  Press high  ", "defense"};
     await(actions->create("w1"));
-    ASSERT_EQ(ui->locations.size(), 1u);
-    const std::string id = ui->locations[0].substr(std::string("/tactics/").size());
+    // Pushed above the library: back returns to it.
+    EXPECT_TRUE(ui->locations.empty());
+    ASSERT_EQ(ui->pushed.size(), 1u);
+    const std::string id = ui->pushed[0].substr(std::string("/tactics/").size());
     const db::Tactic created = tactic(id);
     EXPECT_EQ(created.name, "Press high");
     EXPECT_EQ(created.playType, "defense");
@@ -112,9 +114,10 @@ TEST_F(LibraryActionsTest, CreateFromAPhotoPushesThePhotoScreenAndOpensWhatItMad
     ui->pageResult = "t-photo";
     await(actions->create("w1", "handball"));
     EXPECT_EQ(ui->pushed,
-              std::vector<std::string>{
-                  "/tactic-photo?workspaceId=w1&sportId=handball&name=Press%20%26%20win&playType=defense"});
-    EXPECT_EQ(ui->locations, std::vector<std::string>{"/tactics/t-photo"});
+              (std::vector<std::string>{
+                  "/tactic-photo?workspaceId=w1&sportId=handball&name=Press%20%26%20win&playType=defense",
+                  "/tactics/t-photo"}));
+    EXPECT_TRUE(ui->locations.empty());
     EXPECT_EQ(library().size(), 3u) << "the photo screen writes, not the library";
 
     // Left without a result: nothing opens.
@@ -145,6 +148,7 @@ TEST_F(LibraryActionsTest, CreateWithoutANameOrAfterThePageClosedDoesNothing) {
         await(actions->create("w1"));
         EXPECT_EQ(library().size(), 3u);
         EXPECT_TRUE(ui->locations.empty());
+        EXPECT_TRUE(ui->pushed.empty());
     }
 }
 
@@ -153,13 +157,13 @@ TEST_F(LibraryActionsTest, CardMenuEditPushesDetailsAndCloneOpensTheCopy) {
     EXPECT_EQ(ui->pushed, std::vector<std::string>{"/tactics/t1/edit"});
 
     await(actions->handleAction(tactic("t1"), "clone"));
-    ASSERT_EQ(ui->locations.size(), 1u);
-    const db::Tactic copy = tactic(ui->locations[0].substr(std::string("/tactics/").size()));
+    ASSERT_EQ(ui->pushed.size(), 2u);
+    const db::Tactic copy = tactic(ui->pushed[1].substr(std::string("/tactics/").size()));
     EXPECT_EQ(copy.name, "Tactic t1 - Copy");
 
     await(actions->handleAction(tactic("t1"), "unknown"));
-    EXPECT_EQ(ui->locations.size(), 1u);
-    EXPECT_EQ(ui->pushed.size(), 1u);
+    EXPECT_TRUE(ui->locations.empty());
+    EXPECT_EQ(ui->pushed.size(), 2u);
 }
 
 TEST_F(LibraryActionsTest, ShareOpensTheDialogOnlyWhenOnline) {
@@ -315,6 +319,7 @@ TEST_F(LibraryActionsTest, AFailedCloneOrCreateShowsTheErrorAndGoesNowhere) {
     await(actions->create("w1"));
     await(actions->handleAction(tactic("t1"), "clone"));
     EXPECT_TRUE(ui->locations.empty());
+    EXPECT_TRUE(ui->pushed.empty());
     EXPECT_EQ(ui->errors.size(), 2u);
 }
 

@@ -185,7 +185,9 @@ TEST_F(LibraryScreenModelTest, TapOpensTheEditorAndTogglesTicksInSelectionMode) 
     open();
     ASSERT_TRUE(waitForCards(2));
     model->tap("a1");
-    EXPECT_EQ(gone, std::vector<std::string>{"/tactics/a1"});
+    // Above the library, so that back returns to it.
+    EXPECT_EQ(pushed, std::vector<std::string>{"/tactics/a1"});
+    EXPECT_TRUE(gone.empty());
 
     model->startSelection();
     settle();
@@ -194,7 +196,7 @@ TEST_F(LibraryScreenModelTest, TapOpensTheEditorAndTogglesTicksInSelectionMode) 
     model->tap("a1");
     settle();
     EXPECT_EQ(model->header().selectedCount, 1);
-    EXPECT_EQ(gone.size(), 1u);
+    EXPECT_EQ(pushed.size(), 1u);
     model->toggleSelectAll();
     settle();
     EXPECT_TRUE(model->header().allSelected);
@@ -322,7 +324,7 @@ TEST_F(LibraryScreenModelTest, APendingFieldViewIsAppliedByATapAndAnUnknownOneIs
     settle();
     EXPECT_EQ(model->header().applyViewBanner, "");
     model->tap("a1");
-    EXPECT_EQ(gone, std::vector<std::string>{"/tactics/a1"});
+    EXPECT_EQ(pushed, std::vector<std::string>{"/tactics/a1"});
 
     model->setApplyView("v1");
     ASSERT_TRUE(waitUntil([&] {
@@ -332,7 +334,8 @@ TEST_F(LibraryScreenModelTest, APendingFieldViewIsAppliedByATapAndAnUnknownOneIs
     EXPECT_EQ(model->header().applyViewBanner, "Select a tactic to apply Corner A");
     QSignalSpy toasts(model.get(), &TacticLibraryScreenModel::toastRequested);
     model->tap("a1");
-    ASSERT_TRUE(waitUntil([&] { return gone.size() == 2; }));
+    // Applying replaces the library's location, which drops the pending view.
+    ASSERT_TRUE(waitUntil([&] { return gone.size() == 1; }));
     EXPECT_EQ(gone.back(), "/tactics/a1");
     ASSERT_EQ(toasts.count(), 1);
     EXPECT_EQ(toasts.at(0).at(0).toString(), "View applied to tactic");
@@ -369,8 +372,8 @@ TEST_F(LibraryScreenModelTest, ANewTacticCopiesTheStoredBoardDefaultsOfTheMoment
     model->create();
     ASSERT_TRUE(waitUntil([&] { return asked.count() == 1; }));
     model->answerCreate("Overload", "attack");
-    ASSERT_TRUE(waitUntil([&] { return !gone.empty(); }));
-    const std::string id = gone.back().substr(std::string("/tactics/").size());
+    ASSERT_TRUE(waitUntil([&] { return !pushed.empty(); }));
+    const std::string id = pushed.back().substr(std::string("/tactics/").size());
     const auto created = await(
         database->customSelect("SELECT marker_appearance, layer_visibility FROM tactics WHERE id = ?", {id}));
     ASSERT_EQ(created.size(), 1u);

@@ -447,8 +447,9 @@ TEST(TacticLibraryScreen, AnEmptyWorkspaceOffersNewTacticAndATapOpensTheEditor) 
     ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
     screens.click(screens.visible("tactic-title-a1"));
-    ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
-    EXPECT_EQ(screens.gone.front(), "/tactics/a1");
+    ASSERT_TRUE(waitUntil([&] { return !screens.pushed.empty(); }));
+    EXPECT_EQ(screens.pushed.front(), "/tactics/a1");
+    EXPECT_TRUE(screens.gone.empty());
 }
 
 TEST(TacticLibraryScreen, TheCreateDialogsActionsStandInOrderAndABlankNameCreatesNothing) {
@@ -486,6 +487,7 @@ TEST(TacticLibraryScreen, TheCreateDialogsActionsStandInOrderAndABlankNameCreate
             ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-dialog") == nullptr; }));
         }
         EXPECT_TRUE(screens.gone.empty());
+        EXPECT_TRUE(screens.pushed.empty());
         EXPECT_TRUE(screens.pushedForResult.empty());
         EXPECT_TRUE(await(screens.database->select(db::Query<db::TacticsTable>())).empty());
     }
@@ -499,21 +501,22 @@ TEST(TacticLibraryScreen, CreateStoresTheTrimmedNameAndThePhotoButtonOpensThePho
     ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-name") != nullptr; }));
     screens.shownInWindow("tactic-create-name")->setProperty("text", "  Low block  ");
     screens.click(screens.shownInWindow("tactic-create-confirm"));
-    ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !screens.pushed.empty(); }));
     const auto rows = await(screens.database->select(db::Query<db::TacticsTable>()));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].name, "Low block");
-    EXPECT_EQ(screens.gone, std::vector<std::string>{"/tactics/" + rows[0].id});
+    EXPECT_EQ(screens.pushed, std::vector<std::string>{"/tactics/" + rows[0].id});
 
-    screens.gone.clear();
+    screens.pushed.clear();
     screens.click(screens.visible("tactics-new"));
     ASSERT_TRUE(waitUntil([&] { return screens.shownInWindow("tactic-create-ai") != nullptr; }));
     screens.click(screens.shownInWindow("tactic-create-ai"));
-    ASSERT_TRUE(waitUntil([&] { return !screens.gone.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !screens.pushed.empty(); }));
     ASSERT_EQ(screens.pushedForResult.size(), 1u);
     EXPECT_TRUE(screens.pushedForResult[0].starts_with("/tactic-photo?workspaceId=w1&sportId=football&name="))
         << screens.pushedForResult[0];
-    EXPECT_EQ(screens.gone, std::vector<std::string>{"/tactics/t-photo"});
+    EXPECT_EQ(screens.pushed, std::vector<std::string>{"/tactics/t-photo"});
+    EXPECT_TRUE(screens.gone.empty());
 }
 
 TEST(TacticLibraryScreen, WithoutAWorkspaceOnlyThePlaceholderShows) {
