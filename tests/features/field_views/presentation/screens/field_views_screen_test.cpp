@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -621,6 +624,24 @@ QString photoFile(const ::corvane::testing::TempDatabase& file) {
     return path;
 }
 
+/// Picks `path` in the file dialog Qt draws where the desktop has none, once it shows.
+bool pickInFileDialog(FieldViewsApp& app, const QString& path) {
+    QObject* dialog = nullptr;
+    const bool shown = waitUntil([&] {
+        for (QObject* child : app.window().findChildren<QObject*>()) {
+            if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool()) {
+                dialog = child;
+            }
+        }
+        return dialog != nullptr;
+    });
+    if (shown) {
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+    }
+    return shown;
+}
+
 TEST(FieldViewsScreen, ThePlatformsAnimationsSwitchReachesTheKitTheLibraryPreviewAndThePhotoScan) {
     for (const bool enabled : {false, true}) {
         SCOPED_TRACE(enabled ? "animations on" : "animations off");
@@ -672,17 +693,7 @@ TEST(FieldViewsScreen, ThePlatformsAnimationsSwitchReachesTheKitTheLibraryPrevie
         ASSERT_TRUE(app.shows("ai-photo-upload-choose"));
         app.click(app.visible("ai-photo-upload-choose"));
         // The dialog Qt draws where the desktop has none; the coach picks the photo in it.
-        QObject* dialog = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            for (QObject* child : app.window().findChildren<QObject*>()) {
-                if (child->inherits("QQuickFileDialogImpl") && child->property("visible").toBool()) {
-                    dialog = child;
-                }
-            }
-            return dialog != nullptr;
-        }));
-        dialog->setProperty("selectedFile", QUrl::fromLocalFile(photoFile(file)));
-        QMetaObject::invokeMethod(dialog, "accept");
+        ASSERT_TRUE(pickInFileDialog(app, photoFile(file)));
         ASSERT_TRUE(app.shows("ai-photo-zoom-canvas"));
         QQuickItem* overlay = testing::findItem(app.visible("ai-photo-zoom-canvas"), "ai-photo-scan-overlay");
         ASSERT_NE(overlay, nullptr);
@@ -883,6 +894,48 @@ TEST(FieldViewsScreen, TheSystemBackAsksBeforeLeavingAChangedAngleAndLeavesACali
     EXPECT_TRUE(
         waitUntil([&] { return app.router().location() == "/field-views?tab=mine&selected=" + draft.id; }));
     EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+// A photo the import cannot read: the dialog closes, and the error toast, with its error icon, stays
+// up for the kit's whole 2200 ms before it fades; nothing else takes its place meanwhile.
+TEST(FieldViewsScreen, AnImportErrorStaysUpForTheWholeToastTime) {
+    for (const bool tooLarge : {false, true}) {
+        SCOPED_TRACE(tooLarge ? "too large" : "not a picture");
+        ::corvane::testing::TempDatabase file;
+        FieldViewsApp app(file.path());
+        app.router().go(QStringLiteral("/field-views"));
+        ASSERT_TRUE(app.shows("field-views-import"));
+        const QString picked = QDir(QString::fromStdString(file.path())).absolutePath() + ".picked.png";
+        {
+            QFile out(picked);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            if (tooLarge) {
+                out.resize(11 * 1024 * 1024);
+            } else {
+                out.write("not a picture");
+            }
+        }
+        app.click(app.visible("field-views-import"));
+        ASSERT_TRUE(pickInFileDialog(app, picked));
+        QElapsedTimer shown;
+        QQuickItem* found = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (found = app.shownInWindow("app-toast-host")) != nullptr; }));
+        shown.start();
+        QPointer<QQuickItem> host(found);
+        EXPECT_EQ(app.shownInWindow("toast-message")->property("text").toString(),
+                  tooLarge ? "The image is larger than 10 MB." : "That image format is not supported.");
+        EXPECT_EQ(app.shownInWindow("toast-icon")->property("name").toString(), "error");
+        EXPECT_EQ(host->findChild<QObject*>("toast-timer")->property("interval").toInt(), 2200);
+        ASSERT_TRUE(waitUntil([&] { return !host || host->property("hiding").toBool(); }, 2200 + testing::hangBoundMs()));
+        EXPECT_GE(shown.elapsed(), 2150) << "hidden early";
+        ASSERT_TRUE(host);
+        int hosts = 0;
+        for (QQuickItem* item : app.window().contentItem()->findChildren<QQuickItem*>()) {
+            hosts += item->objectName() == QLatin1String("app-toast-host") ? 1 : 0;
+        }
+        EXPECT_EQ(hosts, 1) << "no toast took its place";
+        EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+    }
 }
 
 }  // namespace
