@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
+#include <QSignalSpy>
 #include <QtQml/qqml.h>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <map>
 
 #include "app/corvane_app.h"
@@ -14,8 +17,21 @@
 #include "shared/l10n/theme_mode_controller.h"
 #include "shared/theme/theme_object.h"
 #include "shared/theme/ui_adapter_object.h"
+#include "core/database/tables/all_tables.h"
+#include "core/json/json_read.h"
+#include "core/sports/built_in_field_views.h"
+#include "core/sync/sync_revision.h"
+#include "features/authentication/domain/session_state.h"
+#include "features/field_views/data/field_view_providers.h"
+#include "features/matches/data/match_repository.h"
+#include "features/roster/data/player_providers.h"
+#include "features/tactics/data/repository/tactic_providers.h"
+#include "features/teams/data/team_providers.h"
+#include "features/workspaces/data/workspace_providers.h"
+#include "tests/app/app_start.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/item_search.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane {
@@ -203,6 +219,374 @@ TEST(RootView, EveryRouteLoadsItsScreen) {
     EXPECT_EQ(w.visible("match-workspace-screen")->property("inputs").toMap().value("matchId").toString(),
               "m/1");
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+/// The whole app over a database file with the personal football workspace and, for each screen
+/// that lists rows, more rows than its window shows: tactics (one of them alone in its category),
+/// matches, teams with a squad, own field views and notifications.
+class ListsApp : public testing::AppStart {
+public:
+    static constexpr int kRows = 40;
+
+    explicit ListsApp(const std::string& databasePath, QSize size = {1280, 800})
+        : AppStart(databasePath, size, {}, {}, [](ProviderContainer& container) { seed(container); }) {
+        hoverBeforeClick = false;
+        EXPECT_TRUE(waitUntil([this] { return router().location() == "/matches"; }));
+    }
+
+    AppDatabase& database() { return *container().read(appDatabaseProvider); }
+    /// Until the database's worker has answered everything asked before and the view has drawn it.
+    void settle() {
+        for (int round = 0; round < 2; ++round) {
+            testing::drainEvents();
+            testing::await(database().run([](db::DatabaseSession&) {}));
+        }
+        testing::drainEvents();
+        (void)window().grabWindow();
+        testing::drainEvents();
+    }
+    bool shows(const char* name) {
+        return waitUntil([&] { return visible(QString::fromLatin1(name)) != nullptr; });
+    }
+    bool showsNot(const std::string& name) {
+        return waitUntil([&] { return visible(QString::fromStdString(name)) == nullptr; });
+    }
+
+    static std::string id(const char* prefix, int i) { return prefix + std::to_string(10 + i); }
+
+private:
+    static void seed(ProviderContainer& container) {
+        testing::await(container.read(workspaceRepositoryProvider)
+                           ->ensurePersonal(std::nullopt, SessionState::kLocalUserId, "football"));
+        AppDatabase& database = *container.read(appDatabaseProvider);
+        const std::string workspace =
+            testing::await(database.customSelect("SELECT id FROM workspaces LIMIT 1")).front().text("id");
+        const Timestamp at = SystemClock::shared()->now();
+        db::TeamsCompanion club = db::TeamsCompanion::insert("club", "football", "Rovers", at, at);
+        club.workspaceId = workspace;
+        club.kind = std::string("club");
+        testing::await(database.insert(club));
+        const std::string camera = json::compact(sports::BuiltInFieldViews::broadcastCamera().toJson());
+        for (int i = 0; i < kRows; ++i) {
+            const std::string number = std::to_string(10 + i);
+            db::TacticsCompanion tactic{.id = id("t", i),
+                                        .workspaceId = workspace,
+                                        .name = "Tactic " + number,
+                                        .playType = std::string("attack"),
+                                        .createdAt = at,
+                                        .updatedAt = at};
+            tactic.category = std::string("open_play");
+            testing::await(database.insert(tactic));
+
+            db::MatchesCompanion match = db::MatchesCompanion::insert(id("m", i), "club", "rivals", at, at);
+            match.workspaceId = workspace;
+            match.status = std::string("upcoming");
+            match.kickoffAt = std::optional<Timestamp>(at + std::chrono::hours(24 + i));
+            testing::await(database.insert(match));
+
+            db::TeamsCompanion team = db::TeamsCompanion::insert(id("team", i), "football", "Team " + number, at, at);
+            team.workspaceId = workspace;
+            team.kind = std::string("opponent");
+            testing::await(database.insert(team));
+
+            db::PlayersCompanion player =
+                db::PlayersCompanion::insert(id("p", i), "club", "Player " + number, "CM", at, at);
+            player.workspaceId = workspace;
+            player.shirtNumber = std::int64_t{10 + i};
+            testing::await(database.insert(player));
+
+            testing::await(database.insert(db::FieldViewsCompanion{.id = id("v", i),
+                                                                  .workspaceId = workspace,
+                                                                  .sportId = "football",
+                                                                  .name = "View " + number,
+                                                                  .cameraConfig = camera,
+                                                                  .createdAt = at,
+                                                                  .updatedAt = at}));
+
+            testing::await(database.insertRow(db::ContentNotification{
+                id("n", i), SessionState::kLocalUserId, "comment", "tactic", id("t", i), "ana",
+                "r-" + id("n", i), at - std::chrono::minutes(i), std::nullopt, std::nullopt}));
+        }
+        db::TacticsCompanion corner{.id = "corner",
+                                    .workspaceId = workspace,
+                                    .name = "Near post",
+                                    .playType = std::string("attack"),
+                                    .createdAt = at,
+                                    .updatedAt = at};
+        corner.category = std::string("corners");
+        testing::await(database.insert(corner));
+    }
+};
+
+/// The shown delegate named `prefix…` nearest to the middle of `list` (the middle may fall between two).
+QQuickItem* delegateAtMiddle(QQuickItem* list, const QString& prefix) {
+    const QPointF middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    QQuickItem* nearest = nullptr;
+    double distance = 0;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (item->objectName().startsWith(prefix)) {
+            const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const double away = std::abs(rect.center().y() - middle.y()) + std::abs(rect.center().x() - middle.x());
+            if (nearest == nullptr || away < distance) {
+                nearest = item;
+                distance = away;
+            }
+            return;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(list);
+    return nearest;
+}
+
+// Every screen that lists rows, while its rows go and come back (a delete and its undo) and a new
+// row is discarded: a row shown, one whose delegate is not made yet, a tactic alone in its
+// category (its whole rail) and a new tactic; the window draws each step and no QML warning comes.
+TEST(RootView, ListScreensStayCleanWhileRowsGoComeBackAndAreDiscarded) {
+    testing::TempDatabase file;
+    ListsApp app(file.path());
+    AppDatabase& db = app.database();
+    ProviderContainer& c = app.container();
+    const Timestamp at = SystemClock::shared()->now();
+    const std::string last = ListsApp::id("", ListsApp::kRows - 1);  // the number of the last row
+
+    struct Screen {
+        const char* location;
+        const char* shown;
+        std::string first;  // a delegate made at once
+        std::string unbuilt;  // a row whose delegate is not made
+        std::function<void(const std::string& id)> remove;
+        std::function<void(const std::string& id)> undo;
+    };
+    const std::vector<Screen> screens{
+        {"/tactics", "tactic-card-t10", "t10", "t" + last,
+         [&](const std::string& id) { testing::await(c.read(tactics::tacticRepositoryProvider)->remove(id)); },
+         [&](const std::string& id) {
+             testing::await(db.update(db::TacticsCompanion{.deletedAt = std::optional<Timestamp>()},
+                                      db::TacticsTable::id.equals(id)));
+         }},
+        {"/matches", "match-card-m10", "m10", "m" + last,
+         [&](const std::string& id) { testing::await(c.read(matches::matchRepositoryProvider)->deleteMatch(id)); },
+         [&](const std::string& id) {
+             testing::await(db.update(db::MatchesCompanion{.deletedAt = std::optional<Timestamp>()},
+                                      db::MatchesTable::id.equals(id)));
+         }},
+        {"/teams", "team-card-team10", "team10", "team" + last,
+         [&](const std::string& id) { testing::await(c.read(teams::teamRepositoryProvider)->deleteTeam(id)); },
+         [&](const std::string& id) {
+             testing::await(db.update(db::TeamsCompanion{.deletedAt = std::optional<Timestamp>()},
+                                      db::TeamsTable::id.equals(id)));
+         }},
+        {"/teams/club", "player-card-p10", "p10", "p" + last,
+         [&](const std::string& id) { testing::await(c.read(roster::playerRepositoryProvider)->archive(id)); },
+         [&](const std::string& id) {
+             testing::await(db.update(db::PlayersCompanion{.isArchived = false}, db::PlayersTable::id.equals(id)));
+         }},
+        {"/field-views?tab=mine", "field-view-card-v10", "v10", "v" + last,
+         [&](const std::string& id) {
+             testing::await(c.read(field_views::fieldViewRepositoryProvider)->deleteView(id));
+         },
+         [&](const std::string& id) {
+             testing::await(db.update(db::FieldViewsCompanion{.isActive = true, .deletedAt = std::optional<Timestamp>()},
+                                      db::FieldViewsTable::id.equals(id)));
+         }},
+        {"/notifications", "notification-n10", "n10", "n" + last,
+         [&](const std::string& id) {
+             testing::await(db.deleteWhere<db::ContentNotificationsTable>(db::ContentNotificationsTable::id.equals(id)));
+         },
+         [&](const std::string& id) {
+             testing::await(db.insertRow(db::ContentNotification{id, SessionState::kLocalUserId, "comment", "tactic",
+                                                                 "t10", "ana", "r-" + id, at, std::nullopt,
+                                                                 std::nullopt}));
+         }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.location);
+        app.router().go(QString::fromLatin1(screen.location));
+        ASSERT_TRUE(app.shows(screen.shown));
+        app.settle();
+        std::vector<std::string> rows{screen.first, screen.unbuilt};
+        if (std::string(screen.location) == "/tactics") {
+            rows.push_back("corner");
+        }
+        for (const std::string& row : rows) {
+            SCOPED_TRACE(row);
+            screen.remove(row);
+            app.settle();
+            if (row == screen.first) {
+                ASSERT_TRUE(app.showsNot(screen.shown));
+            }
+            screen.undo(row);
+            app.settle();
+            if (row == screen.first) {
+                ASSERT_TRUE(app.shows(screen.shown));
+            }
+        }
+    }
+    // A new tactic of a category of its own, discarded: it comes and goes with its rail.
+    app.router().go(QStringLiteral("/tactics"));
+    ASSERT_TRUE(app.shows("tactic-card-t10"));
+    const std::string workspace =
+        testing::await(db.customSelect("SELECT id FROM workspaces LIMIT 1")).front().text("id");
+    db::TacticsCompanion fresh{.id = "t-new",
+                               .workspaceId = workspace,
+                               .name = "New tactic",
+                               .playType = std::string("attack"),
+                               .createdAt = at,
+                               .updatedAt = at};
+    fresh.category = std::string("free_kicks");
+    testing::await(db.insert(fresh));
+    app.settle();
+    testing::await(db.update(db::TacticsCompanion{.deletedAt = std::optional<Timestamp>(at)},
+                             db::TacticsTable::id.equals(std::string("t-new"))));
+    app.settle();
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+/// Whether a shown text below `item` reads `text`.
+bool readsBelow(QQuickItem* item, const QString& text) {
+    if (!item->isVisible()) {
+        return false;
+    }
+    if (item->inherits("QQuickText") && item->property("text").toString() == text) {
+        return true;
+    }
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return readsBelow(child, text); });
+}
+
+/// What a pass test needs of one screen: where it is, what scrolls, what counts the rows, the name
+/// of its row delegates, and a later change of a row (given its id) with the way its delegate shows it.
+struct ListUnderAPass {
+    const char* location;
+    const char* scroller;
+    const char* counted;
+    /// Names of the row delegates: `named` then the row's id, which starts with `idStart`.
+    const char* named;
+    const char* idStart;
+    std::function<void(ListsApp&, const std::string& id)> change;
+    std::function<bool(QQuickItem* delegate)> changed;
+};
+
+/// A sync pass over a list scrolled to its middle, with the database's worker held so that the
+/// rebuilt repositories' first reads wait: the screen keeps its rows, the delegate under the middle
+/// and the scroll position; after the pass, a change of that row shows on that same delegate.
+void expectAPassKeepsTheList(ListsApp& app, const ListUnderAPass& screen) {
+    app.router().go(QString::fromLatin1(screen.location));
+    QQuickItem* list = nullptr;
+    QQuickItem* counted = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        list = app.visible(QString::fromLatin1(screen.scroller));
+        counted = app.visible(QString::fromLatin1(screen.counted));
+        return list != nullptr && counted != nullptr && counted->property("count").toInt() >= ListsApp::kRows &&
+               list->property("contentHeight").toDouble() > 2 * list->height();
+    }));
+    const double middle = std::round((list->property("contentHeight").toDouble() - list->height()) / 2);
+    list->setProperty("contentY", middle);
+    app.settle();
+    const QString prefix = QString::fromLatin1(screen.named) + QString::fromLatin1(screen.idStart);
+    QQuickItem* shown = delegateAtMiddle(list, prefix);
+    ASSERT_NE(shown, nullptr);
+    const QString shownName = shown->objectName();
+    SCOPED_TRACE(shownName.toStdString());
+    const int rows = counted->property("count").toInt();
+    const auto expectAsBefore = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(counted->property("count").toInt(), rows);
+        EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), middle);
+        EXPECT_EQ(delegateAtMiddle(list, prefix), shown);
+    };
+    {
+        testing::HeldWorker held(app.database());
+        app.container().read(syncRevisionProvider)->bump();
+        testing::drainEvents();
+        (void)app.window().grabWindow();
+        expectAsBefore("while the new streams wait");
+    }
+    app.settle();
+    expectAsBefore("once they have loaded");
+    const std::string id = shownName.mid(static_cast<int>(std::strlen(screen.named))).toStdString();
+    screen.change(app, id);
+    EXPECT_TRUE(waitUntil([&] { return screen.changed(shown); })) << id;
+    expectAsBefore("after a change of the row");
+    EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+}
+
+TEST(RootView, ASyncPassKeepsTheTeamsLibraryScrolledWhereItWas) {
+    testing::TempDatabase file;
+    ListsApp app(file.path());
+    expectAPassKeepsTheList(
+        app, {"/teams", "teams-cards", "teams-cards", "team-card-", "team",
+              [](ListsApp& a, const std::string& id) {
+                  testing::await(a.database().update(db::TeamsCompanion{.name = "Team " + id.substr(4) + " renamed"},
+                                                     db::TeamsTable::id.equals(id)));
+              },
+              [](QQuickItem* delegate) {
+                  return readsBelow(delegate, delegate->objectName().replace("team-card-team", "Team ") + " renamed");
+              }});
+}
+
+TEST(RootView, ASyncPassKeepsTheRosterScrolledWhereItWas) {
+    testing::TempDatabase file;
+    ListsApp app(file.path());
+    expectAPassKeepsTheList(
+        app, {"/teams/club", "squad-scroll", "roster-players", "player-card-", "p",
+              [](ListsApp& a, const std::string& id) {
+                  testing::await(a.database().update(
+                      db::PlayersCompanion{.displayName = "Player " + id.substr(1) + " renamed"},
+                      db::PlayersTable::id.equals(id)));
+              },
+              [](QQuickItem* delegate) {
+                  return readsBelow(delegate, delegate->objectName().replace("player-card-p", "Player ") + " renamed");
+              }});
+}
+
+TEST(RootView, ASyncPassKeepsTheFieldViewsLibraryScrolledWhereItWas) {
+    testing::TempDatabase file;
+    ListsApp app(file.path());
+    app.router().go(QStringLiteral("/field-views?tab=mine"));
+    ASSERT_TRUE(app.shows("field-view-card-v10"));
+    QObject* model = app.visible(QStringLiteral("field-views-screen"))->property("model").value<QObject*>();
+    ASSERT_NE(model, nullptr);
+    QQuickItem* list = app.visible(QStringLiteral("field-views-cards"));
+    ASSERT_NE(list, nullptr);
+    // The library shows a page at a time; every page is asked for.
+    while (list->property("count").toInt() < ListsApp::kRows) {
+        const int before = list->property("count").toInt();
+        QMetaObject::invokeMethod(model, "loadMore");
+        ASSERT_TRUE(waitUntil([&] { return list->property("count").toInt() > before; }));
+    }
+    expectAPassKeepsTheList(
+        app, {"/field-views?tab=mine", "field-views-cards", "field-views-cards", "field-view-card-", "v",
+              [](ListsApp& a, const std::string& id) {
+                  testing::await(a.database().update(db::FieldViewsCompanion{.name = "View " + id.substr(1) + " renamed"},
+                                                     db::FieldViewsTable::id.equals(id)));
+              },
+              [](QQuickItem* delegate) {
+                  return readsBelow(delegate, delegate->objectName().replace("field-view-card-v", "View ") + " renamed");
+              }});
+}
+
+TEST(RootView, ASyncPassKeepsTheNotificationsScrolledWhereTheyWere) {
+    testing::TempDatabase file;
+    ListsApp app(file.path());
+    expectAPassKeepsTheList(
+        app, {"/notifications", "notifications-list", "notifications-list", "notification-", "n",
+              [](ListsApp& a, const std::string& id) {
+                  testing::await(a.database().update(
+                      db::ContentNotificationsCompanion{.readAt = std::optional<Timestamp>(SystemClock::shared()->now())},
+                      db::ContentNotificationsTable::id.equals(id)));
+              },
+              [](QQuickItem* delegate) {
+                  QQuickItem* dot = testing::findItem(delegate, QStringLiteral("notification-unread-dot"));
+                  return dot != nullptr && !dot->isVisible();
+              }});
 }
 
 TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches) {

@@ -356,6 +356,7 @@ Item {
                                 Repeater {
                                     model: card.avatarInitials.length // qmllint disable unqualified
                                     Rectangle {
+                                        id: avatar
                                         required property int index
                                         x: 18 * index
                                         y: 2
@@ -368,11 +369,13 @@ Item {
                                             size: 28
                                             circular: true
                                             fillMode: Image.PreserveAspectCrop
-                                            path: card.avatarPhotos[parent.index] // qmllint disable unqualified
+                                            // The avatar's own index (a crest torn down with its card has lost
+                                            // its parent), and nothing while the two lists change one after the other.
+                                            path: card.avatarPhotos[avatar.index] ?? "" // qmllint disable unqualified
                                             placeholderColor: Theme.surfaceContainerHighest
                                             placeholder: Component {
                                                 Text {
-                                                    text: card.avatarInitials[index] // qmllint disable unqualified
+                                                    text: card.avatarInitials[avatar.index] ?? "" // qmllint disable unqualified
                                                     textFormat: Text.PlainText
                                                     font: Theme.labelSmall.font
                                                     color: Theme.onSurface
