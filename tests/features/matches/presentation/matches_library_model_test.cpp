@@ -19,6 +19,7 @@
 #include "tests/features/import/presentation/scripted_proxy.h"
 #include "tests/features/matches/shared_with_me.h"
 #include "tests/support/manual_clock.h"
+#include "tests/support/refused_write_causes.h"
 
 namespace corvane::matches {
 namespace {
@@ -759,6 +760,58 @@ TEST_F(MatchesLibraryModelTest, NoFixturesAndFailedSearchesOrImportsSaySo) {
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(library->fixturesBusy());
     await(database->removeSetting("active_workspace_role"));
+}
+
+// Each action of a card on each failure a repository raises, in English and German: the notice is
+// the failure's catalog text (the generic one for an error without a code), never its message.
+TEST_F(MatchesLibraryModelTest, AFailedCardActionSaysWhyInTheCoachsLanguage) {
+    addMatch("m1", "draft");
+    auto failures = ::corvane::testing::databaseFailuresAndTexts();
+    failures.push_back({std::make_exception_ptr(AppException("raw", "same_teams")), &AppLocalizations::errorSameTeams});
+    std::exception_ptr current;
+    MatchesLibraryModel::Ports ports = MatchesLibraryModel::repositoryPorts(*container, {});
+    const auto failedMatch = [&current](std::string) {
+        return QtFuture::makeExceptionalFuture<db::Matche>(current);
+    };
+    ports.archive = failedMatch;
+    ports.restore = failedMatch;
+    ports.updateStatus = [&current](std::string, std::string) {
+        return QtFuture::makeExceptionalFuture<db::Matche>(current);
+    };
+    ports.deleteMatch = [&current](std::string) { return QtFuture::makeExceptionalFuture<void>(current); };
+    const std::function<void(MatchesLibraryModel&)> actions[] = {
+        [](MatchesLibraryModel& library) { library.archiveMatch("m1"); },
+        [](MatchesLibraryModel& library) { library.restoreMatch("m1"); },
+        [](MatchesLibraryModel& library) { library.markCompleted("m1"); },
+        [](MatchesLibraryModel& library) { library.deleteMatch("m1"); },
+    };
+    struct ChosenTexts : LocalizationScope {
+        std::unique_ptr<AppLocalizations> chosen;
+        const AppLocalizations* localizations() const override { return chosen.get(); }
+    };
+    for (const char* language : {"en", "de"}) {
+        ChosenTexts chosen;
+        chosen.chosen = lookupAppLocalizations(Locale(language));
+        auto library = std::make_unique<MatchesLibraryModel>(*container, chosen, ports, clock);
+        ASSERT_TRUE(waitUntil([&] { return !library->loading() && library->teamIds().size() == 2; }));
+        QSignalSpy notices(library.get(), &MatchesLibraryModel::notice);
+        QSignalSpy done(library.get(), &MatchesLibraryModel::actionDone);
+        for (std::size_t f = 0; f < failures.size(); ++f) {
+            current = failures[f].error;
+            const std::string expected((chosen.chosen.get()->*failures[f].text)());
+            for (std::size_t a = 0; a < std::size(actions); ++a) {
+                SCOPED_TRACE(std::string(language) + " failure " + std::to_string(f) + " action " + std::to_string(a));
+                const qsizetype before = done.count();
+                const qsizetype told = notices.count();
+                actions[a](*library);
+                ASSERT_TRUE(waitUntil([&] { return done.count() == before + 1; }));
+                EXPECT_FALSE(done.last().at(1).toBool());
+                ASSERT_EQ(notices.count(), told + 1);
+                EXPECT_EQ(notices.last().at(0).toString().toStdString(), expected);
+            }
+        }
+        EXPECT_EQ(cardIds(*library), std::vector<std::string>{"m1"});
+    }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "tests/core/database/database_test_support.h"
+#include "tests/support/refused_write_causes.h"
 
 namespace corvane::teams {
 namespace {
@@ -322,6 +323,33 @@ TEST_F(TeamsLibraryModelTest, ARefusedDeleteKeepsTheCardAndReportsTheError) {
               QStringLiteral("You can view this workspace but cannot make changes."));
     EXPECT_EQ(deleted.count(), 0);
     EXPECT_EQ(library->cards()->rowCount(), 1);
+}
+
+// A delete the repository refuses, for each failure a write raises, in English and German: the
+// failure's catalog text (the generic one for an error without a code), and the card stays.
+TEST_F(TeamsLibraryModelTest, ARefusedDeleteSaysWhyInTheCoachsLanguage) {
+    addTeam("t1", "Rovers", "club", 0);
+    const auto failures = ::corvane::testing::databaseFailuresAndTexts();
+    std::exception_ptr current;
+    for (const char* language : {"en", "de"}) {
+        texts.en = lookupAppLocalizations(Locale(language));
+        const auto library = model({.deleteTeam =
+                                        [&current](std::string) {
+                                            return QtFuture::makeExceptionalFuture<void>(current);
+                                        },
+                                    .alignToWorkspaceSport = {}});
+        ASSERT_TRUE(waitUntil([&] { return library->cards()->rowCount() == 1; }));
+        QSignalSpy failed(library.get(), &TeamsLibraryModel::failed);
+        for (std::size_t f = 0; f < failures.size(); ++f) {
+            SCOPED_TRACE(std::string(language) + " failure " + std::to_string(f));
+            current = failures[f].error;
+            library->deleteTeam(QStringLiteral("t1"));
+            ASSERT_TRUE(waitUntil([&] { return failed.count() == static_cast<qsizetype>(f + 1); }));
+            EXPECT_EQ(failed.last().front().toString().toStdString(),
+                      std::string((texts.en.get()->*failures[f].text)()));
+        }
+        EXPECT_EQ(library->cards()->rowCount(), 1);
+    }
 }
 
 TEST_F(TeamsLibraryModelTest, OutsideFootballTeamsTakeTheWorkspaceSportOnceWhenTheUserMayWrite) {

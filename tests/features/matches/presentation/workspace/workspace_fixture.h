@@ -216,6 +216,7 @@ protected:
         container->setScheduler([](std::function<void()> work) { QTimer::singleShot(0, std::move(work)); });
         MatchWorkspaceState::Dependencies deps{*container};
         deps.ui = ui;
+        deps.localizations = localizations;
         deps.tickers = tickers.factory();
         deps.timers = timers.factory();
         deps.bakeService = [this] {
@@ -296,6 +297,8 @@ protected:
     ::corvane::testing::ManualTickers tickers;
     ::corvane::testing::ManualTimers timers;
     bool openComments = false;
+    /// The language of the notices; English when none.
+    const AppLocalizations* localizations = nullptr;
     std::unique_ptr<MatchWorkspaceState> state;
 };
 

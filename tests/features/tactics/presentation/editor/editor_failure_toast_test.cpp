@@ -6,6 +6,7 @@
 #include "shared/l10n/labels/catalog_labels.h"
 #include "tests/features/tactics/presentation/editor/editor_fixture.h"
 #include "tests/support/failing_sqlite_vfs.h"
+#include "tests/support/refused_write_causes.h"
 
 namespace corvane::tactics::testing {
 namespace {
@@ -164,23 +165,14 @@ const std::vector<Action>& actions() {
 // Each action on each cause of a refused write, in English and in German: one toast with the
 // cause's catalog text (never SQLite's words), and nothing of the action stored.
 TEST_F(EditorFailureToastTest, EachFailedActionToastsItsCauseInTheCoachsLanguage) {
-    const struct {
-        int code;
-        std::string_view (AppLocalizations::*text)() const;
-    } causes[] = {
-        {SQLITE_FULL, &AppLocalizations::errorStorageFull},
-        {SQLITE_BUSY, &AppLocalizations::errorDataLocked},
-        {SQLITE_CORRUPT, &AppLocalizations::errorDataDamaged},
-        {SQLITE_READONLY, &AppLocalizations::errorDataReadOnly},
-        {SQLITE_IOERR_WRITE, &AppLocalizations::errorDataFailed},
-    };
+    const auto& causes = ::corvane::testing::kRefusedWriteCauses;
     const char* languages[] = {"en", "de"};
     for (std::size_t l = 0; l < std::size(languages); ++l) {
         const char* language = languages[l];
         for (std::size_t a = 0; a < actions().size(); ++a) {
             const Action& action = actions()[a];
             // Each cause meets two actions in each language, other ones in German than in English.
-            const auto& cause = causes[(a + 3 * l) % std::size(causes)];
+            const auto& cause = causes[(a + 3 * l) % causes.size()];
             SCOPED_TRACE(std::string(language) + " " + action.name);
             openIn(language);
             if (action.prepare) {

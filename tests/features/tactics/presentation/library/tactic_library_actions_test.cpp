@@ -4,7 +4,10 @@
 
 #include <QPromise>
 
+#include "shared/l10n/labels/catalog_labels.h"
 #include "tests/features/tactics/data/repository/repository_fixture.h"
+#include "tests/support/failing_sqlite_vfs.h"
+#include "tests/support/refused_write_causes.h"
 
 namespace corvane::tactics::testing {
 namespace {
@@ -66,10 +69,14 @@ protected:
     void SetUp() override {
         RepositoryTest::SetUp();
         addTactic("t3");
+        speak(nullptr);
+    }
+    /// The actions, with their texts in `texts` (English when none).
+    void speak(const AppLocalizations* texts) {
         actions = std::make_unique<TacticLibraryActions>(TacticLibraryActions::Ports{
             .repository = [this] { return repository; },
             .ui = ui,
-            .localizations = nullptr,
+            .localizations = texts,
             .mounted = mounted,
             .exitSelection = [this] { ++exits; },
         });
@@ -335,6 +342,48 @@ TEST_F(LibraryActionsTest, ApplyingAViewStoresItsCameraAndOpensTheEditor) {
     EXPECT_EQ(applied.cameraConfig, std::nullopt);
     EXPECT_EQ(ui->toasts, std::vector<std::string>{"View applied to tactic"});
     EXPECT_EQ(ui->locations, std::vector<std::string>{"/tactics/t1"});
+}
+
+class RefusedLibraryActionsTest : public LibraryActionsTest {
+protected:
+    void SetUp() override {
+        // The shim must be the file layer before the database file is opened.
+        ::corvane::testing::installFailingSqliteVfs();
+        LibraryActionsTest::SetUp();
+    }
+};
+
+// The library's writes on a database that refuses them, in English and German: one error with the
+// cause's catalog text, and the library as it was.
+TEST_F(RefusedLibraryActionsTest, EachRefusedWriteSaysWhyInTheCoachsLanguage) {
+    ui->tagAnswer = TacticTag{"phase", "press"};
+    ui->createAnswer = TacticCreateAnswer{"Press", "attack"};
+    const std::vector<std::pair<const char*, std::function<QFuture<void>()>>> writes = {
+        {"create", [&] { return actions->create("w1"); }},
+        {"clone", [&] { return actions->handleAction(tactic("t1"), "clone"); }},
+        {"archive", [&] { return actions->archiveSelected({"t1", "t2"}, ""); }},
+        {"tag", [&] { return actions->assignTagSelected({"t1", "t2"}, {}); }},
+        {"delete", [&] { return actions->deleteSelected({"t1", "t2"}); }},
+    };
+    const auto& causes = ::corvane::testing::kRefusedWriteCauses;
+    const char* languages[] = {"en", "de"};
+    for (std::size_t l = 0; l < std::size(languages); ++l) {
+        const auto texts = lookupAppLocalizations(Locale(languages[l]));
+        speak(texts.get());
+        for (std::size_t w = 0; w < writes.size(); ++w) {
+            const auto& cause = causes[(w + 2 * l) % causes.size()];
+            SCOPED_TRACE(std::string(languages[l]) + " " + writes[w].first);
+            const std::vector<db::Tactic> before = library();
+            ui->errors.clear();
+            {
+                const ::corvane::testing::FailingSqliteWrites failing(cause.code);
+                await(writes[w].second());
+            }
+            EXPECT_EQ(ui->errors, std::vector<std::string>{std::string((texts.get()->*cause.text)())});
+            EXPECT_EQ(library(), before);
+            EXPECT_TRUE(ui->locations.empty());
+        }
+    }
 }
 
 }  // namespace
