@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/json/json.h"
+#include "core/json/json_equality.h"
 
 namespace corvane::TacticBoardMerge {
 
@@ -27,33 +28,15 @@ bool isSection(std::string_view key) {
     return std::find(std::begin(kSections), std::end(kSections), key) != std::end(kSections);
 }
 
-bool sameObjectExcept(const OrderedJson& a, const OrderedJson& b, std::string_view skipped) {
-    std::size_t counted = 0;
-    for (auto it = a.begin(); it != a.end(); ++it) {
-        if (it.key() == skipped) {
-            continue;
-        }
-        ++counted;
-        const auto other = b.find(it.key());
-        if (other == b.end() || !sameValue(*it, *other)) {
-            return false;
-        }
-    }
-    std::size_t others = b.size();
-    if (b.contains(std::string(skipped))) {
-        --others;
-    }
-    return counted == others;
-}
-
 bool same(const OrderedJson* a, const OrderedJson* b, std::string_view skipped = {}) {
     if (a == nullptr || b == nullptr) {
         return a == b;
     }
-    if (!skipped.empty() && a->is_object() && b->is_object()) {
-        return sameObjectExcept(*a, *b, skipped);
+    if (skipped.empty()) {
+        return json::sameValue(*a, *b);
     }
-    return sameValue(*a, *b);
+    const std::string_view keys[] = {skipped};
+    return json::sameValue(*a, *b, json::SameValueRules{.skippedKeys = keys});
 }
 
 const OrderedJson* memberOf(const OrderedJson* object, std::string_view key) {
@@ -216,47 +199,6 @@ double indexOf(const OrderedJson& frame) {
 }
 
 }  // namespace
-
-bool sameValue(const OrderedJson& a, const OrderedJson& b) {
-    if (a.is_object() && b.is_object()) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        // Rows of one encoder keep one key order: walk both together, and look keys up only where
-        // the orders part.
-        auto paired = b.begin();
-        bool inStep = true;
-        for (auto it = a.begin(); it != a.end() && inStep; ++it, ++paired) {
-            if (it.key() != paired.key()) {
-                inStep = false;
-            } else if (!sameValue(*it, *paired)) {
-                return false;
-            }
-        }
-        if (inStep) {
-            return true;
-        }
-        for (auto it = a.begin(); it != a.end(); ++it) {
-            const auto other = b.find(it.key());
-            if (other == b.end() || !sameValue(*it, *other)) {
-                return false;
-            }
-        }
-        return true;
-    }
-    if (a.is_array() && b.is_array()) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (!sameValue(a[i], b[i])) {
-                return false;
-            }
-        }
-        return true;
-    }
-    return a == b;
-}
 
 TacticMergeResult merge(const OrderedJson* base, const OrderedJson& local, const OrderedJson& remote,
                         MergeDeletionRule rule) {

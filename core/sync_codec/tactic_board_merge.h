@@ -39,8 +39,5 @@ namespace TacticBoardMerge {
 TacticMergeResult merge(const OrderedJson* base, const OrderedJson& local, const OrderedJson& remote,
                         MergeDeletionRule rule);
 
-/// Whether two JSON values are equal regardless of the order of object keys.
-bool sameValue(const OrderedJson& a, const OrderedJson& b);
-
 }  // namespace TacticBoardMerge
 }  // namespace corvane

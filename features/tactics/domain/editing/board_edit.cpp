@@ -5,55 +5,13 @@
 #include <unordered_map>
 
 #include "core/json/json.h"
-#include "core/json/json_read.h"
+#include "core/json/json_equality.h"
 
 namespace corvane::tactics {
 namespace {
 
 constexpr std::array<std::string_view, 5> kBookkeepingKeys = {"version", "createdAt", "updatedAt", "deletedAt",
                                                               "isDirty"};
-
-bool isBookkeeping(std::string_view key) {
-    for (const auto skipped : kBookkeepingKeys) {
-        if (key == skipped) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool sameValue(const OrderedJson& a, const OrderedJson& b) {
-    if (a.is_number() && b.is_number()) {
-        if (a.is_number_float() || b.is_number_float()) {
-            return a.get<double>() == b.get<double>();
-        }
-        if (a.is_number_unsigned() != b.is_number_unsigned()) {
-            return a.get<double>() == b.get<double>();
-        }
-        return a == b;
-    }
-    if (a.is_object() && b.is_object()) {
-        return BoardEdit::sameRow(a, b);
-    }
-    if (a.is_array() && b.is_array()) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (!sameValue(a[i], b[i])) {
-                return false;
-            }
-        }
-        return true;
-    }
-    return a == b;
-}
-
-const OrderedJson& memberOrNull(const OrderedJson& object, const std::string& key) {
-    static const OrderedJson null;
-    const OrderedJson* found = json::member(object, key);
-    return found == nullptr ? null : *found;
-}
 
 // The typed twin of `sameRow` over a row's JSON: every child row kind carries exactly the two
 // skipped keys createdAt and updatedAt, and field equality is the JSON value equality of the typed
@@ -133,17 +91,7 @@ std::optional<BoardEdit> BoardEdit::between(const TacticBoardSnapshot& before, c
 }
 
 bool BoardEdit::sameRow(const OrderedJson& a, const OrderedJson& b) {
-    for (const auto& [key, value] : a.items()) {
-        if (!isBookkeeping(key) && !sameValue(value, memberOrNull(b, key))) {
-            return false;
-        }
-    }
-    for (const auto& [key, value] : b.items()) {
-        if (!isBookkeeping(key) && !a.contains(key) && !value.is_null()) {
-            return false;
-        }
-    }
-    return true;
+    return json::sameValue(a, b, json::SameValueRules{.skippedKeys = kBookkeepingKeys, .absentIsNull = true});
 }
 
 }  // namespace corvane::tactics
