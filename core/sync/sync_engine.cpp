@@ -396,6 +396,8 @@ QFuture<void> SyncEngine::push() {
     if (!_transport) {
         co_return;
     }
+    auto cleaning = takeCloudRowsOfUnwritable();
+    co_await awaitFuture(std::move(cleaning));
     if (_imageSync) {
         try {
             MutationWriter writer(MutationWriter::Options{_database, [] {}, _clock, _newId});
@@ -437,6 +439,37 @@ QFuture<void> SyncEngine::push() {
         auto pending1 =
             pushChunk(std::vector<SyncOutboxData>(rows.begin() + static_cast<std::ptrdiff_t>(start), end));
         co_await awaitFuture(std::move(pending1));
+    }
+}
+
+QFuture<void> SyncEngine::takeCloudRowsOfUnwritable() {
+    const std::optional<std::string> userId = _transport->currentUserId();
+    auto finding = _database->run(
+        [userId](db::DatabaseSession& session) { return sync_rows::unwritableChangedTactics(session, userId); });
+    const std::vector<std::string> ids = co_await awaitFuture(std::move(finding));
+    for (const std::string& id : ids) {
+        std::optional<OrderedJson> row;
+        try {
+            row = co_await awaitFuture(_transport->fetchRow("tactics", id));
+        } catch (...) {
+            notePassFailure(std::current_exception());
+            break;  // the next pass asks again
+        }
+        if (!row) {
+            continue;  // nothing in the cloud to follow
+        }
+        sync_rows::ApplyContext context = contextFor({id});
+        auto taking = _database->transaction([id, remote = *row, context](db::DatabaseSession& session) mutable {
+            if (sync_rows::takeCloudRowOfUnwritable(session, id, remote, context)) {
+                qCInfo(corvaneSyncLog, "dropped the change of %s, which this device may not write", id.c_str());
+            }
+            return context;
+        });
+        const auto taken = co_await awaitFuture(std::move(taking));
+        keepDiagnostics(taken.diagnostics);
+        _changed = _changed || !taken.applied.empty();
+        auto hydrated = hydrate(taken.applied);
+        co_await awaitFuture(std::move(hydrated));
     }
 }
 

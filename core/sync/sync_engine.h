@@ -135,6 +135,9 @@ private:
     /// `keepAlive` holds an engine owned by a shared pointer until its pass ends.
     QFuture<void> runPass(std::shared_ptr<SyncEngine> keepAlive);
     QFuture<void> pushChunk(std::vector<db::SyncOutboxData> chunk);
+    /// Replaces each tactic change this device may not write (a viewer's, left by an older build)
+    /// with the cloud's row, so that it neither waits nor fails for good.
+    QFuture<void> takeCloudRowsOfUnwritable();
     /// Uploads one "upload" row's image; deletes the row or records its failure.
     QFuture<void> pushUpload(db::SyncOutboxData row);
     /// Hands applied cloud rows to the image hydration, in order; its errors are absorbed.

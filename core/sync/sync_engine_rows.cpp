@@ -1,6 +1,7 @@
 #include "core/sync/sync_engine_rows.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/database/tables/all_tables.h"
 #include "core/json/json_read.h"
@@ -275,6 +276,38 @@ bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, c
     }
     keepAgreedRow(session, tacticId, row);
     return written;
+}
+
+std::vector<std::string> unwritableChangedTactics(db::DatabaseSession& session,
+                                                  const std::optional<std::string>& userId) {
+    const auto rows = session.customSelect(
+        "SELECT id, workspace_id FROM tactics t WHERE t.is_dirty = 1 OR EXISTS (SELECT 1 FROM sync_outbox o "
+        "WHERE o.root_table = 'tactics' AND o.root_id = t.id AND o.kind = 'upsert')");
+    std::vector<std::string> ids;
+    std::map<std::string, bool> writable;
+    for (const db::ResultRow& row : rows) {
+        const std::string workspaceId = row.optionalText("workspace_id").value_or("");
+        auto known = writable.find(workspaceId);
+        if (known == writable.end()) {
+            known = writable.emplace(workspaceId, mayWrite(session, workspaceId, userId)).first;
+        }
+        if (!known->second) {
+            ids.push_back(row.text("id"));
+        }
+    }
+    return ids;
+}
+
+bool takeCloudRowOfUnwritable(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row,
+                              ApplyContext& context) {
+    const auto workspace = session.customSelect("SELECT workspace_id FROM tactics WHERE id = ?", {tacticId});
+    if (workspace.empty() ||
+        mayWrite(session, workspace.front().optionalText("workspace_id").value_or(""), context.userId)) {
+        return false;
+    }
+    applyRemote(session, SyncRootTable::tactics, tacticId, row, context);
+    session.customStatement("UPDATE tactics SET is_dirty = 0 WHERE id = ?", {tacticId}, {"tactics"});
+    return true;
 }
 
 bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const OrderedJson& row,

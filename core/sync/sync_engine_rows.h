@@ -113,6 +113,17 @@ void keepAgreedRow(db::DatabaseSession& session, const std::string& tacticId, co
 bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
                     const OrderedJson& row, ApplyContext& context, bool allowFork);
 
+/// The tactics this device holds a change of (dirty or queued, refused ones too) in a workspace it
+/// may not write: such a change never goes out, so the cloud's row is to replace it.
+std::vector<std::string> unwritableChangedTactics(db::DatabaseSession& session,
+                                                  const std::optional<std::string>& userId);
+
+/// The cloud's row written over a tactic of a workspace this device may not write, whatever the
+/// versions, its dirty flag and queued upsert cleared; nothing once it may write it again. True
+/// when it was written.
+bool takeCloudRowOfUnwritable(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row,
+                              ApplyContext& context);
+
 /// A pulled row: ignored at the local version, else merged (a tactic) or reconciled. True when it
 /// was written.
 bool applyRemoteRow(db::DatabaseSession& session, SyncRootTable table, const OrderedJson& row,

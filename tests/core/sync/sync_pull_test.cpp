@@ -295,6 +295,43 @@ TEST_F(SyncPullTest, APeersOpIsThePeersToPushAndAViewerNeverQueuesAnything) {
     }
 }
 
+TEST_F(SyncPullTest, AViewersTacticLeftDirtyTakesTheCloudsRowOnTheNextPassWhateverTheVersions) {
+    // An older build marked a viewer's tactic dirty after a peer's op; its push was refused and the
+    // cloud has nothing newer to pull. Its local version may be the cloud's, older or newer.
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "viewer"));
+    for (const std::int64_t localVersion : {2, 1, 3}) {
+        SCOPED_TRACE(localVersion);
+        const std::string id = "left-" + std::to_string(localVersion);
+        const OrderedJson cloud = cloudTactic(id, "Press", 2, 0, twoPlayers(id));
+        seed(SyncRootTable::tactics, cloud);
+        await(database->transaction([id, localVersion](db::DatabaseSession& session) {
+            session.customStatement("UPDATE tactic_placements SET canonical_x = 0.7 WHERE id = ?", {id + "a"},
+                                    {"tactic_placements"});
+            session.customStatement("UPDATE tactics SET version = ? WHERE id = ?", {localVersion, id}, {"tactics"});
+            MutationWriter::markDirty(session, SyncRoot{SyncRootTable::tactics, id}, kSyncStart);
+            session.customStatement(
+                "UPDATE sync_outbox SET status = 'rejected', last_error_code = '42501' WHERE root_id = ?", {id},
+                {"sync_outbox"});
+        }));
+        ASSERT_EQ(await(engine().statusFor()), SyncStatusKind::failed);
+        memory.scriptReply("fetchRow", cloud);
+
+        await(engine().syncNow());
+        const auto rows = placements(id);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_DOUBLE_EQ(rows[0].canonicalX, 0.25) << "the board follows the cloud's";
+        EXPECT_EQ(tactic(id)->version, 2);
+        EXPECT_FALSE(tactic(id)->isDirty);
+        EXPECT_FALSE(outboxOf(id).has_value());
+        EXPECT_EQ(await(engine().statusFor()), SyncStatusKind::synchronized);
+        // Once clean, a pass asks nothing more of it.
+        const std::size_t fetches = callsOf("fetchRow").size();
+        await(engine().syncNow());
+        EXPECT_EQ(callsOf("fetchRow").size(), fetches);
+    }
+    EXPECT_TRUE(callsOf("push").empty()) << "a viewer pushes nothing";
+}
+
 TEST_F(SyncPullTest, ADeletionAgainstAnEditKeepsThisDevicesSideInANamedCopyOnce) {
     seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
     open.insert("t");
