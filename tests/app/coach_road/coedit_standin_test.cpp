@@ -1,6 +1,8 @@
 // Two coaches of one club on one tactic, each in a start of the whole application with its own
 // window and database file, signed in to the run's backend stand-in: edits on both boards, real
-// sync passes between them, and the editor closed on one side.
+// sync passes between them, the editor closed and opened again on one side, and the cases that once
+// lost an edit (a stale open, a kill right after an edit, edits on both sides while the backend is
+// gone).
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -17,6 +19,7 @@
 #include "core/sync/sync_revision.h"
 #include "features/authentication/data/auth_repository.h"
 #include "features/authentication/data/connectivity.h"
+#include "features/authentication/data/kept_session.h"
 #include "features/authentication/data/session_provider.h"
 #include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/presentation/editor/editor_ports.h"
@@ -35,9 +38,13 @@ namespace {
 
 using tactics::TacticSessionStatus;
 
-std::vector<ProviderOverride> signedInDevice() {
-    auto storage = std::make_shared<SecureStorage>(std::make_shared<ScriptedSecureStore>(),
-                                                   std::vector<std::shared_ptr<SecureStore>>{});
+std::shared_ptr<SecureStorage> newDeviceStorage() {
+    return std::make_shared<SecureStorage>(std::make_shared<ScriptedSecureStore>(),
+                                           std::vector<std::shared_ptr<SecureStore>>{});
+}
+
+/// A device online whose secure storage (the session) is `storage`, kept across its starts.
+std::vector<ProviderOverride> signedInDevice(std::shared_ptr<SecureStorage> storage) {
     auto online = std::make_shared<ScriptedConnectivity>();
     online->check.addResult(std::vector<std::string>{"wifi"});
     online->check.finish();
@@ -48,19 +55,17 @@ std::vector<ProviderOverride> signedInDevice() {
 /// One coach's start: signed in, the club active, and every status its live session took.
 struct Coach {
     StandInUser user;
+    std::string club;
     TempDatabase file;
+    std::shared_ptr<SecureStorage> storage = newDeviceStorage();
     std::unique_ptr<RoadPlatform> platform = std::make_unique<RoadPlatform>(QSize(1440, 900));
     std::unique_ptr<AppStart> app;
     std::unique_ptr<CoachRoad> road;
     std::vector<TacticSessionStatus> statuses;
     Subscription watching;
 
-    Coach(StandInUser who, const std::string& club, WorkspaceRole role) : user(std::move(who)) {
-        StandInClient& standIn = StandInClient::shared();
-        app = std::make_unique<AppStart>(file.path(), QSize(1440, 900), signedInDevice(),
-                                         AppConfig::fromValues(standIn.url(), standIn.publishableKey()),
-                                         darkWhenShotsAre);
-        road = std::make_unique<CoachRoad>(*app);
+    Coach(StandInUser who, const std::string& clubId, WorkspaceRole role) : user(std::move(who)), club(clubId) {
+        start();
         EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/auth"; }));
         await(app->container().read(authRepositoryProvider)->signInWithEmail(user.email, user.password));
         EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/matches"; }))
@@ -77,10 +82,85 @@ struct Coach {
             return workspace && workspace->id == club;
         }));
     }
-    ~Coach() {
+    ~Coach() { kill(); }
+
+    void start() {
+        StandInClient& standIn = StandInClient::shared();
+        // As the app's own start does, the session kept by an earlier start is restored first.
+        app = std::make_unique<AppStart>(file.path(), QSize(1440, 900), signedInDevice(storage),
+                                         AppConfig::fromValues(standIn.url(), standIn.publishableKey()),
+                                         [](ProviderContainer& container) {
+                                             darkWhenShotsAre(container);
+                                             await(restoreKeptSession(container));
+                                         });
+        road = std::make_unique<CoachRoad>(*app);
+    }
+    /// The process ends at once: what it held in memory is gone, its file and session stay.
+    void kill() {
         watching = {};
         road.reset();
         app.reset();
+    }
+    /// A new start over the same file, signed in from the kept session, in the club again.
+    void restart() {
+        kill();
+        start();
+        EXPECT_TRUE(waitUntil([&] { return app->router().location() == "/matches"; })) << app->router().location();
+        EXPECT_TRUE(waitUntil([&] {
+            const auto& workspace = app->container().read(workspaceAccessProvider)->state().workspace();
+            return workspace && workspace->id == club;
+        }));
+    }
+    /// The tactic opened from its card in the library, as a coach opens it; whether its board shows.
+    bool openFromLibrary(const std::string& tacticId) {
+        if (app->router().location() != "/tactics") {
+            road->press("nav-tactics");
+        }
+        const QString card = QString::fromStdString("tactic-card-" + tacticId);
+        if (!waitUntil([&] { return app->router().location() == "/tactics"; }) || !road->waitFor(card)) {
+            return false;
+        }
+        road->press(card);
+        return waitUntil([&] { return app->router().location() == "/tactics/" + tacticId; }) &&
+               road->waitFor("editor-canvas");
+    }
+    /// The editor left by its back button, keeping whatever it asks about as saved.
+    void leaveEditor() {
+        ASSERT_NO_FATAL_FAILURE(road->press("editor-back"));
+        ASSERT_TRUE(waitUntil([&] {
+            if (road->find("editor-unsaved-save") != nullptr) {
+                road->press("editor-unsaved-save");
+            }
+            return app->router().location() == "/tactics";
+        })) << app->router().location();
+    }
+    /// The backend out of this coach's reach: every table and procedure answers 503, realtime refuses
+    /// and drops its socket. `false` brings it back.
+    void backendGone(bool gone) {
+        StandInClient& standIn = StandInClient::shared();
+        if (gone) {
+            standIn.admin("POST", "faults",
+                          {{"kind", "status"}, {"path", "/rest/v1/"}, {"status", 503}, {"user", user.id}, {"count", 100000}});
+            standIn.admin("POST", "realtime", {{"user", user.id}, {"action", "refuse_joins"}, {"count", 100000}});
+            standIn.admin("POST", "realtime", {{"user", user.id}, {"action", "close"}});
+        } else {
+            standIn.admin("DELETE", "faults", {{"user", user.id}});
+            standIn.admin("POST", "realtime", {{"user", user.id}, {"action", "refuse_joins"}, {"count", 0}});
+        }
+    }
+    /// The players the shown board draws, as the lines `rows` gives them; none while no board shows.
+    std::vector<std::string> drawnLines() {
+        std::vector<std::string> lines;
+        if (road->find("editor-canvas") == nullptr) {
+            return lines;
+        }
+        for (const db::TacticPlacement& p : road->board().inputs().placements) {
+            lines.push_back(QString::asprintf("placement %s %s %s %.4f %.4f", p.id.c_str(), p.side.c_str(),
+                                              p.roleCode ? p.roleCode->c_str() : "-", p.canonicalX, p.canonicalY)
+                                .toStdString());
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
     }
 
     ProviderContainer& container() { return app->container(); }
@@ -200,6 +280,18 @@ void shotSideBySide(Coach& left, Coach& right, const std::string& step) {
 class CoEditRoad : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(makeTheClubsTactic());
+        editorPushesBeforeOpening = editor->logged(kPushes);
+        beforeOpening();
+        editor->app->router().go(std::string("/tactics/") + tacticId);
+        ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
+        ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }));
+        owner->watchStatus(tacticId);
+        editor->watchStatus(tacticId);
+    }
+    /// The owner and the editor signed in to their club; the owner makes the tactic and two players
+    /// in its window and stays in its editor, the editor's pass brings them, its rows in `before`.
+    void makeTheClubsTactic() {
         StandInClient& standIn = StandInClient::shared();
         ownerUser = standIn.createUser("owner");
         editorUser = standIn.createUser("editor");
@@ -215,7 +307,6 @@ protected:
         // backend and the editor's pass brings them to the editor, who opens the tactic.
         tacticId = owner->road->createInLibrary(QStringLiteral("Press"));
         ASSERT_FALSE(tacticId.empty());
-        std::vector<std::string> before;
         ASSERT_NO_FATAL_FAILURE(owner->road->placeTwoOwnPlayers(tacticId, before));
         owner->syncPass();
         ASSERT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }));
@@ -224,13 +315,6 @@ protected:
                 editor->syncPass();
                 return editor->rows(tacticId) == before;
             }));
-        editorPushesBeforeOpening = editor->logged(kPushes);
-        beforeOpening();
-        editor->app->router().go(std::string("/tactics/") + tacticId);
-        ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
-        ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }));
-        owner->watchStatus(tacticId);
-        editor->watchStatus(tacticId);
     }
     void TearDown() override {
         editor.reset();
@@ -252,6 +336,7 @@ protected:
     virtual void beforeOpening() {}
 
     static constexpr const char* kPushes = "/rest/v1/rpc/sync_push";
+    std::vector<std::string> before;
     std::size_t editorPushesBeforeOpening = 0;
     StandInUser ownerUser;
     StandInUser editorUser;
@@ -456,6 +541,214 @@ TEST_F(CoEditRoad, ClosingTheEditorLeavesTheChannelAndCatchesUpTheBackendsBoard)
     EXPECT_TRUE(holdsTheMove(stored)) << stored.dump();
     EXPECT_EQ(owner->board(tacticId), stored);
     EXPECT_EQ(editor->board(tacticId), stored);
+}
+
+/// The cases that once lost an edit around a live session, each from the club's tactic with the
+/// owner in its editor and the editor's file holding the two players: the editor opens it in a case.
+class LostEditRoad : public CoEditRoad {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(makeTheClubsTactic()); }
+
+    std::vector<std::string> startingIds() {
+        std::vector<std::string> ids;
+        for (const auto& placement : owner->road->placements(tacticId)) {
+            ids.push_back(placement.id);
+        }
+        return ids;
+    }
+    /// The editor opens the tactic from its library card and both are in its session.
+    void editorOpens() {
+        ASSERT_TRUE(editor->openFromLibrary(tacticId));
+        ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }));
+    }
+    /// A player dragged on `by`'s board in its window; its line once the move is written there.
+    std::string dragPlayer(Coach& by, const std::string& id, double x, double y) {
+        const std::string was = lineOf(by.rows(tacticId), id);
+        by.road->drag(by.road->placementPressPoint(id), by.road->boardPoint(x, y));
+        std::string now;
+        EXPECT_TRUE(waitUntil([&] {
+            now = lineOf(by.rows(tacticId), id);
+            return !now.empty() && now != was && !by.road->board().commitPending();
+        })) << "the move of " << id << " was not written";
+        return now;
+    }
+    /// Whether the board a coach shows (if any) draws the players its database holds.
+    static bool drawsItsRows(Coach& coach, const std::vector<std::string>& rows) {
+        if (coach.road->find("editor-canvas") == nullptr) {
+            return true;
+        }
+        std::vector<std::string> placements;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(placements),
+                     [](const std::string& line) { return line.starts_with("placement "); });
+        return coach.drawnLines() == placements;
+    }
+    /// Passes on both sides until both databases, the boards they show and the backend hold one
+    /// board; then each line of `saved` is on it.
+    void expectEverywhere(const std::vector<std::string>& saved) {
+        std::vector<std::string> rows;
+        const bool agreed = waitUntil([&] {
+            owner->syncPass();
+            editor->syncPass();
+            rows = owner->rows(tacticId);
+            return rows == editor->rows(tacticId) && drawsItsRows(*owner, rows) && drawsItsRows(*editor, rows) &&
+                   owner->board(tacticId) == editor->board(tacticId) &&
+                   storedBoard(ownerUser, tacticId) == owner->board(tacticId);
+        });
+        ASSERT_TRUE(agreed) << ::testing::PrintToString(rows) << "\n"
+                            << ::testing::PrintToString(editor->rows(tacticId)) << "\n"
+                            << storedBoard(ownerUser, tacticId).dump();
+        for (const std::string& line : saved) {
+            EXPECT_NE(std::find(rows.begin(), rows.end(), line), rows.end()) << line << " was lost";
+        }
+        EXPECT_TRUE(owner->app->warnings.empty()) << owner->app->firstWarning();
+        EXPECT_TRUE(editor->app->warnings.empty()) << editor->app->firstWarning();
+    }
+};
+
+TEST_F(LostEditRoad, AMemberWhoOpensWhileTheServerHoldsANewerRowEditsThatRowAndSavesNoneOfItsOldBoard) {
+    const auto ids = startingIds();
+    ASSERT_EQ(ids.size(), 2u);
+    // The owner adds a third player and moves the first in its window; a pass takes them to the
+    // backend while the editor's file still holds the two players as they were (its passes, which
+    // the owner's writes also ask for, do not reach the backend meanwhile).
+    editor->backendGone(true);
+    if (owner->road->find("toolbar-player-own") == nullptr) {
+        ASSERT_TRUE(owner->road->clickKey("players-tool"));
+    }
+    ASSERT_NO_FATAL_FAILURE(
+        owner->road->dropFromCatalog(QStringLiteral("toolbar-player-own"), owner->road->boardPoint(0.5, 0.3)));
+    ASSERT_TRUE(waitUntil([&] { return startingIds().size() == 3u; }));
+    const auto all = startingIds();
+    const std::string third = *std::find_if(all.begin(), all.end(), [&](const std::string& id) {
+        return std::find(ids.begin(), ids.end(), id) == ids.end();
+    });
+    const std::string ownerMove = dragPlayer(*owner, ids[0], 0.3, 0.25);
+    owner->syncPass();
+    ASSERT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }));
+    // The backend returns for all but the editor's pulls: only the opening can bring the row.
+    editor->backendGone(false);
+    StandInClient::shared().admin(
+        "POST", "faults",
+        {{"kind", "status"}, {"path", "/rest/v1/rpc/sync_pull"}, {"status", 503}, {"user", editorUser.id}, {"count", 100000}});
+    ASSERT_EQ(editor->rows(tacticId), before) << "the editor's file is no longer stale";
+
+    // Opened from its card, the editor's board shows the backend's row before anything is edited.
+    ASSERT_NO_FATAL_FAILURE(editorOpens());
+    ASSERT_TRUE(waitUntil([&] { return editor->drawnLines().size() == 3u; }))
+        << ::testing::PrintToString(editor->drawnLines());
+    EXPECT_EQ(lineOf(editor->rows(tacticId), ids[0]), ownerMove);
+    StandInClient::shared().admin("DELETE", "faults", {{"user", editorUser.id}});
+
+    // The editor moves the owner's new player and leaves, saving.
+    const std::string editorMove = dragPlayer(*editor, third, 0.7, 0.7);
+    ASSERT_NO_FATAL_FAILURE(editor->leaveEditor());
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere({ownerMove, editorMove, lineOf(before, ids[1])}));
+    EXPECT_EQ(countOf(owner->rows(tacticId), "placement"), 3u);
+}
+
+TEST_F(LostEditRoad, AnEditMadeJustBeforeTheAppWasKilledIsPushedAfterItsRestartAndKeptByTheLiveMember) {
+    const auto ids = startingIds();
+    ASSERT_NO_FATAL_FAILURE(editorOpens());
+    // The owner's realtime goes, so that its next edit reaches only its file; the app is killed as
+    // soon as the edit is written there.
+    StandInClient& standIn = StandInClient::shared();
+    standIn.admin("POST", "realtime", {{"user", ownerUser.id}, {"action", "refuse_joins"}, {"count", 100000}});
+    standIn.admin("POST", "realtime", {{"user", ownerUser.id}, {"action", "close"}});
+    ASSERT_TRUE(waitUntil([&] { return !owner->joinedWithPeer(tacticId); }));
+    const std::string ownerMove = dragPlayer(*owner, ids[0], 0.3, 0.25);
+    const std::size_t pushesBeforeTheKill = owner->logged(kPushes);
+    owner->kill();
+    EXPECT_NE(lineOf(editor->rows(tacticId), ids[0]), ownerMove) << "the edit reached the editor before the kill";
+
+    // The editor, alone in the session, moves the other player; then the owner starts again from
+    // its file, its pass pushes the edit, and the editor's next pass, still live, keeps it.
+    const std::string editorMove = dragPlayer(*editor, ids[1], 0.7, 0.6);
+    standIn.admin("POST", "realtime", {{"user", ownerUser.id}, {"action", "refuse_joins"}, {"count", 0}});
+    ASSERT_NO_FATAL_FAILURE(owner->restart());
+    EXPECT_EQ(lineOf(owner->rows(tacticId), ids[0]), ownerMove) << "the restart lost the edit";
+    ASSERT_TRUE(waitUntil([&] {
+        owner->syncPass();
+        return owner->logged(kPushes) > pushesBeforeTheKill &&
+               owner->pendingChange(tacticId) == std::optional<bool>(false);
+    })) << "the restarted start did not push the edit";
+    editor->syncPass();
+    EXPECT_EQ(lineOf(editor->rows(tacticId), ids[0]), ownerMove) << "the live member's pass lost the edit";
+
+    // The owner opens the tactic again from its card and joins the editor.
+    ASSERT_TRUE(owner->openFromLibrary(tacticId));
+    EXPECT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }));
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere({ownerMove, editorMove}));
+}
+
+TEST_F(LostEditRoad, EditsOnBothSidesWhileTheBackendIsGoneAreOnBothBoardsWhenItReturns) {
+    const auto ids = startingIds();
+    ASSERT_NO_FATAL_FAILURE(editorOpens());
+    owner->backendGone(true);
+    editor->backendGone(true);
+    ASSERT_TRUE(waitUntil([&] { return !owner->joinedWithPeer(tacticId) && !editor->joinedWithPeer(tacticId); }));
+    const std::string ownerMove = dragPlayer(*owner, ids[0], 0.3, 0.25);
+    const std::string editorMove = dragPlayer(*editor, ids[1], 0.7, 0.6);
+    owner->syncPass();
+    editor->syncPass();
+    // Neither chip says the board is synced while its changes wait.
+    for (Coach* coach : {owner.get(), editor.get()}) {
+        EXPECT_TRUE(waitUntil([&] {
+            QQuickItem* label = coach->road->find("device-status-label");
+            return label != nullptr && label->property("text").toString() != QStringLiteral("Synced");
+        }));
+    }
+
+    // The backend returns: both rejoin, and after their passes both boards hold both edits.
+    owner->backendGone(false);
+    editor->backendGone(false);
+    EXPECT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }));
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere({ownerMove, editorMove}));
+    for (Coach* coach : {owner.get(), editor.get()}) {
+        EXPECT_TRUE(waitUntil([&] {
+            QQuickItem* label = coach->road->find("device-status-label");
+            return label != nullptr && label->property("text").toString() == QStringLiteral("Synced");
+        }));
+    }
+}
+
+TEST_F(CoEditRoad, ATacticLeftAndOpenedAgainFromTheLibraryJoinsItsSessionAndItsEditsReachTheOtherBoard) {
+    const auto placements = owner->road->placements(tacticId);
+    ASSERT_EQ(placements.size(), 2u);
+    const std::size_t joins = editor->joinsOf(tacticId);
+    ASSERT_NO_FATAL_FAILURE(editor->leaveEditor());
+    ASSERT_TRUE(waitUntil([&] { return owner->liveState(tacticId).peers.empty(); }));
+
+    ASSERT_TRUE(editor->openFromLibrary(tacticId));
+    ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }))
+        << tactics::toString(editor->liveState(tacticId).status);
+    EXPECT_EQ(editor->joinsOf(tacticId), joins + 1);
+    EXPECT_TRUE(waitUntil([&] {
+        return editor->road->find(QString::fromStdString("live-peer-" + ownerUser.id)) != nullptr;
+    }));
+
+    // Each side's move reaches the other board through the session, then every pass keeps both.
+    const auto moved = [&](Coach& by, Coach& other, const std::string& id, double x, double y) {
+        by.road->drag(by.road->placementPressPoint(id), by.road->boardPoint(x, y));
+        std::string line;
+        EXPECT_TRUE(waitUntil([&] {
+            line = lineOf(by.rows(tacticId), id);
+            return line != lineOf(before, id) && lineOf(other.rows(tacticId), id) == line;
+        })) << id << " did not reach the other board";
+        return line;
+    };
+    const std::string editorMove = moved(*editor, *owner, placements[0].id, 0.3, 0.25);
+    const std::string ownerMove = moved(*owner, *editor, placements[1].id, 0.7, 0.6);
+    ASSERT_TRUE(converged());
+    owner->syncPass();
+    editor->syncPass();
+    owner->syncPass();
+    ASSERT_TRUE(converged());
+    const auto rows = owner->rows(tacticId);
+    EXPECT_EQ(lineOf(rows, placements[0].id), editorMove);
+    EXPECT_EQ(lineOf(rows, placements[1].id), ownerMove);
+    EXPECT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }));
+    EXPECT_EQ(owner->board(tacticId), editor->board(tacticId));
+    EXPECT_TRUE(editor->app->warnings.empty()) << editor->app->firstWarning();
 }
 
 /// The same two coaches, the editor's comment poll on a clock of the test's (its other timers stay
