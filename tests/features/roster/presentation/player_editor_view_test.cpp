@@ -421,7 +421,12 @@ TEST_F(PlayerEditorViewTest, ThePhotoPickWorksAgainAndAReplacedPhotosFilesGo) {
     EXPECT_EQ(model.localPhotoPath(), picked);
 
     // "Replace photo": the pick it replaces goes at once, the player's stored photo stays until saved.
-    cropAndSave();
+    f.click(button);
+    ASSERT_TRUE(cropOpen("player-photo-crop-save"));
+    f.settle();
+    f.saveShot("player-photo-replace-crop");
+    f.click(f.anywhere("player-photo-crop-save"));
+    ASSERT_TRUE(waitUntil([&] { return !model.pickingPhoto(); }));
     const std::string replacement = model.localPhotoPath().value_or("");
     ASSERT_NE(replacement, picked);
     EXPECT_TRUE(stillThere(replacement));
