@@ -85,6 +85,21 @@ PlayerEditorModel::PlayerEditorModel(Options options, QObject* parent)
     _position = resolvedPosition(_player ? _player->primaryPositionCode : std::string(), _sportId);
 }
 
+PlayerEditorModel::~PlayerEditorModel() {
+    dropUnsavedPick();
+}
+
+void PlayerEditorModel::close() {
+    _closed = true;
+    dropUnsavedPick();
+}
+
+void PlayerEditorModel::dropUnsavedPick() {
+    if (_unsavedPick && !_saving) {
+        _removePhoto(*std::exchange(_unsavedPick, std::nullopt));
+    }
+}
+
 QString PlayerEditorModel::title() const {
     if (_localizations == nullptr) {
         return {};
@@ -302,8 +317,13 @@ void PlayerEditorModel::finishCrop(const QByteArray& png) {
         return;
     }
     QPointer<PlayerEditorModel> guard(this);
-    _storePhoto(png).then(QCoreApplication::instance(), [guard](QFuture<std::string> stored) {
+    _storePhoto(png).then(QCoreApplication::instance(), [guard, remove = _removePhoto](QFuture<std::string> stored) {
         if (!guard || guard->_closed) {
+            // Stored for an editor that is gone: nothing will ever name it.
+            try {
+                remove(stored.result());
+            } catch (...) {
+            }
             return;
         }
         guard->setPickingPhoto(false);

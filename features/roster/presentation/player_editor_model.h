@@ -119,6 +119,7 @@ public:
     static constexpr qint64 kMaxPhotoBytes = 10 * 1024 * 1024;
 
     explicit PlayerEditorModel(Options options, QObject* parent = nullptr);
+    ~PlayerEditorModel() override;
 
     bool isNew() const { return !_player.has_value(); }
     QString title() const;
@@ -187,8 +188,9 @@ public:
     /// Archives the edited player (the row stays, marked archived); `deleted` follows, a failure
     /// shows on the error line and the editor stays.
     Q_INVOKABLE void deletePlayer();
-    /// The editor is gone: later results change nothing here (a started write still completes).
-    Q_INVOKABLE void close() { _closed = true; }
+    /// The editor is gone: later results change nothing here (a started write still completes), and
+    /// a photo picked here but never saved leaves the folder.
+    Q_INVOKABLE void close();
 
     /// The code stored for a chosen code: the sport's canonical code (its default for an empty one),
     /// or the trimmed code for a sport without a catalog.
@@ -221,6 +223,8 @@ private:
     void setError(QString error);
     void setSaving(bool saving);
     void setPickingPhoto(bool picking);
+    /// Removes the files of the pick not saved, unless a save under way may be writing it.
+    void dropUnsavedPick();
     void readPickedImage(const std::optional<std::string>& path);
 
     std::shared_ptr<PlayerRepository> _repository;

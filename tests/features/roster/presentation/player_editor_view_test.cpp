@@ -368,20 +368,26 @@ TEST_F(PlayerEditorViewTest, ThePhotoPickWorksAgainAndAReplacedPhotosFilesGo) {
 
     std::vector<std::string> answers{broken, first, first, second};
     int names = 0;
-    PlayerEditorModel::Options options{repository, "t1", ben, "football", en.get()};
-    options.pickImage = [&answers] {
-        std::optional<std::string> next = answers.front();
-        answers.erase(answers.begin());
-        return QtFuture::makeReadyFuture(next);
+    // An editor of the player whose picker answers from the queue, over the folder above.
+    const auto editorOf = [&](const db::Player& stored) {
+        PlayerEditorModel::Options options{repository, "t1", stored, "football", en.get()};
+        options.pickImage = [&answers] {
+            std::optional<std::string> next = answers.front();
+            answers.erase(answers.begin());
+            return QtFuture::makeReadyFuture(next);
+        };
+        options.storePhoto = [&](QByteArray png) {
+            return photos.processBytesAsync(std::to_string(++names), std::move(png), 1024, "player-photos")
+                .then(QtFuture::Launch::Sync,
+                      [](const ProcessedImage& stored) { return stored.path.toStdString(); });
+        };
+        options.removePhoto = [&photos](const std::string& path) {
+            photos.removeStored(QString::fromStdString(path), "player-photos");
+        };
+        return std::make_unique<PlayerEditorModel>(std::move(options));
     };
-    options.storePhoto = [&](QByteArray png) {
-        return photos.processBytesAsync(std::to_string(++names), std::move(png), 1024, "player-photos")
-            .then(QtFuture::Launch::Sync, [](const ProcessedImage& stored) { return stored.path.toStdString(); });
-    };
-    options.removePhoto = [&photos](const std::string& path) {
-        photos.removeStored(QString::fromStdString(path), "player-photos");
-    };
-    PlayerEditorModel model(std::move(options));
+    const auto editor = editorOf(ben);
+    PlayerEditorModel& model = *editor;
     KitFixture f;
     ASSERT_TRUE(loadPage(f, model)) << f.error;
     QQuickItem* button = f.find("player-photo-button");
@@ -440,7 +446,28 @@ TEST_F(PlayerEditorViewTest, ThePhotoPickWorksAgainAndAReplacedPhotosFilesGo) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(oldPhoto)));
     EXPECT_TRUE(stillThere(replacement));
     EXPECT_EQ(QDir(support.filePath("player-photos")).entryList(QDir::Files).size(), 2);  // the photo, its thumbnail
+    // Left once saved, the saved photo stays; a pick in an editor left without saving goes with it.
+    model.close();
+    EXPECT_TRUE(stillThere(replacement));
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+
+    answers = {second};
+    const auto left = editorOf(player(ben.id));
+    KitFixture g;
+    ASSERT_TRUE(loadPage(g, *left)) << g.error;
+    g.click(g.find("player-photo-button"));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* save = g.anywhere("player-photo-crop-save");
+        return save != nullptr && save->isVisible() && save->isEnabled();
+    }));
+    g.click(g.anywhere("player-photo-crop-save"));
+    ASSERT_TRUE(waitUntil([&] { return !left->pickingPhoto(); }));
+    const std::string unsaved = left->localPhotoPath().value_or("");
+    ASSERT_TRUE(stillThere(unsaved));
+    left->close();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(unsaved)));
+    EXPECT_TRUE(stillThere(replacement));
+    EXPECT_EQ(player(ben.id).localPhotoPath, replacement);
 }
 
 }  // namespace
