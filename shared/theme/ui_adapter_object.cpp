@@ -38,20 +38,28 @@ void UiAdapterObject::refresh() {
     resolveSafeArea();  // a cutout's side depends on the width too
 }
 
-void UiAdapterObject::setSystemInsetLeft(qreal inset) {
-    if (inset != _system.left) {
-        _system.left = inset;
+void UiAdapterObject::setSystemInset(double EdgeInsets::*side, qreal inset) {
+    if (inset != _system.*side) {
+        _system.*side = inset;
         Q_EMIT systemInsetsChanged();
         resolveSafeArea();
     }
 }
 
+void UiAdapterObject::setSystemInsetLeft(qreal inset) {
+    setSystemInset(&EdgeInsets::left, inset);
+}
+
 void UiAdapterObject::setSystemInsetRight(qreal inset) {
-    if (inset != _system.right) {
-        _system.right = inset;
-        Q_EMIT systemInsetsChanged();
-        resolveSafeArea();
-    }
+    setSystemInset(&EdgeInsets::right, inset);
+}
+
+void UiAdapterObject::setSystemInsetTop(qreal inset) {
+    setSystemInset(&EdgeInsets::top, inset);
+}
+
+void UiAdapterObject::setSystemInsetBottom(qreal inset) {
+    setSystemInset(&EdgeInsets::bottom, inset);
 }
 
 void UiAdapterObject::setCutouts(const QVariantList& cutouts) {

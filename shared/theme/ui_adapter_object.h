@@ -30,16 +30,20 @@ class UiAdapterObject : public QObject {
     Q_PROPERTY(bool usesSplitSettingsLayout READ usesSplitSettingsLayout NOTIFY changed)
     /// The phone theme applies (bottom bar or phone landscape chrome).
     Q_PROPERTY(bool phoneTheme READ phoneTheme NOTIFY changed)
-    /// The left and right insets the system reserves (a phone's cutout and rounded corners) and
-    /// the cutouts it reports, as rects in window coordinates; the platform layer sets them, 0 and
-    /// none on the desktop.
+    /// The insets the system reserves on each side (a phone's cutout, status bar and rounded
+    /// corners) and the cutouts it reports, as rects in window coordinates; the platform layer sets
+    /// them, 0 and none on the desktop.
     Q_PROPERTY(qreal systemInsetLeft READ systemInsetLeft WRITE setSystemInsetLeft NOTIFY systemInsetsChanged)
     Q_PROPERTY(qreal systemInsetRight READ systemInsetRight WRITE setSystemInsetRight NOTIFY systemInsetsChanged)
+    Q_PROPERTY(qreal systemInsetTop READ systemInsetTop WRITE setSystemInsetTop NOTIFY systemInsetsChanged)
+    Q_PROPERTY(qreal systemInsetBottom READ systemInsetBottom WRITE setSystemInsetBottom NOTIFY systemInsetsChanged)
     Q_PROPERTY(QVariantList cutouts READ cutouts WRITE setCutouts NOTIFY systemInsetsChanged)
     /// The insets pages keep clear of: the system's, except under the phone landscape chrome, where
     /// the side without a cutout is cleared (`PhoneLandscapeInsets::resolve`).
     Q_PROPERTY(qreal safeAreaLeft READ safeAreaLeft NOTIFY safeAreaChanged)
     Q_PROPERTY(qreal safeAreaRight READ safeAreaRight NOTIFY safeAreaChanged)
+    Q_PROPERTY(qreal safeAreaTop READ safeAreaTop NOTIFY safeAreaChanged)
+    Q_PROPERTY(qreal safeAreaBottom READ safeAreaBottom NOTIFY safeAreaChanged)
 
 public:
     explicit UiAdapterObject(QObject* parent = nullptr);
@@ -62,10 +66,16 @@ public:
     void setSystemInsetLeft(qreal inset);
     qreal systemInsetRight() const { return _system.right; }
     void setSystemInsetRight(qreal inset);
+    qreal systemInsetTop() const { return _system.top; }
+    void setSystemInsetTop(qreal inset);
+    qreal systemInsetBottom() const { return _system.bottom; }
+    void setSystemInsetBottom(qreal inset);
     QVariantList cutouts() const { return _cutouts; }
     void setCutouts(const QVariantList& cutouts);
     qreal safeAreaLeft() const { return _safeArea.left; }
     qreal safeAreaRight() const { return _safeArea.right; }
+    qreal safeAreaTop() const { return _safeArea.top; }
+    qreal safeAreaBottom() const { return _safeArea.bottom; }
 
     /// Recomputes from the window's size and the current platform.
     Q_INVOKABLE void refresh();
@@ -80,6 +90,7 @@ private:
     QPointer<QQuickWindow> _window;
     AppUiAdapter _adapter;
     void resolveSafeArea();
+    void setSystemInset(double EdgeInsets::*side, qreal inset);
 
     EdgeInsets _system;
     QVariantList _cutouts;

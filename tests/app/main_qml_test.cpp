@@ -755,26 +755,44 @@ TEST(RootView, PhoneLandscapeRailKeepsClearOfTheCorrectedInsets) {
         const char* name;
         double left;
         double right;
+        double top;
         QVariantList cutouts;
         double safeLeft;
         double safeRight;
     };
+    QQuickItem* branches = w.find("shell-branches");
     for (const Row& row : std::vector<Row>{
-             {"mirrored, no cutout", 47, 47, {}, 47, 0},
-             {"uneven", 47, 20, {}, 47, 20},
-             {"cutout on the left", 47, 47, {QRectF(15, 150, 30, 90)}, 47, 0},
-             {"cutout on the right", 47, 47, {QRectF(799, 150, 30, 90)}, 0, 47},
+             {"mirrored, no cutout", 47, 47, 0, {}, 47, 0},
+             {"uneven", 47, 20, 0, {}, 47, 20},
+             {"cutout on the left", 47, 47, 0, {QRectF(15, 150, 30, 90)}, 47, 0},
+             {"cutout on the right", 47, 47, 0, {QRectF(799, 150, 30, 90)}, 0, 47},
+             {"cutout on the right, status bar", 47, 47, 24, {QRectF(799, 150, 30, 90)}, 0, 47},
          }) {
         SCOPED_TRACE(row.name);
         ui->setCutouts(row.cutouts);
         ui->setSystemInsetLeft(row.left);
         ui->setSystemInsetRight(row.right);
+        ui->setSystemInsetTop(row.top);
         EXPECT_EQ(ui->safeAreaLeft(), row.safeLeft);
         EXPECT_EQ(ui->safeAreaRight(), row.safeRight);
+        EXPECT_EQ(ui->safeAreaTop(), row.top);
         EXPECT_EQ(rail->property("leftInset").toReal(), row.safeLeft);
         EXPECT_TRUE(waitUntil([&] { return rail->width() == 96 + row.safeLeft; }));
         EXPECT_EQ(w.visible("nav-logo")->mapToItem(rail, QPointF(0, 0)).x(), row.safeLeft);
-        EXPECT_EQ(w.find("shell-branches")->x(), rail->width());
+        // The window shows no frames here: the rail's column is laid out now.
+        QMetaObject::invokeMethod(w.visible("nav-logo")->parentItem(), "forceLayout");
+        EXPECT_EQ(w.visible("nav-logo")->mapToItem(rail, QPointF(0, 0)).y(), row.top + 16);
+        // The page stands beside the rail, clear of the right and top insets; the bottom is its own.
+        const QRectF page = branches->mapRectToScene(QRectF(0, 0, branches->width(), branches->height()));
+        EXPECT_EQ(page.left(), rail->width());
+        EXPECT_EQ(page.right(), 844 - row.safeRight);
+        EXPECT_EQ(page.top(), row.top);
+        EXPECT_EQ(page.bottom(), 390);
+        // The teams library stands inside the page.
+        QQuickItem* teams = w.visible("teams-library-screen");
+        ASSERT_NE(teams, nullptr);
+        EXPECT_EQ(teams->mapToScene(QPointF(teams->width(), 0)).x(), 844 - row.safeRight);
+        EXPECT_EQ(teams->mapToScene(QPointF(0, 0)).y(), row.top);
     }
     EXPECT_FALSE(w.find("nav-workspace-switcher")->property("active").toBool());
     EXPECT_TRUE(w.all("workspace-switcher-rail").empty());

@@ -4,8 +4,9 @@
 // "pane:NAME" selects a pane and "open:SECTION" opens a phone section (in place of hold-launch);
 // elsewhere "click:NAME" presses the visible button of that object name. "seed:rejected" runs on a
 // database of its own holding two changes the backend refused and one still waiting, for the sync
-// diagnostics. CORVANE_SHOTS_LOCALE chooses the language and CORVANE_SHOTS_INSETS ("47,47") the
-// insets a phone's system reserves on the left and right.
+// diagnostics. CORVANE_SHOTS_LOCALE chooses the language, CORVANE_SHOTS_INSETS ("47,47", or
+// "47,20,44,21" with the top and bottom) the insets a phone's system reserves, and
+// CORVANE_SHOTS_WAIT the milliseconds the page gets to settle (900 unless set).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -148,19 +149,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     view.show();
-    // CORVANE_SHOTS_INSETS "LEFT,RIGHT" stands for the insets a phone's system reserves.
-    if (const QList<QByteArray> insets = qgetenv("CORVANE_SHOTS_INSETS").split(','); insets.size() == 2) {
+    // CORVANE_SHOTS_INSETS "LEFT,RIGHT[,TOP,BOTTOM]" stands for the insets a phone's system reserves.
+    if (const QList<QByteArray> insets = qgetenv("CORVANE_SHOTS_INSETS").split(',');
+        insets.size() == 2 || insets.size() == 4) {
         if (auto* adapter =
                 view.engine()->singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"))) {
             adapter->setSystemInsetLeft(insets[0].toDouble());
             adapter->setSystemInsetRight(insets[1].toDouble());
+            if (insets.size() == 4) {
+                adapter->setSystemInsetTop(insets[2].toDouble());
+                adapter->setSystemInsetBottom(insets[3].toDouble());
+            }
         }
     }
     wait(300);
     if (!hold) {
         root.router()->go(QString::fromUtf8(argv[6]));
     }
-    wait(900);
+    const int settleMs = qEnvironmentVariableIsSet("CORVANE_SHOTS_WAIT") ? qEnvironmentVariableIntValue("CORVANE_SHOTS_WAIT") : 900;
+    wait(settleMs);
     const std::string settingsStep = argc > 7 ? argv[7] : "";
     if (settingsStep.starts_with("pane:") || settingsStep.starts_with("open:")) {
         QObject* screen = findVisible(view.rootObject(), QStringLiteral("settings-screen"));

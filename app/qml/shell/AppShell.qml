@@ -24,17 +24,24 @@ Item {
         phoneLandscape: shellFrame.phoneLandscape
         // Held sideways, the rail stands clear of a cutout on the left (the corrected inset).
         leftInset: shellFrame.phoneLandscape ? AppUi.safeAreaLeft : 0
+        topInset: AppUi.safeAreaTop
+        bottomInset: AppUi.safeAreaBottom
         currentIndex: Router.currentBranch
         destinations: shellFrame.phoneLandscape ? Shell.barDestinations : Shell.destinations
         onSelected: (index) => shellFrame.select(index)
     }
 
+    // The sections keep clear of the safe area except at the bottom, where the bar or the page's own
+    // scrolling stands, and, beside the rail, on the left, which the rail keeps clear.
     StackLayout {
         id: branches
         objectName: "shell-branches"
         anchors.top: parent.top
+        anchors.topMargin: AppUi.safeAreaTop
         anchors.right: parent.right
+        anchors.rightMargin: AppUi.safeAreaRight
         anchors.left: shellFrame.bottomNavigation ? parent.left : rail.right
+        anchors.leftMargin: shellFrame.bottomNavigation ? AppUi.safeAreaLeft : 0
         anchors.bottom: phoneBar.visible ? phoneBar.top : parent.bottom
         currentIndex: Router.currentBranch
 
@@ -55,6 +62,7 @@ Item {
         anchors.bottom: parent.bottom
         currentIndex: Router.currentBranch
         destinations: Shell.barDestinations
+        bottomInset: AppUi.safeAreaBottom
         onSelected: (index) => shellFrame.select(index)
     }
 }

@@ -9,9 +9,11 @@ Rectangle {
     objectName: "phone-navigation-bar"
     property int currentIndex: 0
     property var destinations: []
+    /// The system's bottom inset, which the bar stands above.
+    property real bottomInset: 0
     signal selected(int index)
 
-    height: 72
+    height: 72 + bottomInset
     radius: 20
     color: Theme.navigationBackground
 
@@ -26,6 +28,7 @@ Rectangle {
     Row {
         anchors.fill: parent
         anchors.margins: 8
+        anchors.bottomMargin: 8 + bar.bottomInset
         Repeater {
             model: bar.destinations
             delegate: Item {

@@ -12,6 +12,9 @@ Rectangle {
     property bool extended: false
     property bool phoneLandscape: false
     property real leftInset: 0
+    /// The system's top and bottom insets, which the column keeps clear of.
+    property real topInset: 0
+    property real bottomInset: 0
     property int currentIndex: 0
     property var destinations: []
     signal selected(int index)
@@ -39,8 +42,8 @@ Rectangle {
         x: rail.leftInset
         width: rail.width - rail.leftInset - 1
         height: parent.height
-        topPadding: rail.dense ? 8 : 16
-        bottomPadding: rail.dense ? 8 : 16
+        topPadding: rail.topInset + (rail.dense ? 8 : 16)
+        bottomPadding: rail.bottomInset + (rail.dense ? 8 : 16)
         spacing: rail.dense ? 8 : 12
 
         BrandMark {
@@ -56,7 +59,7 @@ Rectangle {
             id: sections
             width: parent.width
             height: parent.height - y - (localCaption.visible ? localCaption.height + 12 : 0)
-                    - (switcher.visible ? switcher.height + 12 : 0) - (rail.dense ? 8 : 16)
+                    - (switcher.visible ? switcher.height + 12 : 0) - railColumn.bottomPadding
             clip: true
             model: rail.destinations
             delegate: NavItem {
