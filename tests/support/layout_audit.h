@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <QSize>
+#include <QString>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,23 @@ inline std::vector<std::string> layoutFaults(QQuickItem* root, QSize window) {
         }
     }
     return faults;
+}
+
+/// The painted texts under `root` that are cut (elided or left with fewer lines than they need),
+/// each named as in `layoutFaults`, except those whose object name is in `mayCut` (texts the
+/// screen allows to end with an ellipsis, such as a user's name in a narrow tile).
+inline std::vector<std::string> cutTexts(QQuickItem* root, const std::vector<QString>& mayCut = {}) {
+    std::vector<QQuickItem*> texts;
+    std::vector<QQuickItem*> controls;
+    detail::collect(root, texts, controls);
+    std::vector<std::string> cut;
+    for (QQuickItem* text : texts) {
+        if (text->property("truncated").toBool() &&
+            std::find(mayCut.begin(), mayCut.end(), text->objectName()) == mayCut.end()) {
+            cut.push_back(detail::nameOf(text));
+        }
+    }
+    return cut;
 }
 
 }  // namespace corvane::testing

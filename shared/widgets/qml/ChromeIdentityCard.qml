@@ -84,6 +84,7 @@ Item {
             }
             Item { width: 12; height: 1 }
             Text {
+                objectName: "identity-title"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, parent.width - x - framedPage.width - framedTrailing.width)
                 text: root.title

@@ -25,6 +25,49 @@ Item {
     readonly property real dockRight: dock.x + dock.width
     // Each part below is drawn from its own cached picture on the software renderer (see
     // SoftwareCache), with room for the floating panels' shadows.
+    // The system's insets: the bar and what stands under it keep clear of the top one, a phone's
+    // bar and dock of the sides' as well.
+    readonly property real safeTop: AppUi.safeAreaTop
+    readonly property real safeLeft: AppUi.safeAreaLeft
+    readonly property real safeRight: AppUi.safeAreaRight
+    // Room for the tactic's name: when the desktop bar's controls would leave the identity card less
+    // than it needs for its pill, badge and title, the mode labels go first, then the other labels
+    // (as in the compact bar). `naturalTrailing` is the controls' width in the bar's own form, worked
+    // out from what the bar shows now plus what the squeeze took away.
+    readonly property real cardWanted: Math.min(400, 32 + 80 + 25 + badgeMetrics.advanceWidth + 12 + titleMetrics.advanceWidth + 8)
+    readonly property real modeLabelSaving: chrome.modeLabels
+        ? modeMetrics0.advanceWidth + modeMetrics1.advanceWidth + modeMetrics2.advanceWidth + modeMetrics3.advanceWidth + 4 * 14 : 0
+    readonly property real compactSaving: chrome.topBarCompact ? 0
+        : (bar.shareOffered ? shareMetrics.advanceWidth + 14 : 0) + (bar.commentsOffered ? commentsMetrics.advanceWidth + 14 : 0)
+          + deviceMetrics.advanceWidth + 6
+          + (model.live !== null && model.live.statusShown ? liveMetrics.advanceWidth + 6 : 0)
+    property real naturalTrailing: 0
+    readonly property int squeeze: {
+        if (phone) return 0
+        const free = topBar.width - 48 - 3 * topBar.spacing
+        if (free - naturalTrailing >= cardWanted) return 0
+        if (free - naturalTrailing + modeLabelSaving >= cardWanted) return 1
+        return 2
+    }
+    function measureTrailing() {
+        toolbar.naturalTrailing = trailing.width + (toolbar.squeeze >= 1 ? toolbar.modeLabelSaving : 0)
+                                  + (toolbar.squeeze >= 2 ? toolbar.compactSaving : 0)
+    }
+    readonly property bool modeLabelsShown: chrome.modeLabels && !phone && squeeze < 1
+    readonly property bool barCompact: chrome.topBarCompact || squeeze >= 2
+    TextMetrics { id: titleMetrics; text: toolbar.bar.title; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall.size; font.weight: 700 }
+    TextMetrics { id: badgeMetrics; text: toolbar.bar.badge.toUpperCase(); font.family: Theme.fontFamily; font.pixelSize: Theme.labelSmall.size; font.weight: 700; font.letterSpacing: 0.8 }
+    TextMetrics { id: modeMetrics0; text: Catalog.strings.tacticsSelect; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium.size; font.weight: 600 }
+    TextMetrics { id: modeMetrics1; text: Catalog.strings.tacticsDraw; font: modeMetrics0.font }
+    TextMetrics { id: modeMetrics2; text: Catalog.strings.tacticsAnimate; font: modeMetrics0.font }
+    TextMetrics { id: modeMetrics3; text: "Playsage"; font: modeMetrics0.font }
+    TextMetrics { id: shareMetrics; text: Catalog.strings.commonShare; font: modeMetrics0.font }
+    TextMetrics { id: commentsMetrics; text: Catalog.strings.commonComments; font: modeMetrics0.font }
+    TextMetrics { id: deviceMetrics; text: deviceStatus.look.label; font: deviceLabelFont.font }
+    TextMetrics { id: liveMetrics; text: toolbar.model.live !== null ? toolbar.model.live.statusLabel : ""; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: 600 }
+
+    /// The mode switch and undo/redo stand in the bar: an editor's, but not in a phone's portrait form.
+    readonly property bool modesInBar: bar.modeOffered && (!phone || chrome.landscapeChrome)
     readonly property real shadowReach: UiKit.shadow(Theme.elevationFloating.blur, 0, "black").extent
                                         + Theme.elevationFloating.offsetY
 
@@ -32,9 +75,10 @@ Item {
     Row {
         id: topBar
         objectName: toolbar.phone ? "editor-phone-bar" : "editor-desktop-bar"
-        x: 12
-        y: 12
-        width: toolbar.width - 24
+        // A phone held sideways keeps its bar clear of the cutout's side as well.
+        x: 12 + (toolbar.phone ? toolbar.safeLeft : 0)
+        y: 12 + toolbar.safeTop
+        width: toolbar.width - 24 - (toolbar.phone ? toolbar.safeLeft + toolbar.safeRight : 0)
         height: toolbar.phone ? 48 : 52
         spacing: 8
         layoutDirection: Qt.LeftToRight
@@ -64,48 +108,26 @@ Item {
             id: trailing
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
+            onWidthChanged: toolbar.measureTrailing()
 
-            // The mode switch with undo and redo, only for an editor (and in the phone's landscape chrome).
-            GlassPanel {
-                id: modes
-                key: "editor-mode-segment"
-                visible: toolbar.bar.modeOffered && (!toolbar.phone || toolbar.chrome.landscapeChrome)
-                radius: 16
-                padding: 4
-                width: modeRow.implicitWidth + 8
-                height: modeRow.implicitHeight + 8
-                readonly property bool labels: toolbar.chrome.modeLabels && !toolbar.phone
-                Row {
-                    id: modeRow
-                    x: 4
-                    y: 4
-                    spacing: 2
-                    Repeater {
-                        model: [
-                            { name: "select", icon: "pointer", label: Catalog.strings.tacticsSelect },
-                            { name: "draw", icon: "edit", label: Catalog.strings.tacticsDraw },
-                            { name: "animate", icon: "play", label: Catalog.strings.tacticsAnimate },
-                            { name: "playsage", icon: "sparkles", label: "Playsage" }
-                        ]
-                        delegate: ChromeAction {
-                            required property var modelData
-                            key: "mode-" + modelData.name
-                            icon: modelData.icon
-                            label: modelData.label
-                            horizontal: true
-                            compact: toolbar.phone // qmllint disable unqualified
-                            showLabel: modes.labels // qmllint disable unqualified
-                            filled: true
-                            selected: toolbar.bar.mode === modelData.name // qmllint disable unqualified
-                            actionable: toolbar.bar.modeOffered && (modelData.name !== "animate" || toolbar.bar.animateAllowed) // qmllint disable unqualified
-                            onActivated: toolbar.model.setMode(modelData.name) // qmllint disable unqualified
-                        }
-                    }
-                }
+            // On phones the live session comes first, before the mode switch.
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: toolbar.phone
+                visible: active
+                sourceComponent: liveSlot
+            }
+            // The mode switch with undo and redo, only for an editor (in the phone's portrait form the
+            // switch stands in a row of its own under the bar).
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                active: toolbar.modesInBar
+                visible: active
+                sourceComponent: modeSegment
             }
             GlassPanel {
                 key: "editor-history"
-                visible: modes.visible
+                visible: toolbar.modesInBar
                 radius: 16
                 width: historyRow.implicitWidth + 8
                 height: historyRow.implicitHeight + 8
@@ -132,24 +154,12 @@ Item {
                     }
                 }
             }
-            // The live session: its status while joining or failed, and the peers; nothing without them.
-            Row {
-                objectName: "editor-live-slot"
+            // On desktops the live session follows undo and redo.
+            Loader {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                visible: toolbar.model.live !== null
-                // The peers before the status pill; a phone shows at most three faces.
-                LivePeerAvatars {
-                    anchors.verticalCenter: parent.verticalCenter
-                    peers: toolbar.model.live ? toolbar.model.live.peers : null
-                    compact: toolbar.phone
-                    maxVisible: toolbar.phone ? 3 : 4
-                }
-                LiveSessionStatus {
-                    anchors.verticalCenter: parent.verticalCenter
-                    session: toolbar.model.live
-                    compact: toolbar.phone || toolbar.chrome.topBarCompact
-                }
+                active: !toolbar.phone
+                visible: active
+                sourceComponent: liveSlot
             }
             GlassPanel {
                 id: deviceStatus
@@ -193,9 +203,10 @@ Item {
                         Rectangle { anchors.fill: parent; radius: 3.5; color: deviceStatus.look.color }
                     }
                     Label {
+                        id: deviceLabelFont
                         objectName: "device-status-label"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: !toolbar.chrome.topBarCompact
+                        visible: !toolbar.barCompact
                         text: deviceStatus.look.label
                         color: Theme.chromeForeground
                     }
@@ -242,7 +253,7 @@ Item {
                 icon: "share"
                 label: Catalog.strings.commonShare
                 horizontal: true
-                showLabel: !toolbar.chrome.topBarCompact && !toolbar.phone
+                showLabel: !toolbar.barCompact && !toolbar.phone
                 onActivated: toolbar.model.share()
             }
             ChromeAction {
@@ -251,7 +262,7 @@ Item {
                 icon: "comment"
                 label: Catalog.strings.commonComments
                 horizontal: true
-                showLabel: !toolbar.chrome.topBarCompact && !toolbar.phone
+                showLabel: !toolbar.barCompact && !toolbar.phone
                 badgeCount: toolbar.bar.unreadComments
                 onActivated: toolbar.model.comments()
             }
@@ -362,6 +373,80 @@ Item {
 
     SoftwareCache { objectName: "editor-top-bar-cache"; source: topBar; margin: toolbar.shadowReach }
 
+    // The four modes, compact on phones.
+    Component {
+        id: modeSegment
+        GlassPanel {
+            id: modes
+            key: "editor-mode-segment"
+            radius: 16
+            padding: 4
+            width: modeRow.implicitWidth + 8
+            height: modeRow.implicitHeight + 8
+            readonly property bool labels: toolbar.modeLabelsShown // qmllint disable unqualified
+            Row {
+                id: modeRow
+                x: 4
+                y: 4
+                spacing: 2
+                Repeater {
+                    model: [
+                        { name: "select", icon: "pointer", label: Catalog.strings.tacticsSelect },
+                        { name: "draw", icon: "edit", label: Catalog.strings.tacticsDraw },
+                        { name: "animate", icon: "play", label: Catalog.strings.tacticsAnimate },
+                        { name: "playsage", icon: "sparkles", label: "Playsage" }
+                    ]
+                    delegate: ChromeAction {
+                        required property var modelData
+                        key: "mode-" + modelData.name
+                        icon: modelData.icon
+                        label: modelData.label
+                        horizontal: true
+                        compact: toolbar.phone // qmllint disable unqualified
+                        showLabel: modes.labels // qmllint disable unqualified
+                        filled: true
+                        selected: toolbar.bar.mode === modelData.name // qmllint disable unqualified
+                        actionable: toolbar.bar.modeOffered && (modelData.name !== "animate" || toolbar.bar.animateAllowed) // qmllint disable unqualified
+                        onActivated: toolbar.model.setMode(modelData.name) // qmllint disable unqualified
+                    }
+                }
+            }
+        }
+    }
+    // A phone upright (a narrow window) has no room in its bar: the modes stand centred under it.
+    Loader {
+        id: modeRowLoader
+        objectName: "editor-mode-row"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: topBar.y + topBar.height + 8
+        active: toolbar.bar.modeOffered && toolbar.phone && !toolbar.chrome.landscapeChrome
+        visible: active
+        sourceComponent: modeSegment
+    }
+    SoftwareCache { source: modeRowLoader; margin: toolbar.shadowReach }
+
+    // The live session: its status while joining or failed, and the peers; nothing without them.
+    Component {
+        id: liveSlot
+        Row {
+            objectName: "editor-live-slot"
+            spacing: 8
+            visible: toolbar.model.live !== null // qmllint disable unqualified
+            // The peers before the status pill; a phone shows at most three faces.
+            LivePeerAvatars {
+                anchors.verticalCenter: parent.verticalCenter
+                peers: toolbar.model.live ? toolbar.model.live.peers : null // qmllint disable unqualified
+                compact: toolbar.phone // qmllint disable unqualified
+                maxVisible: toolbar.phone ? 3 : 4 // qmllint disable unqualified
+            }
+            LiveSessionStatus {
+                anchors.verticalCenter: parent.verticalCenter
+                session: toolbar.model.live // qmllint disable unqualified
+                compact: toolbar.phone || toolbar.barCompact // qmllint disable unqualified
+            }
+        }
+    }
+
     function overflowEntries() {
         const entries = []
         const views = toolbar.model.views
@@ -395,7 +480,7 @@ Item {
     LiveOpFeed {
         id: opFeed
         anchors.horizontalCenter: parent.horizontalCenter
-        y: toolbar.phone ? 64 : 68
+        y: toolbar.safeTop + (toolbar.phone ? 64 : 68)
         visible: ops !== null && ops.count > 0
         ops: toolbar.model.live ? toolbar.model.live.feed : null
         maxVisible: 3
@@ -407,8 +492,8 @@ Item {
         model: toolbar.model
         canvas: toolbar.canvas
         maxLength: toolbar.width - 24
-        x: toolbar.chrome.dockLeft ? 12 : (toolbar.width - width) / 2
-        y: toolbar.chrome.dockLeft ? (toolbar.phone ? Math.max(72, (toolbar.height - height) / 2) : 88)
+        x: !toolbar.chrome.dockLeft ? (toolbar.width - width) / 2 : toolbar.phone ? 12 + toolbar.safeLeft : 12
+        y: toolbar.chrome.dockLeft ? toolbar.safeTop + (toolbar.phone ? Math.max(72, (toolbar.height - toolbar.safeTop - height) / 2) : 88)
                                    : toolbar.height - toolbar.bottomInset - 12 - height
     }
     SoftwareCache { objectName: "editor-dock-cache"; source: dock; margin: toolbar.shadowReach }
@@ -420,7 +505,7 @@ Item {
         model: toolbar.model
         canvas: toolbar.canvas
         x: toolbar.chrome.dockLeft ? 82 : 12
-        y: toolbar.chrome.dockLeft ? 88 : toolbar.height - toolbar.bottomInset - 12 - toolbar.dockExtent - height
+        y: toolbar.chrome.dockLeft ? toolbar.safeTop + 88 : toolbar.height - toolbar.bottomInset - 12 - toolbar.dockExtent - height
         maxListHeight: Math.min(420, toolbar.height - 88 - 120)
     }
     SoftwareCache { source: catalogPanel; margin: toolbar.shadowReach }

@@ -28,6 +28,8 @@ Item {
 
     Binding { target: screen.model; property: "viewWidth"; value: screen.width }
     Binding { target: screen.model; property: "viewHeight"; value: screen.height }
+    // The side panels stand under the system's top inset (a notch or status bar).
+    Binding { target: screen.model; property: "safeTop"; value: AppUi.safeAreaTop }
 
     // The system's back wherever the focus is (the router's pages hand none to their screens); a
     // dialog or menu that holds the focus keeps its own, a tooltip shown does not count.

@@ -34,6 +34,7 @@
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/fake_session_channel.h"
 #include "tests/support/item_search.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/manual_timers.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/workspace_values.h"
@@ -188,8 +189,10 @@ TEST(TacticEditorScreen, EverySizeShowsTheBoardWithItsChromeByFormFactor) {
         EXPECT_NE(screen.visible("editor-back"), nullptr);
         EXPECT_NE(screen.visible("editor-save"), nullptr);
         EXPECT_NE(screen.visible(phone ? "editor-phone-bar" : "editor-desktop-bar"), nullptr);
-        // The mode switch: on desktops and tablets, and on phones only in the landscape chrome.
-        EXPECT_EQ(screen.visible("mode-select") != nullptr, !phone || !portrait);
+        // The mode switch at every size: in the bar, except upright on a phone (a narrow window),
+        // where it stands in a row of its own under the bar.
+        EXPECT_NE(screen.visible("mode-draw"), nullptr);
+        EXPECT_EQ(screen.visible("editor-mode-row") != nullptr, phone && portrait);
         EXPECT_EQ(screen.visible("select-tool") != nullptr, !phone);
         EXPECT_EQ(screen.visible("editor-overflow") != nullptr, phone);
         EXPECT_NE(screen.visible("timeline-tool"), nullptr);
@@ -258,10 +261,23 @@ TEST(TacticEditorScreen, APhoneInPortraitFitsItsTopBarBesideAReadableIdentityCar
     EXPECT_EQ(save->width(), 40);
     EXPECT_FALSE(save->property("actionable").toBool());
     EXPECT_EQ(save->property("tooltip").toString(), QStringLiteral("Saved"));
-    // Portrait keeps the modes, undo and board settings out of the bar.
-    EXPECT_EQ(screen.visible("mode-select"), nullptr);
+    // Portrait keeps undo and board settings out of the bar, and the modes in a row under it,
+    // centred, each one there to press.
     EXPECT_EQ(screen.visible("editor-undo"), nullptr);
     EXPECT_EQ(screen.visible("board-settings"), nullptr);
+    QQuickItem* modes = screen.visible("editor-mode-segment");
+    ASSERT_NE(modes, nullptr);
+    const QRectF modesBox = modes->mapRectToScene(QRectF(0, 0, modes->width(), modes->height()));
+    EXPECT_GE(modesBox.top(), bar->mapToScene(QPointF(0, bar->height())).y() + 8 - 0.5);
+    EXPECT_NEAR(modesBox.center().x(), 390 / 2.0, 0.5);
+    for (const char* mode : {"mode-select", "mode-draw", "mode-animate", "mode-playsage"}) {
+        SCOPED_TRACE(mode);
+        QQuickItem* action = screen.visible(mode);
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(modes->isAncestorOf(action));
+    }
+    ASSERT_TRUE(screen.clickKey("mode-draw"));
+    EXPECT_TRUE(waitUntil([&] { return screen.model().toolbar().mode == "draw"; }));
     screen.shoot("top-bar");
 }
 
@@ -814,6 +830,8 @@ public:
         ::corvane::testing::drainEvents();
     }
     void setPresence(std::vector<OrderedJson> presence) { _script->setPresence(std::move(presence)); }
+    /// Joining the room fails, so the editor shows the live pill with its Retry.
+    void failJoining() { _script->subscribeFailure = "Could not join the tactic session (channelError)."; }
     void advance(std::int64_t ms) {
         timers.advance(ms);
         ::corvane::testing::drainEvents();
@@ -1381,7 +1399,85 @@ TEST(TacticEditorChrome, APhoneBarShowsThreeFacesBeforeTheLivePill) {
         }
         EXPECT_EQ(faces, c.faces);
         EXPECT_EQ(screen.visible("live-peers-more")->property("text").toString(), c.more);
+        // A phone's faces come straight after the identity card, before the modes; a desktop's
+        // after undo and redo.
+        screen.settle();
+        const double peersX = sceneBoxOf(screen.visible("live-peers")).left();
+        if (c.faces == 3) {
+            EXPECT_LT(peersX, sceneBoxOf(screen.visible("editor-mode-segment")).left());
+        } else {
+            EXPECT_GT(peersX, sceneBoxOf(screen.visible("editor-history")).right());
+        }
         screen.shoot("peers");
+    }
+}
+
+// The bar, the activity feed, the dock and the side panels keep clear of the system's top inset (a
+// notch or status bar); a phone held sideways keeps its dock clear of the left one.
+TEST(TacticEditorChrome, TheChromeKeepsClearOfTheSystemsInsets) {
+    const struct {
+        EditorScreenCase size;
+        double left, right, top;
+        double safeLeft, safeRight;
+    } cases[] = {{kEditorSizes[2], 0, 0, 47, 0, 0},
+                 {kEditorSizes[3], 47, 47, 20, 47, 0},
+                 {kEditorSizes[3], 47, 20, 0, 47, 20},
+                 {kEditorSizes[0], 0, 0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.size.label) + " " + std::to_string(int(c.left)) + "/" +
+                     std::to_string(int(c.right)) + " top " + std::to_string(int(c.top)));
+        EditorScreen screen(WorkspaceRole::owner, c.size);
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        auto* ui = screen.engine().singletonInstance<UiAdapterObject*>(qmlTypeId("Corvane.Theme", 1, 0, "AppUi"));
+        ASSERT_NE(ui, nullptr);
+        ui->setSystemInsetLeft(c.left);
+        ui->setSystemInsetRight(c.right);
+        ui->setSystemInsetTop(c.top);
+        screen.settle();
+        const bool phone = std::string_view(c.size.label).starts_with("phone");
+        QQuickItem* bar = screen.visible(phone ? "editor-phone-bar" : "editor-desktop-bar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(sceneBoxOf(bar).top(), 12 + c.top);
+        EXPECT_EQ(sceneBoxOf(screen.visible("editor-back")).left(), 12 + c.safeLeft);
+        EXPECT_LE(sceneBoxOf(screen.visible(phone ? "editor-overflow" : "editor-save")).right(),
+                  c.size.size.width() - 12 - c.safeRight + 0.5);
+        QQuickItem* dock = screen.visible(phone ? "editor-phone-dock" : "editor-rail");
+        ASSERT_NE(dock, nullptr);
+        if (screen.model().chrome().dockLeft) {
+            EXPECT_EQ(sceneBoxOf(dock).left(), 12 + c.safeLeft);
+            EXPECT_GE(sceneBoxOf(dock).top(), c.top + (phone ? 72 : 88) - 0.5);
+        }
+        EXPECT_EQ(screen.model().chrome().panelTop, c.top + 76);
+        screen.shoot(std::string("insets-") + std::to_string(int(c.left)) + "-" + std::to_string(int(c.right)) +
+                     "-" + std::to_string(int(c.top)));
+    }
+}
+
+// The live pill and the peers take their room from the labels, not from the tactic's name: in
+// English and in German the desktop bar keeps the name whole.
+TEST(TacticEditorChrome, TheLivePillLeavesTheTacticsNameWhole) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        std::vector<OrderedJson> peers;
+        for (const char* name : {"Sam", "Noor", "Ada"}) {
+            peers.push_back(TacticPeer{.userId = std::string("u-") + name, .displayName = name, .canWrite = true}.toJson());
+        }
+        PeerDragRoom room(peers);
+        room.failJoining();
+        EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0], {room.seam()});
+        ASSERT_TRUE(screen.catalog->setLocaleCode(QString::fromLatin1(language)));
+        ASSERT_TRUE(screen.open()) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.visible("live-status-retry") != nullptr; }));
+        screen.settleTransitions();
+        QQuickItem* title = screen.visible("identity-title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->property("text").toString(), "High press");
+        EXPECT_FALSE(title->property("truncated").toBool()) << title->width();
+        // Nothing of the bar is cut or off the window.
+        QQuickItem* bar = screen.visible("editor-desktop-bar");
+        EXPECT_EQ(::corvane::testing::cutTexts(bar), std::vector<std::string>{});
+        EXPECT_EQ(::corvane::testing::layoutFaults(bar, {1440, 900}), std::vector<std::string>{});
+        screen.shoot(std::string("live-pill-") + language);
     }
 }
 
