@@ -122,7 +122,10 @@ Item {
 
         AppPageHeader {
             objectName: "tactics-header"
+            // On phones the header is part of the library column: none while the tactics first
+            // load or after they failed.
             visible: !screen.header.selectionMode
+                     && !(screen.phone && (screen.content.loading || screen.content.errorText !== ""))
             width: parent.width
             title: Catalog.strings.navTactics
             subtitle: Catalog.strings.tacticsSubtitle
@@ -187,9 +190,11 @@ Item {
             }
         }
 
+        // The filter bar, tabs and chips belong to the library column, shown once the tactics are in.
         Loader {
             width: parent.width
-            active: !screen.phoneLandscape && !screen.content.inboxPane
+            active: !screen.phoneLandscape && !screen.content.inboxPane && !screen.content.loading
+                    && screen.content.errorText === ""
             visible: active
             sourceComponent: chromeComponent
         }
@@ -208,6 +213,8 @@ Item {
                 width: parent.width - 32; x: 16
                 collapsed: screen.phone // qmllint disable unqualified
                 opensSheet: false
+                // Held sideways the button is the outlined "Filters" text button; upright the tune icon.
+                activeFiltersLabel: screen.phoneLandscape ? Catalog.strings.commonFilters : "" // qmllint disable unqualified
                 onFiltersRequested: filterSheet.start() // qmllint disable unqualified
                 stacked: screen.narrow && !screen.phone // qmllint disable unqualified
                 scrolling: !screen.narrow && !screen.phone // qmllint disable unqualified
@@ -392,14 +399,55 @@ Item {
                 width: railsView.width // qmllint disable unqualified
                 spacing: 8
 
-                Text {
+                // The rail's title: on phones the dense row of the label, its count in a pill and (held
+                // sideways) the result text; elsewhere one line with the count in words.
+                Row {
                     objectName: "tactic-library-rail-" + rail.railId
                     x: 16
-                    text: screen.phoneLandscape ? rail.label + "  " + rail.itemCount + "  ·  " + screen.content.countText // qmllint disable unqualified
-                        : screen.phone ? rail.label + "  " + rail.itemCount : rail.header
-                    textFormat: Text.PlainText
-                    font: Theme.labelLarge.font
-                    color: Theme.onSurfaceVariant
+                    width: railsView.width - 32 // qmllint disable unqualified
+                    height: Math.max(railLabel.implicitHeight, railCount.height)
+                    spacing: 8
+                    readonly property bool dense: screen.phone // qmllint disable unqualified
+                    Text {
+                        id: railLabel
+                        objectName: "tactic-library-rail-label"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: parent.dense ? rail.label : rail.header
+                        textFormat: Text.PlainText
+                        font: Theme.labelLarge.font
+                        color: Theme.onSurfaceVariant
+                    }
+                    Rectangle {
+                        id: railCount
+                        objectName: "tactic-library-rail-count"
+                        visible: parent.dense
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(height, railCountText.implicitWidth + 16)
+                        height: railCountText.implicitHeight + 4
+                        radius: height / 2
+                        color: Theme.withOpacity(Theme.primary, 0.14)
+                        Text {
+                            id: railCountText
+                            anchors.centerIn: parent
+                            text: rail.itemCount
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.labelSmall.size
+                            font.weight: 700
+                            color: Theme.primary
+                        }
+                    }
+                    Text {
+                        objectName: "tactic-library-rail-trailing"
+                        visible: screen.phoneLandscape // qmllint disable unqualified
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(0, parent.width - railLabel.width - railCount.width - 16)
+                        text: screen.content.countText // qmllint disable unqualified
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: Theme.bodySmall.font
+                        color: Theme.onSurfaceVariant
+                    }
                 }
                 // Cells stand at places computed from their index, and a card is made only near the
                 // part of the list that shows: a rail of a thousand tactics builds a screenful.

@@ -29,6 +29,7 @@
 #include "shared/theme/theme_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/tactics/shared_tactic.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/workspace_values.h"
 
@@ -55,7 +56,8 @@ class LibraryScreens : public ::corvane::testing::ScreenHarness {
 public:
     /// With `withoutWorkspace`, no workspace is active and the app runs with that configuration.
     LibraryScreens(WorkspaceRole role, const ScreenCase& size, bool dark = false,
-                   std::optional<AppConfig> withoutWorkspace = std::nullopt)
+                   std::optional<AppConfig> withoutWorkspace = std::nullopt,
+                   std::vector<ProviderOverride> extra = {})
         : ScreenHarness(size, dark) {
         await(database->insert(
             db::WorkspacesCompanion::insert("w1", "Club", "coach", kScreenStart, kScreenStart)));
@@ -69,6 +71,7 @@ public:
             sharing::sharedTacticsProvider.overrideWith([t = sharedTactics](ProviderRef&) { return t; }));
         overrides.push_back(
             sharing::sharedTacticInboxProvider.overrideWith([i = sharedInbox](ProviderRef&) { return i; }));
+        overrides.insert(overrides.end(), extra.begin(), extra.end());
         container = ::corvane::testing::containerOnEventLoop(std::move(overrides));
         styleApp(*catalog);
         TacticLibraryScreens::Navigation navigation{
@@ -230,6 +233,82 @@ TEST(TacticLibraryScreen, EverySizeShowsTheCardsAndTheWritersButtons) {
             return card != nullptr && card->height() == rowHeight;
         }));
         screens.shoot("library-list");
+    }
+}
+
+// Held sideways the filters button is the outlined "Filters" text button, upright the tune icon;
+// each phone rail's title carries its count in a pill, and held sideways the result text too.
+TEST(TacticLibraryScreen, PhonesShowTheFiltersButtonAndTheRailsCountPillByOrientation) {
+    for (const ScreenCase& size : {::corvane::testing::kPhone, ::corvane::testing::kPhoneLandscape}) {
+        SCOPED_TRACE(size.label);
+        const bool landscape = size.size.width() > size.size.height();
+        LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
+        screens.addTactic("a1", "High press", "attack", "open_play");
+        screens.addTactic("a2", "Overload left", "attack", "open_play");
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+        screens.settle();
+        QQuickItem* filters = screens.visible("library-filters");
+        ASSERT_NE(filters, nullptr);
+        QQuickItem* label = nullptr;
+        for (QQuickItem* child : filters->findChildren<QQuickItem*>()) {
+            if (child->inherits("QQuickText") && child->isVisible()) {
+                label = child;
+            }
+        }
+        EXPECT_EQ(label != nullptr, landscape);
+        if (label != nullptr) {
+            EXPECT_EQ(label->property("text").toString(), "Filters");
+        }
+        EXPECT_EQ(filters->width() > 44, landscape);
+
+        QQuickItem* pill = screens.visible("tactic-library-rail-count");
+        ASSERT_NE(pill, nullptr);
+        EXPECT_EQ(screens.textOf("tactic-library-rail-label"), "OPEN PLAY");
+        QQuickItem* count = nullptr;
+        for (QQuickItem* child : pill->childItems()) {
+            count = child;
+        }
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->property("text").toString(), "2");
+        EXPECT_EQ(screens.visible("tactic-library-rail-trailing") != nullptr, landscape);
+        if (landscape) {
+            EXPECT_EQ(screens.textOf("tactic-library-rail-trailing"), "2 tactics");
+        }
+        screens.shoot("library-phone-chrome");
+    }
+}
+
+// On phones the header belongs to the library column: no header (and no filter bar) while the
+// tactics first load or after they failed; a desktop keeps its header.
+TEST(TacticLibraryScreen, APhoneShowsNoHeaderWhileTheTacticsLoadOrFailed) {
+    using Rows = std::vector<db::Tactic>;
+    const struct {
+        const char* name;
+        Stream<Rows> stream;
+    } states[] = {
+        {"loading", Stream<Rows>([](StreamSink<Rows>) -> std::function<void()> { return [] {}; })},
+        {"failed", Stream<Rows>::error(std::make_exception_ptr(std::runtime_error("disk")))},
+    };
+    for (const auto& state : states) {
+        for (const ScreenCase& size : kSizes) {
+            SCOPED_TRACE(std::string(state.name) + " " + size.label);
+            const bool phone = size.platform == TargetPlatform::android && size.size.width() < 900;
+            LibraryScreens screens(
+                WorkspaceRole::owner, size, shotsDark(), std::nullopt,
+                {tacticsProvider.overrideWith([stream = state.stream](ProviderRef&, const std::string&) {
+                    return std::make_shared<StreamValue<Rows>>(stream);
+                })});
+            ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+            if (std::string_view(state.name) == "failed") {
+                ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-error") != nullptr; }));
+            }
+            screens.settle();
+            EXPECT_EQ(screens.visible("tactics-header") != nullptr, !phone);
+            EXPECT_EQ(screens.visible("tactics-filter-bar"), nullptr);
+            EXPECT_EQ(screens.visible("tactic-library-attack"), nullptr);
+            screens.shoot(std::string("library-") + state.name);
+        }
     }
 }
 
