@@ -815,6 +815,59 @@ const std::map<QString, Drawing>& drawings() {
              d.stroke(circle(12, 12, 4.5), 1.6);
              d.fill(circle(12, 12, 1.6));
          }},
+        // The settings panes' icons.
+        {"monitor",
+         [](Pen& d) {
+             QPainterPath screen;
+             screen.addRoundedRect(QRectF(3, 4, 18, 12), 1.8, 1.8);
+             d.stroke(screen, 1.8);
+             d.stroke(line(12, 16, 12, 20), 1.8);
+             d.stroke(line(8, 20, 16, 20), 1.8);
+         }},
+        {"translate",
+         [](Pen& d) {
+             // A Latin letter beside a character stroke: two scripts, one meaning.
+             d.stroke(line(3, 6, 12, 6), 1.7);
+             d.stroke(line(7.5, 4, 7.5, 6), 1.7);
+             QPainterPath glyph;
+             glyph.moveTo(10.5, 6);
+             glyph.cubicTo(9.5, 10, 7, 12.5, 3.5, 14);
+             glyph.moveTo(5.5, 8.5);
+             glyph.cubicTo(6.5, 11, 8.5, 12.5, 11, 13.5);
+             d.stroke(glyph, 1.7);
+             d.stroke(polygon({{12.5, 20.5}, {16.5, 10.5}, {20.5, 20.5}}, false), 1.7);
+             d.stroke(line(14, 17.5, 19, 17.5), 1.7);
+         }},
+        {"sliders",
+         [](Pen& d) {
+             for (const qreal x : {6.0, 12.0, 18.0}) {
+                 d.stroke(line(x, 4, x, 20), 1.7);
+             }
+             d.fill(circle(6, 15, 2.4));
+             d.fill(circle(12, 8, 2.4));
+             d.fill(circle(18, 13, 2.4));
+         }},
+        {"key",
+         [](Pen& d) {
+             d.stroke(circle(7.5, 12, 4), 1.8);
+             d.stroke(line(11.5, 12, 21, 12), 1.8);
+             d.stroke(line(17, 12, 17, 15.5), 1.8);
+             d.stroke(line(20, 12, 20, 14.5), 1.8);
+         }},
+        {"workspaces",
+         [](Pen& d) {
+             d.stroke(circle(12, 7, 3.2), 1.7);
+             d.stroke(circle(6.5, 16.5, 3.2), 1.7);
+             d.stroke(circle(17.5, 16.5, 3.2), 1.7);
+         }},
+        {"monitor-heart",
+         [](Pen& d) {
+             QPainterPath screen;
+             screen.addRoundedRect(QRectF(3, 4.5, 18, 15), 2, 2);
+             d.stroke(screen, 1.7);
+             d.stroke(polygon({{5.5, 12}, {8.5, 12}, {10, 9}, {12.5, 15.5}, {14.5, 10.5}, {15.5, 12}, {18.5, 12}}, false),
+                      1.6);
+         }},
     };
     return table;
 }

@@ -29,6 +29,7 @@
 #include "features/teams/data/team_providers.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "tests/app/app_start.h"
+#include "shared/widgets/kit_icon.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
@@ -616,6 +617,53 @@ TEST(SettingsScreen, DesktopSearchMovesTheSelectionAndKeepsItWhenNothingMatches)
     ASSERT_TRUE(waitUntil([&] { return detailTitle() == "Sports data"; }));
     EXPECT_NE(w.visible("sports-data-prompt"), nullptr);
     EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
+// The desktop and tablet sidebar shows each pane with its own icon, and the desktop's search field
+// its search icon.
+TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
+    for (const testing::FormFactor& form :
+         {testing::FormFactor{"desktop", {1440, 900}, std::nullopt}, testing::kTablet}) {
+        SCOPED_TRACE(form.label);
+        Flags flags;
+        setTargetPlatformOverride(form.platform);
+        testing::ShellFixture shell;
+        shell.membershipStream->set(std::vector<std::string>{"w1"});
+        shell.workspaces->memberships = {"w1"};
+        AppWindow w(shell, form.size);
+        ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+        w.app.router()->go(QStringLiteral("/settings"));
+        ASSERT_TRUE(waitUntil([&] { return w.visible("settings-sidebar") != nullptr; }));
+        // The window draws no frames here: the list makes its tiles now.
+        QMetaObject::invokeMethod(w.visible("settings-sidebar"), "forceLayout");
+        const QStringList known = widgets::KitIcon::names();
+        QStringList icons;
+        for (const char* pane :
+             {"appearance", "language", "board", "sports", "workspace", "people", "account", "diagnostics"}) {
+            SCOPED_TRACE(pane);
+            QQuickItem* tile = w.visible((std::string("settings-pane-") + pane).c_str());
+            ASSERT_NE(tile, nullptr);
+            std::vector<QQuickItem*> found;
+            AppWindow::collect(tile, QStringLiteral("settings-pane-icon"), found);
+            ASSERT_EQ(found.size(), 1u);
+            const QString name = found.front()->property("name").toString();
+            EXPECT_TRUE(known.contains(name)) << name.toStdString();
+            EXPECT_EQ(found.front()->width(), 20);
+            icons.append(name);
+        }
+        icons.removeDuplicates();
+        EXPECT_EQ(icons.size(), 8) << "each pane its own icon";
+        QQuickItem* search = w.visible("settings-search");
+        EXPECT_EQ(search != nullptr, form.platform == std::nullopt);
+        if (search != nullptr) {
+            std::vector<QQuickItem*> found;
+            AppWindow::collect(search, QStringLiteral("search-field-icon"), found);
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found.front()->property("name").toString(), "search");
+            EXPECT_EQ(search->width(), 220);
+        }
+        EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+    }
 }
 
 /// The orientation lock a screen holds among its own children.

@@ -29,6 +29,11 @@ Item {
     readonly property string formFactor: AppUi.formFactor
     readonly property bool phone: screen.formFactor === "phone"
     readonly property bool desktop: screen.formFactor === "desktop"
+    /// Each pane's icon in the sidebar.
+    readonly property var paneIcons: ({
+        appearance: "monitor", language: "translate", board: "sliders", sports: "key",
+        workspace: "workspaces", people: "people", account: "person", diagnostics: "monitor-heart"
+    })
 
     onQueryChanged: screen.model.need = screen.query && screen.query.need ? screen.query.need : ""
     Component.onDestruction: screen.model.close()
@@ -68,14 +73,16 @@ Item {
             font: Theme.titleLarge.font
             color: Theme.onSurface
         }
-        TextField {
+        SearchField {
             id: search
             objectName: "settings-search"
             visible: screen.desktop
             width: 220
+            implicitHeight: 40
+            topPadding: 8
+            bottomPadding: 8
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             placeholderText: Catalog.strings.settingsSearch
-            inputMethodHints: Qt.ImhNoPredictiveText
             onTextChanged: screen.model.query = search.text
         }
     }
@@ -320,11 +327,21 @@ Item {
                         radius: 10
                         color: tile.selected ? (tile.filled ? Theme.primary : Theme.withOpacity(Theme.primary, 0.16)) : "transparent"
                         Behavior on color { ColorAnimation { duration: 200 } }
-                        Column {
-                            id: tileTexts
+                        KitIcon {
+                            objectName: "settings-pane-icon"
                             x: 12
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 24
+                            width: 20
+                            height: 20
+                            size: 20
+                            name: screen.paneIcons[tile.pane] || "" // qmllint disable unqualified
+                            color: tile.selected ? (tile.filled ? Theme.onPrimary : Theme.primary) : Theme.onSurfaceVariant
+                        }
+                        Column {
+                            id: tileTexts
+                            x: 44
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 56
                             spacing: 2
                             Text {
                                 width: parent.width
