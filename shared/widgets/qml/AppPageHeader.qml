@@ -59,10 +59,12 @@ Item {
 
         AppLogo {
             id: logo
+            objectName: "page-header-logo"
             visible: root.showLogo
             wordmark: false
             logoHeight: root.compact ? 44 : 40
-            anchors.verticalCenter: root.compact ? parent.verticalCenter : undefined
+            // Centred on the title's row, also when the actions stand below it.
+            y: root.compact ? ((root.stacked ? root.titleHeight : parent.height) - height) / 2 : 0
         }
         Column {
             id: titleBlock

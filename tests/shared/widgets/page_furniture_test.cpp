@@ -278,6 +278,33 @@ TEST(AppPageHeader, CompactShowsOnlyTheTitleInA56PixelRow) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+// A phone's header whose actions stand below its title keeps the logo on the title's line, clear
+// of the actions and the settings button that moved down.
+TEST(AppPageHeader, TheLogoStaysOnTheTitlesLineWhenTheActionsStandBelowIt) {
+    KitFixture f;
+    ASSERT_NE(f.load(R"(AppPageHeader {
+        width: 390; compact: true; title: "Tactics"; showSettings: true; showLogo: true
+        actions: [
+            Component { Rectangle { width: 160; height: 44 } },
+            Component { Rectangle { width: 160; height: 44 } }
+        ]
+    })", {390, 300}),
+              nullptr)
+        << f.error;
+    f.settle();
+    ASSERT_TRUE(f.root->property("stacked").toBool());
+    const auto box = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QQuickItem* title = KitFixture::find(f.root, "page-header-title");
+    QQuickItem* logo = KitFixture::find(f.root, "page-header-logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_NEAR(box(logo).center().y(), box(title).center().y(), 1.0);
+    EXPECT_FALSE(box(logo).intersects(box(KitFixture::find(f.root, "nav-settings"))));
+    EXPECT_FALSE(box(logo).intersects(box(KitFixture::find(f.root, "page-header-actions"))));
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
 TEST(PageFurniture, BannerRevealLayerLegalLinksAndOverlay) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Column {
