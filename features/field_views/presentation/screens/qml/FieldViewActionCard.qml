@@ -27,42 +27,51 @@ Rectangle {
         spacing: 16
 
         Row {
+            id: identity
             width: parent.width
-            spacing: 20
+            // A narrow card (a narrow window's column) gives the name the room a larger picture took.
+            readonly property bool narrow: card.phone || width < 360
+            readonly property real thumb: narrow ? 44 : 66
+            spacing: narrow ? 12 : 20
             FieldPreview {
-                width: card.phone ? 44 : 66
+                width: identity.thumb
                 height: width
                 radius: 10
                 sportId: card.selection.sportId
                 cameraConfig: card.selection.cameraConfig
             }
             Column {
-                width: parent.width - (card.phone ? 44 : 66) - 20 - 44 - 20
+                width: parent.width - identity.thumb - 44 - 2 * identity.spacing
                 spacing: 4
-                Row {
+                // The source badge follows the name, on the next line when both do not fit.
+                Flow {
                     width: parent.width
                     spacing: 10
                     MarqueeText {
                         objectName: "field-view-action-card-name"
-                        width: Math.min(implicitWidth, parent.width - sourceBadge.width - 10)
+                        width: Math.min(implicitWidth, parent.width)
                         height: 32
                         text: card.selection.name
                         font: Theme.headlineSmall.font
                     }
-                    Rectangle {
-                        id: sourceBadge
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: sourceLabel.implicitWidth + 16
-                        height: sourceLabel.implicitHeight + 6
-                        radius: 8
-                        color: Theme.withOpacity(Theme.accent, 0.18)
-                        Label {
-                            id: sourceLabel
-                            anchors.centerIn: parent
-                            text: card.selection.sourceLabel
-                            font: Theme.labelMedium.font
-                            color: Theme.onSurface
-                            textFormat: Text.PlainText
+                    Item {
+                        width: sourceBadge.width
+                        height: 32
+                        Rectangle {
+                            id: sourceBadge
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: sourceLabel.implicitWidth + 16
+                            height: sourceLabel.implicitHeight + 6
+                            radius: 8
+                            color: Theme.withOpacity(Theme.accent, 0.18)
+                            Label {
+                                id: sourceLabel
+                                anchors.centerIn: parent
+                                text: card.selection.sourceLabel
+                                font: Theme.labelMedium.font
+                                color: Theme.onSurface
+                                textFormat: Text.PlainText
+                            }
                         }
                     }
                 }

@@ -108,11 +108,12 @@ Rectangle {
         Column {
             width: parent.width
             spacing: 2
-            Row {
+            // The phone's title and count share a line; the full form puts the count under the title.
+            Flow {
                 width: parent.width
-                spacing: 12
+                spacing: panel.phone ? 12 : 2
                 Label {
-                    width: parent.width - countLabel.width - 12
+                    width: panel.phone ? parent.width - countLabel.width - 12 : parent.width
                     text: Catalog.strings.fieldViewsBrowse
                     font: panel.phone ? Theme.titleSmall.font : Theme.titleLarge.font
                     color: Theme.onSurface
@@ -160,13 +161,20 @@ Rectangle {
             onFiltersRequested: filterSheet.open()
         }
 
-        Row {
+        // Favourites, the sort field taking the free width and the layout toggle; in a narrow panel
+        // the sort field takes a line of its own below the two buttons rather than collapsing.
+        Item {
+            id: sortRow
+            objectName: "field-views-sort-row"
             visible: !panel.phone
             width: parent.width
-            spacing: 12
+            readonly property bool wraps: width - favoritesButton.width - layoutToggle.width - 24 < 160
+            readonly property real lineHeight: Math.max(favoritesButton.height, layoutToggle.height)
+            height: wraps ? lineHeight + 12 + sortField.height : Math.max(lineHeight, sortField.height)
             AppOutlinedButton {
                 id: favoritesButton
                 key: "field-views-favorites"
+                y: (sortRow.lineHeight - height) / 2
                 horizontalPadding: 12
                 color: panel.browse.favoritesOnly ? Theme.primary : Theme.mutedText
                 tintBorder: panel.browse.favoritesOnly
@@ -175,8 +183,11 @@ Rectangle {
                 onActivated: panel.model.setFavoritesOnly(!panel.browse.favoritesOnly)
             }
             AppDropdown {
+                id: sortField
                 key: "field-views-sort"
-                width: parent.width - favoritesButton.width - layoutToggle.width - 24
+                x: sortRow.wraps ? 0 : favoritesButton.width + 12
+                y: sortRow.wraps ? sortRow.lineHeight + 12 : (sortRow.height - height) / 2
+                width: sortRow.wraps ? sortRow.width : sortRow.width - favoritesButton.width - layoutToggle.width - 24
                 value: panel.browse.sort
                 items: [
                     { value: "mostUsed", text: Catalog.strings.fieldViewsSortMostUsed },
@@ -187,6 +198,8 @@ Rectangle {
             }
             LibraryLayoutToggle {
                 id: layoutToggle
+                x: sortRow.width - width
+                y: (sortRow.lineHeight - height) / 2
                 grid: !panel.listLayout
                 onLayoutPicked: grid => panel.model.chooseLayout(grid ? "grid" : "list")
             }

@@ -65,8 +65,12 @@ Rectangle {
 
     // The toolbar.
     Rectangle {
+        id: toolbar
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 16 }
         width: toolRow.implicitWidth
+        // A panel narrower than the tools (a narrow window, longer words) shows them smaller, whole.
+        scale: Math.min(1, (panel.width - 24) / Math.max(1, width))
+        transformOrigin: Item.Top
         height: 42
         radius: 8
         color: Theme.withOpacity(Theme.surface, 0.82)
@@ -126,13 +130,20 @@ Rectangle {
         }
     }
 
-    // The zoom rail: closer at the top.
+    // The zoom rail: closer at the top. Where the toolbar reaches over to it (a narrow panel) it
+    // stands under the toolbar instead, without its slider when the height is short.
     Rectangle {
+        id: zoomRail
         objectName: "preview-zoom-rail"
         visible: panel.hasCamera
-        anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+        readonly property real toolbarRight: (panel.width + toolbar.width * toolbar.scale) / 2
+        readonly property real toolbarBottom: toolbar.y + toolbar.height * toolbar.scale
+        readonly property bool underToolbar: toolbarRight + 8 > panel.width - 30 - width
+        readonly property bool cramped: underToolbar && panel.height - (toolbarBottom + 8) - 48 < 128
+        x: panel.width - 30 - width
+        y: underToolbar ? toolbarBottom + 8 : (panel.height - height) / 2
         width: 48
-        height: 128
+        height: cramped ? 80 : 128
         radius: 8
         color: Theme.withOpacity(Theme.surface, 0.82)
         border.width: 1
@@ -148,6 +159,7 @@ Rectangle {
             }
             Slider {
                 objectName: "preview-zoom-slider"
+                visible: !zoomRail.cramped
                 anchors.horizontalCenter: parent.horizontalCenter
                 orientation: Qt.Vertical
                 height: 48

@@ -32,6 +32,8 @@
 #include "tests/app/app_start.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
+#include "tests/support/layout_audit.h"
+#include "shared/l10n/locale_controller.h"
 
 namespace corvane {
 namespace {
@@ -310,6 +312,54 @@ TEST(FieldViewsScreen, TheDesktopAndTabletWindowsKeepEveryScreensControlsInView)
         app.shot("calibration-load-error" + suffix);
         testing::await(database->customStatement("ALTER TABLE hidden_points RENAME TO field_view_reference_points"));
         EXPECT_TRUE(app.warnings.empty()) << app.warnings.front();
+    }
+}
+
+QRectF sceneBox(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// A desktop window as narrow as a phone keeps the library readable: the selected view's name whole,
+// the zoom rail clear of the preview's tools, the sort field wide enough for its text, and in German
+// as in English no text cut that may not be and no control out of reach; a wide window too.
+TEST(FieldViewsScreen, ANarrowDesktopWindowKeepsTheLibraryReadableInEnglishAndGerman) {
+    for (const char* language : {"en", "de"}) {
+        for (const QSize size : {QSize(390, 844), QSize(1440, 900)}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width()));
+            PlatformFlag platform(std::nullopt);
+            ::corvane::testing::TempDatabase file;
+            FieldViewsApp app(file.path(), size);
+            ASSERT_TRUE(app.container().read(localeControllerProvider)->setLocaleCode(language));
+            app.router().go(QString::fromStdString("/field-views?selected=" + kBroadcast));
+            ASSERT_TRUE(app.shows("field-view-action-card"));
+            ASSERT_TRUE(app.shows("preview-zoom-rail"));
+            app.settle();
+            QQuickItem* name = app.visible("field-view-action-card-name");
+            ASSERT_NE(name, nullptr);
+            // The name takes its whole line (a longer one slides), no longer squeezed beside the badge.
+            EXPECT_GE(name->width(), std::min(name->implicitWidth(), name->parentItem()->width()) - 0.5);
+            const QRectF rail = sceneBox(app.visible("preview-zoom-rail"));
+            for (const char* tool : {"preview-tool-top", "preview-tool-orbit", "preview-reset", "preview-fullscreen"}) {
+                SCOPED_TRACE(tool);
+                ASSERT_NE(app.visible(tool), nullptr);
+                EXPECT_FALSE(sceneBox(app.visible(tool)).intersects(rail));
+            }
+            // The preview's tools stand whole inside the preview.
+            const QRectF preview = sceneBox(app.visible("field-view-preview-panel"));
+            for (const char* tool : {"preview-tool-top", "preview-fullscreen"}) {
+                EXPECT_TRUE(preview.contains(sceneBox(app.visible(tool)))) << tool;
+            }
+            QQuickItem* sort = app.visible("field-views-sort");
+            ASSERT_NE(sort, nullptr);
+            EXPECT_GE(sort->width(), 160);
+            QQuickItem* screen = app.visible("field-views-screen");
+            // Texts the screen lets end with an ellipsis: the subtitles and a card's name in the grid.
+            EXPECT_EQ(::corvane::testing::cutTexts(screen, {"page-header-subtitle", "field-views-browse-subtitle",
+                                                           "field-view-card-name"}),
+                      std::vector<std::string>{});
+            EXPECT_EQ(::corvane::testing::layoutFaults(screen, size), std::vector<std::string>{});
+            app.shot(std::string("library-narrow-") + language + "-" + std::to_string(size.width()));
+        }
     }
 }
 
