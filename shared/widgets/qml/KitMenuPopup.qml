@@ -28,11 +28,28 @@ Popup {
     width: menuWidth > 0 ? menuWidth : Math.max(hasCaption ? 280 : 160, column.implicitWidth + leftPadding + rightPadding)
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
 
-    background: Rectangle {
-        radius: Theme.menuRadius
-        color: Theme.menuSurface
-        border.width: 1
-        border.color: Theme.withOpacity(Theme.outline, 0.35)
+    // The theme's surface at its full opacity: at 98 % the form under a dropdown read through the
+    // menu's rows. The elevation's shadow parts the menu from a surface of the same colour.
+    background: Item {
+        readonly property kitShadow shadow: UiKit.shadow(16, Theme.menuRadius, Qt.rgba(0, 0, 0, 0.28))
+        BorderImage {
+            objectName: "menu-shadow"
+            x: -parent.shadow.extent
+            y: 4 - parent.shadow.extent
+            width: parent.width + 2 * parent.shadow.extent
+            height: parent.height + 2 * parent.shadow.extent
+            source: parent.shadow.source
+            border { left: parent.shadow.border; right: parent.shadow.border; top: parent.shadow.border; bottom: parent.shadow.border }
+            cache: true
+        }
+        Rectangle {
+            objectName: "menu-surface"
+            anchors.fill: parent
+            radius: Theme.menuRadius
+            color: Qt.rgba(Theme.menuSurface.r, Theme.menuSurface.g, Theme.menuSurface.b, 1)
+            border.width: 1
+            border.color: Theme.withOpacity(Theme.outline, 0.35)
+        }
     }
 
     contentItem: Flickable { // qmllint disable deferred-property-id

@@ -6,7 +6,8 @@ import Corvane.UiKit
 // The modal bottom sheet that `AppSheets.showAppModalSheet` opens: at most `maxWidth` wide and 80 %
 // of the window high. Outside the phone's landscape chrome the sheet frame draws the drag handle
 // and keeps the safe area; in it the kit's body draws the handle instead and is inset by the left
-// and right safe-area insets only.
+// and right safe-area insets only. Dragged down by its handle past a quarter of its height (at
+// most 120 pixels), the sheet is dismissed; a shorter drag lets it settle back.
 Popup {
     id: sheet
 
@@ -16,6 +17,9 @@ Popup {
     readonly property real insetLeft: landscapeChrome ? AppUi.safeAreaLeft : 0
     readonly property real insetRight: landscapeChrome ? AppUi.safeAreaRight : 0
     property var result
+    /// How far the handle's drag has pulled the sheet down.
+    property real dragOffset: 0
+    readonly property real dismissDistance: Math.min(120, height / 4)
     signal finished(var result)
 
     /// Closes the sheet with `value` as its result.
@@ -34,7 +38,7 @@ Popup {
     // The body starts below the frame's handle, so that offset counts, not the handle's own height.
     height: Math.min(UiKit.sheetMaxHeight(parent ? parent.height : 0), bottomSheet.y + bottomSheet.implicitHeight)
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
+    y: (parent ? parent.height - height : 0) + dragOffset
     onClosed: {
         finished(result)
         destroy()
@@ -83,6 +87,24 @@ Popup {
                 width: bottomSheet.width
                 sourceComponent: sheet.body
                 onLoaded: if (item.hasOwnProperty("sheet")) item.sheet = sheet
+            }
+        }
+        // The strip of either handle: a drag down pulls the sheet after the finger.
+        Item {
+            objectName: "sheet-drag-strip"
+            width: parent.width
+            height: 24
+            z: 1
+            DragHandler {
+                id: handleDrag
+                target: null
+                xAxis.enabled: false
+                onTranslationChanged: if (active) sheet.dragOffset = Math.max(0, translation.y)
+                onActiveChanged: {
+                    if (active) return
+                    if (sheet.dragOffset >= sheet.dismissDistance) sheet.close()
+                    else sheet.dragOffset = 0
+                }
             }
         }
     }

@@ -54,6 +54,36 @@ TEST(ShowAppModalSheet, OneHandleAndSizeLimitsOnTheDesktop) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+TEST(ShowAppModalSheet, ADragDownByTheHandleDismissesItAndAShortOneLetsItSettleBack) {
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "phone landscape" : "desktop");
+        PlatformReset reset;
+        if (landscape) {
+            setTargetPlatformOverride(TargetPlatform::android);
+        }
+        KitFixture f;
+        ASSERT_NE(f.load(kSheetHost, landscape ? QSize(844, 390) : QSize(1200, 800)), nullptr) << f.error;
+        QMetaObject::invokeMethod(f.root, "open", Q_ARG(QVariant, QVariant(0)));
+        ASSERT_TRUE(waitUntil([&] { return f.anywhere("app-bottom-sheet") != nullptr; }));
+        f.settleTransitions();
+        QQuickItem* strip = f.anywhere("sheet-drag-strip");
+        ASSERT_NE(strip, nullptr);
+        const QPoint handle = strip->mapToScene(QPointF(strip->width() / 2, 10)).toPoint();
+        const qreal restingY = strip->mapToScene(QPointF(0, 0)).y();
+
+        // A short pull: the sheet comes back to rest, still open.
+        f.drag(handle, handle + QPoint(0, 40));
+        ASSERT_TRUE(waitUntil([&] { return strip->mapToScene(QPointF(0, 0)).y() == restingY; }));
+        EXPECT_EQ(f.root->property("result").toString(), "pending");
+
+        // A long one dismisses it without a result.
+        f.drag(handle, handle + QPoint(0, 200));
+        ASSERT_TRUE(waitUntil([&] { return f.anywhere("app-bottom-sheet") == nullptr; }));
+        EXPECT_TRUE(waitUntil([&] { return f.root->property("result").toString() != "pending"; }));
+        EXPECT_FALSE(f.root->property("result").isValid() && !f.root->property("result").toString().isEmpty());
+    }
+}
+
 TEST(ShowAppModalSheet, PhoneLandscapeUsesTheKitsHandle) {
     PlatformReset reset;
     setTargetPlatformOverride(TargetPlatform::android);

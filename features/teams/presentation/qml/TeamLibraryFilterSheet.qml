@@ -3,14 +3,17 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.Theme
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 import Corvane.L10n
 import Corvane.Teams
 
 // The teams library's filter sheet of the compact layouts: team, squad size, coverage, onboarding
 // and sort on a draft of the library's query; only the results button hands the draft back.
-Dialog {
-    id: sheet
-    objectName: "team-filters-sheet"
+// `start()` opens it as the kit's modal sheet; closing it any other way (the close button, a drag
+// of its handle, a press outside, Escape) drops the draft.
+Item {
+    id: host
+    objectName: "team-filters-host"
 
     required property TeamsLibraryModel library
     property bool landscape: false
@@ -22,17 +25,8 @@ Dialog {
 
     function start() {
         draft = library.openFilterSheet()
-        open()
+        AppSheets.showAppModalSheet(host, sheetBody, landscape ? 720 : 640).then(() => { host.draft = null })
     }
-
-    modal: true
-    padding: 16
-    width: Math.min(parent ? parent.width : 640, landscape ? 720 : 640)
-    contentHeight: body.implicitHeight
-    height: Math.min(parent ? parent.height - 24 : 600, implicitHeight)
-    x: ((parent ? parent.width : width) - width) / 2
-    y: (parent ? parent.height : height) - height
-    onClosed: draft = null
 
     component Section: Column {
         id: section
@@ -64,7 +58,7 @@ Dialog {
         height: 44
         padding: 0
         borderRadius: 8
-        entries: sheet.optionsOf(labels) // qmllint disable unqualified
+        entries: host.optionsOf(labels) // qmllint disable unqualified
         Rectangle {
             anchors.fill: parent
             radius: 8
@@ -101,150 +95,191 @@ Dialog {
         }
     }
 
-    header: Row {
-        padding: 16
-        spacing: 8
-        Text {
-            width: sheet.width - 32 - clearAll.width - closeSheet.width - 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: Catalog.strings.commonFilters
-            textFormat: Text.PlainText
-            font: Theme.titleLarge.font
-            color: Theme.onSurface
-        }
-        Button {
-            id: clearAll
-            objectName: "team-filters-clear"
-            flat: true
-            text: Catalog.strings.commonClearAll
-            onClicked: sheet.draft.reset()
-        }
-        ToolIconButton {
-            id: closeSheet
-            key: "team-filters-close"
-            label: Catalog.strings.commonClose
-            icon: "close"
-            onActivated: sheet.close()
-        }
-    }
+    readonly property Component sheetBody: Component {
+        Column {
+            id: sheet
+            objectName: "team-filters-sheet"
+            /// The kit's sheet around this body.
+            property var sheet
+            readonly property TeamLibraryFilterSheetModel draft: host.draft // qmllint disable unqualified
+            readonly property bool landscape: host.landscape // qmllint disable unqualified
+            // The on-screen keyboard lifts the footer (zero where there is none).
+            readonly property var inputMethod: Qt.inputMethod
+            readonly property kitInsets pad: AppSheets.scrollPaddingOf(inputMethod ? inputMethod.keyboardRectangle.height : 0)
+            readonly property real innerWidth: width - leftPadding - rightPadding
+            // What the header and footer leave the sections within the sheet's 80 %.
+            readonly property real sectionsRoom: AppSheets.maxHeightOf(host) - 22 - topPadding - bottomPadding // qmllint disable unqualified
+                                                 - headerRow.height - footerRow.height - 16
 
-    Flickable {
-        anchors.fill: parent
-        contentHeight: body.implicitHeight
-        clip: true
-        // Upright: one column. Sideways: team, squad size and coverage beside onboarding and sort.
-        Item {
-            id: body
-            objectName: sheet.landscape ? "team-filters-landscape" : "team-filters-column"
-            width: parent.width
-            readonly property real cell: sheet.landscape ? (width - 32) / 2 : width
-            implicitHeight: sheet.landscape ? Math.max(left.height, right.height) : right.y + right.height
+            width: parent ? parent.width : 0
+            leftPadding: pad.left
+            rightPadding: pad.right
+            topPadding: 4
+            bottomPadding: pad.bottom
 
-            Column {
-                id: left
-                width: body.cell
-                spacing: 16
-                Section {
-                    width: parent.width
-                    title: Catalog.strings.rosterTeam
-                    AppSegmentedControl {
-                        width: parent.width
-                        height: 44
-                        fill: true
-                        key: "team-filters-own"
-                        segments: [{ value: false, label: Catalog.strings.matchesTabAll },
-                                   { value: true, label: Catalog.strings.teamsFilterYourTeam }]
-                        selected: sheet.draft ? sheet.draft.ownOnly : false
-                        onPicked: v => sheet.draft.setOwnOnly(v)
-                    }
+            Row {
+                id: headerRow
+                width: sheet.innerWidth
+                height: 44
+                spacing: 8
+                Text {
+                    width: parent.width - clearAll.width - closeSheet.width - 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Catalog.strings.commonFilters
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.titleLarge.font
+                    color: Theme.onSurface
                 }
-                Section {
-                    width: parent.width
-                    title: Catalog.strings.teamsSortSquadSize
-                    Picker {
-                        key: "team-filters-squad"
-                        width: parent.width
-                        tooltip: Catalog.strings.teamsSortSquadSize
-                        icon: "people"
-                        label: sheet.draft ? sheet.draft.squadLabel : ""
-                        labels: [Catalog.strings.teamsFilterAnySize, Catalog.strings.teamsFilterSquadThin,
-                                 Catalog.strings.teamsFilterSquadStandard, Catalog.strings.teamsFilterSquadDeep]
-                        onSelected: v => sheet.draft.setSquadSize(v)
-                    }
+                Button {
+                    id: clearAll
+                    objectName: "team-filters-clear"
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    text: Catalog.strings.commonClearAll
+                    onClicked: sheet.draft.reset()
                 }
-                Section {
+                // Closes without applying anything.
+                ToolIconButton {
+                    id: closeSheet
+                    key: "team-filters-close"
+                    width: 44
+                    height: 44
+                    label: Catalog.strings.commonClose
+                    icon: "close"
+                    onActivated: sheet.sheet.done(undefined)
+                }
+            }
+
+            Flickable {
+                id: sections
+                objectName: "team-filters-sections"
+                width: sheet.innerWidth
+                height: Math.max(0, Math.min(contentHeight, sheet.sectionsRoom))
+                contentWidth: width
+                contentHeight: body.implicitHeight + 16
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollIndicator.vertical: ScrollIndicator {}
+                // Upright: one column. Sideways: team, squad size and coverage beside onboarding and sort.
+                Item {
+                    id: body
+                    objectName: sheet.landscape ? "team-filters-landscape" : "team-filters-column"
+                    y: 16
                     width: parent.width
-                    title: Catalog.strings.teamsFilterCoverage
-                    Picker {
-                        key: "team-filters-coverage"
-                        width: parent.width
-                        tooltip: Catalog.strings.teamsFilterCoverage
-                        icon: "grid"
-                        label: sheet.draft ? sheet.draft.coverageLabel : ""
-                        labels: [Catalog.strings.teamsFilterAnyCoverage, Catalog.strings.teamsFilterComplete,
-                                 Catalog.strings.teamsFilterCoverageGaps]
-                        onSelected: v => sheet.draft.setCoverage(v)
+                    readonly property real cell: sheet.landscape ? (width - 32) / 2 : width
+                    implicitHeight: sheet.landscape ? Math.max(left.height, right.height) : right.y + right.height
+
+                    Column {
+                        id: left
+                        width: body.cell
+                        spacing: 16
+                        Section {
+                            width: parent.width
+                            title: Catalog.strings.rosterTeam
+                            AppSegmentedControl {
+                                width: parent.width
+                                height: 44
+                                fill: true
+                                key: "team-filters-own"
+                                segments: [{ value: false, label: Catalog.strings.matchesTabAll },
+                                           { value: true, label: Catalog.strings.teamsFilterYourTeam }]
+                                selected: sheet.draft ? sheet.draft.ownOnly : false
+                                onPicked: v => sheet.draft.setOwnOnly(v)
+                            }
+                        }
+                        Section {
+                            width: parent.width
+                            title: Catalog.strings.teamsSortSquadSize
+                            Picker {
+                                key: "team-filters-squad"
+                                width: parent.width
+                                tooltip: Catalog.strings.teamsSortSquadSize
+                                icon: "people"
+                                label: sheet.draft ? sheet.draft.squadLabel : ""
+                                labels: [Catalog.strings.teamsFilterAnySize, Catalog.strings.teamsFilterSquadThin,
+                                         Catalog.strings.teamsFilterSquadStandard, Catalog.strings.teamsFilterSquadDeep]
+                                onSelected: v => sheet.draft.setSquadSize(v)
+                            }
+                        }
+                        Section {
+                            width: parent.width
+                            title: Catalog.strings.teamsFilterCoverage
+                            Picker {
+                                key: "team-filters-coverage"
+                                width: parent.width
+                                tooltip: Catalog.strings.teamsFilterCoverage
+                                icon: "grid"
+                                label: sheet.draft ? sheet.draft.coverageLabel : ""
+                                labels: [Catalog.strings.teamsFilterAnyCoverage, Catalog.strings.teamsFilterComplete,
+                                         Catalog.strings.teamsFilterCoverageGaps]
+                                onSelected: v => sheet.draft.setCoverage(v)
+                            }
+                        }
+                    }
+                    Column {
+                        id: right
+                        x: sheet.landscape ? body.cell + 32 : 0
+                        y: sheet.landscape ? 0 : left.height + 16
+                        width: body.cell
+                        spacing: 16
+                        Section {
+                            width: parent.width
+                            title: Catalog.strings.teamsFilterOnboarding
+                            Picker {
+                                key: "team-filters-onboarding"
+                                width: parent.width
+                                tooltip: Catalog.strings.teamsFilterOnboarding
+                                icon: "checklist"
+                                label: sheet.draft ? sheet.draft.onboardingLabel : ""
+                                labels: [Catalog.strings.teamsFilterAnyOnboarding, Catalog.strings.teamsFilterComplete,
+                                         Catalog.strings.teamsFilterIncomplete]
+                                onSelected: v => sheet.draft.setOnboarding(v)
+                            }
+                        }
+                        Section {
+                            width: parent.width
+                            title: Catalog.strings.matchesFilterSortBy
+                            AppSegmentedControl {
+                                width: parent.width
+                                height: 44
+                                fill: true
+                                key: "team-filters-sort"
+                                segments: [{ value: 0, label: Catalog.strings.matchesFilterRecentlyUpdated },
+                                           { value: 1, label: Catalog.strings.commonName },
+                                           { value: 2, label: Catalog.strings.teamsSortSquadSize }]
+                                selected: sheet.draft ? sheet.draft.sort : 0
+                                onPicked: v => sheet.draft.setSort(v)
+                            }
+                        }
                     }
                 }
             }
-            Column {
-                id: right
-                x: sheet.landscape ? body.cell + 32 : 0
-                y: sheet.landscape ? 0 : left.height + 16
-                width: body.cell
-                spacing: 16
-                Section {
-                    width: parent.width
-                    title: Catalog.strings.teamsFilterOnboarding
-                    Picker {
-                        key: "team-filters-onboarding"
-                        width: parent.width
-                        tooltip: Catalog.strings.teamsFilterOnboarding
-                        icon: "checklist"
-                        label: sheet.draft ? sheet.draft.onboardingLabel : ""
-                        labels: [Catalog.strings.teamsFilterAnyOnboarding, Catalog.strings.teamsFilterComplete,
-                                 Catalog.strings.teamsFilterIncomplete]
-                        onSelected: v => sheet.draft.setOnboarding(v)
-                    }
-                }
-                Section {
-                    width: parent.width
-                    title: Catalog.strings.matchesFilterSortBy
-                    AppSegmentedControl {
-                        width: parent.width
-                        height: 44
-                        fill: true
-                        key: "team-filters-sort"
-                        segments: [{ value: 0, label: Catalog.strings.matchesFilterRecentlyUpdated },
-                                   { value: 1, label: Catalog.strings.commonName },
-                                   { value: 2, label: Catalog.strings.teamsSortSquadSize }]
-                        selected: sheet.draft ? sheet.draft.sort : 0
-                        onPicked: v => sheet.draft.setSort(v)
-                    }
-                }
-            }
-        }
-    }
 
-    footer: Row {
-        padding: 16
-        spacing: 8
-        Button {
-            id: resetButton
-            objectName: "team-filters-reset"
-            height: 44
-            text: Catalog.strings.commonReset
-            onClicked: sheet.draft.reset()
-        }
-        Button {
-            objectName: "team-filters-show"
-            width: sheet.width - 32 - resetButton.width - 8
-            height: 44
-            highlighted: true
-            text: sheet.draft ? sheet.draft.showLabel : ""
-            onClicked: {
-                sheet.draft.apply()
-                sheet.close()
+            Item { width: 1; height: 16 }
+
+            Row {
+                id: footerRow
+                width: sheet.innerWidth
+                spacing: 12
+                AppOutlinedButton {
+                    id: resetButton
+                    key: "team-filters-reset"
+                    label: Catalog.strings.commonReset
+                    minimumHeight: 44
+                    onActivated: sheet.draft.reset()
+                }
+                Button {
+                    objectName: "team-filters-show"
+                    width: parent.width - resetButton.width - 12
+                    height: 44
+                    highlighted: true
+                    text: sheet.draft ? sheet.draft.showLabel : ""
+                    onClicked: {
+                        sheet.draft.apply()
+                        sheet.sheet.done(true)
+                    }
+                }
             }
         }
     }
