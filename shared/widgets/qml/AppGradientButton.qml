@@ -15,6 +15,8 @@ Item {
     signal activated()
     property string label: ""
     property string icon: ""
+    /// An icon after the label (a forward arrow on a button that goes somewhere).
+    property string trailingIcon: ""
     property var color: null
     property var foregroundColor: null
     property real minimumWidth: 0
@@ -68,7 +70,7 @@ Item {
             id: row
             objectName: "gradient-button-row"
             anchors.centerIn: parent
-            spacing: root.icon !== "" ? 10 : 0
+            spacing: root.icon !== "" || root.trailingIcon !== "" ? 10 : 0
             scale: root.labelScale
             KitIcon {
                 visible: root.icon !== ""
@@ -87,6 +89,15 @@ Item {
                 font: Theme.labelLarge.font
                 color: root.ink
                 wrapMode: Text.NoWrap
+            }
+            KitIcon {
+                visible: root.trailingIcon !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: visible ? 18 : 0
+                height: 18
+                size: 18
+                name: root.trailingIcon
+                color: root.ink
             }
         }
     }

@@ -370,12 +370,13 @@ Rectangle {
         ToolTip.visible: catalogHover.hovered
         ToolTip.text: editor.editorModel.catalogAvailable ? Catalog.strings.rosterSearchApiSports
                                                           : Catalog.strings.onlineRequiredMessage
-        Button {
+        AppOutlinedButton {
             id: catalogButton
-            objectName: "player-catalog-button"
-            enabled: editor.editorModel.catalogAvailable && !editor.editorModel.pickingCatalog
-            text: Catalog.strings.rosterSearchApiSports
-            onClicked: editor.catalogRequested()
+            key: "player-catalog-button"
+            actionable: editor.editorModel.catalogAvailable && !editor.editorModel.pickingCatalog
+            icon: "search"
+            label: Catalog.strings.rosterSearchApiSports
+            onActivated: editor.catalogRequested()
         }
     }
     AppOutlinedButton {

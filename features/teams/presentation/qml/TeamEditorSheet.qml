@@ -79,10 +79,17 @@ Item {
                             onActivated: host.editor.changeLogo() // qmllint disable unqualified
                         }
                     }
+                    Text {
+                        objectName: "team-name-label"
+                        text: Catalog.strings.commonName
+                        textFormat: Text.PlainText
+                        font: Theme.labelMedium.font
+                        color: Theme.onSurfaceVariant
+                    }
                     TextField {
                         objectName: "team-name-field"
                         width: parent.width
-                        placeholderText: Catalog.strings.commonName
+                        Accessible.name: Catalog.strings.commonName
                         text: host.editor ? host.editor.name : "" // qmllint disable unqualified
                         onTextEdited: host.editor.name = text // qmllint disable unqualified
                     }

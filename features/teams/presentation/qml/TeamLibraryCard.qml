@@ -62,6 +62,8 @@ Item {
     readonly property color highlight: Theme.dark ? "#B5E23D" : "#00BDB2"
     readonly property color borderColor: phoneCard && isOwn ? highlight : Theme.outline
     readonly property bool swipeable: canWrite
+    /// The height the phone list card's content asks for, whatever height it is given.
+    readonly property real naturalHeight: bodyLoader.item ? bodyLoader.item.implicitHeight : 0
 
     /// The screen's answer to a swipe: only a yes slides the card out.
     function answerSwipe(yes) {
@@ -98,6 +100,7 @@ Item {
                 onClicked: card.openRequested(card.teamId)
             }
             Loader {
+                id: bodyLoader
                 anchors.fill: parent
                 sourceComponent: card.variant === "grid" ? gridBody
                                  : card.variant === "list" ? listBody
@@ -140,12 +143,14 @@ Item {
         }
     }
 
-    component OpenButton: Button {
-        objectName: "team-open-squad-" + card.teamId // qmllint disable unqualified
-        height: 44
-        highlighted: true
-        text: Catalog.strings.teamsOpenSquad + "  \u2192"
-        onClicked: card.openRequested(card.teamId) // qmllint disable unqualified
+    component OpenButton: AppGradientButton {
+        key: "team-open-squad-" + card.teamId // qmllint disable unqualified
+        minimumHeight: 44
+        leftPadding: 16
+        rightPadding: 16
+        label: Catalog.strings.teamsOpenSquad
+        trailingIcon: "arrow-forward"
+        onActivated: card.openRequested(card.teamId) // qmllint disable unqualified
     }
 
     component MutedLine: Text {
@@ -357,7 +362,12 @@ Item {
                                     model: card.avatarInitials.length // qmllint disable unqualified
                                     Rectangle {
                                         id: avatar
+                                        objectName: "team-avatar"
                                         required property int index
+                                        readonly property string initials: card.avatarInitials[index] ?? "" // qmllint disable unqualified
+                                        /// The next avatar covers this one's right side: its
+                                        /// initials stand in the part that shows.
+                                        readonly property bool covered: index < card.avatarInitials.length - 1 // qmllint disable unqualified
                                         x: 18 * index
                                         y: 2
                                         width: 32
@@ -375,10 +385,14 @@ Item {
                                             placeholderColor: Theme.surfaceContainerHighest
                                             placeholder: Component {
                                                 Text {
-                                                    text: card.avatarInitials[avatar.index] ?? "" // qmllint disable unqualified
+                                                    objectName: "team-avatar-initials"
+                                                    text: avatar.initials // qmllint disable unqualified
                                                     textFormat: Text.PlainText
-                                                    font: Theme.labelSmall.font
+                                                    font.family: Theme.fontFamily
+                                                    font.pixelSize: 10
+                                                    font.weight: Font.Bold
                                                     color: Theme.onSurface
+                                                    transform: Translate { x: avatar.covered ? -6 : 0 } // qmllint disable unqualified
                                                 }
                                             }
                                         }
@@ -398,17 +412,41 @@ Item {
                     }
                 }
             }
+            // The wheel scrolls the squad while it can move, then the library around the card:
+            // a view inside a view keeps every notch for itself otherwise.
+            MouseArea {
+                anchors.fill: scroller
+                acceptedButtons: Qt.NoButton
+                onWheel: wheel => {
+                    const step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y / 120 * 60
+                    const inner = Math.max(0, scroller.contentHeight - scroller.height)
+                    const next = Math.max(0, Math.min(inner, scroller.contentY - step))
+                    if (scroller.interactive && next !== scroller.contentY) {
+                        scroller.contentY = next
+                        return
+                    }
+                    const outer = card.GridView.view // qmllint disable unqualified
+                    if (!outer) {
+                        wheel.accepted = false
+                        return
+                    }
+                    const top = outer.originY
+                    const bottom = Math.max(top, outer.originY + outer.contentHeight - outer.height)
+                    outer.contentY = Math.max(top, Math.min(bottom, outer.contentY - step))
+                }
+            }
             Flow {
                 id: footer
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
                 spacing: 8
                 OpenButton {}
-                Button {
-                    objectName: "team-add-player-" + card.teamId // qmllint disable unqualified
+                AppOutlinedButton {
+                    key: "team-add-player-" + card.teamId // qmllint disable unqualified
                     visible: card.canWrite // qmllint disable unqualified
-                    height: 44
-                    text: "+  " + Catalog.strings.teamsAddPlayer
-                    onClicked: card.addPlayerRequested(card.teamId) // qmllint disable unqualified
+                    minimumHeight: 44
+                    icon: "add"
+                    label: Catalog.strings.teamsAddPlayer
+                    onActivated: card.addPlayerRequested(card.teamId) // qmllint disable unqualified
                 }
                 ToolIconButton {
                     key: "team-edit-" + card.teamId // qmllint disable unqualified
@@ -490,7 +528,7 @@ Item {
         id: phoneListBody
         Item {
             id: phoneList
-            implicitHeight: phoneHead.height + 24 + (lineBar.visible ? lineBar.height : 0)
+            implicitHeight: phoneHead.implicitHeight + 24 + (card.lineLabels.length > 0 ? 32 : 0) // qmllint disable unqualified
             Row {
                 id: phoneHead
                 x: 12

@@ -28,10 +28,21 @@ Item {
     readonly property bool hasWorkspace: model.hasWorkspace
     /// The teams are there to show: not the first load, not a failed stream.
     readonly property bool showLibrary: hasWorkspace && !model.loading && model.loadError === ""
+    /// The spotlight's full banner, outside the phone layouts.
+    readonly property bool bannerShown: showLibrary && !phoneLike && model.bannerText !== ""
+    /// The height the banner's strip takes under the cards.
+    readonly property real bannerRoom: bannerShown ? fullBanner.naturalHeight + 12 + 16 : 0
+    /// A window too short to leave the cards 240 pixels under the header, the bar and the banner (a
+    /// desktop window of a phone's size, either way up): the header and the bar scroll away with
+    /// the cards, and the banner follows the last card.
+    readonly property bool headerScrolls: cards.visible && height - top.implicitHeight - bannerRoom < 240
+    readonly property real headerRoom: top.height
 
     Binding { target: screen.model; property: "narrow"; value: screen.narrow }
     Binding { target: screen.model; property: "phone"; value: screen.phone }
     Binding { target: screen.model; property: "landscape"; value: screen.landscape }
+    // The header's room in the cards comes and goes: the cards start again under it.
+    onHeaderScrollsChanged: Qt.callLater(cards.positionViewAtBeginning)
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
@@ -42,55 +53,73 @@ Item {
         sourceComponent: WorkspaceUnavailable {}
     }
 
-    Column {
-        id: top
+    // The header and the bar. When they scroll with the cards, this view shows what the cards'
+    // scroll has left of them above the banner; it takes no gesture itself, the cards' view under
+    // it scrolls on the wheel.
+    Flickable {
+        id: topView
+        objectName: "teams-top"
+        readonly property real scrolled: screen.headerScrolls ? Math.max(0, cards.contentY - cards.originY) : 0
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        spacing: 0
+        height: screen.headerScrolls ? Math.min(banner.y, Math.max(0, top.height - scrolled)) : top.height
+        z: 1
         visible: screen.hasWorkspace
+        interactive: false
+        clip: screen.headerScrolls
+        contentWidth: width
+        contentHeight: top.height
+        contentY: scrolled
 
-        ViewOnlyBanner {
-            width: parent.width
-            visible: screen.model.showViewOnly
-        }
+        Column {
+            id: top
+            width: topView.width
+            spacing: 0
 
-        TeamLibraryHeader {
-            id: header
-            width: parent.width
-            library: screen.model
-            narrow: screen.narrow
-            phoneLike: screen.phone || screen.landscape
-            showLogo: screen.phone
-            onAddRequested: screen.startCreate()
-            onImportRequested: screen.model.importPlayers()
-        }
-        // A running import's many requests, where it was started.
-        ProgressBar {
-            objectName: "teams-import-progress"
-            x: screen.leftInset
-            width: parent.width - screen.leftInset - screen.rightInset
-            visible: screen.model.importing
-            indeterminate: true
-        }
+            ViewOnlyBanner {
+                width: parent.width
+                visible: screen.model.showViewOnly
+            }
 
-        // The landscape form scrolls its bar with the cards.
-        Item { width: 1; height: 16; visible: !screen.landscape && screen.showLibrary }
-        TeamLibraryFilters {
-            id: bar
-            x: screen.leftInset
-            width: parent.width - screen.leftInset - screen.rightInset
-            visible: !screen.landscape && screen.showLibrary
-            library: screen.model
-            stacked: screen.narrow
-            compact: screen.phoneLike
-            onFiltersRequested: filterSheet.start()
+            TeamLibraryHeader {
+                id: header
+                width: parent.width
+                library: screen.model
+                narrow: screen.narrow
+                phoneLike: screen.phone || screen.landscape
+                showLogo: screen.phone
+                onAddRequested: screen.startCreate()
+                onImportRequested: screen.model.importPlayers()
+            }
+            // A running import's many requests, where it was started.
+            ProgressBar {
+                objectName: "teams-import-progress"
+                x: screen.leftInset
+                width: parent.width - screen.leftInset - screen.rightInset
+                visible: screen.model.importing
+                indeterminate: true
+            }
+
+            // The landscape form scrolls its bar with the cards.
+            Item { width: 1; height: 16; visible: !screen.landscape && screen.showLibrary }
+            TeamLibraryFilters {
+                id: bar
+                x: screen.leftInset
+                width: parent.width - screen.leftInset - screen.rightInset
+                visible: !screen.landscape && screen.showLibrary
+                library: screen.model
+                stacked: screen.narrow
+                compact: screen.phoneLike
+                onFiltersRequested: filterSheet.start()
+            }
+            Item { width: 1; height: 16; visible: !screen.landscape && screen.showLibrary }
         }
-        Item { width: 1; height: 16; visible: !screen.landscape && screen.showLibrary }
     }
 
     // The body under the bar, above the full coverage banner.
     Item {
         id: body
-        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: banner.top }
+        anchors { left: parent.left; right: parent.right; bottom: banner.top }
+        anchors.top: screen.headerScrolls ? parent.top : topView.bottom
         visible: screen.hasWorkspace
 
         BusyIndicator {
@@ -133,9 +162,22 @@ Item {
             anchors { fill: parent; leftMargin: screen.leftInset; rightMargin: screen.rightInset - gap }
             visible: screen.showLibrary && !screen.phoneLike && !screen.model.emptyLibrary && !screen.model.emptyFilter
             clip: true
+            // Pulled past its start, the header would part from the cards.
+            boundsBehavior: screen.headerScrolls ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
             cellWidth: width / Math.max(1, columns)
             cellHeight: (listLayout ? 148 : 360) + gap
-            footer: Item { width: 1; height: 24 }
+            // The room of the header and the bar when they scroll with the cards, and then the banner.
+            header: Item { width: 1; height: screen.headerScrolls ? screen.headerRoom : 0 } // qmllint disable unqualified
+            footer: Column {
+                width: cards.width - cards.gap // qmllint disable unqualified
+                Item { width: 1; height: 24 }
+                CoverageBanner {
+                    objectName: "teams-coverage-banner"
+                    width: parent.width
+                    visible: screen.headerScrolls && screen.bannerShown // qmllint disable unqualified
+                }
+                Item { width: 1; height: 24; visible: screen.headerScrolls && screen.bannerShown } // qmllint disable unqualified
+            }
             model: visible ? screen.model.cards : null
             delegate: Card {
                 width: cards.cellWidth - cards.gap // qmllint disable unqualified
@@ -165,13 +207,14 @@ Item {
                 id: phoneEntry
                 readonly property bool bannered: teamId === screen.model.bannerTeamId && screen.model.bannerHeadline !== "" // qmllint disable unqualified
                 width: phoneList.width // qmllint disable unqualified
-                height: 122 + footerHeight
+                // As high as its content: a long count or formation wraps its chips.
+                height: naturalHeight + footerHeight
                 footerHeight: bannered ? 6 + compactBanner.height : 0
                 listLayout: true
                 CoverageBanner {
                     id: compactBanner
                     objectName: "teams-coverage-compact"
-                    y: 122 + 6
+                    y: phoneEntry.naturalHeight + 6
                     width: parent.width
                     compact: true
                     visible: phoneEntry.bannered
@@ -222,8 +265,11 @@ Item {
             visible: screen.showLibrary && screen.landscape
             clip: true
             boundsBehavior: Flickable.DragOverBounds
+            /// The tallest card's content so far: every row takes it, so the two cards of a row
+            /// stand as high as the taller one.
+            property real tallest: 0
             cellWidth: width / 2
-            cellHeight: 134 + 16
+            cellHeight: Math.max(112, tallest) + 16
             model: visible && !screen.model.emptyLibrary && !screen.model.emptyFilter ? screen.model.cards : null
             header: Column {
                 width: landscapeScroll.width - 16 // qmllint disable unqualified
@@ -249,6 +295,8 @@ Item {
                 height: landscapeScroll.cellHeight - 16 // qmllint disable unqualified
                 listLayout: true
                 fillHeight: true
+                onNaturalHeightChanged: landscapeScroll.tallest = Math.max(landscapeScroll.tallest, naturalHeight) // qmllint disable unqualified
+                Component.onCompleted: landscapeScroll.tallest = Math.max(landscapeScroll.tallest, naturalHeight) // qmllint disable unqualified
             }
         }
     }
@@ -338,14 +386,20 @@ Item {
         property bool compact: false
         readonly property real padX: compact ? 12 : 16
         readonly property real padY: compact ? 8 : 12
-        height: visible ? Math.max(coverageText.implicitHeight, review.height) + 2 * padY : 0
+        /// Too narrow for the full text beside the button: the button goes under the text.
+        readonly property bool stacked: !compact && width - 2 * padX - 36 - review.width - 12 < 280
+        /// Its height when shown, also while it is not.
+        readonly property real naturalHeight: (stacked ? coverageText.implicitHeight + 8 + review.height
+                                                       : Math.max(coverageText.implicitHeight, review.height)) + 2 * padY
+        height: visible ? naturalHeight : 0
         radius: 12
         color: Theme.withOpacity(Theme.primary, 0.12)
         border.color: Theme.withOpacity(Theme.primary, 0.28)
         KitIcon {
             id: coverageIcon
             x: coverage.padX
-            anchors.verticalCenter: parent.verticalCenter
+            y: coverage.stacked ? coverage.padY + (Math.min(coverageText.implicitHeight, 24) - height) / 2
+                                : (coverage.height - height) / 2
             width: coverage.compact ? 18 : 24
             height: width
             size: width
@@ -354,8 +408,11 @@ Item {
         }
         Item {
             id: coverageText
-            anchors { left: coverageIcon.right; leftMargin: 12; right: review.left; rightMargin: 12
-                      verticalCenter: parent.verticalCenter }
+            anchors { left: coverageIcon.right; leftMargin: 12 }
+            anchors.right: coverage.stacked ? parent.right : review.left
+            anchors.rightMargin: coverage.stacked ? coverage.padX : 12
+            y: coverage.stacked ? coverage.padY : (coverage.height - implicitHeight) / 2
+            height: implicitHeight
             implicitHeight: coverage.compact ? compactText.implicitHeight : fullText.implicitHeight
             Column {
                 id: compactText
@@ -405,7 +462,8 @@ Item {
         }
         Item {
             id: review
-            anchors { right: parent.right; rightMargin: coverage.padX; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: coverage.padX }
+            y: coverage.stacked ? coverage.padY + coverageText.implicitHeight + 8 : (coverage.height - height) / 2
             width: coverage.compact ? denseReview.implicitWidth : tonalReview.implicitWidth
             height: coverage.compact ? 32 : 40
             AppOutlinedButton {
@@ -692,8 +750,8 @@ Item {
     Rectangle {
         id: banner
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        readonly property bool shown: screen.showLibrary && !screen.phoneLike && screen.model.bannerText !== ""
-        height: shown ? fullBanner.height + 12 + 16 : 0
+        readonly property bool shown: screen.bannerShown && !screen.headerScrolls
+        height: shown ? screen.bannerRoom : 0
         visible: shown
         color: Theme.surfaceContainer
         CoverageBanner {

@@ -1,5 +1,6 @@
 #include "features/roster/presentation/roster_screens.h"
 
+#include <QColor>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -375,6 +376,17 @@ TEST_F(PlayerEditorSheetTest, AtEveryWindowSizeTheSheetsLabelsStayApartAndSaveIs
         EXPECT_NE(::corvane::testing::findItem(dialog, QStringLiteral("player-date-of-birth-calendar"), true), nullptr);
         f.saveShot("player-editor-sheet-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
                    (::corvane::testing::shotsDark() ? "-dark" : "-light"));
+        // The position's menu, where the field shows before any scroll, covers the form under it.
+        if (QQuickItem* position = f.anywhere("player-position-field"); ::corvane::testing::shownWhole(position, size)) {
+            f.click(position);
+            ASSERT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") != nullptr; }));
+            EXPECT_EQ(f.anywhere("menu-surface")->property("color").value<QColor>().alpha(), 255)
+                << "the form reads through the menu";
+            f.saveShot("player-editor-position-menu-" + std::to_string(size.width()) + "x" +
+                       std::to_string(size.height()) + (::corvane::testing::shotsDark() ? "-dark" : "-light"));
+            QTest::keyClick(&f.window(), Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") == nullptr; }));
+        }
         // Escape dismisses the sheet before the next size.
         QTest::keyClick(&f.window(), Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return f.anywhere("player-editor-dialog") == nullptr; }));

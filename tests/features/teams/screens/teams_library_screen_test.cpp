@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
@@ -20,7 +21,9 @@
 #include "shared/theme/ui_adapter_object.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/screen_harness.h"
+#include "tests/support/swipe_gesture.h"
 
 namespace corvane::teams {
 namespace {
@@ -202,6 +205,80 @@ TEST(TeamsLibraryScreen, OnAPhoneAddPlayerPushesTheEditorSoThatSavingComesBackTo
     EXPECT_TRUE(screen.wentTo.empty()) << "the library's location stays under the editor";
 }
 
+TEST(TeamsLibraryScreen, NothingOverlapsAndEveryControlIsInReachInDesktopWindowsDownToAPhonesSize) {
+    // Desktop windows down to a phone's sizes take the compact rules without a phone's platform;
+    // the club's banner names its missing keeper, so the banner is as long as it gets.
+    for (const QSize size : {QSize(1440, 900), QSize(1024, 768), QSize(390, 844), QSize(844, 390)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        LibraryScreen screen(size, std::nullopt, testing::shotsDark());
+        screen.addTeam("t1", "North Shore Rovers", "club", {"CB", "CB", "LB", "RB", "CM", "CM", "ST"});
+        screen.addTeam("t2", "Harbour United", "opponent", {"GK", "ST"});
+        screen.addTeam("t3", "Eastgate Athletic", "opponent", {"GK"});
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t3") != nullptr; }));
+        screen.settleTransitions();
+        EXPECT_TRUE(testing::shownWhole(screen.shown("teams-search"), size));
+        const std::vector<std::string> faults = testing::layoutFaults(screen.root, size);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        screen.shoot("teams-library-window-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                     (testing::shotsDark() ? "-dark" : "-light"));
+        // The wheel in the middle of the window, over the header where it scrolls away, brings the
+        // last card's actions into the window.
+        QQuickItem* cards = screen.shown("teams-cards");
+        ASSERT_NE(cards, nullptr);
+        for (int turn = 0; turn < 40 && !cards->property("atYEnd").toBool(); ++turn) {
+            testing::turnWheel(&screen.window(), QPointF(size.width() / 2, size.height() / 2), -120);
+            screen.nextFrame();
+            waitUntil([&] { return !cards->property("moving").toBool(); });
+        }
+        EXPECT_TRUE(cards->property("atYEnd").toBool());
+        EXPECT_TRUE(testing::shownWhole(screen.shown("team-open-squad-t1"), size)) << "the last card stays out of reach";
+        EXPECT_TRUE(testing::shownWhole(screen.shown("teams-review-squad"), size)) << "the banner stays out of reach";
+        screen.shoot("teams-library-window-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                     "-end" + (testing::shotsDark() ? "-dark" : "-light"));
+    }
+}
+
+TEST(TeamsLibraryScreen, TheGridCardShowsThreeAvatarsWithReadableInitialsAndTheRestAsACount) {
+    LibraryScreen screen({1440, 900}, std::nullopt);
+    screen.addTeam("t1", "North Shore Rovers", "club", {"GK", "CB", "CM"});
+    screen.addTeam("t2", "Harbour United", "opponent", {"GK", "CB", "CM", "ST", "LW"});
+    ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.shown("team-card-t1") && screen.shown("team-card-t2"); }));
+    screen.settleTransitions();
+    for (const auto& [id, more] : {std::pair{"t1", ""}, std::pair{"t2", "+2"}}) {
+        SCOPED_TRACE(id);
+        QQuickItem* avatars = testing::findItem(screen.shown(QStringLiteral("team-card-") + id), "team-avatars", true);
+        ASSERT_NE(avatars, nullptr);
+        std::vector<QQuickItem*> circles;
+        std::vector<QQuickItem*> initials;
+        const std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+            if (item->objectName() == "team-avatar") {
+                circles.push_back(item);
+            }
+            if (item->objectName() == "team-avatar-initials" && item->isVisible()) {
+                initials.push_back(item);
+            }
+            for (QQuickItem* child : item->childItems()) {
+                gather(child);
+            }
+        };
+        gather(avatars);
+        ASSERT_EQ(circles.size(), 3U);
+        ASSERT_EQ(initials.size(), 3U);
+        // Each avatar but the last lies under the next one, 18 pixels on: its initials stay in the
+        // part that shows.
+        for (std::size_t i = 0; i + 1 < initials.size(); ++i) {
+            const QRectF glyphs = testing::detail::glyphBox(initials[i]);
+            EXPECT_LE(glyphs.right(), circles[i + 1]->mapToScene(QPointF(0, 0)).x() + 1)
+                << "initials " << i << " run under the next avatar";
+        }
+        QQuickItem* count = testing::findItem(avatars, "team-more-players");
+        EXPECT_EQ(count->isVisible() ? count->property("text").toString() : QString(), QString::fromLatin1(more));
+    }
+    screen.shoot("teams-card-avatars-light");
+}
+
 TEST(TeamsLibraryScreen, TheCoverageBannerTurnsGermanWithTheLanguageAndStaysWhole) {
     struct Case {
         const char* name;
@@ -231,7 +308,7 @@ TEST(TeamsLibraryScreen, TheCoverageBannerTurnsGermanWithTheLanguageAndStaysWhol
             screen.catalog->setLocaleCode("de");
             QQuickItem* text = nullptr;
             ASSERT_TRUE(waitUntil([&] {
-                QQuickItem* banner = screen.item(c.banner);
+                QQuickItem* banner = screen.shown(c.banner);
                 text = banner == nullptr ? nullptr : shownText(banner, c.shown);
                 return text != nullptr;
             }));
@@ -393,14 +470,31 @@ TEST(TeamsLibraryScreen, ThePhoneSheetAppliesItsDraftOnlyFromTheResultsButton) {
             EXPECT_EQ(screen.popupItem("team-filters-show")->property("text").toString(),
                       QStringLiteral("Show 1 team"));
             screen.shoot((std::string("teams-filter-sheet-") + c.name + (dark ? "-dark" : "-light")).c_str());
+            // The kit's sheet: at most 640 wide (720 sideways) and 80 % of the window high.
+            QQuickItem* frame = screen.popupItem("app-bottom-sheet");
+            ASSERT_NE(frame, nullptr);
+            EXPECT_LE(frame->width(), c.landscape ? 720 : 640);
+            EXPECT_LE(frame->parentItem()->parentItem()->height(), c.size.height() * 0.8 + 0.5);
             screen.click(screen.popupItem("team-filters-close"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") == nullptr; }));
+            EXPECT_FALSE(model->ownOnly());
+
+            // A drag down by the handle drops the draft too.
+            screen.click(screen.shown("library-filters"));
+            ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") != nullptr; }));
+            screen.settleTransitions();
+            screen.click(screen.popupItem("team-filters-own-1"));
+            QQuickItem* strip = screen.popupItem("sheet-drag-strip");
+            ASSERT_NE(strip, nullptr);
+            const QPoint handle = strip->mapToScene(QPointF(strip->width() / 2, 10)).toPoint();
+            screen.drag(handle, handle + QPoint(0, c.size.height() / 2));
             ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") == nullptr; }));
             EXPECT_FALSE(model->ownOnly());
 
             // A draft that matches nothing still applies and leaves the no-match state.
             screen.click(screen.shown("library-filters"));
             ASSERT_TRUE(waitUntil([&] { return screen.popupItem("team-filters-show") != nullptr; }));
-            QObject* sheet = screen.root->findChild<QObject*>(QStringLiteral("team-filters-sheet"));
+            QQuickItem* sheet = screen.popupItem(QStringLiteral("team-filters-sheet"));
             ASSERT_NE(sheet, nullptr);
             auto* draft = sheet->property("draft").value<TeamLibraryFilterSheetModel*>();
             ASSERT_NE(draft, nullptr);
