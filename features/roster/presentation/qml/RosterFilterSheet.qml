@@ -5,108 +5,160 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 import Corvane.Roster
 
 // The roster filter sheet's body: Line and Position chips with their counts, the sort, "Clear all"
 // and "Reset", and the show button with the count the pending choice would list. With the phone's
-// landscape chrome, Line and Sort by stand side by side above Position.
+// landscape chrome, Line and Sort by stand side by side above Position. In the kit's modal sheet
+// (`sheet` set) the sections scroll between the header and the footer, and the sheet closes on
+// the show button and on the close button.
 Column {
     id: sheet
 
     required property RosterFilterSheetModel sheetModel
     property bool landscapeChrome: false
+    /// The kit's sheet around this body, when it stands in one.
+    property var sheet: null
 
     signal closeRequested()
 
+    // The on-screen keyboard lifts the footer (zero where there is none).
+    readonly property var inputMethod: Qt.inputMethod
+    readonly property kitInsets pad: AppSheets.scrollPaddingOf(inputMethod ? inputMethod.keyboardRectangle.height : 0)
+    readonly property real innerWidth: width - leftPadding - rightPadding
+    // What the header and the footer leave the sections within the sheet's 80 %.
+    readonly property real sectionsRoom: AppSheets.maxHeightOf(sheet) - 22 - topPadding - bottomPadding
+                                         - headerRow.height - footerRow.height - 16
+
+    function close() {
+        closeRequested()
+        if (sheet.sheet) sheet.sheet.done(undefined)
+    }
+
     objectName: "roster-filters-sheet"
-    spacing: 16
-    padding: 16
+    leftPadding: pad.left
+    rightPadding: pad.right
+    topPadding: 4
+    bottomPadding: pad.bottom
+
+    Connections {
+        target: sheet.sheetModel
+        function onApplied() { if (sheet.sheet) sheet.sheet.done(true) }
+    }
 
     Row {
-        width: sheet.width - 2 * sheet.padding
+        id: headerRow
+        width: sheet.innerWidth
+        height: 44
         spacing: 8
         Text {
             width: parent.width - clearAll.width - close.width - 16
             anchors.verticalCenter: parent.verticalCenter
             text: Catalog.strings.commonFilters
             textFormat: Text.PlainText
-            font: Theme.titleMedium.font
+            elide: Text.ElideRight
+            font: Theme.titleLarge.font
             color: Theme.onSurface
         }
         Button {
             id: clearAll
             objectName: "roster-filters-clear"
+            anchors.verticalCenter: parent.verticalCenter
             flat: true
             text: Catalog.strings.commonClearAll
             onClicked: sheet.sheetModel.clear()
         }
-        ToolButton {
+        // Closes without applying anything.
+        ToolIconButton {
             id: close
-            text: "\u2715"
-            Accessible.name: Catalog.strings.commonClose
-            onClicked: sheet.closeRequested()
+            key: "roster-filters-close"
+            width: 44
+            height: 44
+            icon: "close"
+            label: Catalog.strings.commonClose
+            onActivated: sheet.close()
         }
     }
 
-    Grid {
-        objectName: sheet.landscapeChrome ? "roster-filters-landscape" : "roster-filters-sections"
-        width: sheet.width - 2 * sheet.padding
-        columns: sheet.landscapeChrome ? 2 : 1
-        spacing: 16
+    Flickable {
+        id: sections
+        objectName: "roster-filters-scroll"
+        width: sheet.innerWidth
+        height: Math.max(0, Math.min(contentHeight, sheet.sectionsRoom))
+        contentWidth: width
+        contentHeight: sectionsColumn.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
 
         Column {
-            width: sheet.landscapeChrome ? (parent.width - 16) / 2 : parent.width
-            spacing: 8
-            SectionLabel { text: Catalog.strings.rosterFilterLine.toUpperCase() }
-            Flow {
+            id: sectionsColumn
+            width: sections.width
+            topPadding: 16
+            spacing: 16
+
+            Grid {
+                objectName: sheet.landscapeChrome ? "roster-filters-landscape" : "roster-filters-sections"
+                width: parent.width
+                columns: sheet.landscapeChrome ? 2 : 1
+                spacing: 16
+
+                Column {
+                    width: sheet.landscapeChrome ? (parent.width - 16) / 2 : parent.width
+                    spacing: 8
+                    SectionLabel { text: Catalog.strings.rosterFilterLine.toUpperCase() }
+                    Flow {
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: sheet.sheetModel ? sheet.sheetModel.lineChips : []
+                            AppFilterChip {
+                                required property var modelData
+                                key: modelData.key
+                                label: modelData.label
+                                selected: modelData.selected
+                                onToggled: sheet.sheetModel.tapLine(modelData.code) // qmllint disable unqualified
+                            }
+                        }
+                    }
+                }
+                // Beside Line with the landscape chrome; below Position otherwise.
+                Loader {
+                    active: sheet.landscapeChrome
+                    visible: active
+                    width: (parent.width - 16) / 2
+                    sourceComponent: sortSection
+                }
+            }
+
+            Column {
                 width: parent.width
                 spacing: 8
-                Repeater {
-                    model: sheet.sheetModel.lineChips
-                    AppFilterChip {
-                        required property var modelData
-                        key: modelData.key
-                        label: modelData.label
-                        selected: modelData.selected
-                        onToggled: sheet.sheetModel.tapLine(modelData.code) // qmllint disable unqualified
+                SectionLabel { text: Catalog.strings.rosterPosition.toUpperCase() }
+                Flow {
+                    width: parent.width
+                    spacing: 8
+                    Repeater {
+                        model: sheet.sheetModel ? sheet.sheetModel.positionChips : []
+                        AppFilterChip {
+                            required property var modelData
+                            key: modelData.key
+                            label: modelData.label
+                            selected: modelData.selected
+                            onToggled: sheet.sheetModel.tapPosition(modelData.code) // qmllint disable unqualified
+                        }
                     }
                 }
             }
-        }
-        // Beside Line with the landscape chrome; below Position otherwise.
-        Loader {
-            active: sheet.landscapeChrome
-            visible: active
-            width: (parent.width - 16) / 2
-            sourceComponent: sortSection
-        }
-    }
 
-    Column {
-        width: sheet.width - 2 * sheet.padding
-        spacing: 8
-        SectionLabel { text: Catalog.strings.rosterPosition.toUpperCase() }
-        Flow {
-            width: parent.width
-            spacing: 8
-            Repeater {
-                model: sheet.sheetModel.positionChips
-                AppFilterChip {
-                    required property var modelData
-                    key: modelData.key
-                    label: modelData.label
-                    selected: modelData.selected
-                    onToggled: sheet.sheetModel.tapPosition(modelData.code) // qmllint disable unqualified
-                }
+            Loader {
+                active: !sheet.landscapeChrome
+                visible: active
+                width: parent.width
+                sourceComponent: sortSection
             }
         }
-    }
-
-    Loader {
-        active: !sheet.landscapeChrome
-        visible: active
-        width: sheet.width - 2 * sheet.padding
-        sourceComponent: sortSection
     }
 
     Component {
@@ -119,25 +171,31 @@ Column {
                 segments: [{ value: "number", label: Catalog.strings.rosterSortNumber },
                            { value: "name", label: Catalog.strings.commonName },
                            { value: "position", label: Catalog.strings.rosterPosition }]
-                selected: sheet.sheetModel.sort // qmllint disable unqualified
-                onPicked: (value) => sheet.sheetModel.setSort(value)
+                selected: sheet.sheetModel ? sheet.sheetModel.sort : "" // qmllint disable unqualified
+                onPicked: (value) => sheet.sheetModel.setSort(value) // qmllint disable unqualified
             }
         }
     }
 
+    Item { width: 1; height: 16 }
+
     Row {
-        anchors.right: parent.right
-        anchors.rightMargin: sheet.padding
-        spacing: 8
-        Button {
-            objectName: "roster-filters-reset"
-            text: Catalog.strings.commonReset
-            onClicked: sheet.sheetModel.clear()
+        id: footerRow
+        width: sheet.innerWidth
+        spacing: 12
+        AppOutlinedButton {
+            id: resetButton
+            key: "roster-filters-reset"
+            label: Catalog.strings.commonReset
+            minimumHeight: 44
+            onActivated: sheet.sheetModel.clear()
         }
         Button {
             objectName: "roster-filters-show"
+            width: parent.width - resetButton.width - 12
+            height: 44
             highlighted: true
-            text: sheet.sheetModel.showLabel
+            text: sheet.sheetModel ? sheet.sheetModel.showLabel : ""
             onClicked: sheet.sheetModel.apply()
         }
     }

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
+import Corvane.UiKit.Overlays
 import Corvane.Roster
 
 // One team's squad: the title row, the toolbar (search, sort, add) and the players as cards, or the
@@ -503,37 +504,23 @@ Rectangle {
     readonly property bool showImport: rosterModel.canWrite && rosterModel.linked && !rosterModel.selecting
     readonly property bool importEnabled: rosterModel.online && !rosterModel.importing
 
-    // The phone's filter sheet: a draft of the line, position and sort that only its show button applies.
-    Dialog {
+    // The phone's filter sheet, the kit's modal sheet: a draft of the line, position and sort that
+    // only its show button applies; a drag, a press outside or the close button drops it.
+    Item {
         id: filterSheet
-        objectName: "roster-filters-dialog"
+        objectName: "roster-filters-host"
         property RosterFilterSheetModel draft: null
         function start() {
             draft = screen.rosterModel.openFilterSheet()
-            open()
+            AppSheets.showAppModalSheet(screen, sheetBody, screen.landscape ? 720 : 640)
+                .then(() => { filterSheet.draft = null })
         }
-        modal: true
-        padding: 0
-        width: Math.min(screen.width, screen.landscape ? 720 : 640)
-        height: Math.min(screen.height - 24, sheetBody.implicitHeight + 8)
-        x: (screen.width - width) / 2
-        y: screen.height - height
-        Connections {
-            target: filterSheet.draft
-            function onApplied() { filterSheet.close() }
-        }
-        ScrollView {
-            anchors.fill: parent
-            contentWidth: availableWidth
-            Loader {
-                id: sheetBody
-                width: parent.width
-                active: filterSheet.draft !== null
-                sourceComponent: RosterFilterSheet {
-                    sheetModel: filterSheet.draft // qmllint disable unqualified
-                    landscapeChrome: screen.landscape // qmllint disable unqualified
-                    onCloseRequested: filterSheet.close() // qmllint disable unqualified
-                }
+        Component {
+            id: sheetBody
+            RosterFilterSheet {
+                width: parent ? parent.width : 0
+                sheetModel: filterSheet.draft // qmllint disable unqualified
+                landscapeChrome: screen.landscape // qmllint disable unqualified
             }
         }
     }

@@ -328,6 +328,22 @@ TEST_F(RosterScreenViewTest, ThePhoneMenuSortsAndImportsAndTheSheetAppliesOnlyOn
     QMetaObject::invokeMethod(overflow, "selected", Q_ARG(QVariant, QVariant(QStringLiteral("name"))));
     EXPECT_EQ(model->sort(), "name");
 
+    // The kit's sheet, at most 640 wide and 80 % high; a drag down by its handle drops the draft.
+    f.click(f.find("roster-filters"));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("roster-filters-sheet") != nullptr; }));
+    f.settleTransitions();
+    QQuickItem* frame = f.anywhere("app-bottom-sheet");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_LE(frame->width(), 640);
+    EXPECT_LE(frame->parentItem()->parentItem()->height(), f.window().height() * 0.8 + 0.5);
+    f.anywhere("roster-filters-sheet")->property("sheetModel").value<RosterFilterSheetModel*>()->setSort("position");
+    QQuickItem* strip = f.anywhere("sheet-drag-strip");
+    ASSERT_NE(strip, nullptr);
+    const QPoint handle = strip->mapToScene(QPointF(strip->width() / 2, 10)).toPoint();
+    f.drag(handle, handle + QPoint(0, 300));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("roster-filters-sheet") == nullptr; }));
+    EXPECT_EQ(model->sort(), "name");
+
     // The sheet edits a draft; Show applies the line and the sort together.
     f.click(f.find("roster-filters"));
     ASSERT_TRUE(waitUntil([&] { return f.anywhere("roster-filters-sheet") != nullptr; }));
