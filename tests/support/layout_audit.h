@@ -81,8 +81,18 @@ inline void collect(QQuickItem* item, std::vector<QQuickItem*>& texts, std::vect
 
 inline std::string nameOf(const QQuickItem* item) {
     const QString text = item->property("text").toString().left(24);
-    return (item->objectName().isEmpty() ? std::string(item->metaObject()->className()) : item->objectName().toStdString()) +
-           (text.isEmpty() ? "" : " \"" + text.toStdString() + "\"");
+    std::string name = item->objectName().isEmpty() ? std::string(item->metaObject()->className())
+                                                    : item->objectName().toStdString();
+    // An unnamed item is told by the nearest named item above it.
+    if (item->objectName().isEmpty()) {
+        for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+            if (!above->objectName().isEmpty()) {
+                name += " in " + above->objectName().toStdString();
+                break;
+            }
+        }
+    }
+    return name + (text.isEmpty() ? "" : " \"" + text.toStdString() + "\"");
 }
 
 }  // namespace detail

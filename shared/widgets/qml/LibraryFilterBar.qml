@@ -22,6 +22,8 @@ Item {
     property bool stacked: false
     property bool scrolling: false
     property string activeFiltersLabel: ""
+    /// In the scrolling layout the search field keeps at least this width.
+    property real leadingMinWidth: 240
     /// Off, the filters button emits `filtersRequested` instead of opening the sheet.
     property bool opensSheet: true
 
@@ -158,10 +160,10 @@ Item {
             width: root.width // qmllint disable unqualified
             spacing: 12
             // Two shares of the width for the search field, three for the scrolling filters; the
-            // filters take more while the search keeps 240 px, so a row that fits never scrolls.
+            // filters take more while the search keeps its minimum, so a row that fits never scrolls.
             // The trailing controls (the layout toggle among them) stand after it, always whole.
             readonly property real shared: width - 12 - (trailingRow.visible ? trailingRow.implicitWidth + 12 : 0)
-            readonly property real filtersWidth: Math.max(shared * 3 / 5, Math.min(scrollRow.implicitWidth, shared - 240))
+            readonly property real filtersWidth: Math.max(shared * 3 / 5, Math.min(scrollRow.implicitWidth, shared - root.leadingMinWidth)) // qmllint disable unqualified
             Loader { Layout.preferredWidth: scrollingRow.shared - scrollingRow.filtersWidth; sourceComponent: root.leading } // qmllint disable unqualified
             Flickable {
                 objectName: "library-filter-scroll"

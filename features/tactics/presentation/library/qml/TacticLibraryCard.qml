@@ -227,6 +227,7 @@ Item {
                         }
                     }
                     Text {
+                        objectName: "tactic-card-edit-age"
                         width: parent.width - (cardMenu.visible ? cardMenu.width : 0)
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !(card.phoneForm && card.showsSharer)

@@ -215,11 +215,13 @@ Item {
                 opensSheet: false
                 // Held sideways the button is the outlined "Filters" text button; upright the tune icon.
                 activeFiltersLabel: screen.phoneLandscape ? Catalog.strings.commonFilters : "" // qmllint disable unqualified
+                // Room for the search icon and the longest hint ("Taktiken oder Tags suchen").
+                leadingMinWidth: 290
                 onFiltersRequested: filterSheet.start() // qmllint disable unqualified
                 stacked: screen.narrow && !screen.phone // qmllint disable unqualified
                 scrolling: !screen.narrow && !screen.phone // qmllint disable unqualified
                 leading: Component {
-                    TextField {
+                    SearchField {
                         objectName: "tactics-search"
                         placeholderText: screen.phone ? Catalog.strings.tacticsSearchHint // qmllint disable unqualified
                                                       : Catalog.strings.matchesSearchTactics
@@ -360,7 +362,7 @@ Item {
                     visible: !screen.phoneLandscape // qmllint disable unqualified
                     x: 16
                     width: railsView.width - 32 // qmllint disable unqualified
-                    height: 40
+                    height: Math.max(40, sortButton.visible ? sortButton.height : 0)
                     Text {
                         objectName: "tactics-result-count"
                         width: parent.width - (sortButton.visible ? sortButton.width : 0)

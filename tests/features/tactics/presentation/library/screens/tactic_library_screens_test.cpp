@@ -312,6 +312,34 @@ TEST(TacticLibraryScreen, APhoneShowsNoHeaderWhileTheTacticsLoadOrFailed) {
     }
 }
 
+// In German as in English, at a desktop's size and a phone's, no text of the library is cut
+// except the ones that may end with an ellipsis (the result count beside the sort, the rails'
+// trailing text, a phone card's edit age), and every control is in reach.
+TEST(TacticLibraryScreen, NoTextIsCutInGermanOrEnglishOnADesktopOrAPhone) {
+    for (const char* language : {"en", "de"}) {
+        for (const ScreenCase& size : {ScreenCase{"desktop", {1440, 900}, TargetPlatform::gnuLinux},
+                                       ScreenCase{"desktop-1024", {1024, 768}, TargetPlatform::gnuLinux},
+                                       ::corvane::testing::kTablet, ::corvane::testing::kPhone,
+                                       ::corvane::testing::kPhoneLandscape}) {
+            SCOPED_TRACE(std::string(language) + " " + size.label);
+            LibraryScreens screens(WorkspaceRole::owner, size, shotsDark());
+            ASSERT_TRUE(screens.catalog->setLocaleCode(QString::fromLatin1(language)));
+            screens.addTactic("a1", "High press", "attack", "open_play");
+            screens.addTactic("a2", "Overload left", "attack", "corners");
+            ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+            screens.settleTransitions();
+            QQuickItem* screen = screens.visible("tactics-library-screen");
+            // A phone card's one-line edit age may end with an ellipsis in its narrow column.
+            EXPECT_EQ(::corvane::testing::cutTexts(screen, {"tactic-library-rail-trailing", "tactics-result-count",
+                                                           "tactic-card-edit-age"}),
+                      std::vector<std::string>{});
+            EXPECT_EQ(::corvane::testing::layoutFaults(screen, size.size), std::vector<std::string>{});
+            screens.shoot(std::string("library-") + language);
+        }
+    }
+}
+
 TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
     LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
     for (int i = 0; i < 120; ++i) {
