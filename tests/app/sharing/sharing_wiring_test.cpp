@@ -5,6 +5,10 @@
 #include "core/database/tables/all_tables.h"
 #include "features/matches/presentation/workspace/match_workspace_ports.h"
 #include "features/tactics/presentation/editor/editor_ports.h"
+#include "features/sharing/data/sharing_providers.h"
+#include "features/sharing/presentation/comments_panel_model.h"
+#include "core/time/clock.h"
+#include "l10n/app_localizations.h"
 #include "tests/features/sharing/local_sharing_fixture.h"
 #include "tests/support/qt_wait.h"
 
@@ -18,6 +22,11 @@ using testing::waitUntil;
 
 const Timestamp kNow = time::fromDatabaseSeconds(1'765'000'000);
 const std::string kMe = SessionState::kLocalUserId;
+
+struct EnglishTexts : LocalizationScope {
+    std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(Locale("en"));
+    const AppLocalizations* localizations() const override { return en.get(); }
+};
 
 WorkspaceAccess memberOf(const std::string& workspaceId, WorkspaceRole role) {
     db::Workspace workspace{};
@@ -126,6 +135,27 @@ TEST_F(SharingWiringTest, TheMatchThreadsUnreadCountFollowsCommentsAndTheReadMar
     ASSERT_TRUE(waitUntil([&] { return unread.state() == 1; }));
     // Without a backend the thread's pull ends quietly.
     EXPECT_NO_THROW(await(content->pullThread("m1")));
+}
+
+// Opening a tactic's comments marks its thread read: the editor's badge drops to 0 while the sheet
+// is still open, and a comment arriving later counts again.
+TEST_F(SharingWiringTest, OpeningATacticsCommentsClearsTheEditorsBadge) {
+    const auto comments = *container->read(tactics::editorCommentsProvider);
+    Observable<std::int64_t>& unread = comments->unreadCount("t1");
+    const auto tacticComment = [&](const std::string& id, Timestamp at) {
+        await(database->insertRow(db::ContentComment{id, "tactic", "t1", "ana", "Nice", at, at, std::nullopt}));
+    };
+    const Timestamp before = SystemClock::shared()->now() - std::chrono::minutes(5);
+    tacticComment("c1", before);
+    tacticComment("c2", before + std::chrono::minutes(1));
+    ASSERT_TRUE(waitUntil([&] { return unread.state() == 2; }));
+    // What the comments sheet makes when it opens.
+    EnglishTexts texts;
+    sharing::CommentsPanelModel panel(container->read(sharing::commentRepositoryProvider), "t1",
+                                      sharing::ContentEntityType::tactic, true, texts);
+    EXPECT_TRUE(waitUntil([&] { return unread.state() == 0; }));
+    tacticComment("c3", SystemClock::shared()->now() + std::chrono::minutes(1));
+    EXPECT_TRUE(waitUntil([&] { return unread.state() == 1; }));
 }
 
 TEST_F(SharingWiringTest, TheEditorsAvailabilityFollowsTheRowAndTheRemovalMark) {
