@@ -22,6 +22,8 @@ Item {
     property bool expand: false
     property bool inline: false
     property bool framed: false
+    /// Framed: the badge is left out when it would cut the title.
+    property bool titleFirst: false
     property string key: ""
     /// What the card's glass frosts (see `GlassPanel.backdrop`).
     property Item backdrop: null
@@ -66,10 +68,13 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             height: parent.height
-            ChromePill { anchors.verticalCenter: parent.verticalCenter; text: root.typeLabel; pillColor: root.typeColor; filledPill: true }
+            ChromePill { id: framedPill; anchors.verticalCenter: parent.verticalCenter; text: root.typeLabel; pillColor: root.typeColor; filledPill: true }
             Row {
+                id: framedBadge
                 objectName: "identity-badge"
-                visible: root.parts.badge
+                // With `titleFirst` the badge gives way to the title when both do not fit.
+                visible: root.parts.badge && (!root.titleFirst
+                         || framedPill.implicitWidth + implicitWidth + 12 + framedTitle.implicitWidth + 32 <= root.width)
                 anchors.verticalCenter: parent.verticalCenter
                 leftPadding: 10
                 spacing: 8
@@ -84,6 +89,7 @@ Item {
             }
             Item { width: 12; height: 1 }
             Text {
+                id: framedTitle
                 objectName: "identity-title"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, parent.width - x - framedPage.width - framedTrailing.width)
@@ -209,6 +215,7 @@ Item {
                         width: root.compact ? 7 : 8; height: width; radius: width / 2; color: Theme.success
                     }
                     Text {
+                        objectName: "identity-badge-text"
                         width: parent.width - 14
                         text: root.badge
                         textFormat: Text.PlainText
@@ -223,6 +230,7 @@ Item {
                     width: parent.width
                     spacing: 8
                     Text {
+                        objectName: "identity-title"
                         width: Math.min(implicitWidth, parent.width - (plainPage.visible ? plainPage.implicitWidth + 8 : 0))
                         text: root.title
                         textFormat: Text.PlainText

@@ -103,6 +103,7 @@ Item {
             // The phone's compact glass card; the frame needs the desktop's width.
             compact: toolbar.phone
             framed: !toolbar.phone
+            titleFirst: true
         }
         Row {
             id: trailing

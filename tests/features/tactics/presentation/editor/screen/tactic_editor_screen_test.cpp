@@ -1412,6 +1412,33 @@ TEST(TacticEditorChrome, APhoneBarShowsThreeFacesBeforeTheLivePill) {
     }
 }
 
+// In German as in English, at every size, no text of the editor's chrome is cut except those the
+// chrome lets end with an ellipsis (the identity card's title and badge on a phone's crowded bar),
+// and no control is out of reach.
+TEST(TacticEditorChrome, NoChromeTextIsCutInGermanOrEnglish) {
+    for (const char* language : {"en", "de"}) {
+        for (const EditorScreenCase& size : kEditorSizes) {
+            SCOPED_TRACE(std::string(language) + " " + size.label);
+            EditorScreen screen(WorkspaceRole::owner, size);
+            ASSERT_TRUE(screen.catalog->setLocaleCode(QString::fromLatin1(language)));
+            ASSERT_TRUE(screen.open()) << screen.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().title == "High press"; }));
+            screen.settleTransitions();
+            const bool phone = std::string_view(size.label).starts_with("phone");
+            std::vector<QString> mayCut;
+            if (phone) {
+                mayCut = {"identity-title", "identity-badge-text"};
+            }
+            QQuickItem* editor = screen.visible("tactic-editor-screen");
+            EXPECT_EQ(::corvane::testing::cutTexts(editor, mayCut), std::vector<std::string>{});
+            EXPECT_EQ(::corvane::testing::layoutFaults(screen.visible(phone ? "editor-phone-bar" : "editor-desktop-bar"),
+                                                       size.size),
+                      std::vector<std::string>{});
+            screen.shoot(std::string("chrome-") + language);
+        }
+    }
+}
+
 // The bar, the activity feed, the dock and the side panels keep clear of the system's top inset (a
 // notch or status bar); a phone held sideways keeps its dock clear of the left one.
 TEST(TacticEditorChrome, TheChromeKeepsClearOfTheSystemsInsets) {
