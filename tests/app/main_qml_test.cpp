@@ -33,6 +33,7 @@
 #include "tests/app/shell_fixture.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/item_search.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane {
@@ -663,6 +664,38 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
             EXPECT_EQ(search->width(), 220);
         }
         EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+    }
+}
+
+// In German as in English, on a desktop and on a phone, the settings screen and the shell around it
+// cut no text except the panes' one-line status (a name or a notice that may end with an ellipsis).
+TEST(SettingsScreen, NoTextIsCutInGermanOrEnglishOnADesktopOrAPhone) {
+    for (const char* language : {"en", "de"}) {
+        for (const testing::FormFactor& form :
+             {testing::FormFactor{"desktop", {1440, 900}, std::nullopt}, testing::kPhone}) {
+            SCOPED_TRACE(std::string(language) + " " + form.label);
+            Flags flags;
+            setTargetPlatformOverride(form.platform);
+            testing::ShellFixture shell;
+            shell.preferences->setString("locale_code", language);
+            shell.membershipStream->set(std::vector<std::string>{"w1"});
+            shell.workspaces->memberships = {"w1"};
+            AppWindow w(shell, form.size);
+            ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+            w.app.router()->go(QStringLiteral("/settings"));
+            ASSERT_TRUE(waitUntil([&] { return w.visible("settings-screen") != nullptr; }));
+            if (QQuickItem* sidebar = w.visible("settings-sidebar")) {
+                QMetaObject::invokeMethod(sidebar, "forceLayout");
+            }
+            // A section card's second line is one line with an ellipsis, as is a pane's status.
+            std::vector<QString> mayCut{QStringLiteral("settings-pane-status")};
+            for (const char* section : {"appearance", "language", "board", "sports-data", "workspace", "people",
+                                        "account", "diagnostics"}) {
+                mayCut.push_back(QStringLiteral("settings-%1-subtitle").arg(QLatin1String(section)));
+            }
+            EXPECT_EQ(testing::cutTexts(w.root, mayCut), std::vector<std::string>{});
+            EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+        }
     }
 }
 

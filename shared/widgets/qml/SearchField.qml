@@ -16,7 +16,7 @@ TextField {
 
     KitIcon {
         objectName: "search-field-icon"
-        x: Theme.phone ? 12 : 14
+        x: Math.max(8, field.leftPadding - field.iconSize - 8)
         anchors.verticalCenter: parent.verticalCenter
         width: field.iconSize
         height: field.iconSize

@@ -77,10 +77,15 @@ Item {
             id: search
             objectName: "settings-search"
             visible: screen.desktop
+            // Dense: the 220 of the field hold the longest hint ("Einstellungen durchsuchen").
             width: 220
             implicitHeight: 40
             topPadding: 8
             bottomPadding: 8
+            leftPadding: 34
+            rightPadding: 10
+            iconSize: 16
+            font: Theme.bodySmall.font
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             placeholderText: Catalog.strings.settingsSearch
             onTextChanged: screen.model.query = search.text
@@ -354,6 +359,7 @@ Item {
                                 color: tile.selected ? (tile.filled ? Theme.onPrimary : Theme.primary) : Theme.onSurface
                             }
                             Text {
+                                objectName: "settings-pane-status"
                                 width: parent.width
                                 visible: tile.subtitle !== ""
                                 text: tile.subtitle

@@ -25,7 +25,7 @@ T.TextField {
         height: control.height - control.topPadding - control.bottomPadding
         text: control.placeholderText
         textFormat: Text.PlainText
-        font: Theme.bodyMedium.font
+        font: control.font
         color: control.placeholderTextColor
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
