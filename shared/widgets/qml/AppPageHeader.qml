@@ -70,9 +70,9 @@ Item {
             id: titleBlock
             objectName: "page-header-title-block"
             x: logo.visible ? logo.width + (root.compact ? 12 : 16) : 0
-            y: root.compact && root.stacked ? (56 - implicitHeight) / 2 : 0
+            // Centred on the 56-high title row (no anchors: an anchor let go keeps its last place).
+            y: root.compact ? ((root.stacked ? 56 : parent.height) - implicitHeight) / 2 : 0
             width: root.stacked ? parent.width - x : trailing.x - x - (trailing.width > 0 ? root.actionGap : 0)
-            anchors.verticalCenter: root.compact && !root.stacked ? parent.verticalCenter : undefined
             spacing: 2
             Text {
                 objectName: "page-header-title"

@@ -312,15 +312,21 @@ TEST(AppPageHeader, CompactShowsOnlyTheTitleInA56PixelRow) {
 // of the actions and the settings button that moved down.
 TEST(AppPageHeader, TheLogoStaysOnTheTitlesLineWhenTheActionsStandBelowIt) {
     KitFixture f;
+    // The actions grow after the header was laid out, as a screen's buttons show once its data is in.
     ASSERT_NE(f.load(R"(AppPageHeader {
+        id: header
+        property real actionWidth: 20
         width: 390; compact: true; title: "Tactics"; showSettings: true; showLogo: true
         actions: [
-            Component { Rectangle { width: 160; height: 44 } },
-            Component { Rectangle { width: 160; height: 44 } }
+            Component { Rectangle { width: header.actionWidth; height: 44 } },
+            Component { Rectangle { width: header.actionWidth; height: 44 } }
         ]
     })", {390, 300}),
               nullptr)
         << f.error;
+    f.settle();
+    ASSERT_FALSE(f.root->property("stacked").toBool());
+    f.root->setProperty("actionWidth", 160);
     f.settle();
     ASSERT_TRUE(f.root->property("stacked").toBool());
     const auto box = [](const QQuickItem* item) {
@@ -330,6 +336,7 @@ TEST(AppPageHeader, TheLogoStaysOnTheTitlesLineWhenTheActionsStandBelowIt) {
     QQuickItem* logo = KitFixture::find(f.root, "page-header-logo");
     ASSERT_NE(logo, nullptr);
     EXPECT_NEAR(box(logo).center().y(), box(title).center().y(), 1.0);
+    EXPECT_NEAR(box(title).center().y(), box(f.root).top() + 12 + 28, 1.0) << "on the 56-high title row";
     EXPECT_FALSE(box(logo).intersects(box(KitFixture::find(f.root, "nav-settings"))));
     EXPECT_FALSE(box(logo).intersects(box(KitFixture::find(f.root, "page-header-actions"))));
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
