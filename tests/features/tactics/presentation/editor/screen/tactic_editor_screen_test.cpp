@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineF>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -1071,6 +1072,48 @@ TEST(TacticEditorScreen, OnlyAPhoneGetsThePhoneCameraPanel) {
     ASSERT_TRUE(viewer.open()) << viewer.qml.error();
     ASSERT_TRUE(waitUntil([&] { return viewer.visible("camera-panel") != nullptr; }));
     EXPECT_FALSE(viewer.canvas().inputs().showCameraControls);
+}
+
+/// Unread comments the test sets.
+class CountedComments final : public EditorComments {
+public:
+    QFuture<void> pullThread(const std::string&) override { return QtFuture::makeReadyFuture(); }
+    Observable<std::int64_t>& unreadCount(const std::string&) override { return unread; }
+    Observable<std::int64_t> unread{3};
+};
+
+// The comments sheet marks the thread read as it opens: the badge the bar draws goes while the
+// modal sheet stands over the window, not only once it closes.
+TEST(TacticEditorScreen, TheCommentsBadgeGoesWhileAModalSheetIsOpen) {
+    auto comments = std::make_shared<CountedComments>();
+    EditorScreen screen(WorkspaceRole::owner, kEditorSizes[0],
+                        {editorCommentsProvider.overrideWithValue(std::shared_ptr<EditorComments>(comments))});
+    ASSERT_TRUE(screen.open()) << screen.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().unreadComments == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return screen.visible("chrome-action-badge") != nullptr; }));
+    const auto pixelsOf = [&](const QString& key) {
+        screen.settleTransitions();
+        QQuickItem* target = screen.visible(key);
+        const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+        return screen.qml.window().grabWindow().copy(box.toAlignedRect());
+    };
+    // A modal sheet over the lower part of the window, as the comments sheet stands.
+    QQmlComponent sheet(&screen.engine());
+    sheet.setData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        Popup { modal: true; dim: true; width: 640; height: 540; x: 400; y: 360; Component.onCompleted: open() }
+    )", QUrl(QStringLiteral("qrc:/tests/sheet.qml")));
+    std::unique_ptr<QObject> popup(sheet.createWithInitialProperties(
+        {{QStringLiteral("parent"), QVariant::fromValue(screen.qml.window().contentItem())}}));
+    ASSERT_NE(popup, nullptr) << sheet.errorString().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return popup->property("opened").toBool(); }));
+    const QImage withBadge = pixelsOf("tactic-comments");
+    comments->unread.set(0);
+    ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().unreadComments == 0; }));
+    EXPECT_EQ(screen.visible("chrome-action-badge"), nullptr);
+    EXPECT_NE(pixelsOf("tactic-comments"), withBadge) << "the bar's picture still shows the badge";
+    screen.shoot("comments-badge-under-sheet");
 }
 
 TEST(TacticEditorScreen, TheChromeDrawnIntoItsLayerStillShowsEveryChangeOfItsOwn) {
