@@ -40,9 +40,11 @@ void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, con
     if (!after) {
         return;
     }
-    // What the op changed, laid over the agreed row; the rest of the agreed row stays.
+    // What the op changed, laid over the agreed row; the rest of the agreed row stays. An entity the
+    // agreed row lacks stays out of it even when the op changed it: the board held it before (this
+    // device's addition, not yet pushed), so the cloud's row lacking it deletes nothing.
     const TacticMergeResult carried =
-        TacticBoardMerge::merge(&before->row, after->row, *agreed, MergeDeletionRule::localSide);
+        TacticBoardMerge::merge(&before->row, after->row, *agreed, MergeDeletionRule::remoteSide);
     keep(session, tacticId, carried.row);
 }
 

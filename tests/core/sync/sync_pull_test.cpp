@@ -295,6 +295,40 @@ TEST_F(SyncPullTest, APeersOpIsThePeersToPushAndAViewerNeverQueuesAnything) {
     }
 }
 
+TEST_F(SyncPullTest, APeersOpOnAPlayerThisDeviceAddedAndHasNotPushedKeepsThePlayerWhenTheCloudsRowLacksIt) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    // This device adds "c"; before it is pushed a peer of the session moves it.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [](db::DatabaseSession& session) {
+        session.insert(db::TacticPlacementsCompanion{.id = std::string("c"),
+                                                     .tacticId = std::string("t"),
+                                                     .canonicalX = 0.3,
+                                                     .canonicalY = 0.3,
+                                                     .displayOrder = std::int64_t{2},
+                                                     .createdAt = kSyncStart,
+                                                     .updatedAt = kSyncStart});
+    }));
+    await(database->transaction([](db::DatabaseSession& session) {
+        AgreedRows::mirrorAgreed(session, "t", [&] {
+            session.customStatement("UPDATE tactic_placements SET canonical_x = 0.7 WHERE id = 'c'", {},
+                                    {"tactic_placements"});
+        });
+    }));
+    // The cloud's next row, another member's move of "b", has never held "c".
+    OrderedJson theirs = cloudTactic("t", "Press", 2, 20, twoPlayers());
+    (*placementIn(theirs["board"], "b"))["x"] = 0.9;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+    await(engine().pull());
+
+    std::map<std::string, double> xs;
+    for (const auto& placement : placements("t")) {
+        xs[placement.id] = placement.canonicalX;
+    }
+    EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.25}, {"b", 0.9}, {"c", 0.7}}));
+    EXPECT_TRUE(outboxOf("t").has_value()) << "the added player goes out";
+    EXPECT_TRUE(engine().activity().state().forkCopies.empty()) << "nothing was deleted against an edit";
+}
+
 TEST_F(SyncPullTest, AViewersTacticLeftDirtyTakesTheCloudsRowOnTheNextPassWhateverTheVersions) {
     // An older build marked a viewer's tactic dirty after a peer's op; its push was refused and the
     // cloud has nothing newer to pull. Its local version may be the cloud's, older or newer.
