@@ -576,6 +576,13 @@ std::vector<std::string> TacticBoardStore::applyBoardDelta(const std::string& ta
             skips.push_back(skipped("pose", row.id, tacticId));
             continue;
         }
+        // One pose per frame and player: a row of another device for them (a peer's op, an undo
+        // over a merge) replaces the one held here, which the board would otherwise show beside it.
+        for (const auto& held : board.poses) {
+            if (held.id != row.id && held.frameId == row.frameId && held.placementId == row.placementId) {
+                _session.deleteWhere<TacticFramePosesTable>(TacticFramePosesTable::id.equals(held.id));
+            }
+        }
         const auto* stored = storedWithId(board.poses, row.id);
         if (stored != nullptr) {
             if (stored->canonicalX != row.canonicalX || stored->canonicalY != row.canonicalY ||

@@ -70,6 +70,31 @@ TEST_F(BoardDeltaTest, UndoingAFrameDeletionBringsBackTheFrameItsArrowsAndPosesU
     EXPECT_EQ(restored.notes.size(), 1u);
 }
 
+TEST_F(BoardDeltaTest, APoseOfAnotherDeviceForTheSameFrameAndPlayerReplacesTheOneHeldHere) {
+    addPlacement("p1", {0.2, 0.2});
+    addPlacement("p2", {0.6, 0.6});
+    addFrame("f0", 0);
+    addPose("mine", "f0", "p1", {0.4, 0.4});
+    addPose("other", "f0", "p2", {0.6, 0.6});
+    // A peer posed p1 on f0 too, under its own row id; its op arrives, then it is undone here.
+    BoardDelta theirs;
+    theirs.poses.push_back(db::TacticFramePose{"theirs", "f0", "p1", 0.7, 0.3, 0.0, kStart, kStart});
+    await(repository->mirrorBoardDelta("t1", theirs));
+    auto poses = snapshot().poses;
+    ASSERT_EQ(poses.size(), 2u);
+    EXPECT_EQ(poseOn("f0", "p1")->id, "theirs");
+    EXPECT_NEAR(poseOn("f0", "p1")->canonicalX, 0.7, 1e-12);
+    EXPECT_EQ(poseOn("f0", "p2")->id, "other") << "another player's pose stays";
+
+    BoardDelta back;
+    back.poses.push_back(db::TacticFramePose{"mine", "f0", "p1", 0.4, 0.4, 0.0, kStart, kStart});
+    await(repository->applyBoardDelta("t1", back));
+    poses = snapshot().poses;
+    ASSERT_EQ(poses.size(), 2u);
+    EXPECT_EQ(poseOn("f0", "p1")->id, "mine");
+    EXPECT_NEAR(poseOn("f0", "p1")->canonicalX, 0.4, 1e-12);
+}
+
 TEST_F(BoardDeltaTest, AnUndoOfMovedPlayersIsOneWriteThatRollsBackWhole) {
     for (int i = 0; i < 3; ++i) {
         addPlacement("p" + std::to_string(i), {0.1 * i, 0.1});
