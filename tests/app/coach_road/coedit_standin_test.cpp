@@ -306,7 +306,10 @@ protected:
         // The owner makes the tactic and two players in its window; a pass takes them to the
         // backend and the editor's pass brings them to the editor, who opens the tactic.
         tacticId = owner->road->createInLibrary(QStringLiteral("Press"));
-        ASSERT_FALSE(tacticId.empty());
+        ASSERT_FALSE(tacticId.empty()) << "at " << owner->app->router().location() << ", new button "
+                                       << (owner->road->find("tactics-new") != nullptr) << ", name field "
+                                       << (owner->road->find("tactic-create-name") != nullptr) << ", confirm "
+                                       << (owner->road->find("tactic-create-confirm") != nullptr);
         ASSERT_NO_FATAL_FAILURE(owner->road->placeTwoOwnPlayers(tacticId, before));
         owner->syncPass();
         ASSERT_TRUE(waitUntil([&] { return storedBoard(ownerUser, tacticId) == owner->board(tacticId); }));
