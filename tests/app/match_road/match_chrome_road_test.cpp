@@ -11,15 +11,13 @@
 #include "features/matches/presentation/workspace/match_workspace_screen_model.h"
 #include "features/matches/presentation/workspace/match_workspace_screens.h"
 #include "features/matches/data/match_providers.h"
-#include "features/tactics/data/repository/tactic_providers.h"
 #include "features/teams/data/team_providers.h"
 #include "tests/app/coach_road/coach_road.h"
+#include "tests/app/match_road/match_road_fixture.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/manual_timers.h"
 #include "features/matches/presentation/workspace/match_workspace_state.h"
 #include "tests/support/recording_share_sheet.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
-#include "features/tactics/domain/arrows/stroke_path.h"
 
 namespace corvane {
 namespace {
@@ -43,32 +41,6 @@ QStringList shownTooltips(QQuickWindow& window) {
         }
     }
     return texts;
-}
-
-/// The library tactic: two own players and a pass between them, so that it plays.
-std::string passTactic(AppStart& app, CoachRoad& road) {
-    const std::string tacticId = road.createInLibrary(QStringLiteral("Corner press"));
-    if (tacticId.empty()) {
-        return {};
-    }
-    auto repository = app.container().read(tactics::tacticRepositoryProvider);
-    const db::TacticPlacement passer = await(repository->addSlot({0.35, 0.6}, tacticId));
-    const db::TacticPlacement mate = await(repository->addSlot({0.6, 0.45}, tacticId));
-    tactics::TacticRepository::NewArrow pass;
-    pass.tacticId = tacticId;
-    pass.stroke = tactics::StrokePath({{0.35, 0.6}, {0.6, 0.45}});
-    pass.startHit = tactics::FootHit{passer.id, tactics::PlayerFoot::plant, {0.35, 0.6}};
-    pass.endHit = tactics::FootHit{mate.id, tactics::PlayerFoot::plant, {0.6, 0.45}};
-    pass.kind = tactics::LineKind::pass;
-    if (!await(repository->addArrow(pass)) || !waitUntil([&] { return road.board().inputs().placements.size() == 2; }) ||
-        !road.clickKey("editor-back")) {
-        return {};
-    }
-    waitUntil([&] { return app.router().location() == "/tactics" || road.find("editor-unsaved-save"); });
-    if (road.find("editor-unsaved-save") != nullptr) {
-        road.clickKey("editor-unsaved-save");
-    }
-    return waitUntil([&] { return app.router().location() == "/tactics"; }) ? tacticId : std::string();
 }
 
 class MatchChromeRoad : public CoachRoad {
@@ -158,7 +130,7 @@ TEST(MatchChromeRoadTest, EveryChromeButtonAnswersAfterEachMomentThatOnceLeftItD
     matches::ShareSheet::install(shares);
     MatchChromeRoad road(app, timers);
     ASSERT_NO_FATAL_FAILURE(road.chooseFootball());
-    const std::string tacticId = passTactic(app, road);
+    const std::string tacticId = testing::buildPassTactic(app, road);
     ASSERT_FALSE(tacticId.empty());
     auto teams = app.container().read(teams::teamRepositoryProvider);
     await(teams->create("club", "FC Harbour"));

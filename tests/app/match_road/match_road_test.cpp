@@ -18,11 +18,9 @@
 #include "features/matches/data/match_repository.h"
 #include "features/matches/export/share_sheet.h"
 #include "features/matches/presentation/workspace/match_workspace_screens.h"
-#include "features/tactics/data/repository/tactic_providers.h"
-#include "features/tactics/domain/arrows/player_foot_anchors.h"
-#include "features/tactics/domain/arrows/stroke_path.h"
 #include "features/teams/data/team_providers.h"
 #include "tests/app/coach_road/coach_road.h"
+#include "tests/app/match_road/match_road_fixture.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/manual_timers.h"
 #include "tests/support/recording_share_sheet.h"
@@ -180,43 +178,9 @@ private:
     ulong _wheelAt = 0;
 };
 
-/// The library tactic the match presents: two own players, an opponent and a pass, written from
-/// its editor's open board and kept with Back.
+/// The library tactic the match presents, with the road's shots of the editor and the library.
 std::string buildTactic(AppStart& app, MatchRoad& road) {
-    const std::string tacticId = road.createInLibrary(QStringLiteral("Corner press"));
-    if (tacticId.empty()) {
-        return {};
-    }
-    auto repository = app.container().read(tactics::tacticRepositoryProvider);
-    const db::TacticPlacement passer = await(repository->addSlot({0.35, 0.6}, tacticId));
-    const db::TacticPlacement mate = await(repository->addSlot({0.6, 0.45}, tacticId));
-    await(repository->addSlot({0.5, 0.3}, tacticId, std::nullopt, "opposition"));
-    tactics::TacticRepository::NewArrow pass;
-    pass.tacticId = tacticId;
-    pass.stroke = tactics::StrokePath({{0.35, 0.6}, {0.6, 0.45}});
-    pass.startHit = tactics::FootHit{passer.id, tactics::PlayerFoot::plant, {0.35, 0.6}};
-    pass.endHit = tactics::FootHit{mate.id, tactics::PlayerFoot::plant, {0.6, 0.45}};
-    pass.kind = tactics::LineKind::pass;
-    if (!await(repository->addArrow(pass))) {
-        return {};
-    }
-    if (!waitUntil([&] { return road.board().inputs().placements.size() == 3; })) {
-        return {};
-    }
-    road.shot("editor");
-    if (!road.clickKey("editor-back")) {
-        return {};
-    }
-    // Back asks about unsaved changes only when the board holds some.
-    waitUntil([&] { return app.router().location() == "/tactics" || road.find("editor-unsaved-save"); });
-    if (road.find("editor-unsaved-save") != nullptr) {
-        road.clickKey("editor-unsaved-save");
-    }
-    if (!waitUntil([&] { return app.router().location() == "/tactics"; })) {
-        return {};
-    }
-    road.shot("tactics-library");
-    return tacticId;
+    return testing::buildPassTactic(app, road, [&](const std::string& step) { road.shot(step); });
 }
 
 /// The start's overrides: the workspace's timers on a fake clock.
@@ -297,6 +261,13 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         // and the stage shows its players and its pass.
         ASSERT_TRUE(road.waitFor(QStringLiteral("match-board-canvas")));
         road.shot("empty-match");
+        if (std::string(form.label) == "desktop") {
+            // The wide header gives the card its free width: the hint is read whole.
+            QQuickItem* title = road.find(QStringLiteral("identity-title"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->property("text").toString(), "Add a tactic to this match");
+            EXPECT_FALSE(title->property("truncated").toBool()) << "the empty match's hint is cut";
+        }
         ASSERT_NO_FATAL_FAILURE(
             road.chromeAction(QStringLiteral("match-add-tactic"), QStringLiteral("match-overflow-add")));
         const QString card = QString::fromStdString("match-catalog-tactic-" + tacticId);
@@ -315,6 +286,17 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         ASSERT_TRUE(road.stageShows(3, 1));
         timers.advance(matches::MatchWorkspaceState::kCoverMs);
         road.shot("presented");
+        // The add's message stands clear of the dock and its clock.
+        ASSERT_TRUE(road.waitFor(QStringLiteral("match-bottom-dock")));
+        QQuickItem* snack = road.find(QStringLiteral("match-workspace-snackbar"));
+        ASSERT_NE(snack, nullptr);
+        const QRectF message = snack->mapRectToScene(QRectF(0, 0, snack->width(), snack->height()));
+        for (const char* part : {"match-bottom-dock", "match-clock"}) {
+            if (QQuickItem* under = road.find(QString::fromLatin1(part)); under != nullptr && under->isVisible()) {
+                EXPECT_FALSE(message.intersects(under->mapRectToScene(QRectF(0, 0, under->width(), under->height()))))
+                    << "the message covers " << part;
+            }
+        }
 
         // 4 s after the last reveal the chrome fades out and takes no input; a tap on the board
         // shows it again.
