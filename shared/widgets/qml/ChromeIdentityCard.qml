@@ -41,6 +41,12 @@ Item {
         hasPageLabel: root.pageLabel !== ""
     }
 
+    /// The framed look's width with its whole title, badge and page: a host that gives the card
+    /// its free width (`expand`) sizes it by this instead of the 400 of its own.
+    readonly property real framedNaturalWidth: 32 + framedPill.implicitWidth + framedBadge.implicitWidth + 12
+                                               + framedTitle.implicitWidth + (pageLabel !== "" ? framedPage.implicitWidth : 0)
+                                               + framedTrailing.width
+
     objectName: key
     implicitWidth: framed ? 400 : inline ? inlineRow.implicitWidth : 280
     implicitHeight: !framed && !inline && compact ? 40 : 52

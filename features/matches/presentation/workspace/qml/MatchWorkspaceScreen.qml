@@ -304,9 +304,12 @@ Item {
         objectName: "match-workspace-snackbar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        // Above the dock's clock and the hints over it while the chrome shows them.
+        anchors.bottomMargin: Math.max(24, chrome.visible ? chrome.bottomReach + 8 : 0)
         visible: false
         padding: 10
+        width: Math.min(implicitWidth, screen.width - 32)
+        wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         color: Theme.onInverseSurface
         background: Rectangle { radius: 10; color: Theme.inverseSurface }

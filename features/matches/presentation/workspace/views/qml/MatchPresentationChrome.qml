@@ -94,6 +94,13 @@ Item {
     readonly property bool compactWidth: widthClass === "compact"
     readonly property real margin: phoneChrome ? 10 : 16
     readonly property real dockExtent: MatchViewLabels.dockExtent(phoneChrome)
+    /// How far up from the bottom edge the dock and the hints over it reach, so that a message
+    /// shown meanwhile can stand clear of them; 0 while the chrome is hidden.
+    readonly property real bottomReach: !shown ? 0
+        : Math.max(parts.dock ? safeBottom + dockExtent : 0,
+                   swipeHint.visible ? height - swipeHint.y : 0,
+                   categoryHintPanel.visible ? height - categoryHintPanel.y : 0,
+                   assignHint.visible ? height - assignHint.y : 0)
     readonly property string playType: position.playType
     readonly property bool hasSecondGroup: canShare || canComment || canExport
     readonly property var overflowEntries: {
@@ -246,8 +253,11 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 framed: !root.phoneHeader
                 compact: root.phoneHeader
-                expand: root.phoneHeader
-                width: root.phoneHeader ? parent.width : Math.min(implicitWidth, parent.width)
+                // The wide form gives the card the free width: it grows past its own 400 as far as
+                // its title needs, so "Add a tactic to this match" is read whole.
+                expand: true
+                width: root.phoneHeader ? parent.width
+                                        : Math.min(Math.max(implicitWidth, framedNaturalWidth), parent.width)
                 type: root.playType
                 badge: root.position.present ? MatchViewLabels.tacticBadge(Catalog.strings, root.position.categoryId)
                                              : Catalog.strings.matchesNoTactics
