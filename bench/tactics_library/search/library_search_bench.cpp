@@ -1,9 +1,10 @@
 // Typing in the tactics library's search over 2,000 and 10,000 tactics, through the page's model and
 // its QML screen over a real database, as a coach does: each keystroke to its results on the rails
-// (the screen's delegates updated), the UI thread's own CPU time per key and its longest single pass
-// of the event loop, beside the bare query of the same text (the library build alone) timed in turn
-// with each key. Also the resident memory the loaded screen adds, and the UI thread's cost of the
-// same keystroke built in place on the UI thread, as the page did before its search left it.
+// (the screen's delegates updated and a frame drawn), the UI thread's own CPU time per key and the
+// most CPU time one pass of its event loop took, beside the bare query of the same text (the
+// library build alone) timed in turn with each key. Also the resident memory and the items of the
+// loaded screen, and the UI thread's cost of the same keystroke built in place on the UI thread, as
+// the page did before its search left it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -42,19 +44,38 @@ using namespace std::chrono_literals;
 
 const Timestamp kBenchNow = time::fromEpochMilliseconds(1'700'000'000'000);
 
+/// Runs the event loop until `done`, sleeping while nothing is to be done (a worker builds), so the
+/// UI thread's CPU time is the work it does and not the wait. `longestPassMs` takes the most CPU
+/// time one pass of the loop spent: the longest the window could not answer.
 bool runUntil(const std::function<bool()>& done, double* longestPassMs = nullptr, int timeoutMs = 120000) {
     QElapsedTimer timer;
     timer.start();
+    // Wakes a waiting loop now and then, so the bound is checked.
+    QTimer wake;
+    wake.start(50);
     while (!done()) {
         if (timer.elapsed() > timeoutMs) {
             return false;
         }
-        const double pass = bench::timedMs([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+        const double cpuBefore = bench::threadCpuMs();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (longestPassMs != nullptr) {
-            *longestPassMs = std::max(*longestPassMs, pass);
+            *longestPassMs = std::max(*longestPassMs, bench::threadCpuMs() - cpuBefore);
         }
     }
     return true;
+}
+
+/// Runs the loop until the window has drawn a frame: what the last change showed is laid out,
+/// its delegates made and painted.
+bool runUntilDrawn(QQuickWindow& window, double* longestPassMs) {
+    const auto drawn = std::make_shared<bool>(false);
+    const QMetaObject::Connection connection =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [drawn] { *drawn = true; });
+    window.requestUpdate();
+    const bool ok = runUntil([&] { return *drawn; }, longestPassMs);
+    QObject::disconnect(connection);
+    return ok;
 }
 
 WorkspaceAccess ownerOfW1() {
@@ -121,8 +142,16 @@ struct LibraryPage {
                                           static_cast<std::int64_t>(expected);
         };
         expected = library.tactics.size();
-        loaded = root != nullptr && runUntil(total);
+        loaded = root != nullptr && runUntil(total) && runUntilDrawn(qml.window(), nullptr);
         residentAfterMb = bench::residentMemoryMb();
+        const std::function<int(QQuickItem*)> count = [&](QQuickItem* at) {
+            int n = 1;
+            for (QQuickItem* child : at->childItems()) {
+                n += count(child);
+            }
+            return n;
+        };
+        items = loaded ? count(root) : 0;
     }
     ~LibraryPage() { qml.close(); }
 
@@ -163,6 +192,8 @@ struct LibraryPage {
     bool loaded = false;
     double residentBeforeMb = 0;
     double residentAfterMb = 0;
+    /// The items of the loaded screen: what it made for the library.
+    int items = 0;
 };
 
 /// The texts a coach types into the search, one per key, then erases key by key.
@@ -204,8 +235,10 @@ void BM_LibrarySearchKeystroke(benchmark::State& state) {
             QElapsedTimer clock;
             clock.start();
             // What the search field's edit calls.
-            longestCall = std::max(longestCall, bench::timedMs([&] { model.setSearch(typed); }));
-            const bool shown = runUntil([&] { return model.filters().search == typed; }, &longestPass);
+            model.setSearch(typed);
+            longestCall = std::max(longestCall, bench::threadCpuMs() - cpuBefore);
+            const bool shown = runUntil([&] { return model.filters().search == typed; }, &longestPass) &&
+                               runUntilDrawn(page.qml.window(), &longestPass);
             const double keyMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             uiCpu.push_back(bench::threadCpuMs() - cpuBefore);
             if (!shown) {
@@ -227,6 +260,7 @@ void BM_LibrarySearchKeystroke(benchmark::State& state) {
     state.counters["ui_longest_pass_ms"] = std::max(longestPass, longestCall);
     state.counters["screen_resident_mb"] = page.residentAfterMb - page.residentBeforeMb;
     state.counters["resident_mb"] = page.residentAfterMb;
+    state.counters["screen_items"] = page.items;
     state.counters["keys"] = keys;
 
     // The same keystrokes built in place on the UI thread (the page's rebuild), for comparison.
