@@ -28,7 +28,7 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
         return {};
     }
     const Row& row = _rows[static_cast<std::size_t>(index.row())];
-    const TacticLibraryItem& item = row.item;
+    const TacticLibraryItem& item = *row.item;
     if (role == IdRole) {
         return detail_card_model::qt(item.tactic.id);
     }
@@ -139,7 +139,7 @@ QHash<int, QByteArray> TacticLibraryCardModel::roleNames() const {
 }
 
 const TacticLibraryItem* TacticLibraryCardModel::itemAt(int row) const {
-    return row >= 0 && row < count() ? &_rows[static_cast<std::size_t>(row)].item : nullptr;
+    return row >= 0 && row < count() ? _rows[static_cast<std::size_t>(row)].item.get() : nullptr;
 }
 
 void TacticLibraryCardModel::setKits(const TacticPreviewKits& kits) {
@@ -154,7 +154,7 @@ void TacticLibraryCardModel::setKits(const TacticPreviewKits& kits) {
 
 int TacticLibraryCardModel::rowOf(const std::string& tacticId) const {
     for (std::size_t i = 0; i < _rows.size(); ++i) {
-        if (_rows[i].item.tactic.id == tacticId) {
+        if (_rows[i].item->tactic.id == tacticId) {
             return static_cast<int>(i);
         }
     }
@@ -173,13 +173,24 @@ bool TacticLibraryCardModel::sameCard(const TacticLibraryItem& a, const TacticLi
 void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context,
                                       bool firstRail, std::unordered_set<std::string> selectedIds,
                                       Timestamp now) {
+    std::vector<std::shared_ptr<const TacticLibraryItem>> shared;
+    shared.reserve(items.size());
+    for (TacticLibraryItem& item : items) {
+        shared.push_back(std::make_shared<const TacticLibraryItem>(std::move(item)));
+    }
+    setItems(std::move(shared), std::move(context), firstRail, std::move(selectedIds), now);
+}
+
+void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLibraryItem>> items,
+                                      TacticLibraryCardContext context, bool firstRail,
+                                      std::unordered_set<std::string> selectedIds, Timestamp now) {
     const int before = count();
     // What every card reads: when it changes, every card is built again. The edit ages count whole
     // minutes, so a build within the minute keeps the time the cards were built at.
     const bool sameNow = std::chrono::abs(now - _now) < std::chrono::minutes(1);
     const bool sameContext =
         context == _context && firstRail == _firstRail && selectedIds == _selectedIds && sameNow;
-    const std::string firstId = _rows.empty() ? std::string() : _rows.front().item.tactic.id;
+    const std::string firstId = _rows.empty() ? std::string() : _rows.front().item->tactic.id;
     _context = context;
     _firstRail = firstRail;
     _selectedIds = std::move(selectedIds);
@@ -188,13 +199,16 @@ void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, Tact
     }
     std::vector<Row> next;
     next.reserve(items.size());
-    for (TacticLibraryItem& item : items) {
+    for (auto& item : items) {
         next.push_back(Row{std::move(item), std::nullopt});
     }
     applyRows(
-        _rows, std::move(next), [](const Row& row) -> const std::string& { return row.item.tactic.id; },
+        _rows, std::move(next), [](const Row& row) -> const std::string& { return row.item->tactic.id; },
         [sameContext](Row& shown, Row&& row) {
-            if (sameCard(shown.item, row.item)) {
+            if (shown.item == row.item) {
+                return false;
+            }
+            if (sameCard(*shown.item, *row.item)) {
                 // The new build's shared values, so the kept item never outlives them.
                 shown.item = std::move(row.item);
                 return false;
@@ -210,7 +224,7 @@ void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, Tact
         if (!_rows.empty()) {
             Q_EMIT dataChanged(index(0), index(count() - 1));
         }
-    } else if (firstRail && !_rows.empty() && _rows.front().item.tactic.id != firstId) {
+    } else if (firstRail && !_rows.empty() && _rows.front().item->tactic.id != firstId) {
         // The highlight moves with the first card.
         for (int row : {0, rowOf(firstId)}) {
             if (row >= 0) {

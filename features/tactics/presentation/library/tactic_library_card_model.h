@@ -69,6 +69,10 @@ public:
     /// `context.highlighted` is set for the first row only when `firstRail` holds; `selected`
     /// per row from `selectedIds`. The rows that stay keep their delegates: tactics that come and
     /// go are inserted and removed, and only rows whose card changed are told so.
+    /// A row keeps its item while the new one is the same object, or shows as the same card.
+    void setItems(std::vector<std::shared_ptr<const TacticLibraryItem>> items,
+                  TacticLibraryCardContext context, bool firstRail,
+                  std::unordered_set<std::string> selectedIds, Timestamp now);
     void setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context, bool firstRail,
                   std::unordered_set<std::string> selectedIds, Timestamp now);
     /// The tactics shown as shared (not editable, not selectable, only "Remove access"), read by the
@@ -91,7 +95,7 @@ Q_SIGNALS:
 
 private:
     struct Row {
-        TacticLibraryItem item;
+        std::shared_ptr<const TacticLibraryItem> item;
         /// Its card, built when a delegate first asks for one of its roles.
         mutable std::optional<TacticLibraryCardData> cell;
     };

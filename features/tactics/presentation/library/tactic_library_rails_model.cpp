@@ -46,28 +46,38 @@ QHash<int, QByteArray> TacticLibraryRailsModel::roleNames() const {
 namespace {
 
 // The sport's own English label in English, the catalog's label of the category in other languages.
-std::string railLabel(const AppLocalizations& l, const TacticLibraryRail& rail) {
-    return labels::upperCase(
-        l, l.localeName() == "en" ? rail.label : CatalogLabels::tacticCategory(l, rail.categoryId));
+std::string railLabel(const AppLocalizations& l, const std::string& label, const std::string& categoryId) {
+    return labels::upperCase(l,
+                             l.localeName() == "en" ? label : CatalogLabels::tacticCategory(l, categoryId));
+}
+
+std::string railHeader(const AppLocalizations& l, const std::string& label, const std::string& categoryId,
+                       std::size_t count) {
+    return railLabel(l, label, categoryId) + "  \u00B7  " + l.tacticsCount(static_cast<std::int64_t>(count));
 }
 
 }  // namespace
 
 std::string TacticLibraryRailsModel::headerText(const AppLocalizations& l, const TacticLibraryRail& rail) {
-    return railLabel(l, rail) + "  \u00B7  " + l.tacticsCount(static_cast<std::int64_t>(rail.items.size()));
+    return railHeader(l, rail.label, rail.categoryId, rail.items.size());
 }
 
-void TacticLibraryRailsModel::setRails(std::vector<TacticLibraryRail> rails,
+std::string TacticLibraryRailsModel::headerText(const AppLocalizations& l,
+                                                const TacticLibraryScreenRail& rail) {
+    return railHeader(l, rail.label, rail.categoryId, rail.items.size());
+}
+
+void TacticLibraryRailsModel::setRails(const std::vector<TacticLibraryScreenRail>& rails,
                                        const TacticLibraryCardContext& context,
                                        const std::unordered_set<std::string>& selectedIds, Timestamp now) {
     const int before = count();
     std::vector<Row> next;
     next.reserve(rails.size());
-    for (const TacticLibraryRail& rail : rails) {
+    for (const TacticLibraryScreenRail& rail : rails) {
         Row row;
         row.id = rail.categoryId;
         row.header = headerText(*_localizations, rail);
-        row.label = railLabel(*_localizations, rail);
+        row.label = railLabel(*_localizations, rail.label, rail.categoryId);
         row.itemCount = static_cast<int>(rail.items.size());
         // Used only by a rail that is new; one that stays keeps its cards.
         row.cards = std::make_unique<TacticLibraryCardModel>(_localizations);
@@ -87,7 +97,7 @@ void TacticLibraryRailsModel::setRails(std::vector<TacticLibraryRail> rails,
     for (std::size_t i = 0; i < rails.size(); ++i) {
         Row& row = _rails[i];
         row.cards->setSharers(_sharers);
-        row.cards->setItems(std::move(rails[i].items), context, i == 0, selectedIds, now);
+        row.cards->setItems(rails[i].items, context, i == 0, selectedIds, now);
     }
     if (count() != before) {
         Q_EMIT countChanged();

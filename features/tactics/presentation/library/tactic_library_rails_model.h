@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/tactics/presentation/library/tactic_library_card_model.h"
+#include "features/tactics/presentation/library/tactic_library_screen.h"
 
 namespace corvane::tactics {
 
@@ -28,7 +29,8 @@ public:
 
     /// A rail keeps its card model while its category stays, and rails whose category comes or goes
     /// are inserted or removed, so the delegates of the others stay.
-    void setRails(std::vector<TacticLibraryRail> rails, const TacticLibraryCardContext& context,
+    /// The rails' items are shared with the cards, not copied.
+    void setRails(const std::vector<TacticLibraryScreenRail>& rails, const TacticLibraryCardContext& context,
                   const std::unordered_set<std::string>& selectedIds, Timestamp now);
     /// The tactics whose cards show as shared, for the next `setRails`.
     void setSharers(TacticLibrarySharers sharers) { _sharers = std::move(sharers); }
@@ -40,6 +42,7 @@ public:
 
     /// "OPEN PLAY  ·  12 tactics".
     static std::string headerText(const AppLocalizations& l, const TacticLibraryRail& rail);
+    static std::string headerText(const AppLocalizations& l, const TacticLibraryScreenRail& rail);
 
 Q_SIGNALS:
     void countChanged();

@@ -54,18 +54,27 @@ TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScree
         return view;
     }
     view.snapshot = snapshotFor(_query, input, layout, now);
-    view.rails = TacticLibrary::railsForType(view.snapshot.items, view.currentType, input.library.taxonomy);
+    for (TacticLibraryRail& rail :
+         TacticLibrary::railsForType(view.snapshot.items, view.currentType, input.library.taxonomy)) {
+        TacticLibraryScreenRail& shown = view.rails.emplace_back();
+        shown.categoryId = std::move(rail.categoryId);
+        shown.label = std::move(rail.label);
+        shown.items.reserve(rail.items.size());
+        for (TacticLibraryItem& item : rail.items) {
+            shown.items.push_back(std::make_shared<const TacticLibraryItem>(std::move(item)));
+        }
+    }
     view.typeCounts = TacticLibrary::typeCounts(view.snapshot.items);
     if (!view.rails.empty() && !view.rails.front().items.empty()) {
-        view.highlightedId = view.rails.front().items.front().tactic.id;
+        view.highlightedId = view.rails.front().items.front()->tactic.id;
     }
     if (!_sharedScope) {
-        for (const TacticLibraryRail& rail : view.rails) {
-            for (const TacticLibraryItem& item : rail.items) {
-                if (layout.phone() && input.inboxTacticIds.contains(item.tactic.id)) {
+        for (const TacticLibraryScreenRail& rail : view.rails) {
+            for (const auto& item : rail.items) {
+                if (layout.phone() && input.inboxTacticIds.contains(item->tactic.id)) {
                     continue;
                 }
-                view.visibleWritableIds.push_back(item.tactic.id);
+                view.visibleWritableIds.push_back(item->tactic.id);
             }
         }
     }

@@ -4,6 +4,7 @@
 // play types, the rails and counts of the current tab, the ids a selection may hold and the empty
 // state. Plain C++ so the page's rules are tested without QML.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -46,11 +47,19 @@ struct TacticLibraryScreenInput {
     bool canWrite = true;
 };
 
+/// One rail as the page shows it. Its items are made once per build and shared, never copied, by
+/// the page, its card models and a later build that shows the same card.
+struct TacticLibraryScreenRail {
+    std::string categoryId;
+    std::string label;
+    std::vector<std::shared_ptr<const TacticLibraryItem>> items;
+};
+
 struct TacticLibraryScreenView {
     TacticLibrarySnapshot snapshot;
     /// "attack" or "defense".
     std::string currentType;
-    std::vector<TacticLibraryRail> rails;
+    std::vector<TacticLibraryScreenRail> rails;
     TacticLibraryTypeCounts typeCounts;
     /// The ids every selection count and bulk action is bounded by, in rail order.
     std::vector<std::string> visibleWritableIds;

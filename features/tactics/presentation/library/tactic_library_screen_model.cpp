@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QQmlEngine>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/async/future_failure.h"
 #include "core/async/stream_value.h"
@@ -98,6 +101,38 @@ std::string sortLabel(const AppLocalizations& l, TacticLibrarySort sort) {
 std::string chipKindName(TacticLibraryChipKind kind) {
     const std::string full = toString(kind);
     return full.substr(full.find('.') + 1);
+}
+
+/// Lets go of `value` on a worker: freeing the cards of a large library is no work for the UI thread.
+template <typename T>
+void releaseOffThread(std::shared_ptr<T> value) {
+    if (value) {
+        QThreadPool::globalInstance()->start([value = std::move(value)]() mutable { value.reset(); });
+    }
+}
+
+/// A new build's items that show as the same card as a shown one become that one, so the card models
+/// find them unchanged by comparing pointers. The snapshot's own copies of the items go: the page
+/// reads only its rails.
+void keepShownItems(TacticLibraryScreenView& view, const TacticLibraryScreenView& shown) {
+    view.snapshot.items = {};
+    std::unordered_map<std::string_view, const std::shared_ptr<const TacticLibraryItem>*> byId;
+    for (const TacticLibraryScreenRail& rail : shown.rails) {
+        for (const auto& item : rail.items) {
+            byId.emplace(item->tactic.id, &item);
+        }
+    }
+    if (byId.empty()) {
+        return;
+    }
+    for (TacticLibraryScreenRail& rail : view.rails) {
+        for (auto& item : rail.items) {
+            const auto found = byId.find(item->tactic.id);
+            if (found != byId.end() && TacticLibraryCardModel::sameCard(**found->second, *item)) {
+                item = *found->second;
+            }
+        }
+    }
 }
 
 template <typename T>
@@ -452,11 +487,16 @@ void TacticLibraryScreenModel::rebuild() {
     }
     followShared();
     const Timestamp now = _deps.clock->now();
-    _input = std::make_shared<const TacticLibraryScreenInput>(input());
+    detail_library_model::releaseOffThread(
+        std::exchange(_input, std::make_shared<const TacticLibraryScreenInput>(input())));
     // A search still being worked out is answered by this build, which has the latest query.
     ++_search.generation;
     _search.again = false;
-    present(_state.build(*_input, _layout, now), now);
+    TacticLibraryScreenView view = _state.build(*_input, _layout, now);
+    detail_library_model::releaseOffThread(
+        std::make_shared<std::vector<TacticLibraryItem>>(std::move(view.snapshot.items)));
+    detail_library_model::keepShownItems(view, *_view);
+    present(std::move(view), now);
 }
 
 void TacticLibraryScreenModel::searchOffThread() {
@@ -473,29 +513,37 @@ void TacticLibraryScreenModel::searchOffThread() {
     _search.running = true;
     const Timestamp now = _deps.clock->now();
     std::weak_ptr<bool> alive = _alive;
-    QtConcurrent::run([input = _input, state = _state, layout = _layout, now] {
-        return state.build(*input, layout, now);
-    }).then([this, alive, generation, now](TacticLibraryScreenView view) {
+    // The worker also matches the new items against the shown ones, so that the page's thread only
+    // compares pointers for the cards that stay.
+    QtConcurrent::run([input = _input, state = _state, layout = _layout, now, shown = _view] {
+        auto view = std::make_shared<TacticLibraryScreenView>(state.build(*input, layout, now));
+        detail_library_model::keepShownItems(*view, *shown);
+        return view;
+    }).then([this, alive, generation, now](std::shared_ptr<TacticLibraryScreenView> built) {
         // Always handed over on a later turn of the page's loop, even by a build that had ended
         // before this was attached, so a keystroke never waits for one.
-        auto built = std::make_shared<TacticLibraryScreenView>(std::move(view));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, alive, generation, now, built] {
+            [this, alive, generation, now, built = std::move(built)]() mutable {
                 if (const auto live = alive.lock(); live && *live) {
-                    searched(generation, std::move(*built), now);
+                    searched(generation, std::move(built), now);
+                } else {
+                    detail_library_model::releaseOffThread(std::move(built));
                 }
             },
             Qt::QueuedConnection);
     });
 }
 
-void TacticLibraryScreenModel::searched(std::uint64_t generation, TacticLibraryScreenView view,
-                                        Timestamp now) {
+void TacticLibraryScreenModel::searched(std::uint64_t generation,
+                                        std::shared_ptr<TacticLibraryScreenView> view, Timestamp now) {
     _search.running = false;
     if (generation == _search.generation) {
-        present(std::move(view), now);
-    } else if (std::exchange(_search.again, false)) {
+        present(std::move(*view), now);
+        return;
+    }
+    detail_library_model::releaseOffThread(std::move(view));
+    if (std::exchange(_search.again, false)) {
         searchOffThread();
     }
 }
@@ -506,7 +554,10 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp 
     const AppLocalizations& l = *_deps.localizations;
     const WorkspaceAccess& access = _watches->access.get()->state();
     const TacticLibraryScreenInput& in = *_input;
-    _view = std::move(built);
+    // The build shown until now lives until the cards have let go of its items, and then goes on a
+    // worker with whatever only it still held.
+    std::shared_ptr<const TacticLibraryScreenView> previous =
+        std::exchange(_view, std::make_shared<const TacticLibraryScreenView>(std::move(built)));
     TacticLibrarySharers sharers;
     for (const std::string& id : in.inboxTacticIds) {
         sharers.emplace(id, TacticLibrarySharer{});
@@ -531,17 +582,17 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp 
             content.errorText = qt(CatalogLabels::uiError(l, state.error));
         }
     }
-    content.emptyState = static_cast<int>(_view.emptyState);
+    content.emptyState = static_cast<int>(_view->emptyState);
     const TacticLibraryEmptyTexts empty =
-        TacticLibraryScreenTexts::emptyTexts(l, _view.emptyState, _view.currentType);
+        TacticLibraryScreenTexts::emptyTexts(l, _view->emptyState, _view->currentType);
     content.emptyTitle = qt(empty.title);
     content.emptyMessage = qt(empty.message);
-    content.offersCreate = _view.offersCreate;
+    content.offersCreate = _view->offersCreate;
     content.countText =
-        qt(TacticLibraryScreenTexts::countText(l, _view.typeCounts.of(_view.currentType), _layout.phone()));
-    content.currentType = qt(_view.currentType);
-    content.attackCount = static_cast<int>(_view.typeCounts.attack);
-    content.defenseCount = static_cast<int>(_view.typeCounts.defense);
+        qt(TacticLibraryScreenTexts::countText(l, _view->typeCounts.of(_view->currentType), _layout.phone()));
+    content.currentType = qt(_view->currentType);
+    content.attackCount = static_cast<int>(_view->typeCounts.attack);
+    content.defenseCount = static_cast<int>(_view->typeCounts.defense);
     const TacticLibraryQuery& query = _state.query();
     content.listLayout = query.layout == TacticLibraryLayout::list;
     content.sort = static_cast<int>(query.sort);
@@ -557,7 +608,7 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp 
         content.inboxLoading = !shared.has_value();
         content.inboxEmpty = shared.has_value() && shared->empty();
         const TacticLibraryEmptyTexts nothing = TacticLibraryScreenTexts::emptyTexts(
-            l, TacticLibraryEmptyState::nothingShared, _view.currentType);
+            l, TacticLibraryEmptyState::nothingShared, _view->currentType);
         content.inboxEmptyTitle = qt(nothing.title);
         content.inboxEmptyMessage = qt(nothing.message);
         rebuildInbox(in, now);
@@ -566,11 +617,11 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp 
     TacticLibraryHeaderValue header;
     header.canWrite = in.canWrite;
     header.viewOnly = access.showViewOnlyChrome();
-    header.canSelect = _view.canSelect;
+    header.canSelect = _view->canSelect;
     header.selectionMode = _state.selectionMode();
     const std::vector<std::string> selected = selection();
     header.selectedCount = static_cast<int>(selected.size());
-    header.allSelected = _state.allSelected(_view.visibleWritableIds);
+    header.allSelected = _state.allSelected(_view->visibleWritableIds);
     header.selectedText = qt(l.commonSelectedCount(header.selectedCount));
     header.sharedScope = _state.sharedScope();
     header.showsScopeToggle = !_layout.phone();
@@ -597,7 +648,7 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp 
     }
     filters.tagLabel = qt(query.tag ? TacticTags::chipLabel(*query.tag) : std::string(l.tacticsTags()));
     filters.tagLabels.append(qt(std::string(l.tacticsFilterAnyTags())));
-    for (const TacticTag& tag : _view.snapshot.tags) {
+    for (const TacticTag& tag : _view->snapshot.tags) {
         filters.tagLabels.append(qt(TacticTags::chipLabel(tag)));
     }
     filters.usedLabel =
@@ -616,7 +667,7 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp 
     for (TacticLibrarySort sort : detail_library_model::kSorts) {
         filters.sortLabels.append(qt(detail_library_model::sortLabel(l, sort)));
     }
-    for (const TacticLibraryChip& chip : _view.snapshot.chips) {
+    for (const TacticLibraryChip& chip : _view->snapshot.chips) {
         CatalogLabels::LibraryQuery labelsQuery{
             query.phaseSideId, query.styleId,
             toString(query.usedIn).substr(toString(query.usedIn).find('.') + 1),
@@ -642,15 +693,16 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp 
     _rails.setKits(TacticPreviewKits::of(teams::TeamKitLooks::of(team ? &*team : nullptr)));
     _inbox.setKits(TacticPreviewKits::of(teams::TeamKitLooks::of(team ? &*team : nullptr)));
     _rails.setSharers(_sharers);
-    _rails.setRails(_view.rails, context, selectedIds, now);
+    _rails.setRails(_view->rails, context, selectedIds, now);
 
     assign(_content, std::move(content), this, &TacticLibraryScreenModel::contentChanged);
     assign(_header, std::move(header), this, &TacticLibraryScreenModel::headerChanged);
     assign(_filters, std::move(filters), this, &TacticLibraryScreenModel::filtersChanged);
+    detail_library_model::releaseOffThread(std::move(previous));
 }
 
 std::vector<std::string> TacticLibraryScreenModel::selection() const {
-    return _state.selectedVisible(_view.visibleWritableIds);
+    return _state.selectedVisible(_view->visibleWritableIds);
 }
 
 void TacticLibraryScreenModel::changeQuery(const std::function<void(TacticLibraryScreenState&)>& change) {
@@ -690,7 +742,7 @@ void TacticLibraryScreenModel::setPlayType(const QString& type) {
 void TacticLibraryScreenModel::setListLayout(bool list) {
     TacticLibraryQuery query = _state.query();
     query.layout = list ? TacticLibraryLayout::list : TacticLibraryLayout::grid;
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
 }
 
 void TacticLibraryScreenModel::chooseSide(int index) {
@@ -699,7 +751,7 @@ void TacticLibraryScreenModel::chooseSide(int index) {
     }
     const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseSide(
         _state.query(), detail_library_model::kSides[std::size_t(index)]);
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
 }
 
 void TacticLibraryScreenModel::chooseStyle(int index) {
@@ -708,17 +760,17 @@ void TacticLibraryScreenModel::chooseStyle(int index) {
     }
     const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseStyle(
         _state.query(), detail_library_model::kStyles[std::size_t(index)]);
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
 }
 
 void TacticLibraryScreenModel::chooseTag(int index) {
-    const auto& tags = _view.snapshot.tags;
+    const auto& tags = _view->snapshot.tags;
     if (index < 0 || index > static_cast<int>(tags.size())) {
         return;
     }
     const TacticTag tag = index == 0 ? TacticTag{} : tags[std::size_t(index - 1)];
     const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseTag(_state.query(), tag);
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
 }
 
 void TacticLibraryScreenModel::chooseUsedIn(int index) {
@@ -727,7 +779,7 @@ void TacticLibraryScreenModel::chooseUsedIn(int index) {
     }
     TacticLibraryQuery query = _state.query();
     query.usedIn = detail_library_model::kUsed[std::size_t(index)];
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
 }
 
 void TacticLibraryScreenModel::chooseUpdated(int index) {
@@ -736,7 +788,7 @@ void TacticLibraryScreenModel::chooseUpdated(int index) {
     }
     TacticLibraryQuery query = _state.query();
     query.updated = detail_library_model::kUpdated[std::size_t(index)];
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
 }
 
 void TacticLibraryScreenModel::chooseSort(int index) {
@@ -755,7 +807,7 @@ void TacticLibraryScreenModel::clearChip(int kind) {
 }
 
 void TacticLibraryScreenModel::clearChips() {
-    changeQuery([&](TacticLibraryScreenState& s) { s.clearChips(_view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.clearChips(_view->currentType); });
 }
 
 void TacticLibraryScreenModel::clearScope() {
@@ -765,7 +817,7 @@ void TacticLibraryScreenModel::clearScope() {
 }
 
 void TacticLibraryScreenModel::clearFilters() {
-    changeQuery([&](TacticLibraryScreenState& s) { s.clearFilters(_view.currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.clearFilters(_view->currentType); });
 }
 
 void TacticLibraryScreenModel::cancelApplyView() {
@@ -784,7 +836,7 @@ std::int64_t TacticLibraryScreenModel::resultCountOf(const TacticLibraryQuery& d
 
 void TacticLibraryScreenModel::applyQuery(const TacticLibraryQuery& query) {
     changeQuery([&](TacticLibraryScreenState& s) {
-        if (s.applyQuery(query, _view.currentType)) {
+        if (s.applyQuery(query, _view->currentType)) {
             refreshInbox();
         }
     });
@@ -1012,7 +1064,7 @@ void TacticLibraryFilterSheetModel::apply() {
 }
 
 void TacticLibraryScreenModel::startSelection() {
-    if (!_view.canSelect) {
+    if (!_view->canSelect) {
         return;
     }
     changeQuery([](TacticLibraryScreenState& s) { s.startSelection(); });
@@ -1023,7 +1075,7 @@ void TacticLibraryScreenModel::exitSelection() {
 }
 
 void TacticLibraryScreenModel::toggleSelectAll() {
-    changeQuery([&](TacticLibraryScreenState& s) { s.toggleSelectAll(_view.visibleWritableIds); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.toggleSelectAll(_view->visibleWritableIds); });
 }
 
 void TacticLibraryScreenModel::select(const QString& tacticId, bool selected) {
@@ -1132,7 +1184,7 @@ void TacticLibraryScreenModel::archiveSelected() {
 }
 
 void TacticLibraryScreenModel::assignTagSelected() {
-    run(_actions->assignTagSelected(selection(), _view.snapshot.tags));
+    run(_actions->assignTagSelected(selection(), _view->snapshot.tags));
 }
 
 void TacticLibraryScreenModel::shareSelected() {

@@ -282,7 +282,7 @@ public:
     TacticLibraryRailsModel& railsModel() { return _rails; }
     QObject* inboxCards() { return &_inbox; }
     TacticLibraryCardModel& inboxModel() { return _inbox; }
-    const TacticLibraryScreenView& view() const { return _view; }
+    const TacticLibraryScreenView& view() const { return *_view; }
     const TacticLibraryScreenState& state() const { return _state; }
     TacticLibraryActions& actions() { return *_actions; }
     /// How many rebuilds ran.
@@ -375,7 +375,7 @@ private:
     /// The build of a new search text runs on a worker over the input of the last rebuild.
     void searchOffThread();
     /// A search's build back on the page's thread: shown when it is the newest.
-    void searched(std::uint64_t generation, TacticLibraryScreenView view, Timestamp now);
+    void searched(std::uint64_t generation, std::shared_ptr<TacticLibraryScreenView> view, Timestamp now);
     /// Shows a build: the rails, counts, texts and menus.
     void present(TacticLibraryScreenView built, Timestamp now);
     TacticLibraryScreenInput input() const;
@@ -407,7 +407,8 @@ private:
         /// A newer search came while one ran.
         bool again = false;
     } _search;
-    TacticLibraryScreenView _view;
+    /// The build shown now; a search's worker reads it to keep the items of cards that stay.
+    std::shared_ptr<const TacticLibraryScreenView> _view = std::make_shared<const TacticLibraryScreenView>();
     std::string _applyViewId;
     TacticLibraryRailsModel _rails;
     TacticLibraryCardModel _inbox;

@@ -451,8 +451,9 @@ Item {
                         color: Theme.onSurfaceVariant
                     }
                 }
-                // Cells stand at places computed from their index, and a card is made only near the
-                // part of the list that shows: a rail of a thousand tactics builds a screenful.
+                // The rail keeps the height of all its rows, and a grid over only the part of it
+                // near what the list shows makes the cards of that part: a rail of a thousand
+                // tactics builds a screenful, and its model's rows come and go as rows of the grid.
                 Item {
                     id: railCards
                     x: 16
@@ -464,49 +465,65 @@ Item {
                     height: rows > 0 ? rows * (cellHeight + 12) - 12 : 0
                     // The shown part of the list in this item's coordinates.
                     readonly property real viewTop: railsView.contentY - rail.y - y // qmllint disable unqualified
-                    Repeater {
+                    // The grid covers the shown part and 400 px either side, within the rail; its
+                    // height changes only with the window or the rail, so it never needs correcting.
+                    readonly property real gridHeight: Math.max(0, Math.min(railsView.height + 800, height + 12)) // qmllint disable unqualified
+                    readonly property real gridTop: Math.max(0, Math.min(viewTop - 400, height + 12 - gridHeight))
+                    onGridTopChanged: cells.follow()
+                    GridView {
+                        id: cells
+                        objectName: "tactic-library-cells-" + rail.railId
+                        y: railCards.gridTop
+                        // A column is the card and the gap after it; the half pixel keeps the last
+                        // column from rounding away.
+                        width: railCards.width + 12.5
+                        height: railCards.gridHeight
+                        cellWidth: railCards.cellWidth + 12
+                        cellHeight: railCards.cellHeight + 12
+                        interactive: false
+                        keyNavigationEnabled: false
+                        cacheBuffer: 0
+                        currentIndex: -1
                         model: rail.cards
-                        delegate: Loader {
+                        // The grid scrolls with the list: its top row is the one at its place.
+                        function follow() { if (contentY !== railCards.gridTop) contentY = railCards.gridTop }
+                        onContentYChanged: follow()
+                        Component.onCompleted: follow()
+                        // No current card: one would be made wherever it is.
+                        onCurrentIndexChanged: if (currentIndex !== -1) currentIndex = -1
+                        delegate: TacticLibraryCard {
                             id: cell
-                            required property int index
                             required property var model
-                            x: (index % railCards.perRow) * (railCards.cellWidth + 12) // qmllint disable unqualified
-                            y: Math.floor(index / railCards.perRow) * (railCards.cellHeight + 12) // qmllint disable unqualified
                             width: railCards.cellWidth // qmllint disable unqualified
                             height: railCards.cellHeight // qmllint disable unqualified
-                            // A cell whose row goes (its index -1, its roles gone) makes no card.
-                            active: index >= 0 && y + height > railCards.viewTop - 400 && y < railCards.viewTop + railsView.height + 400 // qmllint disable unqualified
-                            sourceComponent: TacticLibraryCard {
-                                page: screen.model // qmllint disable unqualified
-                                cards: rail.cards // qmllint disable unqualified
-                                index: cell.index // qmllint disable unqualified
-                                tacticId: cell.model.tacticId // qmllint disable unqualified
-                                title: cell.model.title // qmllint disable unqualified
-                                editAge: cell.model.editAge // qmllint disable unqualified
-                                usage: cell.model.usage // qmllint disable unqualified
-                                used: cell.model.used // qmllint disable unqualified
-                                facets: cell.model.facets // qmllint disable unqualified
-                                typeBadge: cell.model.typeBadge // qmllint disable unqualified
-                                categoryBadge: cell.model.categoryBadge // qmllint disable unqualified
-                                favorite: cell.model.favorite // qmllint disable unqualified
-                                favoriteTooltip: cell.model.favoriteTooltip // qmllint disable unqualified
-                                highlighted: cell.model.highlighted // qmllint disable unqualified
-                                selected: cell.model.selected // qmllint disable unqualified
-                                showsSelectionBox: cell.model.showsSelectionBox // qmllint disable unqualified
-                                showsOverflow: cell.model.showsOverflow // qmllint disable unqualified
-                                showsFavorite: cell.model.showsFavorite // qmllint disable unqualified
-                                showsChevron: cell.model.showsChevron // qmllint disable unqualified
-                                longPressSelects: cell.model.longPressSelects // qmllint disable unqualified
-                                swipes: cell.model.swipes // qmllint disable unqualified
-                                menuIds: cell.model.menuIds // qmllint disable unqualified
-                                menuLabels: cell.model.menuLabels // qmllint disable unqualified
-                                form: cell.model.form // qmllint disable unqualified
-                                shared: cell.model.shared // qmllint disable unqualified
-                                sharedByName: cell.model.sharedByName // qmllint disable unqualified
-                                sharedByNickname: cell.model.sharedByNickname // qmllint disable unqualified
-                                sharedTag: screen.sharedTag // qmllint disable unqualified
-                                sharedByLine: screen.sharedByLine // qmllint disable unqualified
-                            }
+                            page: screen.model // qmllint disable unqualified
+                            cards: rail.cards // qmllint disable unqualified
+                            tacticId: cell.model.tacticId
+                            title: cell.model.title
+                            editAge: cell.model.editAge
+                            usage: cell.model.usage
+                            used: cell.model.used
+                            facets: cell.model.facets
+                            typeBadge: cell.model.typeBadge
+                            categoryBadge: cell.model.categoryBadge
+                            favorite: cell.model.favorite
+                            favoriteTooltip: cell.model.favoriteTooltip
+                            highlighted: cell.model.highlighted
+                            selected: cell.model.selected
+                            showsSelectionBox: cell.model.showsSelectionBox
+                            showsOverflow: cell.model.showsOverflow
+                            showsFavorite: cell.model.showsFavorite
+                            showsChevron: cell.model.showsChevron
+                            longPressSelects: cell.model.longPressSelects
+                            swipes: cell.model.swipes
+                            menuIds: cell.model.menuIds
+                            menuLabels: cell.model.menuLabels
+                            form: cell.model.form
+                            shared: cell.model.shared
+                            sharedByName: cell.model.sharedByName
+                            sharedByNickname: cell.model.sharedByNickname
+                            sharedTag: screen.sharedTag // qmllint disable unqualified
+                            sharedByLine: screen.sharedByLine // qmllint disable unqualified
                         }
                     }
                 }

@@ -240,6 +240,16 @@ TEST_F(LibraryScreenModelTest, TypingIsWorkedOutOffThePageAndTheLastKeystrokeWin
     TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
     QSignalSpy shown(model.get(), &TacticLibraryScreenModel::filtersChanged);
     QSignalSpy resets(cards, &QAbstractItemModel::modelReset);
+    // A card that stays keeps its item and the texts built for it: nothing of it is copied or
+    // built again on the page's thread.
+    const auto itemOf = [&](const std::string& id) {
+        return cards->itemAt(cards->rowOf(id));
+    };
+    const auto titleOf = [&](const std::string& id) {
+        return cards->data(cards->index(cards->rowOf(id)), TacticLibraryCardModel::TitleRole).toString();
+    };
+    const TacticLibraryItem* staying = itemOf("a0");
+    EXPECT_EQ(titleOf("a0"), "Wide overload 0");
     // Three keys before the event loop runs: only the last text is shown, once.
     for (const char* typed : {"w", "wi", "wide"}) {
         model->setSearch(QString::fromLatin1(typed));
@@ -250,11 +260,24 @@ TEST_F(LibraryScreenModelTest, TypingIsWorkedOutOffThePageAndTheLastKeystrokeWin
     EXPECT_EQ(model->rebuildCount(), rebuilds) << "the page's own rebuild did not run";
     EXPECT_EQ(cards->count(), 4);
     EXPECT_EQ(resets.count(), 0) << "the cards that stay keep their rows";
+    EXPECT_EQ(itemOf("a0"), staying);
+    EXPECT_EQ(titleOf("a0"), "Wide overload 0");
+    EXPECT_EQ(cards->builtCells(), 0) << "the staying card's texts were kept";
     // Cleared again: the rows come back in their places.
     model->setSearch("");
     ASSERT_TRUE(waitUntil([&] { return cards->count() == 12; }));
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(model->rebuildCount(), rebuilds);
+    EXPECT_EQ(itemOf("a0"), staying);
+    EXPECT_EQ(titleOf("a1"), "Compact block 1");
+    // A change of the tactic itself is a new card, however the page was built.
+    await(database->update(db::TacticsCompanion{.name = std::string("Wide overload renamed")},
+                           db::TacticsTable::id.equals(std::string("a0"))));
+    ASSERT_TRUE(waitUntil([&] {
+        model->flushRebuild();
+        return titleOf("a0") == "Wide overload renamed";
+    }));
+    EXPECT_NE(itemOf("a0"), staying);
 }
 
 TEST_F(LibraryScreenModelTest, ChipsAndFilterMenusChangeTheQuery) {

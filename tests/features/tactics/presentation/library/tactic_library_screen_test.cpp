@@ -147,7 +147,7 @@ TEST_F(TacticLibraryScreenTest, SnapshotSpansBothTypesWhileRailsCountsAndIdsFoll
     EXPECT_EQ(view.typeCounts.attack, 2);
     EXPECT_EQ(view.typeCounts.defense, 1);
     ASSERT_EQ(view.rails.size(), 2U);
-    EXPECT_EQ(view.highlightedId, view.rails.front().items.front().tactic.id);
+    EXPECT_EQ(view.highlightedId, view.rails.front().items.front()->tactic.id);
     EXPECT_EQ(view.visibleWritableIds.size(), 2U);
     EXPECT_TRUE(view.canSelect);
 

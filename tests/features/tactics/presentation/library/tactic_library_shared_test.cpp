@@ -109,9 +109,9 @@ protected:
     std::vector<std::string> libraryIds() {
         model->flushRebuild();
         std::vector<std::string> ids;
-        for (const TacticLibraryRail& rail : model->view().rails) {
-            for (const TacticLibraryItem& item : rail.items) {
-                ids.push_back(item.tactic.id);
+        for (const TacticLibraryScreenRail& rail : model->view().rails) {
+            for (const auto& item : rail.items) {
+                ids.push_back(item->tactic.id);
             }
         }
         return ids;

@@ -374,6 +374,8 @@ TEST(TacticLibraryScreen, ASyncPassKeepsEveryCardAndTheScrollPosition) {
     const double middle = (list->property("contentHeight").toDouble() - list->height()) / 2;
     list->setProperty("contentY", middle);
     ASSERT_TRUE(waitUntil([&] { return screens.cardsMade().contains("tactic-card-t1030"); }));
+    screens.settle();
+    screens.shoot("library-scrolled");
     const QStringList shown = screens.cardsMade();
     QQuickItem* card = screens.item("tactic-card-t1030");
     const auto expectAsBefore = [&] {
@@ -450,6 +452,50 @@ TEST(TacticLibraryScreen, CardsAndRailsWhoseRowsGoComeBackOrChangeLeaveNoWarning
         }));
         (void)screens.qml.window().grabWindow();
         ::corvane::testing::drainEvents();
+        EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
+    }
+}
+
+TEST(TacticLibraryScreen, TypingInTheSearchNarrowsTheCardsAndTheCardsThatStayKeepTheirDelegates) {
+    for (const ScreenCase& size : {kSizes[0], kSizes[2]}) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size);
+        screens.watchWarnings();
+        // Forty tactics, every third a wide overload: more cards than a screenful.
+        for (int i = 0; i < 40; ++i) {
+            screens.addTactic("t" + std::to_string(100 + i),
+                              (i % 3 == 0 ? "Wide overload " : "Compact block ") + std::to_string(i));
+        }
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-t101") != nullptr; }));
+        QQuickItem* first = screens.item("tactic-card-t100");
+        ASSERT_NE(first, nullptr);
+        TacticLibraryCardModel* cards = screens.model()->railsModel().cardsAt(0);
+        const bool phone = size.platform == TargetPlatform::android;
+
+        screens.click(screens.visible("tactics-search"));
+        screens.typeText("wide");
+        ASSERT_TRUE(waitUntil([&] { return cards->count() == 14; }));
+        screens.settle();
+        EXPECT_EQ(screens.item("tactic-card-t100"), first) << "the first card's delegate stays";
+        const QStringList made = screens.cardsMade();
+        EXPECT_FALSE(made.isEmpty());
+        for (const QString& name : made) {
+            EXPECT_EQ((name.mid(QStringLiteral("tactic-card-t").size()).toInt() - 100) % 3, 0)
+                << name.toStdString() << " is no wide overload";
+        }
+        EXPECT_EQ(screens.visible("tactics-result-count")->property("text").toString(),
+                  phone ? QStringLiteral("14 tactics") : QStringLiteral("14 tactics \u00B7 Showing 1\u201314"));
+
+        // Erased key by key: every card comes back, the first one still the same.
+        for (int key = 0; key < 4; ++key) {
+            screens.pressKey(Qt::Key_Backspace);
+        }
+        ASSERT_TRUE(waitUntil([&] { return cards->count() == 40; }));
+        screens.settle();
+        EXPECT_EQ(screens.item("tactic-card-t100"), first);
+        EXPECT_NE(screens.visible("tactic-card-t101"), nullptr);
+        EXPECT_EQ(screens.model()->filters().search, QString());
         EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
     }
 }
