@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -28,6 +29,19 @@ protected:
     template <typename Row, typename IdOf, typename Update>
     void applyRows(std::vector<Row>& rows, std::vector<Row> next, IdOf idOf, Update update) {
         using Id = std::decay_t<decltype(idOf(next.front()))>;
+        // The same rows in the same order, as most new lists are: only their data can have changed.
+        if (rows.size() == next.size() &&
+            std::equal(rows.begin(), rows.end(), next.begin(),
+                       [&](const Row& shown, const Row& row) { return idOf(shown) == idOf(row); })) {
+            std::vector<std::pair<int, int>> changed;
+            for (std::size_t i = 0; i < next.size(); ++i) {
+                if (update(rows[i], std::move(next[i]))) {
+                    addChanged(changed, static_cast<int>(i));
+                }
+            }
+            reportChanged(changed);
+            return;
+        }
         std::unordered_map<Id, std::size_t> target;
         target.reserve(next.size());
         for (std::size_t i = 0; i < next.size(); ++i) {
@@ -35,6 +49,16 @@ protected:
                 resetRows(rows, std::move(next));
                 return;
             }
+        }
+        std::unordered_set<Id> shown;
+        shown.reserve(rows.size());
+        for (const Row& row : rows) {
+            shown.insert(idOf(row));
+        }
+        if (runsOf(rows, [&](const Row& row) { return !target.contains(idOf(row)); }) > _maxRuns ||
+            runsOf(next, [&](const Row& row) { return !shown.contains(idOf(row)); }) > _maxRuns) {
+            resetRows(rows, std::move(next));
+            return;
         }
         // Rows that go, from the end, a run at a time.
         for (std::size_t end = rows.size(); end > 0;) {
@@ -56,28 +80,19 @@ protected:
             resetRows(rows, std::move(next));
             return;
         }
-        // The kept rows now stand in the new order: the new ones go between them, a run at a time.
-        std::unordered_set<Id> kept;
-        kept.reserve(rows.size());
-        for (const Row& row : rows) {
-            kept.insert(idOf(row));
-        }
+        // The kept rows (the shown ones the new list still has) now stand in the new order: the new
+        // ones go between them, a run at a time.
         std::vector<std::pair<int, int>> changed;
         for (std::size_t i = 0; i < next.size();) {
-            if (kept.contains(idOf(next[i]))) {
+            if (shown.contains(idOf(next[i]))) {
                 if (update(rows[i], std::move(next[i]))) {
-                    const int row = static_cast<int>(i);
-                    if (!changed.empty() && changed.back().second == row - 1) {
-                        changed.back().second = row;
-                    } else {
-                        changed.emplace_back(row, row);
-                    }
+                    addChanged(changed, static_cast<int>(i));
                 }
                 ++i;
                 continue;
             }
             std::size_t end = i + 1;
-            while (end < next.size() && !kept.contains(idOf(next[end]))) {
+            while (end < next.size() && !shown.contains(idOf(next[end]))) {
                 ++end;
             }
             beginInsertRows({}, static_cast<int>(i), static_cast<int>(end - 1));
@@ -87,9 +102,7 @@ protected:
             endInsertRows();
             i = end;
         }
-        for (const auto& [first, last] : changed) {
-            Q_EMIT dataChanged(index(first), index(last));
-        }
+        reportChanged(changed);
     }
 
     /// The same, with a kept row replaced by its new value when the two differ.
@@ -104,7 +117,39 @@ protected:
         });
     }
 
+    /// More runs of rows than this coming or going at once (a search that keeps every third row) and
+    /// the list is reset instead: each run is a signal for its views and a shift of every row after
+    /// it. No bound unless a model sets one.
+    std::size_t _maxRuns = std::numeric_limits<std::size_t>::max();
+
 private:
+    /// The number of runs of rows for which `in` holds.
+    template <typename Row, typename In>
+    static std::size_t runsOf(const std::vector<Row>& rows, In in) {
+        std::size_t runs = 0;
+        bool inRun = false;
+        for (const Row& row : rows) {
+            const bool now = in(row);
+            runs += now && !inRun ? 1 : 0;
+            inRun = now;
+        }
+        return runs;
+    }
+
+    static void addChanged(std::vector<std::pair<int, int>>& changed, int row) {
+        if (!changed.empty() && changed.back().second == row - 1) {
+            changed.back().second = row;
+        } else {
+            changed.emplace_back(row, row);
+        }
+    }
+
+    void reportChanged(const std::vector<std::pair<int, int>>& changed) {
+        for (const auto& [first, last] : changed) {
+            Q_EMIT dataChanged(index(first), index(last));
+        }
+    }
+
     template <typename Row>
     void resetRows(std::vector<Row>& rows, std::vector<Row> next) {
         beginResetModel();

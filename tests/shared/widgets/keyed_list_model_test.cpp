@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Row {
 
 class Rows : public KeyedListModel {
 public:
+    explicit Rows(std::size_t maxRuns = std::numeric_limits<std::size_t>::max()) { _maxRuns = maxRuns; }
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows.size());
     }
@@ -101,6 +103,30 @@ TEST(KeyedListModel, ANewOrderOfMostRowsAndRepeatedIdsReset) {
         model.set(rowsOf(to, 2));
         EXPECT_EQ(idsOf(model), to);
         EXPECT_EQ(resets.count(), 1);
+    }
+}
+
+TEST(KeyedListModel, AModelThatBoundsItsRunsResetsWhenMoreRunsComeOrGoAtOnce) {
+    const struct {
+        const char* name;
+        std::string from, to;
+        bool resets;
+    } cases[] = {
+        {"two runs go", "abcdefgh", "abefgh" /* cd */, false},
+        {"two runs go, and two come", "abcdefgh", "xabefyh" /* cd, g; x, y */, false},
+        {"every other row goes", "abcdefgh", "aceg", true},
+        {"every other row comes back", "aceg", "abcdefgh", true},
+        {"the same rows", "abcdefgh", "abcdefgh", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows model(2);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.set(rowsOf(c.from, 1));
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.set(rowsOf(c.to, 2));
+        EXPECT_EQ(idsOf(model), c.to);
+        EXPECT_EQ(resets.count(), c.resets ? 1 : 0);
     }
 }
 

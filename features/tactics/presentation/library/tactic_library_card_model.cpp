@@ -17,7 +17,11 @@ QString qt(const std::string& text) {
 
 TacticLibraryCardModel::TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,
                                                QObject* parent)
-    : KeyedListModel(parent), _localizations(std::move(localizations)) {}
+    : KeyedListModel(parent), _localizations(std::move(localizations)) {
+    // A search over a rail of thousands keeps or brings back every third card or so: remaking the
+    // few cards a grid shows is less work than thousands of row signals.
+    _maxRuns = kMaxMoves;
+}
 
 int TacticLibraryCardModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();

@@ -457,46 +457,60 @@ TEST(TacticLibraryScreen, CardsAndRailsWhoseRowsGoComeBackOrChangeLeaveNoWarning
 }
 
 TEST(TacticLibraryScreen, TypingInTheSearchNarrowsTheCardsAndTheCardsThatStayKeepTheirDelegates) {
-    for (const ScreenCase& size : {kSizes[0], kSizes[2]}) {
-        SCOPED_TRACE(size.label);
-        LibraryScreens screens(WorkspaceRole::owner, size);
-        screens.watchWarnings();
-        // Forty tactics, every third a wide overload: more cards than a screenful.
-        for (int i = 0; i < 40; ++i) {
-            screens.addTactic("t" + std::to_string(100 + i),
-                              (i % 3 == 0 ? "Wide overload " : "Compact block ") + std::to_string(i));
-        }
-        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
-        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-t101") != nullptr; }));
-        QQuickItem* first = screens.item("tactic-card-t100");
-        ASSERT_NE(first, nullptr);
-        TacticLibraryCardModel* cards = screens.model()->railsModel().cardsAt(0);
-        const bool phone = size.platform == TargetPlatform::android;
+    // Every third tactic is a wide overload. Of forty, the search keeps a few runs of cards and the
+    // cards that stay keep their delegates; of two hundred it keeps too many runs to tell the grid
+    // one by one, and the grid makes its few cards again.
+    for (const int tactics : {40, 200}) {
+        for (const ScreenCase& size : {kSizes[0], kSizes[2]}) {
+            SCOPED_TRACE(std::string(size.label) + " " + std::to_string(tactics));
+            LibraryScreens screens(WorkspaceRole::owner, size);
+            screens.watchWarnings();
+            for (int i = 0; i < tactics; ++i) {
+                screens.addTactic("t" + std::to_string(100 + i),
+                                  (i % 3 == 0 ? "Wide overload " : "Compact block ") + std::to_string(i));
+            }
+            ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-t101") != nullptr; }));
+            QQuickItem* first = screens.item("tactic-card-t100");
+            ASSERT_NE(first, nullptr);
+            TacticLibraryCardModel* cards = screens.model()->railsModel().cardsAt(0);
+            const bool phone = size.platform == TargetPlatform::android;
+            const int wide = (tactics + 2) / 3;
+            const bool keepsDelegates = tactics == 40;
 
-        screens.click(screens.visible("tactics-search"));
-        screens.typeText("wide");
-        ASSERT_TRUE(waitUntil([&] { return cards->count() == 14; }));
-        screens.settle();
-        EXPECT_EQ(screens.item("tactic-card-t100"), first) << "the first card's delegate stays";
-        const QStringList made = screens.cardsMade();
-        EXPECT_FALSE(made.isEmpty());
-        for (const QString& name : made) {
-            EXPECT_EQ((name.mid(QStringLiteral("tactic-card-t").size()).toInt() - 100) % 3, 0)
-                << name.toStdString() << " is no wide overload";
-        }
-        EXPECT_EQ(screens.visible("tactics-result-count")->property("text").toString(),
-                  phone ? QStringLiteral("14 tactics") : QStringLiteral("14 tactics \u00B7 Showing 1\u201314"));
+            screens.click(screens.visible("tactics-search"));
+            screens.typeText("wide");
+            ASSERT_TRUE(waitUntil([&] { return cards->count() == wide; }));
+            screens.settle();
+            if (keepsDelegates) {
+                EXPECT_EQ(screens.item("tactic-card-t100"), first) << "the first card's delegate stays";
+            }
+            EXPECT_NE(screens.visible("tactic-card-t103"), nullptr);
+            const QStringList made = screens.cardsMade();
+            EXPECT_FALSE(made.isEmpty());
+            EXPECT_LT(made.size(), 40);
+            for (const QString& name : made) {
+                EXPECT_EQ((name.mid(QStringLiteral("tactic-card-t").size()).toInt() - 100) % 3, 0)
+                    << name.toStdString() << " is no wide overload";
+            }
+            const QString count = QString::number(wide);
+            EXPECT_EQ(screens.visible("tactics-result-count")->property("text").toString(),
+                      phone ? count + " tactics" : count + " tactics \u00B7 Showing 1\u2013" + count);
 
-        // Erased key by key: every card comes back, the first one still the same.
-        for (int key = 0; key < 4; ++key) {
-            screens.pressKey(Qt::Key_Backspace);
+            // Erased key by key: every card comes back.
+            for (int key = 0; key < 4; ++key) {
+                screens.pressKey(Qt::Key_Backspace);
+            }
+            ASSERT_TRUE(waitUntil([&] { return cards->count() == tactics; }));
+            screens.settle();
+            if (keepsDelegates) {
+                EXPECT_EQ(screens.item("tactic-card-t100"), first);
+            }
+            EXPECT_NE(screens.visible("tactic-card-t100"), nullptr);
+            EXPECT_NE(screens.visible("tactic-card-t101"), nullptr);
+            EXPECT_EQ(screens.model()->filters().search, QString());
+            EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
         }
-        ASSERT_TRUE(waitUntil([&] { return cards->count() == 40; }));
-        screens.settle();
-        EXPECT_EQ(screens.item("tactic-card-t100"), first);
-        EXPECT_NE(screens.visible("tactic-card-t101"), nullptr);
-        EXPECT_EQ(screens.model()->filters().search, QString());
-        EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
     }
 }
 
