@@ -142,7 +142,7 @@ struct LibraryPage {
                                           static_cast<std::int64_t>(expected);
         };
         expected = library.tactics.size();
-        loaded = root != nullptr && runUntil(total) && runUntilDrawn(qml.window(), nullptr);
+        loaded = root != nullptr && runUntil(total) && runUntilDrawn(qml.window(), nullptr) && settle();
         residentAfterMb = bench::residentMemoryMb();
         const std::function<int(QQuickItem*)> count = [&](QQuickItem* at) {
             int n = 1;
@@ -170,6 +170,20 @@ struct LibraryPage {
             }
         }
         return screen != nullptr ? screen->property("model").value<TacticLibraryScreenModel*>() : nullptr;
+    }
+    /// Runs the loop until the page has rebuilt nothing for a while: the streams that follow the
+    /// tactics (players, usage) have answered, and typing starts on a library at rest.
+    bool settle() {
+        for (int round = 0; round < 100; ++round) {
+            const int rebuilds = model()->rebuildCount();
+            QElapsedTimer quiet;
+            quiet.start();
+            runUntil([&] { return quiet.elapsed() > 300; });
+            if (model()->rebuildCount() == rebuilds) {
+                return runUntilDrawn(qml.window(), nullptr);
+            }
+        }
+        return false;
     }
     /// The cards of every rail the screen shows now.
     int cards() const {
