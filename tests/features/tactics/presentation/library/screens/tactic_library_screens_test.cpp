@@ -131,11 +131,13 @@ public:
         team.gkKitColor = std::int64_t{goalkeeperKit};
         await(database->insert(team));
     }
-    /// The names of the cards that exist (shown or not), in the tree under the screen.
+    /// The names of the cards that exist (shown or not), in the tree under the screen; a card's own
+    /// parts named after it are not cards.
     QStringList cardsMade() const {
         QStringList names;
         const std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
-            if (at->objectName().startsWith(QLatin1String("tactic-card-"))) {
+            if (at->objectName().startsWith(QLatin1String("tactic-card-")) &&
+                at->property("tacticId").isValid()) {
                 names.append(at->objectName());
             }
             for (QQuickItem* child : at->childItems()) {
