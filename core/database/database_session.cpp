@@ -95,7 +95,11 @@ const std::string& DatabaseSession::writeStatement(const TableInfo& table, std::
 }
 
 void DatabaseSession::write(const TableInfo& table, const EncodedWrite& values, WriteKind kind) {
-    runChange(table.sqlName, writeStatement(table, values.present, kind), values.values);
+    if (!table.hasTypedTexts) {
+        runChange(table.sqlName, writeStatement(table, values.present, kind), values.values);
+        return;
+    }
+    runChange(table.sqlName, writeStatement(table, values.present, kind), withTypedTexts(table, values).values);
 }
 
 std::int64_t DatabaseSession::runChange(const std::string& table, const std::string& sql,
@@ -127,7 +131,7 @@ std::int64_t DatabaseSession::updateRows(const TableInfo& table, const EncodedWr
         }
     }
     sql += " WHERE " + where.sql;
-    std::vector<SqlValue> args = values.values;
+    std::vector<SqlValue> args = table.hasTypedTexts ? withTypedTexts(table, values).values : values.values;
     args.insert(args.end(), where.args.begin(), where.args.end());
     return runChange(table.sqlName, sql, args);
 }

@@ -54,7 +54,48 @@ bool isSpace(char32_t c) {
            c == 0x3000 || c == 0xFEFF;
 }
 
+bool isLineBreak(char32_t c) {
+    return c == '\n' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+/// Controls and bidi formatting characters, line breaks and tabs aside.
+bool isDropped(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+std::string typedText(std::string_view typed, bool keepLines) {
+    const std::string text = sanitizeUtf8(typed);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Decoded decoded = decodeAt(text, at);
+        const char32_t c = decoded.codePoint;
+        if (isLineBreak(c)) {
+            out += keepLines ? '\n' : ' ';
+            // CR LF is one break.
+            at += c == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : decoded.length;
+            continue;
+        }
+        if (c == '\t') {
+            out += ' ';
+        } else if (!isDropped(c)) {
+            out.append(text, at, decoded.length);
+        }
+        at += decoded.length;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string oneLineText(std::string_view text) {
+    return typedText(text, false);
+}
+
+std::string multiLineText(std::string_view text) {
+    return typedText(text, true);
+}
 
 bool isValidUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {

@@ -23,6 +23,14 @@ std::string truncateUtf16(std::string_view text, std::size_t maxUnits);
 /// The UTF-8 text with every invalid sequence replaced by U+FFFD.
 std::string sanitizeUtf8(std::string_view text);
 
+/// A one-line text as a coach typed it, ready to store: control characters (C0, DEL, C1, NUL) and
+/// the bidi embeddings, overrides and isolates (U+202A–U+202E, U+2066–U+2069) removed, each line
+/// break (CR LF, CR, LF, NEL, U+2028, U+2029) and each tab made one space, invalid UTF-8 replaced by
+/// U+FFFD. Every other character is kept as it is.
+std::string oneLineText(std::string_view text);
+/// The same for a text of several lines (a note's body), which keeps its line breaks as LF.
+std::string multiLineText(std::string_view text);
+
 /// Whether `a` sorts before `b` when both are compared as UTF-16 code units (without converting
 /// them: UTF-8 bytes already sort by code point, which differs only for the supplementary planes).
 bool lessByUtf16(std::string_view a, std::string_view b);

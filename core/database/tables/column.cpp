@@ -46,7 +46,8 @@ std::int64_t truncated(double value) {
     return static_cast<std::int64_t>(value);
 }
 
-ColumnInfo baseColumn(std::string_view fieldName, ColumnKind kind, bool nullable, std::optional<ForeignKey> key) {
+ColumnInfo baseColumn(std::string_view fieldName, ColumnKind kind, bool nullable, const ColumnExtra& extra) {
+    const std::optional<ForeignKey>& key = extra.foreignKey;
     ColumnInfo column;
     column.fieldName = std::string(fieldName);
     column.sqlName = snakeCaseOf(fieldName);
@@ -55,6 +56,7 @@ ColumnInfo baseColumn(std::string_view fieldName, ColumnKind kind, bool nullable
     if (kind == ColumnKind::boolean) {
         column.constraint = "CHECK (\"" + column.sqlName + "\" IN (0, 1))";
     }
+    column.textForm = extra.textForm;
     if (key) {
         column.parentTable = std::string(key->parentTable);
         column.constraint = "REFERENCES " + std::string(key->parentTable) + " (id) ON DELETE CASCADE";
@@ -197,20 +199,20 @@ std::string ColumnInfo::definition() const {
 }
 
 ColumnInfo describeColumn(std::string_view fieldName, ColumnKind kind, bool nullable, column_spec::RequiredSpec,
-                          std::optional<ForeignKey> foreignKey) {
-    ColumnInfo column = baseColumn(fieldName, kind, nullable, foreignKey);
+                          ColumnExtra extra) {
+    ColumnInfo column = baseColumn(fieldName, kind, nullable, extra);
     column.requiredOnInsert = true;
     return column;
 }
 
 ColumnInfo describeColumn(std::string_view fieldName, ColumnKind kind, bool nullable, column_spec::NullableSpec,
-                          std::optional<ForeignKey> foreignKey) {
-    return baseColumn(fieldName, kind, nullable, foreignKey);
+                          ColumnExtra extra) {
+    return baseColumn(fieldName, kind, nullable, extra);
 }
 
 ColumnInfo describeColumn(std::string_view fieldName, ColumnKind kind, bool nullable, const DefaultValue& value,
-                          std::optional<ForeignKey> foreignKey) {
-    ColumnInfo column = baseColumn(fieldName, kind, nullable, foreignKey);
+                          ColumnExtra extra) {
+    ColumnInfo column = baseColumn(fieldName, kind, nullable, extra);
     column.defaultLiteral = defaultLiteral(column, value);
     return column;
 }

@@ -84,6 +84,21 @@ struct ForeignKey {
     std::string_view parentTable;
 };
 
+/// How a text column stores what a coach typed: as given, as one line, or as lines (see
+/// `text::oneLineText` and `text::multiLineText`). Every typed write cleans its texts this way, rows
+/// from sync included.
+enum class TextForm { asGiven, oneLine, lines };
+
+/// What a declaration may say after the presence: a foreign key or a text form.
+struct ColumnExtra {
+    std::optional<ForeignKey> foreignKey;
+    TextForm textForm = TextForm::asGiven;
+
+    ColumnExtra() = default;
+    ColumnExtra(ForeignKey key) : foreignKey(key) {}  // NOLINT: implicit, as the declarations write it
+    ColumnExtra(TextForm form) : textForm(form) {}    // NOLINT: implicit, as the declarations write it
+};
+
 /// What the column declarations in the table headers say about presence and constraints.
 namespace column_spec {
 struct RequiredSpec {};
@@ -106,6 +121,10 @@ DefaultValue Default(T value) {
     }
 }
 inline constexpr ForeignKey References(std::string_view parentTable) { return {parentTable}; }
+/// A name or label: kept on one line, without controls or bidi overrides.
+inline constexpr TextForm OneLine = TextForm::oneLine;
+/// A text of several lines (a note), without controls or bidi overrides.
+inline constexpr TextForm Lines = TextForm::lines;
 }  // namespace column_spec
 
 /// The descriptor of one column.
@@ -118,6 +137,7 @@ struct ColumnInfo {
     std::optional<std::string> defaultLiteral;
     std::string constraint;  // the boolean check or the foreign key, verbatim
     std::optional<std::string> parentTable;
+    TextForm textForm = TextForm::asGiven;
 
     /// The column's definition in CREATE TABLE and ADD COLUMN: quoted name, type, NULL or NOT NULL,
     /// DEFAULT and the literal, then the constraint.
@@ -127,11 +147,11 @@ struct ColumnInfo {
 };
 
 ColumnInfo describeColumn(std::string_view fieldName, ColumnKind kind, bool nullable, column_spec::RequiredSpec,
-                          std::optional<ForeignKey> foreignKey = std::nullopt);
+                          ColumnExtra extra = {});
 ColumnInfo describeColumn(std::string_view fieldName, ColumnKind kind, bool nullable, column_spec::NullableSpec,
-                          std::optional<ForeignKey> foreignKey = std::nullopt);
+                          ColumnExtra extra = {});
 ColumnInfo describeColumn(std::string_view fieldName, ColumnKind kind, bool nullable, const DefaultValue& value,
-                          std::optional<ForeignKey> foreignKey = std::nullopt);
+                          ColumnExtra extra = {});
 
 /// "displayName" gives "display_name", at compile time.
 template <std::size_t N>

@@ -10,7 +10,7 @@ namespace corvane::db {
     C(id, Text, Required)                             \
     C(workspaceId, Text, Nullable)                    \
     C(sportId, Text, Required)                        \
-    C(name, Text, Required)                           \
+    C(name, Text, Required, OneLine)                  \
     C(assetPath, Text, Default(""))                   \
     C(imageWidth, Integer, Default(0))                \
     C(imageHeight, Integer, Default(0))               \

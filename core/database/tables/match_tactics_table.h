@@ -11,7 +11,7 @@ namespace corvane::db {
     C(workspaceId, Text, Default(""))       \
     C(matchId, Text, Required)              \
     C(sourceTacticId, Text, Nullable)       \
-    C(name, Text, Required)                 \
+    C(name, Text, Required, OneLine)        \
     C(category, Text, Default("open_play")) \
     C(preferredFieldViewId, Text, Nullable) \
     C(cameraConfig, Text, Nullable)         \

@@ -5,22 +5,22 @@
 
 namespace corvane::db {
 
-#define CORVANE_DB_MATCHES_COLUMNS(C)   \
-    C(id, Text, Required)               \
-    C(workspaceId, Text, Default(""))   \
-    C(homeTeamId, Text, Required)       \
-    C(awayTeamId, Text, Required)       \
-    C(kickoffAt, DateTime, Nullable)    \
-    C(venue, Text, Nullable)            \
-    C(competition, Text, Nullable)      \
-    C(notes, Text, Nullable)            \
-    C(status, Text, Default("draft"))   \
-    C(externalSource, Text, Nullable)   \
-    C(externalId, Text, Nullable)       \
-    C(version, Integer, Default(1))     \
-    C(createdAt, DateTime, Required)    \
-    C(updatedAt, DateTime, Required)    \
-    C(deletedAt, DateTime, Nullable)    \
+#define CORVANE_DB_MATCHES_COLUMNS(C)       \
+    C(id, Text, Required)                   \
+    C(workspaceId, Text, Default(""))       \
+    C(homeTeamId, Text, Required)           \
+    C(awayTeamId, Text, Required)           \
+    C(kickoffAt, DateTime, Nullable)        \
+    C(venue, Text, Nullable, OneLine)       \
+    C(competition, Text, Nullable, OneLine) \
+    C(notes, Text, Nullable, Lines)         \
+    C(status, Text, Default("draft"))       \
+    C(externalSource, Text, Nullable)       \
+    C(externalId, Text, Nullable)           \
+    C(version, Integer, Default(1))         \
+    C(createdAt, DateTime, Required)        \
+    C(updatedAt, DateTime, Required)        \
+    C(deletedAt, DateTime, Nullable)        \
     C(isDirty, Boolean, Default(false))
 
 // The match repository changes a status with the row's `copyWith` (a new `status` and `updatedAt`).

@@ -5,29 +5,29 @@
 
 namespace corvane::db {
 
-#define CORVANE_DB_PLAYERS_COLUMNS(C)      \
-    C(id, Text, Required)                  \
-    C(workspaceId, Text, Default(""))      \
-    C(teamId, Text, Required)              \
-    C(displayName, Text, Required)         \
-    C(nickname, Text, Nullable)            \
-    C(shirtNumber, Integer, Nullable)      \
-    C(primaryPositionCode, Text, Required) \
-    C(heightCm, Integer, Nullable)         \
-    C(weightKg, Integer, Nullable)         \
-    C(dateOfBirth, CalendarDate, Nullable) \
-    C(preferredFoot, Text, Nullable)       \
-    C(photoPath, Text, Nullable)           \
-    C(photoVersion, Integer, Default(0))   \
-    C(externalSource, Text, Nullable)      \
-    C(externalId, Text, Nullable)          \
-    C(isArchived, Boolean, Default(false)) \
-    C(isToken, Boolean, Default(false))    \
-    C(version, Integer, Default(1))        \
-    C(createdAt, DateTime, Required)       \
-    C(updatedAt, DateTime, Required)       \
-    C(deletedAt, DateTime, Nullable)       \
-    C(localPhotoPath, Text, Nullable)      \
+#define CORVANE_DB_PLAYERS_COLUMNS(C)       \
+    C(id, Text, Required)                   \
+    C(workspaceId, Text, Default(""))       \
+    C(teamId, Text, Required)               \
+    C(displayName, Text, Required, OneLine) \
+    C(nickname, Text, Nullable, OneLine)    \
+    C(shirtNumber, Integer, Nullable)       \
+    C(primaryPositionCode, Text, Required)  \
+    C(heightCm, Integer, Nullable)          \
+    C(weightKg, Integer, Nullable)          \
+    C(dateOfBirth, CalendarDate, Nullable)  \
+    C(preferredFoot, Text, Nullable)        \
+    C(photoPath, Text, Nullable)            \
+    C(photoVersion, Integer, Default(0))    \
+    C(externalSource, Text, Nullable)       \
+    C(externalId, Text, Nullable)           \
+    C(isArchived, Boolean, Default(false))  \
+    C(isToken, Boolean, Default(false))     \
+    C(version, Integer, Default(1))         \
+    C(createdAt, DateTime, Required)        \
+    C(updatedAt, DateTime, Required)        \
+    C(deletedAt, DateTime, Nullable)        \
+    C(localPhotoPath, Text, Nullable)       \
     C(isDirty, Boolean, Default(false))
 
 CORVANE_DB_TABLE_WITH(Players, Player, "players", CORVANE_DB_PLAYERS_COLUMNS, ("id"),

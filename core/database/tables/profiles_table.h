@@ -6,11 +6,11 @@
 
 namespace corvane::db {
 
-#define CORVANE_DB_PROFILES_COLUMNS(C) \
-    C(id, Text, Required)              \
-    C(displayName, Text, Nullable)     \
-    C(nickname, Text, Nullable)        \
-    C(createdAt, DateTime, Required)   \
+#define CORVANE_DB_PROFILES_COLUMNS(C)      \
+    C(id, Text, Required)                   \
+    C(displayName, Text, Nullable, OneLine) \
+    C(nickname, Text, Nullable, OneLine)    \
+    C(createdAt, DateTime, Required)        \
     C(updatedAt, DateTime, Required)
 
 CORVANE_DB_TABLE(Profiles, Profile, "profiles", CORVANE_DB_PROFILES_COLUMNS, ("id"))

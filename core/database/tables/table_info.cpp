@@ -1,6 +1,9 @@
 #include "core/database/tables/table_info.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "core/text/utf16.h"
 
 namespace corvane::db {
 
@@ -66,6 +69,8 @@ TableInfo makeTableInfo(std::string_view sqlName, std::string_view rowName, std:
         }
         table.primaryKey.push_back(static_cast<std::size_t>(found - table.columns.data()));
     }
+    table.hasTypedTexts = std::ranges::any_of(
+        table.columns, [](const ColumnInfo& column) { return column.textForm != TextForm::asGiven; });
     return table;
 }
 
@@ -75,6 +80,31 @@ std::string integrityMessage(const std::string& textForm, const std::vector<Inte
         out += "\u2022 " + failure.fieldName + ": " + failure.message + "\n";
     }
     return out;
+}
+
+EncodedWrite withTypedTexts(const TableInfo& table, const EncodedWrite& write) {
+    EncodedWrite cleaned = write;
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < table.columns.size() && slot < cleaned.values.size(); ++i) {
+        if ((write.present & (std::uint64_t{1} << i)) == 0) {
+            continue;
+        }
+        auto* text = std::get_if<std::string>(&cleaned.values[slot++]);
+        if (text == nullptr) {
+            continue;
+        }
+        switch (table.columns[i].textForm) {
+            case TextForm::oneLine:
+                *text = text::oneLineText(*text);
+                break;
+            case TextForm::lines:
+                *text = text::multiLineText(*text);
+                break;
+            case TextForm::asGiven:
+                break;
+        }
+    }
+    return cleaned;
 }
 
 }  // namespace corvane::db

@@ -18,6 +18,8 @@ struct TableInfo {
     std::string companionName;  // empty for a table without a companion
     std::vector<ColumnInfo> columns;
     std::vector<std::size_t> primaryKey;  // indexes into `columns`, in key order
+    /// Whether a column keeps typed text in a form of its own (`TextForm`).
+    bool hasTypedTexts = false;
 
     /// CREATE TABLE IF NOT EXISTS "name" (columns..., PRIMARY KEY (...));
     std::string createStatement() const;
@@ -58,5 +60,8 @@ struct EncodedWrite {
     std::uint64_t present = 0;
     std::vector<SqlValue> values;
 };
+
+/// The write with the texts of its one-line and several-line columns cleaned (`TextForm`).
+EncodedWrite withTypedTexts(const TableInfo& table, const EncodedWrite& write);
 
 }  // namespace corvane::db

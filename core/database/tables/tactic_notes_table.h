@@ -8,7 +8,7 @@ namespace corvane::db {
 #define CORVANE_DB_TACTIC_NOTES_COLUMNS(C)             \
     C(id, Text, Required)                              \
     C(tacticId, Text, Required, References("tactics")) \
-    C(body, Text, Default(""))                         \
+    C(body, Text, Default(""), Lines)                  \
     C(font, Text, Default("sans"))                     \
     C(fontSize, Text, Default("md"))                   \
     C(inkColor, Integer, Default(0xFF1A1A1A))          \

@@ -11,9 +11,9 @@ namespace corvane::db {
     C(workspaceId, Text, Default(""))                            \
     C(createdBy, Text, Nullable)                                 \
     C(sportId, Text, Required)                                   \
-    C(name, Text, Required)                                      \
-    C(shortCode, Text, Nullable)                                 \
-    C(venue, Text, Nullable)                                     \
+    C(name, Text, Required, OneLine)                             \
+    C(shortCode, Text, Nullable, OneLine)                        \
+    C(venue, Text, Nullable, OneLine)                            \
     C(kind, Text, Default("club"))                               \
     C(isArchived, Boolean, Default(false))                       \
     C(preferredFormation, Text, Nullable)                        \

@@ -5,15 +5,15 @@
 
 namespace corvane::db {
 
-#define CORVANE_DB_WORKSPACES_COLUMNS(C)         \
-    C(id, Text, Required)                        \
-    C(name, Text, Required)                      \
-    C(createdBy, Text, Required)                 \
-    C(sportId, Text, Default("football"))        \
-    C(version, Integer, Default(1))              \
-    C(createdAt, DateTime, Required)             \
-    C(updatedAt, DateTime, Required)             \
-    C(deletedAt, DateTime, Nullable)             \
+#define CORVANE_DB_WORKSPACES_COLUMNS(C)  \
+    C(id, Text, Required)                 \
+    C(name, Text, Required, OneLine)      \
+    C(createdBy, Text, Required)          \
+    C(sportId, Text, Default("football")) \
+    C(version, Integer, Default(1))       \
+    C(createdAt, DateTime, Required)      \
+    C(updatedAt, DateTime, Required)      \
+    C(deletedAt, DateTime, Nullable)      \
     C(isRevokedLocally, Boolean, Default(false))
 
 CORVANE_DB_TABLE(Workspaces, Workspace, "workspaces", CORVANE_DB_WORKSPACES_COLUMNS, ("id"))

@@ -39,6 +39,35 @@ protected:
     }
 };
 
+// Every typed write stores a coach's texts cleaned: names on one line without controls or bidi
+// overrides, a note's body with its lines; the same for an insert, an insert-or-update and an update.
+TEST_F(QueryLayer, TypedTextsAreStoredWithoutControlsAndNamesOnOneLine) {
+    const std::string hostile = std::string("Press\0 high", 11) + "\r\n\xE2\x80\xAE" "evil\xE2\x81\xA6 \xF0\x9F\x98\x80";
+    const std::string cleaned = "Press high evil \xF0\x9F\x98\x80";
+    auto inserted = tactic("t1");
+    inserted.name = hostile;
+    inserted.notes = std::string("Line one\r\nLine two\x07");
+    await(database->insert(inserted));
+    EXPECT_EQ(tacticRow("t1").name, cleaned);
+    EXPECT_EQ(tacticRow("t1").notes, std::optional<std::string>("Line one\nLine two"));
+
+    await(database->update(TacticsCompanion{.name = "Second\nline"}, TacticsTable::id.equals("t1")));
+    EXPECT_EQ(tacticRow("t1").name, "Second line");
+
+    Tactic row = tacticRow("t1");
+    row.name = "\xE2\x80\xAB" "Row\twrite\xC2\x9B";
+    await(database->upsertRow(row));
+    EXPECT_EQ(tacticRow("t1").name, "Row write");
+
+    await(database->insert(TacticNotesCompanion{.id = "n1", .tacticId = "t1", .body = "Keep\nthese\r\nlines\xE2\x80\xAE",
+                                                .canonicalX = 0.5, .canonicalY = 0.5, .createdAt = at(0),
+                                                .updatedAt = at(0)}));
+    const auto note = await(database->selectSingle(Query<TacticNotesTable>()));
+    EXPECT_EQ(note.body, "Keep\nthese\nlines");
+    // Texts that are not typed (ids, codes, stored JSON) are kept byte for byte.
+    EXPECT_EQ(await(database->customSelect("SELECT id FROM tactics")).front().text("id"), "t1");
+}
+
 TEST_F(QueryLayer, InsertStoresDefaultsForColumnsLeftOut) {
     await(database->insert(tactic("t1")));
     const Tactic row = tacticRow("t1");

@@ -61,6 +61,17 @@ TEST_F(RootApplyTest, AnAppliedTacticSerialisesBackToTheSameBoard) {
     EXPECT_FALSE(rows<db::TacticsTable>().at(0).isDirty);
 }
 
+// A pulled row takes the write path of a local edit: its name is stored on one line, without the
+// NUL the backend would refuse on the way back or an override that would draw it reversed.
+TEST_F(RootApplyTest, APulledTacticIsStoredWithItsNameOnOneLineAndItsNotesLines) {
+    OrderedJson row = tacticRow("t", j(R"({"notes":[{"id":"n","body":"First\nsecond\u202e","x":0.5,"y":0.5}]})"));
+    row["name"] = std::string("Pulled\0", 7) + "\r\nname\xE2\x81\xA6\xE2\x80\xAE \xC3\xA9";
+    const ExplodeResult applied = apply(SyncRootTable::tactics, row);
+    ASSERT_TRUE(applied.ok()) << applied.error();
+    EXPECT_EQ(rows<db::TacticsTable>().at(0).name, "Pulled name \xC3\xA9");
+    EXPECT_EQ(rows<db::TacticNotesTable>().at(0).body, "First\nsecond");
+}
+
 TEST_F(RootApplyTest, ABoardNeverTakesOverRowsOfAnotherTactic) {
     ASSERT_TRUE(
         apply(SyncRootTable::tactics, tacticRow("other", j(R"({"placements":[{"id":"shared","x":0.9,"y":0.9}],

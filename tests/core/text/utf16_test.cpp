@@ -71,5 +71,46 @@ TEST(Utf16, OrdersByCodeUnits) {
     }
 }
 
+TEST(TypedText, KeepsEveryCharacterButControlsAndBidiFormattingAndPutsLinesOnOne) {
+    const struct {
+        const char* name;
+        std::string typed;
+        std::string oneLine;
+        std::string lines;
+    } cases[] = {
+        {"plain", "4-4-2 Press", "4-4-2 Press", "4-4-2 Press"},
+        {"multi-byte kept", "J\xC3\xBCrgen \xE6\x9D\x8E \xF0\x9F\x98\x80 \xD8\xA7", "J\xC3\xBCrgen \xE6\x9D\x8E \xF0\x9F\x98\x80 \xD8\xA7",
+         "J\xC3\xBCrgen \xE6\x9D\x8E \xF0\x9F\x98\x80 \xD8\xA7"},
+        {"NUL", std::string("a\0b", 3), "ab", "ab"},
+        {"C0, DEL and escape", "a\x01\x1B[31m\x7F" "b", "a[31mb", "a[31mb"},
+        {"C1 (U+0080, U+009F)", "a\xC2\x80" "b\xC2\x9F", "ab", "ab"},
+        {"next line U+0085", "a\xC2\x85" "b", "a b", "a\nb"},
+        {"LF, CR LF, lone CR", "one\ntwo\r\nthree\rfour", "one two three four", "one\ntwo\nthree\nfour"},
+        {"two breaks are two spaces", "a\n\nb", "a  b", "a\n\nb"},
+        {"line and paragraph separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c", "a b c", "a\nb\nc"},
+        {"tab", "a\tb", "a b", "a b"},
+        {"overrides U+202E, U+202D", "\xE2\x80\xAE" "evil\xE2\x80\xAD", "evil", "evil"},
+        {"embeddings U+202A..U+202C", "\xE2\x80\xAA" "a\xE2\x80\xAB" "b\xE2\x80\xAC", "ab", "ab"},
+        {"isolates U+2066..U+2069", "\xE2\x81\xA6" "a\xE2\x81\xA7" "b\xE2\x81\xA8" "c\xE2\x81\xA9", "abc", "abc"},
+        {"marks and joiners kept (U+200E, U+200D)", "a\xE2\x80\x8E" "b\xE2\x80\x8D" "c", "a\xE2\x80\x8E" "b\xE2\x80\x8D" "c",
+         "a\xE2\x80\x8E" "b\xE2\x80\x8D" "c"},
+        {"neighbours of the ranges kept (U+2029 aside)", "\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA", "\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+         "\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+        {"invalid byte", "a\xFF" "b", "a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b"},
+        {"encoded surrogate U+D800", "a\xED\xA0\x80" "b", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "b",
+         "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "b"},
+        {"cut sequence at the end", "ab\xE6\x9D", "ab\xEF\xBF\xBD\xEF\xBF\xBD", "ab\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"overlong NUL", "a\xC0\x80" "b", "a\xEF\xBF\xBD\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD\xEF\xBF\xBD" "b"},
+        {"only controls", "\x01\xE2\x80\xAE", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(oneLineText(c.typed), c.oneLine);
+        EXPECT_EQ(multiLineText(c.typed), c.lines);
+        EXPECT_TRUE(isValidUtf8(oneLineText(c.typed)));
+        EXPECT_TRUE(isValidUtf8(multiLineText(c.typed)));
+    }
+}
+
 }  // namespace
 }  // namespace corvane::text
