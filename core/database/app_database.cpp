@@ -1,6 +1,9 @@
 #include "core/database/app_database.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "core/database/reference_data.h"
@@ -27,6 +30,33 @@ void requireNoForeignKeyViolation(DatabaseSession& session) {
                              " (parent " + first.text("parent") + ")");
 }
 
+/// A name beside `filePath` for its copy at schema version `version`: "<name>-v<version>-<local
+/// date>-<time>.sqlite", with "-2", "-3" ... when an earlier copy took it.
+QString copyPathFor(const std::string& filePath, int version, Timestamp at) {
+    const QFileInfo file(QString::fromStdString(filePath));
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+    const QString stem = file.completeBaseName() + QStringLiteral("-v%1-").arg(version) +
+                         QDateTime::fromMSecsSinceEpoch(milliseconds).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = file.dir().filePath(stem + QStringLiteral(".sqlite"));
+    for (int n = 2; QFileInfo::exists(candidate); ++n) {
+        candidate = file.dir().filePath(stem + QStringLiteral("-%1.sqlite").arg(n));
+    }
+    return candidate;
+}
+
+/// A consistent copy of the open file, write-ahead log included, made before anything of it is
+/// dropped; a copy that fails stops the open with its error.
+std::string keepCopy(DatabaseSession& session, const std::string& filePath, int version, Timestamp at) {
+    const QString target = copyPathFor(filePath, version, at);
+    try {
+        session.customStatement("VACUUM INTO ?", {target.toStdString()});
+    } catch (...) {
+        QFile::remove(target);  // a part-made copy would pass for the coach's data
+        throw;
+    }
+    return target.toStdString();
+}
+
 }  // namespace
 
 std::string AppDatabase::defaultFilePath() {
@@ -39,8 +69,11 @@ std::string AppDatabase::defaultFilePath() {
 
 AppDatabase::AppDatabase(Options options) : _filePath(options.filePath), _clock(std::move(options.clock)) {
     const MigrationStrategy strategy = options.migration ? *options.migration : migration(_clock);
+    OpenContext context{_filePath, _clock};
+    _keptAside = context.keptAside;
     _worker = DatabaseWorker::connect(DatabaseWorker::Options{
-        _filePath, [strategy](DatabaseSession& session) { openSchema(session, strategy); }});
+        _filePath, [strategy, context](DatabaseSession& session) { openSchema(session, strategy, context); },
+        options.busyTimeoutMs});
 }
 
 AppDatabase::~AppDatabase() { close(); }
@@ -71,12 +104,18 @@ MigrationStrategy AppDatabase::migration(std::shared_ptr<const Clock> clock) {
         // Foreign keys are already on (the open's pragma runs outside the transaction).
         [clock](DatabaseSession& session) { db::refreshBuiltInFieldViews(session, *clock); },
         [](int from) { return from <= kLastRebuiltSchemaVersion; },
+        [](int from) { return from <= kLastRebuiltSchemaVersion; },
     };
 }
 
-void AppDatabase::openSchema(DatabaseSession& session, const MigrationStrategy& strategy) {
+void AppDatabase::openSchema(DatabaseSession& session, const MigrationStrategy& strategy,
+                             const OpenContext& context) {
     const int stored = session.userVersion();
     const bool upgrading = stored != 0 && stored != schemaVersion;
+    if (upgrading && strategy.dropsData && strategy.dropsData(stored)) {
+        // VACUUM INTO runs outside a transaction; the rebuild's own transaction follows.
+        *context.keptAside = keepCopy(session, context.filePath, stored, context.clock->now());
+    }
     const bool keysOff = upgrading && strategy.withoutForeignKeys && strategy.withoutForeignKeys(stored);
     // The pragma has no effect inside a transaction, so it runs before BEGIN and after COMMIT.
     session.execute(keysOff ? "PRAGMA foreign_keys = OFF" : "PRAGMA foreign_keys = ON");
@@ -115,6 +154,10 @@ void AppDatabase::openSchema(DatabaseSession& session, const MigrationStrategy& 
 }
 
 void AppDatabase::createAll(DatabaseSession& session) { db::createAll(session); }
+
+QFuture<std::optional<std::string>> AppDatabase::keptAsideCopy() {
+    return run([kept = _keptAside](DatabaseSession&) { return *kept; });
+}
 
 void AppDatabase::seedReferenceData(DatabaseSession& session, const Clock& clock) {
     db::seedReferenceData(session, clock);

@@ -38,6 +38,10 @@ struct MigrationStrategy {
     std::function<void(db::DatabaseSession&, int from, int to)> onUpgrade;
     std::function<void(db::DatabaseSession&)> beforeOpen;
     std::function<bool(int from)> withoutForeignKeys{};
+    /// An upgrade for which this holds drops the user's data (the rebuild of an old file): before
+    /// it, the query layer keeps a copy of the file beside it, named with the stored version and the
+    /// time ("corvanes-v32-20250601-091500.sqlite"), and the open fails when the copy cannot be made.
+    std::function<bool(int from)> dropsData{};
 };
 
 class AppDatabase {
@@ -50,6 +54,8 @@ public:
         std::shared_ptr<const Clock> clock = SystemClock::shared();
         /// Replaces `migration()` (tests of the open).
         std::optional<MigrationStrategy> migration{};
+        /// How long a statement waits for another program's lock (shorter in tests of a locked file).
+        int busyTimeoutMs = db::SqliteConnection::kBusyTimeoutMs;
     };
 
     /// "corvanes.sqlite" in the user's documents folder; empty when the platform reports none (the
@@ -68,6 +74,9 @@ public:
     /// calls fail.
     void close();
     const std::string& filePath() const { return _filePath; }
+    /// Where this open kept the old file before its rebuild dropped the data; none when the open
+    /// dropped nothing. Fails as every query does when the open failed.
+    QFuture<std::optional<std::string>> keptAsideCopy();
 
     /// The strategy of schema version 38: creation (schema, reference data, partial
     /// unique indexes); the rebuild of a file of version 32 or lower, with foreign keys off; the
@@ -190,10 +199,18 @@ public:
 
 private:
     static std::exception_ptr closedError();
-    static void openSchema(db::DatabaseSession& session, const MigrationStrategy& strategy);
+    struct OpenContext {
+        std::string filePath;
+        std::shared_ptr<const Clock> clock;
+        /// Written on the worker during the open, read by later work there.
+        std::shared_ptr<std::optional<std::string>> keptAside = std::make_shared<std::optional<std::string>>();
+    };
+    static void openSchema(db::DatabaseSession& session, const MigrationStrategy& strategy,
+                           const OpenContext& context);
 
     std::string _filePath;
     std::shared_ptr<const Clock> _clock;
+    std::shared_ptr<std::optional<std::string>> _keptAside;
     std::shared_ptr<db::DatabaseWorker> _worker;
 };
 

@@ -21,8 +21,8 @@ DatabaseSession::DatabaseSession(std::function<void(const std::vector<std::strin
 
 DatabaseSession::~DatabaseSession() = default;
 
-void DatabaseSession::open(const std::string& filePath) {
-    _connection = SqliteConnection::open(filePath);
+void DatabaseSession::open(const std::string& filePath, int busyTimeoutMs) {
+    _connection = SqliteConnection::open(filePath, busyTimeoutMs);
     _connection->setChangeListener([this](const char* table) { markChanged(table); });
 }
 

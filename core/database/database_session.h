@@ -42,7 +42,7 @@ public:
     DatabaseSession(const DatabaseSession&) = delete;
     DatabaseSession& operator=(const DatabaseSession&) = delete;
 
-    void open(const std::string& filePath);
+    void open(const std::string& filePath, int busyTimeoutMs = SqliteConnection::kBusyTimeoutMs);
     /// Makes every later operation fail with `error` (an open that failed).
     void setUnavailable(std::exception_ptr error);
     void close();

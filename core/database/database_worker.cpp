@@ -188,7 +188,7 @@ struct DatabaseWorker::Core {
             [this](const std::vector<std::string>& tables) { onCommit(tables); });
         try {
             prepareFolder(options.filePath);
-            session->open(options.filePath);
+            session->open(options.filePath, options.busyTimeoutMs);
             if (options.setup) {
                 options.setup(*session);
             }

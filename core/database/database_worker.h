@@ -46,6 +46,8 @@ public:
         /// Runs on the worker after the connection is set up and before any other work (the schema
         /// creation and migrations); a failure here fails the open.
         std::function<void(DatabaseSession&)> setup;
+        /// How long a statement waits for another connection's lock.
+        int busyTimeoutMs = SqliteConnection::kBusyTimeoutMs;
     };
 
     /// The worker serving `options.filePath` in this process: the running one, or a new one when none

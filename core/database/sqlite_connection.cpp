@@ -31,7 +31,7 @@ SqliteException::SqliteException(int extendedCode, std::string message, std::str
       _diagnostic("SqliteException(" + std::to_string(extendedCode & 0xff) + "): " + _message +
                   (_sql.empty() ? "" : " (while running: " + _sql + ")")) {}
 
-std::unique_ptr<SqliteConnection> SqliteConnection::open(const std::string& filePath) {
+std::unique_ptr<SqliteConnection> SqliteConnection::open(const std::string& filePath, int busyTimeoutMs) {
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(filePath.c_str(), &handle,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -44,7 +44,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::open(const std::string& file
     sqlite3_extended_result_codes(handle, 1);
     std::unique_ptr<SqliteConnection> connection(new SqliteConnection(handle));
     sqlite3_update_hook(handle, &onUpdate, &connection->_changeListener);
-    connection->execute("PRAGMA busy_timeout = 15000;");
+    connection->execute("PRAGMA busy_timeout = " + std::to_string(busyTimeoutMs) + ";");
     connection->execute("PRAGMA journal_mode=WAL;");
     connection->execute("PRAGMA foreign_keys=ON;");
     return connection;

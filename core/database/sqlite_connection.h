@@ -47,9 +47,11 @@ private:
 
 class SqliteConnection {
 public:
-    /// Opens (creating) the file and sets the connection up: a lock waits up to 15000 ms, the
+    static constexpr int kBusyTimeoutMs = 15000;
+
+    /// Opens (creating) the file and sets the connection up: a lock waits up to `busyTimeoutMs`, the
     /// write-ahead log, foreign keys on. Throws SqliteException.
-    static std::unique_ptr<SqliteConnection> open(const std::string& filePath);
+    static std::unique_ptr<SqliteConnection> open(const std::string& filePath, int busyTimeoutMs = kBusyTimeoutMs);
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;

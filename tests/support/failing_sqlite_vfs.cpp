@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <string_view>
 
 namespace corvane::testing {
 
@@ -12,19 +14,27 @@ namespace {
 
 std::atomic<int> failingCode{0};
 std::atomic<int> refused{0};
+// Set while no connection works (a test's set-up); read when files open.
+std::mutex namesMutex;
+std::string failingPathPart;
+std::string refusedFolder;
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs shimVfs;
 
 struct ShimFile {
     sqlite3_file base;
     sqlite3_file* real;
+    bool failing;  // writes to this file may be refused
 };
 
 sqlite3_file* real(sqlite3_file* file) {
     return reinterpret_cast<ShimFile*>(file)->real;
 }
 
-int refusal() {
+int refusal(sqlite3_file* file) {
+    if (!reinterpret_cast<ShimFile*>(file)->failing) {
+        return 0;
+    }
     const int code = failingCode.load();
     if (code != 0) {
         refused.fetch_add(1);
@@ -40,13 +50,13 @@ int shimRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
     return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
 }
 int shimWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
-    if (const int code = refusal()) {
+    if (const int code = refusal(file)) {
         return code;
     }
     return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
 int shimTruncate(sqlite3_file* file, sqlite3_int64 size) {
-    if (const int code = refusal()) {
+    if (const int code = refusal(file)) {
         return code;
     }
     return real(file)->pMethods->xTruncate(real(file), size);
@@ -104,6 +114,15 @@ const sqlite3_io_methods shimMethods = {
 int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* shim = reinterpret_cast<ShimFile*>(file);
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    {
+        const std::lock_guard lock(namesMutex);
+        const std::string_view path = name != nullptr ? std::string_view(name) : std::string_view();
+        if (!refusedFolder.empty() && path.starts_with(refusedFolder)) {
+            shim->base.pMethods = nullptr;
+            return SQLITE_CANTOPEN;  // what the file layer reports when the system refuses access
+        }
+        shim->failing = failingPathPart.empty() || path.find(failingPathPart) != std::string_view::npos;
+    }
     std::memset(shim->real, 0, static_cast<std::size_t>(realVfs->szOsFile));
     const int result = realVfs->xOpen(realVfs, name, shim->real, flags, outFlags);
     // A file the real layer did not open has no methods, so SQLite does not close it.
@@ -176,14 +195,31 @@ void installFailingSqliteVfs() {
     });
 }
 
-FailingSqliteWrites::FailingSqliteWrites(int resultCode) {
+FailingSqliteWrites::FailingSqliteWrites(int resultCode, std::string onlyPathsContaining) {
     installFailingSqliteVfs();
+    {
+        const std::lock_guard lock(namesMutex);
+        failingPathPart = std::move(onlyPathsContaining);
+    }
     refused.store(0);
     failingCode.store(resultCode);
 }
 
 FailingSqliteWrites::~FailingSqliteWrites() {
     failingCode.store(0);
+    const std::lock_guard lock(namesMutex);
+    failingPathPart.clear();
+}
+
+RefusedSqliteOpens::RefusedSqliteOpens(std::string folder) {
+    installFailingSqliteVfs();
+    const std::lock_guard lock(namesMutex);
+    refusedFolder = std::move(folder);
+}
+
+RefusedSqliteOpens::~RefusedSqliteOpens() {
+    const std::lock_guard lock(namesMutex);
+    refusedFolder.clear();
 }
 
 int FailingSqliteWrites::refusedWrites() {

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
 
 #include "core/database/app_database.h"
+#include "core/database/database_failure.h"
 #include "core/database/schema_migrations.h"
 #include "core/database/tables/all_tables.h"
 #include "core/database/tables/app_schema.h"
 #include "tests/core/database/database_test_support.h"
 #include "tests/core/database/schema_fixtures.h"
+#include "tests/support/failing_sqlite_vfs.h"
 
 namespace corvane {
 namespace {
@@ -92,6 +100,77 @@ TEST_F(Migration, RebuildWithoutReadableSettingsKeepsNone) {
         "('b', NULL); PRAGMA user_version = 12;");
     auto rebuilt = nullValue.open(std::nullopt, clock);
     EXPECT_EQ(count(*rebuilt, "SELECT COUNT(*) AS n FROM app_settings"), 0);
+}
+
+std::string copyNameAt(Timestamp at, const char* suffix = "") {
+    const auto ms = duration_cast<milliseconds>(at.time_since_epoch()).count();
+    return "corvanes-v32-" + QDateTime::fromMSecsSinceEpoch(ms).toString("yyyyMMdd-HHmmss").toStdString() + suffix +
+           ".sqlite";
+}
+
+std::vector<std::string> filesBeside(const std::string& path) {
+    std::vector<std::string> names;
+    for (const QString& name : QFileInfo(QString::fromStdString(path)).dir().entryList(QDir::Files, QDir::Name)) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+// Only the rebuild drops the coach's data, so only the rebuild keeps the old file first: a copy
+// beside it, named with its version and the time, that still opens with everything it held.
+TEST_F(Migration, ARebuildKeepsACopyOfTheOldFileBesideItAndNoOtherOpenDoes) {
+    testing::writeLegacyFile(temp.path(), 32);
+    const std::string copy = temp.pathOf(copyNameAt(kUpgradeTime).c_str());
+    {
+        auto database = open();
+        EXPECT_EQ(await(database->keptAsideCopy()), std::optional(copy));
+        EXPECT_EQ(count(*database, "SELECT COUNT(*) AS n FROM tactics"), 0);
+    }
+    EXPECT_EQ(storedVersion(temp.path()), 38);
+    EXPECT_EQ(storedVersion(copy), 32);
+    EXPECT_EQ(queryRaw(copy, "SELECT name FROM tactics").front().front(), "Old tactic");
+    EXPECT_EQ(queryRaw(copy, "SELECT key FROM app_settings").size(), 4U);
+
+    // A second old file in the same second takes the next name; the first copy is left alone.
+    std::filesystem::remove(temp.path());
+    testing::writeLegacyFile(temp.path(), 32);
+    EXPECT_EQ(await(open()->keptAsideCopy()), std::optional(temp.pathOf(copyNameAt(kUpgradeTime, "-2").c_str())));
+    EXPECT_EQ(storedVersion(copy), 32);
+
+    // A new file, an upgrade from 33 and an open at 38 drop nothing and keep no copy.
+    for (const int version : {0, 33, 38}) {
+        SCOPED_TRACE(version);
+        TempDatabase file;
+        if (version != 0) {
+            testing::writeSchemaOfVersion(file.path(), version);
+        }
+        EXPECT_EQ(await(file.open(std::nullopt, clock)->keptAsideCopy()), std::nullopt);
+        EXPECT_EQ(filesBeside(file.path()).size(), 1U) << filesBeside(file.path()).back();
+    }
+}
+
+// No copy, no rebuild: the open fails with the copy's cause and the old file keeps everything.
+TEST_F(Migration, ARebuildWhoseCopyCannotBeMadeFailsTheOpenAndDropsNothing) {
+    testing::writeLegacyFile(temp.path(), 32);
+    {
+        const testing::FailingSqliteWrites fullDisk(SQLITE_FULL, "-v32-");
+        auto database = open();
+        try {
+            await(database->setting("active_workspace_id"));
+            ADD_FAILURE() << "the open succeeded";
+        } catch (...) {
+            EXPECT_EQ(databaseFailureOf(std::current_exception()), DatabaseFailure::diskFull);
+        }
+        EXPECT_GT(testing::FailingSqliteWrites::refusedWrites(), 0);
+    }
+    EXPECT_EQ(storedVersion(temp.path()), 32);
+    EXPECT_EQ(queryRaw(temp.path(), "SELECT name FROM tactics").front().front(), "Old tactic");
+    EXPECT_EQ(filesBeside(temp.path()), std::vector<std::string>{"corvanes.sqlite"});
+
+    // Once there is room, the next open keeps the copy and rebuilds.
+    auto database = open();
+    EXPECT_EQ(await(database->keptAsideCopy()), std::optional(temp.pathOf(copyNameAt(kUpgradeTime).c_str())));
+    EXPECT_EQ(storedVersion(temp.path()), 38);
 }
 
 TEST_F(Migration, ARebuildThatFailsHalfWayLosesNothing) {
