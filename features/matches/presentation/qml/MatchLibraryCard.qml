@@ -300,20 +300,33 @@ Item {
         }
     }
 
-    // The featured grid card stands out with the selected card's shadow in the primary colour.
-    BorderImage {
+    // The featured grid card stands out with the selected card's shadows of the primary colour (a
+    // 1-pixel outline at 55 % and a blur-20 glow at 14 %) and a glow in the secondary colour: soft
+    // light around the card, not a drop shadow under it.
+    Item {
         objectName: visible ? "match-featured-shadow" : ""
-        readonly property kitShadow picture: UiKit.shadow(28, 16, Theme.withOpacity(Theme.primary, 0.34))
         visible: card.featured && !card.listLayout && !card.compact
-        x: -picture.extent
-        y: 8 - picture.extent
-        width: card.width + 2 * picture.extent
-        height: card.height + 2 * picture.extent
-        source: visible ? picture.source : ""
-        border.left: picture.border
-        border.right: picture.border
-        border.top: picture.border
-        border.bottom: picture.border
+        anchors.fill: parent
+        readonly property kitShadow primaryGlow: UiKit.shadow(20, 16, Theme.withOpacity(Theme.primary, 0.14))
+        readonly property kitShadow secondaryGlow: UiKit.shadow(20, 16, Theme.withOpacity(Theme.secondary, 0.12))
+        component Glow: BorderImage {
+            property kitShadow picture
+            x: -picture.extent
+            y: -picture.extent
+            width: card.width + 2 * picture.extent // qmllint disable unqualified
+            height: card.height + 2 * picture.extent // qmllint disable unqualified
+            source: picture.source
+            border { left: picture.border; right: picture.border; top: picture.border; bottom: picture.border }
+        }
+        Glow { picture: parent.secondaryGlow }
+        Glow { picture: parent.primaryGlow }
+        Rectangle {
+            anchors { fill: parent; margins: -1 }
+            radius: 17
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.withOpacity(Theme.primary, 0.55)
+        }
     }
 
     SwipeToDelete {

@@ -504,10 +504,13 @@ Item {
         id: cards
         // In the landscape chrome the one scroll view of the screen, scrollable even when short.
         objectName: screen.landscape ? "matches-landscape-scroll" : "matches-cards"
+        /// Room inside the view's clip around the cards, where the featured card's glow shows.
+        readonly property real glowRoom: screen.phoneLike ? 0 : Math.min(16, screen.sideInset)
         anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom }
-        anchors.topMargin: screen.landscape ? 0 : 8
-        anchors.leftMargin: screen.sideInset
-        anchors.rightMargin: screen.sideInset
+        anchors.leftMargin: screen.sideInset - glowRoom
+        anchors.rightMargin: screen.sideInset - glowRoom
+        // The 8 pixels above the first row lie inside the view, so the glow shows there too.
+        topMargin: screen.landscape ? 0 : 8
         visible: screen.landscape ? !screen.model.loading && screen.model.loadError === ""
                                   : screen.model.emptyState === ""
                                     && !(screen.model.sharedPane
@@ -520,12 +523,13 @@ Item {
         readonly property bool listLayout: screen.model.sharedPane || screen.model.layout === "list"
         readonly property int columns: screen.phone ? 1
                                        : screen.landscape ? (listLayout ? 1 : 2)
-                                       : listLayout ? 1 : Math.max(1, Math.ceil(width / 520))
-        cellWidth: width / columns
+                                       : listLayout ? 1 : Math.max(1, Math.ceil((width - 2 * glowRoom) / 520))
+        cellWidth: (width - 2 * glowRoom) / columns
         // The phone card is shorter than the wide grid card: no stats, progress or footer.
         cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 196 : 316)
         model: screen.model.sharedPane ? screen.model.sharedCards : screen.model.cards
         delegate: MatchLibraryCard {
+            transform: Translate { x: cards.glowRoom } // qmllint disable unqualified
             width: cards.cellWidth - (cards.columns > 1 ? 12 : 0) // qmllint disable unqualified
             height: cards.cellHeight - 12 // qmllint disable unqualified
             listLayout: cards.listLayout // qmllint disable unqualified
