@@ -1,6 +1,5 @@
 // The variants are components that reach the card's id; the linter is told instead.
 import QtQuick
-import QtQuick.Controls
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -63,7 +62,7 @@ Item {
     readonly property color borderColor: phoneCard && isOwn ? highlight : Theme.outline
     readonly property bool swipeable: canWrite
     /// The height the phone list card's content asks for, whatever height it is given.
-    readonly property real naturalHeight: bodyLoader.item ? bodyLoader.item.implicitHeight : 0
+    readonly property real naturalHeight: bodyLoader.item ? (bodyLoader.item as Item).implicitHeight : 0
 
     /// The screen's answer to a swipe: only a yes slides the card out.
     function answerSwipe(yes) {

@@ -42,7 +42,9 @@ Item {
     Binding { target: screen.model; property: "phone"; value: screen.phone }
     Binding { target: screen.model; property: "landscape"; value: screen.landscape }
     // The header's room in the cards comes and goes: the cards start again under it.
-    onHeaderScrollsChanged: Qt.callLater(cards.positionViewAtBeginning)
+    onHeaderScrollsChanged: scrollReset.restart()
+    // One turn later, once the header's room is laid out.
+    Timer { id: scrollReset; interval: 0; onTriggered: cards.positionViewAtBeginning() }
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
