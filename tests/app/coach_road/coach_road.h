@@ -97,7 +97,12 @@ public:
     }
     void nextFrame() { _app.nextFrame(); }
     bool clickKey(const QString& name) {
-        nextFrame();
+        if (!waitFor(name)) {
+            return false;
+        }
+        // A coach clicks what a drawn frame shows: an item that has just come in is clicked once
+        // the frame that shows it is drawn and what it queued has run.
+        _app.settle();
         if (!waitFor(name)) {
             return false;
         }

@@ -190,13 +190,11 @@ Item {
             }
         }
 
-        // On phones the filter bar, tabs and chips belong to the library column, shown with its header
-        // once the tactics are in. Elsewhere the header shows while they load, and they stay under it
-        // from the start: a bar that came in as the tactics arrived lost clicks on the header.
+        // The filter bar, tabs and chips belong to the library column, shown once the tactics are in.
         Loader {
             width: parent.width
-            active: !screen.phoneLandscape && !screen.content.inboxPane
-                    && !(screen.phone && (screen.content.loading || screen.content.errorText !== ""))
+            active: !screen.phoneLandscape && !screen.content.inboxPane && !screen.content.loading
+                    && screen.content.errorText === ""
             visible: active
             sourceComponent: chromeComponent
         }

@@ -282,7 +282,7 @@ TEST(TacticLibraryScreen, PhonesShowTheFiltersButtonAndTheRailsCountPillByOrient
 }
 
 // On phones the header belongs to the library column: no header (and no filter bar) while the
-// tactics first load or after they failed; a desktop keeps its header and the bar under it.
+// tactics first load or after they failed; a desktop keeps its header.
 TEST(TacticLibraryScreen, APhoneShowsNoHeaderWhileTheTacticsLoadOrFailed) {
     using Rows = std::vector<db::Tactic>;
     const struct {
@@ -307,8 +307,8 @@ TEST(TacticLibraryScreen, APhoneShowsNoHeaderWhileTheTacticsLoadOrFailed) {
             }
             screens.settle();
             EXPECT_EQ(screens.visible("tactics-header") != nullptr, !phone);
-            EXPECT_EQ(screens.visible("tactics-filter-bar") != nullptr, !phone);
-            EXPECT_EQ(screens.visible("tactic-library-attack") != nullptr, !phone);
+            EXPECT_EQ(screens.visible("tactics-filter-bar"), nullptr);
+            EXPECT_EQ(screens.visible("tactic-library-attack"), nullptr);
             screens.shoot(std::string("library-") + state.name);
         }
     }
