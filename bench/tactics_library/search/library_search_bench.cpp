@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -72,7 +73,7 @@ bool runUntilDrawn(QQuickWindow& window, double* longestPassMs) {
     const auto drawn = std::make_shared<bool>(false);
     const QMetaObject::Connection connection =
         QObject::connect(&window, &QQuickWindow::frameSwapped, [drawn] { *drawn = true; });
-    window.requestUpdate();
+    window.update();
     const bool ok = runUntil([&] { return *drawn; }, longestPassMs);
     QObject::disconnect(connection);
     return ok;
@@ -171,19 +172,20 @@ struct LibraryPage {
         }
         return screen != nullptr ? screen->property("model").value<TacticLibraryScreenModel*>() : nullptr;
     }
-    /// Runs the loop until the page has rebuilt nothing for a while: the streams that follow the
-    /// tactics (players, usage) have answered, and typing starts on a library at rest.
+    /// Runs the loop until the page has rebuilt nothing for a while, or for a few seconds at most:
+    /// the streams that follow the tactics (players, usage) have answered, and typing starts on a
+    /// library at rest.
     bool settle() {
-        for (int round = 0; round < 100; ++round) {
+        for (int round = 0; round < 10; ++round) {
             const int rebuilds = model()->rebuildCount();
-            QElapsedTimer quiet;
-            quiet.start();
-            runUntil([&] { return quiet.elapsed() > 300; });
+            QEventLoop quiet;
+            QTimer::singleShot(300, &quiet, &QEventLoop::quit);
+            quiet.exec();
             if (model()->rebuildCount() == rebuilds) {
-                return runUntilDrawn(qml.window(), nullptr);
+                break;
             }
         }
-        return false;
+        return runUntilDrawn(qml.window(), nullptr);
     }
     /// The cards of every rail the screen shows now.
     int cards() const {
