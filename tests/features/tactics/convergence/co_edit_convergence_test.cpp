@@ -2,7 +2,8 @@
 // live controller of its own, against the run's backend stand-in and its realtime: a script of
 // edits, undos, sync passes, realtime drops, outages, kills at points of a push, a stale open and
 // reopens. At the end every board and the cloud's row are equal, and what one member alone last
-// set on an entity is on them. A failing seed is printed; CORVANE_CONVERGENCE_SEED replays one.
+// set on an entity is on them. A failing seed is printed with its steps; CORVANE_CONVERGENCE_SEED
+// replays one, CORVANE_CONVERGENCE_TRACE prints the steps of a passing one too.
 #include <gtest/gtest.h>
 
 #include <QPromise>
@@ -93,6 +94,57 @@ struct LastWrites {
     bool empty() const { return byEntity.empty(); }
 };
 
+/// The run's steps, kept in memory and printed only when a seed fails: printing as it goes changes
+/// the timing that some faults need.
+std::string& traceLog() {
+    static std::string log;
+    return log;
+}
+
+void trace(const std::string& line) {
+    traceLog() += line;
+    traceLog() += '\n';
+}
+
+std::string shortId(const std::string& id) {
+    return id.size() > 6 ? id.substr(id.size() - 6) : id;
+}
+
+std::string describe(const BoardDelta& delta) {
+    std::string out;
+    char buffer[96];
+    for (const auto& row : delta.placements) {
+        std::snprintf(buffer, sizeof buffer, " P%s@%.3f,%.3f", shortId(row.id).c_str(), row.canonicalX, row.canonicalY);
+        out += buffer;
+    }
+    for (const auto& id : delta.removedPlacementIds.inOrder()) out += " -P" + shortId(id);
+    for (const auto& row : delta.arrows) out += " A" + shortId(row.id);
+    for (const auto& id : delta.removedArrowIds.inOrder()) out += " -A" + shortId(id);
+    for (const auto& row : delta.notes) out += " N" + shortId(row.id);
+    for (const auto& id : delta.removedNoteIds.inOrder()) out += " -N" + shortId(id);
+    for (const auto& row : delta.frames) out += " F" + shortId(row.id);
+    for (const auto& id : delta.removedFrameIds.inOrder()) out += " -F" + shortId(id);
+    for (const auto& row : delta.poses) {
+        std::snprintf(buffer, sizeof buffer, " Q%s/%s@%.3f,%.3f", shortId(row.frameId).c_str(),
+                      shortId(row.placementId).c_str(), row.canonicalX, row.canonicalY);
+        out += buffer;
+    }
+    for (const auto& id : delta.removedPoseIds.inOrder()) out += " -Q" + shortId(id);
+    return out;
+}
+
+std::string placementsOf(const OrderedJson& board) {
+    std::string out;
+    char buffer[96];
+    const Json plain = Json::parse(board.dump());
+    for (const Json& entry : plain.value("placements", Json::array())) {
+        std::snprintf(buffer, sizeof buffer, " %s@%.3f,%.3f", shortId(entry.value("id", "")).c_str(),
+                      entry.value("x", 0.0), entry.value("y", 0.0));
+        out += buffer;
+    }
+    return out;
+}
+
 /// One member's app: everything in memory can be dropped and built again from its database file.
 class Member {
 public:
@@ -144,7 +196,8 @@ public:
                                                                TacticSession::topicFor(_tacticId)),
                 TacticPeer{.userId = user.id, .displayName = label, .canWrite = canWrite});
         };
-        deps.applyRemote = [repository = _repository, id = _tacticId](BoardDelta delta) {
+        deps.applyRemote = [repository = _repository, id = _tacticId, who = label](BoardDelta delta) {
+            trace("  " + who + " mirrors" + describe(delta));
             return repository->mirrorBoardDelta(id, std::move(delta));
         };
         deps.registry = [this] { return &_live; };
@@ -180,7 +233,10 @@ public:
         return _controller && _controller->state().state().status == TacticSessionStatus::joined;
     }
 
-    void pass() { await(_engine->syncNow()); }
+    void pass() {
+        await(_engine->syncNow());
+        trace("  " + label + " passed:" + placementsOf(board()) + " pending " + std::to_string(pending()));
+    }
 
     OrderedJson board() const {
         return await(RootSerializer::serialize(*_database, SyncRoot{SyncRootTable::tactics, _tacticId}))->row.at("board");
@@ -265,6 +321,8 @@ private:
         if (undoable) {
             _undo.push_back(*edit);
         }
+        trace("  " + label + (undoable ? " edits" : " undoes") + (joined() ? " live" : " alone") +
+              describe(edit->forward));
         if (_controller) {
             _controller->broadcastDelta(edit->forward, verb);
         }
@@ -310,6 +368,7 @@ public:
                    std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch()).count()))) {
         EXPECT_TRUE(_folder.isValid());
+        traceLog().clear();
         // The coach's tactic as the cloud holds it before anyone opens it: four players on one frame.
         Json board{{"v", 1}, {"placements", Json::array()}, {"frames", Json::array({{{"id", _room.tacticId + "-f0"}, {"i", 0}}})}};
         for (int i = 0; i < 4; ++i) {
@@ -350,9 +409,7 @@ public:
 
     void run(Step step, std::mt19937& random) {
         Member& one = editor(random);
-        if (std::getenv("CORVANE_CONVERGENCE_TRACE") != nullptr) {
-            std::fprintf(stderr, "step %d by %s\n", static_cast<int>(step), one.label.c_str());
-        }
+        trace("step " + std::to_string(static_cast<int>(step)) + " by " + one.label);
         switch (step) {
             case Step::edit:
                 ensureRunning(one);
@@ -419,6 +476,11 @@ public:
             }
         }
         ::corvane::testing::runEventsFor(40);
+        for (auto& member : members) {
+            if (member->running()) {
+                trace("  = " + member->label + ":" + placementsOf(member->board()));
+            }
+        }
     }
 
     /// Everyone back, online and joined; passes until the boards and the cloud agree.
@@ -462,9 +524,7 @@ public:
 
     void expectConverged() {
         const OrderedJson cloudRow = cloudBoard();
-        if (std::getenv("CORVANE_CONVERGENCE_TRACE") != nullptr) {
-            std::fprintf(stderr, "cloud board: %s\n", cloudRow.dump().c_str());
-        }
+        trace("cloud board: " + cloudRow.dump());
         const auto cloud = entitiesOf(cloudRow);
         for (auto& member : members) {
             SCOPED_TRACE(member->label);
@@ -490,12 +550,13 @@ public:
             const std::optional<Json> final =
                 found == cloud.end() ? std::nullopt : std::optional<Json>(found->second);
             bool matches = false;
+            std::string last;
             for (const auto& [label, value] : byMember) {
                 matches = matches || value == final;
+                last += " " + label + ": " + (value ? value->dump() : "nothing") + ";";
             }
-            EXPECT_TRUE(matches) << "the cloud holds " << (final ? final->dump() : "nothing") << "; "
-                                 << byMember.size() << " member(s) set it last to "
-                                 << (byMember.begin()->second ? byMember.begin()->second->dump() : "nothing");
+            EXPECT_TRUE(matches) << "the cloud holds " << (final ? final->dump() : "nothing")
+                                 << "; set last by" << last;
         }
     }
 
@@ -554,6 +615,10 @@ void runSeed(std::uint32_t seed, int steps) {
     }
     room.settle();
     room.expectConverged();
+    if (::testing::Test::HasFailure() || std::getenv("CORVANE_CONVERGENCE_TRACE") != nullptr) {
+        std::fprintf(stderr, "%s", traceLog().c_str());
+    }
+    traceLog().clear();
     if (::testing::Test::HasFailure()) {
         std::fprintf(stderr, "co-edit convergence failed for seed %u\n", seed);
     }
