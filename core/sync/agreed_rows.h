@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/database/database_session.h"
 #include "core/json/json_fwd.h"
@@ -18,7 +20,12 @@ void keep(db::DatabaseSession& session, const std::string& tacticId, const Order
 
 /// Runs `mirror`, a write of a peer's op to the tactic's board, and counts what it changed as agreed:
 /// the op is the peer's to push, not a change of this device that a merge would keep over the
-/// peer's later edits. Inside the caller's transaction.
-void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror);
+/// peer's later edits. Inside the caller's transaction. `removed` names the entities the op deletes,
+/// as (section, id) with a section of the board ("placements", "actions", "notes", "frames", "poses"):
+/// one the board had already lost (this device deleted it too, not yet pushed) leaves the agreed row
+/// as well, so restoring it here later is this device's change, not a return to the agreed row.
+using Removals = std::vector<std::pair<std::string, std::string>>;
+void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror,
+                  const Removals& removed = {});
 
 }  // namespace corvane::AgreedRows

@@ -23,6 +23,9 @@ protected:
         }
         return out;
     }
+    /// Pulls tactic "t" as the cloud's next row holds it, another member's move of "b" to 0.9 on the
+    /// players "a" and "b"; the players' x afterwards.
+    std::map<std::string, double> pullAMoveOfB();
 };
 
 TEST_F(SyncPullTest, AWorkspaceAtItsHeadIsNotPulledAndAQuietPassReadsOnlyTheHeads) {
@@ -295,26 +298,7 @@ TEST_F(SyncPullTest, APeersOpIsThePeersToPushAndAViewerNeverQueuesAnything) {
     }
 }
 
-TEST_F(SyncPullTest, APeersOpOnAPlayerThisDeviceAddedAndHasNotPushedKeepsThePlayerWhenTheCloudsRowLacksIt) {
-    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
-    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
-    // This device adds "c"; before it is pushed a peer of the session moves it.
-    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [](db::DatabaseSession& session) {
-        session.insert(db::TacticPlacementsCompanion{.id = std::string("c"),
-                                                     .tacticId = std::string("t"),
-                                                     .canonicalX = 0.3,
-                                                     .canonicalY = 0.3,
-                                                     .displayOrder = std::int64_t{2},
-                                                     .createdAt = kSyncStart,
-                                                     .updatedAt = kSyncStart});
-    }));
-    await(database->transaction([](db::DatabaseSession& session) {
-        AgreedRows::mirrorAgreed(session, "t", [&] {
-            session.customStatement("UPDATE tactic_placements SET canonical_x = 0.7 WHERE id = 'c'", {},
-                                    {"tactic_placements"});
-        });
-    }));
-    // The cloud's next row, another member's move of "b", has never held "c".
+std::map<std::string, double> SyncPullTest::pullAMoveOfB() {
     OrderedJson theirs = cloudTactic("t", "Press", 2, 20, twoPlayers());
     (*placementIn(theirs["board"], "b"))["x"] = 0.9;
     memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
@@ -324,9 +308,59 @@ TEST_F(SyncPullTest, APeersOpOnAPlayerThisDeviceAddedAndHasNotPushedKeepsThePlay
     for (const auto& placement : placements("t")) {
         xs[placement.id] = placement.canonicalX;
     }
+    return xs;
+}
+
+/// A local write that puts a player on tactic "t".
+std::function<void(db::DatabaseSession&)> insertPlacement(std::string id, double x, double y, std::int64_t order) {
+    return [id = std::move(id), x, y, order](db::DatabaseSession& session) {
+        session.insert(db::TacticPlacementsCompanion{.id = id,
+                                                     .tacticId = std::string("t"),
+                                                     .canonicalX = x,
+                                                     .canonicalY = y,
+                                                     .displayOrder = order,
+                                                     .createdAt = kSyncStart,
+                                                     .updatedAt = kSyncStart});
+    };
+}
+
+TEST_F(SyncPullTest, APeersOpOnAPlayerThisDeviceAddedAndHasNotPushedKeepsThePlayerWhenTheCloudsRowLacksIt) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    // This device adds "c"; before it is pushed a peer of the session moves it.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, insertPlacement("c", 0.3, 0.3, 2)));
+    await(database->transaction([](db::DatabaseSession& session) {
+        AgreedRows::mirrorAgreed(session, "t", [&] {
+            session.customStatement("UPDATE tactic_placements SET canonical_x = 0.7 WHERE id = 'c'", {},
+                                    {"tactic_placements"});
+        });
+    }));
+    // The cloud's next row, another member's move of "b", has never held "c".
+    const auto xs = pullAMoveOfB();
     EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.25}, {"b", 0.9}, {"c", 0.7}}));
     EXPECT_TRUE(outboxOf("t").has_value()) << "the added player goes out";
     EXPECT_TRUE(engine().activity().state().forkCopies.empty()) << "nothing was deleted against an edit";
+}
+
+TEST_F(SyncPullTest, APlayerBothDeletedAndThenRestoredHereKeepsTheRestoredPlaceOverTheCloudsOlderMove) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    const auto deleteB = [](db::DatabaseSession& session) {
+        session.customStatement("DELETE FROM tactic_placements WHERE id = 'b'", {}, {"tactic_placements"});
+    };
+    // This device deletes "b"; a peer of the session, which had moved it and pushed the move, deletes
+    // it too, and its op reaches a board that has already lost it.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, deleteB));
+    await(database->transaction([&](db::DatabaseSession& session) {
+        AgreedRows::mirrorAgreed(session, "t", [&] { deleteB(session); }, {{"placements", "b"}});
+    }));
+    // The coach here undoes the deletion: "b" is back where this board last had it, after the peer's op.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, insertPlacement("b", 0.1, 0.2, 1)));
+    // The cloud still holds the peer's move, pushed before its deletion.
+    const auto xs = pullAMoveOfB();
+    EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.25}, {"b", 0.1}}))
+        << "the restoring is the last edit of b, not the move the peer deleted after";
+    EXPECT_TRUE(outboxOf("t").has_value()) << "the restored player goes out";
 }
 
 TEST_F(SyncPullTest, AViewersTacticLeftDirtyTakesTheCloudsRowOnTheNextPassWhateverTheVersions) {

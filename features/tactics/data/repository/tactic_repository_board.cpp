@@ -441,13 +441,26 @@ QFuture<void> TacticRepository::mirrorBoardDelta(std::string tacticId, BoardDelt
     }
     auto self = shared_from_this();
     auto skipped = std::make_shared<std::vector<std::string>>();
-    QFuture<bool> written = queued<bool>(tacticId, [self, tacticId, delta, skipped]() {
+    AgreedRows::Removals removed;
+    for (const auto& [section, ids] : {std::pair{"placements", &delta.removedPlacementIds},
+                                       std::pair{"actions", &delta.removedArrowIds},
+                                       std::pair{"notes", &delta.removedNoteIds},
+                                       std::pair{"frames", &delta.removedFrameIds},
+                                       std::pair{"poses", &delta.removedPoseIds}}) {
+        for (const std::string& id : ids->inOrder()) {
+            removed.emplace_back(section, id);
+        }
+    }
+    QFuture<bool> written = queued<bool>(tacticId, [self, tacticId, delta, skipped, removed]() {
         return self->_database
-            ->transaction([self, tacticId, delta, skipped](db::DatabaseSession& session) {
-                AgreedRows::mirrorAgreed(session, tacticId, [&] {
-                    TacticBoardStore store(session, self->_newId, self->_clock->now());
-                    *skipped = store.applyBoardDelta(tacticId, delta);
-                });
+            ->transaction([self, tacticId, delta, skipped, removed](db::DatabaseSession& session) {
+                AgreedRows::mirrorAgreed(
+                    session, tacticId,
+                    [&] {
+                        TacticBoardStore store(session, self->_newId, self->_clock->now());
+                        *skipped = store.applyBoardDelta(tacticId, delta);
+                    },
+                    removed);
             })
             .then(QtFuture::Launch::Sync, [] { return true; });
     });
