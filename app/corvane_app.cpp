@@ -7,8 +7,10 @@
 #include "app/push_bootstrap.h"
 #include "app/qml_modules.h"
 #include "app/routing/app_router_provider.h"
+#include "app/shell/local_data_model.h"
 #include "app/shell/shell_model.h"
 #include "app/startup/session_bootstrap.h"
+#include "shared/startup/startup_ports.h"
 #include "core/orientation/phone_orientation_lock.h"
 #include "core/platform/video_export/linux_video_export.h"
 #include "core/sync/sync_revision.h"
@@ -67,6 +69,10 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     _qtLanguage = std::make_unique<QtLanguage>(*_catalog, engine);
     _shell = std::make_unique<ShellModel>(*_catalog, _container.read(startupSessionProvider));
     _launch = std::make_unique<LaunchScreenModel>(_container.read(launchProgressProvider), _catalog.get());
+    _localData = std::make_unique<LocalDataModel>(
+        _container.read(startupDataProvider),
+        [&container = _container] { container.read(sessionBootstrapProvider)->retryData(); },
+        (*_container.read(startupDatabaseProvider))->filePath(), _catalog.get());
     _systemScheme = std::make_unique<SystemColorScheme>();
     _theme = ThemeObject::of(&engine);
     connect(_systemScheme.get(), &SystemColorScheme::darkChanged, this, &CorvaneApp::applyThemeMode);
@@ -78,6 +84,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     AppCatalog::provideTo(engine, _catalog.get());
     provideEngineSingleton(engine, _shell.get());
     provideEngineSingleton(engine, _launch.get());
+    provideEngineSingleton(engine, _localData.get());
     KitNavigation::of(engine).setOpenSettings(
         [router = _router.get()] { router->go(std::string("/settings")); });
     AppRouter::setScreenComponent(RouteId::onboardingSport,

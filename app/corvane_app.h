@@ -18,6 +18,7 @@ class AppCatalog;
 class QtLanguage;
 class AppRouter;
 class LaunchScreenModel;
+class LocalDataModel;
 class ShellModel;
 class SystemColorScheme;
 class ThemeModeController;
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<QtLanguage> _qtLanguage;
     std::unique_ptr<ShellModel> _shell;
     std::unique_ptr<LaunchScreenModel> _launch;
+    std::unique_ptr<LocalDataModel> _localData;
     std::unique_ptr<SystemColorScheme> _systemScheme;
     ThemeObject* _theme = nullptr;
     Subscription _themeModeListening;

@@ -86,6 +86,18 @@ Rectangle {
 
     // The catalog picker of every import flow, above whichever page asked for it.
     SportsCatalogSheet {}
+    // A database that cannot be opened, read or written: its page over every page, with a retry.
+    Loader {
+        anchors.fill: parent
+        active: LocalData.failed
+        source: "screens/LocalDataPage.qml"
+    }
+    // After a rebuild kept the old file aside: said once, over the first screen.
+    Loader {
+        anchors.fill: parent
+        active: LocalData.keptAside && !LocalData.failed
+        source: "screens/KeptAsideNotice.qml"
+    }
     // Why a cloud feature is not available, over whichever page asked.
     Connections {
         target: Shell

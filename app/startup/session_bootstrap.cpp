@@ -28,6 +28,10 @@ struct State {
     std::shared_ptr<LaunchProgressNotifier> progress;
     std::shared_ptr<StartupWorkspaces> workspaces;
     std::shared_ptr<StartupSync> sync;
+    std::shared_ptr<StartupDatabase> database;
+    std::shared_ptr<StartupDataNotifier> data;
+    /// Whether this open's kept-aside copy has been asked for.
+    bool keptAsideAsked = false;
     std::shared_ptr<PushService> push;
     std::shared_ptr<LocaleController> locale;
     int cloudLimitMs = SessionBootstrap::kCloudHydrationLimitMs;
@@ -59,9 +63,39 @@ void microtask(const std::shared_ptr<State>& state, F work) {
 
 QFuture<void> markLocalReady(std::shared_ptr<State> state, int run) {
     const std::vector<std::string> memberships = co_await awaitFuture(state->workspaces->listMemberships());
+    if (state->disposed) {
+        co_return;
+    }
     if (state->isCurrent(run)) {
         state->reportProgress(LaunchPhase::ready);
         state->hydration->markReady(!memberships.empty());
+    }
+}
+
+/// What the run learnt of the local data: the cause of a database failure (the error page), or that
+/// it opened (the page goes, and the first time the kept-aside copy of a rebuild is asked for).
+QFuture<void> reportData(std::shared_ptr<State> state, int run, std::exception_ptr failure) {
+    if (!state->isCurrent(run)) {
+        co_return;
+    }
+    StartupData next = state->data->state();
+    next.retrying = false;
+    next.failure = failure ? db::databaseFailureOf(failure) : std::nullopt;
+    state->data->set(next);
+    if (next.failure || state->keptAsideAsked) {
+        co_return;
+    }
+    state->keptAsideAsked = true;
+    std::optional<std::string> kept;
+    try {
+        kept = co_await awaitFuture(state->database->keptAsideCopy());
+    } catch (...) {
+        co_return;  // the open failed after all; the next listing shows why
+    }
+    if (kept && state->isCurrent(run)) {
+        StartupData shown = state->data->state();
+        shown.keptAsideCopy = kept;
+        state->data->set(std::move(shown));
     }
 }
 
@@ -85,6 +119,11 @@ QFuture<void> hydrateCloud(std::shared_ptr<State> state, bool localOnly) {
         if (session.localMode) {
             co_await awaitFuture(state->workspaces->ensurePersonal(displayName, userId));
         }
+        // Each step resumes on the event loop, maybe after the container went: nothing of it is
+        // touched again once the bootstrap is disposed.
+        if (state->disposed) {
+            co_return;
+        }
         const std::vector<std::string> memberships =
             co_await awaitFuture(state->workspaces->listMemberships());
         if (state->isCurrent(run)) {
@@ -93,7 +132,7 @@ QFuture<void> hydrateCloud(std::shared_ptr<State> state, bool localOnly) {
                 // Local data is enough to open the application.
                 co_await awaitFuture(markLocalReady(state, run));
             }
-            if (!localOnly && online && session.cloudSession && !session.localMode) {
+            if (!localOnly && online && session.cloudSession && !session.localMode && !state->disposed) {
                 co_await awaitFuture(withTimeout(state->workspaces->hydrateSignedInUser(displayName, userId),
                                                  state->cloudLimitMs));
                 if (state->isCurrent(run)) {
@@ -106,16 +145,25 @@ QFuture<void> hydrateCloud(std::shared_ptr<State> state, bool localOnly) {
     } catch (...) {
         failure = std::current_exception();
     }
+    if (state->disposed) {
+        co_return;
+    }
     if (state->isCurrent(run)) {
-        bool listed = true;
+        std::exception_ptr listing;
         try {
             co_await awaitFuture(markLocalReady(state, run));
         } catch (...) {
-            listed = false;
+            listing = std::current_exception();
         }
-        if (!listed && state->isCurrent(run)) {
+        if (state->disposed) {
+            co_return;
+        }
+        if (listing && state->isCurrent(run)) {
             state->hydration->markReady(false);
         }
+        // The first failure of the local data is the one the coach is told of.
+        const bool dataFailed = failure && db::databaseFailureOf(failure);
+        logFailure(reportData(state, run, dataFailed || !listing ? failure : listing), "Reading the local data");
     }
     if (state->hydratingGeneration == run) {
         state->hydratingGeneration.reset();
@@ -160,6 +208,27 @@ void applySession(const std::shared_ptr<State>& state, const std::optional<Start
 
 }  // namespace
 
+void SessionBootstrap::retryData() const {
+    const std::shared_ptr<State> state = _state;
+    const StartupData data = state->data->state();
+    if (state->disposed || !data.failure || data.retrying) {
+        return;
+    }
+    StartupData next = data;
+    next.retrying = true;
+    state->data->set(std::move(next));
+    state->keptAsideAsked = false;
+    ++state->generation;
+    state->hydration->reset();
+    state->reportProgress(LaunchPhase::openingWorkspace, state->session->state().localMode);
+    // Everything over the failed database is made again over a new one; should that rebuild this
+    // bootstrap too, the new one starts the hydration itself.
+    state->database->reopen();
+    if (!state->disposed) {
+        startHydration(state, false);
+    }
+}
+
 QFuture<void> SessionBootstrap::enterOffline() const {
     if (_state->disposed) {
         return QtFuture::makeReadyFuture();
@@ -170,6 +239,9 @@ QFuture<void> SessionBootstrap::enterOffline() const {
 std::string pushLocaleCode(const std::string& storedLocaleCode) {
     return storedLocaleCode.empty() || storedLocaleCode == "system" ? "en" : storedLocaleCode;
 }
+
+const Provider<StartupDataNotifier> startupDataProvider("startupDataProvider",
+                                                       [](ProviderRef&) { return StartupDataNotifier(); });
 
 const Provider<int> cloudHydrationLimitProvider("cloudHydrationLimitProvider", [](ProviderRef&) {
     return SessionBootstrap::kCloudHydrationLimitMs;
@@ -183,6 +255,8 @@ const Provider<SessionBootstrap> sessionBootstrapProvider("sessionBootstrapProvi
     state->progress = ref.watch(launchProgressProvider);
     state->workspaces = *ref.watch(startupWorkspacesProvider);
     state->sync = *ref.watch(startupSyncProvider);
+    state->database = *ref.watch(startupDatabaseProvider);
+    state->data = ref.watch(startupDataProvider);
     state->push = ref.watch(pushServiceProvider);
     state->locale = ref.watch(localeControllerProvider);
     state->cloudLimitMs = *ref.watch(cloudHydrationLimitProvider);

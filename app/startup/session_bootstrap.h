@@ -6,8 +6,11 @@
 // before it starts the sync scheduler, the push service and a first synchronisation.
 #include <QFuture>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/async/observable.h"
+#include "core/database/database_failure.h"
 #include "core/providers/provider_container.h"
 
 namespace corvane {
@@ -15,6 +18,31 @@ namespace corvane {
 namespace session_bootstrap_detail {
 struct State;
 }
+
+/// The local data at the start, as its error page and the kept-aside notice show it.
+struct StartupData {
+    /// Why the database could not be opened, read or written; none while it opens and once it did.
+    std::optional<db::DatabaseFailure> failure;
+    /// A retry of the open runs.
+    bool retrying = false;
+    /// Where the open kept the old file before a rebuild dropped its data, until the coach has read it.
+    std::optional<std::string> keptAsideCopy;
+
+    bool operator==(const StartupData&) const = default;
+};
+
+class StartupDataNotifier : public Observable<StartupData> {
+public:
+    StartupDataNotifier() : Observable(StartupData{}) {}
+    void dismissKeptAside() {
+        StartupData next = state();
+        next.keptAsideCopy.reset();
+        set(std::move(next));
+    }
+};
+
+/// Lives for the whole run, across retries of the open.
+extern const Provider<StartupDataNotifier> startupDataProvider;
 
 class SessionBootstrap {
 public:
@@ -24,6 +52,10 @@ public:
 
     /// Continue without the cloud: hydrate from local data only. Fails with the hydration's failure.
     QFuture<void> enterOffline() const;
+    /// After a failure of the local data: opens the file again and starts the hydration over, so
+    /// that the app opens once the cause is gone (a lock released, space freed). Does nothing
+    /// without such a failure or while a retry runs.
+    void retryData() const;
 
 private:
     std::shared_ptr<session_bootstrap_detail::State> _state;

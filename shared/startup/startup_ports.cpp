@@ -24,6 +24,16 @@ public:
     QFuture<void> syncNow() override { return QtFuture::makeReadyFuture(); }
 };
 
+/// A build without a local database: nothing kept aside, nothing to open again.
+class NoDatabase : public StartupDatabase {
+public:
+    std::string filePath() override { return {}; }
+    QFuture<std::optional<std::string>> keptAsideCopy() override {
+        return QtFuture::makeReadyFuture(std::optional<std::string>());
+    }
+    void reopen() override {}
+};
+
 }  // namespace
 
 StartupSession StartupSession::localUser() {
@@ -69,6 +79,10 @@ const Provider<std::shared_ptr<StartupWorkspaces>> startupWorkspacesProvider(
 
 const Provider<std::shared_ptr<StartupSync>> startupSyncProvider("startupSyncProvider", [](ProviderRef&) {
     return std::shared_ptr<StartupSync>(std::make_shared<NoSync>());
+});
+
+const Provider<std::shared_ptr<StartupDatabase>> startupDatabaseProvider("startupDatabaseProvider", [](ProviderRef&) {
+    return std::shared_ptr<StartupDatabase>(std::make_shared<NoDatabase>());
 });
 
 }  // namespace corvane

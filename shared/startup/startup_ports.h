@@ -58,6 +58,19 @@ public:
     virtual QFuture<void> hydrateSignedInUser(std::string displayName, std::string userId) = 0;
 };
 
+/// The local database as the start-up sees it.
+class StartupDatabase {
+public:
+    virtual ~StartupDatabase() = default;
+    /// The database file.
+    virtual std::string filePath() = 0;
+    /// Where the open kept the old file before a rebuild dropped its data; none when it dropped
+    /// nothing. Fails when the open failed.
+    virtual QFuture<std::optional<std::string>> keptAsideCopy() = 0;
+    /// Replaces a database whose open, reads or writes failed with one that opens the file again.
+    virtual void reopen() = 0;
+};
+
 /// The sync engine's start: the scheduler and a first pass.
 class StartupSync {
 public:
@@ -75,6 +88,7 @@ extern const Provider<WorkspaceHydrationState> startupHydrationProvider;
 extern const Provider<Observable<MembershipList>> startupMembershipsProvider;
 extern const Provider<std::shared_ptr<StartupWorkspaces>> startupWorkspacesProvider;
 extern const Provider<std::shared_ptr<StartupSync>> startupSyncProvider;
+extern const Provider<std::shared_ptr<StartupDatabase>> startupDatabaseProvider;
 
 /// The first-run sport choice is needed: the hydration is ready, found no workspace, and the
 /// membership list is absent or empty.
