@@ -22,6 +22,10 @@ namespace corvane::testing {
 /// database file that outlives the start, and the root view in an offscreen window.
 class AppStart : public ScreenHarness {
 public:
+    /// How long the database waits for another program's lock (the app's 15 s unless a test of a
+    /// locked file shortens it).
+    inline static int busyTimeoutMs = db::SqliteConnection::kBusyTimeoutMs;
+
     /// `extra` replaces providers beyond the bootstrap's (a double for an absent backend function);
     /// `config` names a backend, none by default; `seed` runs on the container before the app starts.
     AppStart(const std::string& databasePath, QSize size = {1280, 720},
@@ -33,7 +37,8 @@ public:
         std::vector<ProviderOverride> overrides = outcome.overrides();
         overrides.insert(overrides.end(), extra.begin(), extra.end());
         overrides.push_back(appDatabaseProvider.overrideWith([databasePath](ProviderRef& ref) {
-            auto database = std::make_shared<AppDatabase>(AppDatabase::Options{databasePath});
+            auto database = std::make_shared<AppDatabase>(
+                AppDatabase::Options{.filePath = databasePath, .busyTimeoutMs = AppStart::busyTimeoutMs});
             ref.onDispose([database] { database->close(); });
             return database;
         }));

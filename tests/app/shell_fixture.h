@@ -30,6 +30,12 @@ public:
         if (personalOnEnsure) {
             memberships = {userId};
         }
+        if (holdEnsure) {
+            auto promise = std::make_shared<QPromise<void>>();
+            promise->start();
+            pendingEnsures.push_back(promise);
+            return promise->future();
+        }
         return QtFuture::makeReadyFuture();
     }
     QFuture<void> hydrateSignedInUser(std::string, std::string userId) override {
@@ -52,11 +58,23 @@ public:
     std::vector<std::string> pulled;
     bool personalOnEnsure = false;
     bool holdHydration = false;
+    /// Each ensure waits until its promise in `pendingEnsures` is finished.
+    bool holdEnsure = false;
+    std::vector<std::shared_ptr<QPromise<void>>> pendingEnsures;
     std::exception_ptr listFailure;
     int listCalls = 0;
     std::vector<std::string> ensured;
     std::vector<std::string> hydrated;
     std::vector<std::shared_ptr<QPromise<void>>> pending;
+};
+
+class FakeDatabase : public StartupDatabase {
+public:
+    std::string filePath() override { return "/data/corvanes.sqlite"; }
+    QFuture<std::optional<std::string>> keptAsideCopy() override { return QtFuture::makeReadyFuture(keptAside); }
+    void reopen() override { ++reopens; }
+    std::optional<std::string> keptAside;
+    int reopens = 0;
 };
 
 class FakeSync : public StartupSync {
@@ -93,6 +111,7 @@ struct ShellFixture {
             startupMembershipsProvider.overrideWith([m = membershipStream](ProviderRef&) { return m; }),
             startupWorkspacesProvider.overrideWithValue(workspaces),
             startupSyncProvider.overrideWithValue(sync),
+            startupDatabaseProvider.overrideWithValue(database),
             pushBackendProvider.overrideWithValue(pushBackend),
             cloudHydrationLimitProvider.overrideWithValue(200),
         };
@@ -110,6 +129,7 @@ struct ShellFixture {
         std::make_shared<Observable<MembershipList>>(std::vector<std::string>{});
     std::shared_ptr<FakeWorkspaces> workspaces = std::make_shared<FakeWorkspaces>();
     std::shared_ptr<FakeSync> sync = std::make_shared<FakeSync>();
+    std::shared_ptr<FakeDatabase> database = std::make_shared<FakeDatabase>();
     std::shared_ptr<CountingPushBackend> pushBackend = std::make_shared<CountingPushBackend>();
     std::unique_ptr<ProviderContainer> container;
 };

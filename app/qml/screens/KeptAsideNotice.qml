@@ -26,15 +26,17 @@ Rectangle {
         border.color: Theme.outlineVariant
 
         Flickable {
+            id: scroller
             anchors.fill: parent
             anchors.margins: 24
+            contentWidth: width
             contentHeight: content.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: content
-                width: parent.width
+                width: scroller.width
                 spacing: 14
 
                 Text {
@@ -54,7 +56,6 @@ Rectangle {
                     text: LocalData.keptAsideMessage
                     color: Theme.onSurfaceVariant
                     font: Theme.bodyMedium.font
-                    lineHeight: Theme.bodyMedium.lineHeight
                 }
                 Rectangle {
                     width: parent.width
@@ -74,11 +75,17 @@ Rectangle {
                         font: Theme.bodySmall.font
                     }
                 }
-                AppGradientButton {
-                    key: "kept-aside-ok"
-                    anchors.right: parent.right
-                    label: LocalData.okLabel
-                    onActivated: LocalData.dismissKeptAside()
+                Item {
+                    width: parent.width
+                    height: ok.implicitHeight
+
+                    AppGradientButton {
+                        id: ok
+                        key: "kept-aside-ok"
+                        anchors.right: parent.right
+                        label: LocalData.okLabel
+                        onActivated: LocalData.dismissKeptAside()
+                    }
                 }
             }
         }

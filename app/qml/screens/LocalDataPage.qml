@@ -19,14 +19,17 @@ Rectangle {
     }
 
     Flickable {
+        id: scroller
         anchors.fill: parent
+        contentWidth: width
         contentHeight: Math.max(height, column.implicitHeight + 48)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: column
-            anchors.centerIn: parent
+            x: (scroller.width - width) / 2
+            y: Math.max(24, (scroller.height - implicitHeight) / 2)
             width: Math.min(page.width - 48, 520)
             spacing: 16
 
@@ -56,7 +59,6 @@ Rectangle {
                 text: LocalData.failureMessage
                 color: Theme.onSurfaceVariant
                 font: Theme.bodyMedium.font
-                lineHeight: Theme.bodyMedium.lineHeight
             }
 
             Rectangle {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/startup/launch_progress.h"
+#include "app/startup/session_bootstrap.h"
+#include "core/database/sqlite_connection.h"
 #include "tests/app/shell_fixture.h"
 #include "l10n/app_localizations.h"
 
@@ -164,6 +167,52 @@ TEST(LaunchProgress, ValuesAndCopy) {
     LaunchProgress beyond = LaunchProgress::forPhase(LaunchPhase::ready);
     beyond.value = 1.4;
     EXPECT_EQ(launchCopy(beyond, nullptr).fraction, 1.0);
+}
+
+// The local data's failure is told by its cause, not as an empty app; Try again opens the file again
+// and hydrates anew, and the page goes once the listing works; the kept-aside copy is then told.
+TEST(SessionBootstrap, ADataFailureIsToldByItsCauseAndTryAgainReopensAndHydratesAgain) {
+    ShellFixture f;
+    f.workspaces->personalOnEnsure = true;
+    f.workspaces->listFailure =
+        std::make_exception_ptr(db::SqliteException(SQLITE_BUSY, "database is locked", "PRAGMA journal_mode=WAL;"));
+    f.database->keptAside = "/data/corvanes-v32-20250601-091500.sqlite";
+    auto data = f.container->read(startupDataProvider);
+    auto bootstrap = f.container->listen(sessionBootstrapProvider);
+    ASSERT_TRUE(waitUntil([&] { return data->state().failure.has_value(); }));
+    EXPECT_EQ(data->state().failure, db::DatabaseFailure::locked);
+    EXPECT_FALSE(data->state().keptAsideCopy) << "nothing is told of a copy while the data cannot be read";
+
+    f.workspaces->listFailure = nullptr;  // the other program let go
+    std::vector<StartupData> seen;
+    Subscription watching = data->listen([&](const StartupData&, const StartupData& next) { seen.push_back(next); });
+    f.container->read(sessionBootstrapProvider)->retryData();
+    EXPECT_EQ(f.database->reopens, 1);
+    ASSERT_TRUE(waitUntil([&] { return !data->state().retrying && f.hydration->state().ready; }));
+    EXPECT_EQ(data->state().failure, std::nullopt);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.front().retrying && seen.front().failure) << "the page stays, busy, while the file opens again";
+    EXPECT_TRUE(f.hydration->state().hasWorkspace);
+    ASSERT_TRUE(waitUntil([&] { return data->state().keptAsideCopy.has_value(); }));
+    EXPECT_EQ(data->state().keptAsideCopy, f.database->keptAside);
+    // Without a failure there is nothing to retry.
+    f.container->read(sessionBootstrapProvider)->retryData();
+    EXPECT_EQ(f.database->reopens, 1);
+}
+
+// A step that completes after the container went resumes the hydration, which then reads none of
+// the start-up's seams: they may stand on freed services.
+TEST(SessionBootstrap, AHydrationResumedAfterTheContainerWentTouchesNothing) {
+    ShellFixture f;
+    f.workspaces->holdEnsure = true;
+    auto bootstrap = f.container->listen(sessionBootstrapProvider);
+    ASSERT_TRUE(waitUntil([&] { return !f.workspaces->pendingEnsures.empty(); }));
+    bootstrap.close();
+    f.container.reset();
+    f.workspaces->pendingEnsures.front()->finish();
+    testing::drainEvents();
+    EXPECT_EQ(f.workspaces->listCalls, 0);
+    EXPECT_FALSE(f.hydration->state().ready);
 }
 
 }  // namespace
