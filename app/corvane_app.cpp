@@ -72,7 +72,7 @@ void CorvaneApp::prepare(QQmlEngine& engine) {
     _localData = std::make_unique<LocalDataModel>(
         _container.read(startupDataProvider),
         [&container = _container] { container.read(sessionBootstrapProvider)->retryData(); },
-        (*_container.read(startupDatabaseProvider))->filePath(), _catalog.get());
+        [&container = _container] { return (*container.read(startupDatabaseProvider))->filePath(); }, _catalog.get());
     _systemScheme = std::make_unique<SystemColorScheme>();
     _theme = ThemeObject::of(&engine);
     connect(_systemScheme.get(), &SystemColorScheme::darkChanged, this, &CorvaneApp::applyThemeMode);

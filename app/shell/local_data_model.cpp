@@ -5,11 +5,11 @@
 namespace corvane {
 
 LocalDataModel::LocalDataModel(std::shared_ptr<StartupDataNotifier> data, std::function<void()> retry,
-                               std::string filePath, AppCatalog* catalog, QObject* parent)
+                               std::function<std::string()> filePath, AppCatalog* catalog, QObject* parent)
     : QObject(parent),
       _data(std::move(data)),
       _retry(std::move(retry)),
-      _filePath(QString::fromStdString(filePath)),
+      _filePathOf(std::move(filePath)),
       _catalog(catalog) {
     _listening = _data->listen([this](const StartupData&, const StartupData&) { update(); });
     if (_catalog != nullptr) {
@@ -22,9 +22,12 @@ LocalDataModel::LocalDataModel(std::shared_ptr<StartupDataNotifier> data, std::f
 void LocalDataModel::update() {
     LocalDataCopy next = localDataCopy(_data->state(), _catalog != nullptr ? _catalog->localizations() : nullptr);
     const bool retrying = _data->state().retrying;
-    if (next == _copy && retrying == _retrying) {
+    const QString filePath = next.failed && _filePath.isEmpty() && _filePathOf ? QString::fromStdString(_filePathOf())
+                                                                               : _filePath;
+    if (next == _copy && retrying == _retrying && filePath == _filePath) {
         return;
     }
+    _filePath = filePath;
     _copy = std::move(next);
     _retrying = retrying;
     Q_EMIT changed();

@@ -36,10 +36,10 @@ class LocalDataModel : public QObject {
     Q_PROPERTY(QString okLabel READ okLabel NOTIFY changed)
 
 public:
-    /// `filePath` names the database file on the error page; `retry` opens it again
-    /// (`SessionBootstrap::retryData`).
-    LocalDataModel(std::shared_ptr<StartupDataNotifier> data, std::function<void()> retry, std::string filePath,
-                   AppCatalog* catalog, QObject* parent = nullptr);
+    /// `filePath` names the database file on the error page (asked for once the page shows, so
+    /// that nothing opens the database for it); `retry` opens it again (`SessionBootstrap::retryData`).
+    LocalDataModel(std::shared_ptr<StartupDataNotifier> data, std::function<void()> retry,
+                   std::function<std::string()> filePath, AppCatalog* catalog, QObject* parent = nullptr);
     static LocalDataModel* create(QQmlEngine* engine, QJSEngine*) { return engineSingleton<LocalDataModel>(engine); }
 
     bool failed() const { return _copy.failed; }
@@ -67,6 +67,7 @@ private:
 
     std::shared_ptr<StartupDataNotifier> _data;
     std::function<void()> _retry;
+    std::function<std::string()> _filePathOf;
     QString _filePath;
     AppCatalog* _catalog;
     LocalDataCopy _copy;

@@ -62,7 +62,7 @@ public:
 class StartupDatabase {
 public:
     virtual ~StartupDatabase() = default;
-    /// The database file.
+    /// The file of the database in use; empty when none is open yet.
     virtual std::string filePath() = 0;
     /// Where the open kept the old file before a rebuild dropped its data; none when it dropped
     /// nothing. Fails when the open failed.

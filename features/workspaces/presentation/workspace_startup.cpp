@@ -106,8 +106,11 @@ class ContainerDatabase : public StartupDatabase {
 public:
     explicit ContainerDatabase(ContainerLease lease) : _lease(std::move(lease)) {}
 
+    /// The open database's file; nothing is opened for it.
     std::string filePath() override {
-        return _lease.alive() ? _lease.container().read(appDatabaseProvider)->filePath() : std::string();
+        return _lease.alive() && _lease.container().exists(appDatabaseProvider)
+                   ? _lease.container().read(appDatabaseProvider)->filePath()
+                   : std::string();
     }
     QFuture<std::optional<std::string>> keptAsideCopy() override {
         return guarded([this] { return _lease.container().read(appDatabaseProvider)->keptAsideCopy(); });
