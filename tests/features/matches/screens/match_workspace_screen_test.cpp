@@ -11,6 +11,7 @@
 #include "core/layout/app_ui_adapter.h"
 #include "core/platform/video_export/linux_video_export.h"
 #include "features/matches/presentation/workspace/match_workspace_screens.h"
+#include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/sharing/presentation/sharing_screens.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
@@ -229,6 +230,91 @@ TEST_F(WorkspaceScreenTest, TheRoutedWorkspaceOpensTheCommentsSheetAndTheShareDi
         ASSERT_TRUE(waitUntil([&] { return visible("share-nickname") != nullptr; }));
         EXPECT_EQ(root->findChild<QObject*>("share-dialog")->property("entityType").toString(), "match");
         shoot(std::string("workspace-share-") + size.label);
+    }
+}
+
+/// The sizes a coach opens the workspace at: the form factors and desktop windows as narrow or as
+/// low as a phone.
+std::vector<WorkspaceScreenSize> everyWorkspaceSize() {
+    return {kWorkspaceSizes[0],
+            {"desktop-1024", {1024, 768}, TargetPlatform::gnuLinux},
+            ::corvane::testing::kTablet,
+            ::corvane::testing::kPhone,
+            ::corvane::testing::kPhoneLandscape,
+            {"desktop-390", {390, 844}, TargetPlatform::gnuLinux},
+            {"desktop-844", {844, 390}, TargetPlatform::gnuLinux}};
+}
+
+QRectF sceneBox(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+TEST_F(WorkspaceScreenTest, AMatchWithoutTacticsNamesItsHintWholeInTheHeaderAtEverySize) {
+    await(database->insert(db::MatchesCompanion{.id = std::string("m2"),
+                                                .workspaceId = std::string("w1"),
+                                                .homeTeamId = std::string("home"),
+                                                .awayTeamId = std::string("away"),
+                                                .createdAt = kSeeded,
+                                                .updatedAt = kSeeded}));
+    for (const WorkspaceScreenSize& size : everyWorkspaceSize()) {
+        SCOPED_TRACE(size.label);
+        close();
+        show(size, QStringLiteral("m2"));
+        ASSERT_TRUE(waitUntil([&] { return model().view().page == 4; }));
+        QQuickItem* title = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            title = visible(QStringLiteral("identity-title"));
+            return title != nullptr && title->property("text").toString() == "Add a tactic to this match";
+        }));
+        screen->nextFrame();
+        EXPECT_FALSE(title->property("truncated").toBool()) << "the hint is cut";
+        EXPECT_TRUE(::corvane::testing::shownWhole(title, screen->window().size()));
+        // Nothing of the header's actions stands over it.
+        const QRectF titleBox = sceneBox(title);
+        for (const char* action : {"match-navigate", "match-add-tactic", "match-hide-ui", "match-overflow"}) {
+            if (QQuickItem* button = visible(QString::fromLatin1(action))) {
+                EXPECT_FALSE(sceneBox(button).intersects(titleBox)) << action;
+            }
+        }
+        shoot(std::string("workspace-no-tactics-") + size.label);
+    }
+}
+
+TEST_F(WorkspaceScreenTest, TheAssignmentsNoticeStandsClearOfTheDockAndItsHintsAtEverySize) {
+    for (const WorkspaceScreenSize& size : everyWorkspaceSize()) {
+        SCOPED_TRACE(size.label);
+        close();
+        // The slot is empty again at each size.
+        await(database->customStatement("DELETE FROM match_assignments WHERE slot_id = 'mt1-s2'"));
+        show(size);
+        ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().title == "Near post"; }));
+        ASSERT_TRUE(waitUntil([&] { return visible("match-bottom-dock") != nullptr; }));
+        // The empty slot of the board's second player, tapped where it stands.
+        auto* stage = qobject_cast<tactics::FieldCanvas*>(item(QStringLiteral("match-board-canvas")));
+        ASSERT_NE(stage, nullptr);
+        std::optional<QPointF> on;
+        ASSERT_TRUE(waitUntil([&] { return (on = stage->placementScreen("mt1-s2")).has_value(); }));
+        QTest::mouseClick(&screen->window(), Qt::LeftButton, {}, stage->mapToScene(*on).toPoint());
+        ASSERT_TRUE(waitUntil([&] { return visible("match-assign-player-h2") != nullptr; }));
+        click("match-assign-player-h2");
+        shoot(std::string("workspace-assign-") + size.label);
+        click("match-assign-confirm");
+        QQuickItem* notice = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            notice = visible(QStringLiteral("match-workspace-snackbar"));
+            return notice != nullptr && notice->property("text").toString() == "Assignment saved.";
+        })) << (notice ? notice->property("text").toString().toStdString() : "");
+        ASSERT_TRUE(waitUntil([&] { return visible("match-assign") == nullptr && model().view().chromeVisible; }));
+        screen->nextFrame();
+        const QRectF box = sceneBox(notice);
+        EXPECT_TRUE(::corvane::testing::shownWhole(notice, screen->window().size()));
+        for (const char* part : {"match-bottom-dock", "match-clock", "match-assign-hint", "match-swipe-hint",
+                                 "match-category-swipe-hint"}) {
+            if (QQuickItem* shown = visible(QString::fromLatin1(part))) {
+                EXPECT_FALSE(sceneBox(shown).intersects(box)) << part << " lies under the notice";
+            }
+        }
+        shoot(std::string("workspace-assigned-") + size.label);
     }
 }
 

@@ -28,6 +28,8 @@ Item {
     readonly property var inputMethod: Qt.inputMethod
     readonly property real keyboardInset: inputMethod ? inputMethod.keyboardRectangle.height : 0
     readonly property real inset: phoneLandscape ? 8 : 12
+    // A window as low as a phone held sideways takes its form: one column would leave the list no room.
+    readonly property bool sideBySide: phoneLandscape || (height < 560 && width >= 600)
 
     objectName: "match-assign"
 
@@ -417,17 +419,17 @@ Item {
         padding: 14
         readonly property real topInset: root.inset
         readonly property real bottomInset: root.inset + root.keyboardInset
-        width: root.phoneLandscape ? Math.max(0, Math.min(720, root.width - 32))
+        width: root.sideBySide ? Math.max(0, Math.min(720, root.width - 32))
                : root.expanded ? 420 : root.width - 2 * root.inset
         height: root.height - topInset - bottomInset
-        x: root.phoneLandscape ? (root.width - width) / 2 : root.width - width - root.inset - AppUi.safeAreaRight
+        x: root.sideBySide ? (root.width - width) / 2 : root.width - width - root.inset - AppUi.safeAreaRight
         y: topInset
 
         MouseArea { anchors.fill: parent }
 
         // One column.
         Item {
-            visible: !root.phoneLandscape
+            visible: !root.sideBySide
             anchors.fill: parent
             Column {
                 id: topColumn
@@ -455,7 +457,7 @@ Item {
         // Phone landscape: the controls beside the list.
         Row {
             objectName: visible ? "match-assign-landscape" : ""
-            visible: root.phoneLandscape
+            visible: root.sideBySide
             anchors.fill: parent
             spacing: 16
             Flickable {

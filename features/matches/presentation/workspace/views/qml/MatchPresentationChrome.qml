@@ -92,6 +92,12 @@ Item {
     // The header takes its phone form in any compact width: the desktop's groups do not fit there.
     readonly property bool phoneHeader: phoneChrome || compactWidth
     readonly property bool compactWidth: widthClass === "compact"
+    // Upright, the buttons leave the card no room for its title: it stands on a row of its own below them.
+    readonly property bool identityBelow: phoneHeader && !phoneLandscape
+    // Where the header ends, its identity row included: what the team card keeps below.
+    readonly property real headerBottom: header.y + header.height
+                                         + (identityBelow ? identity.height + identityGap : 0)
+    readonly property real identityGap: 8
     readonly property real margin: phoneChrome ? 10 : 16
     readonly property real dockExtent: MatchViewLabels.dockExtent(phoneChrome)
     /// How far up from the bottom edge the dock and the hints over it reach, so that a message
@@ -246,18 +252,22 @@ Item {
             onActivated: root.back()
         }
         Item {
+            id: identitySlot
             width: Math.max(0, header.width - x - header.actionsWidth - header.spacing)
             height: header.height
             ChromeIdentityCard {
+                id: identity
                 objectName: "match-identity"
-                anchors.verticalCenter: parent.verticalCenter
+                x: root.identityBelow ? -identitySlot.x : 0
+                y: root.identityBelow ? header.height + root.identityGap : (identitySlot.height - height) / 2
                 framed: !root.phoneHeader
                 compact: root.phoneHeader
                 // The wide form gives the card the free width: it grows past its own 400 as far as
                 // its title needs, so "Add a tactic to this match" is read whole.
                 expand: true
-                width: root.phoneHeader ? parent.width
-                                        : Math.min(Math.max(implicitWidth, framedNaturalWidth), parent.width)
+                width: root.identityBelow ? header.width
+                       : root.phoneHeader ? parent.width
+                       : Math.min(Math.max(implicitWidth, framedNaturalWidth), parent.width)
                 type: root.playType
                 badge: root.position.present ? MatchViewLabels.tacticBadge(Catalog.strings, root.position.categoryId)
                                              : Catalog.strings.matchesNoTactics
@@ -363,7 +373,7 @@ Item {
         visible: root.parts.teamCard
         objectName: visible ? "match-team-card" : ""
         x: root.safeLeft + root.margin
-        y: header.y + header.height + 12
+        y: root.headerBottom + 12
         teamName: root.ourTeamName
         logoPath: root.ourTeamLogo
         playType: root.playType
