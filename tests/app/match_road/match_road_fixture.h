@@ -40,12 +40,18 @@ inline std::string buildPassTactic(AppStart& app, CoachRoad& road,
     if (!road.clickKey("editor-back")) {
         return {};
     }
-    // Back asks about unsaved changes only when the board holds some.
-    waitUntil([&] { return app.router().location() == "/tactics" || road.find("editor-unsaved-save"); });
-    if (road.find("editor-unsaved-save") != nullptr) {
-        road.clickKey("editor-unsaved-save");
-    }
-    if (!waitUntil([&] { return app.router().location() == "/tactics"; })) {
+    // Back asks about unsaved changes only when the board holds some; a click on its Save that lands
+    // while the dialog still comes in is made again.
+    const bool left = waitUntil([&] {
+        if (app.router().location() == "/tactics") {
+            return true;
+        }
+        if (road.find("editor-unsaved-save") != nullptr) {
+            road.clickKey("editor-unsaved-save");
+        }
+        return false;
+    });
+    if (!left) {
         return {};
     }
     if (shot) {
