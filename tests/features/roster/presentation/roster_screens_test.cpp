@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/config/app_config.h"
+#include "shared/theme/theme_object.h"
 #include "core/secure_storage/secure_storage.h"
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
@@ -287,6 +288,8 @@ protected:
 
     /// `announces`: the host of a screen other than the roster, which shows the notices itself.
     QQuickItem* loadHost(QSize size, bool announces = false) {
+        // The shots of a dark run show the sheet in the dark theme.
+        ThemeObject::of(&f.engine())->setDark(::corvane::testing::shotsDark());
         QQuickItem* root = f.load(QByteArray("import Corvane.Roster\nItem { PlayerEditorSheet { objectName: "
                                              "\"player-editor-sheet-host\"; announces: ") +
                                       (announces ? "true" : "false") + " } }",
@@ -384,7 +387,9 @@ TEST_F(PlayerEditorSheetTest, AtEveryWindowSizeTheSheetsLabelsStayApartAndSaveIs
                 << "the form reads through the menu";
             f.saveShot("player-editor-position-menu-" + std::to_string(size.width()) + "x" +
                        std::to_string(size.height()) + (::corvane::testing::shotsDark() ? "-dark" : "-light"));
-            QTest::keyClick(&f.window(), Qt::Key_Escape);
+            // The field's own toggle closes it: a key needs the window's focus, which a shot's
+            // real window may lack.
+            QMetaObject::invokeMethod(position, "toggle");
             ASSERT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") == nullptr; }));
         }
         // Escape dismisses the sheet before the next size.
