@@ -288,7 +288,8 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         road.shot("presented");
         // The add's message stands clear of the dock and its clock.
         ASSERT_TRUE(road.waitFor(QStringLiteral("match-bottom-dock")));
-        QQuickItem* snack = road.find(QStringLiteral("match-workspace-snackbar"));
+        // Its place, whether its few seconds are over or not.
+        QQuickItem* snack = testing::findItem(app.window().contentItem(), QStringLiteral("match-workspace-snackbar"));
         ASSERT_NE(snack, nullptr);
         const QRectF message = snack->mapRectToScene(QRectF(0, 0, snack->width(), snack->height()));
         for (const char* part : {"match-bottom-dock", "match-clock"}) {
