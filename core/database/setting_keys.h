@@ -32,5 +32,7 @@ inline constexpr const char* kPullMergePattern = "pull_merge%";
 /// Followed by a tactic id: the tactic's cloud row as this device and the cloud last agreed on it
 /// (JSON text), the base of the merge of its next pulled or stale row.
 inline constexpr const char* kPullMergeBasePrefix = "pull_merge_base:tactics:";
+/// The ops this device sent to a tactic's live session whose values the cloud has not yet shown.
+inline constexpr const char* kLiveSentOpsPrefix = "pull_merge_sent:tactics:";
 
 }  // namespace corvane::setting_keys

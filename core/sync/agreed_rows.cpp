@@ -3,6 +3,7 @@
 #include "core/database/app_database.h"
 #include "core/database/setting_keys.h"
 #include "core/json/json.h"
+#include "core/json/json_equality.h"
 #include "core/json/json_read.h"
 #include "core/sync/root_serializer.h"
 #include "core/sync_codec/tactic_board_merge.h"
@@ -70,6 +71,70 @@ bool eraseEntity(OrderedJson& board, const std::string& section, const std::stri
     return found;
 }
 
+/// The entry of `list` with `id`, or null.
+OrderedJson* entryOf(OrderedJson* list, const std::string& id) {
+    if (list != nullptr) {
+        for (OrderedJson& entry : *list) {
+            if (hasId(entry, id)) {
+                return &entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// Puts `value` in `list` in place of the entry with `id`, or at its end.
+void putEntry(OrderedJson& list, const std::string& id, OrderedJson value) {
+    if (OrderedJson* existing = entryOf(&list, id)) {
+        *existing = std::move(value);
+    } else {
+        list.push_back(std::move(value));
+    }
+}
+
+OrderedJson& sectionFor(OrderedJson& board, const char* key) {
+    OrderedJson& list = board[key];
+    if (!list.is_array()) {
+        list = OrderedJson::array();
+    }
+    return list;
+}
+
+/// Copies the entity from `from` into `to` (a frame without its poses, which are entities of
+/// their own); an entity `from` lacks is left as `to` has it.
+void copyEntity(const OrderedJson& from, OrderedJson& to, const std::string& section, const std::string& id) {
+    OrderedJson source = from;
+    if (section == "poses") {
+        OrderedJson* frames = sectionOf(source, "frames");
+        if (frames == nullptr) {
+            return;
+        }
+        for (OrderedJson& frame : *frames) {
+            OrderedJson* pose = frame.is_object() ? entryOf(sectionOf(frame, "poses"), id) : nullptr;
+            if (pose == nullptr) {
+                continue;
+            }
+            const auto frameId = json::textMember(frame, "id");
+            OrderedJson* target = frameId ? entryOf(sectionOf(to, "frames"), *frameId) : nullptr;
+            if (target != nullptr && target->is_object()) {
+                putEntry(sectionFor(*target, "poses"), id, *pose);
+            }
+            return;
+        }
+        return;
+    }
+    OrderedJson* entry = entryOf(sectionOf(source, section.c_str()), id);
+    if (entry == nullptr) {
+        return;
+    }
+    if (section == "frames") {
+        const OrderedJson* kept = entryOf(sectionOf(to, "frames"), id);
+        (*entry)["poses"] = kept != nullptr && kept->is_object() && kept->contains("poses") ? kept->at("poses")
+                                                                                          : OrderedJson::array();
+    }
+    putEntry(sectionFor(to, section.c_str()), id, std::move(*entry));
+}
+
 }  // namespace
 
 std::optional<OrderedJson> read(db::DatabaseSession& session, const std::string& tacticId) {
@@ -118,6 +183,121 @@ void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, con
         }
     }
     keep(session, tacticId, carried.row);
+}
+
+namespace {
+
+/// The entity `section`/`id` of `board` (a frame without its poses), or null; a pose also names its frame.
+std::optional<OrderedJson> entityIn(const OrderedJson& board, const std::string& section, const std::string& id) {
+    OrderedJson source = board;
+    if (section == "poses") {
+        OrderedJson* frames = sectionOf(source, "frames");
+        if (frames == nullptr) {
+            return std::nullopt;
+        }
+        for (OrderedJson& frame : *frames) {
+            if (OrderedJson* pose = frame.is_object() ? entryOf(sectionOf(frame, "poses"), id) : nullptr) {
+                return *pose;
+            }
+        }
+        return std::nullopt;
+    }
+    OrderedJson* entry = entryOf(sectionOf(source, section.c_str()), id);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    if (section == "frames" && entry->is_object()) {
+        entry->erase("poses");
+    }
+    return *entry;
+}
+
+const std::string& sentKey(const std::string& tacticId) {
+    static thread_local std::string key;
+    key = setting_keys::kLiveSentOpsPrefix + tacticId;
+    return key;
+}
+
+OrderedJson readSent(db::DatabaseSession& session, const std::string& tacticId) {
+    const auto text = AppDatabase::setting(session, sentKey(tacticId));
+    OrderedJson sent = text ? OrderedJson::parse(*text, nullptr, false) : OrderedJson::array();
+    return sent.is_array() ? sent : OrderedJson::array();
+}
+
+void keepSent(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& sent) {
+    if (sent.empty()) {
+        AppDatabase::removeSetting(session, sentKey(tacticId));
+    } else {
+        AppDatabase::setSetting(session, sentKey(tacticId), json::compact(sent));
+    }
+}
+
+}  // namespace
+
+void noteSent(db::DatabaseSession& session, const std::string& tacticId, const Removals& changed,
+              const Removals& removed) {
+    const auto row = RootSerializer::serialize(session, SyncRoot{SyncRootTable::tactics, tacticId});
+    if (!row) {
+        return;
+    }
+    const OrderedJson board = row->row.value("board", OrderedJson::object());
+    OrderedJson sent = readSent(session, tacticId);
+    const auto record = [&sent](const std::string& section, const std::string& id, std::optional<OrderedJson> value) {
+        OrderedJson kept = OrderedJson::array();
+        for (OrderedJson& entry : sent) {
+            if (json::textMember(entry, "s") != std::optional<std::string>(section) || !hasId(entry, id)) {
+                kept.push_back(std::move(entry));
+            }
+        }
+        kept.push_back({{"s", section}, {"id", id}, {"v", value ? *value : OrderedJson()}});
+        sent = std::move(kept);
+    };
+    for (const auto& [section, id] : removed) {
+        record(section, id, std::nullopt);
+    }
+    for (const auto& [section, id] : changed) {
+        record(section, id, entityIn(board, section, id));
+    }
+    constexpr std::size_t kKept = 500;  // a long session's oldest ops have long reached the cloud
+    if (sent.size() > kKept) {
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(sent.size() - kKept));
+    }
+    keepSent(session, tacticId, sent);
+}
+
+void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
+             const OrderedJson& remote) {
+    OrderedJson sent = readSent(session, tacticId);
+    if (sent.empty()) {
+        return;
+    }
+    const OrderedJson remoteBoard = remote.value("board", OrderedJson::object());
+    OrderedJson& base = agreed["board"];
+    if (!base.is_object()) {
+        base = OrderedJson::object();
+    }
+    OrderedJson unseen = OrderedJson::array();
+    // Frames first: a pose goes into its frame.
+    for (const bool frames : {true, false}) {
+        for (OrderedJson& entry : sent) {
+            const std::string section = json::textMember(entry, "s").value_or("");
+            if ((section == "frames") != frames) {
+                continue;
+            }
+            const std::string id = json::textMember(entry, "id").value_or("");
+            const auto theirs = entityIn(remoteBoard, section, id);
+            const OrderedJson& mine = entry["v"];
+            const bool seen = theirs ? !mine.is_null() && json::sameValue(*theirs, mine) : mine.is_null();
+            if (!seen) {
+                unseen.push_back(std::move(entry));
+            } else if (theirs) {
+                copyEntity(remoteBoard, base, section, id);
+            } else {
+                eraseEntity(base, section, id);
+            }
+        }
+    }
+    keepSent(session, tacticId, unseen);
 }
 
 }  // namespace corvane::AgreedRows

@@ -28,4 +28,15 @@ using Removals = std::vector<std::pair<std::string, std::string>>;
 void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror,
                   const Removals& removed = {});
 
+/// Notes an op this device sent to the live session: `changed` (taken from the board as it stands)
+/// and `removed` name its entities as above. Inside the caller's transaction.
+void noteSent(db::DatabaseSession& session, const std::string& tacticId, const Removals& changed,
+              const Removals& removed);
+
+/// Lays the noted ops the cloud's `remote` row now holds over `agreed`: a peer that applied one pushed
+/// it inside its board, so it is no change of the cloud's, and this device deleting or undoing it
+/// since is this device's change. The ops the cloud does not show yet stay noted.
+void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
+             const OrderedJson& remote);
+
 }  // namespace corvane::AgreedRows

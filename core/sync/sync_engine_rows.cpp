@@ -241,7 +241,10 @@ bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, c
         applyRemote(session, SyncRootTable::tactics, tacticId, row, context);
         return true;
     }
-    const auto agreed = agreedRow(session, tacticId);
+    auto agreed = agreedRow(session, tacticId);
+    if (agreed) {
+        AgreedRows::seeSent(session, tacticId, *agreed, row);
+    }
     // Without an agreed row a clean board has nothing of its own; a dirty one keeps both sides.
     const OrderedJson* base = agreed ? &*agreed : meta.isDirty ? nullptr : &local->row;
     const bool forkAllowed = allowFork && !hasPendingFork(session, tacticId);

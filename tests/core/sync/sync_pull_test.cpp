@@ -363,6 +363,70 @@ TEST_F(SyncPullTest, APlayerBothDeletedAndThenRestoredHereKeepsTheRestoredPlaceO
     EXPECT_TRUE(outboxOf("t").has_value()) << "the restored player goes out";
 }
 
+TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPush) {
+    // This device sends an op live (adds "c", or moves "a"); a peer applies it and pushes its whole
+    // board with it. Before the next pull this device deletes the player or moves it back.
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    for (const bool adds : {true, false}) {
+        SCOPED_TRACE(adds ? "added, then deleted" : "moved, then moved back");
+        const std::string id = adds ? "added" : "moved";
+        const std::string entity = id + (adds ? "c" : "a");
+        const auto moveTo = [entity](double x) {
+            return [entity, x](db::DatabaseSession& session) {
+                session.customStatement("UPDATE tactic_placements SET canonical_x = ? WHERE id = ?", {x, entity},
+                                        {"tactic_placements"});
+            };
+        };
+        const auto add = [id, entity](db::DatabaseSession& session) {
+            session.insert(db::TacticPlacementsCompanion{.id = entity,
+                                                         .tacticId = id,
+                                                         .canonicalX = 0.3,
+                                                         .canonicalY = 0.3,
+                                                         .displayOrder = 2,
+                                                         .createdAt = kSyncStart,
+                                                         .updatedAt = kSyncStart});
+        };
+        const auto remove = [entity](db::DatabaseSession& session) {
+            session.customStatement("DELETE FROM tactic_placements WHERE id = ?", {entity}, {"tactic_placements"});
+        };
+        seed(SyncRootTable::tactics, cloudTactic(id, "Press", 1, 0, twoPlayers(id)));
+        const SyncRoot root{SyncRootTable::tactics, id};
+        if (adds) {
+            await(writer->write(root, add));
+        } else {
+            await(writer->write(root, moveTo(0.6)));
+        }
+        await(database->transaction([&](db::DatabaseSession& session) {
+            AgreedRows::noteSent(session, id, {{"placements", entity}}, {});
+        }));
+        if (adds) {
+            await(writer->write(root, remove));
+        } else {
+            await(writer->write(root, moveTo(0.25)));
+        }
+
+        // The peer's push: the op, and its own move of "b".
+        OrderedJson theirs = cloudTactic(id, "Press", 2, 20, twoPlayers(id));
+        (*placementIn(theirs["board"], id + "b"))["x"] = 0.9;
+        if (adds) {
+            theirs["board"]["placements"].push_back({{"id", entity}, {"x", 0.3}, {"y", 0.3}, {"ord", 2}});
+        } else {
+            (*placementIn(theirs["board"], entity))["x"] = 0.6;
+        }
+        memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+        await(engine().pull());
+
+        std::map<std::string, double> xs;
+        for (const auto& placement : placements(id)) {
+            xs[placement.id.substr(id.size())] = placement.canonicalX;
+        }
+        EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.25}, {"b", 0.9}}))
+            << "the undoing is this device's last edit, not a change of the peer's";
+        EXPECT_TRUE(outboxOf(id).has_value()) << "the undoing goes out";
+        EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+    }
+}
+
 TEST_F(SyncPullTest, AViewersTacticLeftDirtyTakesTheCloudsRowOnTheNextPassWhateverTheVersions) {
     // An older build marked a viewer's tactic dirty after a peer's op; its push was refused and the
     // cloud has nothing newer to pull. Its local version may be the cloud's, older or newer.

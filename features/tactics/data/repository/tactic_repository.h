@@ -191,6 +191,8 @@ public:
     /// check, the dirty flag or an outbox row, so the board follows the session without counting as
     /// a change of this device (the peer pushes it; a viewer may not).
     QFuture<void> mirrorBoardDelta(std::string tacticId, BoardDelta delta);
+    /// Notes an op this device sent to the live session (see AgreedRows::noteSent).
+    QFuture<void> noteSentBoardDelta(std::string tacticId, BoardDelta delta);
 
     // The tactic root.
 

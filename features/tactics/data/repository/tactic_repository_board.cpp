@@ -419,6 +419,44 @@ QFuture<void> TacticRepository::updateArrowShowInMatches(db::TacticAction arrow,
 
 // Board deltas.
 
+namespace {
+
+AgreedRows::Removals removalsOf(const BoardDelta& delta) {
+    AgreedRows::Removals removed;
+    for (const auto& [section, ids] : {std::pair{"placements", &delta.removedPlacementIds},
+                                       std::pair{"actions", &delta.removedArrowIds},
+                                       std::pair{"notes", &delta.removedNoteIds},
+                                       std::pair{"frames", &delta.removedFrameIds},
+                                       std::pair{"poses", &delta.removedPoseIds}}) {
+        for (const std::string& id : ids->inOrder()) {
+            removed.emplace_back(section, id);
+        }
+    }
+    return removed;
+}
+
+AgreedRows::Removals changesOf(const BoardDelta& delta) {
+    AgreedRows::Removals changed;
+    for (const auto& row : delta.placements) {
+        changed.emplace_back("placements", row.id);
+    }
+    for (const auto& row : delta.arrows) {
+        changed.emplace_back("actions", row.id);
+    }
+    for (const auto& row : delta.notes) {
+        changed.emplace_back("notes", row.id);
+    }
+    for (const auto& row : delta.frames) {
+        changed.emplace_back("frames", row.id);
+    }
+    for (const auto& row : delta.poses) {
+        changed.emplace_back("poses", row.id);
+    }
+    return changed;
+}
+
+}  // namespace
+
 QFuture<void> TacticRepository::applyBoardDelta(std::string tacticId, BoardDelta delta) {
     if (delta.isEmpty()) {
         co_return;
@@ -441,16 +479,7 @@ QFuture<void> TacticRepository::mirrorBoardDelta(std::string tacticId, BoardDelt
     }
     auto self = shared_from_this();
     auto skipped = std::make_shared<std::vector<std::string>>();
-    AgreedRows::Removals removed;
-    for (const auto& [section, ids] : {std::pair{"placements", &delta.removedPlacementIds},
-                                       std::pair{"actions", &delta.removedArrowIds},
-                                       std::pair{"notes", &delta.removedNoteIds},
-                                       std::pair{"frames", &delta.removedFrameIds},
-                                       std::pair{"poses", &delta.removedPoseIds}}) {
-        for (const std::string& id : ids->inOrder()) {
-            removed.emplace_back(section, id);
-        }
-    }
+    const AgreedRows::Removals removed = removalsOf(delta);
     QFuture<bool> written = queued<bool>(tacticId, [self, tacticId, delta, skipped, removed]() {
         return self->_database
             ->transaction([self, tacticId, delta, skipped, removed](db::DatabaseSession& session) {
@@ -468,6 +497,22 @@ QFuture<void> TacticRepository::mirrorBoardDelta(std::string tacticId, BoardDelt
     for (const auto& line : *skipped) {
         qWarning().noquote() << QString::fromStdString(line);
     }
+}
+
+QFuture<void> TacticRepository::noteSentBoardDelta(std::string tacticId, BoardDelta delta) {
+    if (delta.isEmpty()) {
+        co_return;
+    }
+    auto self = shared_from_this();
+    QFuture<bool> written = queued<bool>(
+        tacticId, [self, tacticId, changed = changesOf(delta), removed = removalsOf(delta)]() {
+            return self->_database
+                ->transaction([tacticId, changed, removed](db::DatabaseSession& session) {
+                    AgreedRows::noteSent(session, tacticId, changed, removed);
+                })
+                .then(QtFuture::Launch::Sync, [] { return true; });
+        });
+    co_await awaitFuture(std::move(written));
 }
 
 }  // namespace corvane::tactics

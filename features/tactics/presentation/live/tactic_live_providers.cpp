@@ -121,6 +121,9 @@ const ProviderFamily<TacticLiveSessionController, std::string> tacticLiveSession
         deps.applyRemote = [container, tacticId](BoardDelta delta) {
             return container->read(tacticRepositoryProvider)->mirrorBoardDelta(tacticId, std::move(delta));
         };
+        deps.noteSent = [container, tacticId](BoardDelta delta) {
+            return container->read(tacticRepositoryProvider)->noteSentBoardDelta(tacticId, std::move(delta));
+        };
         const std::weak_ptr<LiveTacticSessions> weakSet = liveSet;
         deps.registry = [weakSet]() -> LiveTacticSessions* {
             return weakSet.lock().get();

@@ -1,7 +1,6 @@
 #include "features/tactics/presentation/live/tactic_live_session_controller.h"
 
 #include <QTimer>
-#include <algorithm>
 #include <iostream>
 
 #include "core/time/timestamp.h"
@@ -284,6 +283,9 @@ void TacticLiveSessionController::broadcastDelta(const BoardDelta& delta, Tactic
     }
     touch(delta);
     guard(session->sendOp(delta, verb).then(QtFuture::Launch::Sync, [](const TacticOpMessage&) {}));
+    if (_deps.noteSent) {
+        guard(_deps.noteSent(delta));
+    }
 }
 
 void TacticLiveSessionController::touch(const BoardDelta& delta) {

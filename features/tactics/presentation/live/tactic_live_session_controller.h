@@ -49,6 +49,8 @@ public:
         /// Writes a peer's op as a mirror write: the change is the peer's, so it marks nothing here
         /// for push (the peer pushes it) and a viewer's board follows it too.
         std::function<QFuture<void>(BoardDelta delta)> applyRemote;
+        /// Notes an op this device sent: a peer that applies it pushes it inside its own board.
+        std::function<QFuture<void>(BoardDelta delta)> noteSent;
         /// The live set, or none once it is gone.
         std::function<LiveTacticSessions*()> registry = [] {
             return static_cast<LiveTacticSessions*>(nullptr);

@@ -200,6 +200,9 @@ public:
             trace("  " + who + " mirrors" + describe(delta));
             return repository->mirrorBoardDelta(id, std::move(delta));
         };
+        deps.noteSent = [repository = _repository, id = _tacticId](BoardDelta delta) {
+            return repository->noteSentBoardDelta(id, std::move(delta));
+        };
         deps.registry = [this] { return &_live; };
         _controller = std::make_unique<TacticLiveSessionController>(std::move(deps));
     }
@@ -629,7 +632,7 @@ TEST(CoEditConvergence, SeededScriptsOfEditsDropsOutagesAndKillsEndWithOneBoardH
         runSeed(static_cast<std::uint32_t>(std::strtoul(replay, nullptr, 10)), kSteps);
         return;
     }
-    for (const std::uint32_t seed : {7u, 1312u, 4242u, 90210u, 31337u, 271828u}) {
+    for (const std::uint32_t seed : {3u, 7u, 123u, 1312u, 4242u, 90210u, 31337u, 271828u}) {
         runSeed(seed, kSteps);
     }
 }
