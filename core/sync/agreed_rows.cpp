@@ -1,5 +1,8 @@
 #include "core/sync/agreed_rows.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/database/app_database.h"
 #include "core/database/setting_keys.h"
 #include "core/json/json.h"
@@ -242,15 +245,19 @@ void noteSent(db::DatabaseSession& session, const std::string& tacticId, const R
     }
     const OrderedJson board = row->row.value("board", OrderedJson::object());
     OrderedJson sent = readSent(session, tacticId);
+    // Each op's value is appended, not put in place of the entity's earlier ones: a peer that applied
+    // an earlier op and not a later one may push that earlier value.
     const auto record = [&sent](const std::string& section, const std::string& id, std::optional<OrderedJson> value) {
-        OrderedJson kept = OrderedJson::array();
-        for (OrderedJson& entry : sent) {
-            if (json::textMember(entry, "s") != std::optional<std::string>(section) || !hasId(entry, id)) {
-                kept.push_back(std::move(entry));
+        OrderedJson entry{{"s", section}, {"id", id}, {"v", value ? *value : OrderedJson()}};
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
+            if (json::textMember(*it, "s") == std::optional<std::string>(section) && hasId(*it, id)) {
+                if (json::sameValue((*it)["v"], entry["v"])) {
+                    return;  // the entity's last noted value again
+                }
+                break;
             }
         }
-        kept.push_back({{"s", section}, {"id", id}, {"v", value ? *value : OrderedJson()}});
-        sent = std::move(kept);
+        sent.push_back(std::move(entry));
     };
     for (const auto& [section, id] : removed) {
         record(section, id, std::nullopt);
@@ -276,25 +283,60 @@ void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJ
     if (!base.is_object()) {
         base = OrderedJson::object();
     }
-    OrderedJson unseen = OrderedJson::array();
-    // Frames first: a pose goes into its frame.
+    // Each entity's noted values in the order sent, frames first (a pose goes into its frame).
+    std::vector<std::pair<std::string, std::string>> entities;
+    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> noted;
     for (const bool frames : {true, false}) {
-        for (OrderedJson& entry : sent) {
-            const std::string section = json::textMember(entry, "s").value_or("");
-            if ((section == "frames") != frames) {
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            std::pair<std::string, std::string> key{json::textMember(sent[i], "s").value_or(""),
+                                                    json::textMember(sent[i], "id").value_or("")};
+            if ((key.first == "frames") != frames) {
                 continue;
             }
-            const std::string id = json::textMember(entry, "id").value_or("");
-            const auto theirs = entityIn(remoteBoard, section, id);
-            const OrderedJson& mine = entry["v"];
-            const bool seen = theirs ? !mine.is_null() && json::sameValue(*theirs, mine) : mine.is_null();
-            if (!seen) {
-                unseen.push_back(std::move(entry));
-            } else if (theirs) {
-                copyEntity(remoteBoard, base, section, id);
-            } else {
-                eraseEntity(base, section, id);
+            auto& indexes = noted[key];
+            if (indexes.empty()) {
+                entities.push_back(key);
             }
+            indexes.push_back(i);
+        }
+    }
+    std::vector<bool> kept(sent.size(), true);
+    for (const auto& key : entities) {
+        const auto& [section, id] = key;
+        const std::vector<std::size_t>& indexes = noted[key];
+        const auto theirs = entityIn(remoteBoard, section, id);
+        // The latest value the cloud shows: that op and those before it are seen, the later ones are
+        // this device's changes since.
+        std::optional<std::size_t> seenAt;
+        for (std::size_t n = indexes.size(); n-- > 0 && !seenAt;) {
+            const OrderedJson& mine = sent[indexes[n]]["v"];
+            if (theirs ? !mine.is_null() && json::sameValue(*theirs, mine) : mine.is_null()) {
+                seenAt = n;
+            }
+        }
+        if (!seenAt) {
+            continue;
+        }
+        if (theirs) {
+            copyEntity(remoteBoard, base, section, id);
+        } else {
+            eraseEntity(base, section, id);
+        }
+        // A deletion the cloud shows keeps the values noted before it: a peer that applied one of them
+        // and not the deletion may push it still, and it is no change of the cloud's then.
+        const bool keepsEarlier =
+            !theirs && std::any_of(indexes.begin(), indexes.begin() + static_cast<std::ptrdiff_t>(*seenAt),
+                                   [&sent](std::size_t i) { return !sent[i]["v"].is_null(); });
+        if (!keepsEarlier) {
+            for (std::size_t n = 0; n <= *seenAt; ++n) {
+                kept[indexes[n]] = false;
+            }
+        }
+    }
+    OrderedJson unseen = OrderedJson::array();
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        if (kept[i]) {
+            unseen.push_back(std::move(sent[i]));
         }
     }
     keepSent(session, tacticId, unseen);

@@ -29,13 +29,15 @@ void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, con
                   const Removals& removed = {});
 
 /// Notes an op this device sent to the live session: `changed` (taken from the board as it stands)
-/// and `removed` name its entities as above. Inside the caller's transaction.
+/// and `removed` name its entities as above. Each entity keeps the values of its ops in the order
+/// sent. Inside the caller's transaction.
 void noteSent(db::DatabaseSession& session, const std::string& tacticId, const Removals& changed,
               const Removals& removed);
 
 /// Lays the noted ops the cloud's `remote` row now holds over `agreed`: a peer that applied one pushed
 /// it inside its board, so it is no change of the cloud's, and this device deleting or undoing it
-/// since is this device's change. The ops the cloud does not show yet stay noted.
+/// since is this device's change. Where the cloud shows an earlier op of an entity, the later ones
+/// stay noted; the ops the cloud does not show yet stay noted too.
 void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
              const OrderedJson& remote);
 

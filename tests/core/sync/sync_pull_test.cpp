@@ -365,11 +365,18 @@ TEST_F(SyncPullTest, APlayerBothDeletedAndThenRestoredHereKeepsTheRestoredPlaceO
 
 TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPush) {
     // This device sends an op live (adds "c", or moves "a"); a peer applies it and pushes its whole
-    // board with it. Before the next pull this device deletes the player or moves it back.
+    // board with it. Before the next pull this device deletes the player or moves it back, alone or
+    // live as well (the peer's push left before that second op reached it).
     await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
-    for (const bool adds : {true, false}) {
-        SCOPED_TRACE(adds ? "added, then deleted" : "moved, then moved back");
-        const std::string id = adds ? "added" : "moved";
+    struct Case {
+        bool adds;
+        bool undoneLive;
+    };
+    for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
+        const bool adds = c.adds;
+        SCOPED_TRACE(std::string(adds ? "added, then deleted" : "moved, then moved back") +
+                     (c.undoneLive ? " live" : " alone"));
+        const std::string id = std::string(adds ? "added" : "moved") + (c.undoneLive ? "-live" : "");
         const std::string entity = id + (adds ? "c" : "a");
         const auto moveTo = [entity](double x) {
             return [entity, x](db::DatabaseSession& session) {
@@ -403,6 +410,13 @@ TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPu
             await(writer->write(root, remove));
         } else {
             await(writer->write(root, moveTo(0.25)));
+        }
+        if (c.undoneLive) {
+            const AgreedRows::Removals named{{"placements", entity}};
+            await(database->transaction([&](db::DatabaseSession& session) {
+                AgreedRows::noteSent(session, id, adds ? AgreedRows::Removals{} : named,
+                                     adds ? named : AgreedRows::Removals{});
+            }));
         }
 
         // The peer's push: the op, and its own move of "b".
