@@ -9,6 +9,7 @@
 #include "core/json/json_equality.h"
 #include "core/json/json_read.h"
 #include "core/sync/root_serializer.h"
+#include "core/sync_codec/tactic_board_codec.h"
 #include "core/sync_codec/tactic_board_merge.h"
 
 namespace corvane::AgreedRows {
@@ -140,13 +141,22 @@ void copyEntity(const OrderedJson& from, OrderedJson& to, const std::string& sec
 
 }  // namespace
 
+OrderedJson canonicalRow(const OrderedJson& row) {
+    OrderedJson out = row;
+    const auto board = out.find("board");
+    if (board != out.end() && board->is_object()) {
+        *board = TacticBoardCodec::canonical(*board);
+    }
+    return out;
+}
+
 std::optional<OrderedJson> read(db::DatabaseSession& session, const std::string& tacticId) {
     const auto text = AppDatabase::setting(session, setting_keys::kPullMergeBasePrefix + tacticId);
     if (!text) {
         return std::nullopt;
     }
     OrderedJson row = OrderedJson::parse(*text, nullptr, false);
-    return row.is_object() ? std::optional<OrderedJson>(std::move(row)) : std::nullopt;
+    return row.is_object() ? std::optional<OrderedJson>(canonicalRow(row)) : std::nullopt;
 }
 
 void keep(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row) {

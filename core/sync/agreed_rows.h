@@ -14,6 +14,11 @@
 
 namespace corvane::AgreedRows {
 
+/// A tactic row with its board in the codec's own form (`TacticBoardCodec::canonical`): rows of
+/// other devices or of older files write defaults, unrounded reals or extra keys that are no change.
+OrderedJson canonicalRow(const OrderedJson& row);
+
+/// The agreed row, in the codec's own form.
 std::optional<OrderedJson> read(db::DatabaseSession& session, const std::string& tacticId);
 /// A row with a deletion time drops what was kept.
 void keep(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row);

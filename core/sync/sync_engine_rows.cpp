@@ -241,15 +241,18 @@ bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, c
         applyRemote(session, SyncRootTable::tactics, tacticId, row, context);
         return true;
     }
+    // The cloud's row as this device's codec writes it, as the agreed row and the local row are: a
+    // default or a real another writer spelled otherwise is no change of the cloud's.
+    const OrderedJson remote = AgreedRows::canonicalRow(row);
     auto agreed = agreedRow(session, tacticId);
     if (agreed) {
-        AgreedRows::seeSent(session, tacticId, *agreed, row);
+        AgreedRows::seeSent(session, tacticId, *agreed, remote);
     }
     // Without an agreed row a clean board has nothing of its own; a dirty one keeps both sides.
     const OrderedJson* base = agreed ? &*agreed : meta.isDirty ? nullptr : &local->row;
     const bool forkAllowed = allowFork && !hasPendingFork(session, tacticId);
     const TacticMergeResult merged = TacticBoardMerge::merge(
-        base, local->row, row, forkAllowed ? MergeDeletionRule::remoteSide : MergeDeletionRule::localSide);
+        base, local->row, remote, forkAllowed ? MergeDeletionRule::remoteSide : MergeDeletionRule::localSide);
     if (forkAllowed && !merged.deletionConflicts.empty()) {
         if (auto copy = forkLocal(session, SyncRootTable::tactics, tacticId, context.now, context.newId)) {
             context.forks.push_back(std::move(*copy));
@@ -257,7 +260,7 @@ bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, c
     }
     bool written = false;
     if (merged.sameAsLocal) {
-        adoptRemoteVersion(session, SyncRootTable::tactics, tacticId, row);
+        adoptRemoteVersion(session, SyncRootTable::tactics, tacticId, remote);
     } else {
         const auto draft = session.customSelect("SELECT has_unsaved_draft FROM tactics WHERE id = ?", {tacticId});
         const ExplodeResult applied = RootApplier::apply(session, SyncRootTable::tactics, merged.row);
@@ -277,7 +280,7 @@ bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, c
         // seen with its first outcome.
         MutationWriter::markDirty(session, root, context.now, context.newId);
     }
-    keepAgreedRow(session, tacticId, row);
+    keepAgreedRow(session, tacticId, remote);
     return written;
 }
 

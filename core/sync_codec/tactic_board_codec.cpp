@@ -348,6 +348,68 @@ json::ReadResult<DecodedBoard> decode(const std::string& tacticId, const Ordered
     }
 }
 
+OrderedJson canonical(const OrderedJson& aggregate) {
+    if (!aggregate.is_object()) {
+        return aggregate;
+    }
+    const auto decoded = decode("", aggregate, Timestamp{});
+    if (!decoded.ok()) {
+        return aggregate;
+    }
+    const DecodedBoard& board = decoded.value();
+    std::vector<db::TacticPlacement> placements;
+    for (const auto& record : board.placements) {
+        placements.push_back(db::TacticPlacement{}.copyWith(record));
+    }
+    std::vector<db::TacticFrame> frames;
+    for (const auto& record : board.frames) {
+        frames.push_back(db::TacticFrame{.id = record.id.value(),
+                                         .frameIndex = record.frameIndex.value(),
+                                         .durationMs = record.durationMs.value(),
+                                         .cameraConfig = record.cameraConfig.value()});
+    }
+    std::vector<db::TacticFramePose> poses;
+    for (const auto& record : board.poses) {
+        poses.push_back(db::TacticFramePose{.id = record.id.value(),
+                                            .frameId = record.frameId.value(),
+                                            .placementId = record.placementId.value(),
+                                            .canonicalX = record.canonicalX.value(),
+                                            .canonicalY = record.canonicalY.value(),
+                                            .rotationDegrees = record.rotationDegrees.value()});
+    }
+    std::vector<db::TacticAction> actions;
+    std::set<std::string> hidden;
+    std::set<std::string> shown;
+    for (const auto& record : board.actions) {
+        actions.push_back(db::TacticAction{}.copyWith(record));
+    }
+    // The arrows' match flags belong to the tactic's layers, which the decode leaves to the applier.
+    for (const OrderedJson* entry : AggregateJson::list(json::member(aggregate, "actions"))) {
+        const auto id = AggregateJson::readText(*entry, "id");
+        for (auto& [key, ids] : {std::pair{"hidden_in_matches", &hidden}, std::pair{"shown_in_matches", &shown}}) {
+            const OrderedJson* flag = json::member(*entry, key);
+            if (id && flag != nullptr && *flag == true) {
+                ids->insert(*id);
+            }
+        }
+    }
+    std::vector<db::TacticNote> notes;
+    for (const auto& record : board.notes) {
+        notes.push_back(db::TacticNote{}.copyWith(record));
+    }
+    const OrderedJson encoded = encode(placements, frames, poses, actions, notes, hidden, shown);
+    OrderedJson out = aggregate;
+    for (const char* key : {"placements", "frames", "actions", "notes"}) {
+        const auto found = encoded.find(key);
+        if (found != encoded.end()) {
+            out[key] = *found;
+        } else {
+            out.erase(key);
+        }
+    }
+    return out;
+}
+
 OrderedJson remapIds(const OrderedJson& aggregate, const IdGenerator& nextId) {
     sync_codec_detail::IdRemapper ids(nextId);
     OrderedJson out = OrderedJson::object();

@@ -47,6 +47,11 @@ OrderedJson encode(const std::vector<db::TacticPlacement>& placements, const std
 /// holding another kind of value fails the whole decode with an error value.
 json::ReadResult<DecodedBoard> decode(const std::string& tacticId, const OrderedJson& aggregate, Timestamp now);
 
+/// The aggregate as `encode` writes what `decode` reads from it: defaults left out, reals rounded,
+/// unknown keys and dangling references dropped, so two forms of one board compare equal entity by
+/// entity. Keys of the board other than its sections are kept; an unreadable board comes back as it is.
+OrderedJson canonical(const OrderedJson& aggregate);
+
 /// A copy with every element id replaced by a fresh one and every reference following; one old id
 /// gets one new id wherever it occurs. Keys other than the five of the format are not carried.
 OrderedJson remapIds(const OrderedJson& aggregate, const IdGenerator& nextId);

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <cmath>
 #include <map>
 
 #include "core/errors/app_exception.h"
@@ -438,6 +439,52 @@ TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPu
             << "the undoing is this device's last edit, not a change of the peer's";
         EXPECT_TRUE(outboxOf(id).has_value()) << "the undoing goes out";
         EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+    }
+}
+
+TEST_F(SyncPullTest, ADefaultWrittenOutOrARealUnroundedIsNoChangeOfTheCloudsAgainstADeletionHere) {
+    // Another writer spelled player "a" otherwise than this device's codec does, in the row this
+    // device agreed on or in the cloud's next one. This device deletes "a"; the next row is another
+    // member's move of "b".
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    struct Case {
+        const char* name;
+        OrderedJson agreedA;
+        OrderedJson pulledA;
+    };
+    const OrderedJson plain{{"x", 0.25}, {"y", 0.5}};
+    const Case cases[] = {
+        {"order 0 written out, agreed", {{"x", 0.25}, {"y", 0.5}, {"ord", 0}}, plain},
+        {"order and turn written out, pulled", plain, {{"x", 0.25}, {"y", 0.5}, {"ord", 0}, {"rot", 0.0}}},
+        {"a real unrounded, agreed", {{"x", std::nextafter(0.25, 1.0)}, {"y", 0.5}}, plain},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "spelled" + std::to_string(++n);
+        const auto spelled = [&id](const OrderedJson& a) {
+            OrderedJson board = twoPlayers(id);
+            OrderedJson& entry = *placementIn(board, id + "a");
+            entry = a;
+            entry["id"] = id + "a";
+            return board;
+        };
+        seed(SyncRootTable::tactics, cloudTactic(id, "Press", 1, 0, spelled(c.agreedA)));
+        await(writer->write(SyncRoot{SyncRootTable::tactics, id}, [&id](db::DatabaseSession& session) {
+            session.customStatement("DELETE FROM tactic_placements WHERE id = ?", {id + "a"}, {"tactic_placements"});
+        }));
+        OrderedJson theirs = cloudTactic(id, "Press", 2, 20, spelled(c.pulledA));
+        (*placementIn(theirs["board"], id + "b"))["x"] = 0.9;
+        memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+        await(engine().pull());
+
+        std::map<std::string, double> xs;
+        for (const auto& placement : placements(id)) {
+            xs[placement.id.substr(id.size())] = placement.canonicalX;
+        }
+        EXPECT_EQ(xs, (std::map<std::string, double>{{"b", 0.9}})) << "the deletion stands";
+        EXPECT_TRUE(outboxOf(id).has_value()) << "the deletion goes out";
+        EXPECT_TRUE(engine().activity().state().forkCopies.empty()) << "nothing was deleted against an edit";
     }
 }
 

@@ -91,6 +91,22 @@ TEST(TacticBoardCodecTest, WrongTypedTextFieldsGiveAnErrorValue) {
     }
 }
 
+TEST(TacticBoardCodecTest, TheCanonicalFormIsWhatTheCodecWritesForTheSameBoard) {
+    const OrderedJson canonical = TacticBoardCodec::canonical(j(R"({"v":1,"extra":true,
+        "placements":[{"id":"a","x":0.25000000000000006,"y":0.5,"ord":0,"rot":0,"side":"own","pad":1}],
+        "frames":[{"id":"f","i":0,"dur":800,"poses":[{"id":"p","p":"a","x":0.1,"y":0.2,"rot":0.0},{"id":"q","p":"gone"}]}],
+        "actions":[{"id":"x","x1":0.1,"y1":0.2,"x2":0.3,"y2":0.4,"ep":"gone","t":0.5,"hidden_in_matches":true}],
+        "notes":[{"id":"m","x":0.5,"y":0.5,"w":0.2,"k":"sticky"}]})"));
+    EXPECT_EQ(canonical.dump(),
+              R"({"v":1,"extra":true,"placements":[{"id":"a","x":0.25,"y":0.5}],)"
+              R"("frames":[{"id":"f","i":0,"poses":[{"id":"p","p":"a","x":0.1,"y":0.2}]}],)"
+              R"("actions":[{"id":"x","x1":0.1,"y1":0.2,"x2":0.3,"y2":0.4,"hidden_in_matches":true}],)"
+              R"("notes":[{"id":"m","x":0.5,"y":0.5}]})");
+    EXPECT_EQ(TacticBoardCodec::canonical(canonical), canonical);
+    const OrderedJson unreadable = j(R"({"placements":[{"id":3,"ord":0}]})");
+    EXPECT_EQ(TacticBoardCodec::canonical(unreadable), unreadable) << "an unreadable board is left as it is";
+}
+
 TEST(TacticBoardCodecTest, RemapGivesOneNewIdPerOldIdInDocumentOrder) {
     int counter = 0;
     const IdGenerator next = [&] { return "n" + std::to_string(++counter); };
