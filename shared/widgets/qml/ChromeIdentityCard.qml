@@ -24,6 +24,9 @@ Item {
     property bool framed: false
     /// Framed: the badge is left out when it would cut the title.
     property bool titleFirst: false
+    /// Plain: a title too long for its line takes a second one instead of being cut, and the card
+    /// grows to hold it.
+    property bool wrapTitle: false
     property string key: ""
     /// What the card's glass frosts (see `GlassPanel.backdrop`).
     property Item backdrop: null
@@ -49,7 +52,8 @@ Item {
 
     objectName: key
     implicitWidth: framed ? 400 : inline ? inlineRow.implicitWidth : 280
-    implicitHeight: !framed && !inline && compact ? 40 : 52
+    implicitHeight: framed || inline ? 52
+                    : Math.max(compact ? 40 : 52, wrapTitle ? plainText.implicitHeight + 2 * plainPanel.topPadding + 4 : 0)
     width: expand && parent ? parent.width : Math.min(implicitWidth, parent ? parent.width : implicitWidth)
     height: implicitHeight
 
@@ -170,6 +174,7 @@ Item {
 
     // Plain card.
     GlassPanel {
+        id: plainPanel
         objectName: "identity-plain"
         visible: !root.framed && !root.inline
         anchors.fill: parent
@@ -211,6 +216,7 @@ Item {
                 }
             }
             Column {
+                id: plainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, plainRow.width - x - plainTrailing.width)
                 Row {
@@ -242,6 +248,8 @@ Item {
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall.size; font.weight: 700
                         color: Theme.chromeForeground
+                        wrapMode: root.wrapTitle ? Text.Wrap : Text.NoWrap
+                        maximumLineCount: root.wrapTitle ? 2 : 1
                         elide: Text.ElideRight
                     }
                     Text {

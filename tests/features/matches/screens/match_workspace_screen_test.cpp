@@ -30,6 +30,10 @@ const std::vector<WorkspaceScreenSize> kWorkspaceSizes{
     ::corvane::testing::kPhoneLandscape,
 };
 
+QRectF sceneBox(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 class WorkspaceScreenTest : public WorkspaceTest {
 protected:
     void SetUp() override {
@@ -52,7 +56,7 @@ protected:
 
     /// `asRouted`: the app's form of the screen, with the sharing module's dialog and sheet.
     void show(const WorkspaceScreenSize& size, const QString& matchId = QStringLiteral("m1"),
-              bool asRouted = false) {
+              bool asRouted = false, const char* language = "en") {
         screen = std::make_unique<::corvane::testing::ScreenHarness>(size, ::corvane::testing::shotsDark());
         screen->lookIn = ::corvane::testing::ScreenHarness::Scope::window;
         BootstrapOutcome outcome{AppConfig{}, SharedPreferences::inMemory()};
@@ -64,7 +68,8 @@ protected:
         overrides.push_back(workspaceAccessProvider.overrideWithValue(
             WorkspaceAccessNotifier(::corvane::testing::workspaceAccessAs(WorkspaceRole::owner))));
         screenContainer = ::corvane::testing::containerOnEventLoop(std::move(overrides));
-        catalog = ::corvane::testing::englishCatalog();
+        catalog = std::make_unique<AppCatalog>(std::make_shared<LocaleController>(SharedPreferences::inMemory()),
+                                               [code = std::string(language)] { return Locale(code); });
         screen->styleApp(*catalog);
         installMatchWorkspaceScreens(screen->engine(), *screenContainer, *catalog,
                                      {.go = [this](std::string location) { gone.push_back(location); },
@@ -101,6 +106,50 @@ protected:
             item("match-workspace-screen")->property("model").value<QObject*>());
     }
     void click(const QString& key) { ASSERT_TRUE(screen->clickKey(key)) << key.toStdString(); }
+    /// The chrome as a coach must read it: the identity card's `title` whole and clear of the
+    /// header's actions, the type rail clear of the header, the cards, the hints and the dock, and
+    /// each of them inside the window.
+    void expectChromeClear(const QString& title) {
+        QQuickItem* shownTitle = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            shownTitle = visible(QStringLiteral("identity-title"));
+            return shownTitle != nullptr && shownTitle->property("text").toString() == title;
+        }));
+        screen->nextFrame();
+        EXPECT_FALSE(shownTitle->property("truncated").toBool()) << "the title is cut";
+        EXPECT_GT(shownTitle->width(), 0) << "the title is left out";
+        EXPECT_TRUE(::corvane::testing::shownWhole(shownTitle, screen->window().size()));
+        const auto shownParts = [&](std::initializer_list<const char*> names) {
+            std::vector<std::pair<const char*, QQuickItem*>> parts;
+            for (const char* name : names) {
+                if (QQuickItem* part = visible(QString::fromLatin1(name))) {
+                    EXPECT_TRUE(::corvane::testing::shownWhole(part, screen->window().size()))
+                        << name << " reaches past the window";
+                    parts.emplace_back(name, part);
+                }
+            }
+            return parts;
+        };
+        const auto header = shownParts({"match-back", "match-actions-main", "match-actions-share",
+                                        "match-actions-view", "match-navigate", "match-actions-share-phone",
+                                        "match-overflow", "match-hide-ui"});
+        const QRectF titleBox = sceneBox(shownTitle);
+        for (const auto& [name, part] : header) {
+            EXPECT_FALSE(sceneBox(part).intersects(titleBox)) << name << " stands over the title";
+        }
+        auto beside = shownParts({"match-identity", "match-team-card", "match-assign-hint", "match-swipe-hint",
+                                  "match-category-swipe-hint", "match-bottom-dock", "match-edge-next"});
+        QQuickItem* rail = visible(QStringLiteral("match-type-rail"));
+        if (rail == nullptr) {
+            return;
+        }
+        EXPECT_TRUE(::corvane::testing::shownWhole(rail, screen->window().size()));
+        const QRectF railBox = sceneBox(rail);
+        beside.insert(beside.end(), header.begin(), header.end());
+        for (const auto& [name, part] : beside) {
+            EXPECT_FALSE(sceneBox(part).intersects(railBox)) << "the type rail runs over " << name;
+        }
+    }
     void shoot(const std::string& name) {
         if (::corvane::testing::shotsWanted()) {
             screen->nextFrame();
@@ -245,10 +294,6 @@ std::vector<WorkspaceScreenSize> everyWorkspaceSize() {
             {"desktop-844", {844, 390}, TargetPlatform::gnuLinux}};
 }
 
-QRectF sceneBox(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 TEST_F(WorkspaceScreenTest, AMatchWithoutTacticsNamesItsHintWholeInTheHeaderAtEverySize) {
     await(database->insert(db::MatchesCompanion{.id = std::string("m2"),
                                                 .workspaceId = std::string("w1"),
@@ -256,27 +301,30 @@ TEST_F(WorkspaceScreenTest, AMatchWithoutTacticsNamesItsHintWholeInTheHeaderAtEv
                                                 .awayTeamId = std::string("away"),
                                                 .createdAt = kSeeded,
                                                 .updatedAt = kSeeded}));
+    // The empty match's hint, also in the languages that word it longest, and the seeded match's
+    // tactic with its type rail beside the header.
+    const struct {
+        const char* match;
+        const char* language;
+        const char* title;
+        const char* shot;
+        bool rail;
+    } matches[] = {{"m2", "en", "Add a tactic to this match", "workspace-no-tactics-", false},
+                   {"m2", "it", "Aggiungi una tattica a questa partita", "workspace-no-tactics-it-", false},
+                   {"m2", "de", "Diesem Spiel eine Taktik hinzufügen", "workspace-no-tactics-de-", false},
+                   {"m1", "en", "Near post", "workspace-header-", true}};
     for (const WorkspaceScreenSize& size : everyWorkspaceSize()) {
-        SCOPED_TRACE(size.label);
-        close();
-        show(size, QStringLiteral("m2"));
-        ASSERT_TRUE(waitUntil([&] { return model().view().page == 4; }));
-        QQuickItem* title = nullptr;
-        ASSERT_TRUE(waitUntil([&] {
-            title = visible(QStringLiteral("identity-title"));
-            return title != nullptr && title->property("text").toString() == "Add a tactic to this match";
-        }));
-        screen->nextFrame();
-        EXPECT_FALSE(title->property("truncated").toBool()) << "the hint is cut";
-        EXPECT_TRUE(::corvane::testing::shownWhole(title, screen->window().size()));
-        // Nothing of the header's actions stands over it.
-        const QRectF titleBox = sceneBox(title);
-        for (const char* action : {"match-navigate", "match-add-tactic", "match-hide-ui", "match-overflow"}) {
-            if (QQuickItem* button = visible(QString::fromLatin1(action))) {
-                EXPECT_FALSE(sceneBox(button).intersects(titleBox)) << action;
+        for (const auto& match : matches) {
+            SCOPED_TRACE(std::string(size.label) + " " + match.match + " " + match.language);
+            close();
+            show(size, QString::fromLatin1(match.match), false, match.language);
+            ASSERT_TRUE(waitUntil([&] { return model().view().page == 4; }));
+            if (match.rail) {
+                ASSERT_TRUE(waitUntil([&] { return model().view().showTypeRail; }));
             }
+            expectChromeClear(QString::fromUtf8(match.title));
+            shoot(match.shot + std::string(size.label));
         }
-        shoot(std::string("workspace-no-tactics-") + size.label);
     }
 }
 
@@ -304,7 +352,9 @@ TEST_F(WorkspaceScreenTest, TheAssignmentsNoticeStandsClearOfTheDockAndItsHintsA
             notice = visible(QStringLiteral("match-workspace-snackbar"));
             return notice != nullptr && notice->property("text").toString() == "Assignment saved.";
         })) << (notice ? notice->property("text").toString().toStdString() : "");
-        ASSERT_TRUE(waitUntil([&] { return visible("match-assign") == nullptr && model().view().chromeVisible; }));
+        ASSERT_TRUE(waitUntil([&] {
+            return visible("match-assign") == nullptr && model().view().chromeVisible && model().view().showTypeRail;
+        }));
         screen->nextFrame();
         const QRectF box = sceneBox(notice);
         EXPECT_TRUE(::corvane::testing::shownWhole(notice, screen->window().size()));
@@ -313,6 +363,10 @@ TEST_F(WorkspaceScreenTest, TheAssignmentsNoticeStandsClearOfTheDockAndItsHintsA
             if (QQuickItem* shown = visible(QString::fromLatin1(part))) {
                 EXPECT_FALSE(sceneBox(shown).intersects(box)) << part << " lies under the notice";
             }
+        }
+        expectChromeClear(QStringLiteral("Near post"));
+        if (QQuickItem* rail = visible(QStringLiteral("match-type-rail"))) {
+            EXPECT_FALSE(sceneBox(rail).intersects(box)) << "the notice lies over the type rail";
         }
         shoot(std::string("workspace-assigned-") + size.label);
     }

@@ -92,8 +92,10 @@ Item {
     // The header takes its phone form in any compact width: the desktop's groups do not fit there.
     readonly property bool phoneHeader: phoneChrome || compactWidth
     readonly property bool compactWidth: widthClass === "compact"
-    // Upright, the buttons leave the card no room for its title: it stands on a row of its own below them.
-    readonly property bool identityBelow: phoneHeader && !phoneLandscape
+    // Upright, or wherever the buttons leave the card too little room for its whole title (a low
+    // desktop window keeps the wide form's labelled groups), it stands on a row of its own below them.
+    readonly property bool identityBelow: phoneHeader ? !phoneLandscape
+                                                      : identitySlot.width < identity.framedNaturalWidth
     // Where the header ends, its identity row included: what the team card keeps below.
     readonly property real headerBottom: header.y + header.height
                                          + (identityBelow ? identity.height + identityGap : 0)
@@ -108,6 +110,25 @@ Item {
                    categoryHintPanel.visible ? height - categoryHintPanel.y : 0,
                    assignHint.visible ? height - assignHint.y : 0)
     readonly property string playType: position.playType
+
+    // The type rail keeps between the header and what stands at the bottom right: centred while it
+    // fits there; on a window as low as a phone held sideways it drops its caption and shortens
+    // its pills, and the assign hint steps to its left when even that does not fit above the hint.
+    readonly property real railGap: 12
+    readonly property real railTop: railGap + (identityBelow && header.x + identity.width + railGap > typeRail.x
+                                               ? headerBottom : header.y + header.height)
+    readonly property real dockTop: height - safeBottom - (parts.dock ? dockExtent : 0)
+    readonly property real assignHintRestTop: height - safeBottom - dockExtent - assignHint.height - (phoneChrome ? 8 : 12)
+    readonly property bool assignHintBesideRail: parts.typeRail && parts.assignHint
+                                                 && assignHintRestTop - railGap - railTop < railShortest
+    readonly property real railBottom: (parts.assignHint && !assignHintBesideRail ? assignHint.y : dockTop) - railGap
+    // The rail's padding, arrows and spacing; its pills; its caption with the spacing above it.
+    readonly property real railFixed: 16 + previousTypeButton.height + nextTypeButton.height + 3 * railColumn.spacing
+    readonly property real railShortest: railFixed + 2 * 44
+    readonly property real railCaptionExtent: railColumn.spacing + railCaption.implicitWidth
+    readonly property bool railCaptionShown: railBottom - railTop >= railFixed + 2 * 56 + railCaptionExtent
+    readonly property real railPillHeight: railCaptionShown ? 56
+                                           : Math.max(44, Math.min(56, (railBottom - railTop - railFixed) / 2))
     readonly property bool hasSecondGroup: canShare || canComment || canExport
     readonly property var overflowEntries: {
         const entries = []
@@ -262,12 +283,14 @@ Item {
                 y: root.identityBelow ? header.height + root.identityGap : (identitySlot.height - height) / 2
                 framed: !root.phoneHeader
                 compact: root.phoneHeader
+                // On its own row a long title (a long language's hint) takes two lines, not an ellipsis.
+                wrapTitle: root.identityBelow
                 // The wide form gives the card the free width: it grows past its own 400 as far as
                 // its title needs, so "Add a tactic to this match" is read whole.
                 expand: true
-                width: root.identityBelow ? header.width
-                       : root.phoneHeader ? parent.width
-                       : Math.min(Math.max(implicitWidth, framedNaturalWidth), parent.width)
+                width: root.phoneHeader ? (root.identityBelow ? header.width : parent.width)
+                       : Math.min(Math.max(implicitWidth, framedNaturalWidth),
+                                  root.identityBelow ? header.width : parent.width)
                 type: root.playType
                 badge: root.position.present ? MatchViewLabels.tacticBadge(Catalog.strings, root.position.categoryId)
                                              : Catalog.strings.matchesNoTactics
@@ -418,13 +441,14 @@ Item {
         width: 52
         height: railColumn.implicitHeight + 16
         x: root.width - root.safeRight - root.margin - width
-        anchors.verticalCenter: parent.verticalCenter
+        y: Math.max(root.railTop, Math.min((root.height - height) / 2, root.railBottom - height))
 
         Column {
             id: railColumn
             anchors.centerIn: parent
             spacing: 6
             ToolIconButton {
+                id: previousTypeButton
                 key: "match-previous-type"
                 anchors.horizontalCenter: parent.horizontalCenter
                 icon: "expand-less"
@@ -444,7 +468,7 @@ Item {
                     objectName: "match-type-rail-" + modelData
                     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
                     width: 36
-                    height: 56
+                    height: root.railPillHeight // qmllint disable unqualified
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData === "defense" ? Catalog.strings.tacticTypeDefense
                                                              : Catalog.strings.tacticTypeAttack
@@ -452,7 +476,7 @@ Item {
                         objectName: "match-type-rail-bar"
                         anchors.centerIn: parent
                         width: pill.current ? 8 : 6
-                        height: pill.current ? 44 : 18
+                        height: pill.current ? Math.min(44, pill.height - 4) : 18
                         radius: width / 2
                         // The chrome is dark in both themes: the dark theme's accent reads on it.
                         color: pill.current ? UiKit.playTypeColor(true, pill.modelData, false)
@@ -471,6 +495,7 @@ Item {
                 }
             }
             ToolIconButton {
+                id: nextTypeButton
                 key: "match-next-type"
                 anchors.horizontalCenter: parent.horizontalCenter
                 icon: "expand-more"
@@ -482,6 +507,7 @@ Item {
                 onActivated: root.nextType()
             }
             Item {
+                visible: root.railCaptionShown
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 20
                 height: railCaption.implicitWidth
@@ -619,11 +645,13 @@ Item {
         tint: Theme.chromeBackground
         backdrop: root.backdrop
         radius: 14
-        x: root.width - root.safeRight - root.margin - width
-        y: root.height - root.safeBottom - root.dockExtent - height - (root.phoneChrome ? 8 : 12)
-           - (lifted ? besideHint.height + 8 : 0)
-        width: assignRow.implicitWidth + 20
-        height: root.phoneChrome ? 30 : 34
+        x: root.assignHintBesideRail ? typeRail.x - root.railGap - width
+                                     : root.width - root.safeRight - root.margin - width
+        y: root.assignHintRestTop - (lifted ? besideHint.height + 8 : 0)
+        // A hint wider than the window (a long language's, upright) takes a second line.
+        readonly property real widest: root.width - root.safeLeft - root.safeRight - 2 * root.margin
+        width: Math.min(assignRow.implicitWidth + 20, widest)
+        height: Math.max(root.phoneChrome ? 30 : 34, assignText.height + 12)
         Row {
             id: assignRow
             anchors.centerIn: parent
@@ -635,8 +663,11 @@ Item {
                 color: Theme.fieldOverlayAccent
             }
             Text {
+                id: assignText
                 objectName: "match-assign-hint-text"
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, assignHint.widest - 20 - 16 - assignRow.spacing)
+                wrapMode: Text.Wrap
                 text: root.desktopPlatform ? Catalog.strings.matchesAssignHintPointer : Catalog.strings.matchesAssignHint
                 textFormat: Text.PlainText
                 font: Theme.labelSmall.font
