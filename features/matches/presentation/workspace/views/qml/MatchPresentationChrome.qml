@@ -288,9 +288,12 @@ Item {
                 // The wide form gives the card the free width: it grows past its own 400 as far as
                 // its title needs, so "Add a tactic to this match" is read whole.
                 expand: true
+                // Below the buttons the wide card stops short of the type rail, which keeps the
+                // height beside it.
                 width: root.phoneHeader ? (root.identityBelow ? header.width : parent.width)
                        : Math.min(Math.max(implicitWidth, framedNaturalWidth),
-                                  root.identityBelow ? header.width : parent.width)
+                                  root.identityBelow ? header.width - (root.parts.typeRail ? typeRail.width + root.railGap : 0)
+                                                     : parent.width)
                 type: root.playType
                 badge: root.position.present ? MatchViewLabels.tacticBadge(Catalog.strings, root.position.categoryId)
                                              : Catalog.strings.matchesNoTactics
