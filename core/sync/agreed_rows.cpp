@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/database/app_database.h"
 #include "core/database/setting_keys.h"
@@ -139,6 +140,57 @@ void copyEntity(const OrderedJson& from, OrderedJson& to, const std::string& sec
     putEntry(sectionFor(to, section.c_str()), id, std::move(*entry));
 }
 
+/// The entity `section`/`id` of `board` (a frame without its poses), or null; a pose also names its frame.
+std::optional<OrderedJson> entityIn(const OrderedJson& board, const std::string& section, const std::string& id) {
+    OrderedJson source = board;
+    if (section == "poses") {
+        OrderedJson* frames = sectionOf(source, "frames");
+        if (frames == nullptr) {
+            return std::nullopt;
+        }
+        for (OrderedJson& frame : *frames) {
+            if (OrderedJson* pose = frame.is_object() ? entryOf(sectionOf(frame, "poses"), id) : nullptr) {
+                return *pose;
+            }
+        }
+        return std::nullopt;
+    }
+    OrderedJson* entry = entryOf(sectionOf(source, section.c_str()), id);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    if (section == "frames" && entry->is_object()) {
+        entry->erase("poses");
+    }
+    return *entry;
+}
+
+/// The entities of `board` as (section, id): its players, arrows, notes, frames and their poses.
+Removals entitiesOf(const OrderedJson& board) {
+    Removals out;
+    const auto each = [&out](const OrderedJson* list, const char* section) {
+        if (list == nullptr || !list->is_array()) {
+            return;
+        }
+        for (const OrderedJson& entry : *list) {
+            if (auto id = entry.is_object() ? json::textMember(entry, "id") : std::nullopt) {
+                out.emplace_back(section, std::move(*id));
+            }
+        }
+    };
+    for (const char* section : {"placements", "actions", "notes", "frames"}) {
+        each(json::member(board, section), section);
+    }
+    if (const OrderedJson* frames = json::member(board, "frames"); frames != nullptr && frames->is_array()) {
+        for (const OrderedJson& frame : *frames) {
+            if (frame.is_object()) {
+                each(json::member(frame, "poses"), "poses");
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 OrderedJson canonicalRow(const OrderedJson& row) {
@@ -187,9 +239,20 @@ void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, con
     // device's addition, not yet pushed), so the cloud's row lacking it deletes nothing.
     TacticMergeResult carried =
         TacticBoardMerge::merge(&before->row, after->row, *agreed, MergeDeletionRule::remoteSide);
-    // A deletion the board already held changes nothing above, yet it is the peer's to push as well.
     OrderedJson beforeBoard = before->row.value("board", OrderedJson::object());
     const auto board = carried.row.find("board");
+    // An entity this device deleted and has not pushed that the op brings back stays this device's
+    // change: the peer may hold the cloud's older row and see nothing to push in bringing it back
+    // (its undo of its own deletion), so this device pushes it over the cloud's older value.
+    if (board != carried.row.end()) {
+        const OrderedJson agreedBoard = agreed->value("board", OrderedJson::object());
+        for (const auto& [section, id] : entitiesOf(after->row.value("board", OrderedJson::object()))) {
+            if (!entityIn(beforeBoard, section, id) && entityIn(agreedBoard, section, id)) {
+                copyEntity(agreedBoard, *board, section, id);
+            }
+        }
+    }
+    // A deletion the board already held changes nothing above, yet it is the peer's to push as well.
     for (const auto& [section, id] : removed) {
         if (board != carried.row.end() && !eraseEntity(beforeBoard, section, id)) {
             eraseEntity(*board, section, id);
@@ -199,31 +262,6 @@ void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, con
 }
 
 namespace {
-
-/// The entity `section`/`id` of `board` (a frame without its poses), or null; a pose also names its frame.
-std::optional<OrderedJson> entityIn(const OrderedJson& board, const std::string& section, const std::string& id) {
-    OrderedJson source = board;
-    if (section == "poses") {
-        OrderedJson* frames = sectionOf(source, "frames");
-        if (frames == nullptr) {
-            return std::nullopt;
-        }
-        for (OrderedJson& frame : *frames) {
-            if (OrderedJson* pose = frame.is_object() ? entryOf(sectionOf(frame, "poses"), id) : nullptr) {
-                return *pose;
-            }
-        }
-        return std::nullopt;
-    }
-    OrderedJson* entry = entryOf(sectionOf(source, section.c_str()), id);
-    if (entry == nullptr) {
-        return std::nullopt;
-    }
-    if (section == "frames" && entry->is_object()) {
-        entry->erase("poses");
-    }
-    return *entry;
-}
 
 const std::string& sentKey(const std::string& tacticId) {
     static thread_local std::string key;
@@ -243,6 +281,11 @@ void keepSent(db::DatabaseSession& session, const std::string& tacticId, const O
     } else {
         AppDatabase::setSetting(session, sentKey(tacticId), json::compact(sent));
     }
+}
+
+/// Whether `value` (an entity of a board, or none) is what a noted op sent (`sent`, null for a deletion).
+bool shows(const std::optional<OrderedJson>& value, const OrderedJson& sent) {
+    return value ? !sent.is_null() && json::sameValue(*value, sent) : sent.is_null();
 }
 
 }  // namespace
@@ -319,8 +362,7 @@ void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJ
         // this device's changes since.
         std::optional<std::size_t> seenAt;
         for (std::size_t n = indexes.size(); n-- > 0 && !seenAt;) {
-            const OrderedJson& mine = sent[indexes[n]]["v"];
-            if (theirs ? !mine.is_null() && json::sameValue(*theirs, mine) : mine.is_null()) {
+            if (shows(theirs, sent[indexes[n]]["v"])) {
                 seenAt = n;
             }
         }
@@ -350,6 +392,40 @@ void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJ
         }
     }
     keepSent(session, tacticId, unseen);
+}
+
+void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& local,
+                    const OrderedJson& merged) {
+    OrderedJson sent = readSent(session, tacticId);
+    if (sent.empty()) {
+        return;
+    }
+    const OrderedJson before = local.value("board", OrderedJson::object());
+    const OrderedJson after = merged.value("board", OrderedJson::object());
+    // Each entity's last noted value: the one the board shows while nothing replaced the op.
+    std::map<std::pair<std::string, std::string>, std::size_t> last;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        last[{json::textMember(sent[i], "s").value_or(""), json::textMember(sent[i], "id").value_or("")}] = i;
+    }
+    std::set<std::pair<std::string, std::string>> replaced;
+    for (const auto& [key, i] : last) {
+        const OrderedJson& mine = sent[i]["v"];
+        if (shows(entityIn(before, key.first, key.second), mine) &&
+            !shows(entityIn(after, key.first, key.second), mine)) {
+            replaced.insert(key);
+        }
+    }
+    if (replaced.empty()) {
+        return;
+    }
+    OrderedJson kept = OrderedJson::array();
+    for (OrderedJson& entry : sent) {
+        if (replaced.count({json::textMember(entry, "s").value_or(""), json::textMember(entry, "id").value_or("")}) ==
+            0) {
+            kept.push_back(std::move(entry));
+        }
+    }
+    keepSent(session, tacticId, kept);
 }
 
 }  // namespace corvane::AgreedRows

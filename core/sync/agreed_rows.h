@@ -28,7 +28,8 @@ void keep(db::DatabaseSession& session, const std::string& tacticId, const Order
 /// peer's later edits. Inside the caller's transaction. `removed` names the entities the op deletes,
 /// as (section, id) with a section of the board ("placements", "actions", "notes", "frames", "poses"):
 /// one the board had already lost (this device deleted it too, not yet pushed) leaves the agreed row
-/// as well, so restoring it here later is this device's change, not a return to the agreed row.
+/// as well, so restoring it here later is this device's change, not a return to the agreed row. One
+/// the board had lost that the op brings back keeps its agreed value: the op's is this device's to push.
 using Removals = std::vector<std::pair<std::string, std::string>>;
 void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror,
                   const Removals& removed = {});
@@ -45,5 +46,11 @@ void noteSent(db::DatabaseSession& session, const std::string& tacticId, const R
 /// stay noted; the ops the cloud does not show yet stay noted too.
 void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
              const OrderedJson& remote);
+
+/// Forgets the noted ops whose entity the board showed as sent until `merged`, the tactic's row merged
+/// with a pull, took the cloud's side of it: the cloud's value replaced the op here, so a peer's push
+/// of the op that comes later is a change of the cloud's, not a base this board has since left.
+void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& local,
+                    const OrderedJson& merged);
 
 }  // namespace corvane::AgreedRows

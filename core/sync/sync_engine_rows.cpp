@@ -258,6 +258,9 @@ bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, c
             context.forks.push_back(std::move(*copy));
         }
     }
+    if (agreed) {
+        AgreedRows::forgetReplaced(session, tacticId, local->row, merged.row);
+    }
     bool written = false;
     if (merged.sameAsLocal) {
         adoptRemoteVersion(session, SyncRootTable::tactics, tacticId, remote);

@@ -364,6 +364,25 @@ TEST_F(SyncPullTest, APlayerBothDeletedAndThenRestoredHereKeepsTheRestoredPlaceO
     EXPECT_TRUE(outboxOf("t").has_value()) << "the restored player goes out";
 }
 
+TEST_F(SyncPullTest, APlayerThisDeviceDeletedThatAPeersOpBringsBackKeepsThePeersPlaceOverTheCloudsOlderMove) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    // This device deletes "b" and has not pushed it; then a peer's op brings "b" back (the peer's
+    // undo of its own deletion), on a peer that never pulled the cloud's move of it, so it holds
+    // nothing of "b" to push.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [](db::DatabaseSession& session) {
+        session.customStatement("DELETE FROM tactic_placements WHERE id = 'b'", {}, {"tactic_placements"});
+    }));
+    await(database->transaction([](db::DatabaseSession& session) {
+        AgreedRows::mirrorAgreed(session, "t", [&] { insertPlacement("b", 0.6, 0.2, 1)(session); });
+    }));
+    const auto xs = pullAMoveOfB();
+    EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.25}, {"b", 0.6}}))
+        << "the op is the last edit of b both boards showed; the cloud's move came before it";
+    EXPECT_TRUE(outboxOf("t").has_value()) << "this device pushes the brought-back player";
+    EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+}
+
 TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPush) {
     // This device sends an op live (adds "c", or moves "a"); a peer applies it and pushes its whole
     // board with it. Before the next pull this device deletes the player or moves it back, alone or
@@ -486,6 +505,28 @@ TEST_F(SyncPullTest, ADefaultWrittenOutOrARealUnroundedIsNoChangeOfTheCloudsAgai
         EXPECT_TRUE(outboxOf(id).has_value()) << "the deletion goes out";
         EXPECT_TRUE(engine().activity().state().forkCopies.empty()) << "nothing was deleted against an edit";
     }
+}
+
+TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPullThenReplacedIsNoLongerHeldOverThePeersLaterPushOfIt) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    // This device deletes "a" live and undoes it: its last op sent brings "a" back where the board
+    // had it, which is no change of this board's.
+    await(database->transaction([](db::DatabaseSession& session) {
+        AgreedRows::noteSent(session, "t", {{"placements", "a"}}, {});
+    }));
+    const auto pull = [&](std::int64_t version, double x) {
+        OrderedJson theirs = cloudTactic("t", "Press", version, version * 10, twoPlayers());
+        (*placementIn(theirs["board"], "a"))["x"] = x;
+        memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), version + 1));
+        await(engine().pull());
+        return placements("t").front().canonicalX;
+    };
+    // Another member's move of "a", made before the op, comes in and replaces it here.
+    EXPECT_DOUBLE_EQ(pull(2, 0.9), 0.9);
+    // Then a peer that applied the op pushes it inside its board: the cloud's newest row.
+    EXPECT_DOUBLE_EQ(pull(3, 0.25), 0.25) << "the board follows the cloud: it changed nothing of a since";
+    EXPECT_FALSE(outboxOf("t").has_value()) << "nothing of this device's goes out over the peer's push";
 }
 
 TEST_F(SyncPullTest, AViewersTacticLeftDirtyTakesTheCloudsRowOnTheNextPassWhateverTheVersions) {
