@@ -4,6 +4,10 @@
 // reopens. At the end every board and the cloud's row are equal, and what one member alone last
 // set on an entity is on them. A failing seed is printed with its steps; CORVANE_CONVERGENCE_SEED
 // replays one, CORVANE_CONVERGENCE_TRACE prints the steps of a passing one too.
+//
+// A seed is one run however busy the machine: each step ends once every op sent live has been
+// written by each member that was in the room, and the live sessions' retries run on timers that
+// only the script moves, so who is in the room at each edit is the script's choice.
 #include <gtest/gtest.h>
 
 #include <QPromise>
@@ -27,6 +31,7 @@
 #include "features/tactics/presentation/live/tactic_live_session_controller.h"
 #include "tests/support/live_room.h"
 #include "tests/support/manual_clock.h"
+#include "tests/support/manual_timers.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/standin_client.h"
 
@@ -149,9 +154,11 @@ std::string placementsOf(const OrderedJson& board) {
 class Member {
 public:
     Member(std::string label, StandInUser user, bool canWrite, std::string workspaceId, std::string tacticId,
-           std::string file, std::shared_ptr<ManualClock> clock)
+           std::string file, std::shared_ptr<ManualClock> clock,
+           std::shared_ptr<::corvane::testing::ManualTimers> timers)
         : label(std::move(label)), user(std::move(user)), canWrite(canWrite), _workspaceId(std::move(workspaceId)),
-          _tacticId(std::move(tacticId)), _file(std::move(file)), _clock(std::move(clock)) {}
+          _tacticId(std::move(tacticId)), _file(std::move(file)), _clock(std::move(clock)),
+          _timers(std::move(timers)) {}
     ~Member() { kill(); }
 
     void start() {
@@ -171,7 +178,7 @@ public:
         options.transport = SyncTransport::supabase(_client);
         options.isOnline = [] { return QtFuture::makeReadyFuture(true); };
         options.isSignedIn = [] { return true; };
-        options.isLiveTactic = [this](const std::string& id) { return _live.contains(id); };
+        options.isLiveTactic = [this](const std::string& id) { return _sessions.contains(id); };
         options.isOpenTactic = [this](const std::string& id) { return _opened && id == _tacticId; };
         options.documentsDirectory = [folder = _file + ".documents"] { return std::filesystem::path(folder); };
         options.clock = _clock;
@@ -189,6 +196,7 @@ public:
         deps.tacticId = _tacticId;
         deps.timing.joinRetryBase = std::chrono::milliseconds(50);
         deps.timing.joinRetryMax = std::chrono::milliseconds(400);
+        deps.timers = _timers->factory();
         deps.newSession = [this] {
             return std::make_shared<TacticSession>(
                 _tacticId,
@@ -196,14 +204,15 @@ public:
                                                                TacticSession::topicFor(_tacticId)),
                 TacticPeer{.userId = user.id, .displayName = label, .canWrite = canWrite});
         };
-        deps.applyRemote = [repository = _repository, id = _tacticId, who = label](BoardDelta delta) {
-            trace("  " + who + " mirrors" + describe(delta));
-            return repository->mirrorBoardDelta(id, std::move(delta));
+        deps.applyRemote = [this](BoardDelta delta) {
+            trace("  " + label + " mirrors" + describe(delta));
+            ++_live.received;
+            return tracked(_repository->mirrorBoardDelta(_tacticId, std::move(delta)));
         };
-        deps.noteSent = [repository = _repository, id = _tacticId](BoardDelta delta) {
-            return repository->noteSentBoardDelta(id, std::move(delta));
+        deps.noteSent = [this](BoardDelta delta) {
+            return tracked(_repository->noteSentBoardDelta(_tacticId, std::move(delta)));
         };
-        deps.registry = [this] { return &_live; };
+        deps.registry = [this] { return &_sessions; };
         _controller = std::make_unique<TacticLiveSessionController>(std::move(deps));
     }
 
@@ -215,13 +224,15 @@ public:
         }
         _opened = false;
         _undo.clear();
+        _live = {};
     }
 
     /// The process ends: nothing but the database file is left.
     void kill() {
         _controller.reset();
         ::corvane::testing::drainEvents();
-        _live.remove(_tacticId);
+        _live = {};
+        _sessions.remove(_tacticId);
         _opened = false;
         _undo.clear();
         _engine.reset();
@@ -235,6 +246,19 @@ public:
     bool joined() const {
         return _controller && _controller->state().state().status == TacticSessionStatus::joined;
     }
+    /// Nothing of the live session is on its way: the session is in the room or out of it (a
+    /// retry waits for the script's timers), every op sent to it has been written, and every op it
+    /// sent has been noted.
+    bool liveSettled() const {
+        if (_live.writesInFlight > 0 || _live.received < _live.expected) {
+            return false;
+        }
+        const TacticSessionStatus status =
+            _controller ? _controller->state().state().status : TacticSessionStatus::left;
+        return status != TacticSessionStatus::idle && status != TacticSessionStatus::joining;
+    }
+    /// An op another member sent while both were in the room.
+    void expectOp() { ++_live.expected; }
 
     void pass() {
         await(_engine->syncNow());
@@ -249,8 +273,9 @@ public:
     }
     std::size_t forkCopies() const { return _engine ? _engine->activity().state().forkCopies.size() : 0; }
 
-    /// One edit chosen by `pick`, as the editor makes it: written, put on the undo stack, sent live.
-    void edit(std::mt19937& random, LastWrites& writes) {
+    /// One edit chosen by `pick`, as the editor makes it: written, put on the undo stack, sent live
+    /// to `room`, the others.
+    void edit(std::mt19937& random, LastWrites& writes, const std::vector<Member*>& room) {
         const TacticBoardSnapshot before = await(_repository->boardSnapshot(_tacticId));
         const auto point = [&random] {
             std::uniform_real_distribution<double> at(0.05, 0.95);
@@ -265,7 +290,7 @@ public:
             const BoardEdit last = _undo.back();
             _undo.pop_back();
             await(_repository->applyBoardDelta(_tacticId, last.inverse));
-            record(before, writes, false);
+            record(before, writes, room, false);
             return;
         }
         if (kind <= 3 && !before.placements.empty()) {
@@ -307,7 +332,7 @@ public:
             await(_repository->applyBoardDelta(_tacticId, delta));
             verb = TacticOpVerb::drewPass;
         }
-        record(before, writes, true, verb);
+        record(before, writes, room, true, verb);
     }
 
     const std::string label;
@@ -315,8 +340,18 @@ public:
     const bool canWrite;
 
 private:
-    void record(const TacticBoardSnapshot& before, LastWrites& writes, bool undoable,
-                TacticOpVerb verb = TacticOpVerb::edited) {
+    QFuture<void> tracked(QFuture<void> write) {
+        ++_live.writesInFlight;
+        return write.then(QtFuture::Launch::Sync, [live = _live.alive, this](QFuture<void> done) {
+            if (*live) {
+                --_live.writesInFlight;
+            }
+            done.waitForFinished();  // a failed write stays failed for the controller
+        });
+    }
+
+    void record(const TacticBoardSnapshot& before, LastWrites& writes, const std::vector<Member*>& room,
+                bool undoable, TacticOpVerb verb = TacticOpVerb::edited) {
         const auto edit = BoardEdit::between(before, await(_repository->boardSnapshot(_tacticId)));
         if (!edit) {
             return;
@@ -327,6 +362,13 @@ private:
         trace("  " + label + (undoable ? " edits" : " undoes") + (joined() ? " live" : " alone") +
               describe(edit->forward));
         if (_controller) {
+            if (joined()) {
+                for (Member* other : room) {
+                    if (other != this && other->joined()) {
+                        other->expectOp();
+                    }
+                }
+            }
             _controller->broadcastDelta(edit->forward, verb);
         }
         const auto now = entitiesOf(board());
@@ -343,12 +385,31 @@ private:
     std::string _tacticId;
     std::string _file;
     std::shared_ptr<ManualClock> _clock;
+    std::shared_ptr<::corvane::testing::ManualTimers> _timers;
     std::shared_ptr<AppDatabase> _database;
     std::shared_ptr<BackendClient> _client;
     std::shared_ptr<TacticRepository> _repository;
     std::shared_ptr<SyncEngine> _engine;
-    LiveTacticSessions _live;
+    LiveTacticSessions _sessions;
     std::unique_ptr<TacticLiveSessionController> _controller;
+    /// The live traffic of the current session; a write of an earlier one that ends later counts
+    /// for nothing.
+    struct LiveTraffic {
+        int expected = 0;
+        int received = 0;
+        int writesInFlight = 0;
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+        LiveTraffic() = default;
+        LiveTraffic(const LiveTraffic&) = delete;
+        LiveTraffic& operator=(LiveTraffic&& other) noexcept {
+            *alive = false;
+            expected = other.expected;
+            received = other.received;
+            writesInFlight = other.writesInFlight;
+            alive = std::move(other.alive);
+            return *this;
+        }
+    } _live;
     bool _opened = false;
     std::vector<BoardEdit> _undo;
     int _arrows = 0;
@@ -389,7 +450,8 @@ public:
         EXPECT_EQ(pushed.status, 200) << pushed.body.toStdString();
         const auto add = [&](const char* label, const StandInUser& user, bool canWrite) {
             members.push_back(std::make_unique<Member>(label, user, canWrite, _room.workspaceId, _room.tacticId,
-                                                       _folder.filePath(label).toStdString() + ".sqlite", _clock));
+                                                       _folder.filePath(label).toStdString() + ".sqlite", _clock,
+                                                       _liveTimers));
         };
         add("coach", _room.owner, true);
         add("assistant", _room.editor, true);
@@ -398,6 +460,7 @@ public:
             member->start();
             member->pass();
             member->open();
+            awaitLive();
         }
     }
     ~CoEdit() {
@@ -410,23 +473,55 @@ public:
 
     Member& editor(std::mt19937& random) { return *members[random() % 2]; }
 
+    std::vector<Member*> room() const {
+        std::vector<Member*> all;
+        for (const auto& member : members) {
+            all.push_back(member.get());
+        }
+        return all;
+    }
+
+    /// Waits until no live traffic is on its way (see `Member::liveSettled`).
+    void awaitLive() {
+        const bool settled = ::corvane::testing::waitUntil([&] {
+            return std::all_of(members.begin(), members.end(), [](const auto& m) { return m->liveSettled(); });
+        });
+        EXPECT_TRUE(settled) << "the live traffic of a step settled";
+    }
+
+    /// Time passes for the live sessions: a session out of the room tries to join again.
+    void letLiveRetry() {
+        _liveTimers->advance(60'000);
+        awaitLive();
+    }
+
+    /// The realtime service closes the member's connection; waits until its session has seen it.
+    void dropRealtime(Member& member) {
+        StandInClient::shared().admin("POST", "realtime", {{"user", member.user.id}, {"action", "close"}});
+        if (member.joined()) {
+            EXPECT_TRUE(::corvane::testing::waitUntil([&] { return !member.joined(); }));
+        }
+    }
+
     void run(Step step, std::mt19937& random) {
         Member& one = editor(random);
         trace("step " + std::to_string(static_cast<int>(step)) + " by " + one.label);
         switch (step) {
             case Step::edit:
                 ensureRunning(one);
-                one.edit(random, writes);
+                one.edit(random, writes, room());
                 break;
             case Step::pass: {
                 Member& any = *members[random() % members.size()];
                 ensureRunning(any);
                 _clock->advance(std::chrono::seconds(61));
+                letLiveRetry();
                 any.pass();
                 break;
             }
             case Step::dropRealtime:
-                StandInClient::shared().admin("POST", "realtime", {{"user", one.user.id}, {"action", "close"}});
+                // Out of the room until time passes.
+                dropRealtime(one);
                 break;
             case Step::outage:
                 // The backend goes away for a while: both editors go on editing and pass in vain.
@@ -436,7 +531,7 @@ public:
                 for (int i = 0; i < 4; ++i) {
                     Member& someone = editor(random);
                     ensureRunning(someone);
-                    someone.edit(random, writes);
+                    someone.edit(random, writes, room());
                     someone.pass();
                 }
                 for (auto& member : members) {
@@ -445,13 +540,15 @@ public:
                 break;
             case Step::killBeforePush:
                 ensureRunning(one);
-                one.edit(random, writes);
+                one.edit(random, writes, room());
+                awaitLive();
                 one.kill();
                 break;
             case Step::killAfterPushReachedTheCloud:
             case Step::killWhilePushIsLost:
                 ensureRunning(one);
-                one.edit(random, writes);
+                one.edit(random, writes, room());
+                awaitLive();
                 StandInClient::shared().admin(
                     "POST", "faults",
                     {{"kind", step == Step::killAfterPushReachedTheCloud ? "drop_after" : "drop_before"},
@@ -470,15 +567,21 @@ public:
                 Member& other = one.label == "coach" ? *members[1] : *members[0];
                 ensureRunning(other);
                 for (int i = 0; i < 3; ++i) {
-                    other.edit(random, writes);
+                    other.edit(random, writes, room());
                 }
                 other.pass();
+                // Its join is refused once, so the edit comes before it is in the room again.
+                StandInClient::shared().admin("POST", "realtime",
+                                              {{"user", one.user.id}, {"action", "refuse_joins"}, {"count", 1}});
                 one.open();
-                one.edit(random, writes);
+                awaitLive();
+                one.edit(random, writes, room());
+                awaitLive();
+                letLiveRetry();
                 break;
             }
         }
-        ::corvane::testing::runEventsFor(40);
+        awaitLive();
         for (auto& member : members) {
             if (member->running()) {
                 trace("  = " + member->label + ":" + placementsOf(member->board()));
@@ -493,6 +596,7 @@ public:
             ensureRunning(*member);
         }
         ASSERT_TRUE(::corvane::testing::waitUntil([&] {
+            letLiveRetry();
             return std::all_of(members.begin(), members.end(), [](const auto& m) { return m->joined(); });
         }));
         for (int round = 0; round < 8; ++round) {
@@ -500,7 +604,7 @@ public:
                 _clock->advance(std::chrono::minutes(10));
                 member->pass();
             }
-            ::corvane::testing::runEventsFor(100);
+            awaitLive();
             if (agreed()) {
                 return;
             }
@@ -573,6 +677,7 @@ private:
         }
         if (!member.isOpen()) {
             member.open();
+            awaitLive();
         }
     }
     void startOutage(Member& member) {
@@ -581,7 +686,7 @@ private:
             {{"kind", "status"}, {"path", "/rest/v1/"}, {"status", 503}, {"user", member.user.id}, {"count", 100000}});
         StandInClient::shared().admin("POST", "realtime",
                                       {{"user", member.user.id}, {"action", "refuse_joins"}, {"count", 100000}});
-        StandInClient::shared().admin("POST", "realtime", {{"user", member.user.id}, {"action", "close"}});
+        dropRealtime(member);
     }
     void endOutage(Member& member) {
         StandInClient::shared().admin("DELETE", "faults", {{"user", member.user.id}});
@@ -592,6 +697,8 @@ private:
     ::corvane::testing::LiveRoom _room;
     QTemporaryDir _folder;
     std::shared_ptr<ManualClock> _clock;
+    std::shared_ptr<::corvane::testing::ManualTimers> _liveTimers =
+        std::make_shared<::corvane::testing::ManualTimers>();
 };
 
 Step randomStep(std::mt19937& random) {
