@@ -24,6 +24,10 @@ Item {
     property string activeFiltersLabel: ""
     /// In the scrolling layout the search field keeps at least this width.
     property real leadingMinWidth: 240
+    /// The width the search field needs to show its hint whole (0: not told). The scrolling layout
+    /// gives it that much, up to two fifths of the row; collapsed, the field stands on a row of its
+    /// own above the buttons when the row beside them is narrower.
+    property real leadingNeed: 0
     /// Off, the filters button emits `filtersRequested` instead of opening the sheet.
     property bool opensSheet: true
 
@@ -120,14 +124,23 @@ Item {
     Component {
         id: collapsedLayout
         Column {
+            id: collapsedColumn
             width: root.width // qmllint disable unqualified
             spacing: 0
+            readonly property bool wraps: root.leadingNeed > 0 && root.leadingNeed + 8 + buttons.implicitWidth > width // qmllint disable unqualified
+            Loader { active: collapsedColumn.wraps; visible: active; width: parent.width; sourceComponent: root.leading } // qmllint disable unqualified
+            Item { visible: collapsedColumn.wraps; width: 1; height: 12 }
             RowLayout {
                 width: parent.width
                 spacing: 8
-                Loader { Layout.fillWidth: true; sourceComponent: root.leading } // qmllint disable unqualified
-                Loader { active: root.showFiltersButton; visible: active; sourceComponent: filtersButton } // qmllint disable unqualified
-                Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } } // qmllint disable unqualified
+                Loader { active: !collapsedColumn.wraps; visible: active; Layout.fillWidth: true; sourceComponent: root.leading } // qmllint disable unqualified
+                Item { visible: collapsedColumn.wraps; Layout.fillWidth: true; implicitHeight: 1 }
+                Row {
+                    id: buttons
+                    spacing: 8
+                    Loader { active: root.showFiltersButton; visible: active; sourceComponent: filtersButton } // qmllint disable unqualified
+                    Repeater { model: root.trailing.length; delegate: Loader { required property int index; sourceComponent: root.trailing[index] } } // qmllint disable unqualified
+                }
             }
             Item { visible: root.chips.length > 0; width: 1; height: 12 } // qmllint disable unqualified
             Flow {
@@ -162,9 +175,13 @@ Item {
             // Two shares of the width for the search field, three for the scrolling filters; the
             // filters take more while the search keeps its minimum, so a row that fits never scrolls.
             // The trailing controls (the layout toggle among them) stand after it, always whole.
+            // A search whose hint needs more takes it from the filters, up to its two fifths of the
+            // whole row.
             readonly property real shared: width - 12 - (trailingRow.visible ? trailingRow.implicitWidth + 12 : 0)
-            readonly property real filtersWidth: Math.max(shared * 3 / 5, Math.min(scrollRow.implicitWidth, shared - root.leadingMinWidth)) // qmllint disable unqualified
-            Loader { Layout.preferredWidth: scrollingRow.shared - scrollingRow.filtersWidth; sourceComponent: root.leading } // qmllint disable unqualified
+            readonly property real leadingWidth: Math.max(shared - Math.max(shared * 3 / 5, Math.min(scrollRow.implicitWidth, shared - root.leadingMinWidth)), // qmllint disable unqualified
+                                                          Math.min(root.leadingNeed, (width - 12) * 2 / 5)) // qmllint disable unqualified
+            readonly property real filtersWidth: shared - leadingWidth
+            Loader { Layout.preferredWidth: scrollingRow.leadingWidth; sourceComponent: root.leading } // qmllint disable unqualified
             Flickable {
                 objectName: "library-filter-scroll"
                 Layout.preferredWidth: scrollingRow.filtersWidth

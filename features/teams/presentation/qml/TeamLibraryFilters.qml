@@ -59,6 +59,14 @@ Item {
         }
     }
 
+    // The search field's width that shows its hint whole: the hint, the icon's room and the end's.
+    TextMetrics {
+        id: hintMetrics
+        font: Theme.bodyMedium.font
+        text: Catalog.strings.teamsSearchTeamsOrPlayers
+    }
+    readonly property real searchNeed: Math.ceil(hintMetrics.advanceWidth) + 40 + 14 + 2
+
     Component {
         id: searchField
         TextField {
@@ -66,6 +74,7 @@ Item {
             Accessible.name: "teams-search"
             placeholderText: Catalog.strings.teamsSearchTeamsOrPlayers
             leftPadding: 40
+            rightPadding: 14
             inputMethodHints: Qt.ImhNoPredictiveText
             EnterKey.type: Qt.EnterKeySearch
             text: bar.library.search // qmllint disable unqualified
@@ -190,6 +199,7 @@ Item {
         stacked: bar.stacked
         scrolling: !bar.stacked
         opensSheet: false
+        leadingNeed: bar.searchNeed
         activeFiltersLabel: bar.landscape ? Catalog.strings.commonFilters : ""
         onFiltersRequested: bar.filtersRequested()
         leading: searchField

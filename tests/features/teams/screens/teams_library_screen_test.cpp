@@ -185,6 +185,8 @@ TEST(TeamsLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
             QQuickItem* toggle = screen.shown("library-layout-toggle");
             EXPECT_EQ(toggle != nullptr, !sideways);
             EXPECT_TRUE(sideways || testing::shownWhole(toggle, c.size)) << "the layout toggle is cut";
+            EXPECT_EQ(testing::cutTexts(screen.shown("teams-search")), std::vector<std::string>{})
+                << "the search hint is cut";
             screen.shoot((std::string("teams-library-") + c.name + (dark ? "-dark" : "-light")).c_str());
             // Pressing a card opens its roster.
             screen.click(screen.item("team-open-t2"));
@@ -218,6 +220,8 @@ TEST(TeamsLibraryScreen, NothingOverlapsAndEveryControlIsInReachInDesktopWindows
         ASSERT_TRUE(waitUntil([&] { return screen.item("team-card-t3") != nullptr; }));
         screen.settleTransitions();
         EXPECT_TRUE(testing::shownWhole(screen.shown("teams-search"), size));
+        EXPECT_EQ(testing::cutTexts(screen.shown("teams-search")), std::vector<std::string>{})
+            << "the search hint is cut";
         const std::vector<std::string> faults = testing::layoutFaults(screen.root, size);
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
         screen.shoot("teams-library-window-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
