@@ -506,11 +506,16 @@ Item {
         objectName: screen.landscape ? "matches-landscape-scroll" : "matches-cards"
         /// Room inside the view's clip around the cards, where the featured card's glow shows.
         readonly property real glowRoom: screen.phoneLike ? 0 : Math.min(16, screen.sideInset)
+        /// The view reaches this far up into the filter bar's empty strip under its controls, so the
+        /// glow has its whole room above the first row too; the cards stay where they were.
+        readonly property real glowAbove: bar.visible ? Math.min(8, glowRoom) : 0
         anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: parent.bottom }
         anchors.leftMargin: screen.sideInset - glowRoom
         anchors.rightMargin: screen.sideInset - glowRoom
-        // The 8 pixels above the first row lie inside the view, so the glow shows there too.
-        topMargin: screen.landscape ? 0 : 8
+        anchors.topMargin: -glowAbove
+        // The 8 pixels above the first row and the room reached into the bar lie inside the view.
+        topMargin: screen.landscape ? 0 : 8 + glowAbove
+        bottomMargin: glowRoom
         visible: screen.landscape ? !screen.model.loading && screen.model.loadError === ""
                                   : screen.model.emptyState === ""
                                     && !(screen.model.sharedPane

@@ -488,6 +488,38 @@ TEST(MatchesLibraryScreen, TheHeaderAndBarOverlapNothingAndKeepEveryControlInThe
     }
 }
 
+TEST(MatchesLibraryScreen, TheFeaturedCardsGlowShowsWholeInsideTheGridAtEverySize) {
+    // The glow fades out within 16 pixels of the card; the grid's clip must leave it that much on
+    // every side, above the first row as well, without moving the cards.
+    constexpr qreal kGlowReach = 16;
+    for (const QSize size : {QSize(1440, 900), QSize(1024, 768), QSize(390, 844), QSize(844, 390)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        MatchesScreen screen(size, std::nullopt, testing::shotsDark());
+        const Timestamp now = SystemClock::shared()->now();
+        screen.addMatch("m1", "upcoming", now + 72h, std::string("County League"));
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("match-featured-shadow") != nullptr; }));
+        screen.settleTransitions();
+        QQuickItem* glow = screen.shown("match-featured-shadow");
+        QQuickItem* card = screen.shown("match-card-m1");
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->isAncestorOf(glow)) << "the coming match is the featured one";
+        const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        const QRectF reach = box.adjusted(-kGlowReach, -kGlowReach, kGlowReach, kGlowReach);
+        const QRectF seen = testing::detail::seenPart(glow, reach, size);
+        EXPECT_NEAR(seen.left(), reach.left(), 0.5) << "the glow is cut on the left";
+        EXPECT_NEAR(seen.top(), reach.top(), 0.5) << "the glow is cut at the grid's top edge";
+        EXPECT_NEAR(seen.right(), reach.right(), 0.5) << "the glow is cut on the right";
+        // The first row keeps its place under the filter bar: the bar's controls end 16 pixels above it.
+        QQuickItem* search = screen.shown("matches-search");
+        ASSERT_NE(search, nullptr);
+        const QQuickItem* controls = search->parentItem();
+        EXPECT_NEAR(box.top(), controls->mapToScene(QPointF(0, controls->height())).y() + 16, 0.5);
+        screen.shoot("matches-featured-glow-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                     (testing::shotsDark() ? "-dark" : "-light"));
+    }
+}
+
 TEST(MatchesLibraryScreen, ThePhoneCardShowsTheKindTheSidesAndTheOutlinedStatus) {
     for (const bool dark : {false, true}) {
         MatchesScreen screen({390, 844}, TargetPlatform::android, dark);
