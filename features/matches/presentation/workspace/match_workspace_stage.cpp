@@ -114,6 +114,10 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
     c.mapping = *boardMapping;
     c.orbitCamera = b.camera;
     c.players = b.players;
+    // The board shows no camera controls: it keeps its players inside itself, framed on the still
+    // board's whichever mode it shows.
+    c.keepMarkersInside = true;
+    c.framingPlacements.clear();
     if (b.mode == MatchBoardMode::still) {
         c.placements = MatchBoardContent::placements(b.assignmentsBySlot, b.slots, sourcePlacements);
         c.arrows = tactics::FrameArrows::matchStillBoard(sourceArrows, sourceFrames, b.layers);
@@ -126,6 +130,7 @@ void MatchWorkspaceState::prepareBoard(MatchWorkspaceBuild& b) {
             poses.emplace(pose.placementId, pose);
         }
         c.placements = MatchBoardContent::posed(b.assignmentsBySlot, poses, b.slots, sourcePlacements);
+        c.framingPlacements = MatchBoardContent::placements(b.assignmentsBySlot, b.slots, sourcePlacements);
         c.posed = true;
         if (b.mode == MatchBoardMode::frame) {
             c.arrows = MatchBoardContent::visibleArrows(_playback->visibleArrows(), b.layers);

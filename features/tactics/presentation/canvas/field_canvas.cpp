@@ -78,6 +78,7 @@ bool FieldCanvasInputs::drawsLike(const FieldCanvasInputs& o) const {
            showShirtNumbers == o.showShirtNumbers && posed == o.posed && ballHeightM == o.ballHeightM &&
            ballCarrierPlacementId == o.ballCarrierPlacementId && playing == o.playing &&
            draftLineStyle == o.draftLineStyle && frameId == o.frameId && stillBoard == o.stillBoard &&
+           keepMarkersInside == o.keepMarkersInside && framingPlacements == o.framingPlacements &&
            presentation == o.presentation && placementAliases == o.placementAliases && layers == o.layers &&
            ownKit == o.ownKit && ownGoalkeeperKit == o.ownGoalkeeperKit && opponentKit == o.opponentKit &&
            opponentGoalkeeperKit == o.opponentGoalkeeperKit && controlsBottomInset == o.controlsBottomInset &&

@@ -20,6 +20,7 @@
 
 #include "core/geometry/pitch_camera.h"
 #include "core/mapping/field_projection.h"
+#include "core/mapping/pointer_mapping.h"
 #include "core/sports/object_catalog.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/freehand_capture.h"
@@ -314,6 +315,14 @@ private:
     void markDirty() { _dirty = true; }
     void flush();
     void rebuild();
+    /// Lays out the board under `camera` (none: a photo view's mapping): the projection, the anchors,
+    /// the arrows, the markers of `placements` and the notes.
+    void layOut(const mapping::ViewRect& rect, const std::optional<geometry::OrbitCameraState>& camera,
+                const std::vector<db::TacticPlacement>& placements);
+    /// The camera moved out so that the laid-out players stay whole inside the board, when one of
+    /// them does not (see `FieldCanvasInputs::keepMarkersInside`).
+    std::optional<geometry::OrbitCameraState> cameraKeepingMarkersInside(const mapping::ViewRect& rect,
+                                                                         const geometry::OrbitCameraState& camera) const;
     void buildScene();
     /// Asks for the paint of what changed since `previous`, or of the whole board.
     void repaintChanged(const std::vector<CanvasSceneEntry>& previous);
@@ -412,6 +421,8 @@ private:
     ScreenBox _pitchBox{};
     std::shared_ptr<const mapping::FieldProjection> _projection;
     std::optional<geometry::PitchCamera> _pitchCamera;
+    /// The orbit camera the board shows: the input's, or moved out to keep the players inside.
+    std::optional<geometry::OrbitCameraState> _shownCamera;
     std::optional<BoardAnchorGeometry> _anchors;
     std::vector<MarkerView> _markers;
     std::vector<ArrowView> _arrowViews;

@@ -104,6 +104,14 @@ struct FieldCanvasInputs {
     std::optional<std::string> frameId{};
     bool stillBoard = false;
     bool presentation = false;
+    /// A board the coach does not steer (the match board): its camera moves out, only as far as
+    /// needed, until every player the camera shows at the reference 16:9 shape, or partly shows on
+    /// this board, stands whole inside the board with its caption. A board narrower than 16:9 sees
+    /// less across than the camera was set up with, which would cut the outer players.
+    bool keepMarkersInside = false;
+    /// The placements that framing keeps inside while the board is posed or playing (the still
+    /// board's), so that the camera holds still while the players move; empty: the shown ones.
+    std::vector<db::TacticPlacement> framingPlacements{};
     std::map<std::string, std::string> placementAliases{};
     BoardLayerVisibility layers{};
     std::optional<teams::KitLook> ownKit{};

@@ -269,10 +269,78 @@ void FieldCanvas::rebuild() {
     ++_rebuildCount;
     const FieldCanvasInputs& in = _inputs;
     const mapping::ViewRect rect = board::boardPitchRect({width(), height()}, in.orbitCamera.has_value());
+    std::optional<geometry::OrbitCameraState> camera = in.orbitCamera;
+    bool laidOut = false;
+    if (camera && in.keepMarkersInside) {
+        // Framed on the still board's players while the board moves, so that the camera holds still.
+        const bool stillPlayers = in.framingPlacements.empty();
+        layOut(rect, camera, stillPlayers ? in.placements : in.framingPlacements);
+        if (const auto framed = cameraKeepingMarkersInside(rect, *camera)) {
+            camera = framed;
+        } else {
+            laidOut = stillPlayers;
+        }
+    }
+    if (!laidOut) {
+        layOut(rect, camera, in.placements);
+    }
+
+    startGlides();
+    const std::vector<CanvasSceneEntry> previous = std::move(_scene);
+    buildScene();
+    syncCameraGestures();
+    syncCameraControls();
+    repaintChanged(previous);
+    Q_EMIT sceneRebuilt();
+}
+
+std::optional<geometry::OrbitCameraState> FieldCanvas::cameraKeepingMarkersInside(
+    const mapping::ViewRect& rect, const geometry::OrbitCameraState& camera) const {
+    // The players stay this far from the board's edge.
+    constexpr double kEdgeRoom = 8.0;
+    const FieldCanvasInputs& in = _inputs;
+    const geometry::PitchCamera composed =
+        sports::cameraForSport(camera, in.fieldViewSportId, board::kPitchReferenceAspect);
+    const QRectF board = QRectF(0, 0, width(), height()).adjusted(kEdgeRoom, kEdgeRoom, -kEdgeRoom, -kEdgeRoom);
+    std::vector<Point2> stands;
+    board::StandReach reach;
+    bool cut = false;
+    for (const MarkerView& marker : _markers) {
+        if (marker.isBall || !marker.box) {
+            continue;
+        }
+        const std::optional<Point2> feet = _anchors->screenOf(marker.canonical);
+        if (!feet) {
+            continue;
+        }
+        const QRectF box = qt(*marker.box);
+        const std::optional<Point2> seen = composed.projectCanonical(marker.canonical);
+        const bool composedIn = seen && seen->x >= 0 && seen->x <= 1 && seen->y >= 0 && seen->y <= 1;
+        if (!composedIn && !box.intersects(QRectF(0, 0, width(), height()))) {
+            continue;
+        }
+        stands.push_back(marker.canonical);
+        reach.left = std::max(reach.left, feet->x - box.left() + kEdgeRoom);
+        reach.right = std::max(reach.right, box.right() - feet->x + kEdgeRoom);
+        reach.above = std::max(reach.above, feet->y - box.top() + kEdgeRoom);
+        reach.below = std::max(reach.below, box.bottom() - feet->y + kEdgeRoom);
+        cut = cut || !board.contains(box);
+    }
+    if (!cut) {
+        return std::nullopt;
+    }
+    // Moving out only makes the jerseys smaller, so the reach measured here holds all the way.
+    return board::cameraKeepingStandsInside(camera, rect, in.fieldViewSportId, stands, reach);
+}
+
+void FieldCanvas::layOut(const mapping::ViewRect& rect, const std::optional<geometry::OrbitCameraState>& camera,
+                         const std::vector<db::TacticPlacement>& placements) {
+    const FieldCanvasInputs& in = _inputs;
     _pitchBox = {rect.left, rect.top, rect.width, rect.height};
+    _shownCamera = camera;
     const std::string& viewSport = in.fieldViewSportId;
-    if (in.orbitCamera) {
-        _pitchCamera = board::letterboxedPitchCamera(*in.orbitCamera, rect, viewSport);
+    if (camera) {
+        _pitchCamera = board::letterboxedPitchCamera(*camera, rect, viewSport);
         _projection = std::make_shared<mapping::CameraProjection>(*_pitchCamera, 0.04);
     } else {
         const auto& full = sports::BuiltInFieldViews::fullFor(viewSport);
@@ -283,7 +351,7 @@ void FieldCanvas::rebuild() {
     // Stands, following a running drag; the ball settles on the nearest attach point.
     PlacementStands linked;
     std::vector<PlayerStand> stands;
-    for (const db::TacticPlacement& placement : in.placements) {
+    for (const db::TacticPlacement& placement : placements) {
         if (!FieldObjects::isObjectRole(placement.roleCode)) {
             linked[placement.id] = standOf(placement);
             stands.push_back({placement.id, standOf(placement)});
@@ -351,8 +419,8 @@ void FieldCanvas::rebuild() {
     _markers.clear();
     const sports::CompositionSpec& composition = sports::SportRegistry::require(in.sportId).composition();
     _ballAttachCandidates = BallAttach::candidates(attachPaths, stands);
-    for (std::size_t i = 0; i < in.placements.size(); ++i) {
-        const db::TacticPlacement& placement = in.placements[i];
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const db::TacticPlacement& placement = placements[i];
         MarkerView marker;
         marker.index = i;
         marker.isBall = FieldObjects::isObjectRole(placement.roleCode);
@@ -473,14 +541,6 @@ void FieldCanvas::rebuild() {
             return !_noteDrag || view.note.id != _noteDrag->note.id;
         });
     }
-
-    startGlides();
-    const std::vector<CanvasSceneEntry> previous = std::move(_scene);
-    buildScene();
-    syncCameraGestures();
-    syncCameraControls();
-    repaintChanged(previous);
-    Q_EMIT sceneRebuilt();
 }
 
 void FieldCanvas::repaintChanged(const std::vector<CanvasSceneEntry>& previous) {
@@ -518,7 +578,7 @@ void FieldCanvas::buildScene() {
     // While the camera moves every item moves with it: pictures kept for the next build would only
     // add their copies, so the arrows and their shadows are painted straight onto the board.
     const std::string cameraStamp =
-        (in.orbitCamera ? in.orbitCamera->toJson().dump() : std::string("photo")) + "|" +
+        (_shownCamera ? _shownCamera->toJson().dump() : std::string("photo")) + "|" +
         std::to_string(width()) + "x" + std::to_string(height()) + "@" + std::to_string(_sprites.scale());
     const bool steady = cameraStamp == _sceneCameraStamp;
     if (!steady) {
@@ -544,7 +604,7 @@ void FieldCanvas::buildScene() {
         // A camera on the move is painted straight onto the board: keeping a picture of a frame
         // that the next one replaces would only add its copy. Once it stops, the picture is kept.
         const std::string stamp =
-            (_inputs.orbitCamera ? _inputs.orbitCamera->toJson().dump() : std::string("photo")) + "|" +
+            (_shownCamera ? _shownCamera->toJson().dump() : std::string("photo")) + "|" +
             std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
         if (stamp != _pitchStamp) {
             _pitchStamp = stamp;

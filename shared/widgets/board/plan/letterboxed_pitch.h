@@ -4,6 +4,7 @@
 // library card and on the board: a 16:9 rectangle centred in the box (or the whole box), and the
 // orbit camera at that rectangle's aspect.
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/geometry/orbit_camera_state.h"
@@ -20,6 +21,23 @@ inline constexpr double kPitchReferenceAspect = 16.0 / 9.0;
 /// state clamped to the sport's limits at that aspect.
 geometry::PitchCamera letterboxedPitchCamera(const geometry::OrbitCameraState& camera,
                                              const mapping::ViewRect& rect, std::string_view sportId);
+
+/// The room a marker takes around its stand's point on screen, in pixels: its jersey, its caption
+/// and whatever space it keeps from the board's edge.
+struct StandReach {
+    double left = 0.0;
+    double right = 0.0;
+    double above = 0.0;
+    double below = 0.0;
+};
+
+/// The orbit camera under which every stand (a canonical ground point) shows in the rect with its
+/// reach around it: the camera clamped to the sport's limits at the rect's aspect, moved out along
+/// its line of sight (look-at, angles and lens kept) only as far as that needs, to the closest such
+/// distance; the largest allowed distance when even that does not show them all.
+geometry::OrbitCameraState cameraKeepingStandsInside(const geometry::OrbitCameraState& camera,
+                                                     const mapping::ViewRect& rect, std::string_view sportId,
+                                                     std::span<const geometry::Point2> stands, StandReach reach);
 
 /// The letterbox colour around a pitch: the sport's surround.
 sports::ArgbColor sportPitchFill(std::string_view sportId);

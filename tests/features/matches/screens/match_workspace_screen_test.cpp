@@ -372,6 +372,29 @@ TEST_F(WorkspaceScreenTest, TheAssignmentsNoticeStandsClearOfTheDockAndItsHintsA
     }
 }
 
+TEST_F(WorkspaceScreenTest, EveryPlayerStandsWholeWithItsCaptionOnTheBoardAtEverySize) {
+    // The tactic's camera is the full-field view, set up for a 16:9 board: a board held upright sees
+    // far less across, and the players 20 metres in from the touchlines came to stand on its edges.
+    for (const WorkspaceScreenSize& size : everyWorkspaceSize()) {
+        SCOPED_TRACE(size.label);
+        close();
+        show(size);
+        ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().title == "Near post"; }));
+        auto* board = qobject_cast<tactics::FieldCanvas*>(item(QStringLiteral("match-board-canvas")));
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return board->sceneEntry("mt1-s1") && board->sceneEntry("mt1-s2"); }));
+        screen->nextFrame();
+        const QRectF inside(0, 0, board->width(), board->height());
+        for (const char* slot : {"mt1-s1", "mt1-s2"}) {
+            const QRectF box = board->sceneEntry(slot)->box;
+            EXPECT_TRUE(inside.contains(box)) << slot << " is drawn at " << box.x() << "," << box.y() << " "
+                                              << box.width() << "x" << box.height() << " on a board of "
+                                              << inside.width() << "x" << inside.height();
+        }
+        shoot(std::string("workspace-board-") + size.label);
+    }
+}
+
 TEST_F(WorkspaceScreenTest, AMissingMatchShowsTheUnavailablePageWhoseBackLeaves) {
     show(kWorkspaceSizes.front(), QStringLiteral("gone"));
     ASSERT_TRUE(waitUntil([&] { return visible("content-unavailable") != nullptr; }));
