@@ -423,6 +423,18 @@ private:
     std::optional<geometry::PitchCamera> _pitchCamera;
     /// The orbit camera the board shows: the input's, or moved out to keep the players inside.
     std::optional<geometry::OrbitCameraState> _shownCamera;
+    /// The last framing on the still board's players and what it was worked out from: a posed or
+    /// playing board asks for the same one on every frame.
+    struct FramingMemo {
+        geometry::OrbitCameraState camera;
+        QSizeF size;
+        std::vector<db::TacticPlacement> placements;
+        std::vector<db::Player> players;
+        models::MarkerAppearance appearance;
+        std::optional<bool> showShirtNumbers;
+        std::optional<geometry::OrbitCameraState> framed;
+    };
+    std::optional<FramingMemo> _framingMemo;
     std::optional<BoardAnchorGeometry> _anchors;
     std::vector<MarkerView> _markers;
     std::vector<ArrowView> _arrowViews;

@@ -274,12 +274,23 @@ void FieldCanvas::rebuild() {
     if (camera && in.keepMarkersInside) {
         // Framed on the still board's players while the board moves, so that the camera holds still.
         const bool stillPlayers = in.framingPlacements.empty();
-        layOut(rect, camera, stillPlayers ? in.placements : in.framingPlacements);
-        if (const auto framed = cameraKeepingMarkersInside(rect, *camera)) {
-            camera = framed;
-        } else {
-            laidOut = stillPlayers;
+        const QSizeF size(width(), height());
+        const bool known = !stillPlayers && _framingMemo && _framingMemo->camera == *camera &&
+                           _framingMemo->size == size && _framingMemo->placements == in.framingPlacements &&
+                           _framingMemo->players == in.players && _framingMemo->appearance == in.appearance &&
+                           _framingMemo->showShirtNumbers == in.showShirtNumbers;
+        if (!known) {
+            layOut(rect, camera, stillPlayers ? in.placements : in.framingPlacements);
+            const std::optional<geometry::OrbitCameraState> framed = cameraKeepingMarkersInside(rect, *camera);
+            laidOut = stillPlayers && !framed;
+            _framingMemo = FramingMemo{*camera,       size,          in.framingPlacements, in.players,
+                                       in.appearance, in.showShirtNumbers, framed};
         }
+        if (_framingMemo->framed) {
+            camera = _framingMemo->framed;
+        }
+    } else {
+        _framingMemo.reset();
     }
     if (!laidOut) {
         layOut(rect, camera, in.placements);

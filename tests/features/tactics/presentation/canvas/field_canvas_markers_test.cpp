@@ -547,6 +547,46 @@ TEST(FieldCanvasMarkers, PresentingRaisesThePassersOverEveryLine) {
     EXPECT_GT(presenting[4], presenting[2]);
 }
 
+TEST(FieldCanvasMarkers, ABoardKeepingItsPlayersInsideFramesTheStillBoardAndHoldsThatWhilePosed) {
+    // An upright phone's board under the full-field view, which was set up for a 16:9 board.
+    CanvasHost host;
+    host.canvas->setSize(QSizeF(390, 844));
+    const QRectF board(0, 0, 390, 844);
+    FieldCanvasInputs in = host.board();
+    in.orbitCamera = sports::BuiltInFieldViews::fullFor("football").camera;
+    // A player the camera does not show has no box.
+    const auto boxOf = [&](std::string_view id) {
+        const CanvasSceneEntry* entry = host.canvas->sceneEntry(id);
+        return entry != nullptr ? entry->box : QRectF();
+    };
+    host.canvas->setInputs(in);
+    EXPECT_FALSE(board.contains(boxOf("p1")) && board.contains(boxOf("o1"))) << "the narrow board cuts a player";
+
+    in.keepMarkersInside = true;
+    host.canvas->setInputs(in);
+    for (const char* id : {"p1", "p2", "o1"}) {
+        EXPECT_TRUE(board.contains(boxOf(id))) << id;
+    }
+    const std::optional<QPointF> still = host.canvas->canonicalScreen({0.5, 0.4});
+    ASSERT_TRUE(still.has_value());
+
+    // Posed, the players run out wide; the camera keeps the still board's framing meanwhile...
+    FieldCanvasInputs posed = in;
+    posed.posed = true;
+    posed.framingPlacements = in.placements;
+    // (Under this camera the pitch's length runs across the upright board.)
+    posed.placements[0].canonicalY = 0.27;
+    host.canvas->setInputs(posed);
+    EXPECT_EQ(host.canvas->canonicalScreen({0.5, 0.4}), still);
+    posed.placements[0].canonicalY = 0.25;
+    host.canvas->setInputs(posed);
+    EXPECT_EQ(host.canvas->canonicalScreen({0.5, 0.4}), still) << "the camera breathes with the players";
+    // ...where framing on the posed players would have moved it.
+    posed.framingPlacements.clear();
+    host.canvas->setInputs(posed);
+    EXPECT_NE(host.canvas->canonicalScreen({0.5, 0.4}), still);
+}
+
 TEST(FieldCanvasMarkers, AssistiveTechnologyHearsEveryItemAtItsBox) {
     CanvasHost host;
     FieldCanvasInputs in = host.board();
