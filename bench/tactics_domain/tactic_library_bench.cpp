@@ -18,6 +18,7 @@ const Timestamp kNow = time::fromEpochMilliseconds(1'700'000'000'000);
 TacticLibraryInput library5000() {
     TacticLibraryInput input{.tactics = {},
                              .taxonomy = sports::SportRegistry::require("football").taxonomy()};
+    std::vector<db::Tactic> tactics;
     const char* categories[] = {"open_play", "corners", "free_kicks", "press", "throws"};
     for (int i = 0; i < 5000; ++i) {
         db::Tactic row{};
@@ -31,8 +32,9 @@ TacticLibraryInput library5000() {
         row.createdAt = kNow - 400 * 24h;
         row.updatedAt = kNow - std::chrono::hours(i % 900);
         input.usageCounts[row.id] = i % 7;
-        input.tactics.push_back(std::move(row));
+        tactics.push_back(std::move(row));
     }
+    input.tactics = std::move(tactics);
     return input;
 }
 

@@ -29,9 +29,7 @@ TacticLibraryScreenInput workspaceOf1000() {
     TacticLibraryScreenInput input;
     input.library.taxonomy = sports::SportRegistry::require("football").taxonomy();
     bench::LibraryRows rows = bench::libraryRows(1000, kBenchNow);
-    for (db::TacticPlacement& placement : rows.placements) {
-        input.library.placementsByTactic[placement.tacticId].push_back(std::move(placement));
-    }
+    input.library.placementsByTactic = TacticLibrary::placementsByTactic(std::move(rows.placements));
     for (std::size_t i = 0; i < rows.tactics.size(); ++i) {
         if (i % 3 == 0) {
             input.library.usageCounts[rows.tactics[i].id] = 1 + static_cast<std::int64_t>(i % 4);
@@ -53,10 +51,13 @@ BENCHMARK(BM_LibraryBuildOf1000)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryScreenAfterOneEditOf1000(benchmark::State& state) {
     TacticLibraryScreenInput input = workspaceOf1000();
+    std::vector<db::Tactic> tactics = input.library.tactics;
     const TacticLibraryScreenState screen;
     int edit = 0;
     for (auto _ : state) {
-        input.library.tactics[static_cast<std::size_t>(edit++ % 1000)].updatedAt = kBenchNow;
+        // The stream's new value after the edit.
+        tactics[static_cast<std::size_t>(edit++ % 1000)].updatedAt = kBenchNow;
+        input.library.tactics = tactics;
         auto view = screen.build(input, TacticLibraryLayoutClass{}, kBenchNow);
         benchmark::DoNotOptimize(view);
     }
@@ -136,6 +137,7 @@ TacticLibraryItem previewOf11() {
     TacticLibraryItem item;
     item.tactic.id = "preview";
     item.sportId = "football";
+    std::vector<db::TacticPlacement> placements;
     for (int p = 0; p < 11; ++p) {
         db::TacticPlacement placement{};
         placement.id = "p" + std::to_string(p);
@@ -144,8 +146,9 @@ TacticLibraryItem previewOf11() {
         placement.roleCode = p == 0 ? std::optional<std::string>("GK") : std::nullopt;
         placement.canonicalX = 0.15 + 0.07 * p;
         placement.canonicalY = 0.2 + 0.06 * p;
-        item.placements.push_back(std::move(placement));
+        placements.push_back(std::move(placement));
     }
+    item.placements = std::move(placements);
     return item;
 }
 

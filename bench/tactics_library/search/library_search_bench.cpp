@@ -235,9 +235,7 @@ void BM_LibrarySearchKeystroke(benchmark::State& state) {
     TacticLibraryInput bare;
     bare.taxonomy = sports::SportRegistry::require("football").taxonomy();
     bare.tactics = library.tactics;
-    for (const db::TacticPlacement& placement : library.placements) {
-        bare.placementsByTactic[placement.tacticId].push_back(placement);
-    }
+    bare.placementsByTactic = TacticLibrary::placementsByTactic(library.placements);
     TacticLibraryScreenModel& model = *page.model();
     bench::PairedRatios keyToResults;
     std::vector<double> uiCpu;

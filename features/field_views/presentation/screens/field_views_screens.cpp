@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    using TacticsValue = StreamValue<std::vector<db::Tactic>>;
+    using TacticsValue = StreamValue<SharedRows<db::Tactic>>;
 
     void accessChanged() {
         const auto& workspace = _access->value().state().workspace();
@@ -76,7 +76,7 @@ private:
             if (id) {
                 _tactics = std::make_unique<Watched<TacticsValue, Provider<TacticsValue>>>(
                     _container, tactics::tacticsProvider(*id),
-                    [this](const AsyncValue<std::vector<db::Tactic>>&) { push(); });
+                    [this](const AsyncValue<SharedRows<db::Tactic>>&) { push(); });
             }
         }
         push();

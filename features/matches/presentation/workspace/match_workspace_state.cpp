@@ -380,7 +380,7 @@ void MatchWorkspaceState::rebuild() {
             tactics::TacticLibraryInput& library = next.catalog;
             library.tactics = detail::workspaceRows(w.catalogTactics);
             if (const auto* placements = detail::workspaceLoaded(w.catalogPlacements)) {
-                library.placementsByTactic = {placements->begin(), placements->end()};
+                library.placementsByTactic = *placements;
             }
             if (const auto* usage = detail::workspaceLoaded(w.catalogUsage)) {
                 library.usageCounts = {usage->begin(), usage->end()};

@@ -41,6 +41,13 @@ std::vector<T> workspaceRows(const FollowedValue<StreamValue<std::vector<T>>>& f
     return rows ? *rows : std::vector<T>{};
 }
 
+/// The same for a stream whose rows are shared: the rows themselves are not copied.
+template <typename T>
+SharedRows<T> workspaceRows(const FollowedValue<StreamValue<SharedRows<T>>>& followed) {
+    const auto* rows = workspaceLoaded(followed);
+    return rows ? *rows : SharedRows<T>{};
+}
+
 /// The first value of a stream provider, held until it arrives; fails with the stream's error.
 template <typename T>
 QFuture<T> firstStreamValue(ProviderContainer& container, const Provider<StreamValue<T>>& provider) {
@@ -100,7 +107,7 @@ struct MatchWorkspaceState::Watches {
     std::vector<db::FieldView> views;
     Subscription viewsListening;
     std::optional<std::string> workspaceId;
-    FollowedValue<StreamValue<std::vector<db::Tactic>>> workspaceTactics;
+    FollowedValue<StreamValue<SharedRows<db::Tactic>>> workspaceTactics;
 
     // Followed again when what they are keyed by changes.
     std::optional<std::string> shownId;
@@ -115,8 +122,8 @@ struct MatchWorkspaceState::Watches {
     FollowedValue<StreamValue<std::vector<db::TacticNote>>> notes;
     // The catalog picker's library, while it is open.
     std::optional<std::string> catalogWorkspaceId;
-    FollowedValue<StreamValue<std::vector<db::Tactic>>> catalogTactics;
-    FollowedValue<StreamValue<tactics::RowsByTactic<db::TacticPlacement>>> catalogPlacements;
+    FollowedValue<StreamValue<SharedRows<db::Tactic>>> catalogTactics;
+    FollowedValue<StreamValue<tactics::SharedRowsByTactic<db::TacticPlacement>>> catalogPlacements;
     FollowedValue<StreamValue<std::map<std::string, std::int64_t>>> catalogUsage;
     FollowedValue<tactics::TacticLibraryPrefsController> catalogPrefs;
     FollowedValue<StreamValue<std::vector<db::FieldView>>> catalogViews;

@@ -40,8 +40,8 @@ const ProviderFamily<StreamValue<std::optional<db::Tactic>>, std::string> tactic
     streamFamily<std::optional<db::Tactic>>(
         "tacticByIdProvider",
         [](const TacticRepository& r, const std::string& id) { return r.watchById(id); });
-const ProviderFamily<StreamValue<std::vector<db::Tactic>>, std::string> tacticsProvider =
-    streamFamily<std::vector<db::Tactic>>(
+const ProviderFamily<StreamValue<SharedRows<db::Tactic>>, std::string> tacticsProvider =
+    streamFamily<SharedRows<db::Tactic>>(
         "tacticsProvider",
         [](const TacticRepository& r, const std::string& id) { return r.watchLibrary(id); });
 const ProviderFamily<StreamValue<std::vector<db::TacticPlacement>>, std::string> placementsProvider =
@@ -61,8 +61,8 @@ const ProviderFamily<StreamValue<std::vector<db::TacticAction>>, std::string> ar
 const ProviderFamily<StreamValue<std::vector<db::TacticNote>>, std::string> notesProvider =
     streamFamily<std::vector<db::TacticNote>>(
         "notesProvider", [](const TacticRepository& r, const std::string& id) { return r.watchNotes(id); });
-const ProviderFamily<StreamValue<RowsByTactic<db::TacticPlacement>>, std::string>
-    tacticLibraryPlacementsProvider = streamFamily<RowsByTactic<db::TacticPlacement>>(
+const ProviderFamily<StreamValue<SharedRowsByTactic<db::TacticPlacement>>, std::string>
+    tacticLibraryPlacementsProvider = streamFamily<SharedRowsByTactic<db::TacticPlacement>>(
         "tacticLibraryPlacementsProvider",
         [](const TacticRepository& r, const std::string& id) { return r.watchLibraryPlacements(id); });
 const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string> tacticLibraryNotesProvider =

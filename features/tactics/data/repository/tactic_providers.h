@@ -21,14 +21,14 @@ extern const Provider<TacticRepository> tacticRepositoryProvider;
 
 extern const ProviderFamily<StreamValue<std::optional<db::Tactic>>, std::string> tacticByIdProvider;
 /// Keyed by workspace id.
-extern const ProviderFamily<StreamValue<std::vector<db::Tactic>>, std::string> tacticsProvider;
+extern const ProviderFamily<StreamValue<SharedRows<db::Tactic>>, std::string> tacticsProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticPlacement>>, std::string> placementsProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticFrame>>, std::string> framesProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticFramePose>>, std::string> framePosesProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticAction>>, std::string> arrowsProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticNote>>, std::string> notesProvider;
 /// Keyed by workspace id.
-extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticPlacement>>, std::string>
+extern const ProviderFamily<StreamValue<SharedRowsByTactic<db::TacticPlacement>>, std::string>
     tacticLibraryPlacementsProvider;
 extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string>
     tacticLibraryNotesProvider;

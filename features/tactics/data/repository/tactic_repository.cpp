@@ -97,12 +97,15 @@ Stream<std::optional<db::Tactic>> TacticRepository::watchById(const std::string&
         });
 }
 
-Stream<std::vector<db::Tactic>> TacticRepository::watchLibrary(const std::string& workspaceId) const {
+Stream<SharedRows<db::Tactic>> TacticRepository::watchLibrary(const std::string& workspaceId) const {
     // The stored document can be far larger than the rest of the row, and no list shows it.
-    return _database->watchRows(Query<TacticsTable>()
-                                    .where(inLibrary(workspaceId))
-                                    .orderBy(TacticsTable::updatedAt.desc())
-                                    .leaving(TacticsTable::documentJson));
+    auto query = Query<TacticsTable>()
+                     .where(inLibrary(workspaceId))
+                     .orderBy(TacticsTable::updatedAt.desc())
+                     .leaving(TacticsTable::documentJson);
+    return _database->watch(db::tablesOf<TacticsTable>(), [query](db::DatabaseSession& session) {
+        return SharedRows<db::Tactic>(session.select(query));
+    });
 }
 
 Stream<std::vector<db::TacticPlacement>> TacticRepository::watchPlacements(
@@ -149,9 +152,23 @@ Stream<RowsByTactic<typename Table::Row>> watchLibraryRows(AppDatabase& database
 
 }  // namespace
 
-Stream<RowsByTactic<db::TacticPlacement>> TacticRepository::watchLibraryPlacements(
+Stream<SharedRowsByTactic<db::TacticPlacement>> TacticRepository::watchLibraryPlacements(
     const std::string& workspaceId) const {
-    return watchLibraryRows<TacticPlacementsTable>(*_database, workspaceId);
+    auto query = Query<TacticPlacementsTable>().where(ofLibraryTactic<TacticPlacementsTable>(workspaceId));
+    return _database->watch(db::tablesOf<TacticPlacementsTable, TacticsTable>(),
+                            [query](db::DatabaseSession& session) {
+                                std::unordered_map<std::string, std::vector<db::TacticPlacement>> grouped;
+                                for (db::TacticPlacement& row : session.select(query)) {
+                                    std::string tacticId = row.tacticId;
+                                    grouped[std::move(tacticId)].push_back(std::move(row));
+                                }
+                                std::unordered_map<std::string, SharedRows<db::TacticPlacement>> shared;
+                                shared.reserve(grouped.size());
+                                for (auto& [tacticId, rows] : grouped) {
+                                    shared.emplace(tacticId, std::move(rows));
+                                }
+                                return SharedRowsByTactic<db::TacticPlacement>(std::move(shared));
+                            });
 }
 
 Stream<RowsByTactic<db::TacticNote>> TacticRepository::watchLibraryNotes(

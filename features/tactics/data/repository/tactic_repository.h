@@ -12,10 +12,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/async/stream.h"
 #include "core/database/app_database.h"
+#include "core/database/shared_rows.h"
 #include "core/geometry/orbit_camera_state.h"
 #include "core/geometry/point2.h"
 #include "core/sync/mutation_writer.h"
@@ -39,6 +41,9 @@ enum class ContentPresence { present, missing, deleted };
 /// A tactic's child rows of one kind, by tactic id; a tactic without such rows has no key.
 template <typename Row>
 using RowsByTactic = std::map<std::string, std::vector<Row>>;
+/// The same, each tactic's rows and the whole map shared by every holder instead of copied.
+template <typename Row>
+using SharedRowsByTactic = Shared<std::unordered_map<std::string, SharedRows<Row>>>;
 
 /// The catalogue fields `updateCatalog` may change; an absent one keeps the stored value.
 struct TacticCatalogFields {
@@ -79,16 +84,18 @@ public:
     /// The tactic while it is not soft-deleted (archived tactics included).
     Stream<std::optional<db::Tactic>> watchById(const std::string& tacticId) const;
     /// The workspace's live tactics that are not archived, most recently updated first, without their
-    /// stored documents (`documentJson` reads as null).
-    Stream<std::vector<db::Tactic>> watchLibrary(const std::string& workspaceId) const;
+    /// stored documents (`documentJson` reads as null). Every listener shares the rows of a value.
+    Stream<SharedRows<db::Tactic>> watchLibrary(const std::string& workspaceId) const;
     Stream<std::vector<db::TacticPlacement>> watchPlacements(const std::string& tacticId) const;
     Stream<std::vector<db::TacticFrame>> watchFrames(const std::string& tacticId) const;
     /// The poses of the tactic's own frames, in no defined order.
     Stream<std::vector<db::TacticFramePose>> watchPoses(const std::string& tacticId) const;
     Stream<std::vector<db::TacticAction>> watchArrows(const std::string& tacticId) const;
     Stream<std::vector<db::TacticNote>> watchNotes(const std::string& tacticId) const;
-    /// Child rows of the library's tactics (the filter of `watchLibrary`), grouped by tactic.
-    Stream<RowsByTactic<db::TacticPlacement>> watchLibraryPlacements(const std::string& workspaceId) const;
+    /// Child rows of the library's tactics (the filter of `watchLibrary`), grouped by tactic. The
+    /// placements, which every library card's preview reads, are shared rather than copied.
+    Stream<SharedRowsByTactic<db::TacticPlacement>> watchLibraryPlacements(
+        const std::string& workspaceId) const;
     Stream<RowsByTactic<db::TacticNote>> watchLibraryNotes(const std::string& workspaceId) const;
     Stream<RowsByTactic<db::TacticAction>> watchLibraryArrows(const std::string& workspaceId) const;
     /// Per library tactic, the number of distinct live matches of the workspace holding a live copy.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <type_traits>
 
 #include "core/text/utf16.h"
 #include "features/tactics/domain/editing/board_delta_codec.h"
@@ -285,8 +286,8 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
         const auto usage = input.usageCounts.find(tactic.id);
         item.usageCount = usage == input.usageCounts.end() ? 0 : usage->second;
         item.isFavorite = input.favoriteIds.contains(tactic.id);
-        const auto placements = input.placementsByTactic.find(tactic.id);
-        if (placements != input.placementsByTactic.end()) {
+        const auto placements = input.placementsByTactic->find(tactic.id);
+        if (placements != input.placementsByTactic->end()) {
             item.placements = placements->second;
         }
         item.taxonomy = taxonomy;
@@ -320,15 +321,17 @@ TacticLibraryTypeCounts TacticLibrary::typeCounts(const std::vector<TacticLibrar
     return counts;
 }
 
-std::vector<TacticLibraryRail> TacticLibrary::railsForType(const std::vector<TacticLibraryItem>& items,
-                                                           std::optional<std::string_view> playType,
-                                                           const sports::TacticTaxonomy& taxonomy) {
+namespace {
+
+template <typename Items>
+std::vector<TacticLibraryRail> railsOf(Items&& items, std::optional<std::string_view> playType,
+                                       const sports::TacticTaxonomy& taxonomy) {
     const std::string type = TacticCatalog::normalizeType(playType);
     std::vector<TacticLibraryRail> rails;
     for (const auto& category : taxonomy.categories) {
         rails.push_back({category.id, category.label, {}});
     }
-    for (const auto& item : items) {
+    for (auto& item : items) {
         if (TacticCatalog::normalizeType(item.tactic.playType) != type) {
             continue;
         }
@@ -338,10 +341,43 @@ std::vector<TacticLibraryRail> TacticLibrary::railsForType(const std::vector<Tac
         if (rail == rails.end()) {
             rail = rails.begin();
         }
-        rail->items.push_back(item);
+        if constexpr (std::is_const_v<std::remove_reference_t<decltype(item)>>) {
+            rail->items.push_back(item);
+        } else {
+            rail->items.push_back(std::move(item));
+        }
     }
     std::erase_if(rails, [](const TacticLibraryRail& rail) { return rail.items.empty(); });
     return rails;
+}
+
+}  // namespace
+
+std::vector<TacticLibraryRail> TacticLibrary::railsForType(const std::vector<TacticLibraryItem>& items,
+                                                           std::optional<std::string_view> playType,
+                                                           const sports::TacticTaxonomy& taxonomy) {
+    return railsOf(items, playType, taxonomy);
+}
+
+std::vector<TacticLibraryRail> TacticLibrary::railsForType(std::vector<TacticLibraryItem>&& items,
+                                                           std::optional<std::string_view> playType,
+                                                           const sports::TacticTaxonomy& taxonomy) {
+    return railsOf(items, playType, taxonomy);
+}
+
+Shared<TacticPlacementsByTactic> TacticLibrary::placementsByTactic(
+    std::vector<db::TacticPlacement> placements) {
+    std::unordered_map<std::string, std::vector<db::TacticPlacement>> grouped;
+    for (db::TacticPlacement& placement : placements) {
+        std::string tacticId = placement.tacticId;
+        grouped[std::move(tacticId)].push_back(std::move(placement));
+    }
+    TacticPlacementsByTactic shared;
+    shared.reserve(grouped.size());
+    for (auto& [tacticId, rows] : grouped) {
+        shared.emplace(tacticId, SharedRows<db::TacticPlacement>(std::move(rows)));
+    }
+    return shared;
 }
 
 std::vector<db::Tactic> TacticLibrary::merge(const std::vector<db::Tactic>& own, const std::vector<db::Tactic>& shared) {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/database/shared_rows.h"
 #include "core/database/tables/field_views_table.h"
 #include "core/database/tables/tactic_placements_table.h"
 #include "core/database/tables/tactics_table.h"
@@ -82,7 +83,8 @@ struct TacticLibraryItem {
     std::vector<TacticTag> tags{};
     std::int64_t usageCount = 0;
     bool isFavorite = false;
-    std::vector<db::TacticPlacement> placements{};
+    /// The rows of the library's placements, shared with them and every build, never copied.
+    SharedRows<db::TacticPlacement> placements{};
     /// Shared by every item of one build.
     std::shared_ptr<const sports::TacticTaxonomy> taxonomy{};
 
@@ -130,10 +132,14 @@ struct TacticLibrarySnapshot {
     bool isEmptyFilter() const;
 };
 
-/// Everything a build reads; the caller has loaded it and applied the scope to `tactics`.
+/// Each tactic's placements by tactic id.
+using TacticPlacementsByTactic = std::unordered_map<std::string, SharedRows<db::TacticPlacement>>;
+
+/// Everything a build reads; the caller has loaded it and applied the scope to `tactics`. The rows
+/// are the streams' own, shared: a build copies neither them nor the placements.
 struct TacticLibraryInput {
-    std::vector<db::Tactic> tactics;
-    std::unordered_map<std::string, std::vector<db::TacticPlacement>> placementsByTactic{};
+    SharedRows<db::Tactic> tactics;
+    Shared<TacticPlacementsByTactic> placementsByTactic{};
     std::unordered_map<std::string, std::int64_t> usageCounts{};
     std::unordered_set<std::string> favoriteIds{};
     std::vector<db::FieldView> views{};
@@ -153,6 +159,12 @@ TacticLibraryTypeCounts typeCounts(const std::vector<TacticLibraryItem>& items);
 std::vector<TacticLibraryRail> railsForType(const std::vector<TacticLibraryItem>& items,
                                             std::optional<std::string_view> playType,
                                             const sports::TacticTaxonomy& taxonomy);
+/// The same, moving the items of the play type into the rails instead of copying them.
+std::vector<TacticLibraryRail> railsForType(std::vector<TacticLibraryItem>&& items,
+                                            std::optional<std::string_view> playType,
+                                            const sports::TacticTaxonomy& taxonomy);
+/// Groups placements by their tactic id, keeping their order.
+Shared<TacticPlacementsByTactic> placementsByTactic(std::vector<db::TacticPlacement> placements);
 /// The own tactics, then each shared one whose id no own tactic has.
 std::vector<db::Tactic> merge(const std::vector<db::Tactic>& own, const std::vector<db::Tactic>& shared);
 

@@ -96,8 +96,17 @@ void TacticLibraryRailsModel::setRails(const std::vector<TacticLibraryScreenRail
         });
     for (std::size_t i = 0; i < rails.size(); ++i) {
         Row& row = _rails[i];
+        // Each rail holds the ticks of its own cards only, not the whole selection.
+        std::unordered_set<std::string> ticked;
+        if (!selectedIds.empty()) {
+            for (const auto& item : rails[i].items) {
+                if (selectedIds.contains(item->tactic.id)) {
+                    ticked.insert(item->tactic.id);
+                }
+            }
+        }
         row.cards->setSharers(_sharers);
-        row.cards->setItems(rails[i].items, context, i == 0, selectedIds, now);
+        row.cards->setItems(rails[i].items, context, i == 0, std::move(ticked), now);
     }
     if (count() != before) {
         Q_EMIT countChanged();

@@ -1,6 +1,8 @@
 #include "features/tactics/presentation/library/tactic_library_screen.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "features/tactics/domain/library/tactic_catalog.h"
@@ -11,20 +13,21 @@ namespace corvane::tactics {
 
 namespace detail_library_screen {
 
-std::vector<db::Tactic> scopedTactics(const TacticLibraryScreenInput& input, TacticLibraryScope scope) {
+SharedRows<db::Tactic> scopedTactics(const TacticLibraryScreenInput& input, TacticLibraryScope scope) {
     switch (scope) {
         case TacticLibraryScope::workspace:
             return input.library.tactics;
         case TacticLibraryScope::shared:
-            return input.sharedTactics;
+            return SharedRows<db::Tactic>(input.sharedTactics);
         case TacticLibraryScope::all:
             break;
     }
     return TacticLibrary::merge(input.library.tactics, input.sharedTactics);
 }
 
-bool contains(const std::vector<std::string>& ids, const std::string& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+// Selections and visible sets run to thousands of ids: looked up by hash, never by scanning.
+std::unordered_set<std::string_view> setOf(const std::vector<std::string>& ids) {
+    return {ids.begin(), ids.end()};
 }
 
 }  // namespace detail_library_screen
@@ -54,8 +57,11 @@ TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScree
         return view;
     }
     view.snapshot = snapshotFor(_query, input, layout, now);
-    for (TacticLibraryRail& rail :
-         TacticLibrary::railsForType(view.snapshot.items, view.currentType, input.library.taxonomy)) {
+    view.typeCounts = TacticLibrary::typeCounts(view.snapshot.items);
+    const bool matchesNone = view.snapshot.items.empty();
+    // The items of the tab move into its rails and the others go: a build keeps only what it shows.
+    for (TacticLibraryRail& rail : TacticLibrary::railsForType(std::exchange(view.snapshot.items, {}),
+                                                               view.currentType, input.library.taxonomy)) {
         TacticLibraryScreenRail& shown = view.rails.emplace_back();
         shown.categoryId = std::move(rail.categoryId);
         shown.label = std::move(rail.label);
@@ -64,7 +70,6 @@ TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScree
             shown.items.push_back(std::make_shared<const TacticLibraryItem>(std::move(item)));
         }
     }
-    view.typeCounts = TacticLibrary::typeCounts(view.snapshot.items);
     if (!view.rails.empty() && !view.rails.front().items.empty()) {
         view.highlightedId = view.rails.front().items.front()->tactic.id;
     }
@@ -83,9 +88,9 @@ TacticLibraryScreenView TacticLibraryScreenState::build(const TacticLibraryScree
         view.emptyState =
             sharedOnly ? TacticLibraryEmptyState::nothingShared : TacticLibraryEmptyState::noTactics;
         view.offersCreate = !sharedOnly && input.canWrite;
-    } else if (view.snapshot.isEmptyFilter() || view.rails.empty()) {
-        view.emptyState = view.snapshot.items.empty() ? TacticLibraryEmptyState::noMatch
-                                                      : TacticLibraryEmptyState::noneOfType;
+    } else if (matchesNone || view.rails.empty()) {
+        view.emptyState =
+            matchesNone ? TacticLibraryEmptyState::noMatch : TacticLibraryEmptyState::noneOfType;
     }
     view.canSelect = input.canWrite && !_sharedScope && !input.library.tactics.empty();
     return view;
@@ -181,8 +186,9 @@ void TacticLibraryScreenState::toggleSelectAll(const std::vector<std::string>& v
         _selectedIds.clear();
         return;
     }
+    std::unordered_set<std::string> selected(_selectedIds.begin(), _selectedIds.end());
     for (const std::string& id : visibleWritable) {
-        if (!detail_library_screen::contains(_selectedIds, id)) {
+        if (selected.insert(id).second) {
             _selectedIds.push_back(id);
         }
     }
@@ -191,8 +197,12 @@ void TacticLibraryScreenState::toggleSelectAll(const std::vector<std::string>& v
 std::vector<std::string> TacticLibraryScreenState::selectedVisible(
     const std::vector<std::string>& visibleWritable) const {
     std::vector<std::string> result;
+    if (_selectedIds.empty()) {
+        return result;
+    }
+    const auto visible = detail_library_screen::setOf(visibleWritable);
     for (const std::string& id : _selectedIds) {
-        if (detail_library_screen::contains(visibleWritable, id)) {
+        if (visible.contains(id)) {
             result.push_back(id);
         }
     }
@@ -200,10 +210,13 @@ std::vector<std::string> TacticLibraryScreenState::selectedVisible(
 }
 
 bool TacticLibraryScreenState::allSelected(const std::vector<std::string>& visibleWritable) const {
-    return !visibleWritable.empty() &&
-           std::all_of(visibleWritable.begin(), visibleWritable.end(), [&](const std::string& id) {
-               return detail_library_screen::contains(_selectedIds, id);
-           });
+    // The selection holds each id once, so a shorter one cannot hold every visible id.
+    if (visibleWritable.empty() || _selectedIds.size() < visibleWritable.size()) {
+        return false;
+    }
+    const auto selected = detail_library_screen::setOf(_selectedIds);
+    return std::all_of(visibleWritable.begin(), visibleWritable.end(),
+                       [&](const std::string& id) { return selected.contains(id); });
 }
 
 namespace TacticLibraryScreenTexts {

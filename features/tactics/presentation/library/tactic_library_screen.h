@@ -56,6 +56,7 @@ struct TacticLibraryScreenRail {
 };
 
 struct TacticLibraryScreenView {
+    /// Its query, tags, chips and count; its items are moved into `rails` (those of the tab) or gone.
     TacticLibrarySnapshot snapshot;
     /// "attack" or "defense".
     std::string currentType;

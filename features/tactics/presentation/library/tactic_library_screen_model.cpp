@@ -6,8 +6,10 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/async/future_failure.h"
 #include "core/async/stream_value.h"
@@ -254,9 +256,9 @@ struct TacticLibraryScreenModel::Watches {
     /// The active team, else the home club: its kits dress every preview.
     FollowedValue<teams::ResolvedTeam> team;
     std::string workspaceId;
-    FollowedValue<StreamValue<std::vector<db::Tactic>>> tactics;
+    FollowedValue<StreamValue<SharedRows<db::Tactic>>> tactics;
     FollowedValue<StreamValue<std::map<std::string, std::int64_t>>> usage;
-    FollowedValue<StreamValue<RowsByTactic<db::TacticPlacement>>> placements;
+    FollowedValue<StreamValue<SharedRowsByTactic<db::TacticPlacement>>> placements;
     /// The copies the sync kept of this device's side of a tactic; each new one is told once.
     FollowedValue<Observable<SyncActivity>> activity;
     std::set<std::string> toldCopies;
@@ -384,10 +386,30 @@ void TacticLibraryScreenModel::scheduleRebuild() {
 }
 
 void TacticLibraryScreenModel::flushRebuild() {
-    if (_search.running || _search.again) {
-        scheduleRebuild();
+    if (!*_alive || !_watches) {
+        return;
     }
-    _rebuildTask.flush();
+    // A build still worked out for a change that is shown already needs no answer.
+    if (!_rebuildTask.pending() && _input && _build.generation == _build.shown) {
+        _showTask.flush();
+        return;
+    }
+    // The streams' values taken in now, and built here in place of a build a worker may still work
+    // out: its answer is not shown.
+    _flushing = true;
+    if (_rebuildTask.pending()) {
+        _rebuildTask.flush();
+    } else if (!_input) {
+        rebuild();
+    }
+    _flushing = false;
+    ++_build.generation;
+    _build.again = false;
+    const Timestamp now = _deps.clock->now();
+    TacticLibraryScreenView view = _state.build(*_input, _layout, now);
+    detail_library_model::keepShownItems(view, *_view);
+    _build.shown = _build.generation;
+    present(std::move(view), _input, now);
 }
 
 TacticLibraryScreenInput TacticLibraryScreenModel::input() const {
@@ -406,7 +428,7 @@ TacticLibraryScreenInput TacticLibraryScreenModel::input() const {
         in.library.usageCounts = {usage->begin(), usage->end()};
     }
     if (const auto* placements = loaded(_watches->placements)) {
-        in.library.placementsByTactic = {placements->begin(), placements->end()};
+        in.library.placementsByTactic = *placements;
     }
     for (const std::string& id : _watches->prefs.get()->state().favorites) {
         in.library.favoriteIds.insert(id);
@@ -435,10 +457,15 @@ TacticLibraryScreenInput TacticLibraryScreenModel::input() const {
             }
         }
         // A shared tactic listed before its inbox entry arrives is still not the user's to change.
-        for (const db::Tactic& tactic : in.sharedTactics) {
-            if (std::none_of(in.library.tactics.begin(), in.library.tactics.end(),
-                             [&](const db::Tactic& own) { return own.id == tactic.id; })) {
-                in.inboxTacticIds.insert(tactic.id);
+        if (!in.sharedTactics.empty()) {
+            std::unordered_set<std::string_view> own;
+            for (const db::Tactic& tactic : in.library.tactics) {
+                own.insert(tactic.id);
+            }
+            for (const db::Tactic& tactic : in.sharedTactics) {
+                if (!own.contains(tactic.id)) {
+                    in.inboxTacticIds.insert(tactic.id);
+                }
             }
         }
     }
@@ -461,13 +488,7 @@ std::optional<db::FieldView> TacticLibraryScreenModel::pendingView() const {
     return std::nullopt;
 }
 
-void TacticLibraryScreenModel::rebuild() {
-    using detail_library_model::assign;
-    using detail_library_model::qt;
-    if (!*_alive || !_watches) {
-        return;
-    }
-    ++_rebuilds;
+void TacticLibraryScreenModel::followWatches() {
     const WorkspaceAccess& access = _watches->access.get()->state();
     const std::string workspaceId = access.workspace() ? access.workspace()->id : std::string();
     if (workspaceId != _watches->workspaceId) {
@@ -486,31 +507,41 @@ void TacticLibraryScreenModel::rebuild() {
         }
     }
     followShared();
-    const Timestamp now = _deps.clock->now();
-    detail_library_model::releaseOffThread(
-        std::exchange(_input, std::make_shared<const TacticLibraryScreenInput>(input())));
-    // A search still being worked out is answered by this build, which has the latest query.
-    ++_search.generation;
-    _search.again = false;
-    TacticLibraryScreenView view = _state.build(*_input, _layout, now);
-    detail_library_model::releaseOffThread(
-        std::make_shared<std::vector<TacticLibraryItem>>(std::move(view.snapshot.items)));
-    detail_library_model::keepShownItems(view, *_view);
-    present(std::move(view), now);
 }
 
-void TacticLibraryScreenModel::searchOffThread() {
+void TacticLibraryScreenModel::rebuild() {
+    if (!*_alive || !_watches) {
+        return;
+    }
+    ++_rebuilds;
+    followWatches();
+    // The streams' rows are shared, not copied: taking them in is little work whatever their size.
+    detail_library_model::releaseOffThread(
+        std::exchange(_input, std::make_shared<const TacticLibraryScreenInput>(input())));
+    requestBuild();
+}
+
+void TacticLibraryScreenModel::requestBuild() {
     if (!_input) {
         scheduleRebuild();
         return;
     }
-    const std::uint64_t generation = ++_search.generation;
-    if (_search.running) {
-        // The last keystroke wins: one more build once the running one ends, with the query then.
-        _search.again = true;
+    ++_build.generation;
+    if (_flushing) {
         return;
     }
-    _search.running = true;
+    if (_build.running) {
+        // The last change wins: one more build once the running one ends, with everything then.
+        _build.again = true;
+        return;
+    }
+    startBuild();
+}
+
+void TacticLibraryScreenModel::startBuild() {
+    _build.running = true;
+    _build.again = false;
+    const std::uint64_t generation = _build.generation;
     const Timestamp now = _deps.clock->now();
     std::weak_ptr<bool> alive = _alive;
     // The worker also matches the new items against the shown ones, so that the page's thread only
@@ -519,45 +550,67 @@ void TacticLibraryScreenModel::searchOffThread() {
         auto view = std::make_shared<TacticLibraryScreenView>(state.build(*input, layout, now));
         detail_library_model::keepShownItems(*view, *shown);
         return view;
-    }).then([this, alive, generation, now](std::shared_ptr<TacticLibraryScreenView> built) {
+    }).then([this, alive, generation, input = _input, now](std::shared_ptr<TacticLibraryScreenView> view) {
         // Always handed over on a later turn of the page's loop, even by a build that had ended
-        // before this was attached, so a keystroke never waits for one.
+        // before this was attached, so a change never waits for one.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, alive, generation, now, built = std::move(built)]() mutable {
+            [this, alive, generation, input, now, view = std::move(view)]() mutable {
                 if (const auto live = alive.lock(); live && *live) {
-                    searched(generation, std::move(built), now);
+                    built(generation, std::move(view), std::move(input), now);
                 } else {
-                    detail_library_model::releaseOffThread(std::move(built));
+                    detail_library_model::releaseOffThread(std::move(view));
+                    detail_library_model::releaseOffThread(std::move(input));
                 }
             },
             Qt::QueuedConnection);
     });
 }
 
-void TacticLibraryScreenModel::searched(std::uint64_t generation,
-                                        std::shared_ptr<TacticLibraryScreenView> view, Timestamp now) {
-    _search.running = false;
-    if (generation == _search.generation) {
-        present(std::move(*view), now);
+void TacticLibraryScreenModel::built(std::uint64_t generation, std::shared_ptr<TacticLibraryScreenView> view,
+                                     std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now) {
+    _build.running = false;
+    if (generation == _build.generation) {
+        _build.shown = generation;
+        present(std::move(*view), std::move(input), now);
+        detail_library_model::releaseOffThread(std::move(view));
         return;
     }
     detail_library_model::releaseOffThread(std::move(view));
-    if (std::exchange(_search.again, false)) {
-        searchOffThread();
+    detail_library_model::releaseOffThread(std::move(input));
+    if (_build.again) {
+        startBuild();
     }
 }
 
-void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp now) {
-    using detail_library_model::assign;
-    using detail_library_model::qt;
-    const AppLocalizations& l = *_deps.localizations;
-    const WorkspaceAccess& access = _watches->access.get()->state();
-    const TacticLibraryScreenInput& in = *_input;
+void TacticLibraryScreenModel::present(TacticLibraryScreenView built,
+                                       std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now) {
+    ++_shownBuilds;
     // The build shown until now lives until the cards have let go of its items, and then goes on a
-    // worker with whatever only it still held.
+    // worker with whatever only it still held, as does its input.
     std::shared_ptr<const TacticLibraryScreenView> previous =
         std::exchange(_view, std::make_shared<const TacticLibraryScreenView>(std::move(built)));
+    std::shared_ptr<const TacticLibraryScreenInput> previousInput =
+        std::exchange(_shownInput, std::move(input));
+    _showNow = now;
+    _showTask.flush();
+    show();
+    detail_library_model::releaseOffThread(std::move(previous));
+    detail_library_model::releaseOffThread(std::move(previousInput));
+}
+
+void TacticLibraryScreenModel::show() {
+    using detail_library_model::assign;
+    using detail_library_model::qt;
+    if (!*_alive || !_watches) {
+        return;
+    }
+    const AppLocalizations& l = *_deps.localizations;
+    const WorkspaceAccess& access = _watches->access.get()->state();
+    const TacticLibraryScreenInput& in = *_shownInput;
+    // The edit ages of the cards count from the time of the build, or from now a minute later.
+    const Timestamp current = _deps.clock->now();
+    const Timestamp now = std::chrono::abs(current - _showNow) < std::chrono::minutes(1) ? _showNow : current;
     TacticLibrarySharers sharers;
     for (const std::string& id : in.inboxTacticIds) {
         sharers.emplace(id, TacticLibrarySharer{});
@@ -698,7 +751,11 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built, Timestamp 
     assign(_content, std::move(content), this, &TacticLibraryScreenModel::contentChanged);
     assign(_header, std::move(header), this, &TacticLibraryScreenModel::headerChanged);
     assign(_filters, std::move(filters), this, &TacticLibraryScreenModel::filtersChanged);
-    detail_library_model::releaseOffThread(std::move(previous));
+}
+
+std::string TacticLibraryScreenModel::currentType() const {
+    // The query's tab, not the shown build's: a tab chosen while its build is worked out stays.
+    return TacticCatalog::normalizeType(_state.query().playTypeId);
 }
 
 std::vector<std::string> TacticLibraryScreenModel::selection() const {
@@ -707,7 +764,15 @@ std::vector<std::string> TacticLibraryScreenModel::selection() const {
 
 void TacticLibraryScreenModel::changeQuery(const std::function<void(TacticLibraryScreenState&)>& change) {
     change(_state);
-    scheduleRebuild();
+    requestBuild();
+}
+
+void TacticLibraryScreenModel::changeSelection(const std::function<void(TacticLibraryScreenState&)>& change) {
+    change(_state);
+    // What a build shows does not depend on the ticks: the shown one is shown again.
+    if (*_alive) {
+        _showTask.schedule();
+    }
 }
 
 void TacticLibraryScreenModel::run(QFuture<void> future) {
@@ -717,7 +782,9 @@ void TacticLibraryScreenModel::run(QFuture<void> future) {
 
 void TacticLibraryScreenModel::setApplyView(const QString& fieldViewId) {
     _applyViewId = fieldViewId.toStdString();
-    scheduleRebuild();
+    if (*_alive) {
+        _showTask.schedule();
+    }
 }
 
 void TacticLibraryScreenModel::setLayoutClass(bool phonePortrait, bool phoneLandscape, bool narrow) {
@@ -731,8 +798,7 @@ void TacticLibraryScreenModel::setLayoutClass(bool phonePortrait, bool phoneLand
 }
 
 void TacticLibraryScreenModel::setSearch(const QString& text) {
-    _state.setSearch(text.toStdString());
-    searchOffThread();
+    changeQuery([&](TacticLibraryScreenState& s) { s.setSearch(text.toStdString()); });
 }
 
 void TacticLibraryScreenModel::setPlayType(const QString& type) {
@@ -742,7 +808,7 @@ void TacticLibraryScreenModel::setPlayType(const QString& type) {
 void TacticLibraryScreenModel::setListLayout(bool list) {
     TacticLibraryQuery query = _state.query();
     query.layout = list ? TacticLibraryLayout::list : TacticLibraryLayout::grid;
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, currentType()); });
 }
 
 void TacticLibraryScreenModel::chooseSide(int index) {
@@ -751,7 +817,7 @@ void TacticLibraryScreenModel::chooseSide(int index) {
     }
     const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseSide(
         _state.query(), detail_library_model::kSides[std::size_t(index)]);
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, currentType()); });
 }
 
 void TacticLibraryScreenModel::chooseStyle(int index) {
@@ -760,7 +826,7 @@ void TacticLibraryScreenModel::chooseStyle(int index) {
     }
     const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseStyle(
         _state.query(), detail_library_model::kStyles[std::size_t(index)]);
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, currentType()); });
 }
 
 void TacticLibraryScreenModel::chooseTag(int index) {
@@ -770,7 +836,7 @@ void TacticLibraryScreenModel::chooseTag(int index) {
     }
     const TacticTag tag = index == 0 ? TacticTag{} : tags[std::size_t(index - 1)];
     const TacticLibraryQuery query = TacticLibraryFilterMenus::chooseTag(_state.query(), tag);
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, currentType()); });
 }
 
 void TacticLibraryScreenModel::chooseUsedIn(int index) {
@@ -779,7 +845,7 @@ void TacticLibraryScreenModel::chooseUsedIn(int index) {
     }
     TacticLibraryQuery query = _state.query();
     query.usedIn = detail_library_model::kUsed[std::size_t(index)];
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, currentType()); });
 }
 
 void TacticLibraryScreenModel::chooseUpdated(int index) {
@@ -788,7 +854,7 @@ void TacticLibraryScreenModel::chooseUpdated(int index) {
     }
     TacticLibraryQuery query = _state.query();
     query.updated = detail_library_model::kUpdated[std::size_t(index)];
-    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, _view->currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.applyQuery(query, currentType()); });
 }
 
 void TacticLibraryScreenModel::chooseSort(int index) {
@@ -807,7 +873,7 @@ void TacticLibraryScreenModel::clearChip(int kind) {
 }
 
 void TacticLibraryScreenModel::clearChips() {
-    changeQuery([&](TacticLibraryScreenState& s) { s.clearChips(_view->currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.clearChips(currentType()); });
 }
 
 void TacticLibraryScreenModel::clearScope() {
@@ -817,7 +883,7 @@ void TacticLibraryScreenModel::clearScope() {
 }
 
 void TacticLibraryScreenModel::clearFilters() {
-    changeQuery([&](TacticLibraryScreenState& s) { s.clearFilters(_view->currentType); });
+    changeQuery([&](TacticLibraryScreenState& s) { s.clearFilters(currentType()); });
 }
 
 void TacticLibraryScreenModel::cancelApplyView() {
@@ -831,12 +897,12 @@ TacticLibraryFilterSheetModel* TacticLibraryScreenModel::openFilterSheet() {
 }
 
 std::int64_t TacticLibraryScreenModel::resultCountOf(const TacticLibraryQuery& draft) const {
-    return _state.resultCountOf(draft, input(), _layout, _deps.clock->now());
+    return _input ? _state.resultCountOf(draft, *_input, _layout, _deps.clock->now()) : 0;
 }
 
 void TacticLibraryScreenModel::applyQuery(const TacticLibraryQuery& query) {
     changeQuery([&](TacticLibraryScreenState& s) {
-        if (s.applyQuery(query, _view->currentType)) {
+        if (s.applyQuery(query, currentType())) {
             refreshInbox();
         }
     });
@@ -1067,15 +1133,15 @@ void TacticLibraryScreenModel::startSelection() {
     if (!_view->canSelect) {
         return;
     }
-    changeQuery([](TacticLibraryScreenState& s) { s.startSelection(); });
+    changeSelection([](TacticLibraryScreenState& s) { s.startSelection(); });
 }
 
 void TacticLibraryScreenModel::exitSelection() {
-    changeQuery([](TacticLibraryScreenState& s) { s.exitSelection(); });
+    changeSelection([](TacticLibraryScreenState& s) { s.exitSelection(); });
 }
 
 void TacticLibraryScreenModel::toggleSelectAll() {
-    changeQuery([&](TacticLibraryScreenState& s) { s.toggleSelectAll(_view->visibleWritableIds); });
+    changeSelection([&](TacticLibraryScreenState& s) { s.toggleSelectAll(_view->visibleWritableIds); });
 }
 
 void TacticLibraryScreenModel::select(const QString& tacticId, bool selected) {
@@ -1083,7 +1149,7 @@ void TacticLibraryScreenModel::select(const QString& tacticId, bool selected) {
     if (!_header.canWrite || isShared(tacticId.toStdString())) {
         return;
     }
-    changeQuery([&](TacticLibraryScreenState& s) { s.select(tacticId.toStdString(), selected); });
+    changeSelection([&](TacticLibraryScreenState& s) { s.select(tacticId.toStdString(), selected); });
 }
 
 bool TacticLibraryScreenModel::handleBack() {

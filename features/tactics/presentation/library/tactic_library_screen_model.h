@@ -1,8 +1,8 @@
 #pragma once
 
 // The tactics library page for QML: it follows the workspace access and the library's streams,
-// rebuilds its state once per event-loop turn after any change (never while scrolling), and runs the
-// page's actions. Dialogs are asked through signals and answered through invokables.
+// rebuilds its state after any change (never while scrolling) on a worker, the last change winning,
+// and runs the page's actions. Dialogs are asked through signals and answered through invokables.
 #include <QObject>
 #include <QPointer>
 #include <QPromise>
@@ -285,10 +285,15 @@ public:
     const TacticLibraryScreenView& view() const { return *_view; }
     const TacticLibraryScreenState& state() const { return _state; }
     TacticLibraryActions& actions() { return *_actions; }
-    /// How many rebuilds ran.
+    /// How many times the page took in its streams' values (a change of the query or the selection
+    /// alone does not count).
     int rebuildCount() const { return _rebuilds; }
-    /// Runs a pending rebuild now, also in place of a search still being worked out (tests; the event
-    /// loop runs it otherwise).
+    /// How many builds were shown, whichever thread made them.
+    int shownBuilds() const { return _shownBuilds; }
+    /// Whether a build is being worked out on a worker.
+    bool building() const { return _build.running; }
+    /// Runs a pending rebuild now on this thread, also in place of a build still being worked out
+    /// (tests; the event loop and a worker run it otherwise).
     void flushRebuild();
 
     /// The route's `applyView` parameter; empty for none.
@@ -371,16 +376,30 @@ private:
     /// A toast for each copy the sync made since the library was shown.
     void tellNewCopies();
     void scheduleRebuild();
+    /// Takes in the streams' latest values and asks for a build.
     void rebuild();
-    /// The build of a new search text runs on a worker over the input of the last rebuild.
-    void searchOffThread();
-    /// A search's build back on the page's thread: shown when it is the newest.
-    void searched(std::uint64_t generation, std::shared_ptr<TacticLibraryScreenView> view, Timestamp now);
-    /// Shows a build: the rails, counts, texts and menus.
-    void present(TacticLibraryScreenView built, Timestamp now);
+    /// The streams followed for the active workspace and the shared tactics.
+    void followWatches();
+    /// A build of the query over the last input, on a worker; while one runs, one more follows it
+    /// with whatever changed meanwhile, and only the newest is shown.
+    void requestBuild();
+    void startBuild();
+    /// A worker's build back on the page's thread: shown when it is the newest.
+    void built(std::uint64_t generation, std::shared_ptr<TacticLibraryScreenView> view,
+               std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now);
+    /// Shows a build and the input it was made of.
+    void present(TacticLibraryScreenView built, std::shared_ptr<const TacticLibraryScreenInput> input,
+                 Timestamp now);
+    /// Shows the current build again with the page's state now: the rails, counts, texts and menus.
+    void show();
     TacticLibraryScreenInput input() const;
+    /// A change of the query: a new build.
     void changeQuery(const std::function<void(TacticLibraryScreenState&)>& change);
+    /// A change of the selection: the shown build again, with the new ticks and counts.
+    void changeSelection(const std::function<void(TacticLibraryScreenState&)>& change);
     std::vector<std::string> selection() const;
+    /// "attack" or "defense": the tab the query stands on.
+    std::string currentType() const;
     std::optional<db::FieldView> pendingView() const;
     void run(QFuture<void> future);
     /// Follows the sports and extra field views the shared tactics need.
@@ -399,15 +418,21 @@ private:
     std::unique_ptr<Watches> _watches;
     TacticLibraryScreenState _state;
     TacticLibraryLayoutClass _layout;
-    /// What the last rebuild read from the streams, shared with a search's worker.
+    /// What the last rebuild read from the streams, shared with a build's worker.
     std::shared_ptr<const TacticLibraryScreenInput> _input;
+    /// The input of the build shown now.
+    std::shared_ptr<const TacticLibraryScreenInput> _shownInput =
+        std::make_shared<const TacticLibraryScreenInput>();
     struct {
+        /// Raised by every change a build must answer; a build of an older one is not shown.
         std::uint64_t generation = 0;
+        /// The generation of the build shown now.
+        std::uint64_t shown = 0;
         bool running = false;
-        /// A newer search came while one ran.
+        /// A change came while a build ran.
         bool again = false;
-    } _search;
-    /// The build shown now; a search's worker reads it to keep the items of cards that stay.
+    } _build;
+    /// The build shown now; a worker reads it to keep the items of cards that stay.
     std::shared_ptr<const TacticLibraryScreenView> _view = std::make_shared<const TacticLibraryScreenView>();
     std::string _applyViewId;
     TacticLibraryRailsModel _rails;
@@ -420,7 +445,15 @@ private:
     PostedTask _rebuildTask{this, [this] {
                                 rebuild();
                             }};
+    PostedTask _showTask{this, [this] {
+                             show();
+                         }};
     int _rebuilds = 0;
+    int _shownBuilds = 0;
+    /// `flushRebuild` builds in place: a rebuild it runs starts no worker.
+    bool _flushing = false;
+    /// When the shown build was made: its cards' edit ages count from then.
+    Timestamp _showNow{};
     std::optional<QPromise<std::optional<TacticCreateAnswer>>> _createAnswer;
     std::optional<QPromise<bool>> _confirmAnswer;
     std::optional<QPromise<std::optional<TacticTag>>> _tagAnswer;

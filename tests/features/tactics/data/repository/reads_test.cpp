@@ -51,7 +51,7 @@ TEST_F(ReadsTest, DeletedArchivedAndMissingTacticsAsEachReadSeesThem) {
     EXPECT_EQ(library[0].id, "t3");
     const auto grouped = latest(repository->watchLibraryPlacements("w1"));
     EXPECT_EQ(grouped.size(), 1u);
-    EXPECT_EQ(grouped.at("t3").size(), 1u);
+    EXPECT_EQ(grouped->at("t3").size(), 1u);
 }
 
 TEST_F(ReadsTest, TheLibraryGroupsReEmitWhenATacticLeavesTheLibrary) {

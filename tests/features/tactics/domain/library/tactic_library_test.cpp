@@ -125,6 +125,41 @@ TEST(TacticLibraryBuild, KnowsEveryTagOnceChipsAndPreviews) {
     EXPECT_EQ(all.items[0].previewView->id, "view-f");
 }
 
+TEST(TacticLibraryBuild, SharesEachTacticsPlayersWithItsInputAndItsRails) {
+    const auto placement = [](std::string id, std::string tacticId) {
+        db::TacticPlacement row{};
+        row.id = std::move(id);
+        row.tacticId = std::move(tacticId);
+        return row;
+    };
+    auto corner = tactic("c", "C");
+    corner.category = "corners";
+    auto input = inputOf({tactic("a", "A"), corner, tactic("b", "B")});
+    input.placementsByTactic = TacticLibrary::placementsByTactic(
+        {placement("a1", "a"), placement("c1", "c"), placement("a2", "a"), placement("a3", "a")});
+    ASSERT_EQ(input.placementsByTactic->size(), 2u);
+    const SharedRows<db::TacticPlacement>& ofA = input.placementsByTactic->at("a");
+    ASSERT_EQ(ofA.size(), 3u);
+    EXPECT_EQ(ofA[1].id, "a2") << "in their given order";
+
+    auto built = TacticLibrary::build(input, kAll, kNow);
+    ASSERT_EQ(ids(built), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(built.items[0].placements.sameAs(ofA)) << "shared, not copied";
+    EXPECT_TRUE(built.items[1].placements.empty());
+    // Rails made by moving the items hold the same items, players still shared.
+    const auto copied = TacticLibrary::railsForType(built.items, "attack", input.taxonomy);
+    const auto moved = TacticLibrary::railsForType(std::move(built.items), "attack", input.taxonomy);
+    ASSERT_EQ(moved.size(), copied.size());
+    for (std::size_t r = 0; r < moved.size(); ++r) {
+        EXPECT_EQ(moved[r].categoryId, copied[r].categoryId);
+        ASSERT_EQ(moved[r].items.size(), copied[r].items.size());
+        for (std::size_t i = 0; i < moved[r].items.size(); ++i) {
+            EXPECT_EQ(moved[r].items[i].tactic, copied[r].items[i].tactic);
+        }
+    }
+    EXPECT_TRUE(moved[0].items[0].placements.sameAs(ofA));
+}
+
 TEST(TacticLibrarySnapshot, TellsAnEmptyLibraryFromAnEmptyFilter) {
     EXPECT_TRUE(TacticLibrary::build(inputOf({}), TacticLibraryQuery{}, kNow).isEmptyLibrary());
     const auto input = inputOf({tactic("a", "A")});

@@ -86,6 +86,11 @@ protected:
         }
         model->flushRebuild();
     }
+    /// Settles, and waits until no build is worked out any more, not even one that will not be shown.
+    void idle() {
+        settle();
+        ASSERT_TRUE(waitUntil([&] { return !model->building(); }));
+    }
     /// Waits until the rails hold `count` cards in all.
     bool waitForCards(int count) {
         return waitUntil([&] {
@@ -278,6 +283,140 @@ TEST_F(LibraryScreenModelTest, TypingIsWorkedOutOffThePageAndTheLastKeystrokeWin
         return titleOf("a0") == "Wide overload renamed";
     }));
     EXPECT_NE(itemOf("a0"), staying);
+}
+
+/// The ids of the cards the rails show now, rail by rail.
+std::vector<std::string> shownIds(TacticLibraryScreenModel& model) {
+    std::vector<std::string> ids;
+    for (int rail = 0; rail < model.railsModel().count(); ++rail) {
+        TacticLibraryCardModel* cards = model.railsModel().cardsAt(rail);
+        for (int row = 0; row < cards->count(); ++row) {
+            ids.push_back(cards->itemAt(row)->tactic.id);
+        }
+    }
+    return ids;
+}
+
+TEST_F(LibraryScreenModelTest, ATabAndAFilterChosenWhileASearchIsWorkedOutAreAllShownOnce) {
+    addTactic("a1", "Wide overload");
+    addTactic("d1", "Wide press", "defense");
+    addTactic("d2", "Low block", "defense");
+    addTactic("d3", "Wide trap", "defense");
+    await(database->update(db::TacticsCompanion{.style = std::string("direct")},
+                           db::TacticsTable::id.equals(std::string("d3"))));
+    open();
+    ASSERT_TRUE(waitForCards(1));
+    idle();
+    const int rebuilds = model->rebuildCount();
+    const int shown = model->shownBuilds();
+    // Three changes before the page's loop runs: each is worked out on a worker, and the style is
+    // chosen on the tab just picked, not on the one the rails still show.
+    model->setSearch("wide");
+    model->setPlayType("defense");
+    model->chooseStyle(2);  // direct
+    EXPECT_TRUE(model->building());
+    EXPECT_EQ(model->content().currentType, "attack") << "nothing is shown before its build";
+    ASSERT_TRUE(waitUntil([&] { return !model->building() && model->content().currentType == "defense"; }));
+    EXPECT_EQ(model->filters().search, "wide");
+    EXPECT_EQ(model->filters().styleLabel, "Direct");
+    EXPECT_EQ(shownIds(*model), std::vector<std::string>{"d3"});
+    EXPECT_EQ(model->shownBuilds(), shown + 1) << "the builds of the older changes are not shown";
+    EXPECT_EQ(model->rebuildCount(), rebuilds) << "no change was built on the page's thread";
+}
+
+TEST_F(LibraryScreenModelTest, AFavouriteToggledWhileABuildRunsIsShown) {
+    addTactic("a1", "Press");
+    addTactic("a2", "Overload");
+    open();
+    ASSERT_TRUE(waitForCards(2));
+    idle();
+    model->setListLayout(true);
+    ASSERT_TRUE(model->building());
+    model->toggleFavorite("a2");
+    const auto favourite = [&](const std::string& id) {
+        TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
+        return cards->data(cards->index(cards->rowOf(id)), TacticLibraryCardModel::FavoriteRole).toBool();
+    };
+    ASSERT_TRUE(waitUntil([&] { return !model->building() && model->content().listLayout; }));
+    drainEvents();
+    EXPECT_FALSE(model->building());
+    EXPECT_TRUE(favourite("a2"));
+    EXPECT_FALSE(favourite("a1"));
+    // And back, while the layout changes again.
+    model->setListLayout(false);
+    model->toggleFavorite("a2");
+    ASSERT_TRUE(waitUntil([&] { return !model->building() && !model->content().listLayout; }));
+    drainEvents();
+    EXPECT_FALSE(favourite("a2"));
+}
+
+TEST_F(LibraryScreenModelTest, TicksAndTheirCountsShowWithoutABuild) {
+    for (int i = 0; i < 6; ++i) {
+        addTactic("a" + std::to_string(i), "Press " + std::to_string(i), i < 4 ? "attack" : "defense");
+    }
+    open();
+    ASSERT_TRUE(waitForCards(4));
+    idle();
+    const int shown = model->shownBuilds();
+    TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
+    const auto ticked = [&](const std::string& id) {
+        return cards->data(cards->index(cards->rowOf(id)), TacticLibraryCardModel::SelectedRole).toBool();
+    };
+    model->select("a1", true);
+    EXPECT_FALSE(model->building());
+    ASSERT_TRUE(waitUntil([&] { return model->header().selectedCount == 1; }));
+    EXPECT_TRUE(model->header().selectionMode);
+    EXPECT_TRUE(ticked("a1"));
+    model->toggleSelectAll();
+    ASSERT_TRUE(waitUntil([&] { return model->header().allSelected; }));
+    EXPECT_EQ(model->header().selectedCount, 4) << "the visible tab's cards only";
+    EXPECT_TRUE(ticked("a3"));
+    model->toggleSelectAll();
+    ASSERT_TRUE(waitUntil([&] { return model->header().selectedCount == 0; }));
+    EXPECT_FALSE(ticked("a1"));
+    EXPECT_EQ(model->shownBuilds(), shown);
+    // A tab switch while ticking: the ticks stay with their ids, the count with the visible tab.
+    model->select("a5", true);
+    model->setPlayType("defense");
+    model->select("a4", true);
+    ASSERT_TRUE(waitUntil([&] { return !model->building() && model->content().currentType == "defense"; }));
+    drainEvents();
+    EXPECT_EQ(model->header().selectedCount, 2);
+    EXPECT_TRUE(model->header().allSelected);
+}
+
+TEST_F(LibraryScreenModelTest, CardsShareTheStreamsPlayersInsteadOfCopyingThem) {
+    addTactic("a1", "Press");
+    addTactic("a2", "Overload");
+    for (const char* tactic : {"a1", "a2"}) {
+        for (int p = 0; p < 3; ++p) {
+            await(database->insert(
+                db::TacticPlacementsCompanion{.id = std::string(tactic) + "-p" + std::to_string(p),
+                                              .tacticId = std::string(tactic),
+                                              .canonicalX = 0.2 * (p + 1),
+                                              .canonicalY = 0.5,
+                                              .createdAt = kLibraryStart,
+                                              .updatedAt = kLibraryStart}));
+        }
+    }
+    open();
+    ASSERT_TRUE(waitForCards(2));
+    idle();
+    const auto& streamed = container->read(tacticLibraryPlacementsProvider("w1"))->state().value;
+    ASSERT_TRUE(streamed.has_value());
+    TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
+    for (const char* id : {"a1", "a2"}) {
+        const TacticLibraryItem* item = cards->itemAt(cards->rowOf(id));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->placements.size(), 3u);
+        EXPECT_TRUE(item->placements.sameAs((*streamed)->at(id))) << id;
+    }
+    // A build for another reason keeps sharing them, and a card that stays keeps its item.
+    const TacticLibraryItem* before = cards->itemAt(cards->rowOf("a1"));
+    model->setSearch("press");
+    ASSERT_TRUE(waitUntil([&] { return !model->building() && cards->count() == 1; }));
+    EXPECT_EQ(cards->itemAt(0), before);
+    EXPECT_TRUE(cards->itemAt(0)->placements.sameAs((*streamed)->at("a1")));
 }
 
 TEST_F(LibraryScreenModelTest, ChipsAndFilterMenusChangeTheQuery) {

@@ -143,7 +143,7 @@ TEST_F(TacticLibraryScreenTest, SnapshotSpansBothTypesWhileRailsCountsAndIdsFoll
     const auto input = screenInputOf({screenTactic("a"), corner, screenTactic("d", "defense")});
 
     auto view = state.build(input, kDesktop, kScreenNow);
-    EXPECT_EQ(view.snapshot.items.size(), 3U);
+    EXPECT_EQ(view.snapshot.count, 3);
     EXPECT_EQ(view.typeCounts.attack, 2);
     EXPECT_EQ(view.typeCounts.defense, 1);
     ASSERT_EQ(view.rails.size(), 2U);
@@ -179,21 +179,21 @@ TEST_F(TacticLibraryScreenTest, PhoneScopesMergeSharedTacticsAndInboxCardsAreNot
     input.inboxTacticIds = {"both", "in"};
 
     auto view = state.build(input, kPhone, kScreenNow);
-    EXPECT_EQ(view.snapshot.items.size(), 3U);  // "both" once
+    EXPECT_EQ(view.snapshot.count, 3);  // "both" once
     EXPECT_EQ(view.visibleWritableIds, std::vector<std::string>{"own"});
 
     // Outside the phone layout shared tactics never join the list.
     view = state.build(input, kDesktop, kScreenNow);
-    EXPECT_EQ(view.snapshot.items.size(), 2U);
+    EXPECT_EQ(view.snapshot.count, 2);
 
     TacticLibraryQuery sharedOnly = state.query();
     sharedOnly.scope = TacticLibraryScope::shared;
     EXPECT_TRUE(state.applyQuery(sharedOnly, "attack"));
-    EXPECT_EQ(state.build(input, kPhone, kScreenNow).snapshot.items.size(), 2U);
+    EXPECT_EQ(state.build(input, kPhone, kScreenNow).snapshot.count, 2);
     TacticLibraryQuery own = state.query();
     own.scope = TacticLibraryScope::workspace;
     EXPECT_FALSE(state.applyQuery(own, "attack"));  // no pull for the workspace scope
-    EXPECT_EQ(state.build(input, kPhone, kScreenNow).snapshot.items.size(), 2U);
+    EXPECT_EQ(state.build(input, kPhone, kScreenNow).snapshot.count, 2);
 }
 
 TEST_F(TacticLibraryScreenTest, SharedScopeEmptiesTheSelectableIdsAndStartsThePullOnlyWhenTurnedOn) {

@@ -284,7 +284,7 @@ TEST(TacticLibraryScreen, PhonesShowTheFiltersButtonAndTheRailsCountPillByOrient
 // On phones the header belongs to the library column: no header (and no filter bar) while the
 // tactics first load or after they failed; a desktop keeps its header.
 TEST(TacticLibraryScreen, APhoneShowsNoHeaderWhileTheTacticsLoadOrFailed) {
-    using Rows = std::vector<db::Tactic>;
+    using Rows = SharedRows<db::Tactic>;
     const struct {
         const char* name;
         Stream<Rows> stream;
