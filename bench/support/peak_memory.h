@@ -2,6 +2,8 @@
 
 // The process's peak resident memory (Linux: VmHWM, which writing "5" to clear_refs resets to the
 // current resident size), for benchmarks that state a memory figure.
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -28,6 +30,12 @@ inline double peakMemoryMb() {
 }
 inline double residentMemoryMb() {
     return statusMemoryMb("VmRSS:");
+}
+/// The bytes the heap has handed out and not had back, in MB: what the program holds, whatever an
+/// earlier case of the same run left resident.
+inline double heapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 }  // namespace corvane::bench

@@ -4,7 +4,8 @@
 // most CPU time one pass of its event loop took, beside the bare query of the same text (the
 // library build alone) timed in turn with each key. Also the resident memory and the items of the
 // loaded screen, and the UI thread's cost of the same keystroke built in place on the UI thread, as
-// the page did before its search left it.
+// the page did before its search left it. The same figures for the other changes a coach makes:
+// a tab switch, a filter chosen and cleared, a favourite toggled, one card ticked, all ticked.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -90,12 +91,14 @@ WorkspaceAccess ownerOfW1() {
     return WorkspaceAccess::resolve({WorkspaceMembership{workspace, WorkspaceRole::owner, "active"}}, "w1");
 }
 
-/// The library page shown in an offscreen desktop window over a database holding `library`.
+/// The library page shown in an offscreen desktop window over a database holding `size` tactics.
+/// Holds nothing of the rows it inserted: the resident memory it states is the app's.
 struct LibraryPage {
-    explicit LibraryPage(const bench::LibraryRows& library) {
+    explicit LibraryPage(int size) {
         database = std::make_shared<AppDatabase>(
             AppDatabase::Options{folder.filePath("bench.sqlite").toStdString(), SystemClock::shared()});
-        bench::awaitBlocking(database->transaction([library](db::DatabaseSession& session) {
+        bench::awaitBlocking(database->transaction([size](db::DatabaseSession& session) {
+            const bench::LibraryRows library = bench::libraryRows(size, kBenchNow);
             session.insert(db::WorkspacesCompanion::insert("w1", "Club", "coach", kBenchNow, kBenchNow));
             for (const db::Tactic& tactic : library.tactics) {
                 session.insertRow(tactic);
@@ -123,6 +126,7 @@ struct LibraryPage {
                                     [] { return false; });
         qml.window().resize(1280, 800);
         residentBeforeMb = bench::residentMemoryMb();
+        heapBeforeMb = bench::heapInUseMb();
         root = qml.load(QUrl(QStringLiteral("qrc:/corvane/bench/library.qml")),
                         QStringLiteral(R"(
             import QtQuick
@@ -142,9 +146,10 @@ struct LibraryPage {
             return page != nullptr && page->view().typeCounts.attack + page->view().typeCounts.defense ==
                                           static_cast<std::int64_t>(expected);
         };
-        expected = library.tactics.size();
+        expected = static_cast<std::size_t>(size);
         loaded = root != nullptr && runUntil(total) && runUntilDrawn(qml.window(), nullptr) && settle();
         residentAfterMb = bench::residentMemoryMb();
+        heapAfterMb = bench::heapInUseMb();
         const std::function<int(QQuickItem*)> count = [&](QQuickItem* at) {
             int n = 1;
             for (QQuickItem* child : at->childItems()) {
@@ -208,6 +213,9 @@ struct LibraryPage {
     bool loaded = false;
     double residentBeforeMb = 0;
     double residentAfterMb = 0;
+    /// The heap in use before the screen loaded (the database holds the rows) and once it settled.
+    double heapBeforeMb = 0;
+    double heapAfterMb = 0;
     /// The items of the loaded screen: what it made for the library.
     int items = 0;
 };
@@ -225,56 +233,111 @@ std::vector<std::string> keystrokes() {
     return texts;
 }
 
-void BM_LibrarySearchKeystroke(benchmark::State& state) {
-    const bench::LibraryRows library = bench::libraryRows(static_cast<int>(state.range(0)), kBenchNow);
-    LibraryPage page(library);
-    if (!page.loaded) {
-        state.SkipWithError("the library screen did not load");
-        return;
-    }
+/// The bare query's input: the same rows, made after the page's memory was read.
+TacticLibraryInput bareInput(int size) {
+    bench::LibraryRows library = bench::libraryRows(size, kBenchNow);
     TacticLibraryInput bare;
     bare.taxonomy = sports::SportRegistry::require("football").taxonomy();
-    bare.tactics = library.tactics;
-    bare.placementsByTactic = TacticLibrary::placementsByTactic(library.placements);
-    TacticLibraryScreenModel& model = *page.model();
-    bench::PairedRatios keyToResults;
+    bare.tactics = std::move(library.tactics);
+    bare.placementsByTactic = TacticLibrary::placementsByTactic(std::move(library.placements));
+    return bare;
+}
+
+/// The process's resident memory is the library's only for the first case of a run; the heap the
+/// screen holds counts whatever ran before.
+void reportMemory(benchmark::State& state, const LibraryPage& page) {
+    state.counters["screen_resident_mb"] = page.residentAfterMb - page.residentBeforeMb;
+    state.counters["resident_mb"] = page.residentAfterMb;
+    state.counters["screen_heap_mb"] = page.heapAfterMb - page.heapBeforeMb;
+    state.counters["screen_items"] = page.items;
+}
+
+/// The page over the case's number of tactics; none when it did not load (the case is skipped).
+std::unique_ptr<LibraryPage> openPage(benchmark::State& state) {
+    auto page = std::make_unique<LibraryPage>(static_cast<int>(state.range(0)));
+    if (!page->loaded) {
+        state.SkipWithError("the library screen did not load");
+        return nullptr;
+    }
+    return page;
+}
+
+/// What a run of changes (keystrokes or others) measured. The UI thread's part splits at the moment
+/// the page's model shows the change (its own work: taking the build in, the rows' signals) from the
+/// frame that then lays out, makes and paints the cards (the view's work).
+struct ChangeFigures {
+    bench::PairedRatios toResults;
     std::vector<double> uiCpu;
+    std::vector<double> modelCpu;
     double longestPass = 0;
-    double longestCall = 0;
+    double longestModelPass = 0;
+};
+
+/// Makes one change through `make`, runs the loop until `shown` holds and a frame is drawn, and
+/// times that beside the bare query of the page's query then. False when its results never came.
+bool measureChange(LibraryPage& page, const TacticLibraryInput& bare, ChangeFigures& figures,
+                   const std::function<void()>& make, const std::function<bool()>& shown) {
+    const double cpuBefore = bench::threadCpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    make();
+    figures.longestModelPass = std::max(figures.longestModelPass, bench::threadCpuMs() - cpuBefore);
+    const bool came = runUntil(shown, &figures.longestModelPass);
+    figures.modelCpu.push_back(bench::threadCpuMs() - cpuBefore);
+    double longestDrawingPass = 0;
+    const bool drawn = came && runUntilDrawn(page.qml.window(), &longestDrawingPass);
+    figures.longestPass = std::max({figures.longestPass, figures.longestModelPass, longestDrawingPass});
+    const double changeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    figures.uiCpu.push_back(bench::threadCpuMs() - cpuBefore);
+    if (!drawn) {
+        return false;
+    }
+    const TacticLibraryQuery query = page.model()->state().query();
+    const double bareMs = bench::timedMs([&] {
+        auto snapshot = TacticLibrary::build(bare, query, kBenchNow);
+        benchmark::DoNotOptimize(snapshot);
+    });
+    figures.toResults.add(changeMs, bareMs);
+    return true;
+}
+
+/// `<what>_to_results` against the bare query; the UI thread's CPU per change, in all and until the
+/// model showed it; its longest pass, in all and until the model showed the change.
+void reportChanges(benchmark::State& state, const ChangeFigures& figures, const std::string& what) {
+    figures.toResults.report(state, what + "_to_results", "bare_query");
+    state.counters["ui_cpu_per_" + what + "_ms"] = bench::PairedRatios::median(figures.uiCpu);
+    state.counters["ui_cpu_per_" + what + "_max_ms"] =
+        *std::max_element(figures.uiCpu.begin(), figures.uiCpu.end());
+    state.counters["model_ui_cpu_per_" + what + "_ms"] = bench::PairedRatios::median(figures.modelCpu);
+    state.counters["ui_longest_pass_ms"] = figures.longestPass;
+    state.counters["model_ui_longest_pass_ms"] = figures.longestModelPass;
+}
+
+void BM_LibrarySearchKeystroke(benchmark::State& state) {
+    const std::unique_ptr<LibraryPage> opened = openPage(state);
+    if (!opened) {
+        return;
+    }
+    LibraryPage& page = *opened;
+    const TacticLibraryInput bare = bareInput(static_cast<int>(state.range(0)));
+    TacticLibraryScreenModel& model = *page.model();
+    ChangeFigures figures;
     int keys = 0;
     for (auto _ : state) {
         for (const std::string& text : keystrokes()) {
             const QString typed = QString::fromStdString(text);
-            const double cpuBefore = bench::threadCpuMs();
-            QElapsedTimer clock;
-            clock.start();
             // What the search field's edit calls.
-            model.setSearch(typed);
-            longestCall = std::max(longestCall, bench::threadCpuMs() - cpuBefore);
-            const bool shown = runUntil([&] { return model.filters().search == typed; }, &longestPass) &&
-                               runUntilDrawn(page.qml.window(), &longestPass);
-            const double keyMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            uiCpu.push_back(bench::threadCpuMs() - cpuBefore);
-            if (!shown) {
+            if (!measureChange(
+                    page, bare, figures, [&] { model.setSearch(typed); },
+                    [&] { return model.filters().search == typed; })) {
                 state.SkipWithError("a keystroke's results never came");
                 return;
             }
-            const TacticLibraryQuery query = model.state().query();
-            const double bareMs = bench::timedMs([&] {
-                auto snapshot = TacticLibrary::build(bare, query, kBenchNow);
-                benchmark::DoNotOptimize(snapshot);
-            });
-            keyToResults.add(keyMs, bareMs);
             ++keys;
         }
     }
-    keyToResults.report(state, "key_to_results", "bare_query");
-    state.counters["ui_cpu_per_key_ms"] = bench::PairedRatios::median(uiCpu);
-    state.counters["ui_cpu_per_key_max_ms"] = *std::max_element(uiCpu.begin(), uiCpu.end());
-    state.counters["ui_longest_pass_ms"] = std::max(longestPass, longestCall);
-    state.counters["screen_resident_mb"] = page.residentAfterMb - page.residentBeforeMb;
-    state.counters["resident_mb"] = page.residentAfterMb;
-    state.counters["screen_items"] = page.items;
+    reportChanges(state, figures, "key");
+    reportMemory(state, page);
     state.counters["keys"] = keys;
 
     // The same keystrokes built in place on the UI thread (the page's rebuild), for comparison.
@@ -289,5 +352,144 @@ void BM_LibrarySearchKeystroke(benchmark::State& state) {
     state.counters["in_place_ui_cpu_per_key_ms"] = bench::PairedRatios::median(inPlace);
 }
 BENCHMARK(BM_LibrarySearchKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+/// The memory of the library screen over `size` tactics and nothing else: run each size on its own
+/// (`--benchmark_filter=LibraryMemory/10000`) for its resident figure. The baseline is the bare
+/// query's snapshot of the same library, held as the heap it takes.
+void BM_LibraryMemory(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const std::unique_ptr<LibraryPage> page = openPage(state);
+        if (!page) {
+            return;
+        }
+        reportMemory(state, *page);
+    }
+    const double screenHeap = state.counters["screen_heap_mb"];
+    const double heapBefore = bench::heapInUseMb();
+    {
+        const TacticLibraryInput bare = bareInput(size);
+        const TacticLibrarySnapshot snapshot =
+            TacticLibrary::build(bare, TacticLibraryQuery{}.copyWith({.clearPlayType = true}), kBenchNow);
+        const double bareHeap = bench::heapInUseMb() - heapBefore;
+        state.counters["bare_query_heap_mb"] = bareHeap;
+        state.counters["x_bare_query_heap"] = bareHeap > 0 ? screenHeap / bareHeap : 0.0;
+        benchmark::DoNotOptimize(snapshot);
+    }
+    state.counters["tactics"] = size;
+}
+BENCHMARK(BM_LibraryMemory)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// One change a coach makes and the one that takes it back, each shown once `shown` holds.
+struct Change {
+    std::function<void(TacticLibraryScreenModel&)> make;
+    std::function<bool(TacticLibraryScreenModel&)> shown;
+};
+
+/// Makes each change in turn, `rounds` times over, each to its results on the rails and a drawn
+/// frame, timed beside the bare query of the page's query then.
+void measureChanges(benchmark::State& state, const std::vector<Change>& changes, int rounds = 8) {
+    const std::unique_ptr<LibraryPage> opened = openPage(state);
+    if (!opened) {
+        return;
+    }
+    LibraryPage& page = *opened;
+    const TacticLibraryInput bare = bareInput(static_cast<int>(state.range(0)));
+    TacticLibraryScreenModel& model = *page.model();
+    ChangeFigures figures;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const Change& change : changes) {
+                if (!measureChange(
+                        page, bare, figures, [&] { change.make(model); },
+                        [&] { return change.shown(model); })) {
+                    state.SkipWithError("a change's results never came");
+                    return;
+                }
+                // What follows the change (a stream's second value) is over before the next.
+                page.settle();
+            }
+        }
+    }
+    reportChanges(state, figures, "change");
+    state.counters["changes"] = static_cast<double>(figures.uiCpu.size());
+    reportMemory(state, page);
+}
+
+void BM_LibraryTabSwitch(benchmark::State& state) {
+    const auto tab = [](const char* type) {
+        return Change{[type](TacticLibraryScreenModel& m) { m.setPlayType(QString::fromLatin1(type)); },
+                      [type](TacticLibraryScreenModel& m) {
+                          return m.content().currentType == QLatin1String(type);
+                      }};
+    };
+    measureChanges(state, {tab("defense"), tab("attack")});
+}
+BENCHMARK(BM_LibraryTabSwitch)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LibraryFilterChoice(benchmark::State& state) {
+    // Style "direct" (half the library), then the same again, which clears it.
+    const auto style = [](const char* label) {
+        return Change{[](TacticLibraryScreenModel& m) { m.chooseStyle(2); },
+                      [label](TacticLibraryScreenModel& m) {
+                          return m.filters().styleLabel == QLatin1String(label);
+                      }};
+    };
+    measureChanges(state, {style("Direct"), style("Style")});
+}
+BENCHMARK(BM_LibraryFilterChoice)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Whether the first card of the first rail shows as a favourite.
+bool firstIsFavorite(TacticLibraryScreenModel& m) {
+    TacticLibraryCardModel* cards = m.railsModel().cardsAt(0);
+    return cards != nullptr && cards->count() > 0 &&
+           cards->data(cards->index(0), TacticLibraryCardModel::FavoriteRole).toBool();
+}
+
+void BM_LibraryFavoriteToggle(benchmark::State& state) {
+    const auto toggle = [](bool favorite) {
+        return Change{
+            [](TacticLibraryScreenModel& m) {
+                TacticLibraryCardModel* cards = m.railsModel().cardsAt(0);
+                m.toggleFavorite(cards->data(cards->index(0), TacticLibraryCardModel::IdRole).toString());
+            },
+            [favorite](TacticLibraryScreenModel& m) {
+                return firstIsFavorite(m) == favorite;
+            }};
+    };
+    measureChanges(state, {toggle(true), toggle(false)});
+}
+BENCHMARK(BM_LibraryFavoriteToggle)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LibrarySelectOne(benchmark::State& state) {
+    const auto tick = [](bool selected) {
+        return Change{[selected](TacticLibraryScreenModel& m) {
+                          TacticLibraryCardModel* cards = m.railsModel().cardsAt(0);
+                          m.select(cards->data(cards->index(0), TacticLibraryCardModel::IdRole).toString(),
+                                   selected);
+                      },
+                      [selected](TacticLibraryScreenModel& m) {
+                          return m.header().selectionMode && m.header().selectedCount == (selected ? 1 : 0);
+                      }};
+    };
+    measureChanges(state, {tick(true), tick(false)});
+}
+BENCHMARK(BM_LibrarySelectOne)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LibrarySelectAll(benchmark::State& state) {
+    const auto all = [](bool selected) {
+        return Change{[](TacticLibraryScreenModel& m) {
+                          if (!m.header().selectionMode) {
+                              m.startSelection();
+                          }
+                          m.toggleSelectAll();
+                      },
+                      [selected](TacticLibraryScreenModel& m) {
+                          return m.header().allSelected == selected;
+                      }};
+    };
+    measureChanges(state, {all(true), all(false)});
+}
+BENCHMARK(BM_LibrarySelectAll)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
