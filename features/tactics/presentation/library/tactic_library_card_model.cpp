@@ -190,10 +190,23 @@ void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLi
                                       std::unordered_set<std::string> selectedIds, Timestamp now) {
     const int before = count();
     // What every card reads: when it changes, every card is built again. The edit ages count whole
-    // minutes, so a build within the minute keeps the time the cards were built at.
+    // minutes, so a build within the minute keeps the time the cards were built at. The ticks are
+    // no part of a card's build: a change of them alone tells only the rows whose tick turned.
     const bool sameNow = std::chrono::abs(now - _now) < std::chrono::minutes(1);
-    const bool sameContext =
-        context == _context && firstRail == _firstRail && selectedIds == _selectedIds && sameNow;
+    const bool sameContext = context == _context && firstRail == _firstRail && sameNow;
+    std::unordered_set<std::string> turned;
+    if (sameContext && selectedIds != _selectedIds) {
+        for (const std::string& id : selectedIds) {
+            if (!_selectedIds.contains(id)) {
+                turned.insert(id);
+            }
+        }
+        for (const std::string& id : _selectedIds) {
+            if (!selectedIds.contains(id)) {
+                turned.insert(id);
+            }
+        }
+    }
     const std::string firstId = _rows.empty() ? std::string() : _rows.front().item->tactic.id;
     _context = context;
     _firstRail = firstRail;
@@ -228,12 +241,28 @@ void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLi
         if (!_rows.empty()) {
             Q_EMIT dataChanged(index(0), index(count() - 1));
         }
-    } else if (firstRail && !_rows.empty() && _rows.front().item->tactic.id != firstId) {
-        // The highlight moves with the first card.
-        for (int row : {0, rowOf(firstId)}) {
-            if (row >= 0) {
-                _rows[static_cast<std::size_t>(row)].cell.reset();
-                Q_EMIT dataChanged(index(row), index(row));
+    } else {
+        if (firstRail && !_rows.empty() && _rows.front().item->tactic.id != firstId) {
+            // The highlight moves with the first card.
+            for (int row : {0, rowOf(firstId)}) {
+                if (row >= 0) {
+                    _rows[static_cast<std::size_t>(row)].cell.reset();
+                    Q_EMIT dataChanged(index(row), index(row));
+                }
+            }
+        }
+        if (!turned.empty()) {
+            // One signal per run of rows whose tick turned, for that role only.
+            int first = -1;
+            for (int row = 0; row <= count(); ++row) {
+                const bool turns =
+                    row < count() && turned.contains(_rows[static_cast<std::size_t>(row)].item->tactic.id);
+                if (turns && first < 0) {
+                    first = row;
+                } else if (!turns && first >= 0) {
+                    Q_EMIT dataChanged(index(first), index(row - 1), {SelectedRole});
+                    first = -1;
+                }
             }
         }
     }
