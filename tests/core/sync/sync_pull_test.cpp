@@ -461,6 +461,38 @@ TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPu
     }
 }
 
+TEST_F(SyncPullTest, APlayerAddedAndDeletedLiveStaysDeletedWhenALaggingPeerPushesItAfterTheCloudShowedItGone) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    const SyncRoot root{SyncRootTable::tactics, "t"};
+    const auto note = [&](const AgreedRows::Removals& changed, const AgreedRows::Removals& removed) {
+        await(database->transaction(
+            [&](db::DatabaseSession& session) { AgreedRows::noteSent(session, "t", changed, removed); }));
+    };
+    // This device adds "c" and deletes it again, both live.
+    await(writer->write(root, insertPlacement("c", 0.3, 0.3, 2)));
+    note({{"placements", "c"}}, {});
+    await(writer->write(root, [](db::DatabaseSession& session) {
+        session.customStatement("DELETE FROM tactic_placements WHERE id = 'c'", {}, {"tactic_placements"});
+    }));
+    note({}, {{"placements", "c"}});
+    // The cloud's next row never held "c"; then a peer that got the add and not the deletion pushes.
+    EXPECT_EQ(pullAMoveOfB(), (std::map<std::string, double>{{"a", 0.25}, {"b", 0.9}}));
+    OrderedJson lagging = cloudTactic("t", "Press", 3, 30, twoPlayers());
+    (*placementIn(lagging["board"], "a"))["x"] = 0.7;
+    (*placementIn(lagging["board"], "b"))["x"] = 0.9;
+    lagging["board"]["placements"].push_back({{"id", "c"}, {"x", 0.3}, {"y", 0.3}, {"ord", 2}});
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", lagging)}), 4));
+    await(engine().pull());
+
+    std::map<std::string, double> xs;
+    for (const auto& placement : placements("t")) {
+        xs[placement.id] = placement.canonicalX;
+    }
+    EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.7}, {"b", 0.9}})) << "the deletion is the later op";
+    EXPECT_TRUE(outboxOf("t").has_value()) << "the deletion goes out over the peer's push";
+}
+
 TEST_F(SyncPullTest, ADefaultWrittenOutOrARealUnroundedIsNoChangeOfTheCloudsAgainstADeletionHere) {
     // Another writer spelled player "a" otherwise than this device's codec does, in the row this
     // device agreed on or in the cloud's next one. This device deletes "a"; the next row is another
