@@ -34,5 +34,7 @@ inline constexpr const char* kPullMergePattern = "pull_merge%";
 inline constexpr const char* kPullMergeBasePrefix = "pull_merge_base:tactics:";
 /// The ops this device sent to a tactic's live session whose values the cloud has not yet shown.
 inline constexpr const char* kLiveSentOpsPrefix = "pull_merge_sent:tactics:";
+/// The values a tactic's agreed row had before the peers' ops laid over it since the last pull.
+inline constexpr const char* kLiveMirroredPrefix = "pull_merge_mirrored:tactics:";
 
 }  // namespace corvane::setting_keys

@@ -191,6 +191,79 @@ Removals entitiesOf(const OrderedJson& board) {
     return out;
 }
 
+/// A list of noted entity values kept in the setting `key`; empty when there is none.
+OrderedJson readList(db::DatabaseSession& session, const std::string& key) {
+    const auto text = AppDatabase::setting(session, key);
+    OrderedJson list = text ? OrderedJson::parse(*text, nullptr, false) : OrderedJson::array();
+    return list.is_array() ? list : OrderedJson::array();
+}
+
+void keepList(db::DatabaseSession& session, const std::string& key, const OrderedJson& list) {
+    if (list.empty()) {
+        AppDatabase::removeSetting(session, key);
+    } else {
+        AppDatabase::setSetting(session, key, json::compact(list));
+    }
+}
+
+std::string sentKey(const std::string& tacticId) {
+    return setting_keys::kLiveSentOpsPrefix + tacticId;
+}
+
+std::string mirroredKey(const std::string& tacticId) {
+    return setting_keys::kLiveMirroredPrefix + tacticId;
+}
+
+using EntityKey = std::pair<std::string, std::string>;
+
+/// Every entity of `board` by section and id (a frame without its poses, a pose by its own id).
+std::map<EntityKey, OrderedJson> entityValuesOf(const OrderedJson& board) {
+    std::map<EntityKey, OrderedJson> out;
+    if (!board.is_object()) {
+        return out;
+    }
+    for (const char* section : {"placements", "actions", "notes", "frames"}) {
+        const auto list = board.find(section);
+        if (list == board.end() || !list->is_array()) {
+            continue;
+        }
+        for (const OrderedJson& entry : *list) {
+            const auto id = json::textMember(entry, "id");
+            if (!id) {
+                continue;
+            }
+            OrderedJson value = entry;
+            if (std::string_view(section) == "frames") {
+                value.erase("poses");
+                const auto poses = entry.find("poses");
+                if (poses != entry.end() && poses->is_array()) {
+                    for (const OrderedJson& pose : *poses) {
+                        if (auto poseId = json::textMember(pose, "id")) {
+                            out.emplace(EntityKey{"poses", std::move(*poseId)}, pose);
+                        }
+                    }
+                }
+            }
+            out.emplace(EntityKey{section, std::move(*id)}, std::move(value));
+        }
+    }
+    return out;
+}
+
+const OrderedJson* find(const std::map<EntityKey, OrderedJson>& entities, const EntityKey& key) {
+    const auto found = entities.find(key);
+    return found == entities.end() ? nullptr : &found->second;
+}
+
+bool same(const OrderedJson* a, const OrderedJson* b) {
+    return a == nullptr || b == nullptr ? a == b : json::sameValue(*a, *b);
+}
+
+/// Whether `value` (an entity of a board, or none) is what a noted op sent (`sent`, null for a deletion).
+bool shows(const std::optional<OrderedJson>& value, const OrderedJson& sent) {
+    return value ? !sent.is_null() && json::sameValue(*value, sent) : sent.is_null();
+}
+
 }  // namespace
 
 OrderedJson canonicalRow(const OrderedJson& row) {
@@ -258,37 +331,73 @@ void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, con
             eraseEntity(*board, section, id);
         }
     }
+    // What the op changed in the agreed row, as the row had it before: the cloud's next row may still
+    // show that, not having the peer's push yet.
+    const auto was = entityValuesOf(agreed->value("board", OrderedJson::object()));
+    const auto now = entityValuesOf(carried.row.value("board", OrderedJson::object()));
+    OrderedJson mirrored = readList(session, mirroredKey(tacticId));
+    const auto note = [&](const EntityKey& key, const OrderedJson* before, const OrderedJson* after) {
+        if (same(before, after)) {
+            return;
+        }
+        mirrored.push_back({{"s", key.first}, {"id", key.second}, {"v", before != nullptr ? *before : OrderedJson()}});
+    };
+    for (const auto& [key, value] : was) {
+        note(key, &value, find(now, key));
+    }
+    for (const auto& [key, value] : now) {
+        if (was.count(key) == 0) {
+            note(key, nullptr, &value);
+        }
+    }
+    constexpr std::size_t kKept = 500;  // a pull between them replaces the agreed row anyway
+    if (mirrored.size() > kKept) {
+        mirrored.erase(mirrored.begin(), mirrored.begin() + static_cast<std::ptrdiff_t>(mirrored.size() - kKept));
+    }
+    keepList(session, mirroredKey(tacticId), mirrored);
     keep(session, tacticId, carried.row);
 }
 
-namespace {
-
-const std::string& sentKey(const std::string& tacticId) {
-    static thread_local std::string key;
-    key = setting_keys::kLiveSentOpsPrefix + tacticId;
-    return key;
+void keepPulled(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row) {
+    keep(session, tacticId, row);
+    keepList(session, mirroredKey(tacticId), OrderedJson::array());
 }
 
-OrderedJson readSent(db::DatabaseSession& session, const std::string& tacticId) {
-    const auto text = AppDatabase::setting(session, sentKey(tacticId));
-    OrderedJson sent = text ? OrderedJson::parse(*text, nullptr, false) : OrderedJson::array();
-    return sent.is_array() ? sent : OrderedJson::array();
-}
-
-void keepSent(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& sent) {
-    if (sent.empty()) {
-        AppDatabase::removeSetting(session, sentKey(tacticId));
-    } else {
-        AppDatabase::setSetting(session, sentKey(tacticId), json::compact(sent));
+void seeLagging(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
+                const OrderedJson& local, const OrderedJson& remote) {
+    const OrderedJson mirrored = readList(session, mirroredKey(tacticId));
+    if (mirrored.empty()) {
+        return;
+    }
+    OrderedJson& base = agreed["board"];
+    if (!base.is_object()) {
+        base = OrderedJson::object();
+    }
+    const OrderedJson remoteBoard = remote.value("board", OrderedJson::object());
+    const auto theirs = entityValuesOf(remoteBoard);
+    const auto mine = entityValuesOf(local.value("board", OrderedJson::object()));
+    const auto agreedBefore = entityValuesOf(base);
+    // Frames first: a pose goes into its frame.
+    for (const bool frames : {true, false}) {
+        for (const OrderedJson& entry : mirrored) {
+            const EntityKey key{json::textMember(entry, "s").value_or(""), json::textMember(entry, "id").value_or("")};
+            if ((key.first == "frames") != frames) {
+                continue;
+            }
+            const OrderedJson* cloud = find(theirs, key);
+            const OrderedJson& before = entry["v"];
+            const bool lags = cloud != nullptr ? !before.is_null() && json::sameValue(*cloud, before) : before.is_null();
+            if (!lags || same(find(mine, key), find(agreedBefore, key))) {
+                continue;  // the cloud has moved on, or this device left the peer's op as it came
+            }
+            if (cloud != nullptr) {
+                copyEntity(remoteBoard, base, key.first, key.second);
+            } else {
+                eraseEntity(base, key.first, key.second);
+            }
+        }
     }
 }
-
-/// Whether `value` (an entity of a board, or none) is what a noted op sent (`sent`, null for a deletion).
-bool shows(const std::optional<OrderedJson>& value, const OrderedJson& sent) {
-    return value ? !sent.is_null() && json::sameValue(*value, sent) : sent.is_null();
-}
-
-}  // namespace
 
 void noteSent(db::DatabaseSession& session, const std::string& tacticId, const Removals& changed,
               const Removals& removed) {
@@ -297,7 +406,7 @@ void noteSent(db::DatabaseSession& session, const std::string& tacticId, const R
         return;
     }
     const OrderedJson board = row->row.value("board", OrderedJson::object());
-    OrderedJson sent = readSent(session, tacticId);
+    OrderedJson sent = readList(session, sentKey(tacticId));
     // Each op's value is appended, not put in place of the entity's earlier ones: a peer that applied
     // an earlier op and not a later one may push that earlier value.
     const auto record = [&sent](const std::string& section, const std::string& id, std::optional<OrderedJson> value) {
@@ -322,12 +431,12 @@ void noteSent(db::DatabaseSession& session, const std::string& tacticId, const R
     if (sent.size() > kKept) {
         sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(sent.size() - kKept));
     }
-    keepSent(session, tacticId, sent);
+    keepList(session, sentKey(tacticId), sent);
 }
 
 void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
              const OrderedJson& remote) {
-    OrderedJson sent = readSent(session, tacticId);
+    OrderedJson sent = readList(session, sentKey(tacticId));
     if (sent.empty()) {
         return;
     }
@@ -391,12 +500,12 @@ void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJ
             unseen.push_back(std::move(sent[i]));
         }
     }
-    keepSent(session, tacticId, unseen);
+    keepList(session, sentKey(tacticId), unseen);
 }
 
 void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& local,
                     const OrderedJson& merged) {
-    OrderedJson sent = readSent(session, tacticId);
+    OrderedJson sent = readList(session, sentKey(tacticId));
     if (sent.empty()) {
         return;
     }
@@ -425,7 +534,7 @@ void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, c
             kept.push_back(std::move(entry));
         }
     }
-    keepSent(session, tacticId, kept);
+    keepList(session, sentKey(tacticId), kept);
 }
 
 }  // namespace corvane::AgreedRows

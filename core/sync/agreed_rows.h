@@ -34,6 +34,18 @@ using Removals = std::vector<std::pair<std::string, std::string>>;
 void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror,
                   const Removals& removed = {});
 
+/// Keeps `row`, the cloud's row as a pull or push has just shown it: what peers' ops had laid over
+/// the agreed row since is in it or is the peers' to push.
+void keepPulled(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row);
+
+/// Where the cloud's `remote` row still shows an entity as the agreed row had it before a peer's op
+/// that `mirrorAgreed` counted, and this device changed the entity since (`local`), lays the cloud's
+/// value over `agreed`: the cloud lags the peer's push, which is no change of its own, so this
+/// device's later change stands without a conflict. An entity this device left as the op made it
+/// keeps following the cloud.
+void seeLagging(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
+                const OrderedJson& local, const OrderedJson& remote);
+
 /// Notes an op this device sent to the live session: `changed` (taken from the board as it stands)
 /// and `removed` name its entities as above. Each entity keeps the values of its ops in the order
 /// sent. Inside the caller's transaction.

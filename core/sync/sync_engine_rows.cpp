@@ -224,7 +224,7 @@ std::optional<OrderedJson> agreedRow(db::DatabaseSession& session, const std::st
 }
 
 void keepAgreedRow(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row) {
-    AgreedRows::keep(session, tacticId, row);
+    AgreedRows::keepPulled(session, tacticId, row);
 }
 
 bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, const RootMeta& meta,
@@ -247,6 +247,7 @@ bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, c
     auto agreed = agreedRow(session, tacticId);
     if (agreed) {
         AgreedRows::seeSent(session, tacticId, *agreed, remote);
+        AgreedRows::seeLagging(session, tacticId, *agreed, local->row, remote);
     }
     // Without an agreed row a clean board has nothing of its own; a dirty one keeps both sides.
     const OrderedJson* base = agreed ? &*agreed : meta.isDirty ? nullptr : &local->row;

@@ -27,6 +27,14 @@ protected:
     /// Pulls tactic "t" as the cloud's next row holds it, another member's move of "b" to 0.9 on the
     /// players "a" and "b"; the players' x afterwards.
     std::map<std::string, double> pullAMoveOfB();
+    /// The x of each player of tactic `id`, by its id without the first `prefix` characters.
+    std::map<std::string, double> xsOf(const std::string& id, std::size_t prefix = 0) {
+        std::map<std::string, double> xs;
+        for (const auto& placement : placements(id)) {
+            xs[placement.id.substr(prefix)] = placement.canonicalX;
+        }
+        return xs;
+    }
 };
 
 TEST_F(SyncPullTest, AWorkspaceAtItsHeadIsNotPulledAndAQuietPassReadsOnlyTheHeads) {
@@ -234,10 +242,7 @@ TEST_F(SyncPullTest, APulledTacticIsMergedWithTheLocalBoardLiveOpenOrIdle) {
         memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
         await(engine().pull());
 
-        std::map<std::string, double> xs;
-        for (const auto& placement : placements(id)) {
-            xs[placement.id.substr(state.size())] = placement.canonicalX;
-        }
+        const auto xs = xsOf(id, state.size());
         EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.6}, {"b", 0.9}, {"c", 0.3}}));
         EXPECT_EQ(tactic(id)->version, 2);
         EXPECT_TRUE(tactic(id)->isDirty);
@@ -305,18 +310,15 @@ std::map<std::string, double> SyncPullTest::pullAMoveOfB() {
     memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
     await(engine().pull());
 
-    std::map<std::string, double> xs;
-    for (const auto& placement : placements("t")) {
-        xs[placement.id] = placement.canonicalX;
-    }
-    return xs;
+    return xsOf("t");
 }
 
-/// A local write that puts a player on tactic "t".
-std::function<void(db::DatabaseSession&)> insertPlacement(std::string id, double x, double y, std::int64_t order) {
-    return [id = std::move(id), x, y, order](db::DatabaseSession& session) {
+/// A local write that puts a player on a tactic, "t" unless named.
+std::function<void(db::DatabaseSession&)> insertPlacement(std::string id, double x, double y, std::int64_t order,
+                                                          std::string tacticId = "t") {
+    return [id = std::move(id), x, y, order, tacticId = std::move(tacticId)](db::DatabaseSession& session) {
         session.insert(db::TacticPlacementsCompanion{.id = id,
-                                                     .tacticId = std::string("t"),
+                                                     .tacticId = tacticId,
                                                      .canonicalX = x,
                                                      .canonicalY = y,
                                                      .displayOrder = order,
@@ -404,15 +406,7 @@ TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPu
                                         {"tactic_placements"});
             };
         };
-        const auto add = [id, entity](db::DatabaseSession& session) {
-            session.insert(db::TacticPlacementsCompanion{.id = entity,
-                                                         .tacticId = id,
-                                                         .canonicalX = 0.3,
-                                                         .canonicalY = 0.3,
-                                                         .displayOrder = 2,
-                                                         .createdAt = kSyncStart,
-                                                         .updatedAt = kSyncStart});
-        };
+        const auto add = insertPlacement(entity, 0.3, 0.3, 2, id);
         const auto remove = [entity](db::DatabaseSession& session) {
             session.customStatement("DELETE FROM tactic_placements WHERE id = ?", {entity}, {"tactic_placements"});
         };
@@ -450,14 +444,55 @@ TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPu
         memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
         await(engine().pull());
 
-        std::map<std::string, double> xs;
-        for (const auto& placement : placements(id)) {
-            xs[placement.id.substr(id.size())] = placement.canonicalX;
-        }
+        const auto xs = xsOf(id, id.size());
         EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.25}, {"b", 0.9}}))
             << "the undoing is this device's last edit, not a change of the peer's";
         EXPECT_TRUE(outboxOf(id).has_value()) << "the undoing goes out";
         EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+    }
+}
+
+TEST_F(SyncPullTest, APeersOpChangedHereStandsOverTheCloudsRowThatLacksTheOpYet) {
+    // A peer's op reaches this board (it moves "b", or adds "c"), this device deletes or moves that
+    // player, and the cloud's next row, another member's move of "a", still lacks the op.
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    for (const bool added : {false, true}) {
+        SCOPED_TRACE(added ? "added by the peer, then moved here" : "moved by the peer, then deleted here");
+        const std::string id = added ? "lag-added" : "lag-moved";
+        seed(SyncRootTable::tactics, cloudTactic(id, "Press", 1, 0, twoPlayers(id)));
+        const SyncRoot root{SyncRootTable::tactics, id};
+        const std::string b = id + "b";
+        const std::string c = id + "c";
+        await(database->transaction([&](db::DatabaseSession& session) {
+            AgreedRows::mirrorAgreed(session, id, [&] {
+                if (added) {
+                    insertPlacement(c, 0.3, 0.3, 2, id)(session);
+                } else {
+                    session.customStatement("UPDATE tactic_placements SET canonical_x = 0.5 WHERE id = ?", {b},
+                                            {"tactic_placements"});
+                }
+            });
+        }));
+        await(writer->write(root, [&](db::DatabaseSession& session) {
+            if (added) {
+                session.customStatement("UPDATE tactic_placements SET canonical_x = 0.7 WHERE id = ?", {c},
+                                        {"tactic_placements"});
+            } else {
+                session.customStatement("DELETE FROM tactic_placements WHERE id = ?", {b}, {"tactic_placements"});
+            }
+        }));
+        OrderedJson theirs = cloudTactic(id, "Press", 2, 20, twoPlayers(id));
+        (*placementIn(theirs["board"], id + "a"))["x"] = 0.6;
+        memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+        await(engine().pull());
+
+        const auto xs = xsOf(id, id.size());
+        const std::map<std::string, double> wanted =
+            added ? std::map<std::string, double>{{"a", 0.6}, {"b", 0.1}, {"c", 0.7}}
+                  : std::map<std::string, double>{{"a", 0.6}};
+        EXPECT_EQ(xs, wanted) << "this device's change came after the peer's op";
+        EXPECT_TRUE(outboxOf(id).has_value()) << "this device's change goes out";
+        EXPECT_TRUE(engine().activity().state().forkCopies.empty()) << "the cloud lagging is no edit of its own";
     }
 }
 
@@ -485,10 +520,7 @@ TEST_F(SyncPullTest, APlayerAddedAndDeletedLiveStaysDeletedWhenALaggingPeerPushe
     memory.scriptReply("pull", page(OrderedJson::array({element("tactics", lagging)}), 4));
     await(engine().pull());
 
-    std::map<std::string, double> xs;
-    for (const auto& placement : placements("t")) {
-        xs[placement.id] = placement.canonicalX;
-    }
+    const auto xs = xsOf("t");
     EXPECT_EQ(xs, (std::map<std::string, double>{{"a", 0.7}, {"b", 0.9}})) << "the deletion is the later op";
     EXPECT_TRUE(outboxOf("t").has_value()) << "the deletion goes out over the peer's push";
 }
@@ -529,10 +561,7 @@ TEST_F(SyncPullTest, ADefaultWrittenOutOrARealUnroundedIsNoChangeOfTheCloudsAgai
         memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
         await(engine().pull());
 
-        std::map<std::string, double> xs;
-        for (const auto& placement : placements(id)) {
-            xs[placement.id.substr(id.size())] = placement.canonicalX;
-        }
+        const auto xs = xsOf(id, id.size());
         EXPECT_EQ(xs, (std::map<std::string, double>{{"b", 0.9}})) << "the deletion stands";
         EXPECT_TRUE(outboxOf(id).has_value()) << "the deletion goes out";
         EXPECT_TRUE(engine().activity().state().forkCopies.empty()) << "nothing was deleted against an edit";
