@@ -264,6 +264,38 @@ bool shows(const std::optional<OrderedJson>& value, const OrderedJson& sent) {
     return value ? !sent.is_null() && json::sameValue(*value, sent) : sent.is_null();
 }
 
+/// The poses that go with a frame or a player of `board`, by pose id; none for other entities.
+std::map<std::string, OrderedJson> posesWith(const OrderedJson& board, const EntityKey& key) {
+    std::map<std::string, OrderedJson> out;
+    const bool frame = key.first == "frames";
+    if ((!frame && key.first != "placements") || !board.is_object()) {
+        return out;
+    }
+    const auto frames = board.find("frames");
+    if (frames == board.end() || !frames->is_array()) {
+        return out;
+    }
+    for (const OrderedJson& entry : *frames) {
+        const auto poses = entry.find("poses");
+        if (!entry.is_object() || poses == entry.end() || !poses->is_array() || (frame && !hasId(entry, key.second))) {
+            continue;
+        }
+        for (const OrderedJson& pose : *poses) {
+            const auto id = json::textMember(pose, "id");
+            if (id && (frame || json::textMember(pose, "p") == std::optional<std::string>(key.second))) {
+                out.emplace(*id, pose);
+            }
+        }
+    }
+    return out;
+}
+
+bool samePoses(const std::map<std::string, OrderedJson>& a, const std::map<std::string, OrderedJson>& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && json::sameValue(x.second, y.second);
+           });
+}
+
 }  // namespace
 
 OrderedJson canonicalRow(const OrderedJson& row) {
@@ -374,9 +406,17 @@ void seeLagging(db::DatabaseSession& session, const std::string& tacticId, Order
         base = OrderedJson::object();
     }
     const OrderedJson remoteBoard = remote.value("board", OrderedJson::object());
+    const OrderedJson localBoard = local.value("board", OrderedJson::object());
+    const OrderedJson agreedBoard = base;
     const auto theirs = entityValuesOf(remoteBoard);
-    const auto mine = entityValuesOf(local.value("board", OrderedJson::object()));
-    const auto agreedBefore = entityValuesOf(base);
+    const auto mine = entityValuesOf(localBoard);
+    const auto agreedBefore = entityValuesOf(agreedBoard);
+    // A frame or a player counts as changed here with a pose this device gave it: a peer's frame
+    // that this device posed its own player on is this device's work too.
+    const auto changedHere = [&](const EntityKey& key) {
+        return !same(find(mine, key), find(agreedBefore, key)) ||
+               !samePoses(posesWith(localBoard, key), posesWith(agreedBoard, key));
+    };
     // Frames first: a pose goes into its frame.
     for (const bool frames : {true, false}) {
         for (const OrderedJson& entry : mirrored) {
@@ -387,7 +427,7 @@ void seeLagging(db::DatabaseSession& session, const std::string& tacticId, Order
             const OrderedJson* cloud = find(theirs, key);
             const OrderedJson& before = entry["v"];
             const bool lags = cloud != nullptr ? !before.is_null() && json::sameValue(*cloud, before) : before.is_null();
-            if (!lags || same(find(mine, key), find(agreedBefore, key))) {
+            if (!lags || !changedHere(key)) {
                 continue;  // the cloud has moved on, or this device left the peer's op as it came
             }
             if (cloud != nullptr) {

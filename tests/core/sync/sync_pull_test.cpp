@@ -1,6 +1,7 @@
 #include <QFile>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "core/errors/app_exception.h"
 #include "core/sync/agreed_rows.h"
@@ -494,6 +495,45 @@ TEST_F(SyncPullTest, APeersOpChangedHereStandsOverTheCloudsRowThatLacksTheOpYet)
         EXPECT_TRUE(outboxOf(id).has_value()) << "this device's change goes out";
         EXPECT_TRUE(engine().activity().state().forkCopies.empty()) << "the cloud lagging is no edit of its own";
     }
+}
+
+TEST_F(SyncPullTest, APeersFrameThisDevicePosedItsOwnPlayerOnStaysWhenTheCloudsRowLacksItYet) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    const auto pose = [](std::string id, std::string player, double x) {
+        return db::TacticFramePosesCompanion{.id = std::move(id),
+                                             .frameId = std::string("f"),
+                                             .placementId = std::move(player),
+                                             .canonicalX = x,
+                                             .canonicalY = 0.5,
+                                             .createdAt = kSyncStart,
+                                             .updatedAt = kSyncStart};
+    };
+    // A peer's op adds frame "f" with a pose of "a"; this device adds "c" and poses it on that frame.
+    await(database->transaction([&](db::DatabaseSession& session) {
+        AgreedRows::mirrorAgreed(session, "t", [&] {
+            session.insert(db::TacticFramesCompanion{.id = std::string("f"),
+                                                     .tacticId = std::string("t"),
+                                                     .frameIndex = 0,
+                                                     .createdAt = kSyncStart,
+                                                     .updatedAt = kSyncStart});
+            session.insert(pose("fa", "a", 0.25));
+        });
+    }));
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [&](db::DatabaseSession& session) {
+        insertPlacement("c", 0.3, 0.3, 2)(session);
+        session.insert(pose("fc", "c", 0.3));
+    }));
+    // The cloud's next row, another member's move of "b", lacks the frame: the peer has not pushed.
+    EXPECT_EQ(pullAMoveOfB(), (std::map<std::string, double>{{"a", 0.25}, {"b", 0.9}, {"c", 0.3}}));
+    std::set<std::string> poses;
+    for (const auto& row : await(database->select(
+             db::Query<db::TacticFramePosesTable>().where(db::TacticFramePosesTable::frameId.equals("f"))))) {
+        poses.insert(row.id);
+    }
+    EXPECT_EQ(poses, (std::set<std::string>{"fa", "fc"})) << "the frame holds this device's pose";
+    EXPECT_TRUE(outboxOf("t").has_value());
+    EXPECT_TRUE(engine().activity().state().forkCopies.empty());
 }
 
 TEST_F(SyncPullTest, APlayerAddedAndDeletedLiveStaysDeletedWhenALaggingPeerPushesItAfterTheCloudShowedItGone) {
