@@ -45,8 +45,9 @@ inline bool shownWhole(const QQuickItem* item, QSize window) {
 
 /// Whether the window has come to rest for a look at it: no popup in its opening or closing
 /// transition (shown but not yet `opened`, or the reverse), no state transition or finite top-level
-/// animation running, no stack view busy and no image still loading. Looping animations (spinners,
-/// pulses) never end, so they are not waited for.
+/// animation running, no stack view busy, no image still loading and no item still painting its
+/// picture off the UI thread (a true `painting` property). Looping animations (spinners, pulses)
+/// never end, so they are not waited for.
 inline bool transitionsSettled(QQuickWindow& window) {
     std::unordered_set<const QObject*> seen;
     std::vector<QObject*> open{window.contentItem()};
@@ -73,6 +74,9 @@ inline bool transitionsSettled(QQuickWindow& window) {
             if (object->property("status").toInt() == 2) {  // Image.Loading
                 return false;
             }
+        }
+        if (object->property("painting").toBool()) {
+            return false;
         }
         for (QObject* child : object->children()) {
             open.push_back(child);

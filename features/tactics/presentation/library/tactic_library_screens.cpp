@@ -37,68 +37,6 @@ private:
 
 }  // namespace detail_library_screens
 
-TacticLibraryPreviewItem::TacticLibraryPreviewItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
-
-void TacticLibraryPreviewItem::setCards(QObject* cards) {
-    if (cards == _cards) {
-        return;
-    }
-    if (_cards) {
-        disconnect(_cards, nullptr, this, nullptr);
-    }
-    _cards = cards;
-    // The same row may get new rows of the tactic (a moved player, a new camera).
-    if (auto* model = qobject_cast<QAbstractItemModel*>(cards)) {
-        const auto changed = [this] {
-            Q_EMIT sourceChanged();
-            update();
-        };
-        connect(model, &QAbstractItemModel::dataChanged, this, changed);
-        connect(model, &QAbstractItemModel::modelReset, this, changed);
-    }
-    Q_EMIT sourceChanged();
-    update();
-}
-
-void TacticLibraryPreviewItem::setRow(int row) {
-    if (row == _row) {
-        return;
-    }
-    _row = row;
-    Q_EMIT sourceChanged();
-    update();
-}
-
-TacticPreviewKits TacticLibraryPreviewItem::kits() const {
-    const auto* cards = qobject_cast<const TacticLibraryCardModel*>(_cards.data());
-    return cards == nullptr ? TacticPreviewKits{} : cards->kits();
-}
-
-const TacticLibraryItem* TacticLibraryPreviewItem::item() const {
-    const auto* cards = qobject_cast<const TacticLibraryCardModel*>(_cards.data());
-    return cards == nullptr ? nullptr : cards->itemAt(_row);
-}
-
-QStringList TacticLibraryPreviewItem::markerKeys() const {
-    QStringList keys;
-    if (const TacticLibraryItem* shown = item()) {
-        const TacticPreviewPlan plan = TacticLibraryPreview::plan(*shown, kits(), {width(), height()});
-        for (const TacticPreviewMarker& marker : plan.markers) {
-            keys.append(QString::fromStdString(TacticLibraryPreview::markerKey(marker)));
-        }
-    }
-    return keys;
-}
-
-void TacticLibraryPreviewItem::paint(QPainter* painter) {
-    if (const TacticLibraryItem* shown = item()) {
-        TacticLibraryPreview::paint(*painter, size(),
-                                    TacticLibraryPreview::plan(*shown, kits(), {width(), height()}));
-    }
-}
-
 TacticLibraryScreens::TacticLibraryScreens(ProviderContainer& container, const LocalizationScope& texts,
                                            Navigation navigation, std::function<bool()> ensureOnline,
                                            QObject* parent)

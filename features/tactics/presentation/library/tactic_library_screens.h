@@ -1,11 +1,10 @@
 #pragma once
 
-// The tactics library screens for QML: the route screens' component paths, the painted card
-// preview, and the singleton `TacticLibraryScreens` that gives each shown screen its view model.
+// The tactics library screens for QML: the route screens' component paths, the card previews'
+// cache, and the singleton `TacticLibraryScreens` that gives each shown screen its view model.
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
-#include <QQuickPaintedItem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +12,7 @@
 #include "core/providers/provider_container.h"
 #include "features/sharing/presentation/cloud_features_watch.h"
 #include "features/tactics/presentation/library/tactic_details_screen_model.h"
-#include "features/tactics/presentation/library/tactic_library_preview.h"
+#include "features/tactics/presentation/library/tactic_preview_cache.h"
 #include "features/tactics/presentation/library/tactic_library_screen_model.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/qml_engine/engine_singleton.h"
@@ -21,36 +20,6 @@
 class QQmlEngine;
 
 namespace corvane::tactics {
-
-/// The preview of one card: the card model and its row.
-class TacticLibraryPreviewItem : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(TacticLibraryPreview)
-    Q_PROPERTY(QObject* cards READ cards WRITE setCards NOTIFY sourceChanged)
-    Q_PROPERTY(int row READ row WRITE setRow NOTIFY sourceChanged)
-    /// The markers' keys, in paint order, for tests.
-    Q_PROPERTY(QStringList markerKeys READ markerKeys NOTIFY sourceChanged)
-
-public:
-    explicit TacticLibraryPreviewItem(QQuickItem* parent = nullptr);
-
-    QObject* cards() const { return _cards; }
-    void setCards(QObject* cards);
-    int row() const { return _row; }
-    void setRow(int row);
-    QStringList markerKeys() const;
-    void paint(QPainter* painter) override;
-
-Q_SIGNALS:
-    void sourceChanged();
-
-private:
-    const TacticLibraryItem* item() const;
-    TacticPreviewKits kits() const;
-
-    QPointer<QObject> _cards;
-    int _row = -1;
-};
 
 /// The QML singleton `TacticLibraryScreens` of "Corvane.Tactics.Library".
 class TacticLibraryScreens : public QObject {
@@ -92,6 +61,8 @@ public:
                                                                     QObject* screen = nullptr);
     /// The container the screens read; the stored-tactic preview reads it too.
     ProviderContainer& container() const { return _container; }
+    /// The painted card previews, shared by every library screen of the engine.
+    TacticPreviewCache& previewCache() const { return *_previewCache; }
     bool cloudAvailable() const { return _cloud->available(); }
     QString cloudReason() const { return QString::fromStdString(_cloud->reason()); }
 
@@ -108,6 +79,7 @@ private:
     Navigation _navigation;
     std::function<bool()> _ensureOnline;
     std::unique_ptr<sharing::CloudFeaturesWatch> _cloud;
+    std::unique_ptr<TacticPreviewCache> _previewCache = std::make_unique<TacticPreviewCache>();
 };
 
 /// Registers the module's types and gives the engine the singleton (living as long as the engine).

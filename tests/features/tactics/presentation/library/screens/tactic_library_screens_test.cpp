@@ -30,6 +30,7 @@
 #include "tests/core/database/database_test_support.h"
 #include "tests/features/tactics/shared_tactic.h"
 #include "tests/support/layout_audit.h"
+#include "tests/support/picture_match.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/workspace_values.h"
 
@@ -240,6 +241,63 @@ TEST(TacticLibraryScreen, EverySizeShowsTheCardsAndTheWritersButtons) {
 
 // Held sideways the filters button is the outlined "Filters" text button, upright the tune icon;
 // each phone rail's title carries its count in a pill, and held sideways the result text too.
+// The cards' previews are painted off the page, once for what they draw: each shows its tactic's
+// board as the library draws it, a rename paints nothing, and a moved player paints only its own
+// tactic's picture again.
+TEST(TacticLibraryScreen, EachPreviewShowsItsBoardAndOnlyAChangeThatShowsPaintsItAgain) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0], shotsDark());
+    screens.addClub("c1", 0xFFC62828, 0xFF212121);
+    for (const char* id : {"a1", "a2", "a3"}) {
+        screens.addTactic(id, std::string("Tactic ") + id);
+    }
+    screens.addPlayer("p1", "a1", 0.5, 0.5);
+    screens.addPlayer("p2", "a2", 0.3, 0.6);
+    screens.addPlayer("p3", "a2", 0.6, 0.4);
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a3") != nullptr; }));
+    TacticLibraryCardModel* cards = screens.model()->railsModel().cardsAt(0);
+    // The team's kits come on a stream of their own.
+    ASSERT_TRUE(waitUntil([&] { return cards->kits().own.primary == 0xFFC62828; }));
+    const auto painted = [&] {
+        for (const char* id : {"a1", "a2", "a3"}) {
+            QQuickItem* preview = screens.item(QString("tactic-preview-") + id);
+            if (preview == nullptr || preview->property("painting").toBool()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(waitUntil(painted));
+    TacticPreviewCache& cache = engineSingleton<TacticLibraryScreens>(&screens.qml.engine())->previewCache();
+    const int paints = cache.paintedCount();
+
+    const QImage window = screens.qml.window().grabWindow();
+    for (const char* id : {"a1", "a2", "a3"}) {
+        SCOPED_TRACE(id);
+        QQuickItem* preview = screens.item(QString("tactic-preview-") + id);
+        const QRect box = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toRect();
+        const TacticLibraryItem* item = cards->itemAt(cards->rowOf(id));
+        ASSERT_NE(item, nullptr);
+        const QImage drawn =
+            TacticLibraryPreview::render(*item, cards->kits(), box.size(), window.devicePixelRatio());
+        const QRect pixels(box.topLeft() * window.devicePixelRatio(), drawn.size());
+        ::corvane::testing::expectSamePicture(std::string("library-preview-") + id, drawn,
+                                              window.copy(pixels));
+    }
+
+    await(screens.database->update(db::TacticsCompanion{.name = std::string("Renamed")},
+                                   db::TacticsTable::id.equals(std::string("a1"))));
+    ASSERT_TRUE(waitUntil([&] { return screens.item("tactic-card-a1")->property("title").toString() == "Renamed"; }));
+    screens.settle();
+    EXPECT_EQ(cache.paintedCount(), paints) << "a new name draws the same board";
+
+    await(screens.database->update(db::TacticPlacementsCompanion{.canonicalX = 0.7},
+                                   db::TacticPlacementsTable::id.equals(std::string("p2"))));
+    ASSERT_TRUE(waitUntil([&] { return cache.paintedCount() > paints && painted(); }));
+    screens.settle();
+    EXPECT_EQ(cache.paintedCount(), paints + 1) << "only the moved player's tactic is painted again";
+}
+
 TEST(TacticLibraryScreen, PhonesShowTheFiltersButtonAndTheRailsCountPillByOrientation) {
     for (const ScreenCase& size : {::corvane::testing::kPhone, ::corvane::testing::kPhoneLandscape}) {
         SCOPED_TRACE(size.label);
