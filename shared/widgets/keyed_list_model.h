@@ -56,7 +56,8 @@ protected:
             shown.insert(idOf(row));
         }
         if (runsOf(rows, [&](const Row& row) { return !target.contains(idOf(row)); }) > _maxRuns ||
-            runsOf(next, [&](const Row& row) { return !shown.contains(idOf(row)); }) > _maxRuns) {
+            runsOf(next, [&](const Row& row) { return !shown.contains(idOf(row)); }) >
+                std::min(_maxRuns, _maxInsertedRuns)) {
             resetRows(rows, std::move(next));
             return;
         }
@@ -121,6 +122,13 @@ protected:
     /// the list is reset instead: each run is a signal for its views and a shift of every row after
     /// it. No bound unless a model sets one.
     std::size_t _maxRuns = std::numeric_limits<std::size_t>::max();
+    /// The same bound for runs of rows that come, when it is lower: a view makes the delegates of
+    /// rows inserted where it shows before it lets go of those they push out.
+    std::size_t _maxInsertedRuns = std::numeric_limits<std::size_t>::max();
+    /// Whether a list that would be reset is written over the shown rows instead: the rows beyond
+    /// its length go (or new ones follow at the end) and the others change in place, so a view that
+    /// reuses its delegates fills them again rather than making new ones.
+    bool _rewriteInPlace = false;
 
 private:
     /// The number of runs of rows for which `in` holds.
@@ -152,9 +160,33 @@ private:
 
     template <typename Row>
     void resetRows(std::vector<Row>& rows, std::vector<Row> next) {
+        if (_rewriteInPlace) {
+            rewriteRows(rows, std::move(next));
+            return;
+        }
         beginResetModel();
         rows = std::move(next);
         endResetModel();
+    }
+
+    template <typename Row>
+    void rewriteRows(std::vector<Row>& rows, std::vector<Row> next) {
+        const std::size_t kept = std::min(rows.size(), next.size());
+        if (next.size() < rows.size()) {
+            beginRemoveRows({}, static_cast<int>(next.size()), static_cast<int>(rows.size() - 1));
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(next.size()), rows.end());
+            endRemoveRows();
+        }
+        std::move(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(kept), rows.begin());
+        if (kept > 0) {
+            Q_EMIT dataChanged(index(0), index(static_cast<int>(kept) - 1));
+        }
+        if (next.size() > kept) {
+            beginInsertRows({}, static_cast<int>(kept), static_cast<int>(next.size() - 1));
+            rows.insert(rows.end(), std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(kept)),
+                        std::make_move_iterator(next.end()));
+            endInsertRows();
+        }
     }
 
     /// Moves the rows into the order of `targetOf(row)`: the longest run already in order stays, every

@@ -35,6 +35,15 @@ Item {
     implicitHeight: surface.children.length > 0 ? surface.children[0].implicitHeight : 0
     clip: true
 
+    /// Back at rest, on screen and asking nothing: a view that reuses the row for another calls it.
+    function restore() {
+        controller.respond(false)
+        slideBack.stop()
+        removal.stop()
+        surface.x = 0
+        root.removed = false
+    }
+
     /// The answer to the swipe being asked about; without one pending it does nothing.
     function respond(yes) {
         controller.respond(yes === true)

@@ -20,7 +20,12 @@ struct Row {
 
 class Rows : public KeyedListModel {
 public:
-    explicit Rows(std::size_t maxRuns = std::numeric_limits<std::size_t>::max()) { _maxRuns = maxRuns; }
+    explicit Rows(std::size_t maxRuns = std::numeric_limits<std::size_t>::max(),
+                  std::size_t maxInsertedRuns = std::numeric_limits<std::size_t>::max(), bool rewrite = false) {
+        _maxRuns = maxRuns;
+        _maxInsertedRuns = maxInsertedRuns;
+        _rewriteInPlace = rewrite;
+    }
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows.size());
     }
@@ -127,6 +132,51 @@ TEST(KeyedListModel, AModelThatBoundsItsRunsResetsWhenMoreRunsComeOrGoAtOnce) {
         model.set(rowsOf(c.to, 2));
         EXPECT_EQ(idsOf(model), c.to);
         EXPECT_EQ(resets.count(), c.resets ? 1 : 0);
+    }
+}
+
+// A view that reuses its delegates fills them again: the list is written over the shown rows, its
+// extra rows removed or added at the end, and never reset. New rows coming in more runs than their
+// own bound take the same way even when as many going would be applied row by row.
+TEST(KeyedListModel, AModelThatRewritesInPlaceChangesTheShownRowsInsteadOfResetting) {
+    const struct {
+        const char* name;
+        std::string from, to;
+        bool rewritten;
+        int removed, inserted;
+    } cases[] = {
+        {"every other row goes", "abcdefgh", "aceg", true, 1, 0},
+        {"every other row comes back", "aceg", "abcdefgh", true, 0, 1},
+        {"three runs go: row by row", "abcdefgh", "acegh", false, 3, 0},
+        {"three runs come", "acegh", "abcdefgh", true, 0, 1},
+        {"two runs come: row by row", "abefh", "abcdefgh", false, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rows model(3, 2, true);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.set(rowsOf(c.from, 1));
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.set(rowsOf(c.to, 2));
+        EXPECT_EQ(idsOf(model), c.to);
+        EXPECT_EQ(resets.count(), 0);
+        EXPECT_EQ(removed.count(), c.removed);
+        EXPECT_EQ(inserted.count(), c.inserted);
+        if (c.rewritten) {
+            // One change over the rows both lists have, and every row is the new list's.
+            ASSERT_EQ(changed.count(), 1);
+            EXPECT_EQ(changed.front().at(0).value<QModelIndex>().row(), 0);
+            EXPECT_EQ(changed.front().at(1).value<QModelIndex>().row(),
+                      static_cast<int>(std::min(c.from.size(), c.to.size())) - 1);
+            for (const Row& row : model.rows) {
+                EXPECT_EQ(row.list, 2) << row.id;
+            }
+        } else {
+            EXPECT_EQ(changed.count(), 0);
+        }
     }
 }
 

@@ -18,9 +18,12 @@ QString qt(const std::string& text) {
 TacticLibraryCardModel::TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,
                                                QObject* parent)
     : KeyedListModel(parent), _localizations(std::move(localizations)) {
-    // A search over a rail of thousands keeps or brings back every third card or so: remaking the
-    // few cards a grid shows is less work than thousands of row signals.
+    // A search over a rail of thousands keeps or brings back every third card or so: filling the
+    // few cards a grid shows with the new rows is less work than thousands of row signals, and than
+    // the new cards a grid makes for rows inserted among those it shows.
     _maxRuns = kMaxMoves;
+    _maxInsertedRuns = kMaxInsertedRuns;
+    _rewriteInPlace = true;
 }
 
 int TacticLibraryCardModel::rowCount(const QModelIndex& parent) const {

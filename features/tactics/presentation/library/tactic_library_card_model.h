@@ -94,6 +94,9 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    /// More runs of cards coming back at once than this and the shown cards are filled anew.
+    static constexpr std::size_t kMaxInsertedRuns = 16;
+
     struct Row {
         std::shared_ptr<const TacticLibraryItem> item;
         /// Its card, built when a delegate first asks for one of its roles.

@@ -57,7 +57,18 @@ Item {
     readonly property bool listForm: form === 1 || form === 3
     readonly property bool phoneForm: form >= 2
 
-    objectName: "tactic-card-" + tacticId
+    /// Kept by its view for reuse, its row gone: hidden, and its parts go by no tactic's name.
+    readonly property bool pooled: index < 0
+    /// The name of the card or one of its parts: `prefix` and the tactic id, none while pooled.
+    function named(prefix) {
+        return pooled ? "" : prefix + tacticId
+    }
+
+    objectName: card.named("tactic-card-")
+    visible: !pooled
+
+    // Reused for another tactic: a swipe of the one it showed before is undone.
+    onTacticIdChanged: swipe.restore()
 
     // Start edge deletes, end edge archives; the page confirms and answers.
     Connections {
@@ -69,7 +80,7 @@ Item {
 
     SwipeToDelete {
         id: swipe
-        objectName: "tactic-swipe-" + card.tacticId
+        objectName: card.named("tactic-swipe-")
         anchors.fill: parent
         deletable: card.swipes
         hasSecondary: card.swipes
@@ -101,7 +112,7 @@ Item {
 
             TacticLibraryPreview {
                 id: preview
-                objectName: "tactic-preview-" + card.tacticId
+                objectName: card.named("tactic-preview-")
                 cards: card.cards
                 row: card.index
                 visible: card.nearView
@@ -120,7 +131,7 @@ Item {
             }
 
             CheckBox {
-                objectName: "tactic-select-" + card.tacticId
+                objectName: card.named("tactic-select-")
                 visible: card.showsSelectionBox
                 checked: card.selected
                 x: card.listForm ? 4 : 6
@@ -139,7 +150,7 @@ Item {
                     width: parent.width
                     spacing: 4
                     MarqueeText {
-                        objectName: "tactic-title-" + card.tacticId
+                        objectName: card.named("tactic-title-")
                         width: parent.width - (favoriteButton.visible ? favoriteButton.width + 4 : 0)
                                - (listMenu.visible ? listMenu.width + 4 : 0)
                         height: 24
@@ -150,7 +161,7 @@ Item {
                     ToolIconButton {
                         id: favoriteButton
                         visible: card.showsFavorite
-                        key: "tactic-favorite-" + card.tacticId
+                        key: card.named("tactic-favorite-")
                         label: card.favoriteTooltip
                         icon: card.favorite ? "star" : "star-outline"
                         iconSize: card.phoneForm ? 18 : 22
@@ -161,7 +172,7 @@ Item {
                     AppPopupMenuButton {
                         id: listMenu
                         visible: card.form === 3 && card.showsOverflow
-                        key: "tactic-menu-" + card.tacticId
+                        key: card.named("tactic-menu-")
                         tooltip: Catalog.strings.commonMore
                         iconSize: 18
                         entries: card.menuEntries
@@ -189,7 +200,7 @@ Item {
                 // The sharer in place of the usage on the desktop grid and under the title in the
                 // desktop list; on phones it takes the edit age's place below.
                 Loader {
-                    objectName: card.showsSharer && !card.phoneForm ? "tactic-shared-by-" + card.tacticId : ""
+                    objectName: card.showsSharer && !card.phoneForm ? card.named("tactic-shared-by-") : ""
                     active: card.showsSharer && !card.phoneForm
                     visible: active
                     width: parent.width
@@ -213,7 +224,7 @@ Item {
                 Row {
                     width: parent.width
                     Loader {
-                        objectName: card.showsSharer && card.phoneForm ? "tactic-shared-by-" + card.tacticId : ""
+                        objectName: card.showsSharer && card.phoneForm ? card.named("tactic-shared-by-") : ""
                         active: card.showsSharer && card.phoneForm
                         visible: active
                         width: parent.width - (cardMenu.visible ? cardMenu.width : 0)
@@ -240,7 +251,7 @@ Item {
                     AppPopupMenuButton {
                         id: cardMenu
                         visible: card.form !== 3 && card.showsOverflow
-                        key: "tactic-menu-" + card.tacticId
+                        key: card.named("tactic-menu-")
                         tooltip: Catalog.strings.commonMore
                         iconSize: card.phoneForm ? 18 : 22
                         entries: card.menuEntries

@@ -483,6 +483,9 @@ Item {
                         interactive: false
                         keyNavigationEnabled: false
                         cacheBuffer: 0
+                        // A search that drops or brings back many cards fills the cards it has
+                        // with the new rows rather than making new ones.
+                        reuseItems: true
                         currentIndex: -1
                         model: rail.cards
                         // The grid scrolls with the list: its top row is the one at its place.
