@@ -216,7 +216,10 @@ QSGNode* TacticLibraryPreviewItem::updatePaintNode(QSGNode* old, UpdatePaintNode
         node->setFiltering(QSGTexture::Linear);
         _imageChanged = false;
     }
-    node->setRect(boundingRect());
+    // The picture at its own pixels, so nothing scales it: a box of a fractional width gets the
+    // part of a pixel more that the picture was painted with (the card clips it).
+    node->setRect(_hasPicture ? QRectF(QPointF(0, 0), QSizeF(_image.size()) / _image.devicePixelRatio())
+                              : boundingRect());
     return node;
 }
 
