@@ -98,9 +98,9 @@ Item {
     component StatusChip: Rectangle {
         id: chip
         property string status: "available"
+        // The drawer's glass is dark in both themes, so the chips keep the inks made for dark.
         readonly property color ink: status === "current" ? Theme.fieldOverlayAccent
-                                     : status === "inAnotherRole" ? (Theme.dark ? "#F5B942" : "#B45309")
-                                     : (Theme.dark ? "#19DF83" : "#16794A")
+                                     : status === "inAnotherRole" ? "#F5B942" : "#19DF83"
         objectName: "match-assign-status"
         property alias text: chipText.text
         width: chipText.implicitWidth + 14
@@ -168,6 +168,7 @@ Item {
     }
 
     component SearchField: TextField {
+        id: searchField
         objectName: "match-assign-search"
         height: 44
         placeholderText: Catalog.strings.matchesSearchSquad
@@ -175,12 +176,25 @@ Item {
         text: drawer.search // qmllint disable unqualified
         inputMethodHints: Qt.ImhNoPredictiveText
         onTextEdited: drawer.search = text // qmllint disable unqualified
+        // The field stands on the dark glass in both themes: the theme's light field would
+        // read light on light there.
+        color: Theme.chromeForeground
+        placeholderTextColor: Theme.withOpacity(Theme.chromeForeground, 0.6)
+        selectedTextColor: Theme.chromeForeground
+        background: Rectangle {
+            objectName: "match-assign-search-field"
+            radius: 8
+            color: Theme.withOpacity(Theme.chromeForeground, 0.08)
+            border.width: searchField.activeFocus ? 2 : 1
+            border.color: searchField.activeFocus ? Theme.fieldOverlayAccent : Theme.chromeBorder
+        }
         KitIcon {
+            objectName: "match-assign-search-icon"
             x: 10
             anchors.verticalCenter: parent.verticalCenter
             width: 18; height: 18; size: 18
             name: "search"
-            color: Theme.withOpacity(Theme.onSurface, 0.6)
+            color: Theme.withOpacity(Theme.chromeForeground, 0.6)
         }
     }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <cmath>
+#include <functional>
+#include <set>
 
 #include "features/matches/presentation/workspace/views/match_assign_drawer_model.h"
 #include "tests/features/matches/presentation/workspace/views/views_fixture.h"
@@ -92,7 +95,8 @@ MatchAssignSquad squadOf(std::optional<std::string> currentId,
 }
 
 struct DrawerHost {
-    DrawerHost(const corvane::matches::testing::ViewLayout& layout, const MatchAssignSquad& input) {
+    DrawerHost(const corvane::matches::testing::ViewLayout& layout, const MatchAssignSquad& input, bool dark = false)
+        : f(dark) {
         // The squad is there before the drawer completes, as the workspace builds it.
         f.kit.engine().rootContext()->setContextProperty("squadUnderTest", QVariant::fromValue(input));
         EXPECT_NE(f.load("MatchAssignDrawer",
@@ -208,6 +212,61 @@ TEST(MatchAssignDrawer, AnEmptySquadSaysSoUnderEveryFilterAndAnOpponentSlotSaysW
         EXPECT_EQ(host.text("match-assign-empty"), "No players yet");
     }
     EXPECT_TRUE(host.model->positionChoices().isEmpty());
+}
+
+/// The contrast ratio of two opaque colours, as the accessibility guidelines reckon it.
+double contrastOf(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// `top` laid over the opaque `below`.
+QColor over(const QColor& top, const QColor& below) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(static_cast<float>(top.redF() * a + below.redF() * (1 - a)),
+                            static_cast<float>(top.greenF() * a + below.greenF() * (1 - a)),
+                            static_cast<float>(top.blueF() * a + below.blueF() * (1 - a)));
+}
+
+TEST(MatchAssignDrawer, TheSearchAndTheStatusChipsReadOnTheDarkGlassInBothThemes) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        // Ivo is on the field elsewhere, Omar free and Nia the slot's own: each chip's ink shows.
+        DrawerHost host(kDesktop, squadOf("p9"), dark);
+        QColor glass = host.f.kit.theme()->glassFill();
+        glass.setAlphaF(1);
+        QQuickItem* search = host.f.shown("match-assign-search");
+        ASSERT_NE(search, nullptr);
+        const QColor field = over(
+            ::corvane::testing::findItem(search, QStringLiteral("match-assign-search-field"))->property("color").value<QColor>(),
+            glass);
+        EXPECT_GE(contrastOf(search->property("color").value<QColor>(), field), 4.5) << "typed text";
+        EXPECT_GE(contrastOf(over(search->property("placeholderTextColor").value<QColor>(), field), field), 3.0)
+            << "the hint";
+        std::vector<QQuickItem*> chips;
+        const std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+            if (item->objectName() == "match-assign-status" && item->isVisible()) {
+                chips.push_back(item);
+            }
+            for (QQuickItem* child : item->childItems()) {
+                gather(child);
+            }
+        };
+        gather(host.f.view);
+        std::set<QString> statuses;
+        for (QQuickItem* chip : chips) {
+            const QString status = chip->property("status").toString();
+            statuses.insert(status);
+            const QColor fill = over(chip->property("color").value<QColor>(), glass);
+            EXPECT_GE(contrastOf(chip->property("ink").value<QColor>(), fill), 4.5) << status.toStdString();
+        }
+        EXPECT_EQ(statuses, (std::set<QString>{"available", "current", "inAnotherRole"}));
+    }
 }
 
 }  // namespace
