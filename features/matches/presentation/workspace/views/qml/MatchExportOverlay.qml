@@ -171,12 +171,16 @@ Item {
             property bool value: false
             objectName: "match-export-include-" + include
             width: parent ? parent.width : 0
-            height: 36
+            // A long label takes a second line beside its switch rather than an ellipsis.
+            height: Math.max(36, includeLabel.implicitHeight + 8)
             Text {
+                id: includeLabel
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - toggle.width - 8
                 text: includeSwitch.label
                 textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 font: Theme.labelLarge.font
                 color: Theme.chromeForeground

@@ -4,6 +4,7 @@
 
 #include "features/matches/presentation/workspace/views/match_export_request.h"
 #include "tests/features/matches/presentation/workspace/views/views_fixture.h"
+#include "tests/support/layout_audit.h"
 
 namespace corvane::matches {
 namespace {
@@ -109,6 +110,22 @@ TEST(MatchExportOverlay, ReportsEachChoiceAsANewRequest) {
         EXPECT_FALSE(host.storeLast().landscape);
         EXPECT_EQ(host.text("match-export-orientation-label"), "Portrait");
         EXPECT_EQ(value.request().format, MatchExportFormat::png);
+    }
+}
+
+TEST(MatchExportOverlay, EveryIncludeIsNamedWholeAndNothingOverlapsAtEachLayout) {
+    for (const auto& layout : {kDesktop, kPhone, kPhoneLandscape}) {
+        SCOPED_TRACE(layout.name);
+        ExportHost host(layout, overlayBindings(5));
+        for (const char* include :
+             {"match-export-include-title", "match-export-include-category", "match-export-include-playerNames",
+              "match-export-include-shirtNumbers", "match-export-include-navigationHints", "match-export-phase-sheets"}) {
+            QQuickItem* row = host.f.shown(include);
+            ASSERT_NE(row, nullptr) << include;
+            EXPECT_EQ(corvane::testing::cutTexts(row), std::vector<std::string>{}) << include;
+        }
+        const std::vector<std::string> faults = corvane::testing::layoutFaults(host.f.view, layout.size);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
 }
 
