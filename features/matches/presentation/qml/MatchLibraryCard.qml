@@ -265,11 +265,13 @@ Item {
     component KickoffStatusLine: Flow {
         id: statusLine
         spacing: 6
-        // The mark keeps to the kickoff's line; only a very narrow row wraps it.
+        // The kickoff keeps its whole line; where the mark has no room beside it, the mark wraps
+        // under it rather than cutting the date.
         IconLine {
+            objectName: "match-kickoff-line-" + card.matchId // qmllint disable unqualified
             icon: "calendar"
             text: card.kickoffLabel + "  \u00B7" // qmllint disable unqualified
-            maxWidth: Math.max(96, statusLine.width - statusMark.implicitWidth - statusLine.spacing)
+            maxWidth: statusLine.width
         }
         Row {
             id: statusMark
@@ -625,12 +627,16 @@ Item {
                     id: listCrests
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
-                    Crest { home: true; crestSize: card.compact ? 48 : 64 }
-                    Crest { home: false; crestSize: card.compact ? 48 : 64 }
+                    Crest { home: true; crestSize: card.compact ? 40 : 64 }
+                    Crest { home: false; crestSize: card.compact ? 40 : 64 }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - listCrests.width - listBadge.width - listOpen.width - listMore.width - 48
+                    // A gap only beside what shows: a phone's row has no badge and no open button.
+                    width: parent.width - listCrests.width - parent.spacing
+                           - (listBadge.visible ? listBadge.width + parent.spacing : 0)
+                           - (listOpen.visible ? listOpen.width + parent.spacing : 0)
+                           - (listMore.visible ? listMore.width + parent.spacing : 0)
                     spacing: 2
                     Text {
                         width: parent.width

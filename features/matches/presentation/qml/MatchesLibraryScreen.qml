@@ -256,6 +256,15 @@ Item {
                                                       : Catalog.strings.matchesSearchHintTeams
                     text: screen.model.search
                     onTextEdited: screen.model.search = text
+                    leftPadding: 38
+                    KitIcon {
+                        objectName: "matches-search-icon"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18; height: 18; size: 18
+                        name: "search"
+                        color: Theme.mutedText
+                    }
                 }
                 // One row beside the search where there is room; in a narrow window the menus wrap
                 // under it instead of running off its edge.

@@ -186,10 +186,21 @@ TEST(MatchesLibraryScreen, EveryFormFactorShowsTheCardsInItsLayout) {
             EXPECT_TRUE(screen.shown("matches-new"));
             EXPECT_TRUE(screen.shown("matches-tab-inPreparation"));
             EXPECT_FALSE(screen.shown("matches-empty-library"));
+            // A phone's list row wraps its status mark under the kickoff rather than cut the date.
+            const auto kickoffsWhole = [&] {
+                for (const char* id : {"m1", "m2", "m3"}) {
+                    if (QQuickItem* line = screen.shown(QStringLiteral("match-kickoff-line-") + id)) {
+                        EXPECT_EQ(testing::cutTexts(line), std::vector<std::string>{}) << id;
+                    }
+                }
+            };
+            kickoffsWhole();
             screen.shoot(std::string("matches-library-") + c.name + (dark ? "-dark" : "-light"));
             // The other layout of the same form factor.
             screen.model()->chooseLayout(screen.model()->layout() == QStringLiteral("grid") ? "list"
                                                                                             : "grid");
+            screen.settle();
+            kickoffsWhole();
             screen.shoot(std::string("matches-library-") + c.name + "-" +
                          screen.model()->layout().toStdString() + (dark ? "-dark" : "-light"));
         }
@@ -478,7 +489,8 @@ TEST(MatchesLibraryScreen, TheHeaderAndBarOverlapNothingAndKeepEveryControlInThe
         ASSERT_NE(screen.loadRoute(), nullptr) << screen.qml.error();
         ASSERT_TRUE(waitUntil([&] { return screen.shown("match-card-m1") != nullptr; }));
         screen.settleTransitions();
-        for (const char* part : {"matches-header", "matches-title", "matches-new", "matches-search"}) {
+        for (const char* part :
+             {"matches-header", "matches-title", "matches-new", "matches-search", "matches-search-icon"}) {
             EXPECT_TRUE(testing::shownWhole(screen.shown(part), size)) << part;
         }
         const std::vector<std::string> faults = testing::layoutFaults(screen.shown("matches-header")->parentItem(), size);
