@@ -434,7 +434,7 @@ Rectangle {
             width: top.width
             height: Math.max(280, page.height - y - 24)
             visible: screen.rosterModel.emptyKind !== 0
-            icon: "person"
+            icon: "groups"
             title: screen.rosterModel.emptyTitle
             message: screen.rosterModel.emptyMessage
             actionLabel: screen.rosterModel.emptyActionLabel

@@ -195,6 +195,9 @@ Rectangle {
             width: parent.width
             text: hero.landscape ? hero.rosterModel.squadCountLabel : hero.rosterModel.squadOverview // qmllint disable unqualified
             textFormat: Text.PlainText
+            // Beside the logo of a narrow window the count takes a second line rather than an ellipsis.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font: Theme.bodyMedium.font
             color: Theme.mutedText

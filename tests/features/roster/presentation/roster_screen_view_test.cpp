@@ -4,6 +4,7 @@
 #include "features/roster/presentation/roster_screen_model.h"
 #include "shared/widgets/board/board_qml.h"
 #include "tests/features/roster/data/player_fixture.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/swipe_gesture.h"
 
@@ -166,12 +167,59 @@ TEST_F(RosterScreenViewTest, AnEmptySquadOffersTheFirstPlayerAndAViewerNoAdd) {
         ASSERT_TRUE(empty->isVisible());
         EXPECT_EQ(empty->property("title").toString(), "Build your squad");
         EXPECT_EQ(empty->property("actionLabel").toString(), "Add first player");
+        EXPECT_EQ(empty->property("icon").toString(), "groups");
         f.saveShot(std::string("roster-empty-") + layout.name + "-light");
         model->setCanWrite(false);
         f.settle();
         EXPECT_FALSE(f.find("roster-add-player")->isVisible());
         EXPECT_FALSE(empty->property("showAction").toBool());
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+TEST_F(RosterScreenViewTest, AFullAndAnEmptySquadOverlapNothingAndKeepEveryControlInReachAtEverySize) {
+    // Desktop windows down to a phone's sizes take the compact rules without a phone's platform.
+    struct Case {
+        const char* name;
+        QSize size;
+        bool phone, landscape, compact;
+    };
+    const Case cases[] = {
+        {"1440x900", {1440, 900}, false, false, false},  {"1024x768", {1024, 768}, false, false, false},
+        {"390x844", {390, 844}, false, false, true},     {"844x390", {844, 390}, false, false, false},
+        {"phone", {390, 844}, true, false, true},        {"phone-landscape", {844, 390}, false, true, false},
+    };
+    for (const Case& c : cases) {
+        for (const char* team : {"t1", "t2"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + team);
+            const auto model = modelOf(team);
+            KitFixture f;
+            f.engine().rootContext()->setContextProperty("testRosterModel", model.get());
+            const QByteArray body =
+                QByteArray("import Corvane.Roster\nRosterScreen { rosterModel: testRosterModel; phone: ") +
+                (c.phone ? "true" : "false") + "; landscape: " + (c.landscape ? "true" : "false") +
+                "; compact: " + (c.compact ? "true" : "false") + " }";
+            QQuickItem* root = f.load(body, c.size);
+            ASSERT_NE(root, nullptr) << f.error;
+            f.settle();
+            const std::vector<std::string> faults = ::corvane::testing::layoutFaults(root, c.size);
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+            const std::vector<std::string> cut = ::corvane::testing::cutTexts(root);
+            EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+            const std::string shot = std::string("roster-window-") + c.name + (team == std::string("t1") ? "" : "-empty");
+            f.saveShot(shot + "-light");
+            f.theme()->setDark(true);
+            f.saveShot(shot + "-dark");
+            f.theme()->setDark(false);
+            // The end of the page brings the last player, or the empty state's action, into the window.
+            QQuickItem* page = f.find(c.landscape ? "squad-landscape-scroll" : "squad-scroll");
+            ASSERT_NE(page, nullptr);
+            page->setProperty("contentY", std::max(0.0, page->property("contentHeight").toReal() - page->height()));
+            f.settle();
+            const char* last = team == std::string("t1") ? "player-card-p5" : "roster-empty";
+            EXPECT_TRUE(::corvane::testing::shownWhole(f.find(last), c.size)) << last << " stays out of reach";
+            EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+        }
     }
 }
 
