@@ -177,9 +177,9 @@ struct LibraryPage {
         }
         return screen != nullptr ? screen->property("model").value<TacticLibraryScreenModel*>() : nullptr;
     }
-    /// Runs the loop until the page has rebuilt nothing for a while, or for a few seconds at most:
-    /// the streams that follow the tactics (players, usage) have answered, and typing starts on a
-    /// library at rest.
+    /// Runs the loop until the page has rebuilt nothing for a while, or for a few seconds at most,
+    /// and no build is worked out: the streams that follow the tactics (players, usage) have
+    /// answered, and typing starts on a library at rest.
     bool settle() {
         for (int round = 0; round < 10; ++round) {
             const int rebuilds = model()->rebuildCount();
@@ -190,7 +190,8 @@ struct LibraryPage {
                 break;
             }
         }
-        return runUntilDrawn(qml.window(), nullptr);
+        // The last build of what arrived is shown, not worked out still.
+        return runUntil([this] { return !model()->building(); }) && runUntilDrawn(qml.window(), nullptr);
     }
     /// The cards of every rail the screen shows now.
     int cards() const {
