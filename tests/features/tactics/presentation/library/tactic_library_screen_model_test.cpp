@@ -330,11 +330,16 @@ TEST_F(LibraryScreenModelTest, AFavouriteToggledWhileABuildRunsIsShown) {
     open();
     ASSERT_TRUE(waitForCards(2));
     idle();
+    TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
+    const auto itemOf = [&](const std::string& id) {
+        return cards->itemAt(cards->rowOf(id));
+    };
+    const TacticLibraryItem* other = itemOf("a1");
+    QSignalSpy resets(cards, &QAbstractItemModel::modelReset);
     model->setListLayout(true);
     ASSERT_TRUE(model->building());
     model->toggleFavorite("a2");
     const auto favourite = [&](const std::string& id) {
-        TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
         return cards->data(cards->index(cards->rowOf(id)), TacticLibraryCardModel::FavoriteRole).toBool();
     };
     ASSERT_TRUE(waitUntil([&] { return !model->building() && model->content().listLayout; }));
@@ -342,6 +347,9 @@ TEST_F(LibraryScreenModelTest, AFavouriteToggledWhileABuildRunsIsShown) {
     EXPECT_FALSE(model->building());
     EXPECT_TRUE(favourite("a2"));
     EXPECT_FALSE(favourite("a1"));
+    // The rows are updated, not made again: the other card keeps its item.
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(itemOf("a1"), other);
     // And back, while the layout changes again.
     model->setListLayout(false);
     model->toggleFavorite("a2");
