@@ -478,13 +478,16 @@ Item {
                     Rectangle {
                         objectName: "match-type-rail-bar"
                         anchors.centerIn: parent
+                        // Only the turn of the current type animates: the pill's own height follows the
+                        // window at once (an animation started while the screen is torn down outlives it).
+                        property real grown: pill.current ? 1 : 0
                         width: pill.current ? 8 : 6
-                        height: pill.current ? Math.min(44, pill.height - 4) : 18
+                        height: 18 + grown * (Math.min(44, pill.height - 4) - 18)
                         radius: width / 2
                         // The chrome is dark in both themes: the dark theme's accent reads on it.
                         color: pill.current ? UiKit.playTypeColor(true, pill.modelData, false)
                                             : Theme.withOpacity(Theme.chromeForeground, 0.28)
-                        Behavior on height { NumberAnimation { duration: 120 } }
+                        Behavior on grown { NumberAnimation { duration: 120 } }
                         Behavior on color { ColorAnimation { duration: 120 } }
                     }
                     MouseArea {
