@@ -17,6 +17,7 @@
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
 #include "tests/features/matches/presentation/workspace/workspace_fixture.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/recording_share_sheet.h"
 #include "tests/support/screen_harness.h"
 
@@ -149,6 +150,21 @@ protected:
         for (const auto& [name, part] : beside) {
             EXPECT_FALSE(sceneBox(part).intersects(railBox)) << "the type rail runs over " << name;
         }
+    }
+    /// The workspace at `size` on the first tactic, with the board's second slot empty again.
+    void showWithSecondSlotEmpty(const WorkspaceScreenSize& size) {
+        close();
+        await(database->customStatement("DELETE FROM match_assignments WHERE slot_id = 'mt1-s2'"));
+        show(size);
+        ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().title == "Near post"; }));
+    }
+    /// Taps the empty slot of the board's second player where it stands.
+    void tapSecondSlot() {
+        auto* stage = qobject_cast<tactics::FieldCanvas*>(item(QStringLiteral("match-board-canvas")));
+        ASSERT_NE(stage, nullptr);
+        std::optional<QPointF> on;
+        ASSERT_TRUE(waitUntil([&] { return (on = stage->placementScreen("mt1-s2")).has_value(); }));
+        QTest::mouseClick(&screen->window(), Qt::LeftButton, {}, stage->mapToScene(*on).toPoint());
     }
     void shoot(const std::string& name) {
         if (::corvane::testing::shotsWanted()) {
@@ -331,18 +347,9 @@ TEST_F(WorkspaceScreenTest, AMatchWithoutTacticsNamesItsHintWholeInTheHeaderAtEv
 TEST_F(WorkspaceScreenTest, TheAssignmentsNoticeStandsClearOfTheDockAndItsHintsAtEverySize) {
     for (const WorkspaceScreenSize& size : everyWorkspaceSize()) {
         SCOPED_TRACE(size.label);
-        close();
-        // The slot is empty again at each size.
-        await(database->customStatement("DELETE FROM match_assignments WHERE slot_id = 'mt1-s2'"));
-        show(size);
-        ASSERT_TRUE(waitUntil([&] { return model().view().page == 4 && model().view().title == "Near post"; }));
+        ASSERT_NO_FATAL_FAILURE(showWithSecondSlotEmpty(size));
         ASSERT_TRUE(waitUntil([&] { return visible("match-bottom-dock") != nullptr; }));
-        // The empty slot of the board's second player, tapped where it stands.
-        auto* stage = qobject_cast<tactics::FieldCanvas*>(item(QStringLiteral("match-board-canvas")));
-        ASSERT_NE(stage, nullptr);
-        std::optional<QPointF> on;
-        ASSERT_TRUE(waitUntil([&] { return (on = stage->placementScreen("mt1-s2")).has_value(); }));
-        QTest::mouseClick(&screen->window(), Qt::LeftButton, {}, stage->mapToScene(*on).toPoint());
+        ASSERT_NO_FATAL_FAILURE(tapSecondSlot());
         ASSERT_TRUE(waitUntil([&] { return visible("match-assign-player-h2") != nullptr; }));
         click("match-assign-player-h2");
         shoot(std::string("workspace-assign-") + size.label);
@@ -369,6 +376,61 @@ TEST_F(WorkspaceScreenTest, TheAssignmentsNoticeStandsClearOfTheDockAndItsHintsA
             EXPECT_FALSE(sceneBox(rail).intersects(box)) << "the notice lies over the type rail";
         }
         shoot(std::string("workspace-assigned-") + size.label);
+    }
+}
+
+TEST_F(WorkspaceScreenTest, TheOverviewExportAndAssignOverlaysOverlapNothingAndKeepEveryControlInReachAtEverySize) {
+    for (const WorkspaceScreenSize& size : everyWorkspaceSize()) {
+        SCOPED_TRACE(size.label);
+        ASSERT_NO_FATAL_FAILURE(showWithSecondSlotEmpty(size));
+        const QSize window = screen->window().size();
+        const auto expectSound = [&](const char* panelName) {
+            QQuickItem* panel = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (panel = visible(QString::fromLatin1(panelName))) != nullptr; }))
+                << panelName;
+            screen->settleTransitions();
+            const std::vector<std::string> faults = ::corvane::testing::layoutFaults(panel, window);
+            EXPECT_TRUE(faults.empty()) << panelName << ": " << ::testing::PrintToString(faults);
+        };
+        // The glass frosts the board's shared blur, which hides the chrome beneath; its tint alone
+        // lets the header, the hints and the dock read through the panel.
+        const auto expectFrosted = [&](const char* panelName) {
+            QQuickItem* panel = visible(QString::fromLatin1(panelName));
+            ASSERT_NE(panel, nullptr) << panelName;
+            auto* frosted = panel->property("backdrop").value<QQuickItem*>();
+            ASSERT_NE(frosted, nullptr) << panelName;
+            EXPECT_EQ(frosted->objectName(), QLatin1String("glass-backdrop")) << panelName;
+        };
+
+        model().openOverview();
+        ASSERT_NO_FATAL_FAILURE(expectSound("match-overview-panel"));
+        expectFrosted("match-overview-panel");
+        shoot(std::string("workspace-overview-") + size.label);
+        model().closeOverview();
+        ASSERT_TRUE(waitUntil([&] { return visible("match-overview-panel") == nullptr; }));
+
+        model().openExport();
+        ASSERT_NO_FATAL_FAILURE(expectSound("match-export-panel"));
+        expectFrosted("match-export-panel");
+        for (const char* action : {"match-export-cancel", "match-export-confirm"}) {
+            EXPECT_TRUE(::corvane::testing::shownWhole(visible(action), window)) << action;
+        }
+        shoot(std::string("workspace-export-panel-") + size.label);
+        model().closeExport();
+        ASSERT_TRUE(waitUntil([&] { return visible("match-export-panel") == nullptr; }));
+
+        ASSERT_NO_FATAL_FAILURE(tapSecondSlot());
+        ASSERT_NO_FATAL_FAILURE(expectSound("match-assign"));
+        expectFrosted("match-assign-panel");
+        // The list keeps room for the squad: its first player shows whole with the drawer's actions.
+        for (const char* part : {"match-assign-player-h2", "match-assign-search", "match-assign-cancel",
+                                 "match-assign-confirm"}) {
+            EXPECT_TRUE(::corvane::testing::shownWhole(visible(part), window)) << part;
+        }
+        EXPECT_EQ(::corvane::testing::cutTexts(visible("match-assign-filters")), std::vector<std::string>{});
+        shoot(std::string("workspace-assign-drawer-") + size.label);
+        model().closeAssignDrawer();
+        ASSERT_TRUE(waitUntil([&] { return visible("match-assign") == nullptr; }));
     }
 }
 

@@ -225,6 +225,7 @@ Item {
             anchors.fill: parent
             active: screen.view.assignOpen
             sourceComponent: MatchAssignDrawer {
+                backdrop: frosted // qmllint disable unqualified
                     squad: screen.model.squad // qmllint disable unqualified
                 onClosed: screen.model.closeAssignDrawer() // qmllint disable unqualified
                 onSubmitted: (playerId) => screen.model.submitAssign(playerId)
@@ -235,6 +236,7 @@ Item {
             anchors.fill: parent
             active: screen.view.replaceOpen
             sourceComponent: MatchReplaceOverlay {
+                backdrop: frosted // qmllint disable unqualified
                     kind: screen.model.replaceKind // qmllint disable unqualified
                 outgoing: screen.model.replaceOutgoing // qmllint disable unqualified
                 incoming: screen.model.replaceIncoming // qmllint disable unqualified
@@ -251,6 +253,7 @@ Item {
             anchors.fill: parent
             active: screen.view.overviewOpen
             sourceComponent: MatchOverviewOverlay {
+                backdrop: frosted // qmllint disable unqualified
                     listing: screen.model.listing // qmllint disable unqualified
                 currentTacticId: screen.view.tacticId // qmllint disable unqualified
                 onClosed: screen.model.closeOverview() // qmllint disable unqualified
@@ -285,6 +288,7 @@ Item {
             anchors.fill: parent
             active: screen.view.exportOpen
             sourceComponent: MatchExportOverlay {
+                backdrop: frosted // qmllint disable unqualified
                     request: screen.model.exportRequest // qmllint disable unqualified
                 currentTacticLabel: screen.view.currentTacticLabel // qmllint disable unqualified
                 tacticCount: screen.view.tacticCount // qmllint disable unqualified

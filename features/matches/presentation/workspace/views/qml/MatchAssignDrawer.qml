@@ -16,6 +16,9 @@ Item {
     property matchAssignSquad squad
     property string widthClass: AppUi.widthClass
     property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    /// The board's shared blur: the panel frosts it, so the chrome under the overlay does not
+    /// show through the glass.
+    property Item backdrop: null
 
     signal closed()
     /// The chosen player's id; empty: clear the position.
@@ -230,22 +233,37 @@ Item {
         }
     }
 
-    component FilterBar: Row {
+    // The three tabs and the position menu on one row; where the tabs could not name their filters
+    // whole beside the menu, the menu wraps to a row of its own under them.
+    component FilterBar: Item {
         id: bar
         objectName: "match-assign-filters"
-        height: 36
-        spacing: 2
-        readonly property real tabWidth: (width - positionMenu.width - 4 * 5) / 3
-        FilterTab { objectName: "match-assign-tab-squad"; width: bar.tabWidth; filter: "squad"; label: Catalog.strings.matchesFilterSquad }
-        Rectangle { width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
-        FilterTab { objectName: "match-assign-tab-unassigned"; width: bar.tabWidth; filter: "unassigned"; label: Catalog.strings.matchesFilterUnassigned }
-        Rectangle { width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
-        FilterTab { objectName: "match-assign-tab-on-field"; width: bar.tabWidth; filter: "onField"; label: Catalog.strings.matchesFilterOnField }
-        Rectangle { width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
+        readonly property real widestLabel: Math.max(squadMetrics.advanceWidth, unassignedMetrics.advanceWidth,
+                                                     onFieldMetrics.advanceWidth)
+        readonly property bool menuBelow: (width - positionMenu.width - 4 * 5) / 3 < widestLabel + 12
+        readonly property real tabWidth: ((menuBelow ? width : width - positionMenu.width - 2) - 4 * 4) / 3
+        height: menuBelow ? 36 + 4 + positionMenu.height : 36
+        TextMetrics { id: squadMetrics; font: bar.tabFont; text: Catalog.strings.matchesFilterSquad }
+        TextMetrics { id: unassignedMetrics; font: bar.tabFont; text: Catalog.strings.matchesFilterUnassigned }
+        TextMetrics { id: onFieldMetrics; font: bar.tabFont; text: Catalog.strings.matchesFilterOnField }
+        // The chosen tab's bold weight is the widest a label gets.
+        readonly property font tabFont: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.labelMedium.size, weight: 700 })
+        Row {
+            id: tabs
+            height: 36
+            spacing: 2
+            FilterTab { objectName: "match-assign-tab-squad"; width: bar.tabWidth; filter: "squad"; label: Catalog.strings.matchesFilterSquad }
+            Rectangle { width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
+            FilterTab { objectName: "match-assign-tab-unassigned"; width: bar.tabWidth; filter: "unassigned"; label: Catalog.strings.matchesFilterUnassigned }
+            Rectangle { width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
+            FilterTab { objectName: "match-assign-tab-on-field"; width: bar.tabWidth; filter: "onField"; label: Catalog.strings.matchesFilterOnField }
+            Rectangle { visible: !bar.menuBelow; width: 1; height: 20; anchors.verticalCenter: parent.verticalCenter; color: Theme.chromeBorder }
+        }
         AppPopupMenuButton {
             id: positionMenu
             key: "match-assign-tab-position"
-            anchors.verticalCenter: parent.verticalCenter
+            x: bar.menuBelow ? 0 : bar.width - width
+            y: bar.menuBelow ? 36 + 4 : (36 - height) / 2
             padding: 6
             tooltip: Catalog.strings.tacticsPositionViewOnly
             entries: {
@@ -428,6 +446,7 @@ Item {
     GlassPanel {
         id: panel
         objectName: "match-assign-panel"
+        backdrop: root.backdrop
         tint: Theme.chromeBackground
         radius: 24
         padding: 14

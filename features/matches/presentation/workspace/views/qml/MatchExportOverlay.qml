@@ -23,6 +23,9 @@ Item {
     property string widthClass: AppUi.widthClass
     property bool desktopPlatform: AppUi.desktopPlatform
     property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    /// The board's shared blur: the panel frosts it, so the chrome under the overlay does not
+    /// show through the glass.
+    property Item backdrop: null
 
     /// The new request (a `matchExportRequest`).
     signal changed(var request)
@@ -57,6 +60,7 @@ Item {
     GlassPanel {
         id: panel
         objectName: "match-export-panel"
+        backdrop: root.backdrop
         tint: Theme.chromeBackground
         radius: 24
         padding: root.phone ? 14 : 20

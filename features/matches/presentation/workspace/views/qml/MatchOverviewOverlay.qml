@@ -17,6 +17,9 @@ Item {
     property string widthClass: AppUi.widthClass
     property bool desktopPlatform: AppUi.desktopPlatform
     property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    /// The board's shared blur: the panel frosts it, so the chrome under the overlay does not
+    /// show through the glass.
+    property Item backdrop: null
     /// The room the chrome's header and dock take, kept clear outside phone chrome.
     property real headerExtent: 80
     property real dockExtent: MatchViewLabels.dockExtent(phoneChrome)
@@ -52,6 +55,7 @@ Item {
     GlassPanel {
         id: panel
         objectName: "match-overview-panel"
+        backdrop: root.backdrop
         tint: Theme.chromeBackground
         radius: 22
         padding: 12

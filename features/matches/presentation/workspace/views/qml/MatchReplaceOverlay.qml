@@ -22,6 +22,9 @@ Item {
     property bool wholeMatch: false
     property string widthClass: AppUi.widthClass
     property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
+    /// The board's shared blur: the panel frosts it, so the chrome under the overlay does not
+    /// show through the glass.
+    property Item backdrop: null
 
     signal scopeChanged(bool wholeMatch)
     signal cancelled()
@@ -233,6 +236,7 @@ Item {
     GlassPanel {
         id: panel
         objectName: "match-replace-panel"
+        backdrop: root.backdrop
         tint: Theme.chromeBackground
         radius: 24
         padding: root.phone ? 14 : 20
