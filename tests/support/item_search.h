@@ -43,12 +43,8 @@ inline bool shownWhole(const QQuickItem* item, QSize window) {
     return seen.contains(box.adjusted(1, 1, -1, -1));
 }
 
-/// Whether the window has come to rest for a look at it: no popup in its opening or closing
-/// transition (shown but not yet `opened`, or the reverse), no state transition or finite top-level
-/// animation running, no stack view busy, no image still loading and no item still painting its
-/// picture off the UI thread (a true `painting` property). Looping animations (spinners, pulses)
-/// never end, so they are not waited for.
-inline bool transitionsSettled(QQuickWindow& window) {
+/// Whether `unsettled` holds for no object of the window's tree (popups and delegates included).
+inline bool noneUnsettled(QQuickWindow& window, bool (*unsettled)(const QObject&)) {
     std::unordered_set<const QObject*> seen;
     std::vector<QObject*> open{window.contentItem()};
     while (!open.empty()) {
@@ -57,25 +53,7 @@ inline bool transitionsSettled(QQuickWindow& window) {
         if (object == nullptr || !seen.insert(object).second) {
             continue;
         }
-        if (object->inherits("QQuickPopup")) {
-            if (object->property("visible").toBool() != object->property("opened").toBool()) {
-                return false;
-            }
-        } else if (object->inherits("QQuickTransition") || object->inherits("QQuickAbstractAnimation")) {
-            const bool topLevel = object->parent() == nullptr || !object->parent()->inherits("QQuickAbstractAnimation");
-            if (topLevel && object->property("running").toBool() && object->property("loops").toInt() != -1) {
-                return false;
-            }
-        } else if (object->inherits("QQuickStackView")) {
-            if (object->property("busy").toBool()) {
-                return false;
-            }
-        } else if (object->inherits("QQuickImageBase")) {
-            if (object->property("status").toInt() == 2) {  // Image.Loading
-                return false;
-            }
-        }
-        if (object->property("painting").toBool()) {
+        if (unsettled(*object)) {
             return false;
         }
         for (QObject* child : object->children()) {
@@ -89,6 +67,42 @@ inline bool transitionsSettled(QQuickWindow& window) {
         }
     }
     return true;
+}
+
+/// Whether a popup is in its opening or closing transition: shown but not yet `opened`, or the
+/// reverse.
+inline bool popupMoving(const QObject& object) {
+    return object.inherits("QQuickPopup") &&
+           object.property("visible").toBool() != object.property("opened").toBool();
+}
+
+/// Whether no popup of the window is in its opening or closing transition (`popupMoving`).
+inline bool popupsSettled(QQuickWindow& window) {
+    return noneUnsettled(window, popupMoving);
+}
+
+/// Whether the window has come to rest for a look at it: no popup in its opening or closing
+/// transition, no state transition or finite top-level animation running, no stack view busy, no
+/// image still loading and no item still painting its picture off the UI thread (a true `painting`
+/// property). Looping animations (spinners, pulses) never end, so they are not waited for.
+inline bool transitionsSettled(QQuickWindow& window) {
+    return noneUnsettled(window, [](const QObject& object) {
+        if (popupMoving(object) || object.property("painting").toBool()) {
+            return true;
+        }
+        if (object.inherits("QQuickTransition") || object.inherits("QQuickAbstractAnimation")) {
+            const bool topLevel =
+                object.parent() == nullptr || !object.parent()->inherits("QQuickAbstractAnimation");
+            return topLevel && object.property("running").toBool() && object.property("loops").toInt() != -1;
+        }
+        if (object.inherits("QQuickStackView")) {
+            return object.property("busy").toBool();
+        }
+        if (object.inherits("QQuickImageBase")) {
+            return object.property("status").toInt() == 2;  // Image.Loading
+        }
+        return false;
+    });
 }
 
 }  // namespace corvane::testing

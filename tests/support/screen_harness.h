@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -191,22 +192,45 @@ public:
     QPoint centreOf(const QQuickItem* target) const {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     }
-    /// Clicks the centre of `target` (with `hoverBeforeClick`, after moving onto it); a failure
-    /// naming `what` when there is none.
-    void click(const QQuickItem* target, const char* what = "the item") {
-        clickAt(target, std::nullopt, what);
+    /// Clicks the centre of `target` once it takes a coach's click (`settleOn`), with
+    /// `hoverBeforeClick` after moving onto it; a failure naming `what` when there is none or it
+    /// never gets there.
+    void click(const QQuickItem* target, const char* what = "the item", WaitPlace where = WaitPlace::here()) {
+        clickAt(target, std::nullopt, what, where);
     }
     /// Clicks `target` at `local` in its own coordinates, its centre without one (see `click`).
-    void clickAt(const QQuickItem* target, std::optional<QPointF> local, const char* what = "the item") {
-        if (target == nullptr) {
-            ADD_FAILURE() << "no " << what << " to click";
-            return;
-        }
-        if (hoverBeforeClick) {
-            QTest::mouseMove(&qml.window(), target->mapToScene(QPointF(1, 1)).toPoint());
-        }
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
-                          local ? target->mapToScene(*local).toPoint() : centreOf(target));
+    void clickAt(const QQuickItem* target, std::optional<QPointF> local, const char* what = "the item",
+                 WaitPlace where = WaitPlace::here()) {
+        settledClick(target, local, true, what, where);
+    }
+    /// Clicks the centre of a disabled `target` once it is shown and in place, for a click that must do
+    /// nothing, then runs what the click queued; a failure when it is enabled.
+    void clickDisabled(const QQuickItem* target, const char* what = "the item",
+                       WaitPlace where = WaitPlace::here()) {
+        settledClick(target, std::nullopt, false, what, where);
+        drainEvents();
+    }
+    /// Waits until `target` would take a click where it shows: shown, enabled as `enabled` says, no
+    /// popup of the window opening or closing, and at one place over two drawn frames (a frame
+    /// polishes the layouts before it draws). Whether it got there; false when the item went.
+    bool settleOn(const QQuickItem* target, bool enabled = true, WaitPlace where = WaitPlace::here()) {
+        const QPointer<const QQuickItem> watched(target);
+        std::optional<QRectF> last;
+        const bool ready = waitUntil(
+            [&] {
+                settle();
+                if (watched.isNull()) {
+                    return true;
+                }
+                const QRectF place =
+                    watched->mapRectToScene(QRectF(0, 0, watched->width(), watched->height()));
+                const bool still = last == place;
+                last = place;
+                return still && watched->isVisible() && watched->isEnabled() == enabled &&
+                       popupsSettled(qml.window());
+            },
+            where);
+        return ready && !watched.isNull();
     }
     /// Clicks the shown item `name` once a frame has placed what the last change showed; whether
     /// there was one.
@@ -295,6 +319,28 @@ public:
     std::string shotPrefix;
 
 private:
+    void settledClick(const QQuickItem* target, std::optional<QPointF> local, bool enabled, const char* what,
+                      WaitPlace where) {
+        if (target == nullptr) {
+            ADD_FAILURE() << "no " << what << " to click at " << placeOf(where);
+            return;
+        }
+        const QPointer<const QQuickItem> watched(target);
+        if (!settleOn(target, enabled, where)) {
+            ADD_FAILURE() << what
+                          << (watched.isNull() ? " went"
+                              : enabled        ? " never came to rest shown and enabled"
+                                               : " never came to rest shown and disabled")
+                          << " before its click at " << placeOf(where);
+            return;
+        }
+        if (hoverBeforeClick) {
+            QTest::mouseMove(&qml.window(), target->mapToScene(QPointF(1, 1)).toPoint());
+        }
+        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
+                          local ? target->mapToScene(*local).toPoint() : centreOf(target));
+    }
+
     FormFactor _form;
     bool _dark;
     bool _closed = false;
@@ -341,11 +387,11 @@ public:
     }
     ThemeObject* theme() { return ThemeObject::of(&engine()); }
 
-    /// Clicks `target` at `at` in its own coordinates (its centre without) once a frame has laid out
-    /// the last change, then runs what the click queued.
-    void click(QQuickItem* target, std::optional<QPointF> at = std::nullopt) {
-        settle();
-        clickAt(target, at);
+    /// Clicks `target` at `at` in its own coordinates (its centre without) once it takes a click (see
+    /// `ScreenHarness::click`), then runs what the click queued.
+    void click(QQuickItem* target, std::optional<QPointF> at = std::nullopt,
+               WaitPlace where = WaitPlace::here()) {
+        clickAt(target, at, "the item", where);
         drainEvents();
     }
 

@@ -172,7 +172,7 @@ TEST(AppGradientButton, DisabledFillAndLabelThatShrinksInAFixedCell) {
     EXPECT_EQ(KitFixture::find(off, "gradient-button-label")->property("color").value<QColor>(),
               f.theme()->onPrimary());
     const double width = off->width();
-    f.click(off);
+    f.clickDisabled(off);
     EXPECT_EQ(off->width(), width);
 
     QQuickItem* free = f.find("free");
@@ -222,8 +222,7 @@ TEST(AppOutlinedButton, OutlineTintIconOnlyAndDisabled) {
     EXPECT_FALSE(KitFixture::find(square, "outlined-button-label")->isVisible());
 
     QQuickItem* off = f.find("off");
-    EXPECT_FALSE(off->isEnabled());
-    f.click(off);
+    f.clickDisabled(off);
     EXPECT_EQ(f.root->property("taps").toInt(), 1);
 
     // A fixed cell elides the label inside the outline.

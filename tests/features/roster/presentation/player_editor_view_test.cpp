@@ -206,7 +206,7 @@ TEST_F(PlayerEditorViewTest, TheCatalogButtonWaitsForOnlineFeaturesAndSaysWhyInI
     ASSERT_TRUE(waitUntil(
         [&] { return QQmlProperty(around, "ToolTip.visible", qmlContext(around)).read().toBool(); }));
     QSignalSpy requested(f.root, SIGNAL(catalogRequested()));
-    f.click(button);
+    f.clickDisabled(button);
     EXPECT_EQ(requested.count(), 0);
 
     model->setCatalogAvailable(true);

@@ -99,12 +99,6 @@ struct SharingView : testing::ScreenHarness {
     QQuickItem* load(const char* url, const QByteArray& source = {}) {
         return show(QUrl(QString::fromLatin1(url)), source);
     }
-    /// Waits for a frame first, so that positioners have laid out what changed (a button whose
-    /// label just changed moves its row).
-    void click(const QQuickItem* target, const char* what = "the item") {
-        nextFrame();
-        ScreenHarness::click(target, what);
-    }
     QQuickItem* shown(const QString& name) { return shownInWindow(name); }
 
     ::corvane::testing::TempDatabase file;

@@ -204,7 +204,12 @@ struct LoadedControls : testing::ScreenHarness {
     }
 
     QQuickItem* item(const char* name) { return shownAnywhere(QString::fromLatin1(name)); }
-    void click(const char* name) { ScreenHarness::click(item(name), name); }
+    void click(const char* name, testing::WaitPlace where = testing::WaitPlace::here()) {
+        ScreenHarness::click(item(name), name, where);
+    }
+    void clickDisabled(const char* name, testing::WaitPlace where = testing::WaitPlace::here()) {
+        ScreenHarness::clickDisabled(item(name), name, where);
+    }
     QString text(const char* name) { return textOf(QString::fromLatin1(name)); }
     std::optional<std::string> activeId() {
         return await(database->setting(setting_keys::kActiveWorkspaceId));
@@ -264,9 +269,7 @@ TEST(WorkspaceSwitcherScreenTest, OfflineTheCreateButtonIsDisabled) {
     LoadedControls page(kSwitcherPage, "none");
     ASSERT_NE(page.root, nullptr) << page.qml.error();
     ASSERT_TRUE(waitUntil([&] { return page.item("create-workspace") != nullptr; }));
-    EXPECT_FALSE(page.item("create-workspace")->isEnabled());
-    page.click("create-workspace");
-    testing::drainEvents();
+    page.clickDisabled("create-workspace");
     EXPECT_EQ(page.item("create-workspace-sheet"), nullptr);
 }
 
@@ -442,13 +445,8 @@ TEST(WorkspaceTilesTest, RenameValidatesInTheDialogAndLeaveAsksOnce) {
         return owner.item("rename-workspace") != nullptr && owner.item("rename-workspace")->isEnabled();
     }));
     EXPECT_EQ(owner.item("leave-workspace"), nullptr);
-    // A busy machine can drop the first click while the window is still settling.
-    bool opened = false;
-    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-        owner.click("rename-workspace");
-        opened = waitUntil([&] { return owner.item("rename-workspace-field") != nullptr; });
-    }
-    ASSERT_TRUE(opened);
+    owner.click("rename-workspace");
+    ASSERT_TRUE(waitUntil([&] { return owner.item("rename-workspace-field") != nullptr; }));
     owner.item("rename-workspace-field")->setProperty("text", "   ");
     QMetaObject::invokeMethod(owner.item("rename-workspace-field"), "textEdited");
     owner.click("rename-workspace-save");

@@ -144,7 +144,7 @@ TEST(MatchExportOverlay, WhileBusyTheWayOutIsShutAndTheButtonShowsProgress) {
     ExportHost host(kDesktop, overlayBindings(4, true));
     QSignalSpy closed(host.f.view, SIGNAL(closed()));
     host.f.click("match-export-cancel");
-    host.f.click("match-export-close");
+    host.f.clickDisabled("match-export-close");
     host.f.kit.click(host.f.shown("match-export-scrim"), QPointF(8, 8));
     EXPECT_EQ(closed.count(), 0);
     EXPECT_FALSE(host.confirmEnabled());

@@ -63,10 +63,17 @@ public:
         view->setProperty(property, value);
         kit.settle();
     }
-    void click(const char* name) {
+    void click(const char* name,
+               ::corvane::testing::WaitPlace where = ::corvane::testing::WaitPlace::here()) {
         QQuickItem* item = shown(name);
         ASSERT_NE(item, nullptr) << name;
-        kit.click(item);
+        kit.click(item, std::nullopt, where);
+    }
+    void clickDisabled(const char* name,
+                       ::corvane::testing::WaitPlace where = ::corvane::testing::WaitPlace::here()) {
+        QQuickItem* item = shown(name);
+        ASSERT_NE(item, nullptr) << name;
+        kit.clickDisabled(item, name, where);
     }
 
     /// With CORVANE_SHOTS_DIR set, saves the window there as `name`.png once a frame has drawn it.

@@ -179,11 +179,6 @@ public:
     bool load(const char* screen, const QString& inputs = QStringLiteral("({})")) {
         return showInLoader(QString::fromLatin1(screen), QStringLiteral("{ inputs: %1 }").arg(inputs));
     }
-    void click(QQuickItem* target) {
-        // A rendered frame first: the header's row moves its buttons once a hidden one shows.
-        (void)qml.window().grabWindow();
-        ScreenHarness::click(target);
-    }
 
     std::shared_ptr<sharing::StreamValue<std::vector<db::Tactic>>> sharedTactics =
         std::make_shared<sharing::StreamValue<std::vector<db::Tactic>>>(std::vector<db::Tactic>{});

@@ -87,9 +87,10 @@ public:
         return showInLoader(QString::fromLatin1(TacticPhotoScreens::kPhotoScreen),
                             QStringLiteral("{ model: testModel }"));
     }
-    /// Clicks `target`, or presses it through its signal when it lies outside the window (a page
-    /// scrolled by hand is not what these tests check).
+    /// Clicks `target`, or presses it through its signal when it lies outside the window once laid
+    /// out (a page scrolled by hand is not what these tests check).
     void press(QQuickItem* target) {
+        ASSERT_TRUE(settleOn(target));
         if (QRect(QPoint(0, 0), qml.window().size()).contains(centreOf(target))) {
             click(target);
         } else {
