@@ -62,7 +62,7 @@ public:
             QTest::mouseMove(&_app.window(), at + step);
         }
         if (!target->property("tooltip").toString().isEmpty()) {
-            const bool up = waitUntil([&] { return !shownTooltips(_app.window()).empty(); }, 3000);
+            const bool up = waitUntil([&] { return !shownTooltips(_app.window()).empty(); });
             if (!up) dump(_app.window().contentItem(), QPointF(at), 0);
             ASSERT_TRUE(up) << key.toStdString();
         }
