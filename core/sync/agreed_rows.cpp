@@ -368,11 +368,12 @@ void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, con
     const auto was = entityValuesOf(agreed->value("board", OrderedJson::object()));
     const auto now = entityValuesOf(carried.row.value("board", OrderedJson::object()));
     OrderedJson mirrored = readList(session, mirroredKey(tacticId));
-    const auto note = [&](const EntityKey& key, const OrderedJson* before, const OrderedJson* after) {
-        if (same(before, after)) {
+    const auto note = [&](const EntityKey& key, const OrderedJson* agreedValue, const OrderedJson* opValue) {
+        if (same(agreedValue, opValue)) {
             return;
         }
-        mirrored.push_back({{"s", key.first}, {"id", key.second}, {"v", before != nullptr ? *before : OrderedJson()}});
+        mirrored.push_back(
+            {{"s", key.first}, {"id", key.second}, {"v", agreedValue != nullptr ? *agreedValue : OrderedJson()}});
     };
     for (const auto& [key, value] : was) {
         note(key, &value, find(now, key));

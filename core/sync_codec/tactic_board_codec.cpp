@@ -363,19 +363,23 @@ OrderedJson canonical(const OrderedJson& aggregate) {
     }
     std::vector<db::TacticFrame> frames;
     for (const auto& record : board.frames) {
-        frames.push_back(db::TacticFrame{.id = record.id.value(),
-                                         .frameIndex = record.frameIndex.value(),
-                                         .durationMs = record.durationMs.value(),
-                                         .cameraConfig = record.cameraConfig.value()});
+        db::TacticFrame frame;
+        frame.id = record.id.value();
+        frame.frameIndex = record.frameIndex.value();
+        frame.durationMs = record.durationMs.value();
+        frame.cameraConfig = record.cameraConfig.value();
+        frames.push_back(std::move(frame));
     }
     std::vector<db::TacticFramePose> poses;
     for (const auto& record : board.poses) {
-        poses.push_back(db::TacticFramePose{.id = record.id.value(),
-                                            .frameId = record.frameId.value(),
-                                            .placementId = record.placementId.value(),
-                                            .canonicalX = record.canonicalX.value(),
-                                            .canonicalY = record.canonicalY.value(),
-                                            .rotationDegrees = record.rotationDegrees.value()});
+        db::TacticFramePose pose;
+        pose.id = record.id.value();
+        pose.frameId = record.frameId.value();
+        pose.placementId = record.placementId.value();
+        pose.canonicalX = record.canonicalX.value();
+        pose.canonicalY = record.canonicalY.value();
+        pose.rotationDegrees = record.rotationDegrees.value();
+        poses.push_back(std::move(pose));
     }
     std::vector<db::TacticAction> actions;
     std::set<std::string> hidden;
