@@ -32,6 +32,7 @@
 #include "tests/support/layout_audit.h"
 #include "tests/support/picture_match.h"
 #include "tests/support/screen_harness.h"
+#include "tests/support/swipe_gesture.h"
 #include "tests/support/workspace_values.h"
 
 namespace corvane::tactics {
@@ -291,6 +292,47 @@ TEST(TacticLibraryScreen, EachPreviewShowsItsBoardAndOnlyAChangeThatShowsPaintsI
     ASSERT_TRUE(waitUntil([&] { return cache.paintedCount() > paints && painted(); }));
     screens.settle();
     EXPECT_EQ(cache.paintedCount(), paints + 1) << "only the moved player's tactic is painted again";
+}
+
+// A card swiped away and deleted leaves its delegate to the grid, which fills it with the tactic
+// that moves up: that card shows at rest, not slid out with the one deleted.
+TEST(TacticLibraryScreen, ACardReusedAfterASwipedDeleteShowsItsTacticAtRest) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
+    screens.watchWarnings();
+    for (int i = 0; i < 12; ++i) {
+        screens.addTactic("t" + std::to_string(100 + i), "Tactic " + std::to_string(i));
+    }
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-t100") != nullptr; }));
+    screens.model()->setListLayout(true);
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* card = screens.visible("tactic-card-t100");
+        return card != nullptr && card->height() == 148;
+    }));
+    screens.settle();
+    const QStringList before = screens.cardsMade();
+    QSignalSpy confirms(screens.model(), &TacticLibraryScreenModel::confirmRequested);
+    QQuickItem* row = screens.visible("tactic-swipe-t100");
+    ASSERT_NE(row, nullptr);
+    ::corvane::testing::swipeAcross(&screens.qml.window(), row, -row->width() * 0.8);
+    ASSERT_TRUE(waitUntil([&] { return confirms.count() == 1; }));
+    screens.model()->answerConfirm(true);
+    ASSERT_TRUE(waitUntil([&] { return screens.model()->railsModel().cardsAt(0)->count() == 11; }));
+    screens.settleTransitions();
+    EXPECT_EQ(screens.item("tactic-card-t100"), nullptr);
+    const QStringList after = screens.cardsMade();
+    EXPECT_FALSE(after.isEmpty());
+    EXPECT_LE(after.size(), before.size()) << "the grid made no card for the tactic that moved up";
+    for (const QString& name : after) {
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem* card = screens.visible(name);
+        ASSERT_NE(card, nullptr);
+        QQuickItem* surface = ::corvane::testing::findItem(card, "swipe-surface");
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(surface->x(), 0.0);
+        EXPECT_FALSE(surface->parentItem()->property("removed").toBool());
+    }
+    EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
 }
 
 TEST(TacticLibraryScreen, PhonesShowTheFiltersButtonAndTheRailsCountPillByOrientation) {
