@@ -1,6 +1,7 @@
 // Typing in the tactics library's search over 2,000 and 10,000 tactics, through the page's model and
 // its QML screen over a real database, as a coach does: each keystroke to its results on the rails
-// (the screen's delegates updated and a frame drawn), the UI thread's own CPU time per key and the
+// (the screen's delegates updated and a frame drawn) and on to the cards' pictures, which workers
+// paint, shown; the UI thread's own CPU time per key (the pictures' frame included) and the
 // most CPU time one pass of its event loop took, beside the bare query of the same text (the
 // library build alone) timed in turn with each key. Also the resident memory and the items of the
 // loaded screen, and the UI thread's cost of the same keystroke built in place on the UI thread, as
@@ -270,6 +271,8 @@ struct ChangeFigures {
     bench::PairedRatios toResults;
     std::vector<double> uiCpu;
     std::vector<double> modelCpu;
+    /// From the change until every card shown has its picture.
+    std::vector<double> toPictures;
     double longestPass = 0;
     double longestModelPass = 0;
 };
@@ -287,10 +290,17 @@ bool measureChange(LibraryPage& page, const TacticLibraryInput& bare, ChangeFigu
     figures.modelCpu.push_back(bench::threadCpuMs() - cpuBefore);
     double longestDrawingPass = 0;
     const bool drawn = came && runUntilDrawn(page.qml.window(), &longestDrawingPass);
-    figures.longestPass = std::max({figures.longestPass, figures.longestModelPass, longestDrawingPass});
     const double changeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    // The cards' previews are painted on workers and shown once ready: the frame that shows them is
+    // the change's work too, and its time is the pictures' own figure.
+    TacticPreviewCache& previews = engineSingleton<TacticLibraryScreens>(&page.qml.engine())->previewCache();
+    const bool pictured = drawn && (!previews.busy() || (runUntil([&] { return !previews.busy(); },
+                                                                  &longestDrawingPass) &&
+                                                         runUntilDrawn(page.qml.window(), &longestDrawingPass)));
+    figures.toPictures.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    figures.longestPass = std::max({figures.longestPass, figures.longestModelPass, longestDrawingPass});
     figures.uiCpu.push_back(bench::threadCpuMs() - cpuBefore);
-    if (!drawn) {
+    if (!pictured) {
         return false;
     }
     const TacticLibraryQuery query = page.model()->state().query();
@@ -302,14 +312,16 @@ bool measureChange(LibraryPage& page, const TacticLibraryInput& bare, ChangeFigu
     return true;
 }
 
-/// `<what>_to_results` against the bare query; the UI thread's CPU per change, in all and until the
-/// model showed it; its longest pass, in all and until the model showed the change.
+/// `<what>_to_results` against the bare query, and until the cards' pictures were in; the UI thread's
+/// CPU per change, in all and until the model showed it; its longest pass, in all and until the
+/// model showed the change.
 void reportChanges(benchmark::State& state, const ChangeFigures& figures, const std::string& what) {
     figures.toResults.report(state, what + "_to_results", "bare_query");
     state.counters["ui_cpu_per_" + what + "_ms"] = bench::PairedRatios::median(figures.uiCpu);
     state.counters["ui_cpu_per_" + what + "_max_ms"] =
         *std::max_element(figures.uiCpu.begin(), figures.uiCpu.end());
     state.counters["model_ui_cpu_per_" + what + "_ms"] = bench::PairedRatios::median(figures.modelCpu);
+    state.counters[what + "_to_pictures_ms"] = bench::PairedRatios::median(figures.toPictures);
     state.counters["ui_longest_pass_ms"] = figures.longestPass;
     state.counters["model_ui_longest_pass_ms"] = figures.longestModelPass;
 }
