@@ -361,40 +361,51 @@ TEST_F(PlayerEditorSheetTest, TheLibrarysSheetShowsTheEditorsNoticesAndTheRoster
 }
 
 TEST_F(PlayerEditorSheetTest, AtEveryWindowSizeTheSheetsLabelsStayApartAndSaveIsInSight) {
+    using ::corvane::testing::findItem;
+    using ::corvane::testing::shownWhole;
+    const db::Player existing = await(repository->create(newPlayer("Ben Stone", 4)));
+    const std::string theme = ::corvane::testing::shotsDark() ? "-dark" : "-light";
     for (const QSize size : {QSize(1440, 900), QSize(1024, 768), QSize(390, 844), QSize(844, 390)}) {
-        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
-        ASSERT_NE(loadHost(size), nullptr);
-        ASSERT_NO_FATAL_FAILURE(open(QString()));
-        auto* editor = f.anywhere("player-editor-sheet")->property("editorModel").value<PlayerEditorModel*>();
-        ASSERT_NE(editor, nullptr);
-        // Filled fields keep their labels.
-        editor->setName(QStringLiteral("Ada Quick"));
-        f.settle();
-        QQuickItem* dialog = f.anywhere("player-editor-dialog");
-        ASSERT_NE(dialog, nullptr);
-        const std::vector<std::string> faults = ::corvane::testing::layoutFaults(dialog, size);
-        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
-        EXPECT_TRUE(::corvane::testing::shownWhole(f.anywhere("player-editor-sheet-save"), size))
-            << "Save lies below the sheet's fold";
-        EXPECT_NE(::corvane::testing::findItem(dialog, QStringLiteral("player-date-of-birth-calendar"), true), nullptr);
-        f.saveShot("player-editor-sheet-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
-                   (::corvane::testing::shotsDark() ? "-dark" : "-light"));
-        // The position's menu, where the field shows before any scroll, covers the form under it.
-        if (QQuickItem* position = f.anywhere("player-position-field"); ::corvane::testing::shownWhole(position, size)) {
-            f.click(position);
-            ASSERT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") != nullptr; }));
-            EXPECT_EQ(f.anywhere("menu-surface")->property("color").value<QColor>().alpha(), 255)
-                << "the form reads through the menu";
-            f.saveShot("player-editor-position-menu-" + std::to_string(size.width()) + "x" +
-                       std::to_string(size.height()) + (::corvane::testing::shotsDark() ? "-dark" : "-light"));
-            // The field's own toggle closes it: a key needs the window's focus, which a shot's
-            // real window may lack.
-            QMetaObject::invokeMethod(position, "toggle");
-            ASSERT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") == nullptr; }));
+        for (const bool isNew : {true, false}) {
+            const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+                                     (isNew ? "" : "-existing");
+            SCOPED_TRACE(name);
+            ASSERT_NE(loadHost(size), nullptr);
+            ASSERT_NO_FATAL_FAILURE(open(isNew ? QString() : QString::fromStdString(existing.id)));
+            auto* editor =
+                f.anywhere("player-editor-sheet")->property("editorModel").value<PlayerEditorModel*>();
+            ASSERT_NE(editor, nullptr);
+            // Filled fields keep their labels.
+            if (isNew) {
+                editor->setName(QStringLiteral("Ada Quick"));
+            }
+            f.settle();
+            QQuickItem* dialog = f.anywhere("player-editor-dialog");
+            ASSERT_NE(dialog, nullptr);
+            const std::vector<std::string> faults = ::corvane::testing::layoutFaults(dialog, size);
+            EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+            EXPECT_TRUE(shownWhole(f.anywhere("player-editor-sheet-save"), size))
+                << "Save lies below the sheet's fold";
+            EXPECT_NE(findItem(dialog, QStringLiteral("player-date-of-birth-calendar"), true), nullptr);
+            // An existing player's delete button is reachable below the form.
+            EXPECT_EQ(findItem(dialog, QStringLiteral("player-editor-delete"), true) != nullptr, !isNew);
+            f.saveShot("player-editor-sheet-" + name + theme);
+            // The position's menu, where the field shows before any scroll, covers the form under it.
+            if (QQuickItem* position = f.anywhere("player-position-field"); shownWhole(position, size)) {
+                f.click(position);
+                ASSERT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") != nullptr; }));
+                EXPECT_EQ(f.anywhere("menu-surface")->property("color").value<QColor>().alpha(), 255)
+                    << "the form reads through the menu";
+                f.saveShot("player-editor-position-menu-" + name + theme);
+                // The field's own toggle closes it: a key needs the window's focus, which a shot's
+                // real window may lack.
+                QMetaObject::invokeMethod(position, "toggle");
+                ASSERT_TRUE(waitUntil([&] { return f.anywhere("menu-surface") == nullptr; }));
+            }
+            // Escape dismisses the sheet before the next size.
+            QTest::keyClick(&f.window(), Qt::Key_Escape);
+            ASSERT_TRUE(waitUntil([&] { return f.anywhere("player-editor-dialog") == nullptr; }));
         }
-        // Escape dismisses the sheet before the next size.
-        QTest::keyClick(&f.window(), Qt::Key_Escape);
-        ASSERT_TRUE(waitUntil([&] { return f.anywhere("player-editor-dialog") == nullptr; }));
     }
 }
 
