@@ -82,6 +82,14 @@ struct LibraryScreen : testing::ScreenHarness {
             database->selectSingle(db::Query<db::TeamsTable>().where(db::TeamsTable::id.equals(id))));
     }
     QQuickItem* popupItem(const QString& name) { return shownInWindow(name); }
+    /// Opens the team editor's sheet for `teamId` as a card's edit action does (not every card
+    /// variant shows that action).
+    void openTeamEditor(const QString& teamId) {
+        QObject* host = root->findChild<QObject*>(QStringLiteral("team-editor-host"));
+        ASSERT_NE(host, nullptr);
+        host->setProperty("teamId", teamId);
+        QMetaObject::invokeMethod(host, "open");
+    }
     QQuickItem* shown(const QString& name) { return visible(name); }
     /// Drags the named item from its right end most of its width towards the start, until the
     /// delete question shows: a card can be made anew while the library's last values arrive, which
@@ -240,6 +248,40 @@ TEST(TeamsLibraryScreen, NothingOverlapsAndEveryControlIsInReachInDesktopWindows
         EXPECT_TRUE(testing::shownWhole(screen.shown("teams-review-squad"), size)) << "the banner stays out of reach";
         screen.shoot("teams-library-window-" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
                      "-end" + (testing::shotsDark() ? "-dark" : "-light"));
+    }
+}
+
+TEST(TeamsLibraryScreen, TheTeamEditorOverlapsNothingAndKeepsSaveInReachInDesktopWindowsDownToAPhonesSize) {
+    // The club has all three kits, so the sheet is as long as it gets.
+    for (const QSize size : {QSize(1440, 900), QSize(1024, 768), QSize(390, 844), QSize(844, 390)}) {
+        const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        SCOPED_TRACE(name);
+        LibraryScreen screen(size, std::nullopt, testing::shotsDark());
+        screen.addTeam("t1", "North Shore Rovers", "club", kSquad);
+        ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screen.shown("team-open-t1") != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(screen.openTeamEditor(QStringLiteral("t1")));
+        ASSERT_TRUE(waitUntil([&] { return screen.popupItem(QStringLiteral("kit-editor-opposition")) != nullptr; }));
+        screen.settleTransitions();
+        QQuickItem* sheet = screen.popupItem(QStringLiteral("team-editor-sheet"));
+        ASSERT_NE(sheet, nullptr);
+        const std::vector<std::string> faults = testing::layoutFaults(sheet, size);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        const std::vector<std::string> cut = testing::cutTexts(sheet);
+        EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+        screen.shoot("teams-editor-window-" + name + (testing::shotsDark() ? "-dark" : "-light"));
+        // The end of the sheet's scroll brings Save into the window.
+        QQuickItem* save = screen.popupItem(QStringLiteral("save-team-edit"));
+        ASSERT_NE(save, nullptr);
+        QQuickItem* scroll = save->parentItem();
+        while (scroll != nullptr && !scroll->inherits("QQuickFlickable")) {
+            scroll = scroll->parentItem();
+        }
+        ASSERT_NE(scroll, nullptr);
+        scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height()));
+        screen.settle();
+        EXPECT_TRUE(testing::shownWhole(save, size)) << "Save stays out of reach";
+        screen.shoot("teams-editor-window-" + name + "-end" + (testing::shotsDark() ? "-dark" : "-light"));
     }
 }
 
@@ -738,11 +780,7 @@ TEST(TeamsLibraryScreen, TheKitEditorsStyleChipsDrawTheKitsShirtInEachStyle) {
             screen.addTeam("t1", "Rovers", "club", kSquad);
             ASSERT_NE(screen.load(), nullptr) << screen.qml.error();
             ASSERT_TRUE(waitUntil([&] { return screen.shown("team-open-t1") != nullptr; }));
-            // The card's edit action is not on every variant: the sheet is opened as its action does.
-            QObject* sheet = screen.root->findChild<QObject*>(QStringLiteral("team-editor-host"));
-            ASSERT_NE(sheet, nullptr);
-            sheet->setProperty("teamId", QStringLiteral("t1"));
-            QMetaObject::invokeMethod(sheet, "open");
+            ASSERT_NO_FATAL_FAILURE(screen.openTeamEditor(QStringLiteral("t1")));
             ASSERT_TRUE(
                 waitUntil([&] { return screen.popupItem(QStringLiteral("kit-editor-main")) != nullptr; }));
             screen.settle();
