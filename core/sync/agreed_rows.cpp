@@ -396,6 +396,45 @@ void keepPulled(db::DatabaseSession& session, const std::string& tacticId, const
     keepList(session, mirroredKey(tacticId), OrderedJson::array());
 }
 
+void keepPushed(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row) {
+    const auto agreed = read(session, tacticId);
+    const OrderedJson mirrored = readList(session, mirroredKey(tacticId));
+    if (!agreed || mirrored.empty()) {
+        keepPulled(session, tacticId, row);
+        return;
+    }
+    OrderedJson kept = row;
+    OrderedJson& board = kept["board"];
+    if (!board.is_object()) {
+        board = OrderedJson::object();
+    }
+    const auto pushed = entityValuesOf(board);
+    const OrderedJson agreedBoard = agreed->value("board", OrderedJson::object());
+    // A peer's op the push left before still shows its entity's earlier value in the pushed row: it
+    // stays laid over the row, the peer's to push, and the cloud lags it until then.
+    OrderedJson still = OrderedJson::array();
+    for (const bool frames : {true, false}) {
+        for (const OrderedJson& entry : mirrored) {
+            const EntityKey key{json::textMember(entry, "s").value_or(""), json::textMember(entry, "id").value_or("")};
+            if ((key.first == "frames") != frames) {
+                continue;
+            }
+            const OrderedJson& before = entry["v"];
+            if (!same(find(pushed, key), before.is_null() ? nullptr : &before)) {
+                continue;  // the push carried the op, or a later change of this device's
+            }
+            if (entityIn(agreedBoard, key.first, key.second)) {
+                copyEntity(agreedBoard, board, key.first, key.second);
+            } else {
+                eraseEntity(board, key.first, key.second);
+            }
+            still.push_back(entry);
+        }
+    }
+    keep(session, tacticId, kept);
+    keepList(session, mirroredKey(tacticId), still);
+}
+
 void seeLagging(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
                 const OrderedJson& local, const OrderedJson& remote) {
     const OrderedJson mirrored = readList(session, mirroredKey(tacticId));

@@ -38,6 +38,10 @@ void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, con
 /// the agreed row since is in it or is the peers' to push.
 void keepPulled(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row);
 
+/// Keeps `row`, the row a push carried that the cloud took, with the peers' ops mirrored here while
+/// the push was on its way laid over it: the push left before them, they are the peers' to push.
+void keepPushed(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row);
+
 /// Where the cloud's `remote` row still shows an entity as the agreed row had it before a peer's op
 /// that `mirrorAgreed` counted, and this device changed the entity since (`local`), lays the cloud's
 /// value over `agreed`: the cloud lags the peer's push, which is no change of its own, so this

@@ -12,6 +12,7 @@
 #include "core/errors/error_text.h"
 #include "core/ids/uuid_v7.h"
 #include "core/json/json_read.h"
+#include "core/sync/agreed_rows.h"
 #include "core/sync/mutation_writer.h"
 #include "core/sync/remote_image_store.h"
 #include "core/sync/sync_engine_rows.h"
@@ -111,7 +112,7 @@ void applyApplied(db::DatabaseSession& session, const PendingOp& op, std::option
         // What the push carried is what the cloud now holds.
         OrderedJson agreed = op.serialized.row;
         agreed["version"] = *version;
-        sync_rows::keepAgreedRow(session, root.id, agreed);
+        AgreedRows::keepPushed(session, root.id, agreed);
     }
 }
 

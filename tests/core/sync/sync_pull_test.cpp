@@ -536,6 +536,37 @@ TEST_F(SyncPullTest, APeersFrameThisDevicePosedItsOwnPlayerOnStaysWhenTheCloudsR
     EXPECT_TRUE(engine().activity().state().forkCopies.empty());
 }
 
+TEST_F(SyncPullTest, APeersOpMirroredWhileThePushIsOnItsWayStaysThePeersWhenThePushIsTaken) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    const SyncRoot root{SyncRootTable::tactics, "t"};
+    await(writer->write(root, [](db::DatabaseSession& session) {
+        session.customStatement("UPDATE tactic_placements SET canonical_x = 0.6 WHERE id = 'a'", {},
+                                {"tactic_placements"});
+    }));
+    // While this device's push of the move is on its way, a peer's op adds "c" here.
+    memory.respondToPush([this](const OrderedJson& operations) {
+        OrderedJson results = OrderedJson::array();
+        for (const OrderedJson& operation : operations) {
+            results.push_back({{"op_id", operation.at("op_id")}, {"status", "applied"}, {"version", 2}});
+        }
+        return database
+            ->transaction([](db::DatabaseSession& session) {
+                AgreedRows::mirrorAgreed(session, "t", [&] { insertPlacement("c", 0.3, 0.3, 2)(session); });
+            })
+            .then([results] { return OrderedJson{{"results", results}}; });
+    });
+    await(engine().push());
+    // The peer deletes "c" again and pushes before it ever pushed the addition.
+    OrderedJson theirs = cloudTactic("t", "Press", 3, 30, twoPlayers());
+    (*placementIn(theirs["board"], "a"))["x"] = 0.6;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+    await(engine().pull());
+
+    EXPECT_EQ(xsOf("t"), (std::map<std::string, double>{{"a", 0.6}, {"b", 0.1}})) << "c was the peer's, not this device's";
+    EXPECT_FALSE(outboxOf("t").has_value()) << "nothing of this device's is left to push";
+}
+
 TEST_F(SyncPullTest, APlayerAddedAndDeletedLiveStaysDeletedWhenALaggingPeerPushesItAfterTheCloudShowedItGone) {
     await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
     seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
