@@ -6,6 +6,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "app/bootstrap.h"
 #include "core/layout/app_ui_adapter.h"
@@ -405,6 +408,23 @@ TEST_F(WorkspaceScreenTest, TheOverviewExportAndAssignOverlaysOverlapNothingAndK
         model().openOverview();
         ASSERT_NO_FATAL_FAILURE(expectSound("match-overview-panel"));
         expectFrosted("match-overview-panel");
+        // The two category tiles of a row stand as high as each other, a name on two lines included.
+        std::map<int, std::set<int>> heightsByRow;
+        const std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+            if (item->objectName().startsWith(QStringLiteral("match-navigate-category-"))) {
+                heightsByRow[qRound(item->y())].insert(qRound(item->height()));
+            }
+            for (QQuickItem* child : item->childItems()) {
+                gather(child);
+            }
+        };
+        gather(visible("match-overview-panel"));
+        bool twoLines = false;
+        for (const auto& [row, heights] : heightsByRow) {
+            EXPECT_EQ(heights.size(), 1U) << "the category row at " << row << " is ragged";
+            twoLines = twoLines || *heights.rbegin() > 44;
+        }
+        EXPECT_TRUE(twoLines) << "no category name takes two lines here";
         shoot(std::string("workspace-overview-") + size.label);
         model().closeOverview();
         ASSERT_TRUE(waitUntil([&] { return visible("match-overview-panel") == nullptr; }));

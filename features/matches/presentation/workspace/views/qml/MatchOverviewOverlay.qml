@@ -118,12 +118,26 @@ Item {
                         spacing: 8
                         width: parent.width
                         Repeater {
+                            id: categoryTiles
+                            // Counts the tiles made, so that each finds its row's other tile.
+                            property int made: 0
                             model: overview.categories
+                            onItemAdded: made++
+                            onItemRemoved: made--
                             delegate: MatchSelectTile {
+                                id: categoryTile
+                                required property int index
                                 required property string tileId
                                 required property string label
                                 required property bool selected
+                                // The other tile of the row: both take the taller one's height, so a
+                                // name on two lines leaves no ragged row.
+                                readonly property Item partner: {
+                                    categoryTiles.made // qmllint disable unqualified
+                                    return categoryTiles.itemAt(categoryTile.index ^ 1) // qmllint disable unqualified
+                                }
                                 objectName: "match-navigate-category-" + tileId
+                                height: Math.max(implicitHeight, partner ? partner.implicitHeight : 0)
                                 width: (categoryGrid.width - categoryGrid.spacing) / 2 // qmllint disable unqualified
                                 text: label
                                 chosen: selected
