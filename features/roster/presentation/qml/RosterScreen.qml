@@ -182,11 +182,22 @@ Rectangle {
                                    : parent.width - (sortSlot.width > 0 ? sortSlot.width + 8 : 0)
                                      - (actionsSlot.width > 0 ? actionsSlot.width + 8 : 0)
                                      - (filtersButton.visible ? filtersButton.width + 8 : 0)
+                                     - (filtersLabelled.visible ? filtersLabelled.width + 8 : 0)
+                                     - (screen.landscape && importAction.visible ? importAction.width + 8 : 0)
                                      - (overflow.visible ? overflow.width + 8 : 0)
                             placeholderText: Catalog.strings.rosterSearchHint
                             text: screen.rosterModel.query
                             onTextEdited: screen.rosterModel.query = text
                             rightPadding: clear.visible ? 44 : 12
+                            leftPadding: 38
+                            KitIcon {
+                                objectName: "roster-search-icon"
+                                x: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 18; height: 18; size: 18
+                                name: "search"
+                                color: Theme.mutedText
+                            }
                             ToolIconButton {
                                 id: clear
                                 key: "roster-search-clear"
@@ -205,25 +216,40 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 8
                         }
+                        // The phone held sideways names its filters beside the search, before its actions.
+                        AppOutlinedButton {
+                            id: filtersLabelled
+                            key: screen.landscape ? "roster-filters" : ""
+                            visible: screen.landscape
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "tune"
+                            label: Catalog.strings.commonFilters
+                            horizontalPadding: 12
+                            onActivated: filterSheet.start()
+                        }
                         Row {
                             id: actionsSlot
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 8
                         }
-                        // The compact layouts reach the line, position and sort through the sheet.
+                        // Sideways the import follows the add.
+                        Row {
+                            id: landscapeTail
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
+                        }
+                        // The upright phone reaches the line, position and sort through the sheet.
                         Button {
                             id: filtersButton
-                            objectName: "roster-filters"
-                            visible: screen.phone || screen.landscape
+                            objectName: screen.landscape ? "" : "roster-filters"
+                            visible: screen.phone && !screen.landscape
                             anchors.verticalCenter: parent.verticalCenter
                             flat: true
-                            text: screen.landscape ? Catalog.strings.commonFilters : ""
                             Accessible.name: Catalog.strings.commonFilters
-                            ToolTip.visible: hovered && screen.phone
+                            ToolTip.visible: hovered
                             ToolTip.text: Catalog.strings.commonFilters
                             onClicked: filterSheet.start()
                             KitIcon {
-                                visible: screen.phone
                                 anchors.centerIn: parent
                                 width: 22
                                 height: 22
@@ -299,7 +325,7 @@ Rectangle {
                 // A disabled button takes no hover: the tooltip that says why listens around it.
                 Item {
                     id: importAction
-                    parent: toolbar.stacked ? actionsStack : actionsSlot
+                    parent: toolbar.stacked ? actionsStack : screen.landscape ? landscapeTail : actionsSlot
                     visible: screen.showImport && !screen.phone
                     width: importButton.implicitWidth
                     height: importButton.implicitHeight

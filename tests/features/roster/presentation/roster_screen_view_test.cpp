@@ -206,6 +206,12 @@ TEST_F(RosterScreenViewTest, AFullAndAnEmptySquadOverlapNothingAndKeepEveryContr
             EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
             const std::vector<std::string> cut = ::corvane::testing::cutTexts(root);
             EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+            // The search leads with its icon inside the field.
+            const QQuickItem* search = f.find("roster-search");
+            const QQuickItem* icon = f.find("roster-search-icon");
+            ASSERT_TRUE(icon != nullptr && icon->isVisible());
+            EXPECT_TRUE(search->mapRectToScene(QRectF(0, 0, search->width(), search->height()))
+                            .contains(icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height()))));
             const std::string shot = std::string("roster-window-") + c.name + (team == std::string("t1") ? "" : "-empty");
             f.saveShot(shot + "-light");
             f.theme()->setDark(true);
@@ -408,13 +414,21 @@ TEST_F(RosterScreenViewTest, ThePhoneMenuSortsAndImportsAndTheSheetAppliesOnlyOn
         return body == nullptr || !body->isVisible();
     }));
 
-    // In landscape the filters button carries its label and the segmented sort gives way to it.
+    // In landscape the filters button is outlined with its tune icon and label, and the segmented
+    // sort gives way to it; the row reads search, filters, add, import.
     KitFixture wide;
     ASSERT_NE(load(wide, *model, kLayouts[2]), nullptr) << wide.error;
-    EXPECT_EQ(wide.find("roster-filters")->property("text").toString(), "Filters");
+    QQuickItem* filters = wide.find("roster-filters");
+    EXPECT_EQ(filters->property("label").toString(), "Filters");
+    EXPECT_EQ(filters->property("icon").toString(), "tune");
     EXPECT_FALSE(wide.find("roster-sort")->isVisible());
     EXPECT_FALSE(wide.find("roster-overflow")->isVisible());
     EXPECT_TRUE(wide.find("roster-import")->isVisible());
+    const auto xOf = [&](const char* name) { return wide.find(name)->mapToScene(QPointF(0, 0)).x(); };
+    EXPECT_LT(xOf("roster-search"), xOf("roster-filters"));
+    EXPECT_LT(xOf("roster-filters"), xOf("roster-add-player"));
+    EXPECT_LT(xOf("roster-add-player"), xOf("roster-import"));
+
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
