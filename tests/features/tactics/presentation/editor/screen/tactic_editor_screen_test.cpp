@@ -1091,8 +1091,18 @@ TEST(TacticEditorScreen, TheCommentsBadgeGoesWhileAModalSheetIsOpen) {
     ASSERT_TRUE(screen.open()) << screen.qml.error();
     ASSERT_TRUE(waitUntil([&] { return screen.model().toolbar().unreadComments == 3; }));
     ASSERT_TRUE(waitUntil([&] { return screen.visible("chrome-action-badge") != nullptr; }));
+    // The top bar is drawn from its cached picture, redrawn by the settle round that follows a
+    // frame: a picture read before the round ends may be the one before the change.
+    QQuickItem* barCache = screen.visible("editor-top-bar-cache");
+    ASSERT_NE(barCache, nullptr);
+    auto* cacheSettle = barCache->findChild<widgets::SoftwareCacheSettle*>();
+    ASSERT_NE(cacheSettle, nullptr);
     const auto pixelsOf = [&](const QString& key) {
         screen.settleTransitions();
+        QSignalSpy resumed(cacheSettle, &widgets::SoftwareCacheSettle::resume);
+        screen.nextFrame();
+        EXPECT_TRUE(waitUntil([&] { return resumed.count() > 0; }));
+        screen.nextFrame();
         QQuickItem* target = screen.visible(key);
         const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
         return screen.qml.window().grabWindow().copy(box.toAlignedRect());
