@@ -118,13 +118,15 @@ AppPageHeader {
                         color: Theme.mutedText
                     }
                 }
+                // A quarter of a 1024-wide window cannot hold "Your club • 2 opponents" on one line.
                 Text {
                     objectName: "caption"
                     width: parent.width
                     text: stat.caption
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maximumLineCount: 2
                     font: Theme.bodySmall.font
                     color: stat.warning ? stat.accent : Theme.mutedText
                 }
