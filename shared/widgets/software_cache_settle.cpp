@@ -20,7 +20,6 @@ public:
         _quiet.setInterval(SoftwareCacheSettle::kQuietMs);
         QObject::connect(&_quiet, &QTimer::timeout, this, [this] {
             _step = Step::paused;
-            _since.start();
             tell(&SoftwareCacheSettle::pause);
         });
         // A threaded render loop swaps on its own thread; the context makes the call queued then.
@@ -43,8 +42,9 @@ private:
     enum class Step { none, paused, resumed };
 
     void frameSwapped() {
-        // A round whose frame never came is over: this frame is one of its own.
-        if (_step != Step::none && _since.elapsed() > 4 * SoftwareCacheSettle::kQuietMs) {
+        // A resumed round whose frame never came is over: this frame is one of its own. A paused one
+        // always resumes on the next frame, however late it comes, or its caches would stay still.
+        if (_step == Step::resumed && _since.elapsed() > 4 * SoftwareCacheSettle::kQuietMs) {
             _step = Step::none;
         }
         switch (_step) {
