@@ -6,7 +6,8 @@
 // library build alone) timed in turn with each key. Also the resident memory and the items of the
 // loaded screen, and the UI thread's cost of the same keystroke built in place on the UI thread, as
 // the page did before its search left it. The same figures for the other changes a coach makes:
-// a tab switch, a filter chosen and cleared, a favourite toggled, one card ticked, all ticked.
+// a tab switch, a filter chosen and cleared, a favourite toggled, one card ticked, all ticked, and
+// a draft changed in the filter sheet to its count on the show button.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "features/workspaces/presentation/workspace_screens.h"
+#include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/app_catalog.h"
 #include "shared/l10n/locale_controller.h"
 #include "shared/theme/theme_object.h"
@@ -504,5 +506,77 @@ void BM_LibrarySelectAll(benchmark::State& state) {
     measureChanges(state, {all(true), all(false)});
 }
 BENCHMARK(BM_LibrarySelectAll)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The filter sheet's draft changed in turn to three styles, each to its count on the show button
+/// and a drawn frame: the UI thread's CPU per change and its longest pass, beside the bare query of
+/// the draft (the count's whole work) timed in turn with each change.
+void BM_LibraryFilterSheetDraft(benchmark::State& state) {
+    const std::unique_ptr<LibraryPage> opened = openPage(state);
+    if (!opened) {
+        return;
+    }
+    LibraryPage& page = *opened;
+    const TacticLibraryInput bare = bareInput(static_cast<int>(state.range(0)));
+    TacticLibraryScreenModel& model = *page.model();
+    const auto en = lookupAppLocalizations(Locale("en"));
+    double openCpu = bench::threadCpuMs();
+    const std::unique_ptr<TacticLibraryFilterSheetModel> sheet(model.openFilterSheet());
+    const QString openedLabel =
+        QString::fromStdString(en->tacticsShowResults(model.view().typeCounts.of(model.view().currentType)));
+    if (!runUntil([&] { return sheet->sheet().showLabel == openedLabel; })) {
+        state.SkipWithError("the sheet's first count never came");
+        return;
+    }
+    openCpu = bench::threadCpuMs() - openCpu;
+    // Direct (a quarter of the attack tab's share), mixed (half), any (three quarters): each count
+    // differs from the one before it.
+    struct Draft {
+        int style;
+        QString label;
+        TacticLibraryQuery query;
+    };
+    std::vector<Draft> drafts;
+    for (int style : {2, 3, 0}) {
+        TacticLibraryFilterDraft draft(model.state().query(), {});
+        draft.setStyle(style == 2 ? "direct" : style == 3 ? "mixed" : "");
+        const TacticLibraryQuery across = draft.draft().copyWith({.clearPlayType = true});
+        const std::int64_t count =
+            TacticLibrary::typeCounts(TacticLibrary::build(bare, across, kBenchNow).items).attack;
+        drafts.push_back({style, QString::fromStdString(en->tacticsShowResults(count)), across});
+    }
+    bench::PairedRatios toCount;
+    std::vector<double> uiCpu;
+    double longestPass = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 8; ++round) {
+            for (const Draft& draft : drafts) {
+                const double cpuBefore = bench::threadCpuMs();
+                QElapsedTimer clock;
+                clock.start();
+                sheet->chooseStyle(draft.style);
+                longestPass = std::max(longestPass, bench::threadCpuMs() - cpuBefore);
+                if (!runUntil([&] { return sheet->sheet().showLabel == draft.label; }, &longestPass) ||
+                    !runUntilDrawn(page.qml.window(), &longestPass)) {
+                    state.SkipWithError("a draft's count never came");
+                    return;
+                }
+                const double changeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                uiCpu.push_back(bench::threadCpuMs() - cpuBefore);
+                const double bareMs = bench::timedMs([&] {
+                    auto snapshot = TacticLibrary::build(bare, draft.query, kBenchNow);
+                    benchmark::DoNotOptimize(snapshot);
+                });
+                toCount.add(changeMs, bareMs);
+            }
+        }
+    }
+    toCount.report(state, "draft_to_count", "bare_query");
+    state.counters["ui_cpu_per_draft_ms"] = bench::PairedRatios::median(uiCpu);
+    state.counters["ui_cpu_per_draft_max_ms"] = *std::max_element(uiCpu.begin(), uiCpu.end());
+    state.counters["ui_longest_pass_ms"] = longestPass;
+    state.counters["sheet_open_ui_cpu_ms"] = openCpu;
+    state.counters["drafts"] = static_cast<double>(uiCpu.size());
+}
+BENCHMARK(BM_LibraryFilterSheetDraft)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
