@@ -900,6 +900,23 @@ std::int64_t TacticLibraryScreenModel::resultCountOf(const TacticLibraryQuery& d
     return _input ? _state.resultCountOf(draft, *_input, _layout, _deps.clock->now()) : 0;
 }
 
+std::function<std::int64_t()> TacticLibraryScreenModel::resultCountWork(
+    const TacticLibraryQuery& draft) const {
+    // Only the query's tab is read of the page's state: the selection is not copied along.
+    TacticLibraryScreenState tab;
+    tab.applyQuery(_state.query(), currentType());
+    return [input = _input, tab = std::move(tab), layout = _layout, now = _deps.clock->now(), draft] {
+        return input ? tab.resultCountOf(draft, *input, layout, now) : std::int64_t{0};
+    };
+}
+
+std::optional<std::int64_t> TacticLibraryScreenModel::shownCount() const {
+    if (!_input || _build.generation != _build.shown) {
+        return std::nullopt;
+    }
+    return _view->typeCounts.of(_view->currentType);
+}
+
 void TacticLibraryScreenModel::applyQuery(const TacticLibraryQuery& query) {
     changeQuery([&](TacticLibraryScreenState& s) {
         if (s.applyQuery(query, currentType())) {
@@ -1038,13 +1055,58 @@ TacticLibraryScreenModel::Sharing TacticLibraryScreenModel::sharingPorts(
 
 TacticLibraryFilterSheetModel::TacticLibraryFilterSheetModel(TacticLibraryScreenModel* page,
                                                              std::shared_ptr<const AppLocalizations> l)
-    : _page(page)
-    , _l(std::move(l))
-    , _tags(page->view().snapshot.tags)
-    , _draft(page->state().query(),
-             [guard = QPointer<TacticLibraryScreenModel>(page)](const TacticLibraryQuery& q) {
-                 return guard ? guard->resultCountOf(q) : std::int64_t{0};
-             }) {
+    : _page(page), _l(std::move(l)), _tags(page->view().snapshot.tags), _draft(page->state().query(), {}) {
+    // The opened draft is the page's query: the page's own count, when it shows that query now.
+    if (const std::optional<std::int64_t> shown = page->shownCount()) {
+        _shownCount = *shown;
+    } else {
+        _shownCount = page->view().typeCounts.of(page->view().currentType);
+        startCount();
+    }
+    refresh();
+}
+
+void TacticLibraryFilterSheetModel::changeDraft(
+    const std::function<void(TacticLibraryFilterDraft&)>& change) {
+    const TacticLibraryQuery before = _draft.draft();
+    change(_draft);
+    if (_draft.draft() != before) {
+        ++_count.generation;
+        if (!_count.running) {
+            startCount();
+        }
+    }
+    refresh();
+}
+
+void TacticLibraryFilterSheetModel::startCount() {
+    if (!_page) {
+        return;
+    }
+    _count.running = true;
+    const std::uint64_t generation = _count.generation;
+    QPointer<TacticLibraryFilterSheetModel> guard(this);
+    QtConcurrent::run(_page->resultCountWork(_draft.draft())).then([guard, generation](std::int64_t count) {
+        // Handed over on a later turn of the sheet's loop, so a change made meanwhile is seen first.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, generation, count] {
+                if (guard) {
+                    guard->counted(generation, count);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TacticLibraryFilterSheetModel::counted(std::uint64_t generation, std::int64_t count) {
+    _count.running = false;
+    if (generation != _count.generation) {
+        // The draft changed while this was counted: only its newest form is counted and shown.
+        startCount();
+        return;
+    }
+    _shownCount = count;
     refresh();
 }
 
@@ -1061,7 +1123,7 @@ void TacticLibraryFilterSheetModel::refresh() {
     next.usedLabel = qt(detail_library_model::usedLabel(l, q.usedIn));
     next.updatedLabel = qt(detail_library_model::updatedLabel(l, q.updated));
     next.sort = static_cast<int>(q.sort);
-    next.showLabel = qt(_draft.showLabel(l));
+    next.showLabel = qt(l.tacticsShowResults(_shownCount));
     if (next == _sheet) {
         return;
     }
@@ -1071,56 +1133,59 @@ void TacticLibraryFilterSheetModel::refresh() {
 
 void TacticLibraryFilterSheetModel::setScope(int scope) {
     if (scope >= 0 && scope <= static_cast<int>(TacticLibraryScope::shared)) {
-        _draft.setScope(static_cast<TacticLibraryScope>(scope));
-        refresh();
+        changeDraft([&](TacticLibraryFilterDraft& d) { d.setScope(static_cast<TacticLibraryScope>(scope)); });
     }
 }
 
 void TacticLibraryFilterSheetModel::chooseSide(int index) {
     if (index >= 0 && index < static_cast<int>(detail_library_model::kSides.size())) {
-        _draft.setSide(detail_library_model::kSides[std::size_t(index)]);
-        refresh();
+        changeDraft([&](TacticLibraryFilterDraft& d) {
+            d.setSide(detail_library_model::kSides[std::size_t(index)]);
+        });
     }
 }
 
 void TacticLibraryFilterSheetModel::chooseStyle(int index) {
     if (index >= 0 && index < static_cast<int>(detail_library_model::kStyles.size())) {
-        _draft.setStyle(detail_library_model::kStyles[std::size_t(index)]);
-        refresh();
+        changeDraft([&](TacticLibraryFilterDraft& d) {
+            d.setStyle(detail_library_model::kStyles[std::size_t(index)]);
+        });
     }
 }
 
 void TacticLibraryFilterSheetModel::chooseTag(int index) {
     if (index >= 0 && index <= static_cast<int>(_tags.size())) {
-        _draft.setTag(index == 0 ? TacticTag{} : _tags[std::size_t(index - 1)]);
-        refresh();
+        changeDraft([&](TacticLibraryFilterDraft& d) {
+            d.setTag(index == 0 ? TacticTag{} : _tags[std::size_t(index - 1)]);
+        });
     }
 }
 
 void TacticLibraryFilterSheetModel::chooseUsedIn(int index) {
     if (index >= 0 && index < static_cast<int>(detail_library_model::kUsed.size())) {
-        _draft.setUsedIn(detail_library_model::kUsed[std::size_t(index)]);
-        refresh();
+        changeDraft([&](TacticLibraryFilterDraft& d) {
+            d.setUsedIn(detail_library_model::kUsed[std::size_t(index)]);
+        });
     }
 }
 
 void TacticLibraryFilterSheetModel::chooseUpdated(int index) {
     if (index >= 0 && index < static_cast<int>(detail_library_model::kUpdated.size())) {
-        _draft.setUpdated(detail_library_model::kUpdated[std::size_t(index)]);
-        refresh();
+        changeDraft([&](TacticLibraryFilterDraft& d) {
+            d.setUpdated(detail_library_model::kUpdated[std::size_t(index)]);
+        });
     }
 }
 
 void TacticLibraryFilterSheetModel::setSort(int sort) {
     if (sort >= 0 && sort < static_cast<int>(detail_library_model::kSorts.size())) {
-        _draft.setSort(detail_library_model::kSorts[std::size_t(sort)]);
-        refresh();
+        changeDraft(
+            [&](TacticLibraryFilterDraft& d) { d.setSort(detail_library_model::kSorts[std::size_t(sort)]); });
     }
 }
 
 void TacticLibraryFilterSheetModel::reset() {
-    _draft.reset();
-    refresh();
+    changeDraft([](TacticLibraryFilterDraft& d) { d.reset(); });
 }
 
 void TacticLibraryFilterSheetModel::apply() {

@@ -187,7 +187,9 @@ public:
 class TacticLibraryScreenModel;
 
 /// The filter sheet over a draft of the page's query; only `apply` hands it to the page. Unlike
-/// the bar's menus, choosing the current side, style or tag keeps it: only "Any" clears.
+/// the bar's menus, choosing the current side, style or tag keeps it: only "Any" clears. The show
+/// button's count is worked out on a worker, the last change winning; until it is ready the button
+/// keeps the figure it showed.
 class TacticLibraryFilterSheetModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(corvane::tactics::TacticLibrarySheetValue sheet READ sheet NOTIFY sheetChanged)
@@ -211,10 +213,18 @@ public:
     /// The show button: the draft becomes the page's query.
     Q_INVOKABLE void apply();
 
+    /// Whether a count is being worked out for the draft (tests).
+    bool counting() const { return _count.running; }
+
 Q_SIGNALS:
     void sheetChanged();
 
 private:
+    /// The draft changed: its count is asked for, unless the draft is what was counted last.
+    void changeDraft(const std::function<void(TacticLibraryFilterDraft&)>& change);
+    /// A count of the draft on a worker; while one runs, one more follows it with the newest draft.
+    void startCount();
+    void counted(std::uint64_t generation, std::int64_t count);
     void refresh();
 
     QPointer<TacticLibraryScreenModel> _page;
@@ -222,6 +232,13 @@ private:
     std::vector<TacticTag> _tags;
     TacticLibraryFilterDraft _draft;
     TacticLibrarySheetValue _sheet;
+    /// The figure on the show button: the newest draft's once its count is in.
+    std::int64_t _shownCount = 0;
+    struct {
+        /// Raised by every change of the draft; a count of an older draft is not shown.
+        std::uint64_t generation = 0;
+        bool running = false;
+    } _count;
 };
 
 class TacticLibraryScreenModel : public QObject {
@@ -319,8 +336,14 @@ public:
     Q_INVOKABLE void setSharedScope(bool shared);
     /// The filter sheet's model over the current query, owned by the QML that asked for it.
     Q_INVOKABLE corvane::tactics::TacticLibraryFilterSheetModel* openFilterSheet();
-    /// The draft's count of the current tab (the sheet's show button).
+    /// The draft's count of the current tab (the sheet's show button), worked out here.
     std::int64_t resultCountOf(const TacticLibraryQuery& draft) const;
+    /// The same count as work for a worker: it holds the page's last input and copies what else it
+    /// reads, so the page may change meanwhile.
+    std::function<std::int64_t()> resultCountWork(const TacticLibraryQuery& draft) const;
+    /// The current tab's count as the page shows it, when the shown build answers the page's query
+    /// and its input now; none while a change is still worked out.
+    std::optional<std::int64_t> shownCount() const;
     /// Takes a query from the filter sheet.
     void applyQuery(const TacticLibraryQuery& query);
 

@@ -324,6 +324,58 @@ TEST_F(LibraryScreenModelTest, ATabAndAFilterChosenWhileASearchIsWorkedOutAreAll
     EXPECT_EQ(model->rebuildCount(), rebuilds) << "no change was built on the page's thread";
 }
 
+// The sheet's count is worked out on a worker: the show button keeps the figure it showed until the
+// newest draft's count is in, and a count of a draft changed meanwhile never shows.
+TEST_F(LibraryScreenModelTest, TheSheetShowsTheCountOfItsLastDraftAndKeepsItsFigureMeanwhile) {
+    addTactic("a1", "Press");
+    addTactic("a2", "Overload");
+    addTactic("a3", "Switch");
+    addTactic("d1", "Low block", "defense");
+    for (const char* id : {"a2", "a3"}) {
+        await(database->update(db::TacticsCompanion{.style = std::string("mixed")},
+                               db::TacticsTable::id.equals(std::string(id))));
+    }
+    await(database->update(db::TacticsCompanion{.style = std::string("direct")},
+                           db::TacticsTable::id.equals(std::string("a1"))));
+    open();
+    ASSERT_TRUE(waitForCards(3));
+    idle();
+    auto sheet = std::unique_ptr<TacticLibraryFilterSheetModel>(model->openFilterSheet());
+    EXPECT_FALSE(sheet->counting()) << "the opened draft is the page's query, counted already";
+    EXPECT_EQ(sheet->sheet().showLabel, "Show 3 tactics");
+    QStringList shown;
+    QObject::connect(sheet.get(), &TacticLibraryFilterSheetModel::sheetChanged,
+                     [&] { shown.append(sheet->sheet().showLabel); });
+
+    sheet->chooseStyle(2);  // direct: one
+    ASSERT_TRUE(sheet->counting());
+    EXPECT_EQ(sheet->sheet().styleLabel, "Direct");
+    EXPECT_EQ(sheet->sheet().showLabel, "Show 3 tactics") << "the figure stays while it is counted";
+    sheet->chooseStyle(3);  // mixed: two
+    ASSERT_TRUE(waitUntil([&] { return !sheet->counting(); }));
+    EXPECT_EQ(sheet->sheet().showLabel, "Show 2 tactics");
+    EXPECT_EQ(shown, (QStringList{"Show 3 tactics", "Show 3 tactics", "Show 2 tactics"}))
+        << "the first draft's count was never shown";
+
+    // A choice that leaves the draft as it is counts nothing; one that matches nothing reads 0.
+    sheet->chooseStyle(3);
+    EXPECT_FALSE(sheet->counting());
+    sheet->chooseUsedIn(1);  // used in matches
+    ASSERT_TRUE(waitUntil([&] { return !sheet->counting(); }));
+    EXPECT_EQ(sheet->sheet().showLabel, "Show 0 tactics");
+
+    // Show applies the draft while its count is still worked out; a sheet closed meanwhile takes
+    // no late count.
+    sheet->chooseUsedIn(0);
+    ASSERT_TRUE(sheet->counting());
+    sheet->apply();
+    sheet.reset();
+    ASSERT_TRUE(waitForCards(2));
+    EXPECT_EQ(model->filters().styleLabel, "Mixed");
+    EXPECT_EQ(model->filters().usedLabel, "Used in");
+    drainEvents();
+}
+
 TEST_F(LibraryScreenModelTest, AFavouriteToggledWhileABuildRunsIsShown) {
     addTactic("a1", "Press");
     addTactic("a2", "Overload");
