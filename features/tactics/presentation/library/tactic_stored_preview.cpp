@@ -105,9 +105,7 @@ void TacticStoredPreview::rebuild() {
     }
 }
 
-TacticStoredPreviewItem::TacticStoredPreviewItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+TacticStoredPreviewItem::TacticStoredPreviewItem(QQuickItem* parent) : TacticCachedPreviewItem(parent) {}
 
 TacticStoredPreviewItem::~TacticStoredPreviewItem() = default;
 
@@ -123,7 +121,7 @@ void TacticStoredPreviewItem::setTacticId(const QString& tacticId) {
 }
 
 void TacticStoredPreviewItem::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    TacticCachedPreviewItem::componentComplete();
     restart();
 }
 
@@ -136,31 +134,19 @@ void TacticStoredPreviewItem::restart() {
         _source =
             std::make_unique<TacticStoredPreview>(screens->container(), _tacticId.toStdString(), [this] {
                 Q_EMIT sourceChanged();
-                update();
+                refresh();
             });
     }
     Q_EMIT sourceChanged();
-    update();
+    refresh();
 }
 
-QStringList TacticStoredPreviewItem::markerKeys() const {
-    QStringList keys;
-    if (loaded()) {
-        const TacticPreviewPlan plan =
-            TacticLibraryPreview::plan(*_source->item(), _source->kits(), {width(), height()});
-        for (const TacticPreviewMarker& marker : plan.markers) {
-            keys.append(QString::fromStdString(TacticLibraryPreview::markerKey(marker)));
-        }
-    }
-    return keys;
+const TacticLibraryItem* TacticStoredPreviewItem::shownItem() const {
+    return loaded() ? &*_source->item() : nullptr;
 }
 
-void TacticStoredPreviewItem::paint(QPainter* painter) {
-    if (loaded()) {
-        TacticLibraryPreview::paint(
-            *painter, size(),
-            TacticLibraryPreview::plan(*_source->item(), _source->kits(), {width(), height()}));
-    }
+TacticPreviewKits TacticStoredPreviewItem::shownKits() const {
+    return _source ? _source->kits() : TacticPreviewKits{};
 }
 
 }  // namespace corvane::tactics

@@ -5,9 +5,7 @@
 // sport and the kits of the active team (else the home club), each kept current.
 #include <QtQml/qqmlregistration.h>
 
-#include <QQuickPaintedItem>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +13,7 @@
 
 #include "core/async/stream.h"
 #include "core/providers/provider_container.h"
+#include "features/tactics/presentation/library/tactic_cached_preview_item.h"
 #include "features/tactics/presentation/library/tactic_library_preview.h"
 
 namespace corvane::tactics {
@@ -45,15 +44,14 @@ private:
     std::optional<TacticLibraryItem> _item;
 };
 
-/// The QML item of `TacticStoredPreview`: `tacticId` in, the library's painted preview out.
-class TacticStoredPreviewItem : public QQuickPaintedItem {
+/// The QML item of `TacticStoredPreview`: `tacticId` in, the library's preview out, painted on a
+/// worker into the engine's preview cache as the library's cards are.
+class TacticStoredPreviewItem : public TacticCachedPreviewItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(StoredTacticPreview)
     Q_PROPERTY(QString tacticId READ tacticId WRITE setTacticId NOTIFY tacticIdChanged)
     /// Whether the tactic is read and drawn.
     Q_PROPERTY(bool loaded READ loaded NOTIFY sourceChanged)
-    /// The markers' keys, in paint order, for tests.
-    Q_PROPERTY(QStringList markerKeys READ markerKeys NOTIFY sourceChanged)
 
 public:
     explicit TacticStoredPreviewItem(QQuickItem* parent = nullptr);
@@ -62,12 +60,11 @@ public:
     QString tacticId() const { return _tacticId; }
     void setTacticId(const QString& tacticId);
     bool loaded() const { return _source && _source->item().has_value(); }
-    QStringList markerKeys() const;
-    void paint(QPainter* painter) override;
+    const TacticLibraryItem* shownItem() const override;
+    TacticPreviewKits shownKits() const override;
 
 Q_SIGNALS:
     void tacticIdChanged();
-    void sourceChanged();
 
 protected:
     void componentComplete() override;

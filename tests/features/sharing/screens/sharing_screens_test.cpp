@@ -14,6 +14,8 @@
 #include "core/layout/app_ui_adapter.h"
 #include "features/authentication/data/connectivity.h"
 #include "features/authentication/data/session_provider.h"
+#include "features/tactics/presentation/library/tactic_cached_preview_item.h"
+#include "features/tactics/presentation/library/tactic_library_preview.h"
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "features/teams/presentation/teams_qml.h"
 #include "features/workspaces/data/workspace_providers.h"
@@ -24,6 +26,7 @@
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/auth_doubles.h"
 #include "tests/support/item_search.h"
+#include "tests/support/picture_match.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane::sharing {
@@ -208,6 +211,35 @@ TEST(NotificationsScreen, TheAppsScreenShowsAStoredTacticsBoardAndAMatchsCrests)
             EXPECT_EQ(view.shown("notification-tactic-preview")->childItems().front()->property("tacticId"),
                       "t-press");
             EXPECT_FALSE(view.shown("notification-crests"));
+            // Painted on a worker into the library's cache, then shown as the library draws the
+            // tactic's board.
+            auto* drawn = qobject_cast<tactics::TacticCachedPreviewItem*>(
+                view.shown("notification-tactic-preview")->childItems().front());
+            ASSERT_NE(drawn, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return !drawn->painting(); }));
+            EXPECT_GE(engineSingleton<tactics::TacticLibraryScreens>(&view.qml.engine())
+                          ->previewCache()
+                          .paintedCount(),
+                      1);
+            const QImage window = view.qml.window().grabWindow();
+            const qreal ratio = window.devicePixelRatio();
+            const QRect box = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height())).toRect();
+            const QImage board =
+                tactics::TacticLibraryPreview::render(*drawn->shownItem(), drawn->shownKits(), box.size(), ratio);
+            // Held sideways the card scrolls: only the part of the box its clipping parents show.
+            QRect seen = box & QRect(QPoint(0, 0), view.qml.window().size());
+            for (QQuickItem* at = drawn->parentItem(); at != nullptr; at = at->parentItem()) {
+                if (at->clip()) {
+                    seen &= at->mapRectToScene(QRectF(0, 0, at->width(), at->height())).toRect();
+                }
+            }
+            ASSERT_FALSE(seen.isEmpty());
+            const auto pixels = [ratio](const QRect& r) {
+                return QRect(r.topLeft() * ratio, r.size() * ratio);
+            };
+            testing::expectSamePicture("notification-preview-" + shot,
+                                       board.copy(pixels(seen.translated(-box.topLeft()))),
+                                       window.copy(pixels(seen)));
             view.shoot("notifications-tactic-preview-" + shot);
 
             if (!f.split) {
