@@ -373,6 +373,14 @@ TEST_F(LibraryScreenModelTest, TheSheetShowsTheCountOfItsLastDraftAndKeepsItsFig
     ASSERT_TRUE(waitForCards(2));
     EXPECT_EQ(model->filters().styleLabel, "Mixed");
     EXPECT_EQ(model->filters().usedLabel, "Used in");
+
+    // Opened while the page still works out a search, the sheet counts the query it opened with.
+    model->setSearch("over");
+    ASSERT_TRUE(model->building());
+    sheet.reset(model->openFilterSheet());
+    EXPECT_TRUE(sheet->counting());
+    ASSERT_TRUE(waitUntil([&] { return !sheet->counting(); }));
+    EXPECT_EQ(sheet->sheet().showLabel, "Show 1 tactic");
     drainEvents();
 }
 
