@@ -12,7 +12,8 @@
 
 namespace corvane::tactics {
 
-class TacticLibraryPreviewItem : public TacticCachedPreviewItem {
+/// Its base is named in full: the QML type registrar finds a base class only by its full name.
+class TacticLibraryPreviewItem : public corvane::tactics::TacticCachedPreviewItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(TacticLibraryPreview)
     Q_PROPERTY(QObject* cards READ cards WRITE setCards NOTIFY sourceChanged)

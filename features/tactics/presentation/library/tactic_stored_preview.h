@@ -46,7 +46,8 @@ private:
 
 /// The QML item of `TacticStoredPreview`: `tacticId` in, the library's preview out, painted on a
 /// worker into the engine's preview cache as the library's cards are.
-class TacticStoredPreviewItem : public TacticCachedPreviewItem {
+/// Its base is named in full: the QML type registrar finds a base class only by its full name.
+class TacticStoredPreviewItem : public corvane::tactics::TacticCachedPreviewItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(StoredTacticPreview)
     Q_PROPERTY(QString tacticId READ tacticId WRITE setTacticId NOTIFY tacticIdChanged)
