@@ -55,6 +55,13 @@ protected:
         for (const Row& row : rows) {
             shown.insert(idOf(row));
         }
+        // A list that keeps none of the shown rows (another tab) is written over them where the model
+        // allows it: a view makes the delegates of the new rows before it lets go of the old ones.
+        if (_rewriteInPlace && !rows.empty() &&
+            std::none_of(next.begin(), next.end(), [&](const Row& row) { return shown.contains(idOf(row)); })) {
+            rewriteRows(rows, std::move(next));
+            return;
+        }
         if (runsOf(rows, [&](const Row& row) { return !target.contains(idOf(row)); }) > _maxRuns ||
             runsOf(next, [&](const Row& row) { return !shown.contains(idOf(row)); }) >
                 std::min(_maxRuns, _maxInsertedRuns)) {
@@ -125,9 +132,9 @@ protected:
     /// The same bound for runs of rows that come, when it is lower: a view makes the delegates of
     /// rows inserted where it shows before it lets go of those they push out.
     std::size_t _maxInsertedRuns = std::numeric_limits<std::size_t>::max();
-    /// Whether a list that would be reset is written over the shown rows instead: the rows beyond
-    /// its length go (or new ones follow at the end) and the others change in place, so a view that
-    /// reuses its delegates fills them again rather than making new ones.
+    /// Whether a list that would be reset, or that keeps none of the shown rows, is written over the
+    /// shown rows instead: the rows beyond its length go (or new ones follow at the end) and the
+    /// others change in place, so a view fills its delegates again rather than making new ones.
     bool _rewriteInPlace = false;
 
 private:

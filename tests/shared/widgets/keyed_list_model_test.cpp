@@ -150,6 +150,11 @@ TEST(KeyedListModel, AModelThatRewritesInPlaceChangesTheShownRowsInsteadOfResett
         {"three runs go: row by row", "abcdefgh", "acegh", false, 3, 0},
         {"three runs come", "acegh", "abcdefgh", true, 0, 1},
         {"two runs come: row by row", "abefh", "abcdefgh", false, 0, 2},
+        // Another tab: no shown row stays, so the rows are written over in place, the extra ones
+        // going or following at the end.
+        {"no row stays", "abcd", "wxyz", true, 0, 0},
+        {"no row stays, more come", "abcd", "uvwxyz", true, 0, 1},
+        {"no row stays, fewer come", "abcdef", "xyz", true, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include "features/tactics/presentation/library/tactic_library_rails_model.h"
 
+#include <algorithm>
+
 #include "l10n/catalog/localizations_base.h"
 #include "shared/l10n/labels/catalog_labels.h"
 #include "shared/l10n/labels/label_tables.h"
@@ -8,7 +10,10 @@ namespace corvane::tactics {
 
 TacticLibraryRailsModel::TacticLibraryRailsModel(std::shared_ptr<const AppLocalizations> localizations,
                                                  QObject* parent)
-    : KeyedListModel(parent), _localizations(std::move(localizations)) {}
+    : KeyedListModel(parent), _localizations(std::move(localizations)) {
+    // Another tab's rails are written over the shown ones, place by place (see `setRails`).
+    _rewriteInPlace = true;
+}
 
 int TacticLibraryRailsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
@@ -83,6 +88,16 @@ void TacticLibraryRailsModel::setRails(const std::vector<TacticLibraryScreenRail
         row.cards = std::make_unique<TacticLibraryCardModel>(_localizations);
         row.cards->setKits(_kits);
         next.push_back(std::move(row));
+    }
+    // Another tab's rails share none of the shown ones: each place keeps its card model, so the
+    // view keeps the rail and the cards it made there and fills them with the new tactics.
+    const bool keepsNone = std::none_of(next.begin(), next.end(), [this](const Row& row) {
+        return std::any_of(_rails.begin(), _rails.end(), [&](const Row& shown) { return shown.id == row.id; });
+    });
+    if (keepsNone) {
+        for (std::size_t i = 0; i < std::min(next.size(), _rails.size()); ++i) {
+            next[i].cards = std::move(_rails[i].cards);
+        }
     }
     applyRows(
         _rails, std::move(next), [](const Row& row) -> const std::string& { return row.id; },

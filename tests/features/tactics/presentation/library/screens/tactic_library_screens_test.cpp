@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <set>
 
 #include "app/bootstrap.h"
 #include "core/database/app_database.h"
@@ -608,6 +609,89 @@ TEST(TacticLibraryScreen, TypingInTheSearchNarrowsTheCardsAndTheCardsThatStayKee
             EXPECT_EQ(screens.model()->filters().search, QString());
             EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
         }
+    }
+}
+
+// A tab switch fills the cards the rails have with the other tab's tactics rather than making new
+// ones, and each card shows its own tactic: its name, its rail's heading and its board.
+TEST(TacticLibraryScreen, ATabSwitchFillsTheCardsItHasWithTheOtherTabsTactics) {
+    for (const ScreenCase& size : {kSizes[0], kSizes[2]}) {
+        SCOPED_TRACE(size.label);
+        LibraryScreens screens(WorkspaceRole::owner, size);
+        screens.watchWarnings();
+        for (int i = 0; i < 30; ++i) {
+            screens.addTactic("a" + std::to_string(100 + i), "Attack " + std::to_string(i), "attack",
+                              std::string("open_play"));
+        }
+        for (int i = 0; i < 20; ++i) {
+            screens.addTactic("d" + std::to_string(100 + i), "Defense " + std::to_string(i), "defense",
+                              std::string("defensive_organization"));
+        }
+        screens.addPlayer("p1", "d100", 0.5, 0.5);
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a100") != nullptr; }));
+        screens.settle();
+        const auto cardItems = [&] {
+            std::set<QQuickItem*> cards;
+            for (const QString& name : screens.cardsMade()) {
+                cards.insert(screens.item(name));
+            }
+            return cards;
+        };
+        const std::set<QQuickItem*> made = cardItems();
+        QQuickItem* first = screens.item("tactic-card-a100");
+
+        screens.click(screens.visible("tactic-library-defense"), "the defense tab");
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* card = screens.visible("tactic-card-d100");
+            return card != nullptr && card->property("title").toString() == "Defense 0";
+        }));
+        screens.settle();
+        EXPECT_EQ(screens.item("tactic-card-d100"), first) << "the first card is filled with the new tactic";
+        for (QQuickItem* card : cardItems()) {
+            EXPECT_TRUE(made.contains(card)) << card->objectName().toStdString() << " is a new card";
+            EXPECT_TRUE(card->objectName().startsWith("tactic-card-d")) << card->objectName().toStdString();
+        }
+        EXPECT_EQ(screens.item("tactic-card-a100"), nullptr);
+        EXPECT_NE(screens.visible("tactic-library-rail-defensive_organization"), nullptr);
+        EXPECT_EQ(screens.item("tactic-library-rail-open_play"), nullptr);
+        QQuickItem* preview = screens.item("tactic-preview-d100");
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return preview->property("markerKeys").toStringList().size() == 1; }));
+        EXPECT_TRUE(waitUntil([&] { return !preview->property("painting").toBool(); }));
+
+        screens.click(screens.visible("tactic-library-attack"), "the attack tab");
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* card = screens.visible("tactic-card-a100");
+            return card != nullptr && card->property("title").toString() == "Attack 0";
+        }));
+        screens.settle();
+        EXPECT_EQ(screens.item("tactic-card-a100"), first);
+        EXPECT_EQ(screens.item("tactic-preview-a100")->property("markerKeys").toStringList().size(), 0)
+            << "the attack card shows its own empty board, not the defense tactic's";
+        EXPECT_EQ(cardItems(), made) << "switching back keeps the cards it had";
+
+        // Scrolled to the end of the longer tab, the shorter one shows its last cards, not an empty
+        // stretch past its end.
+        QQuickItem* list = screens.item("tactics-browse");
+        const auto end = [&] {
+            return list->property("originY").toDouble() + list->property("contentHeight").toDouble() -
+                   list->height();
+        };
+        list->setProperty("contentY", end());
+        screens.settle();
+        screens.click(screens.visible("tactic-library-defense"), "the defense tab");
+        ASSERT_TRUE(waitUntil([&] {
+            QQuickItem* last = screens.visible("tactic-card-d119");
+            return last != nullptr && last->property("title").toString() == "Defense 19";
+        }));
+        screens.settle();
+        EXPECT_LE(list->property("contentY").toDouble(), end() + 1);
+        QQuickItem* last = screens.item("tactic-card-d119");
+        const QPointF lastInList = last->mapToItem(list, QPointF(0, last->height()));
+        EXPECT_GT(lastInList.y(), 0);
+        EXPECT_LE(lastInList.y(), list->height() + 1) << "the last card is in view";
+        EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
     }
 }
 
