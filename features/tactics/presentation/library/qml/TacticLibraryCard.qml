@@ -78,6 +78,19 @@ Item {
         }
     }
 
+    // The overflow button, made only where the card shows it; loaded parts reach the card by its
+    // id, which the linter cannot follow into a component.
+    Component {
+        id: menuButton
+        AppPopupMenuButton {
+            key: card.named("tactic-menu-") // qmllint disable unqualified
+            tooltip: Catalog.strings.commonMore
+            iconSize: card.phoneForm ? 18 : 22 // qmllint disable unqualified
+            entries: card.menuEntries // qmllint disable unqualified
+            onSelected: value => card.page.cardAction(card.tacticId, value) // qmllint disable unqualified
+        }
+    }
+
     SwipeToDelete {
         id: swipe
         objectName: card.named("tactic-swipe-")
@@ -130,13 +143,17 @@ Item {
                 onLoaded: if (card.form === 3) item.compact = true
             }
 
-            CheckBox {
-                objectName: card.named("tactic-select-")
-                visible: card.showsSelectionBox
-                checked: card.selected
+            // Made only in selection mode: a rail's cards are filled anew on every change.
+            Loader {
+                active: card.showsSelectionBox
+                visible: active
                 x: card.listForm ? 4 : 6
                 y: card.listForm ? (card.height - height) / 2 : 6
-                onToggled: card.page.select(card.tacticId, !card.selected)
+                sourceComponent: CheckBox {
+                    objectName: card.named("tactic-select-") // qmllint disable unqualified
+                    checked: card.selected // qmllint disable unqualified
+                    onToggled: card.page.select(card.tacticId, !card.selected) // qmllint disable unqualified
+                }
             }
 
             Column {
@@ -169,14 +186,12 @@ Item {
                         height: width
                         onActivated: card.page.toggleFavorite(card.tacticId)
                     }
-                    AppPopupMenuButton {
+                    // The phone list's menu button; the other forms have theirs by the edit age.
+                    Loader {
                         id: listMenu
-                        visible: card.form === 3 && card.showsOverflow
-                        key: card.named("tactic-menu-")
-                        tooltip: Catalog.strings.commonMore
-                        iconSize: 18
-                        entries: card.menuEntries
-                        onSelected: value => card.page.cardAction(card.tacticId, value)
+                        active: card.form === 3 && card.showsOverflow
+                        visible: active
+                        sourceComponent: menuButton
                     }
                 }
 
@@ -248,14 +263,11 @@ Item {
                         font: Theme.bodySmall.font
                         color: Theme.mutedText
                     }
-                    AppPopupMenuButton {
+                    Loader {
                         id: cardMenu
-                        visible: card.form !== 3 && card.showsOverflow
-                        key: card.named("tactic-menu-")
-                        tooltip: Catalog.strings.commonMore
-                        iconSize: card.phoneForm ? 18 : 22
-                        entries: card.menuEntries
-                        onSelected: value => card.page.cardAction(card.tacticId, value)
+                        active: card.form !== 3 && card.showsOverflow
+                        visible: active
+                        sourceComponent: menuButton
                     }
                 }
             }
