@@ -259,6 +259,16 @@ bool same(const OrderedJson* a, const OrderedJson* b) {
     return a == nullptr || b == nullptr ? a == b : json::sameValue(*a, *b);
 }
 
+/// Whether two values of the entity `key` are the same edit: a frame's index is its place among the
+/// frames, which another frame added or deleted before it moves without an edit of the frame.
+bool sameEdit(const EntityKey& key, const OrderedJson* a, const OrderedJson* b) {
+    if (a == nullptr || b == nullptr || key.first != "frames") {
+        return same(a, b);
+    }
+    const std::string_view index[] = {"i"};
+    return json::sameValue(*a, *b, json::SameValueRules{.skippedKeys = index});
+}
+
 /// Whether `value` (an entity of a board, or none) is what a noted op sent (`sent`, null for a deletion).
 bool shows(const std::optional<OrderedJson>& value, const OrderedJson& sent) {
     return value ? !sent.is_null() && json::sameValue(*value, sent) : sent.is_null();
@@ -454,7 +464,7 @@ void seeLagging(db::DatabaseSession& session, const std::string& tacticId, Order
     // A frame or a player counts as changed here with a pose this device gave it: a peer's frame
     // that this device posed its own player on is this device's work too.
     const auto changedHere = [&](const EntityKey& key) {
-        return !same(find(mine, key), find(agreedBefore, key)) ||
+        return !sameEdit(key, find(mine, key), find(agreedBefore, key)) ||
                !samePoses(posesWith(localBoard, key), posesWith(agreedBoard, key));
     };
     // Frames first: a pose goes into its frame.

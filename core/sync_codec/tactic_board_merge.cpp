@@ -39,6 +39,16 @@ bool same(const OrderedJson* a, const OrderedJson* b, std::string_view skipped =
     return json::sameValue(*a, *b, json::SameValueRules{.skippedKeys = keys});
 }
 
+/// Whether a frame's two values differ at most in its index, which is its place among the frames:
+/// another frame added or deleted before it moves it without an edit of its own.
+bool sameFrameApartFromIndex(const OrderedJson* a, const OrderedJson* b, std::string_view skipped) {
+    if (a == nullptr || b == nullptr) {
+        return a == b;
+    }
+    const std::string_view keys[] = {skipped, "i"};
+    return json::sameValue(*a, *b, json::SameValueRules{.skippedKeys = keys});
+}
+
 const OrderedJson* memberOf(const OrderedJson* object, std::string_view key) {
     if (object == nullptr || !object->is_object()) {
         return nullptr;
@@ -164,6 +174,9 @@ private:
         }
         if (local != nullptr && remote != nullptr) {
             return local;
+        }
+        if (section == "frames" && sameFrameApartFromIndex(base, local != nullptr ? local : remote, skipped)) {
+            return nullptr;  // deleted on one side, only moved along on the other
         }
         _result.deletionConflicts.push_back(std::string(section) + ":" + std::string(id));
         return _rule == MergeDeletionRule::remoteSide ? remote : local;

@@ -536,6 +536,36 @@ TEST_F(SyncPullTest, APeersFrameThisDevicePosedItsOwnPlayerOnStaysWhenTheCloudsR
     EXPECT_TRUE(engine().activity().state().forkCopies.empty());
 }
 
+TEST_F(SyncPullTest, APeersFrameMovedAlongByAFrameAddedHereIsGoneWhenTheCloudsRowLacksIt) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    const auto frame = [](std::string id, std::int64_t index) {
+        return db::TacticFramesCompanion{.id = std::move(id),
+                                         .tacticId = std::string("t"),
+                                         .frameIndex = index,
+                                         .createdAt = kSyncStart,
+                                         .updatedAt = kSyncStart};
+    };
+    // This device adds frame "mine" alone; a peer's op adds "peer" first in its board, which lands
+    // after "mine" here: the agreed row has "peer" first, this board second.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"},
+                        [&](db::DatabaseSession& session) { session.insert(frame("mine", 0)); }));
+    await(database->transaction([&](db::DatabaseSession& session) {
+        AgreedRows::mirrorAgreed(session, "t", [&] { session.insert(frame("peer", 1)); });
+    }));
+    // The peer deleted "peer" again before it pushed: the cloud's next row, another member's move of
+    // "b", lacks it, and this device never touched it.
+    pullAMoveOfB();
+    std::set<std::string> frames;
+    for (const auto& row : await(database->select(
+             db::Query<db::TacticFramesTable>().where(db::TacticFramesTable::tacticId.equals("t"))))) {
+        frames.insert(row.id);
+    }
+    EXPECT_EQ(frames, (std::set<std::string>{"mine"})) << "the peer's frame only moved along here";
+    EXPECT_TRUE(outboxOf("t").has_value()) << "this device's frame goes out";
+    EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+}
+
 TEST_F(SyncPullTest, APeersOpMirroredWhileThePushIsOnItsWayStaysThePeersWhenThePushIsTaken) {
     await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
     seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/json/json.h"
 #include "core/sync_codec/tactic_board_merge.h"
@@ -216,6 +217,37 @@ TEST(TacticBoardMergeTest, TheLocalRuleKeepsTheDeletionSideOfThisDevice) {
     EXPECT_EQ(find(merged.row, "notes", "n1"), nullptr);
     EXPECT_FALSE(merged.sameAsRemote);
     EXPECT_EQ(merged.deletionConflicts, (std::vector<std::string>{"notes:n1"}));
+}
+
+TEST(TacticBoardMergeTest, AFrameOnlyMovedAlongByAFrameAddedBeforeItIsNoEditAgainstItsDeletion) {
+    // Frame "f1" at index 1; one side adds a frame in its place (moving "f1" to 2), the other
+    // deletes "f1". The move is no edit of "f1": its deletion stands without a conflict.
+    const auto withF1 = [](OrderedJson& r) { r["board"]["frames"].push_back({{"id", "f1"}, {"i", 1}}); };
+    const auto addBeforeF1 = [&](const char* id) {
+        return [&withF1, id](OrderedJson& r) {
+            withF1(r);
+            entry(r, "frames", "f1")["i"] = 2;
+            r["board"]["frames"].push_back({{"id", id}, {"i", 1}});
+        };
+    };
+    const auto deleteF1 = [](OrderedJson&) {};
+    struct Sides {
+        const char* name;
+        std::function<void(OrderedJson&)> local;
+        std::function<void(OrderedJson&)> remote;
+        const char* added;
+    };
+    for (const Sides& c : {Sides{"added here, deleted in the cloud", addBeforeF1("mine"), deleteF1, "mine"},
+                           Sides{"added in the cloud, deleted here", deleteF1, addBeforeF1("theirs"), "theirs"}}) {
+        SCOPED_TRACE(c.name);
+        const OrderedJson base = changed(withF1);
+        const TacticMergeResult merged =
+            TacticBoardMerge::merge(&base, changed(c.local), changed(c.remote), MergeDeletionRule::remoteSide);
+        EXPECT_EQ(find(merged.row, "frames", "f1"), nullptr);
+        ASSERT_NE(find(merged.row, "frames", c.added), nullptr);
+        EXPECT_EQ(find(merged.row, "frames", c.added)->at("i"), 1);
+        EXPECT_TRUE(merged.deletionConflicts.empty());
+    }
 }
 
 TEST(TacticBoardMergeTest, WithoutABaseBothSidesEntitiesAreKeptAndTheLocalOneWhereBothHoldIt) {
