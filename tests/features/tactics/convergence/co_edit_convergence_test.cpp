@@ -1,17 +1,22 @@
 // Two editors and a viewer on one tactic, each with a database file, repository, sync engine and
 // live controller of its own, against the run's backend stand-in and its realtime: a script of
 // edits, undos, sync passes, realtime drops, outages, kills at points of a push, a stale open and
-// reopens. At the end every board and the cloud's row are equal, and what one member alone last
-// set on an entity is on them. A failing seed is printed with its steps; CORVANE_CONVERGENCE_SEED
-// replays one, CORVANE_CONVERGENCE_TRACE prints the steps of a passing one too.
+// reopens, and a peer's op, a drop or a pass landing inside an edit (its drag held or its live flush
+// due) or inside a pass (its push or pull on its way). At the end every board and the cloud's row
+// are equal, and what one member alone last set on an entity is on them. A failing seed is printed
+// with its steps; CORVANE_CONVERGENCE_SEED replays one, CORVANE_CONVERGENCE_TRACE prints the steps
+// of a passing one too.
 //
 // A seed is one run however busy the machine: each step ends once every op sent live has been
 // written by each member that was in the room, and the live sessions' retries run on timers that
-// only the script moves, so who is in the room at each edit is the script's choice.
+// only the script moves, so who is in the room at each edit is the script's choice; what lands
+// inside an edit or a pass is run by the script at that point, not left to the wall clock.
 #include <gtest/gtest.h>
 
 #include <QPromise>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -28,6 +33,7 @@
 #include "features/tactics/data/live/supabase_tactic_session_channel.h"
 #include "features/tactics/data/repository/tactic_repository.h"
 #include "features/tactics/domain/editing/board_edit.h"
+#include "features/tactics/domain/editing/board_snapshot_patch.h"
 #include "features/tactics/presentation/live/tactic_live_session_controller.h"
 #include "tests/support/live_room.h"
 #include "tests/support/manual_clock.h"
@@ -111,30 +117,59 @@ void trace(const std::string& line) {
     traceLog() += '\n';
 }
 
-std::string shortId(const std::string& id) {
-    return id.size() > 6 ? id.substr(id.size() - 6) : id;
+/// The room's tactic id, left out of the ids a trace shows so that two runs of a seed read alike.
+std::string& traceRoomId() {
+    static std::string id;
+    return id;
 }
 
+std::string shortId(const std::string& id) {
+    const std::string& room = traceRoomId();
+    if (!room.empty() && id.rfind(room, 0) == 0) {
+        return id.substr(room.size());
+    }
+    return id.size() > 20 ? id.substr(id.size() - 6) : id;
+}
+
+/// A delta's rows by kind, each kind sorted: a delta is applied as a set, and the order its rows were
+/// read in is no part of a run.
 std::string describe(const BoardDelta& delta) {
     std::string out;
     char buffer[96];
+    std::vector<std::string> tokens;
+    const auto flush = [&] {
+        std::sort(tokens.begin(), tokens.end());
+        for (const std::string& token : tokens) {
+            out += token;
+        }
+        tokens.clear();
+    };
+    const auto ids = [&](const char* mark, const OrderedIdSet& set) {
+        for (const auto& id : set.inOrder()) tokens.push_back(std::string(" ") + mark + shortId(id));
+        flush();
+    };
     for (const auto& row : delta.placements) {
         std::snprintf(buffer, sizeof buffer, " P%s@%.3f,%.3f", shortId(row.id).c_str(), row.canonicalX, row.canonicalY);
-        out += buffer;
+        tokens.push_back(buffer);
     }
-    for (const auto& id : delta.removedPlacementIds.inOrder()) out += " -P" + shortId(id);
-    for (const auto& row : delta.arrows) out += " A" + shortId(row.id);
-    for (const auto& id : delta.removedArrowIds.inOrder()) out += " -A" + shortId(id);
-    for (const auto& row : delta.notes) out += " N" + shortId(row.id);
-    for (const auto& id : delta.removedNoteIds.inOrder()) out += " -N" + shortId(id);
-    for (const auto& row : delta.frames) out += " F" + shortId(row.id);
-    for (const auto& id : delta.removedFrameIds.inOrder()) out += " -F" + shortId(id);
+    flush();
+    ids("-P", delta.removedPlacementIds);
+    for (const auto& row : delta.arrows) tokens.push_back(" A" + shortId(row.id));
+    flush();
+    ids("-A", delta.removedArrowIds);
+    for (const auto& row : delta.notes) tokens.push_back(" N" + shortId(row.id));
+    flush();
+    ids("-N", delta.removedNoteIds);
+    for (const auto& row : delta.frames) tokens.push_back(" F" + shortId(row.id));
+    flush();
+    ids("-F", delta.removedFrameIds);
     for (const auto& row : delta.poses) {
         std::snprintf(buffer, sizeof buffer, " Q%s/%s@%.3f,%.3f", shortId(row.frameId).c_str(),
                       shortId(row.placementId).c_str(), row.canonicalX, row.canonicalY);
-        out += buffer;
+        tokens.push_back(buffer);
     }
-    for (const auto& id : delta.removedPoseIds.inOrder()) out += " -Q" + shortId(id);
+    flush();
+    ids("-Q", delta.removedPoseIds);
     return out;
 }
 
@@ -149,6 +184,14 @@ std::string placementsOf(const OrderedJson& board) {
     }
     return out;
 }
+
+/// Where in a member's next sync pass the script acts: before its push or a pull is sent, or once
+/// the reply is in and before the engine reads it.
+enum class PassMoment { beforePush, afterPushReply, beforePull, afterPullReply };
+
+/// Where an edit waits for the script before it is flushed to the room: with the drag held (the
+/// move not yet written), or written and inside the editor's 250 ms live flush.
+enum class EditWindow { none, dragHeld, beforeFlush };
 
 /// One member's app: everything in memory can be dropped and built again from its database file.
 class Member {
@@ -170,12 +213,13 @@ public:
             BackendClient::Options{AppConfig::fromValues(standIn.url(), standIn.publishableKey())});
         _client->restoreSession(BackendSession{user.accessToken, user.refreshToken, user.id, user.email,
                                                time::fromEpochMilliseconds(4'000'000'000'000LL)});
+        // Row ids by member and count, so that two runs of a seed trace alike.
         _repository = TacticRepository::create(
-            {_database, std::make_shared<MutationWriter>(MutationWriter::Options{_database, [] {}, _clock}), {},
-             _clock, nullptr});
+            {_database, std::make_shared<MutationWriter>(MutationWriter::Options{_database, [] {}, _clock}),
+             [this] { return label + "-row-" + std::to_string(++_rows); }, _clock, nullptr});
         SyncEngine::Options options;
         options.database = _database;
-        options.transport = SyncTransport::supabase(_client);
+        options.transport = hooked(SyncTransport::supabase(_client));
         options.isOnline = [] { return QtFuture::makeReadyFuture(true); };
         options.isSignedIn = [] { return true; };
         options.isLiveTactic = [this](const std::string& id) { return _sessions.contains(id); };
@@ -214,9 +258,20 @@ public:
         };
         deps.registry = [this] { return &_sessions; };
         _controller = std::make_unique<TacticLiveSessionController>(std::move(deps));
+        // A peer's op written while an edit is open moves the edit's starting point, as in the editor.
+        _remoteSeen = _controller->state().state().remoteOpSeq;
+        _listening = _controller->state().listen([this](const TacticLiveSessionState& state) {
+            if (state.remoteOpSeq != _remoteSeen) {
+                _remoteSeen = state.remoteOpSeq;
+                if (_pending && state.lastRemoteDelta) {
+                    _pending = BoardSnapshotPatch::applying(*_pending, *state.lastRemoteDelta);
+                }
+            }
+        });
     }
 
     void close() {
+        _listening = {};
         if (_controller) {
             _controller->leave();
             _controller.reset();
@@ -229,6 +284,7 @@ public:
 
     /// The process ends: nothing but the database file is left.
     void kill() {
+        _listening = {};
         _controller.reset();
         ::corvane::testing::drainEvents();
         _live = {};
@@ -273,9 +329,13 @@ public:
     }
     std::size_t forkCopies() const { return _engine ? _engine->activity().state().forkCopies.size() : 0; }
 
-    /// One edit chosen by `pick`, as the editor makes it: written, put on the undo stack, sent live
-    /// to `room`, the others.
-    void edit(std::mt19937& random, LastWrites& writes, const std::vector<Member*>& room) {
+    /// One edit chosen by the seed, as the editor makes it: written, put on the undo stack, sent
+    /// live to `room`, the others. In a `window` the script runs `inWindow` before the edit is
+    /// flushed to the room: with the drag held (the move not yet written) or after the write. A
+    /// peer's op written meanwhile is taken into the edit's starting point, as the editor does, so
+    /// the edit sent is only this member's change.
+    void edit(std::mt19937& random, LastWrites& writes, const std::vector<Member*>& room,
+              EditWindow window = EditWindow::none, const std::function<void()>& inWindow = {}) {
         const TacticBoardSnapshot before = await(_repository->boardSnapshot(_tacticId));
         const auto point = [&random] {
             std::uniform_real_distribution<double> at(0.05, 0.95);
@@ -293,25 +353,46 @@ public:
             record(before, writes, room, false);
             return;
         }
+        const std::shared_ptr<TacticRepository> repository = _repository;
+        std::function<QFuture<void>()> write;
+        struct Drag {
+            std::string id;
+            TacticGestureKind kind;
+            geometry::Point2 to;
+        };
+        std::optional<Drag> drag;
         if (kind <= 3 && !before.placements.empty()) {
-            await(_repository->movePlacement(any(before.placements), point()));
+            const db::TacticPlacement row = any(before.placements);
+            const geometry::Point2 to = point();
+            write = [=] { return repository->movePlacement(row, to); };
+            drag = Drag{row.id, TacticGestureKind::placement, to};
             verb = TacticOpVerb::moved;
         } else if (kind == 4) {
-            await(_repository->addSlot(point(), _tacticId));
+            const geometry::Point2 at = point();
+            write = [=, tacticId = _tacticId] { return repository->addSlot(at, tacticId).then([](auto) {}); };
         } else if (kind == 5 && before.placements.size() > 2) {
-            await(_repository->removePlacement(any(before.placements)));
+            const db::TacticPlacement row = any(before.placements);
+            write = [=] { return repository->removePlacement(row); };
             verb = TacticOpVerb::deleted;
         } else if (kind == 6) {
             if (before.notes.empty() || random() % 2 == 0) {
-                await(_repository->addNote(_tacticId, point(), BoardNoteStyle{}));
+                const geometry::Point2 at = point();
+                write = [=, tacticId = _tacticId] {
+                    return repository->addNote(tacticId, at, BoardNoteStyle{}).then([](auto) {});
+                };
             } else {
-                await(_repository->moveNote(any(before.notes), point()));
+                const db::TacticNote row = any(before.notes);
+                const geometry::Point2 to = point();
+                write = [=] { return repository->moveNote(row, to); };
+                drag = Drag{row.id, TacticGestureKind::note, to};
             }
             verb = TacticOpVerb::addedNote;
         } else if (kind == 7 && before.frames.size() < 5) {
             const std::optional<db::TacticFrame> after =
                 before.frames.empty() ? std::nullopt : std::optional<db::TacticFrame>(before.frames.back());
-            await(_repository->addFrame(_tacticId, after, std::nullopt, "football"));
+            write = [=, tacticId = _tacticId] {
+                return repository->addFrame(tacticId, after, std::nullopt, "football").then([](auto) {});
+            };
         } else {
             // An arrow drawn, or one moved, as a delta: the editor's redo path.
             BoardDelta delta;
@@ -328,11 +409,50 @@ public:
                 arrow.endX = to.x;
                 arrow.endY = to.y;
                 delta.arrows.push_back(arrow);
+                drag = Drag{arrow.id, TacticGestureKind::arrow, to};
             }
-            await(_repository->applyBoardDelta(_tacticId, delta));
+            write = [=, tacticId = _tacticId] { return repository->applyBoardDelta(tacticId, delta); };
             verb = TacticOpVerb::drewPass;
         }
-        record(before, writes, room, true, verb);
+        _pending = before;
+        const bool held = window == EditWindow::dragHeld && drag && _controller;
+        if (held) {
+            // Pressed: the marker is claimed and followed live; the move is written on release.
+            _controller->tryClaim(drag->id);
+            _controller->sendGesture(drag->id, std::nullopt, drag->kind, drag->to);
+            trace("  " + label + " holds a drag of " + shortId(drag->id));
+            inWindow();
+            if (!holds(await(_repository->boardSnapshot(_tacticId)), drag->id)) {
+                // The marker went from under the finger: nothing is written.
+                trace("  " + label + "'s dragged " + shortId(drag->id) + " is gone");
+                _controller->release(drag->id);
+                _pending.reset();
+                return;
+            }
+        }
+        await(write());
+        if (held) {
+            _controller->release(drag->id);
+        }
+        if (window != EditWindow::none && !held) {
+            trace("  " + label + " wrote, not flushed yet");
+            inWindow();
+        }
+        const TacticBoardSnapshot opened = *std::exchange(_pending, std::nullopt);
+        record(opened, writes, room, true, verb);
+    }
+
+    /// Arms the next sync pass: `act` runs at `moment` of it, or not at all when the pass never
+    /// gets there (nothing due to push, no pull needed).
+    void duringNextPass(PassMoment moment, std::function<void()> act) {
+        *_passHook = PassHook{moment, std::move(act)};
+    }
+    /// Drops an armed act the pass did not reach.
+    void disarmPass() {
+        if (*_passHook) {
+            trace("  " + label + "'s pass never got there");
+            _passHook->reset();
+        }
     }
 
     const std::string label;
@@ -340,6 +460,69 @@ public:
     const bool canWrite;
 
 private:
+    struct PassHook {
+        PassMoment moment;
+        std::function<void()> act;
+    };
+    using ArmedHook = std::shared_ptr<std::optional<PassHook>>;
+
+    static bool holds(const TacticBoardSnapshot& board, const std::string& id) {
+        const auto has = [&id](const auto& rows) {
+            return std::any_of(rows.begin(), rows.end(), [&id](const auto& row) { return row.id == id; });
+        };
+        return has(board.placements) || has(board.notes) || has(board.arrows);
+    }
+
+    /// The cloud's transport with the armed act run before a push or pull is sent, or after its
+    /// reply is in and before the engine reads it.
+    SyncTransport hooked(SyncTransport cloud) const {
+        SyncTransport out = cloud;
+        out.push = [hook = _passHook, cloud](OrderedJson operations) {
+            return around(hook, PassMoment::beforePush, [cloud, operations] { return cloud.push(operations); });
+        };
+        out.pull = [hook = _passHook, cloud](std::string workspaceId, std::int64_t since, std::int64_t limit) {
+            return around(hook, PassMoment::beforePull,
+                          [cloud, workspaceId, since, limit] { return cloud.pull(workspaceId, since, limit); });
+        };
+        return out;
+    }
+
+    static QFuture<OrderedJson> around(const ArmedHook& hook, PassMoment before,
+                                       const std::function<QFuture<OrderedJson>()>& call) {
+        const PassMoment after =
+            before == PassMoment::beforePush ? PassMoment::afterPushReply : PassMoment::afterPullReply;
+        if (!*hook || ((*hook)->moment != before && (*hook)->moment != after)) {
+            return call();
+        }
+        const PassHook taken = std::move(**hook);
+        hook->reset();
+        auto promise = std::make_shared<QPromise<OrderedJson>>();
+        promise->start();
+        const auto forward = [promise](QFuture<OrderedJson> reply) {
+            try {
+                promise->addResult(reply.result());
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            promise->finish();
+        };
+        // The act runs from the event loop, not inside the engine's call.
+        if (taken.moment == before) {
+            QTimer::singleShot(0, [taken, call, forward] {
+                taken.act();
+                call().then(QtFuture::Launch::Sync, forward);
+            });
+        } else {
+            call().then(QtFuture::Launch::Sync, [taken, forward](QFuture<OrderedJson> reply) {
+                QTimer::singleShot(0, [taken, forward, reply] {
+                    taken.act();
+                    forward(reply);
+                });
+            });
+        }
+        return promise->future();
+    }
+
     QFuture<void> tracked(QFuture<void> write) {
         ++_live.writesInFlight;
         return write.then(QtFuture::Launch::Sync, [live = _live.alive, this](QFuture<void> done) {
@@ -413,11 +596,21 @@ private:
     bool _opened = false;
     std::vector<BoardEdit> _undo;
     int _arrows = 0;
+    int _rows = 0;
+    /// The open edit's starting point, between its first write and its flush.
+    std::optional<TacticBoardSnapshot> _pending;
+    Subscription _listening;
+    std::int64_t _remoteSeen = 0;
+    ArmedHook _passHook = std::make_shared<std::optional<PassHook>>();
 };
 
 enum class Step {
     edit,
+    /// An edit with something happening before it reaches the room: a drag held or a flush due.
+    heldEdit,
     pass,
+    /// A pass with something happening while its push or pull is on its way.
+    busyPass,
     dropRealtime,
     outage,
     killBeforePush,
@@ -433,6 +626,7 @@ public:
                        std::chrono::system_clock::now().time_since_epoch()).count()))) {
         EXPECT_TRUE(_folder.isValid());
         traceLog().clear();
+        traceRoomId() = _room.tacticId;
         // The coach's tactic as the cloud holds it before anyone opens it: four players on one frame.
         Json board{{"v", 1}, {"placements", Json::array()}, {"frames", Json::array({{{"id", _room.tacticId + "-f0"}, {"i", 0}}})}};
         for (int i = 0; i < 4; ++i) {
@@ -511,12 +705,32 @@ public:
                 ensureRunning(one);
                 one.edit(random, writes, room());
                 break;
+            case Step::heldEdit: {
+                ensureRunning(one);
+                Member& peer = otherEditor(one);
+                ensureRunning(peer);
+                const EditWindow window = random() % 2 == 0 ? EditWindow::dragHeld : EditWindow::beforeFlush;
+                one.edit(random, writes, room(), window, meanwhile(one, random, false));
+                break;
+            }
             case Step::pass: {
                 Member& any = *members[random() % members.size()];
                 ensureRunning(any);
                 _clock->advance(std::chrono::seconds(61));
                 letLiveRetry();
                 any.pass();
+                break;
+            }
+            case Step::busyPass: {
+                Member& any = *members[random() % members.size()];
+                ensureRunning(any);
+                ensureRunning(otherEditor(any));
+                _clock->advance(std::chrono::seconds(61));
+                letLiveRetry();
+                const auto moment = static_cast<PassMoment>(random() % 4);
+                any.duringNextPass(moment, meanwhile(any, random, true));
+                any.pass();
+                any.disarmPass();
                 break;
             }
             case Step::dropRealtime:
@@ -568,6 +782,7 @@ public:
                 ensureRunning(other);
                 for (int i = 0; i < 3; ++i) {
                     other.edit(random, writes, room());
+                    awaitLive();
                 }
                 other.pass();
                 // Its join is refused once, so the edit comes before it is in the room again.
@@ -671,6 +886,51 @@ public:
     LastWrites writes;
 
 private:
+    /// An editor other than `member`.
+    Member& otherEditor(const Member& member) { return member.label == "coach" ? *members[1] : *members[0]; }
+
+    /// What happens while `member`'s edit waits to be flushed (`inPass` false) or its pass is on
+    /// its way: mostly a peer's op reaching it, else its realtime dropping (and coming back), a
+    /// pass of its own or the peer's, or, during a pass, an edit of its own.
+    std::function<void()> meanwhile(Member& member, std::mt19937& random, bool inPass) {
+        Member& peer = otherEditor(member);
+        const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+        if (roll < 5) {
+            return [this, &peer, &random] {
+                trace("  meanwhile " + peer.label + " edits");
+                peer.edit(random, writes, room());
+                awaitLive();
+            };
+        }
+        if (roll == 5) {
+            return [this, &member] {
+                trace("  meanwhile " + member.label + "'s realtime drops");
+                dropRealtime(member);
+            };
+        }
+        if (roll == 6) {
+            return [this, &member] {
+                trace("  meanwhile " + member.label + "'s realtime drops and comes back");
+                dropRealtime(member);
+                letLiveRetry();
+            };
+        }
+        if (inPass && member.canWrite && roll < 9) {
+            return [this, &member, &random] {
+                trace("  meanwhile " + member.label + " edits");
+                member.edit(random, writes, room());
+                awaitLive();
+            };
+        }
+        Member& passing = roll == 7 && !inPass ? member : peer;
+        return [this, &passing] {
+            trace("  meanwhile " + passing.label + " passes");
+            _clock->advance(std::chrono::seconds(61));
+            passing.pass();
+            awaitLive();
+        };
+    }
+
     void ensureRunning(Member& member) {
         if (!member.running()) {
             member.start();  // from its file
@@ -703,8 +963,10 @@ private:
 
 Step randomStep(std::mt19937& random) {
     const int roll = std::uniform_int_distribution<int>(0, 99)(random);
-    if (roll < 55) return Step::edit;
-    if (roll < 75) return Step::pass;
+    if (roll < 40) return Step::edit;
+    if (roll < 55) return Step::heldEdit;
+    if (roll < 69) return Step::pass;
+    if (roll < 75) return Step::busyPass;
     if (roll < 81) return Step::dropRealtime;
     if (roll < 85) return Step::outage;
     if (roll < 89) return Step::killBeforePush;
@@ -739,7 +1001,7 @@ TEST(CoEditConvergence, SeededScriptsOfEditsDropsOutagesAndKillsEndWithOneBoardH
         runSeed(static_cast<std::uint32_t>(std::strtoul(replay, nullptr, 10)), kSteps);
         return;
     }
-    for (const std::uint32_t seed : {3u, 7u, 23u, 123u, 808u, 1312u, 4242u, 90210u, 31337u, 271828u}) {
+    for (const std::uint32_t seed : {3u, 7u, 23u, 48u, 123u, 158u, 808u, 1312u, 4242u, 90210u, 31337u, 271828u}) {
         runSeed(seed, kSteps);
     }
 }
