@@ -24,12 +24,12 @@ void TacticLibraryPreviewItem::setCards(QObject* cards) {
         connect(model, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& first, const QModelIndex& last) {
                     if (_row >= first.row() && _row <= last.row()) {
-                        refresh();
+                        refreshSoon();
                     }
                 });
-        connect(model, &QAbstractItemModel::modelReset, this, &TacticLibraryPreviewItem::refresh);
+        connect(model, &QAbstractItemModel::modelReset, this, &TacticLibraryPreviewItem::refreshSoon);
     }
-    refresh();
+    refreshSoon();
 }
 
 void TacticLibraryPreviewItem::setRow(int row) {
@@ -37,6 +37,20 @@ void TacticLibraryPreviewItem::setRow(int row) {
         return;
     }
     _row = row;
+    refreshSoon();
+}
+
+void TacticLibraryPreviewItem::refreshSoon() {
+    // A card filled anew changes its row's data and its row in one go: the picture is worked out
+    // once, when the frame is laid out.
+    if (window() != nullptr && isComponentComplete()) {
+        polish();
+    } else {
+        refresh();
+    }
+}
+
+void TacticLibraryPreviewItem::updatePolish() {
     refresh();
 }
 

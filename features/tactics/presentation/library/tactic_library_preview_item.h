@@ -30,7 +30,13 @@ public:
     const TacticLibraryItem* shownItem() const override;
     TacticPreviewKits shownKits() const override;
 
+protected:
+    void updatePolish() override;
+
 private:
+    /// Works the picture out at the next layout of the window (at once outside one).
+    void refreshSoon();
+
     QPointer<QObject> _cards;
     int _row = -1;
 };
