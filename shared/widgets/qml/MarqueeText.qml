@@ -88,8 +88,10 @@ Item {
             x: root.rightToLeft ? root.width - width + root.offset : -root.offset
             spacing: 32
             Accessible.ignored: true
+            // The sliding copies exist only while the text slides: a list of cards filled anew
+            // lays out each title once, not three times.
             Repeater {
-                model: 2
+                model: root.mode === "scrolling" ? 2 : 0
                 Text {
                     text: root.text // qmllint disable unqualified
                     textFormat: Text.PlainText
