@@ -23,6 +23,8 @@ Item {
     property Item backdrop: null
 
     readonly property color tint: Theme.dark ? Theme.glassFill : "#F2FFFFFF"
+    /// The tabs' texts and counts. The tabs are made once and read their entry by index, so new
+    /// counts (every search or filter of a library) change their texts rather than make them again.
     readonly property var types: [
         { type: "attack", icon: "arrow-upward", key: attackKey,
           label: Catalog.strings.tacticTypeAttack.toUpperCase(), count: counts.attack || 0,
@@ -67,10 +69,11 @@ Item {
         anchors.fill: parent
         spacing: 12
         Repeater {
-            model: !root.vertical && !root.joined ? root.types : []
+            model: !root.vertical && !root.joined ? root.types.length : 0
             delegate: GlassPanel {
                 id: tab
-                required property var modelData
+                required property int index
+                readonly property var modelData: root.types[index] // qmllint disable unqualified
                 readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
                 key: modelData.key
                 width: (root.width - 12) / 2 // qmllint disable unqualified
@@ -128,10 +131,11 @@ Item {
         Row {
             anchors.fill: parent
             Repeater {
-                model: !root.vertical && root.joined ? root.types : []
+                model: !root.vertical && root.joined ? root.types.length : 0
                 delegate: Item {
                     id: joinedTab
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: root.types[index] // qmllint disable unqualified
                     readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
                     property bool selectedTab: isSelected
                     objectName: modelData.key
@@ -164,11 +168,11 @@ Item {
         Column {
             anchors.fill: parent
             Repeater {
-                model: root.vertical ? root.types : []
+                model: root.vertical ? root.types.length : 0
                 delegate: Item {
                     id: railTab
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: root.types[index] // qmllint disable unqualified
                     readonly property bool isSelected: root.selected === modelData.type // qmllint disable unqualified
                     property bool selectedTab: isSelected
                     objectName: modelData.key

@@ -89,6 +89,13 @@ TEST(PlayTypeTabs, CountsSelectionAndTaps) {
     f.click(f.find("tab-attack"));
     f.click(f.find("tab-defense"));
     EXPECT_EQ(f.root->property("taps").toStringList(), (QStringList{"attack", "defense"}));
+    // New counts (each keystroke of a search) show on the tabs there are, not on new ones.
+    QQuickItem* attack = f.find("tab-attack");
+    QQuickItem* tabs = attack->parentItem()->parentItem();
+    tabs->setProperty("counts", QVariant::fromValue(QVariantMap{{"attack", 12}, {"defense", 3}}));
+    EXPECT_EQ(f.find("tab-attack"), attack);
+    EXPECT_EQ(KitFixture::find(attack, "play-type-count")->property("text").toString(), "12");
+    EXPECT_EQ(KitFixture::find(f.find("tab-defense"), "play-type-count")->property("text").toString(), "3");
     EXPECT_FALSE(f.find("j-attack")->property("selectedTab").toBool());
     EXPECT_FALSE(f.find("j-defense")->property("selectedTab").toBool());
     QQuickItem* railContent = KitFixture::find(f.find("r-attack"), "rail-content");
