@@ -262,11 +262,13 @@ Item {
                     selected: true
                     onToggled: screen.model.clearScope() // qmllint disable unqualified
                 }
+                // By count: the chips stay while the filters change (every keystroke does), and
+                // only a chip that comes or goes is made or dropped.
                 Repeater {
-                    model: screen.filters.chipLabels // qmllint disable unqualified
+                    model: screen.filters.chipLabels.length // qmllint disable unqualified
                     AppFilterChip {
-                        required property string modelData
                         required property int index
+                        readonly property string modelData: screen.filters.chipLabels[index] ?? "" // qmllint disable unqualified
                         key: "tactics-chip-" + index
                         label: modelData
                         selected: true

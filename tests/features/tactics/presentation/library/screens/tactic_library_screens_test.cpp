@@ -695,6 +695,39 @@ TEST(TacticLibraryScreen, ATabSwitchFillsTheCardsItHasWithTheOtherTabsTactics) {
     }
 }
 
+// The chips keep their places while the filters change: each shows its own filter, a chip cleared
+// by a tap takes its filter with it and the chip after it moves up with its own text.
+TEST(TacticLibraryScreen, EachChipShowsItsFilterAndATapClearsOnlyThatOne) {
+    LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
+    screens.watchWarnings();
+    screens.addTactic("a1", "High press");
+    ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+    TacticLibraryScreenModel* model = screens.model();
+    const auto chipText = [&](int index) {
+        QQuickItem* chip = screens.visible(QString("tactics-chip-%1").arg(index));
+        return chip != nullptr ? chip->property("label").toString() : QString();
+    };
+    model->chooseSide(1);
+    model->chooseStyle(1);
+    ASSERT_TRUE(waitUntil([&] { return chipText(1) != ""; }));
+    screens.settle();
+    EXPECT_EQ(chipText(0), "Side \u00B7 Own");
+    EXPECT_EQ(chipText(1), "Style \u00B7 Possession");
+
+    screens.click(screens.visible("tactics-chip-0"), "the side chip");
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-chip-1") == nullptr; }));
+    screens.settle();
+    EXPECT_EQ(chipText(0), "Style \u00B7 Possession");
+    EXPECT_EQ(model->filters().sideLabel, "Side");
+    EXPECT_EQ(screens.item("tactics-chip-1"), nullptr);
+
+    screens.click(screens.visible("tactics-chips-clear"), "Clear all");
+    ASSERT_TRUE(waitUntil([&] { return screens.visible("tactics-chips") == nullptr; }));
+    EXPECT_EQ(screens.item("tactics-chip-0"), nullptr);
+    EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
+}
+
 TEST(TacticLibraryScreen, ALongTitleShowsItsStartAndSlidesOnlyWhilePointedAt) {
     QString longName = QStringLiteral("Pressing trap on the left wing");
     while (longName.size() < 500) {
