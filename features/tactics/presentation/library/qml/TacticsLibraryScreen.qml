@@ -467,10 +467,12 @@ Item {
                     height: rows > 0 ? rows * (cellHeight + 12) - 12 : 0
                     // The shown part of the list in this item's coordinates.
                     readonly property real viewTop: railsView.contentY - rail.y - y // qmllint disable unqualified
-                    // The grid covers the shown part and 400 px either side, within the rail; its
+                    // The grid covers the shown part and a little more either side, within the rail:
+                    // every change fills each card it has, so it has few beyond those shown. Its
                     // height changes only with the window or the rail, so it never needs correcting.
-                    readonly property real gridHeight: Math.max(0, Math.min(railsView.height + 800, height + 12)) // qmllint disable unqualified
-                    readonly property real gridTop: Math.max(0, Math.min(viewTop - 400, height + 12 - gridHeight))
+                    readonly property real buffer: 160
+                    readonly property real gridHeight: Math.max(0, Math.min(railsView.height + 2 * buffer, height + 12)) // qmllint disable unqualified
+                    readonly property real gridTop: Math.max(0, Math.min(viewTop - buffer, height + 12 - gridHeight))
                     onGridTopChanged: cells.follow()
                     GridView {
                         id: cells

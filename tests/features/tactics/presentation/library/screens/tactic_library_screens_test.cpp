@@ -457,6 +457,15 @@ TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
     const QStringList last = screens.cardsMade();
     EXPECT_LT(last.size(), 40);
     EXPECT_FALSE(last.isEmpty());
+    // Each card scrolled into view shows its own tactic, its picture painted.
+    for (const QString& name : last) {
+        QQuickItem* card = screens.item(name);
+        const int tactic = name.mid(QStringLiteral("tactic-card-t").size()).toInt() - 1000;
+        EXPECT_EQ(card->property("title").toString(), QString("Tactic %1").arg(tactic));
+        QQuickItem* preview = screens.item("tactic-preview-" + name.mid(QStringLiteral("tactic-card-").size()));
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return !preview->property("painting").toBool(); })) << name.toStdString();
+    }
 }
 
 TEST(TacticLibraryScreen, ASyncPassKeepsEveryCardAndTheScrollPosition) {
