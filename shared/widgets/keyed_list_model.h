@@ -3,15 +3,16 @@
 // A list model whose rows have ids. A new list is applied as the removals, moves, insertions and
 // changes of rows that turn the shown list into it, never as a reset, so a view keeps its
 // delegates, its selection and its scroll position, and a change to one row repaints that row.
+// The plan of those changes can be worked out ahead, off the model's thread (KeyedListPlan).
 #include <QAbstractListModel>
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <limits>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "shared/widgets/keyed_list_plan.h"
 
 namespace corvane {
 
@@ -22,95 +23,23 @@ public:
 protected:
     /// More rows than this out of order (a new sort) and the list is reset instead of moved.
     static constexpr std::size_t kMaxMoves = 64;
+    /// More runs of changed rows than this are told as one change over all of them.
+    static constexpr std::size_t kMaxChangedRuns = 16;
+
+    using ChangedRuns = std::vector<std::pair<int, int>>;
 
     /// Makes `rows` the rows of `next`. `idOf(row)` names a row; `update(shown, next)` brings a kept
     /// row up to date and returns whether its data changed (then that row's data is reported
     /// changed). Ids must be unique; a list with a repeated id is applied as a reset.
     template <typename Row, typename IdOf, typename Update>
     void applyRows(std::vector<Row>& rows, std::vector<Row> next, IdOf idOf, Update update) {
-        using Id = std::decay_t<decltype(idOf(next.front()))>;
-        // The same rows in the same order, as most new lists are: only their data can have changed.
-        if (rows.size() == next.size() &&
-            std::equal(rows.begin(), rows.end(), next.begin(),
-                       [&](const Row& shown, const Row& row) { return idOf(shown) == idOf(row); })) {
-            std::vector<std::pair<int, int>> changed;
-            for (std::size_t i = 0; i < next.size(); ++i) {
-                if (update(rows[i], std::move(next[i]))) {
-                    addChanged(changed, static_cast<int>(i));
-                }
-            }
-            reportChanged(changed);
-            return;
-        }
-        std::unordered_map<Id, std::size_t> target;
-        target.reserve(next.size());
-        for (std::size_t i = 0; i < next.size(); ++i) {
-            if (!target.emplace(idOf(next[i]), i).second) {
-                resetRows(rows, std::move(next));
-                return;
-            }
-        }
-        std::unordered_set<Id> shown;
-        shown.reserve(rows.size());
-        for (const Row& row : rows) {
-            shown.insert(idOf(row));
-        }
-        // A list that keeps none of the shown rows (another tab) is written over them where the model
-        // allows it: a view makes the delegates of the new rows before it lets go of the old ones.
-        if (_rewriteInPlace && !rows.empty() &&
-            std::none_of(next.begin(), next.end(), [&](const Row& row) { return shown.contains(idOf(row)); })) {
-            rewriteRows(rows, std::move(next));
-            return;
-        }
-        if (runsOf(rows, [&](const Row& row) { return !target.contains(idOf(row)); }) > _maxRuns ||
-            runsOf(next, [&](const Row& row) { return !shown.contains(idOf(row)); }) >
-                std::min(_maxRuns, _maxInsertedRuns)) {
-            resetRows(rows, std::move(next));
-            return;
-        }
-        // Rows that go, from the end, a run at a time.
-        for (std::size_t end = rows.size(); end > 0;) {
-            if (target.contains(idOf(rows[end - 1]))) {
-                --end;
-                continue;
-            }
-            std::size_t first = end - 1;
-            while (first > 0 && !target.contains(idOf(rows[first - 1]))) {
-                --first;
-            }
-            beginRemoveRows({}, static_cast<int>(first), static_cast<int>(end - 1));
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(first),
-                       rows.begin() + static_cast<std::ptrdiff_t>(end));
-            endRemoveRows();
-            end = first;
-        }
-        if (!moveIntoOrder(rows, [&](const Row& row) { return target.at(idOf(row)); })) {
-            resetRows(rows, std::move(next));
-            return;
-        }
-        // The kept rows (the shown ones the new list still has) now stand in the new order: the new
-        // ones go between them, a run at a time.
-        std::vector<std::pair<int, int>> changed;
-        for (std::size_t i = 0; i < next.size();) {
-            if (shown.contains(idOf(next[i]))) {
-                if (update(rows[i], std::move(next[i]))) {
-                    addChanged(changed, static_cast<int>(i));
-                }
-                ++i;
-                continue;
-            }
-            std::size_t end = i + 1;
-            while (end < next.size() && !shown.contains(idOf(next[end]))) {
-                ++end;
-            }
-            beginInsertRows({}, static_cast<int>(i), static_cast<int>(end - 1));
-            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i),
-                        std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(i)),
-                        std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(end)));
-            endInsertRows();
-            i = end;
-        }
-        reportChanged(changed);
+        const KeyedListPlan plan = KeyedListPlan::of(
+            rows.size(), [&](std::size_t i) -> decltype(auto) { return idOf(rows[i]); }, next.size(),
+            [&](std::size_t i) -> decltype(auto) { return idOf(next[i]); },
+            [](std::size_t, std::size_t) { return true; }, bounds());
+        reportChanged(applyPlan(
+            rows, plan, [&](std::size_t i) { return std::move(next[i]); },
+            [&](Row& shown, std::size_t i) { return update(shown, std::move(next[i])); }));
     }
 
     /// The same, with a kept row replaced by its new value when the two differ.
@@ -123,6 +52,99 @@ protected:
             shown = std::move(row);
             return true;
         });
+    }
+
+    /// What `KeyedListPlan::of` needs to know of this model.
+    KeyedListBounds bounds() const { return {kMaxMoves, _maxRuns, _maxInsertedRuns, _rewriteInPlace}; }
+
+    /// Applies a plan worked out from these rows: `make(i)` gives the new list's row `i` (a row that
+    /// comes, or every row of a reset), `update(row, i)` brings a kept row up to date from the new
+    /// list's row `i` and returns whether its data changed. Rows the plan leaves alone are not
+    /// touched. Returns the runs of rows whose data changed, not yet told, so that a model tells
+    /// each row once. A plan for other rows than these (another length) is applied as a reset.
+    template <typename Row, typename Make, typename Update>
+    ChangedRuns applyPlan(std::vector<Row>& rows, const KeyedListPlan& plan, Make make, Update update) {
+        ChangedRuns changed;
+        const bool stale = plan.shownSize != rows.size();
+        if (stale || (plan.kind == KeyedListPlan::Kind::reset && !_rewriteInPlace)) {
+            beginResetModel();
+            rows.clear();
+            rows.reserve(plan.nextSize);
+            for (std::size_t i = 0; i < plan.nextSize; ++i) {
+                rows.push_back(make(i));
+            }
+            endResetModel();
+            return changed;
+        }
+        if (plan.kind == KeyedListPlan::Kind::reset) {
+            rewriteRows(rows, plan, make, changed);
+            return changed;
+        }
+        for (const auto& [first, last] : plan.removed) {
+            beginRemoveRows({}, static_cast<int>(first), static_cast<int>(last));
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                       rows.begin() + static_cast<std::ptrdiff_t>(last + 1));
+            endRemoveRows();
+        }
+        for (const auto& [from, to] : plan.moves) {
+            beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(to));
+            detail_keyed_list::moveRow(rows, from, to);
+            endMoveRows();
+        }
+        for (const auto& [first, last] : plan.inserted) {
+            std::vector<Row> coming;
+            coming.reserve(last - first + 1);
+            for (std::size_t i = first; i <= last; ++i) {
+                coming.push_back(make(i));
+            }
+            beginInsertRows({}, static_cast<int>(first), static_cast<int>(last));
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(coming.begin()),
+                        std::make_move_iterator(coming.end()));
+            endInsertRows();
+        }
+        // Every row now stands where the new list has it.
+        for (const std::size_t i : plan.updated) {
+            if (update(rows[i], i)) {
+                addChanged(changed, static_cast<int>(i));
+            }
+        }
+        return changed;
+    }
+
+    /// One change signal per run of changed rows, or one over all of them when they are many.
+    void reportChanged(const ChangedRuns& changed, const QList<int>& roles = {}) {
+        if (changed.empty()) {
+            return;
+        }
+        if (changed.size() > kMaxChangedRuns) {
+            Q_EMIT dataChanged(index(changed.front().first), index(changed.back().second), roles);
+            return;
+        }
+        for (const auto& [first, last] : changed) {
+            Q_EMIT dataChanged(index(first), index(last), roles);
+        }
+    }
+
+    /// Adds a changed row to runs kept in ascending order.
+    static void addChanged(ChangedRuns& changed, int row) {
+        if (!changed.empty() && changed.back().second == row - 1) {
+            changed.back().second = row;
+        } else if (changed.empty() || changed.back().second < row) {
+            changed.emplace_back(row, row);
+        } else {
+            // Out of order (a model's own change told with a plan's): kept sorted and merged.
+            changed.emplace_back(row, row);
+            std::sort(changed.begin(), changed.end());
+            ChangedRuns merged;
+            for (const auto& run : changed) {
+                if (!merged.empty() && run.first <= merged.back().second + 1) {
+                    merged.back().second = std::max(merged.back().second, run.second);
+                } else {
+                    merged.push_back(run);
+                }
+            }
+            changed = std::move(merged);
+        }
     }
 
     /// More runs of rows than this coming or going at once (a search that keeps every third row) and
@@ -138,137 +160,30 @@ protected:
     bool _rewriteInPlace = false;
 
 private:
-    /// The number of runs of rows for which `in` holds.
-    template <typename Row, typename In>
-    static std::size_t runsOf(const std::vector<Row>& rows, In in) {
-        std::size_t runs = 0;
-        bool inRun = false;
-        for (const Row& row : rows) {
-            const bool now = in(row);
-            runs += now && !inRun ? 1 : 0;
-            inRun = now;
-        }
-        return runs;
-    }
-
-    static void addChanged(std::vector<std::pair<int, int>>& changed, int row) {
-        if (!changed.empty() && changed.back().second == row - 1) {
-            changed.back().second = row;
-        } else {
-            changed.emplace_back(row, row);
-        }
-    }
-
-    void reportChanged(const std::vector<std::pair<int, int>>& changed) {
-        for (const auto& [first, last] : changed) {
-            Q_EMIT dataChanged(index(first), index(last));
-        }
-    }
-
-    template <typename Row>
-    void resetRows(std::vector<Row>& rows, std::vector<Row> next) {
-        if (_rewriteInPlace) {
-            rewriteRows(rows, std::move(next));
-            return;
-        }
-        beginResetModel();
-        rows = std::move(next);
-        endResetModel();
-    }
-
-    template <typename Row>
-    void rewriteRows(std::vector<Row>& rows, std::vector<Row> next) {
-        const std::size_t kept = std::min(rows.size(), next.size());
-        if (next.size() < rows.size()) {
-            beginRemoveRows({}, static_cast<int>(next.size()), static_cast<int>(rows.size() - 1));
-            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(next.size()), rows.end());
+    /// Writes a reset's rows over the shown ones: only those that differ from the row at their
+    /// place change.
+    template <typename Row, typename Make>
+    void rewriteRows(std::vector<Row>& rows, const KeyedListPlan& plan, Make& make, ChangedRuns& changed) {
+        const std::size_t kept = std::min(rows.size(), plan.nextSize);
+        if (plan.nextSize < rows.size()) {
+            beginRemoveRows({}, static_cast<int>(plan.nextSize), static_cast<int>(rows.size() - 1));
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(plan.nextSize), rows.end());
             endRemoveRows();
         }
-        std::move(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(kept), rows.begin());
-        if (kept > 0) {
-            Q_EMIT dataChanged(index(0), index(static_cast<int>(kept) - 1));
+        for (const std::size_t i : plan.rewritten) {
+            rows[i] = make(i);
+            addChanged(changed, static_cast<int>(i));
         }
-        if (next.size() > kept) {
-            beginInsertRows({}, static_cast<int>(kept), static_cast<int>(next.size() - 1));
-            rows.insert(rows.end(), std::make_move_iterator(next.begin() + static_cast<std::ptrdiff_t>(kept)),
-                        std::make_move_iterator(next.end()));
+        if (plan.nextSize > kept) {
+            std::vector<Row> coming;
+            coming.reserve(plan.nextSize - kept);
+            for (std::size_t i = kept; i < plan.nextSize; ++i) {
+                coming.push_back(make(i));
+            }
+            beginInsertRows({}, static_cast<int>(kept), static_cast<int>(plan.nextSize - 1));
+            rows.insert(rows.end(), std::make_move_iterator(coming.begin()), std::make_move_iterator(coming.end()));
             endInsertRows();
         }
-    }
-
-    /// Moves the rows into the order of `targetOf(row)`: the longest run already in order stays, every
-    /// other row moves once. False, having moved nothing, when more than `kMaxMoves` would move.
-    template <typename Row, typename TargetOf>
-    bool moveIntoOrder(std::vector<Row>& rows, TargetOf targetOf) {
-        std::vector<std::size_t> targets;
-        targets.reserve(rows.size());
-        for (const Row& row : rows) {
-            targets.push_back(targetOf(row));
-        }
-        if (std::is_sorted(targets.begin(), targets.end())) {
-            return true;
-        }
-        // The longest increasing run of targets (patience sorting), as positions.
-        std::vector<std::size_t> tails;
-        std::vector<std::size_t> previous(targets.size(), targets.size());
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            const auto at =
-                std::lower_bound(tails.begin(), tails.end(), targets[i],
-                                 [&](std::size_t pos, std::size_t value) { return targets[pos] < value; });
-            if (at != tails.begin()) {
-                previous[i] = *(at - 1);
-            }
-            if (at == tails.end()) {
-                tails.push_back(i);
-            } else {
-                *at = i;
-            }
-        }
-        std::vector<bool> placed(targets.size(), false);
-        for (std::size_t pos = tails.back(); pos != targets.size(); pos = previous[pos]) {
-            placed[pos] = true;
-        }
-        std::vector<std::size_t> moving;
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            if (!placed[i]) {
-                moving.push_back(targets[i]);
-            }
-        }
-        if (moving.size() > kMaxMoves) {
-            return false;
-        }
-        // Each moving row, smallest target first, goes just after the last row of a smaller target:
-        // those all stand in order already.
-        std::sort(moving.begin(), moving.end());
-        for (const std::size_t t : moving) {
-            const auto from =
-                static_cast<std::size_t>(std::find(targets.begin(), targets.end(), t) - targets.begin());
-            std::size_t to = 0;
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                if (targets[i] < t) {
-                    to = i + 1;
-                }
-            }
-            if (to == from || to == from + 1) {
-                continue;
-            }
-            beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, static_cast<int>(to));
-            const auto shift = [&](auto& list) {
-                if (from < to) {
-                    std::rotate(list.begin() + static_cast<std::ptrdiff_t>(from),
-                                list.begin() + static_cast<std::ptrdiff_t>(from + 1),
-                                list.begin() + static_cast<std::ptrdiff_t>(to));
-                } else {
-                    std::rotate(list.begin() + static_cast<std::ptrdiff_t>(to),
-                                list.begin() + static_cast<std::ptrdiff_t>(from),
-                                list.begin() + static_cast<std::ptrdiff_t>(from + 1));
-                }
-            };
-            shift(rows);
-            shift(targets);
-            endMoveRows();
-        }
-        return true;
     }
 };
 

@@ -41,8 +41,76 @@ public:
                 return changed;
             });
     }
+    /// The plan from `shown` to `next` as a worker works it out, from the two lists alone.
+    KeyedListPlan planFrom(const std::vector<Row>& shown, const std::vector<Row>& next) const {
+        return KeyedListPlan::of(
+            shown.size(), [&](std::size_t i) -> const std::string& { return shown[i].id; }, next.size(),
+            [&](std::size_t i) -> const std::string& { return next[i].id; },
+            [&](std::size_t a, std::size_t b) { return shown[a].value != next[b].value; }, bounds());
+    }
+    void setPlanned(std::vector<Row> next, const KeyedListPlan& plan) {
+        reportChanged(applyPlan(
+            rows, plan, [&](std::size_t i) { return next[i]; },
+            [&](Row& shown, std::size_t i) {
+                shown.value = next[i].value;
+                return true;
+            }));
+    }
     std::vector<Row> rows;
 };
+
+/// What a view of the model holds: its rows as the signals told them, read when they came.
+class Mirror {
+public:
+    explicit Mirror(Rows& model) : _model(model) {
+        const auto idAt = [this](int row) { return labelAt(row); };
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [=, this](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row) {
+                shown.insert(shown.begin() + row, idAt(row));
+            }
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
+            shown.erase(shown.begin() + first, shown.begin() + last + 1);
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+                         [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
+                             const std::string moved = shown[static_cast<std::size_t>(from)];
+                             shown.erase(shown.begin() + from);
+                             shown.insert(shown.begin() + (to > from ? to - 1 : to), moved);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [=, this](const QModelIndex& first, const QModelIndex& last) {
+                             for (int row = first.row(); row <= last.row(); ++row) {
+                                 shown[static_cast<std::size_t>(row)] = idAt(row);
+                             }
+                         });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [=, this] { reread(); });
+        reread();
+    }
+    /// A row as a view reads it: its id and its data.
+    std::string labelAt(int row) const {
+        return _model.data(_model.index(row), Qt::DisplayRole).toString().toStdString() + ":" +
+               std::to_string(_model.rows[static_cast<std::size_t>(row)].value);
+    }
+    void reread() {
+        shown.clear();
+        for (int row = 0; row < _model.rowCount(); ++row) {
+            shown.push_back(labelAt(row));
+        }
+    }
+    std::vector<std::string> shown;
+
+private:
+    Rows& _model;
+};
+
+std::vector<std::string> labelsOf(const std::vector<Row>& rows) {
+    std::vector<std::string> labels;
+    for (const Row& row : rows) {
+        labels.push_back(row.id + ":" + std::to_string(row.value));
+    }
+    return labels;
+}
 
 std::vector<Row> rowsOf(const std::string& ids, int list, const std::string& bumped = "") {
     std::vector<Row> made;
@@ -183,6 +251,62 @@ TEST(KeyedListModel, AModelThatRewritesInPlaceChangesTheShownRowsInsteadOfResett
             EXPECT_EQ(changed.count(), 0);
         }
     }
+}
+
+// A plan worked out ahead from the two lists alone, applied later, leaves a view holding exactly
+// the new list, as applying the list itself does, whether the rows are edited, reset or written
+// over; rows it does not name are left as they were. A plan for another length of list still ends
+// on the new list.
+TEST(KeyedListModel, APlanWorkedOutAheadLeavesAViewWithTheNewList) {
+    std::string many;
+    for (char id = '!'; id < '!' + 90; ++id) {
+        many += id;
+    }
+    const std::string reversed(many.rbegin(), many.rend());
+    const struct {
+        const char* name;
+        std::string from, to, bumped;
+    } cases[] = {
+        {"the same rows", "abcde", "abcde", ""},
+        {"one row's data", "abcde", "abcde", "c"},
+        {"a search narrows", "abcdefgh", "bdg", ""},
+        {"the search is cleared", "bdg", "abcdefgh", ""},
+        {"an edited row goes to the top", "abcdef", "eabcdf", "e"},
+        {"removals, insertions, moves and a change at once", "abcdefgh", "xhbyadzc", "d"},
+        {"from nothing", "", "abc", ""},
+        {"to nothing", "abc", "", ""},
+        {"a new order of most rows", many, reversed, ""},
+        {"every other row goes", "abcdefgh", "aceg", "c"},
+        {"every other row comes back", "aceg", "abcdefgh", ""},
+    };
+    for (const bool rewrite : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (rewrite ? ", written over" : ""));
+            Rows model(3, 2, rewrite);
+            QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+            model.set(rowsOf(c.from, 1));
+            Mirror view(model);
+            const std::vector<Row> next = rowsOf(c.to, 2, c.bumped);
+            const KeyedListPlan plan = model.planFrom(model.rows, next);
+            model.setPlanned(next, plan);
+            EXPECT_EQ(labelsOf(model.rows), labelsOf(next));
+            EXPECT_EQ(view.shown, labelsOf(next));
+            if (plan.kind != KeyedListPlan::Kind::reset) {
+                for (const Row& row : model.rows) {
+                    // A kept row whose data is the same is not touched.
+                    const bool stayed = c.from.find(row.id) != std::string::npos;
+                    EXPECT_EQ(row.list, stayed ? 1 : 2) << row.id;
+                }
+            }
+        }
+    }
+    Rows model;
+    model.set(rowsOf("abcd", 1));
+    Mirror view(model);
+    const KeyedListPlan stale = model.planFrom(rowsOf("ab", 1), rowsOf("ba", 2));
+    model.setPlanned(rowsOf("ba", 2), stale);
+    EXPECT_EQ(labelsOf(model.rows), labelsOf(rowsOf("ba", 2)));
+    EXPECT_EQ(view.shown, labelsOf(rowsOf("ba", 2)));
 }
 
 }  // namespace

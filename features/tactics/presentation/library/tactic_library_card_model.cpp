@@ -18,12 +18,9 @@ QString qt(const std::string& text) {
 TacticLibraryCardModel::TacticLibraryCardModel(std::shared_ptr<const AppLocalizations> localizations,
                                                QObject* parent)
     : KeyedListModel(parent), _localizations(std::move(localizations)) {
-    // A search over a rail of thousands keeps or brings back every third card or so: filling the
-    // few cards a grid shows with the new rows is less work than thousands of row signals, and than
-    // the new cards a grid makes for rows inserted among those it shows.
-    _maxRuns = kMaxMoves;
-    _maxInsertedRuns = kMaxInsertedRuns;
-    _rewriteInPlace = true;
+    _maxRuns = kBounds.maxRuns;
+    _maxInsertedRuns = kBounds.maxInsertedRuns;
+    _rewriteInPlace = kBounds.rewritesInPlace;
 }
 
 int TacticLibraryCardModel::rowCount(const QModelIndex& parent) const {
@@ -188,15 +185,31 @@ void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, Tact
     setItems(std::move(shared), std::move(context), firstRail, std::move(selectedIds), now);
 }
 
+void TacticLibraryCardModel::setSharers(TacticLibrarySharers sharers) {
+    if (sharers != _sharers) {
+        _sharers = std::move(sharers);
+        _sharersChanged = true;
+    }
+}
+
+KeyedListPlan TacticLibraryCardModel::planItems(const std::vector<std::shared_ptr<const TacticLibraryItem>>& shown,
+                                                const std::vector<std::shared_ptr<const TacticLibraryItem>>& next) {
+    return KeyedListPlan::of(
+        shown.size(), [&](std::size_t i) -> const std::string& { return shown[i]->tactic.id; }, next.size(),
+        [&](std::size_t i) -> const std::string& { return next[i]->tactic.id; },
+        [&](std::size_t s, std::size_t n) { return shown[s] != next[n]; }, kBounds);
+}
+
 void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLibraryItem>> items,
                                       TacticLibraryCardContext context, bool firstRail,
-                                      std::unordered_set<std::string> selectedIds, Timestamp now) {
+                                      std::unordered_set<std::string> selectedIds, Timestamp now,
+                                      const KeyedListPlan* plan) {
     const int before = count();
     // What every card reads: when it changes, every card is built again. The edit ages count whole
     // minutes, so a build within the minute keeps the time the cards were built at. The ticks are
     // no part of a card's build: a change of them alone tells only the rows whose tick turned.
     const bool sameNow = std::chrono::abs(now - _now) < std::chrono::minutes(1);
-    const bool sameContext = context == _context && firstRail == _firstRail && sameNow;
+    const bool sameContext = context == _context && firstRail == _firstRail && sameNow && !_sharersChanged;
     std::unordered_set<std::string> turned;
     if (sameContext && selectedIds != _selectedIds) {
         for (const std::string& id : selectedIds) {
@@ -214,30 +227,39 @@ void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLi
     _context = context;
     _firstRail = firstRail;
     _selectedIds = std::move(selectedIds);
+    _sharersChanged = false;
     if (!sameNow) {
         _now = now;
     }
-    std::vector<Row> next;
-    next.reserve(items.size());
-    for (auto& item : items) {
-        next.push_back(Row{std::move(item), std::nullopt});
+    // A plan made from other rows (or none) is worked out here, over the rows shown now.
+    KeyedListPlan local;
+    if (plan == nullptr || plan->shownSize != _rows.size() || plan->nextSize != items.size()) {
+        std::vector<std::shared_ptr<const TacticLibraryItem>> shown;
+        shown.reserve(_rows.size());
+        for (const Row& row : _rows) {
+            shown.push_back(row.item);
+        }
+        local = planItems(shown, items);
+        plan = &local;
     }
-    applyRows(
-        _rows, std::move(next), [](const Row& row) -> const std::string& { return row.item->tactic.id; },
-        [sameContext](Row& shown, Row&& row) {
-            if (shown.item == row.item) {
+    ChangedRuns changed = applyPlan(
+        _rows, *plan, [&](std::size_t i) { return Row{std::move(items[i]), std::nullopt}; },
+        [&](Row& shown, std::size_t i) {
+            std::shared_ptr<const TacticLibraryItem>& item = items[i];
+            if (shown.item == item) {
                 return false;
             }
-            if (sameCard(*shown.item, *row.item)) {
+            if (sameCard(*shown.item, *item)) {
                 // The new build's shared values, so the kept item never outlives them.
-                shown.item = std::move(row.item);
+                shown.item = std::move(item);
                 return false;
             }
-            shown = std::move(row);
-            return sameContext;
+            shown = Row{std::move(item), std::nullopt};
+            return true;
         });
     _builtCells = 0;
     if (!sameContext) {
+        // Every card reads again, once.
         for (Row& row : _rows) {
             row.cell.reset();
         }
@@ -250,10 +272,16 @@ void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLi
             for (int row : {0, rowOf(firstId)}) {
                 if (row >= 0) {
                     _rows[static_cast<std::size_t>(row)].cell.reset();
-                    Q_EMIT dataChanged(index(row), index(row));
+                    addChanged(changed, row);
                 }
             }
         }
+        // Another tactic in a card of the same context changes only what follows the tactic; a card
+        // shown as shared differs in its menu and gestures too.
+        static const QList<int> tacticRoles{IdRole,         TitleRole,        EditAgeRole,   UsageRole,
+                                            UsedRole,       FacetsRole,       TypeBadgeRole, CategoryBadgeRole,
+                                            FavoriteRole,   FavoriteTooltipRole, HighlightedRole, SelectedRole};
+        reportChanged(changed, _sharers.empty() && !_context.shared ? tacticRoles : QList<int>{});
         if (!turned.empty()) {
             // One signal per run of rows whose tick turned, for that role only.
             int first = -1;

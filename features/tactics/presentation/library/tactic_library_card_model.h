@@ -70,14 +70,17 @@ public:
     /// per row from `selectedIds`. The rows that stay keep their delegates: tactics that come and
     /// go are inserted and removed, and only rows whose card changed are told so.
     /// A row keeps its item while the new one is the same object, or shows as the same card.
+    /// `plan`, worked out ahead by `planItems` from the items shown now, spares this thread the
+    /// matching of rows; one for other rows is not used.
     void setItems(std::vector<std::shared_ptr<const TacticLibraryItem>> items,
                   TacticLibraryCardContext context, bool firstRail,
-                  std::unordered_set<std::string> selectedIds, Timestamp now);
+                  std::unordered_set<std::string> selectedIds, Timestamp now,
+                  const KeyedListPlan* plan = nullptr);
     void setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context, bool firstRail,
                   std::unordered_set<std::string> selectedIds, Timestamp now);
     /// The tactics shown as shared (not editable, not selectable, only "Remove access"), read by the
     /// next `setItems`.
-    void setSharers(TacticLibrarySharers sharers) { _sharers = std::move(sharers); }
+    void setSharers(TacticLibrarySharers sharers);
     /// The item of a row, for its preview; null out of range.
     const TacticLibraryItem* itemAt(int row) const;
     /// The row of a tactic id, or -1.
@@ -89,6 +92,10 @@ public:
     int builtCells() const { return _builtCells; }
     /// Whether two items show as the same card (the shared view and taxonomy compared by value).
     static bool sameCard(const TacticLibraryItem& a, const TacticLibraryItem& b);
+    /// The changes from the cards of `shown` to those of `next`, on any thread: rows whose item is
+    /// the same object are left alone.
+    static KeyedListPlan planItems(const std::vector<std::shared_ptr<const TacticLibraryItem>>& shown,
+                                   const std::vector<std::shared_ptr<const TacticLibraryItem>>& next);
 
 Q_SIGNALS:
     void countChanged();
@@ -96,6 +103,10 @@ Q_SIGNALS:
 private:
     /// More runs of cards coming back at once than this and the shown cards are filled anew.
     static constexpr std::size_t kMaxInsertedRuns = 16;
+    /// A search over a rail of thousands keeps or brings back every third card or so: filling the
+    /// few cards a grid shows with the new rows is less work than thousands of row signals, and
+    /// than the new cards a grid makes for rows inserted among those it shows.
+    static constexpr KeyedListBounds kBounds{kMaxMoves, kMaxMoves, kMaxInsertedRuns, true};
 
     struct Row {
         std::shared_ptr<const TacticLibraryItem> item;
@@ -109,6 +120,8 @@ private:
     bool _firstRail = false;
     std::unordered_set<std::string> _selectedIds;
     TacticLibrarySharers _sharers;
+    /// The sharers changed since the last `setItems`: the cards they show are built again.
+    bool _sharersChanged = false;
     Timestamp _now{};
     TacticPreviewKits _kits{};
     mutable int _builtCells = 0;

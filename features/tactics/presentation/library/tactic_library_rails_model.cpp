@@ -12,7 +12,7 @@ TacticLibraryRailsModel::TacticLibraryRailsModel(std::shared_ptr<const AppLocali
                                                  QObject* parent)
     : KeyedListModel(parent), _localizations(std::move(localizations)) {
     // Another tab's rails are written over the shown ones, place by place (see `setRails`).
-    _rewriteInPlace = true;
+    _rewriteInPlace = kBounds.rewritesInPlace;
 }
 
 int TacticLibraryRailsModel::rowCount(const QModelIndex& parent) const {
@@ -72,43 +72,85 @@ std::string TacticLibraryRailsModel::headerText(const AppLocalizations& l,
     return railHeader(l, rail.label, rail.categoryId, rail.items.size());
 }
 
+TacticLibraryRailsPlan TacticLibraryRailsModel::plan(const std::vector<TacticLibraryScreenRail>& shown,
+                                                    const std::vector<TacticLibraryScreenRail>& next,
+                                                    std::uint64_t from) {
+    TacticLibraryRailsPlan plan;
+    plan.from = from;
+    plan.rails = KeyedListPlan::of(
+        shown.size(), [&](std::size_t i) -> const std::string& { return shown[i].categoryId; }, next.size(),
+        [&](std::size_t i) -> const std::string& { return next[i].categoryId; },
+        [](std::size_t, std::size_t) { return true; }, kBounds);
+    // A rail's cards are those of the shown rail of its category, or, where the rails are written
+    // over, those of the rail that stood at its place.
+    const bool byPlace = plan.rails.kind == KeyedListPlan::Kind::reset;
+    static const std::vector<std::shared_ptr<const TacticLibraryItem>> none;
+    plan.cards.reserve(next.size());
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        const auto kept = byPlace ? (i < shown.size() ? shown.begin() + static_cast<std::ptrdiff_t>(i) : shown.end())
+                                  : std::find_if(shown.begin(), shown.end(), [&](const TacticLibraryScreenRail& s) {
+                                        return s.categoryId == next[i].categoryId;
+                                    });
+        plan.cards.push_back(TacticLibraryCardModel::planItems(kept != shown.end() ? kept->items : none, next[i].items));
+    }
+    return plan;
+}
+
 void TacticLibraryRailsModel::setRails(const std::vector<TacticLibraryScreenRail>& rails,
                                        const TacticLibraryCardContext& context,
-                                       const std::unordered_set<std::string>& selectedIds, Timestamp now) {
+                                       const std::unordered_set<std::string>& selectedIds, Timestamp now,
+                                       std::uint64_t build, const TacticLibraryRailsPlan* plan) {
     const int before = count();
-    std::vector<Row> next;
-    next.reserve(rails.size());
-    for (const TacticLibraryScreenRail& rail : rails) {
-        Row row;
-        row.id = rail.categoryId;
-        row.header = headerText(*_localizations, rail);
-        row.label = railLabel(*_localizations, rail.label, rail.categoryId);
-        row.itemCount = static_cast<int>(rail.items.size());
-        // Used only by a rail that is new; one that stays keeps its cards.
-        row.cards = std::make_unique<TacticLibraryCardModel>(_localizations);
-        row.cards->setKits(_kits);
-        next.push_back(std::move(row));
+    const bool sameBuild = build != 0 && build == _shownBuild;
+    if (plan != nullptr && (plan->from != _shownBuild || plan->from == 0 || plan->cards.size() != rails.size())) {
+        plan = nullptr;
     }
-    // Another tab's rails share none of the shown ones: each place keeps its card model, so the
-    // view keeps the rail and the cards it made there and fills them with the new tactics.
-    const bool keepsNone = std::none_of(next.begin(), next.end(), [this](const Row& row) {
-        return std::any_of(_rails.begin(), _rails.end(), [&](const Row& shown) { return shown.id == row.id; });
-    });
-    if (keepsNone) {
-        for (std::size_t i = 0; i < std::min(next.size(), _rails.size()); ++i) {
-            next[i].cards = std::move(_rails[i].cards);
-        }
+    KeyedListPlan local;
+    const KeyedListPlan* railsPlan = plan != nullptr ? &plan->rails : nullptr;
+    if (railsPlan == nullptr) {
+        local = KeyedListPlan::of(
+            _rails.size(), [&](std::size_t i) -> const std::string& { return _rails[i].id; }, rails.size(),
+            [&](std::size_t i) -> const std::string& { return rails[i].categoryId; },
+            [](std::size_t, std::size_t) { return true; }, kBounds);
+        railsPlan = &local;
     }
-    applyRows(
-        _rails, std::move(next), [](const Row& row) -> const std::string& { return row.id; },
-        [](Row& shown, Row&& row) {
-            const bool changed =
-                shown.header != row.header || shown.label != row.label || shown.itemCount != row.itemCount;
-            shown.header = std::move(row.header);
-            shown.label = std::move(row.label);
-            shown.itemCount = row.itemCount;
-            return changed;
+    _shownBuild = build;
+    // A rail that stays keeps its cards; only a new one makes a card model. Rails written over the
+    // shown ones (another tab's, sharing none of their categories) each keep the card model of the
+    // place: the view keeps the rail and the cards it made there and fills them with the new tactics.
+    const bool byPlace = railsPlan->kind == KeyedListPlan::Kind::reset;
+    const ChangedRuns changed = applyPlan(
+        _rails, *railsPlan,
+        [&](std::size_t i) {
+            const TacticLibraryScreenRail& rail = rails[i];
+            Row row;
+            row.id = rail.categoryId;
+            row.header = headerText(*_localizations, rail);
+            row.label = railLabel(*_localizations, rail.label, rail.categoryId);
+            row.itemCount = static_cast<int>(rail.items.size());
+            if (byPlace && i < _rails.size() && _rails[i].cards) {
+                row.cards = std::move(_rails[i].cards);
+            } else {
+                row.cards = std::make_unique<TacticLibraryCardModel>(_localizations);
+                row.cards->setKits(_kits);
+            }
+            return row;
+        },
+        [&](Row& shown, std::size_t i) {
+            const TacticLibraryScreenRail& rail = rails[i];
+            std::string header = headerText(*_localizations, rail);
+            std::string label = railLabel(*_localizations, rail.label, rail.categoryId);
+            const int itemCount = static_cast<int>(rail.items.size());
+            const bool differs = shown.header != header || shown.label != label || shown.itemCount != itemCount;
+            shown.header = std::move(header);
+            shown.label = std::move(label);
+            shown.itemCount = itemCount;
+            return differs;
         });
+    // A rail written over with another category changes every role; a kept one only its texts.
+    reportChanged(changed, byPlace ? QList<int>{} : QList<int>{HeaderRole, LabelRole, ItemCountRole});
+    // The rails' plan stands only for the rows it was made from: a fallback above rebuilt them.
+    const bool cardsPlanned = plan != nullptr && railsPlan == &plan->rails;
     for (std::size_t i = 0; i < rails.size(); ++i) {
         Row& row = _rails[i];
         // Each rail holds the ticks of its own cards only, not the whole selection.
@@ -121,7 +163,12 @@ void TacticLibraryRailsModel::setRails(const std::vector<TacticLibraryScreenRail
             }
         }
         row.cards->setSharers(_sharers);
-        row.cards->setItems(rails[i].items, context, i == 0, std::move(ticked), now);
+        // The same build's cards are the same objects: nothing to match.
+        KeyedListPlan same;
+        same.shownSize = rails[i].items.size();
+        same.nextSize = same.shownSize;
+        const KeyedListPlan* cards = sameBuild ? &same : cardsPlanned ? &plan->cards[i] : nullptr;
+        row.cards->setItems(rails[i].items, context, i == 0, std::move(ticked), now, cards);
     }
     if (count() != before) {
         Q_EMIT countChanged();

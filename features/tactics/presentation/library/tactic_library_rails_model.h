@@ -3,6 +3,8 @@
 // The rails of the current tab for QML: one row per category with its headers and its own card
 // model, whose cells are built by index when a delegate asks for them.
 #include <QAbstractListModel>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -11,6 +13,16 @@
 #include "features/tactics/presentation/library/tactic_library_screen.h"
 
 namespace corvane::tactics {
+
+/// The changes from the rails of one build to those of the next, worked out beside the next build
+/// so that the page's thread only applies them.
+struct TacticLibraryRailsPlan {
+    /// The build it was worked out from: the plan is used only while that one is shown.
+    std::uint64_t from = 0;
+    KeyedListPlan rails;
+    /// Per rail of the next build, its cards from those of the shown rail of its category.
+    std::vector<KeyedListPlan> cards;
+};
 
 class TacticLibraryRailsModel : public KeyedListModel {
     Q_OBJECT
@@ -29,9 +41,15 @@ public:
 
     /// A rail keeps its card model while its category stays, and rails whose category comes or goes
     /// are inserted or removed, so the delegates of the others stay.
-    /// The rails' items are shared with the cards, not copied.
+    /// The rails' items are shared with the cards, not copied. `build` names the rails: the same
+    /// build shown again changes no card's item, and `plan`, made from the build shown now, spares
+    /// this thread matching the rows; without one (or one from another build) they are matched here.
     void setRails(const std::vector<TacticLibraryScreenRail>& rails, const TacticLibraryCardContext& context,
-                  const std::unordered_set<std::string>& selectedIds, Timestamp now);
+                  const std::unordered_set<std::string>& selectedIds, Timestamp now, std::uint64_t build = 0,
+                  const TacticLibraryRailsPlan* plan = nullptr);
+    /// The plan from the rails of build `from` to `next`, on any thread.
+    static TacticLibraryRailsPlan plan(const std::vector<TacticLibraryScreenRail>& shown,
+                                       const std::vector<TacticLibraryScreenRail>& next, std::uint64_t from);
     /// The tactics whose cards show as shared, for the next `setRails`.
     void setSharers(TacticLibrarySharers sharers) { _sharers = std::move(sharers); }
     /// The kits of every rail's previews, kept for rails made later.
@@ -48,6 +66,10 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    /// Rails coming and going as categories; another tab's written over the shown ones.
+    static constexpr KeyedListBounds kBounds{kMaxMoves, std::numeric_limits<std::size_t>::max(),
+                                             std::numeric_limits<std::size_t>::max(), true};
+
     struct Row {
         std::string id;
         std::string header;
@@ -60,6 +82,8 @@ private:
     std::vector<Row> _rails;
     TacticPreviewKits _kits{};
     TacticLibrarySharers _sharers;
+    /// The build whose rails are shown; 0 for rails set without a name.
+    std::uint64_t _shownBuild = 0;
 };
 
 }  // namespace corvane::tactics

@@ -544,22 +544,25 @@ void TacticLibraryScreenModel::startBuild() {
     const std::uint64_t generation = _build.generation;
     const Timestamp now = _deps.clock->now();
     std::weak_ptr<bool> alive = _alive;
-    // The worker also matches the new items against the shown ones, so that the page's thread only
-    // compares pointers for the cards that stay.
-    QtConcurrent::run([input = _input, state = _state, layout = _layout, now, shown = _view] {
+    // The worker also matches the new items against the shown ones and works out the rows' changes
+    // from the shown rails, so that the page's thread only applies them.
+    QtConcurrent::run([input = _input, state = _state, layout = _layout, now, shown = _view,
+                       shownBuild = _shownBuilds] {
         auto view = std::make_shared<TacticLibraryScreenView>(state.build(*input, layout, now));
         detail_library_model::keepShownItems(*view, *shown);
-        return view;
-    }).then([this, alive, generation, input = _input, now](std::shared_ptr<TacticLibraryScreenView> view) {
+        auto plan = std::make_shared<TacticLibraryRailsPlan>(
+            TacticLibraryRailsModel::plan(shown->rails, view->rails, static_cast<std::uint64_t>(shownBuild)));
+        return std::pair(std::move(view), std::move(plan));
+    }).then([this, alive, generation, input = _input, now](Built built) {
         // Always handed over on a later turn of the page's loop, even by a build that had ended
         // before this was attached, so a change never waits for one.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, alive, generation, input, now, view = std::move(view)]() mutable {
+            [this, alive, generation, input, now, built = std::move(built)]() mutable {
                 if (const auto live = alive.lock(); live && *live) {
-                    built(generation, std::move(view), std::move(input), now);
+                    this->built(generation, std::move(built), std::move(input), now);
                 } else {
-                    detail_library_model::releaseOffThread(std::move(view));
+                    detail_library_model::releaseOffThread(std::move(built.first));
                     detail_library_model::releaseOffThread(std::move(input));
                 }
             },
@@ -567,12 +570,13 @@ void TacticLibraryScreenModel::startBuild() {
     });
 }
 
-void TacticLibraryScreenModel::built(std::uint64_t generation, std::shared_ptr<TacticLibraryScreenView> view,
+void TacticLibraryScreenModel::built(std::uint64_t generation, Built built,
                                      std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now) {
     _build.running = false;
+    auto& [view, plan] = built;
     if (generation == _build.generation) {
         _build.shown = generation;
-        present(std::move(*view), std::move(input), now);
+        present(std::move(*view), std::move(input), now, std::move(plan));
         detail_library_model::releaseOffThread(std::move(view));
         return;
     }
@@ -584,7 +588,8 @@ void TacticLibraryScreenModel::built(std::uint64_t generation, std::shared_ptr<T
 }
 
 void TacticLibraryScreenModel::present(TacticLibraryScreenView built,
-                                       std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now) {
+                                       std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now,
+                                       std::shared_ptr<const TacticLibraryRailsPlan> plan) {
     ++_shownBuilds;
     // The build shown until now lives until the cards have let go of its items, and then goes on a
     // worker with whatever only it still held, as does its input.
@@ -593,6 +598,7 @@ void TacticLibraryScreenModel::present(TacticLibraryScreenView built,
     std::shared_ptr<const TacticLibraryScreenInput> previousInput =
         std::exchange(_shownInput, std::move(input));
     _showNow = now;
+    _railsPlan = std::move(plan);
     _showTask.flush();
     show();
     detail_library_model::releaseOffThread(std::move(previous));
@@ -746,7 +752,9 @@ void TacticLibraryScreenModel::show() {
     _rails.setKits(TacticPreviewKits::of(teams::TeamKitLooks::of(team ? &*team : nullptr)));
     _inbox.setKits(TacticPreviewKits::of(teams::TeamKitLooks::of(team ? &*team : nullptr)));
     _rails.setSharers(_sharers);
-    _rails.setRails(_view->rails, context, selectedIds, now);
+    // The plan worked out with the build is good for its first showing only.
+    const std::shared_ptr<const TacticLibraryRailsPlan> plan = std::exchange(_railsPlan, nullptr);
+    _rails.setRails(_view->rails, context, selectedIds, now, static_cast<std::uint64_t>(_shownBuilds), plan.get());
 
     assign(_content, std::move(content), this, &TacticLibraryScreenModel::contentChanged);
     assign(_header, std::move(header), this, &TacticLibraryScreenModel::headerChanged);

@@ -407,12 +407,15 @@ private:
     /// with whatever changed meanwhile, and only the newest is shown.
     void requestBuild();
     void startBuild();
+    /// A worker's build and the rails' changes from the build shown when it started.
+    using Built = std::pair<std::shared_ptr<TacticLibraryScreenView>, std::shared_ptr<TacticLibraryRailsPlan>>;
     /// A worker's build back on the page's thread: shown when it is the newest.
-    void built(std::uint64_t generation, std::shared_ptr<TacticLibraryScreenView> view,
-               std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now);
-    /// Shows a build and the input it was made of.
+    void built(std::uint64_t generation, Built built, std::shared_ptr<const TacticLibraryScreenInput> input,
+               Timestamp now);
+    /// Shows a build and the input it was made of; `plan`, when the build came with one, spares the
+    /// rails matching their rows.
     void present(TacticLibraryScreenView built, std::shared_ptr<const TacticLibraryScreenInput> input,
-                 Timestamp now);
+                 Timestamp now, std::shared_ptr<const TacticLibraryRailsPlan> plan = nullptr);
     /// Shows the current build again with the page's state now: the rails, counts, texts and menus.
     void show();
     TacticLibraryScreenInput input() const;
@@ -457,6 +460,8 @@ private:
     } _build;
     /// The build shown now; a worker reads it to keep the items of cards that stay.
     std::shared_ptr<const TacticLibraryScreenView> _view = std::make_shared<const TacticLibraryScreenView>();
+    /// The rails' changes to the build being shown, until `show` applies them.
+    std::shared_ptr<const TacticLibraryRailsPlan> _railsPlan;
     std::string _applyViewId;
     TacticLibraryRailsModel _rails;
     TacticLibraryCardModel _inbox;
