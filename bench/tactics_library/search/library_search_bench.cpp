@@ -323,6 +323,8 @@ void reportChanges(benchmark::State& state, const ChangeFigures& figures, const 
     state.counters["ui_cpu_per_" + what + "_max_ms"] =
         *std::max_element(figures.uiCpu.begin(), figures.uiCpu.end());
     state.counters["model_ui_cpu_per_" + what + "_ms"] = bench::PairedRatios::median(figures.modelCpu);
+    state.counters["model_ui_cpu_per_" + what + "_max_ms"] =
+        *std::max_element(figures.modelCpu.begin(), figures.modelCpu.end());
     state.counters[what + "_to_pictures_ms"] = bench::PairedRatios::median(figures.toPictures);
     state.counters["ui_longest_pass_ms"] = figures.longestPass;
     state.counters["model_ui_longest_pass_ms"] = figures.longestModelPass;
@@ -365,6 +367,33 @@ void BM_LibrarySearchKeystroke(benchmark::State& state) {
         runUntil([] { return true; });
     }
     state.counters["in_place_ui_cpu_per_key_ms"] = bench::PairedRatios::median(inPlace);
+
+    // The model's own share of a key: the same keystrokes through a page model that no view shows,
+    // so its taking in of each build (the rails' rows, the texts) is timed without the QML that a
+    // shown page runs on every signal. The page's figures less these are the view's.
+    TacticLibraryScreenModel::Dependencies deps{*page.container};
+    deps.localizations = std::shared_ptr<const AppLocalizations>(lookupAppLocalizations(Locale("en")));
+    TacticLibraryScreenModel alone(std::move(deps));
+    if (!runUntil([&] { return alone.view().typeCounts.attack + alone.view().typeCounts.defense == state.range(0); }) ||
+        !runUntil([&] { return !alone.building(); })) {
+        state.SkipWithError("the model alone did not load");
+        return;
+    }
+    std::vector<double> aloneCpu;
+    double aloneLongest = 0;
+    for (const std::string& text : keystrokes()) {
+        const QString typed = QString::fromStdString(text);
+        const double cpuBefore = bench::threadCpuMs();
+        alone.setSearch(typed);
+        if (!runUntil([&] { return alone.filters().search == typed; }, &aloneLongest)) {
+            state.SkipWithError("a keystroke's results never came to the model alone");
+            return;
+        }
+        aloneCpu.push_back(bench::threadCpuMs() - cpuBefore);
+    }
+    state.counters["model_alone_cpu_per_key_ms"] = bench::PairedRatios::median(aloneCpu);
+    state.counters["model_alone_cpu_per_key_max_ms"] = *std::max_element(aloneCpu.begin(), aloneCpu.end());
+    state.counters["model_alone_longest_pass_ms"] = aloneLongest;
 }
 BENCHMARK(BM_LibrarySearchKeystroke)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
