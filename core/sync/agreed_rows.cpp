@@ -300,10 +300,13 @@ std::map<std::string, OrderedJson> posesWith(const OrderedJson& board, const Ent
     return out;
 }
 
-bool samePoses(const std::map<std::string, OrderedJson>& a, const std::map<std::string, OrderedJson>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
-               return x.first == y.first && json::sameValue(x.second, y.second);
-           });
+/// Whether `here` holds a pose that `agreed` lacks or holds otherwise: one this device set, not one
+/// it only took away.
+bool posedHere(const std::map<std::string, OrderedJson>& here, const std::map<std::string, OrderedJson>& agreed) {
+    return std::any_of(here.begin(), here.end(), [&agreed](const auto& pose) {
+        const auto found = agreed.find(pose.first);
+        return found == agreed.end() || !json::sameValue(pose.second, found->second);
+    });
 }
 
 }  // namespace
@@ -461,11 +464,13 @@ void seeLagging(db::DatabaseSession& session, const std::string& tacticId, Order
     const auto theirs = entityValuesOf(remoteBoard);
     const auto mine = entityValuesOf(localBoard);
     const auto agreedBefore = entityValuesOf(agreedBoard);
-    // A frame or a player counts as changed here with a pose this device gave it: a peer's frame
-    // that this device posed its own player on is this device's work too.
+    // A frame or a player counts as changed here with a pose this device set on it: a peer's frame
+    // that this device posed its own player on is this device's work too. A pose this device only
+    // took away (its player deleted here) is no work on the frame: the cloud's row lacking the frame
+    // may be the peer's deletion of it, which then stands.
     const auto changedHere = [&](const EntityKey& key) {
         return !sameEdit(key, find(mine, key), find(agreedBefore, key)) ||
-               !samePoses(posesWith(localBoard, key), posesWith(agreedBoard, key));
+               posedHere(posesWith(localBoard, key), posesWith(agreedBoard, key));
     };
     // Frames first: a pose goes into its frame.
     for (const bool frames : {true, false}) {

@@ -497,26 +497,32 @@ TEST_F(SyncPullTest, APeersOpChangedHereStandsOverTheCloudsRowThatLacksTheOpYet)
     }
 }
 
+/// Frame "f" of tactic "t", and a pose on it.
+void insertFrameF(db::DatabaseSession& session) {
+    session.insert(db::TacticFramesCompanion{.id = std::string("f"),
+                                             .tacticId = std::string("t"),
+                                             .frameIndex = 0,
+                                             .createdAt = kSyncStart,
+                                             .updatedAt = kSyncStart});
+}
+
+db::TacticFramePosesCompanion pose(std::string id, std::string player, double x) {
+    return db::TacticFramePosesCompanion{.id = std::move(id),
+                                         .frameId = std::string("f"),
+                                         .placementId = std::move(player),
+                                         .canonicalX = x,
+                                         .canonicalY = 0.5,
+                                         .createdAt = kSyncStart,
+                                         .updatedAt = kSyncStart};
+}
+
 TEST_F(SyncPullTest, APeersFrameThisDevicePosedItsOwnPlayerOnStaysWhenTheCloudsRowLacksItYet) {
     await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
     seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
-    const auto pose = [](std::string id, std::string player, double x) {
-        return db::TacticFramePosesCompanion{.id = std::move(id),
-                                             .frameId = std::string("f"),
-                                             .placementId = std::move(player),
-                                             .canonicalX = x,
-                                             .canonicalY = 0.5,
-                                             .createdAt = kSyncStart,
-                                             .updatedAt = kSyncStart};
-    };
     // A peer's op adds frame "f" with a pose of "a"; this device adds "c" and poses it on that frame.
     await(database->transaction([&](db::DatabaseSession& session) {
         AgreedRows::mirrorAgreed(session, "t", [&] {
-            session.insert(db::TacticFramesCompanion{.id = std::string("f"),
-                                                     .tacticId = std::string("t"),
-                                                     .frameIndex = 0,
-                                                     .createdAt = kSyncStart,
-                                                     .updatedAt = kSyncStart});
+            insertFrameF(session);
             session.insert(pose("fa", "a", 0.25));
         });
     }));
@@ -563,6 +569,37 @@ TEST_F(SyncPullTest, APeersFrameMovedAlongByAFrameAddedHereIsGoneWhenTheCloudsRo
     }
     EXPECT_EQ(frames, (std::set<std::string>{"mine"})) << "the peer's frame only moved along here";
     EXPECT_TRUE(outboxOf("t").has_value()) << "this device's frame goes out";
+    EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+}
+
+TEST_F(SyncPullTest, APeersFrameThisDeviceOnlyTookAPoseOffGoesWithTheCloudsRowThatLacksIt) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    // A peer's op adds frame "f" with poses of "a" and "b"; this device deletes "b", which takes its
+    // pose off the frame, and poses nothing of its own there.
+    await(database->transaction([&](db::DatabaseSession& session) {
+        AgreedRows::mirrorAgreed(session, "t", [&] {
+            insertFrameF(session);
+            for (const char* player : {"a", "b"}) {
+                session.insert(pose(std::string("f") + player, player, 0.5));
+            }
+        });
+    }));
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [](db::DatabaseSession& session) {
+        session.customStatement("DELETE FROM tactic_frame_poses WHERE placement_id = 'b'", {}, {"tactic_frame_poses"});
+        session.customStatement("DELETE FROM tactic_placements WHERE id = 'b'", {}, {"tactic_placements"});
+    }));
+    // The peer took its frame back and pushed, with a move of "a": its row lacks the frame.
+    OrderedJson theirs = cloudTactic("t", "Press", 2, 20, twoPlayers());
+    (*placementIn(theirs["board"], "a"))["x"] = 0.7;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+    await(engine().pull());
+
+    EXPECT_EQ(xsOf("t"), (std::map<std::string, double>{{"a", 0.7}}));
+    EXPECT_TRUE(await(database->select(db::Query<db::TacticFramesTable>().where(
+                          db::TacticFramesTable::tacticId.equals("t"))))
+                    .empty())
+        << "the frame holds nothing of this device's: the cloud's row lacking it is the peer's deletion";
     EXPECT_TRUE(engine().activity().state().forkCopies.empty());
 }
 
