@@ -255,6 +255,31 @@ const OrderedJson* find(const std::map<EntityKey, OrderedJson>& entities, const 
     return found == entities.end() ? nullptr : &found->second;
 }
 
+/// The pose `id` of `board` as the merge names it, "frame/player"; none when the board lacks it.
+std::optional<std::string> poseKeyIn(const OrderedJson& board, const std::string& id) {
+    const OrderedJson* frames = json::member(board, "frames");
+    if (frames == nullptr || !frames->is_array()) {
+        return std::nullopt;
+    }
+    for (const OrderedJson& frame : *frames) {
+        const OrderedJson* poses = frame.is_object() ? json::member(frame, "poses") : nullptr;
+        if (poses == nullptr || !poses->is_array()) {
+            continue;
+        }
+        for (const OrderedJson& pose : *poses) {
+            if (hasId(pose, id)) {
+                const auto frameId = json::textMember(frame, "id");
+                const auto player = json::textMember(pose, "p");
+                if (!frameId || !player) {
+                    return std::nullopt;
+                }
+                return *frameId + "/" + *player;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool same(const OrderedJson* a, const OrderedJson* b) {
     return a == nullptr || b == nullptr ? a == b : json::sameValue(*a, *b);
 }
@@ -409,7 +434,42 @@ void keepPulled(db::DatabaseSession& session, const std::string& tacticId, const
     keepList(session, mirroredKey(tacticId), OrderedJson::array());
 }
 
+namespace {
+
+/// Marks the noted ops a push the cloud took carried, up to each entity's latest one `row` shows:
+/// they no longer stand over the cloud's later rows as this device's last change. They stay noted, so
+/// that a lagging peer's push of one of them is still no change of the cloud's.
+void markPushed(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row) {
+    OrderedJson sent = readList(session, sentKey(tacticId));
+    if (sent.empty()) {
+        return;
+    }
+    const auto pushed = entityValuesOf(row.value("board", OrderedJson::object()));
+    std::map<EntityKey, std::optional<std::size_t>> shownUpTo;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const EntityKey key{json::textMember(sent[i], "s").value_or(""),
+                            json::textMember(sent[i], "id").value_or("")};
+        auto& upTo = shownUpTo[key];
+        const OrderedJson* value = find(pushed, key);
+        const OrderedJson& noted = sent[i]["v"];
+        if (value != nullptr ? !noted.is_null() && json::sameValue(*value, noted) : noted.is_null()) {
+            upTo = i;
+        }
+    }
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const auto& upTo = shownUpTo[{json::textMember(sent[i], "s").value_or(""),
+                                      json::textMember(sent[i], "id").value_or("")}];
+        if (upTo && i <= *upTo) {
+            sent[i]["pushed"] = true;
+        }
+    }
+    keepList(session, sentKey(tacticId), sent);
+}
+
+}  // namespace
+
 void keepPushed(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row) {
+    markPushed(session, tacticId, row);
     const auto agreed = read(session, tacticId);
     const OrderedJson mirrored = readList(session, mirroredKey(tacticId));
     if (!agreed || mirrored.empty()) {
@@ -509,7 +569,8 @@ void noteSent(db::DatabaseSession& session, const std::string& tacticId, const R
         for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
             if (json::textMember(*it, "s") == std::optional<std::string>(section) && hasId(*it, id)) {
                 if (json::sameValue((*it)["v"], entry["v"])) {
-                    return;  // the entity's last noted value again
+                    it->erase("pushed");  // the entity's last noted value again, sent anew
+                    return;
                 }
                 break;
             }
@@ -596,6 +657,91 @@ void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJ
         }
     }
     keepList(session, sentKey(tacticId), unseen);
+}
+
+std::set<std::string> sentStanding(db::DatabaseSession& session, const std::string& tacticId,
+                                   const OrderedJson& agreed, const OrderedJson& local,
+                                   const OrderedJson& remote) {
+    std::set<std::string> out;
+    const OrderedJson sent = readList(session, sentKey(tacticId));
+    if (sent.empty()) {
+        return out;
+    }
+    const OrderedJson localBoard = local.value("board", OrderedJson::object());
+    const OrderedJson remoteBoard = remote.value("board", OrderedJson::object());
+    const OrderedJson agreedBoard = agreed.value("board", OrderedJson::object());
+    // Each side's entities as the merge keys them: a pose by its frame and player, without its row
+    // id, since two devices may hold one pose under two ids.
+    const auto keyed = [](const OrderedJson& board) {
+        std::map<std::string, OrderedJson> entities;
+        for (auto& [key, value] : entityValuesOf(board)) {
+            if (key.first != "poses") {
+                entities.emplace(key.first + ":" + key.second, std::move(value));
+            }
+        }
+        const OrderedJson* frames = json::member(board, "frames");
+        if (frames == nullptr || !frames->is_array()) {
+            return entities;
+        }
+        for (const OrderedJson& frame : *frames) {
+            const OrderedJson* poses = frame.is_object() ? json::member(frame, "poses") : nullptr;
+            const auto frameId = frame.is_object() ? json::textMember(frame, "id") : std::nullopt;
+            if (poses == nullptr || !poses->is_array() || !frameId) {
+                continue;
+            }
+            for (OrderedJson pose : *poses) {
+                if (const auto player = json::textMember(pose, "p")) {
+                    pose.erase("id");
+                    entities.emplace("poses:" + *frameId + "/" + *player, std::move(pose));
+                }
+            }
+        }
+        return entities;
+    };
+    const auto here = keyed(localBoard);
+    const auto theirs = keyed(remoteBoard);
+    const auto before = keyed(agreedBoard);
+    const auto valueIn = [](const std::map<std::string, OrderedJson>& entities, const std::string& key) {
+        const auto found = entities.find(key);
+        return found == entities.end() ? nullptr : &found->second;
+    };
+    std::map<EntityKey, std::size_t> last;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        last[{json::textMember(sent[i], "s").value_or(""), json::textMember(sent[i], "id").value_or("")}] = i;
+    }
+    for (const auto& [entity, i] : last) {
+        if (json::member(sent[i], "pushed") != nullptr) {
+            continue;  // the cloud took it in this device's push: its later rows come after it
+        }
+        std::string key = entity.first + ":" + entity.second;
+        if (entity.first == "poses") {
+            auto place = poseKeyIn(localBoard, entity.second);
+            for (const OrderedJson* board : {&remoteBoard, &agreedBoard}) {
+                place = place ? place : poseKeyIn(*board, entity.second);
+            }
+            if (!place) {
+                continue;  // on no side any more
+            }
+            key = "poses:" + *place;
+        }
+        const OrderedJson* noted = json::member(sent[i], "v");
+        std::optional<OrderedJson> mine;
+        if (noted != nullptr && !noted->is_null()) {
+            mine = *noted;
+            if (entity.first == "poses") {
+                mine->erase("id");
+            }
+        }
+        const OrderedJson* sentValue = mine ? &*mine : nullptr;
+        if (!same(valueIn(here, key), sentValue) || same(valueIn(theirs, key), sentValue)) {
+            continue;  // changed since, here or by a peer's op; or the cloud shows it
+        }
+        if (!same(valueIn(here, key), valueIn(before, key))) {
+            continue;  // a change against the agreed row, which the merge keeps anyway
+        }
+        out.insert(std::move(key));
+    }
+    return out;
 }
 
 void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& local,

@@ -5,6 +5,7 @@
 // key, so the file keeps its schema version and a rebuild or reset drops it with the rows it is for.
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,16 @@ void noteSent(db::DatabaseSession& session, const std::string& tacticId, const R
 /// stay noted; the ops the cloud does not show yet stay noted too.
 void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
              const OrderedJson& remote);
+
+/// The entities whose last change on this board is an op this device sent that the cloud's `remote`
+/// row does not show, where the op brought the entity back to `agreed` (an undo, or a deletion of an
+/// entity the agreed row lacks): as keys of `TacticBoardMerge::merge`'s `localLater`. Both boards
+/// showed the op after the cloud's change reached neither, so it is the entity's later change; yet
+/// against the agreed row it is none, and the peer counts it as this device's to push. Call after
+/// `seeSent`.
+std::set<std::string> sentStanding(db::DatabaseSession& session, const std::string& tacticId,
+                                   const OrderedJson& agreed, const OrderedJson& local,
+                                   const OrderedJson& remote);
 
 /// Forgets the noted ops whose entity the board showed as sent until `merged`, the tactic's row merged
 /// with a pull, took the cloud's side of it: the cloud's value replaced the op here, so a peer's push

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/database/tables/all_tables.h"
 #include "core/json/json_read.h"
@@ -245,15 +246,18 @@ bool mergeTacticRow(db::DatabaseSession& session, const std::string& tacticId, c
     // default or a real another writer spelled otherwise is no change of the cloud's.
     const OrderedJson remote = AgreedRows::canonicalRow(row);
     auto agreed = agreedRow(session, tacticId);
+    std::set<std::string> sentLater;
     if (agreed) {
         AgreedRows::seeSent(session, tacticId, *agreed, remote);
         AgreedRows::seeLagging(session, tacticId, *agreed, local->row, remote);
+        sentLater = AgreedRows::sentStanding(session, tacticId, *agreed, local->row, remote);
     }
     // Without an agreed row a clean board has nothing of its own; a dirty one keeps both sides.
     const OrderedJson* base = agreed ? &*agreed : meta.isDirty ? nullptr : &local->row;
     const bool forkAllowed = allowFork && !hasPendingFork(session, tacticId);
     const TacticMergeResult merged = TacticBoardMerge::merge(
-        base, local->row, remote, forkAllowed ? MergeDeletionRule::remoteSide : MergeDeletionRule::localSide);
+        base, local->row, remote, forkAllowed ? MergeDeletionRule::remoteSide : MergeDeletionRule::localSide,
+        sentLater);
     if (forkAllowed && !merged.deletionConflicts.empty()) {
         if (auto copy = forkLocal(session, SyncRootTable::tactics, tacticId, context.now, context.newId)) {
             context.forks.push_back(std::move(*copy));

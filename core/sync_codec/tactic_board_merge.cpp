@@ -127,8 +127,9 @@ const OrderedJson* find(const Entities& entities, std::string_view id) {
 /// Decides entities one by one and records what the choice means for the result.
 class Chooser {
 public:
-    Chooser(bool hasBase, MergeDeletionRule rule, TacticMergeResult& result)
-        : _hasBase(hasBase), _rule(rule), _result(result) {}
+    Chooser(bool hasBase, MergeDeletionRule rule, const std::set<std::string>& localLater,
+            TacticMergeResult& result)
+        : _hasBase(hasBase), _rule(rule), _localLater(localLater), _result(result) {}
 
     /// The merged value of one entity (null: absent), given its three sides.
     const OrderedJson* choose(std::string_view section, std::string_view id, const OrderedJson* base,
@@ -162,6 +163,9 @@ private:
         if (same(local, remote, skipped)) {
             return remote;
         }
+        if (!_localLater.empty() && _localLater.count(std::string(section) + ":" + std::string(id)) != 0) {
+            return local;
+        }
         if (!_hasBase) {
             // Nothing agreed: an entity either side holds is an addition of that side.
             return local != nullptr ? local : remote;
@@ -184,6 +188,7 @@ private:
 
     bool _hasBase;
     MergeDeletionRule _rule;
+    const std::set<std::string>& _localLater;
     TacticMergeResult& _result;
 };
 
@@ -214,9 +219,9 @@ double indexOf(const OrderedJson& frame) {
 }  // namespace
 
 TacticMergeResult merge(const OrderedJson* base, const OrderedJson& local, const OrderedJson& remote,
-                        MergeDeletionRule rule) {
+                        MergeDeletionRule rule, const std::set<std::string>& localLater) {
     TacticMergeResult result;
-    Chooser chooser(base != nullptr, rule, result);
+    Chooser chooser(base != nullptr, rule, localLater, result);
     // The cloud's row without its board, which is built below: copying it only to replace it would
     // cost as much as the merge.
     result.row = OrderedJson::object();

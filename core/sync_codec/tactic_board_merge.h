@@ -5,6 +5,7 @@
 // placement, frame, pose, arrow or note) takes the side that changed it; where both changed it the
 // local change stands. A deletion on one side against an edit on the other cannot keep both: it is
 // reported, and the caller decides which side the merged row follows there. Pure; rows in, row out.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,11 @@ namespace TacticBoardMerge {
 
 /// `base` may be null (nothing agreed yet): then every entity of either side counts as added and
 /// nothing as deleted, so both sides' entities are kept and, where both hold one, the local side.
+/// `localLater` names entities, as "section:id" (a pose as "poses:frame/player"), whose local side is
+/// known to have come after the cloud's: where the sides differ the local one stands, even when it
+/// equals the base (an undo), and a deletion on either side is no conflict.
 TacticMergeResult merge(const OrderedJson* base, const OrderedJson& local, const OrderedJson& remote,
-                        MergeDeletionRule rule);
+                        MergeDeletionRule rule, const std::set<std::string>& localLater = {});
 
 }  // namespace TacticBoardMerge
 }  // namespace corvane

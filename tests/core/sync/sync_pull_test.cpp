@@ -453,6 +453,43 @@ TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeerPushedIsUndoneHereOverThePeersPu
     }
 }
 
+TEST_F(SyncPullTest, AnUndoSentLiveStandsOverTheCloudsOlderMoveThoughItIsNoChangeAgainstTheAgreedRow) {
+    // This device moves "a" live and undoes the move live: both boards showed the undo, and the
+    // board is back at the agreed row. The cloud's next row holds another member's move of "a",
+    // pushed before the ops reached it, and that member's board now shows the undo too, which it
+    // counts as this device's to push.
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    const SyncRoot root{SyncRootTable::tactics, "t"};
+    for (const double x : {0.6, 0.25}) {
+        await(writer->write(root, [x](db::DatabaseSession& session) {
+            session.customStatement("UPDATE tactic_placements SET canonical_x = ? WHERE id = 'a'", {x},
+                                    {"tactic_placements"});
+        }));
+        await(database->transaction([](db::DatabaseSession& session) {
+            AgreedRows::noteSent(session, "t", {{"placements", "a"}}, {});
+        }));
+    }
+    OrderedJson theirs = cloudTactic("t", "Press", 2, 20, twoPlayers());
+    (*placementIn(theirs["board"], "a"))["x"] = 0.9;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+    await(engine().pull());
+
+    EXPECT_EQ(xsOf("t"), (std::map<std::string, double>{{"a", 0.25}, {"b", 0.1}})) << "the undo is the last edit of a";
+    EXPECT_TRUE(outboxOf("t").has_value()) << "the undo goes out";
+    EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+
+    // Once the cloud took the push, the undo is agreed: a later move of "a" from the cloud is taken.
+    answerEach([](const OrderedJson&) { return OrderedJson{{"status", "applied"}, {"version", 3}}; });
+    await(engine().push());
+    OrderedJson later = cloudTactic("t", "Press", 4, 40, twoPlayers());
+    (*placementIn(later["board"], "a"))["x"] = 0.45;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", later)}), 4));
+    await(engine().pull());
+    EXPECT_EQ(xsOf("t"), (std::map<std::string, double>{{"a", 0.45}, {"b", 0.1}}));
+    EXPECT_FALSE(outboxOf("t").has_value()) << "nothing of this device's is left to push";
+}
+
 TEST_F(SyncPullTest, APeersOpChangedHereStandsOverTheCloudsRowThatLacksTheOpYet) {
     // A peer's op reaches this board (it moves "b", or adds "c"), this device deletes or moves that
     // player, and the cloud's next row, another member's move of "a", still lacks the op.
@@ -709,22 +746,30 @@ TEST_F(SyncPullTest, ADefaultWrittenOutOrARealUnroundedIsNoChangeOfTheCloudsAgai
 TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPullThenReplacedIsNoLongerHeldOverThePeersLaterPushOfIt) {
     await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
     seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
-    // This device deletes "a" live and undoes it: its last op sent brings "a" back where the board
-    // had it, which is no change of this board's.
-    await(database->transaction([](db::DatabaseSession& session) {
-        AgreedRows::noteSent(session, "t", {{"placements", "a"}}, {});
+    // This device deletes "a" live.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [](db::DatabaseSession& session) {
+        session.customStatement("DELETE FROM tactic_placements WHERE id = 'a'", {}, {"tactic_placements"});
     }));
-    const auto pull = [&](std::int64_t version, double x) {
+    await(database->transaction([](db::DatabaseSession& session) {
+        AgreedRows::noteSent(session, "t", {}, {{"placements", "a"}});
+    }));
+    const auto pull = [&](std::int64_t version, std::optional<double> x) {
         OrderedJson theirs = cloudTactic("t", "Press", version, version * 10, twoPlayers());
-        (*placementIn(theirs["board"], "a"))["x"] = x;
+        if (x) {
+            (*placementIn(theirs["board"], "a"))["x"] = *x;
+        } else {
+            theirs["board"]["placements"].erase(0);
+        }
         memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), version + 1));
         await(engine().pull());
-        return placements("t").front().canonicalX;
+        return xsOf("t");
     };
-    // Another member's move of "a", made before the op, comes in and replaces it here.
-    EXPECT_DOUBLE_EQ(pull(2, 0.9), 0.9);
+    // Another member's move of "a" meets the deletion: the merge takes the cloud's side here and
+    // keeps the deletion in a copy.
+    EXPECT_EQ(pull(2, 0.9), (std::map<std::string, double>{{"a", 0.9}, {"b", 0.1}}));
     // Then a peer that applied the op pushes it inside its board: the cloud's newest row.
-    EXPECT_DOUBLE_EQ(pull(3, 0.25), 0.25) << "the board follows the cloud: it changed nothing of a since";
+    EXPECT_EQ(pull(3, std::nullopt), (std::map<std::string, double>{{"b", 0.1}}))
+        << "the board follows the cloud: it changed nothing of a since";
     EXPECT_FALSE(outboxOf("t").has_value()) << "nothing of this device's goes out over the peer's push";
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "core/json/json.h"
 #include "core/sync_codec/tactic_board_merge.h"
@@ -248,6 +249,44 @@ TEST(TacticBoardMergeTest, AFrameOnlyMovedAlongByAFrameAddedBeforeItIsNoEditAgai
         EXPECT_EQ(find(merged.row, "frames", c.added)->at("i"), 1);
         EXPECT_TRUE(merged.deletionConflicts.empty());
     }
+}
+
+TEST(TacticBoardMergeTest, AnEntityWhoseLocalSideCameLaterKeepsItEvenWhereItIsTheBase) {
+    // The local side of "a" and of its pose is an undo back to the base, of "b" a deletion, of the
+    // note an edit; the cloud changed each of them earlier. The arrow is not named and follows the
+    // usual rule.
+    const std::set<std::string> later{"placements:a", "poses:f0/a", "placements:b", "notes:n1"};
+    const OrderedJson base = baseRow();
+    const OrderedJson local = changed([](OrderedJson& r) {
+        erase(r, "placements", "b");
+        r["board"]["frames"][0]["poses"].erase(1);
+        entry(r, "notes", "n1")["body"] = "Mine";
+    });
+    const OrderedJson remote = changed([](OrderedJson& r) {
+        entry(r, "placements", "a")["x"] = 0.6;
+        pose(r, "pa")["x"] = 0.6;
+        entry(r, "placements", "b")["x"] = 0.7;
+        erase(r, "notes", "n1");
+        entry(r, "actions", "r1")["x2"] = 0.9;
+    });
+    const TacticMergeResult merged =
+        TacticBoardMerge::merge(&base, local, remote, MergeDeletionRule::remoteSide, later);
+    EXPECT_EQ(find(merged.row, "placements", "a")->at("x"), 0.1) << "the undo stands";
+    EXPECT_EQ(merged.row["board"]["frames"][0]["poses"],
+              (OrderedJson::array({{{"id", "pa"}, {"p", "a"}, {"x", 0.1}, {"y", 0.1}}})));
+    EXPECT_EQ(find(merged.row, "placements", "b"), nullptr) << "the later deletion stands";
+    EXPECT_EQ(find(merged.row, "notes", "n1")->at("body"), "Mine")
+        << "the later edit stands over the deletion";
+    EXPECT_EQ(find(merged.row, "actions", "r1")->at("x2"), 0.9);
+    EXPECT_TRUE(merged.deletionConflicts.empty());
+    EXPECT_FALSE(merged.sameAsRemote) << "the local side goes out";
+    EXPECT_FALSE(merged.sameAsLocal);
+
+    // Named, but both sides agree: nothing to push.
+    const TacticMergeResult agreed =
+        TacticBoardMerge::merge(&base, base, base, MergeDeletionRule::remoteSide, later);
+    EXPECT_TRUE(agreed.sameAsRemote);
+    EXPECT_TRUE(agreed.sameAsLocal);
 }
 
 TEST(TacticBoardMergeTest, WithoutABaseBothSidesEntitiesAreKeptAndTheLocalOneWhereBothHoldIt) {

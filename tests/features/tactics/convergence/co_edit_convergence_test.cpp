@@ -347,10 +347,7 @@ public:
         TacticOpVerb verb = TacticOpVerb::edited;
         const int kind = std::uniform_int_distribution<int>(0, 9)(random);
         if (kind == 0 && !_undo.empty()) {
-            const BoardEdit last = _undo.back();
-            _undo.pop_back();
-            await(_repository->applyBoardDelta(_tacticId, last.inverse));
-            record(before, writes, room, false);
+            undo(writes, room);
             return;
         }
         const std::shared_ptr<TacticRepository> repository = _repository;
@@ -453,6 +450,27 @@ public:
             trace("  " + label + "'s pass never got there");
             _passHook->reset();
         }
+    }
+
+    /// Takes the last edit back, as the editor's undo does: written and sent live to `room`.
+    void undo(LastWrites& writes, const std::vector<Member*>& room) {
+        const TacticBoardSnapshot before = await(_repository->boardSnapshot(_tacticId));
+        const BoardEdit last = _undo.back();
+        _undo.pop_back();
+        await(_repository->applyBoardDelta(_tacticId, last.inverse));
+        record(before, writes, room, false);
+    }
+
+    /// Drags one player to `to`: written, put on the undo stack, sent live to `room`.
+    void drag(const std::string& placementId, geometry::Point2 to, LastWrites& writes,
+              const std::vector<Member*>& room) {
+        const TacticBoardSnapshot before = await(_repository->boardSnapshot(_tacticId));
+        for (const auto& placement : before.placements) {
+            if (placement.id == placementId) {
+                await(_repository->movePlacement(placement, to));
+            }
+        }
+        record(before, writes, room, true, TacticOpVerb::moved);
     }
 
     const std::string label;
@@ -1019,6 +1037,41 @@ TEST(CoEditConvergence, TheStaleOpenTheKilledPushAndTheOutageLoseNothing) {
     room.settle();
     room.expectConverged();
     EXPECT_FALSE(room.writes.empty());
+}
+
+// The assistant, out of the room, moves a player and pushes; back in the room, it sees the coach
+// move that player live and take the move back. The undo is the last edit of the player both
+// boards showed, though it leaves the coach's board as the coach last agreed on it.
+TEST(CoEditConvergence, AnUndoBothBoardsShowedStandsOverTheOlderMoveTheCloudHolds) {
+    CoEdit room;
+    Member& coach = *room.members[0];
+    Member& assistant = *room.members[1];
+    const OrderedJson start = coach.board().at("placements").at(0);
+    const std::string player = start.at("id").get<std::string>();
+    room.dropRealtime(assistant);
+    assistant.drag(player, {0.9, 0.9}, room.writes, room.room());
+    assistant.pass();
+    room.letLiveRetry();
+    ASSERT_TRUE(assistant.joined());
+    coach.drag(player, {0.6, 0.6}, room.writes, room.room());
+    room.awaitLive();
+    coach.undo(room.writes, room.room());
+    room.awaitLive();
+    coach.pass();
+    room.settle();
+    room.expectConverged();
+    const auto xOf = [&player](const OrderedJson& board) {
+        for (const OrderedJson& entry : board.at("placements")) {
+            if (entry.at("id") == player) {
+                return entry.at("x").get<double>();
+            }
+        }
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(xOf(room.cloudBoard()), start.at("x").get<double>()) << "the undo stands in the cloud";
+    for (const auto& member : room.members) {
+        EXPECT_DOUBLE_EQ(xOf(member->board()), start.at("x").get<double>()) << member->label;
+    }
 }
 
 }  // namespace
