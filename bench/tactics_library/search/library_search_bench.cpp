@@ -346,7 +346,7 @@ void BM_LibrarySearchKeystroke(benchmark::State& state) {
             // What the search field's edit calls.
             if (!measureChange(
                     page, bare, figures, [&] { model.setSearch(typed); },
-                    [&] { return model.filters().search == typed; })) {
+                    [&] { return model.search() == typed; })) {
                 state.SkipWithError("a keystroke's results never came");
                 return;
             }
@@ -385,7 +385,7 @@ void BM_LibrarySearchKeystroke(benchmark::State& state) {
         const QString typed = QString::fromStdString(text);
         const double cpuBefore = bench::threadCpuMs();
         alone.setSearch(typed);
-        if (!runUntil([&] { return alone.filters().search == typed; }, &aloneLongest)) {
+        if (!runUntil([&] { return alone.search() == typed; }, &aloneLongest)) {
             state.SkipWithError("a keystroke's results never came to the model alone");
             return;
         }

@@ -647,11 +647,12 @@ void TacticLibraryScreenModel::show() {
     content.emptyTitle = qt(empty.title);
     content.emptyMessage = qt(empty.message);
     content.offersCreate = _view->offersCreate;
-    content.countText =
-        qt(TacticLibraryScreenTexts::countText(l, _view->typeCounts.of(_view->currentType), _layout.phone()));
     content.currentType = qt(_view->currentType);
-    content.attackCount = static_cast<int>(_view->typeCounts.attack);
-    content.defenseCount = static_cast<int>(_view->typeCounts.defense);
+    TacticLibraryCountsValue counts;
+    counts.countText =
+        qt(TacticLibraryScreenTexts::countText(l, _view->typeCounts.of(_view->currentType), _layout.phone()));
+    counts.attackCount = static_cast<int>(_view->typeCounts.attack);
+    counts.defenseCount = static_cast<int>(_view->typeCounts.defense);
     const TacticLibraryQuery& query = _state.query();
     content.listLayout = query.layout == TacticLibraryLayout::list;
     content.sort = static_cast<int>(query.sort);
@@ -690,7 +691,6 @@ void TacticLibraryScreenModel::show() {
     }
 
     TacticLibraryFiltersValue filters;
-    filters.search = qt(query.search);
     filters.sideLabel = qt(query.phaseSideId ? CatalogLabels::tacticPhase(l, *query.phaseSideId)
                                              : std::string(l.tacticsSide()));
     filters.styleLabel =
@@ -757,8 +757,11 @@ void TacticLibraryScreenModel::show() {
     _rails.setRails(_view->rails, context, selectedIds, now, static_cast<std::uint64_t>(_shownBuilds), plan.get());
 
     assign(_content, std::move(content), this, &TacticLibraryScreenModel::contentChanged);
+    assign(_counts, std::move(counts), this, &TacticLibraryScreenModel::countsChanged);
     assign(_header, std::move(header), this, &TacticLibraryScreenModel::headerChanged);
     assign(_filters, std::move(filters), this, &TacticLibraryScreenModel::filtersChanged);
+    // Last: the search reads as shown once everything of its results is.
+    assign(_search, qt(query.search), this, &TacticLibraryScreenModel::searchChanged);
 }
 
 std::string TacticLibraryScreenModel::currentType() const {

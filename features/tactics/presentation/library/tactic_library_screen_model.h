@@ -65,10 +65,7 @@ struct TacticLibraryContentValue {
     Q_PROPERTY(QString emptyTitle MEMBER emptyTitle)
     Q_PROPERTY(QString emptyMessage MEMBER emptyMessage)
     Q_PROPERTY(bool offersCreate MEMBER offersCreate)
-    Q_PROPERTY(QString countText MEMBER countText)
     Q_PROPERTY(QString currentType MEMBER currentType)
-    Q_PROPERTY(int attackCount MEMBER attackCount)
-    Q_PROPERTY(int defenseCount MEMBER defenseCount)
     Q_PROPERTY(bool listLayout MEMBER listLayout)
     Q_PROPERTY(int sort MEMBER sort)
     Q_PROPERTY(QString sortLabel MEMBER sortLabel)
@@ -88,10 +85,7 @@ public:
     QString emptyTitle;
     QString emptyMessage;
     bool offersCreate = false;
-    QString countText;
     QString currentType = QStringLiteral("attack");
-    int attackCount = 0;
-    int defenseCount = 0;
     bool listLayout = false;
     /// `TacticLibrarySort` as a number.
     int sort = 0;
@@ -108,6 +102,22 @@ public:
     QString inboxEmptyMessage;
 
     friend bool operator==(const TacticLibraryContentValue&, const TacticLibraryContentValue&) = default;
+};
+
+/// The result count and the tabs' counts: what most keystrokes change, apart from the rest of the
+/// content so that the bindings on the rest are not evaluated again on each of them.
+struct TacticLibraryCountsValue {
+    Q_GADGET
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(int attackCount MEMBER attackCount)
+    Q_PROPERTY(int defenseCount MEMBER defenseCount)
+
+public:
+    QString countText;
+    int attackCount = 0;
+    int defenseCount = 0;
+
+    friend bool operator==(const TacticLibraryCountsValue&, const TacticLibraryCountsValue&) = default;
 };
 
 /// The filter bar's menus (each a current label, option values and labels) and the chips.
@@ -129,7 +139,6 @@ struct TacticLibraryFiltersValue {
     Q_PROPERTY(QStringList sortLabels MEMBER sortLabels)
     Q_PROPERTY(QStringList chipLabels MEMBER chipLabels)
     Q_PROPERTY(QList<int> chipKinds MEMBER chipKinds)
-    Q_PROPERTY(QString search MEMBER search)
     Q_PROPERTY(QString scopeChip MEMBER scopeChip)
 
 public:
@@ -151,7 +160,6 @@ public:
     QStringList chipLabels;
     /// `TacticLibraryChipKind` of each chip.
     QList<int> chipKinds;
-    QString search;
     /// On phones, the scope when it is not "all" ("Workspace" or "Shared with me"); else empty.
     QString scopeChip;
 
@@ -245,7 +253,10 @@ class TacticLibraryScreenModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(corvane::tactics::TacticLibraryHeaderValue header READ header NOTIFY headerChanged)
     Q_PROPERTY(corvane::tactics::TacticLibraryContentValue content READ content NOTIFY contentChanged)
+    Q_PROPERTY(corvane::tactics::TacticLibraryCountsValue counts READ counts NOTIFY countsChanged)
     Q_PROPERTY(corvane::tactics::TacticLibraryFiltersValue filters READ filters NOTIFY filtersChanged)
+    /// The search the shown results are of; a property of its own, as each keystroke changes it.
+    Q_PROPERTY(QString search READ search NOTIFY searchChanged)
     Q_PROPERTY(QObject* rails READ rails CONSTANT)
     /// The inbox pane's cards: every tactic shared with the user, as list cards.
     Q_PROPERTY(QObject* inboxCards READ inboxCards CONSTANT)
@@ -294,7 +305,9 @@ public:
 
     const TacticLibraryHeaderValue& header() const { return _header; }
     const TacticLibraryContentValue& content() const { return _content; }
+    const TacticLibraryCountsValue& counts() const { return _counts; }
     const TacticLibraryFiltersValue& filters() const { return _filters; }
+    const QString& search() const { return _search; }
     QObject* rails() { return &_rails; }
     TacticLibraryRailsModel& railsModel() { return _rails; }
     QObject* inboxCards() { return &_inbox; }
@@ -380,7 +393,9 @@ public:
 Q_SIGNALS:
     void headerChanged();
     void contentChanged();
+    void countsChanged();
     void filtersChanged();
+    void searchChanged();
     void createRequested();
     void confirmRequested(const QString& title, const QString& message, const QString& confirmLabel);
     /// The suggestions as "key · value" labels, with their keys and values.
@@ -469,7 +484,9 @@ private:
     TacticLibrarySharers _sharers;
     TacticLibraryHeaderValue _header;
     TacticLibraryContentValue _content;
+    TacticLibraryCountsValue _counts;
     TacticLibraryFiltersValue _filters;
+    QString _search;
     PostedTask _rebuildTask{this, [this] {
                                 rebuild();
                             }};

@@ -24,6 +24,7 @@ Item {
     readonly property var model: { Catalog.localeName; return TacticLibraryScreens.library(screen) }
     readonly property var header: model.header
     readonly property var content: model.content
+    readonly property var counts: model.counts
     readonly property var filters: model.filters
     readonly property bool phonePortrait: AppUi.useBottomNavigation
     readonly property bool phoneLandscape: AppUi.usePhoneLandscapeChrome
@@ -225,7 +226,7 @@ Item {
                         objectName: "tactics-search"
                         placeholderText: screen.phone ? Catalog.strings.tacticsSearchHint // qmllint disable unqualified
                                                       : Catalog.strings.matchesSearchTactics
-                        text: screen.filters.search // qmllint disable unqualified
+                        text: screen.model.search // qmllint disable unqualified
                         onTextEdited: screen.model.setSearch(text) // qmllint disable unqualified
                     }
                 }
@@ -243,7 +244,7 @@ Item {
                 width: parent.width - 32; x: 16
                 compact: screen.phonePortrait // qmllint disable unqualified
                 selected: screen.content.currentType // qmllint disable unqualified
-                counts: ({ attack: screen.content.attackCount, defense: screen.content.defenseCount }) // qmllint disable unqualified
+                counts: ({ attack: screen.counts.attackCount, defense: screen.counts.defenseCount }) // qmllint disable unqualified
                 attackKey: "tactic-library-attack"
                 defenseKey: "tactic-library-defense"
                 onTypeSelected: type => screen.model.setPlayType(type)
@@ -369,7 +370,7 @@ Item {
                         objectName: "tactics-result-count"
                         width: parent.width - (sortButton.visible ? sortButton.width : 0)
                         anchors.verticalCenter: parent.verticalCenter
-                        text: screen.content.countText // qmllint disable unqualified
+                        text: screen.counts.countText // qmllint disable unqualified
                         textFormat: Text.PlainText
                         font: Theme.bodyMedium.font
                         color: Theme.onSurfaceVariant
@@ -446,7 +447,7 @@ Item {
                         visible: screen.phoneLandscape // qmllint disable unqualified
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.max(0, parent.width - railLabel.width - railCount.width - 16)
-                        text: screen.content.countText // qmllint disable unqualified
+                        text: screen.counts.countText // qmllint disable unqualified
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font: Theme.bodySmall.font

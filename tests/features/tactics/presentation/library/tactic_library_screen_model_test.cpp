@@ -146,9 +146,9 @@ TEST_F(LibraryScreenModelTest, RailsCountsAndCardsFollowTheDatabase) {
     addTactic("d1", "Low block", "defense", "open_play");
     open();
     ASSERT_TRUE(waitForCards(2));
-    EXPECT_EQ(model->content().attackCount, 2);
-    EXPECT_EQ(model->content().defenseCount, 1);
-    EXPECT_EQ(model->content().countText, "2 tactics · Showing 1–2");
+    EXPECT_EQ(model->counts().attackCount, 2);
+    EXPECT_EQ(model->counts().defenseCount, 1);
+    EXPECT_EQ(model->counts().countText, "2 tactics · Showing 1–2");
     auto& rails = model->railsModel();
     ASSERT_EQ(rails.count(), 2);
     EXPECT_EQ(rails.data(rails.index(0), TacticLibraryRailsModel::HeaderRole).toString(),
@@ -160,7 +160,7 @@ TEST_F(LibraryScreenModelTest, RailsCountsAndCardsFollowTheDatabase) {
 
     addTactic("a3", "Overload left", "attack", "open_play");
     ASSERT_TRUE(waitForCards(3));
-    EXPECT_EQ(model->content().countText, "3 tactics · Showing 1–3");
+    EXPECT_EQ(model->counts().countText, "3 tactics · Showing 1–3");
 
     model->setPlayType("defense");
     settle();
@@ -243,7 +243,12 @@ TEST_F(LibraryScreenModelTest, TypingIsWorkedOutOffThePageAndTheLastKeystrokeWin
     settle();
     const int rebuilds = model->rebuildCount();
     TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
-    QSignalSpy shown(model.get(), &TacticLibraryScreenModel::filtersChanged);
+    QSignalSpy shown(model.get(), &TacticLibraryScreenModel::searchChanged);
+    // A keystroke changes the search and the counts only: the bindings on the filter bar and on
+    // the rest of the content are not evaluated again.
+    QSignalSpy counted(model.get(), &TacticLibraryScreenModel::countsChanged);
+    QSignalSpy filtersTold(model.get(), &TacticLibraryScreenModel::filtersChanged);
+    QSignalSpy contentTold(model.get(), &TacticLibraryScreenModel::contentChanged);
     QSignalSpy resets(cards, &QAbstractItemModel::modelReset);
     // A card that stays keeps its item and the texts built for it: nothing of it is copied or
     // built again on the page's thread.
@@ -259,9 +264,13 @@ TEST_F(LibraryScreenModelTest, TypingIsWorkedOutOffThePageAndTheLastKeystrokeWin
     for (const char* typed : {"w", "wi", "wide"}) {
         model->setSearch(QString::fromLatin1(typed));
     }
-    ASSERT_TRUE(waitUntil([&] { return model->filters().search == "wide"; }));
+    ASSERT_TRUE(waitUntil([&] { return model->search() == "wide"; }));
     drainEvents();
     EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(counted.count(), 1);
+    EXPECT_EQ(model->counts().countText, "4 tactics · Showing 1–4");
+    EXPECT_EQ(filtersTold.count(), 0);
+    EXPECT_EQ(contentTold.count(), 0);
     EXPECT_EQ(model->rebuildCount(), rebuilds) << "the page's own rebuild did not run";
     EXPECT_EQ(cards->count(), 4);
     EXPECT_EQ(resets.count(), 0) << "the cards that stay keep their rows";
@@ -317,7 +326,7 @@ TEST_F(LibraryScreenModelTest, ATabAndAFilterChosenWhileASearchIsWorkedOutAreAll
     EXPECT_TRUE(model->building());
     EXPECT_EQ(model->content().currentType, "attack") << "nothing is shown before its build";
     ASSERT_TRUE(waitUntil([&] { return !model->building() && model->content().currentType == "defense"; }));
-    EXPECT_EQ(model->filters().search, "wide");
+    EXPECT_EQ(model->search(), "wide");
     EXPECT_EQ(model->filters().styleLabel, "Direct");
     EXPECT_EQ(shownIds(*model), std::vector<std::string>{"d3"});
     EXPECT_EQ(model->shownBuilds(), shown + 1) << "the builds of the older changes are not shown";
@@ -525,7 +534,7 @@ TEST_F(LibraryScreenModelTest, ASwipeAnsweredWithCancelKeepsTheCardAndAYesRemove
     ASSERT_TRUE(waitUntil([&] { return answers.count() == 1; }));
     EXPECT_FALSE(answers.at(0).at(1).toBool());
     settle();
-    EXPECT_EQ(model->content().countText, "2 tactics · Showing 1–2");
+    EXPECT_EQ(model->counts().countText, "2 tactics · Showing 1–2");
 
     model->swipe("a1", true);
     ASSERT_EQ(confirms.count(), 2);

@@ -615,7 +615,7 @@ TEST(TacticLibraryScreen, TypingInTheSearchNarrowsTheCardsAndTheCardsThatStayKee
             }
             EXPECT_NE(screens.visible("tactic-card-t100"), nullptr);
             EXPECT_NE(screens.visible("tactic-card-t101"), nullptr);
-            EXPECT_EQ(screens.model()->filters().search, QString());
+            EXPECT_EQ(screens.model()->search(), QString());
             EXPECT_TRUE(screens.warnings.empty()) << screens.firstWarning();
         }
     }
