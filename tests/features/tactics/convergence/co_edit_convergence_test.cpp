@@ -261,6 +261,10 @@ public:
         // A peer's op written while an edit is open moves the edit's starting point, as in the editor.
         _remoteSeen = _controller->state().state().remoteOpSeq;
         _listening = _controller->state().listen([this](const TacticLiveSessionState& state) {
+            if (state.status == TacticSessionStatus::failed && _lastStatus != TacticSessionStatus::failed) {
+                trace("  " + label + "'s session failed to join or lost the room");
+            }
+            _lastStatus = state.status;
             if (state.remoteOpSeq != _remoteSeen) {
                 _remoteSeen = state.remoteOpSeq;
                 if (_pending && state.lastRemoteDelta) {
@@ -619,6 +623,7 @@ private:
     std::optional<TacticBoardSnapshot> _pending;
     Subscription _listening;
     std::int64_t _remoteSeen = 0;
+    TacticSessionStatus _lastStatus = TacticSessionStatus::idle;
     ArmedHook _passHook = std::make_shared<std::optional<PassHook>>();
 };
 
@@ -746,6 +751,9 @@ public:
                 _clock->advance(std::chrono::seconds(61));
                 letLiveRetry();
                 const auto moment = static_cast<PassMoment>(random() % 4);
+                static const char* const kMoments[] = {"before its push", "after its push reply",
+                                                       "before its pull", "after its pull reply"};
+                trace("  " + any.label + " passes, something due " + kMoments[static_cast<int>(moment)]);
                 any.duringNextPass(moment, meanwhile(any, random, true));
                 any.pass();
                 any.disarmPass();
