@@ -29,7 +29,6 @@ TacticLibraryScreenInput workspaceOf1000() {
     TacticLibraryScreenInput input;
     input.library.taxonomy = sports::SportRegistry::require("football").taxonomy();
     bench::LibraryRows rows = bench::libraryRows(1000, kBenchNow);
-    input.library.placementsByTactic = TacticLibrary::placementsByTactic(std::move(rows.placements));
     for (std::size_t i = 0; i < rows.tactics.size(); ++i) {
         if (i % 3 == 0) {
             input.library.usageCounts[rows.tactics[i].id] = 1 + static_cast<std::int64_t>(i % 4);
@@ -51,7 +50,7 @@ BENCHMARK(BM_LibraryBuildOf1000)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryScreenAfterOneEditOf1000(benchmark::State& state) {
     TacticLibraryScreenInput input = workspaceOf1000();
-    std::vector<db::Tactic> tactics = input.library.tactics;
+    std::vector<TacticLibraryRow> tactics = input.library.tactics;
     const TacticLibraryScreenState screen;
     int edit = 0;
     for (auto _ : state) {
@@ -133,10 +132,16 @@ BENCHMARK(BM_LibraryScrollPhoneListFrame)->Unit(benchmark::kMicrosecond);
 constexpr int kPreviewWidth = 408;
 constexpr int kPreviewHeight = 148;
 
-TacticLibraryItem previewOf11() {
+/// A card's item and the board its picture draws.
+struct PreviewCard {
     TacticLibraryItem item;
-    item.tactic.id = "preview";
-    item.sportId = "football";
+    TacticLibraryBoard board;
+};
+
+PreviewCard previewOf11() {
+    PreviewCard card;
+    card.item.tactic.id = "preview";
+    card.item.sportId = "football";
     std::vector<db::TacticPlacement> placements;
     for (int p = 0; p < 11; ++p) {
         db::TacticPlacement placement{};
@@ -148,28 +153,28 @@ TacticLibraryItem previewOf11() {
         placement.canonicalY = 0.2 + 0.06 * p;
         placements.push_back(std::move(placement));
     }
-    item.placements = std::move(placements);
-    return item;
+    card.board.placements = std::move(placements);
+    return card;
 }
 
 void BM_LibraryCardPreviewPaint(benchmark::State& state) {
-    const TacticLibraryItem item = previewOf11();
+    const PreviewCard card = previewOf11();
     QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         TacticLibraryPreview::paint(painter, QSizeF(kPreviewWidth, kPreviewHeight),
-                                    TacticLibraryPreview::plan(item, {}, {kPreviewWidth, kPreviewHeight}));
+                                    TacticLibraryPreview::plan(card.item, card.board, {}, {kPreviewWidth, kPreviewHeight}));
     }
     state.counters["markers"] = static_cast<double>(
-        TacticLibraryPreview::plan(item, {}, {kPreviewWidth, kPreviewHeight}).markers.size());
+        TacticLibraryPreview::plan(card.item, card.board, {}, {kPreviewWidth, kPreviewHeight}).markers.size());
 }
 BENCHMARK(BM_LibraryCardPreviewPaint)->Unit(benchmark::kMicrosecond);
 
 /// The baseline: the same camera's bare pitch over the same box.
 void BM_LibraryBarePitchPaint(benchmark::State& state) {
-    const TacticPreviewPlan plan =
-        TacticLibraryPreview::plan(previewOf11(), {}, {kPreviewWidth, kPreviewHeight});
+    const PreviewCard card = previewOf11();
+    const TacticPreviewPlan plan = TacticLibraryPreview::plan(card.item, card.board, {}, {kPreviewWidth, kPreviewHeight});
     QImage image(kPreviewWidth, kPreviewHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&image);

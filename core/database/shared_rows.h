@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     // result) becomes shared, and code that reads a plain value reads a shared one.
     Shared(T value) : _value(std::make_shared<const T>(std::move(value))) {}
     Shared(std::initializer_list<typename T::value_type> values) : Shared(T(values)) {}
+    /// A list of another row type that converts to this one's (whole rows to their summaries).
+    template <typename U>
+        requires(!std::is_same_v<std::vector<U>, T> && std::is_constructible_v<typename T::value_type, const U&>)
+    Shared(const std::vector<U>& values) : Shared(T(values.begin(), values.end())) {}
 
     const T& get() const { return _value ? *_value : none(); }
     operator const T&() const { return get(); }

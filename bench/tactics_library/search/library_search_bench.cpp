@@ -193,8 +193,12 @@ struct LibraryPage {
                 break;
             }
         }
-        // The last build of what arrived is shown, not worked out still.
-        return runUntil([this] { return !model()->building(); }) && runUntilDrawn(qml.window(), nullptr);
+        // The last build of what arrived is shown, not worked out still, and so are its cards' boards
+        // and pictures.
+        TacticLibraryScreens& screens = *engineSingleton<TacticLibraryScreens>(&qml.engine());
+        return runUntil([this] { return !model()->building(); }) && runUntilDrawn(qml.window(), nullptr) &&
+               runUntil([&] { return !screens.previewBoards().busy() && !screens.previewCache().busy(); }) &&
+               runUntilDrawn(qml.window(), nullptr);
     }
     /// The cards of every rail the screen shows now.
     int cards() const {
@@ -242,8 +246,7 @@ TacticLibraryInput bareInput(int size) {
     bench::LibraryRows library = bench::libraryRows(size, kBenchNow);
     TacticLibraryInput bare;
     bare.taxonomy = sports::SportRegistry::require("football").taxonomy();
-    bare.tactics = std::move(library.tactics);
-    bare.placementsByTactic = TacticLibrary::placementsByTactic(std::move(library.placements));
+    bare.tactics = library.tactics;
     return bare;
 }
 
@@ -295,10 +298,11 @@ bool measureChange(LibraryPage& page, const TacticLibraryInput& bare, ChangeFigu
     const double changeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     // The cards' previews are painted on workers and shown once ready: the frame that shows them is
     // the change's work too, and its time is the pictures' own figure.
-    TacticPreviewCache& previews = engineSingleton<TacticLibraryScreens>(&page.qml.engine())->previewCache();
-    const bool pictured = drawn && (!previews.busy() || (runUntil([&] { return !previews.busy(); },
-                                                                  &longestDrawingPass) &&
-                                                         runUntilDrawn(page.qml.window(), &longestDrawingPass)));
+    // Each card shown reads its board first, then asks for its picture.
+    TacticLibraryScreens& screens = *engineSingleton<TacticLibraryScreens>(&page.qml.engine());
+    const auto busy = [&] { return screens.previewBoards().busy() || screens.previewCache().busy(); };
+    const bool pictured = drawn && (!busy() || (runUntil([&] { return !busy(); }, &longestDrawingPass) &&
+                                                runUntilDrawn(page.qml.window(), &longestDrawingPass)));
     figures.toPictures.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     figures.longestPass = std::max({figures.longestPass, figures.longestModelPass, longestDrawingPass});
     figures.uiCpu.push_back(bench::threadCpuMs() - cpuBefore);
@@ -421,6 +425,14 @@ void BM_LibraryMemory(benchmark::State& state) {
         benchmark::DoNotOptimize(snapshot);
     }
     state.counters["tactics"] = size;
+    // What the library holds of one tactic: its compact row, with the text it keeps on the heap.
+    const double rowsBefore = bench::heapInUseMb();
+    {
+        const SharedRows<TacticLibraryRow> rows(bench::libraryRows(size, kBenchNow).tactics);
+        state.counters["row_bytes"] = (bench::heapInUseMb() - rowsBefore) * 1024.0 * 1024.0 / size;
+        state.counters["row_sizeof"] = static_cast<double>(sizeof(TacticLibraryRow));
+        benchmark::DoNotOptimize(rows);
+    }
 }
 BENCHMARK(BM_LibraryMemory)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -11,16 +11,6 @@ namespace corvane::field_views {
 
 using geometry::OrbitCameraState;
 
-std::map<std::string, std::int64_t> fieldViewUsageCounts(const std::vector<db::Tactic>& tactics) {
-    std::map<std::string, std::int64_t> counts;
-    for (const db::Tactic& tactic : tactics) {
-        if (tactic.preferredFieldViewId) {
-            ++counts[*tactic.preferredFieldViewId];
-        }
-    }
-    return counts;
-}
-
 namespace {
 
 std::string editorLocation(const std::string& viewId) {

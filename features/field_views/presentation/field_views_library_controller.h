@@ -26,7 +26,17 @@
 namespace corvane::field_views {
 
 /// One use per library tactic with a preferred view; tactics without one are skipped.
-std::map<std::string, std::int64_t> fieldViewUsageCounts(const std::vector<db::Tactic>& tactics);
+/// (Any row with a `preferredFieldViewId`: whole tactic rows or the library's compact ones.)
+template <typename Tactic>
+std::map<std::string, std::int64_t> fieldViewUsageCounts(const std::vector<Tactic>& tactics) {
+    std::map<std::string, std::int64_t> counts;
+    for (const Tactic& tactic : tactics) {
+        if (tactic.preferredFieldViewId) {
+            ++counts[*tactic.preferredFieldViewId];
+        }
+    }
+    return counts;
+}
 
 /// A one-shot timer of the screen.
 class FieldViewsTimer {

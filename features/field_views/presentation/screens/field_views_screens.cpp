@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    using TacticsValue = StreamValue<SharedRows<db::Tactic>>;
+    using TacticsValue = StreamValue<SharedRows<tactics::TacticLibraryRow>>;
 
     void accessChanged() {
         const auto& workspace = _access->value().state().workspace();
@@ -76,7 +76,7 @@ private:
             if (id) {
                 _tactics = std::make_unique<Watched<TacticsValue, Provider<TacticsValue>>>(
                     _container, tactics::tacticsProvider(*id),
-                    [this](const AsyncValue<SharedRows<db::Tactic>>&) { push(); });
+                    [this](const AsyncValue<SharedRows<tactics::TacticLibraryRow>>&) { push(); });
             }
         }
         push();
@@ -95,7 +95,7 @@ private:
         data.prefs = _prefs->value().state();
         data.canWrite = _access->value().state().canWrite();
         if (_tactics && _tactics->value().state().value) {
-            data.usage = fieldViewUsageCounts(*_tactics->value().state().value);
+            data.usage = fieldViewUsageCounts(_tactics->value().state().value->get());
         }
         _model->setData(std::move(data));
     }

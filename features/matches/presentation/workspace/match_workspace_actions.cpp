@@ -47,16 +47,32 @@ QFuture<void> MatchWorkspaceState::addFromCatalog(std::vector<db::Tactic> tactic
 }
 
 QFuture<void> MatchWorkspaceState::addFromCatalogIds(const std::vector<std::string>& tacticIds) {
-    std::vector<db::Tactic> chosen;
+    std::vector<std::string> listed;
     for (const std::string& id : tacticIds) {
         const auto& library = _build.catalog.tactics;
         const auto found = std::find_if(library.begin(), library.end(),
-                                        [&](const db::Tactic& tactic) { return tactic.id == id; });
+                                        [&](const tactics::TacticLibraryRow& tactic) { return tactic.id == id; });
         if (found != library.end()) {
-            chosen.push_back(*found);
+            listed.push_back(id);
         }
     }
-    return addFromCatalog(std::move(chosen));
+    // The catalog holds the tactics' summaries: a copy into the match takes each whole stored row.
+    const auto alive = _alive;
+    const std::shared_ptr<tactics::TacticRepository> library = _deps.container.read(tactics::tacticRepositoryProvider);
+    std::vector<db::Tactic> chosen;
+    try {
+        for (const std::string& id : listed) {
+            chosen.push_back(co_await awaitFuture(library->getById(id)));
+        }
+    } catch (const std::exception& error) {
+        if (*alive) {
+            notify(CatalogLabels::actionError(*_l, error));
+        }
+        co_return;
+    }
+    if (*alive) {
+        co_await awaitFuture(addFromCatalog(std::move(chosen)));
+    }
 }
 
 QFuture<void> MatchWorkspaceState::onAssignSubmit(std::optional<std::string> playerId) {

@@ -5,6 +5,7 @@
 
 #include "core/async/future_failure.h"
 #include "core/time/clock.h"
+#include "features/tactics/data/repository/tactic_providers.h"
 #include "features/tactics/domain/library/tactic_catalog.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/teams/presentation/image_source/team_image_source.h"
@@ -283,8 +284,7 @@ void MatchWorkspaceScreenModel::updateViewValues() {
         catalog = b.catalog;
     }
     const auto sameLibrary = [](const tactics::TacticLibraryInput& a, const tactics::TacticLibraryInput& z) {
-        return a.tactics == z.tactics && a.placementsByTactic == z.placementsByTactic &&
-               a.usageCounts == z.usageCounts && a.favoriteIds == z.favoriteIds && a.views == z.views &&
+        return a.tactics == z.tactics && a.usageCounts == z.usageCounts && a.favoriteIds == z.favoriteIds && a.views == z.views &&
                a.workspaceSportId == z.workspaceSportId;
     };
     if (catalog.has_value() != _catalogInput.has_value() ||
@@ -296,8 +296,12 @@ void MatchWorkspaceScreenModel::updateViewValues() {
             kits.ownGoalkeeper = b.kitLooks.goalkeeper;
             kits.opponent = b.kitLooks.opposition;
             kits.opponentGoalkeeper = b.kitLooks.oppositionGoalkeeper;
-            _catalogSource = MatchCatalogSource(
-                {*catalog, SystemClock::shared()->now(), MatchPresentation::addedSourceIds(b.tactics), kits});
+            _catalogSource = MatchCatalogSource({*catalog, SystemClock::shared()->now(),
+                                                 MatchPresentation::addedSourceIds(b.tactics), kits,
+                                                 [container = _container](const std::string& tacticId) {
+                                                     return container->read(tactics::tacticRepositoryProvider)
+                                                         ->watchLibraryBoard(tacticId);
+                                                 }});
         } else {
             _catalogSource = MatchCatalogSource();
         }

@@ -259,7 +259,6 @@ void MatchWorkspaceState::followCatalog(const std::optional<std::string>& worksp
     }
     w.catalogWorkspaceId = workspaceId;
     w.catalogTactics = {};
-    w.catalogPlacements = {};
     w.catalogUsage = {};
     w.catalogPrefs = {};
     w.catalogViews = {};
@@ -271,7 +270,6 @@ void MatchWorkspaceState::followCatalog(const std::optional<std::string>& worksp
     };
     auto& c = _deps.container;
     w.catalogTactics.follow(c, tactics::tacticsProvider(*workspaceId), changed);
-    w.catalogPlacements.follow(c, tactics::tacticLibraryPlacementsProvider(*workspaceId), changed);
     w.catalogUsage.follow(c, tactics::tacticMatchUsageProvider(*workspaceId), changed);
     w.catalogPrefs.follow(c, tactics::tacticLibraryPrefsProvider, changed);
     w.catalogViews.follow(c, field_views::allFieldViewsProvider, changed);
@@ -369,7 +367,7 @@ void MatchWorkspaceState::rebuild() {
         if (w.workspaceId != match.workspaceId) {
             w.workspaceId = match.workspaceId;
             w.workspaceTactics = {};
-            w.workspaceTactics.follow(_deps.container, tactics::tacticsProvider(match.workspaceId),
+            w.workspaceTactics.follow(_deps.container, tactics::workspaceTacticsProvider(match.workspaceId),
                                       [this] { scheduleRebuild(); });
         }
         const std::vector<db::Tactic> workspaceTactics = detail::workspaceRows(w.workspaceTactics);
@@ -379,9 +377,6 @@ void MatchWorkspaceState::rebuild() {
         if (_catalogOpen) {
             tactics::TacticLibraryInput& library = next.catalog;
             library.tactics = detail::workspaceRows(w.catalogTactics);
-            if (const auto* placements = detail::workspaceLoaded(w.catalogPlacements)) {
-                library.placementsByTactic = *placements;
-            }
             if (const auto* usage = detail::workspaceLoaded(w.catalogUsage)) {
                 library.usageCounts = {usage->begin(), usage->end()};
             }

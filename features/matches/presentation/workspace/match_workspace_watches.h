@@ -122,8 +122,7 @@ struct MatchWorkspaceState::Watches {
     FollowedValue<StreamValue<std::vector<db::TacticNote>>> notes;
     // The catalog picker's library, while it is open.
     std::optional<std::string> catalogWorkspaceId;
-    FollowedValue<StreamValue<SharedRows<db::Tactic>>> catalogTactics;
-    FollowedValue<StreamValue<tactics::SharedRowsByTactic<db::TacticPlacement>>> catalogPlacements;
+    FollowedValue<StreamValue<SharedRows<tactics::TacticLibraryRow>>> catalogTactics;
     FollowedValue<StreamValue<std::map<std::string, std::int64_t>>> catalogUsage;
     FollowedValue<tactics::TacticLibraryPrefsController> catalogPrefs;
     FollowedValue<StreamValue<std::vector<db::FieldView>>> catalogViews;

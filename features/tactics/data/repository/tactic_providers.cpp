@@ -40,10 +40,14 @@ const ProviderFamily<StreamValue<std::optional<db::Tactic>>, std::string> tactic
     streamFamily<std::optional<db::Tactic>>(
         "tacticByIdProvider",
         [](const TacticRepository& r, const std::string& id) { return r.watchById(id); });
-const ProviderFamily<StreamValue<SharedRows<db::Tactic>>, std::string> tacticsProvider =
-    streamFamily<SharedRows<db::Tactic>>(
+const ProviderFamily<StreamValue<SharedRows<TacticLibraryRow>>, std::string> tacticsProvider =
+    streamFamily<SharedRows<TacticLibraryRow>>(
         "tacticsProvider",
         [](const TacticRepository& r, const std::string& id) { return r.watchLibrary(id); });
+const ProviderFamily<StreamValue<SharedRows<db::Tactic>>, std::string> workspaceTacticsProvider =
+    streamFamily<SharedRows<db::Tactic>>(
+        "workspaceTacticsProvider",
+        [](const TacticRepository& r, const std::string& id) { return r.watchWorkspaceTactics(id); });
 const ProviderFamily<StreamValue<std::vector<db::TacticPlacement>>, std::string> placementsProvider =
     streamFamily<std::vector<db::TacticPlacement>>(
         "placementsProvider",

@@ -20,8 +20,11 @@ namespace corvane::tactics {
 extern const Provider<TacticRepository> tacticRepositoryProvider;
 
 extern const ProviderFamily<StreamValue<std::optional<db::Tactic>>, std::string> tacticByIdProvider;
-/// Keyed by workspace id.
-extern const ProviderFamily<StreamValue<SharedRows<db::Tactic>>, std::string> tacticsProvider;
+/// Keyed by workspace id: the library's compact rows.
+extern const ProviderFamily<StreamValue<SharedRows<TacticLibraryRow>>, std::string> tacticsProvider;
+/// Keyed by workspace id: the same tactics as whole rows, for a screen that reads their board
+/// preferences.
+extern const ProviderFamily<StreamValue<SharedRows<db::Tactic>>, std::string> workspaceTacticsProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticPlacement>>, std::string> placementsProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticFrame>>, std::string> framesProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticFramePose>>, std::string> framePosesProvider;

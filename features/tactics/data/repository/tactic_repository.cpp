@@ -97,15 +97,60 @@ Stream<std::optional<db::Tactic>> TacticRepository::watchById(const std::string&
         });
 }
 
-Stream<SharedRows<db::Tactic>> TacticRepository::watchLibrary(const std::string& workspaceId) const {
-    // The stored document can be far larger than the rest of the row, and no list shows it.
-    auto query = Query<TacticsTable>()
-                     .where(inLibrary(workspaceId))
-                     .orderBy(TacticsTable::updatedAt.desc())
-                     .leaving(TacticsTable::documentJson);
+namespace {
+
+/// The library's tactics without what no list shows: the stored document can be far larger than
+/// the rest of the row.
+db::Query<TacticsTable> libraryQuery(const std::string& workspaceId) {
+    return Query<TacticsTable>()
+        .where(inLibrary(workspaceId))
+        .orderBy(TacticsTable::updatedAt.desc())
+        .leaving(TacticsTable::documentJson);
+}
+
+}  // namespace
+
+Stream<SharedRows<TacticLibraryRow>> TacticRepository::watchLibrary(const std::string& workspaceId) const {
+    // The columns only a card's picture or the editor reads stay in the database.
+    auto query = libraryQuery(workspaceId)
+                     .leaving(TacticsTable::notes)
+                     .leaving(TacticsTable::teamId)
+                     .leaving(TacticsTable::clonedFromTacticId)
+                     .leaving(TacticsTable::cameraConfig)
+                     .leaving(TacticsTable::markerAppearance)
+                     .leaving(TacticsTable::layerVisibility)
+                     .leaving(TacticsTable::documentHash);
+    return _database->watch(db::tablesOf<TacticsTable>(), [query](db::DatabaseSession& session) {
+        return SharedRows<TacticLibraryRow>(TacticLibraryRow::of(session.select(query)));
+    });
+}
+
+Stream<SharedRows<db::Tactic>> TacticRepository::watchWorkspaceTactics(const std::string& workspaceId) const {
+    auto query = libraryQuery(workspaceId);
     return _database->watch(db::tablesOf<TacticsTable>(), [query](db::DatabaseSession& session) {
         return SharedRows<db::Tactic>(session.select(query));
     });
+}
+
+Stream<std::optional<TacticLibraryBoard>> TacticRepository::watchLibraryBoard(const std::string& tacticId) const {
+    auto tactic = Query<TacticsTable>()
+                      .where(TacticsTable::id.equals(tacticId) && TacticsTable::deletedAt.isNull())
+                      .leaving(TacticsTable::documentJson)
+                      .leaving(TacticsTable::notes);
+    auto placements = Query<TacticPlacementsTable>()
+                          .where(TacticPlacementsTable::tacticId.equals(tacticId))
+                          .orderBy(TacticPlacementsTable::displayOrder.asc());
+    return _database->watch(
+        db::tablesOf<TacticsTable, TacticPlacementsTable>(),
+        [tactic, placements](db::DatabaseSession& session) -> std::optional<TacticLibraryBoard> {
+            std::optional<db::Tactic> row = session.selectOptional(tactic);
+            if (!row) {
+                return std::nullopt;
+            }
+            return TacticLibraryBoard{.cameraConfig = std::move(row->cameraConfig),
+                                      .markerAppearance = std::move(row->markerAppearance),
+                                      .placements = session.select(placements)};
+        });
 }
 
 Stream<std::vector<db::TacticPlacement>> TacticRepository::watchPlacements(

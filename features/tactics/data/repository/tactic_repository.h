@@ -28,6 +28,7 @@
 #include "features/tactics/domain/board/player_clipboard.h"
 #include "features/tactics/domain/editing/board_delta.h"
 #include "features/tactics/domain/editing/tactic_board_snapshot.h"
+#include "features/tactics/domain/library/tactic_library.h"
 #include "features/tactics/domain/library/tactic_tags.h"
 #include "features/tactics/domain/notes/board_note_style.h"
 #include "features/tactics/domain/simulation/tactic_document.h"
@@ -83,9 +84,13 @@ public:
 
     /// The tactic while it is not soft-deleted (archived tactics included).
     Stream<std::optional<db::Tactic>> watchById(const std::string& tacticId) const;
-    /// The workspace's live tactics that are not archived, most recently updated first, without their
-    /// stored documents (`documentJson` reads as null). Every listener shares the rows of a value.
-    Stream<SharedRows<db::Tactic>> watchLibrary(const std::string& workspaceId) const;
+    /// The workspace's live tactics that are not archived, most recently updated first, as the
+    /// library's compact rows. Every listener shares the rows of a value.
+    Stream<SharedRows<TacticLibraryRow>> watchLibrary(const std::string& workspaceId) const;
+    /// The same tactics as whole rows, without their stored documents (`documentJson` reads as null).
+    Stream<SharedRows<db::Tactic>> watchWorkspaceTactics(const std::string& workspaceId) const;
+    /// What a library card's picture draws of the tactic; none while it is missing or deleted.
+    Stream<std::optional<TacticLibraryBoard>> watchLibraryBoard(const std::string& tacticId) const;
     Stream<std::vector<db::TacticPlacement>> watchPlacements(const std::string& tacticId) const;
     Stream<std::vector<db::TacticFrame>> watchFrames(const std::string& tacticId) const;
     /// The poses of the tactic's own frames, in no defined order.

@@ -56,7 +56,7 @@ bool matchesUpdated(const TacticLibraryItem& item, TacticLibraryUpdatedFilter fi
 
 bool matchesFilters(const TacticLibraryItem& item, const TacticLibraryQuery& query, std::string_view needle,
                     Timestamp now) {
-    const db::Tactic& tactic = item.tactic;
+    const TacticLibraryRow& tactic = item.tactic;
     if (!matchesSearch(item, needle)) return false;
     if (query.playTypeId && *query.playTypeId != tactic.playType) return false;
     if (query.phaseSideId && *query.phaseSideId != tactic.phaseSide) return false;
@@ -218,6 +218,23 @@ TacticLibraryQuery TacticLibraryQuery::withoutChips() const {
                      .clearPlayType = true, .clearPhaseSide = true, .clearStyle = true, .clearTag = true});
 }
 
+TacticLibraryRow::TacticLibraryRow(const db::Tactic& tactic)
+    : id(tactic.id)
+    , workspaceId(tactic.workspaceId)
+    , name(tactic.name)
+    , category(tactic.category)
+    , playType(tactic.playType)
+    , phaseSide(tactic.phaseSide)
+    , style(tactic.style)
+    , tags(tactic.tags)
+    , preferredFieldViewId(tactic.preferredFieldViewId)
+    , createdAt(tactic.createdAt)
+    , updatedAt(tactic.updatedAt) {}
+
+std::vector<TacticLibraryRow> TacticLibraryRow::of(const std::vector<db::Tactic>& tactics) {
+    return {tactics.begin(), tactics.end()};
+}
+
 std::string TacticLibraryItem::typeLabel() const {
     return *TacticCatalog::labelFor(TacticCatalog::playTypes(), tactic.playType);
 }
@@ -286,10 +303,6 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
         const auto usage = input.usageCounts.find(tactic.id);
         item.usageCount = usage == input.usageCounts.end() ? 0 : usage->second;
         item.isFavorite = input.favoriteIds.contains(tactic.id);
-        const auto placements = input.placementsByTactic->find(tactic.id);
-        if (placements != input.placementsByTactic->end()) {
-            item.placements = placements->second;
-        }
         item.taxonomy = taxonomy;
     }
 
@@ -365,23 +378,9 @@ std::vector<TacticLibraryRail> TacticLibrary::railsForType(std::vector<TacticLib
     return railsOf(items, playType, taxonomy);
 }
 
-Shared<TacticPlacementsByTactic> TacticLibrary::placementsByTactic(
-    std::vector<db::TacticPlacement> placements) {
-    std::unordered_map<std::string, std::vector<db::TacticPlacement>> grouped;
-    for (db::TacticPlacement& placement : placements) {
-        std::string tacticId = placement.tacticId;
-        grouped[std::move(tacticId)].push_back(std::move(placement));
-    }
-    TacticPlacementsByTactic shared;
-    shared.reserve(grouped.size());
-    for (auto& [tacticId, rows] : grouped) {
-        shared.emplace(tacticId, SharedRows<db::TacticPlacement>(std::move(rows)));
-    }
-    return shared;
-}
-
-std::vector<db::Tactic> TacticLibrary::merge(const std::vector<db::Tactic>& own, const std::vector<db::Tactic>& shared) {
-    std::vector<db::Tactic> merged = own;
+std::vector<TacticLibraryRow> TacticLibrary::merge(const std::vector<TacticLibraryRow>& own,
+                                                   const std::vector<db::Tactic>& shared) {
+    std::vector<TacticLibraryRow> merged = own;
     std::unordered_set<std::string_view> ownIds;
     for (const auto& tactic : own) {
         ownIds.insert(tactic.id);

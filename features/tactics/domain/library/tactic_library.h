@@ -74,17 +74,50 @@ struct TacticLibraryQueryChanges {
     bool clearTag = false;
 };
 
+/// What the library holds of one tactic: only what its search, filters, sort, counts and card texts
+/// read. The board a card's picture draws is read apart, for the cards shown (`TacticLibraryBoard`).
+struct TacticLibraryRow {
+    std::string id{};
+    std::string workspaceId{};
+    std::string name{};
+    std::string category{};
+    std::string playType{};
+    std::string phaseSide{};
+    std::string style{};
+    /// The stored JSON text.
+    std::string tags{};
+    std::optional<std::string> preferredFieldViewId{};
+    Timestamp createdAt{};
+    Timestamp updatedAt{};
+
+    TacticLibraryRow() = default;
+    // Implicit: a stored row (a shared tactic, a test's row) enters the library as its summary.
+    TacticLibraryRow(const db::Tactic& tactic);
+
+    static std::vector<TacticLibraryRow> of(const std::vector<db::Tactic>& tactics);
+
+    friend bool operator==(const TacticLibraryRow&, const TacticLibraryRow&) = default;
+};
+
+/// What a card's picture draws of its tactic besides the row: the camera, the markers' look and the
+/// placements, in display order.
+struct TacticLibraryBoard {
+    std::optional<std::string> cameraConfig{};
+    std::optional<std::string> markerAppearance{};
+    std::vector<db::TacticPlacement> placements{};
+
+    friend bool operator==(const TacticLibraryBoard&, const TacticLibraryBoard&) = default;
+};
+
 /// One card of the library. Its texts are the English labels of the catalog and the taxonomy.
 struct TacticLibraryItem {
-    db::Tactic tactic;
+    TacticLibraryRow tactic;
     /// The field view its preview uses, or null; shared by the items of one build.
     std::shared_ptr<const db::FieldView> previewView{};
     std::string sportId{};
     std::vector<TacticTag> tags{};
     std::int64_t usageCount = 0;
     bool isFavorite = false;
-    /// The rows of the library's placements, shared with them and every build, never copied.
-    SharedRows<db::TacticPlacement> placements{};
     /// Shared by every item of one build.
     std::shared_ptr<const sports::TacticTaxonomy> taxonomy{};
 
@@ -132,14 +165,10 @@ struct TacticLibrarySnapshot {
     bool isEmptyFilter() const;
 };
 
-/// Each tactic's placements by tactic id.
-using TacticPlacementsByTactic = std::unordered_map<std::string, SharedRows<db::TacticPlacement>>;
-
 /// Everything a build reads; the caller has loaded it and applied the scope to `tactics`. The rows
-/// are the streams' own, shared: a build copies neither them nor the placements.
+/// are the stream's own, shared: a build does not copy the list.
 struct TacticLibraryInput {
-    SharedRows<db::Tactic> tactics;
-    Shared<TacticPlacementsByTactic> placementsByTactic{};
+    SharedRows<TacticLibraryRow> tactics;
     std::unordered_map<std::string, std::int64_t> usageCounts{};
     std::unordered_set<std::string> favoriteIds{};
     std::vector<db::FieldView> views{};
@@ -163,10 +192,9 @@ std::vector<TacticLibraryRail> railsForType(const std::vector<TacticLibraryItem>
 std::vector<TacticLibraryRail> railsForType(std::vector<TacticLibraryItem>&& items,
                                             std::optional<std::string_view> playType,
                                             const sports::TacticTaxonomy& taxonomy);
-/// Groups placements by their tactic id, keeping their order.
-Shared<TacticPlacementsByTactic> placementsByTactic(std::vector<db::TacticPlacement> placements);
 /// The own tactics, then each shared one whose id no own tactic has.
-std::vector<db::Tactic> merge(const std::vector<db::Tactic>& own, const std::vector<db::Tactic>& shared);
+std::vector<TacticLibraryRow> merge(const std::vector<TacticLibraryRow>& own,
+                                    const std::vector<db::Tactic>& shared);
 
 }  // namespace TacticLibrary
 

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <utility>
 
 #include "features/tactics/presentation/library/tactic_library_screens.h"
 #include "shared/widgets/board/plan/letterboxed_pitch.h"
@@ -69,8 +70,12 @@ void TacticCachedPreviewItem::refresh() {
     }
     const TacticLibraryItem* shown = shownItem();
     const QSizeF box = size();
+    aboutToShow(box.isEmpty() ? nullptr : shown);
     if (shown == nullptr || box.isEmpty()) {
         stopWaiting();
+        if (std::exchange(_waitingBoard, false)) {
+            Q_EMIT paintingChanged();
+        }
         if (_hasPicture || _placeholder.isValid()) {
             _hasPicture = false;
             _shownKey = {};
@@ -84,10 +89,38 @@ void TacticCachedPreviewItem::refresh() {
         return;
     }
     const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+    const std::optional<TacticLibraryBoard> drawn = shownBoard();
+    if (!drawn) {
+        // The board is read: the pitch's colour until it comes, or the tactic's last picture, never
+        // another tactic's picture.
+        const bool wasPainting = painting();
+        stopWaiting();
+        const QColor pitch = QColor::fromRgba(board::sportPitchFill(TacticLibraryPreview::sportOf(*shown)));
+        if (_hasPicture ? shown->tactic.id != _shownTacticId : pitch != _placeholder) {
+            _hasPicture = false;
+            _shownKey = {};
+            _image = {};
+            _placeholder = pitch;
+            _imageChanged = true;
+            update();
+        }
+        _shownTacticId = shown->tactic.id;
+        _waitingBoard = true;
+        Q_EMIT sourceChanged();
+        if (!wasPainting) {
+            Q_EMIT paintingChanged();
+        }
+        return;
+    }
+    const bool wasReading = std::exchange(_waitingBoard, false);
     const TacticPreviewPlan plan =
-        TacticLibraryPreview::plan(*shown, shownKits(), {box.width(), box.height()});
+        TacticLibraryPreview::plan(*shown, *drawn, shownKits(), {box.width(), box.height()});
     const TacticPreviewKey key = TacticPreviewKey::of(plan, box, ratio);
     if ((_hasPicture && key == _shownKey) || key == _waitingFor) {
+        if (wasReading) {
+            Q_EMIT sourceChanged();
+            Q_EMIT paintingChanged();
+        }
         return;
     }
     Q_EMIT sourceChanged();
@@ -98,7 +131,7 @@ void TacticCachedPreviewItem::refresh() {
         return;
     }
     if (std::optional<QImage> image = _cache->find(key)) {
-        const bool wasPainting = painting();
+        const bool wasPainting = wasReading || painting();
         stopWaiting();
         _shownTacticId = shown->tactic.id;
         show(key, std::move(*image));
@@ -107,7 +140,7 @@ void TacticCachedPreviewItem::refresh() {
         }
         return;
     }
-    const bool wasPainting = painting();
+    const bool wasPainting = wasReading || painting();
     stopWaiting();
     // Until the new picture is ready: the tactic's last picture at this size (a player moved), else
     // the pitch's colour, never another tactic's picture (this delegate may have shown another row).
@@ -147,8 +180,10 @@ void TacticCachedPreviewItem::stopWaiting() {
 
 QStringList TacticCachedPreviewItem::markerKeys() const {
     QStringList keys;
-    if (const TacticLibraryItem* shown = shownItem()) {
-        const TacticPreviewPlan plan = TacticLibraryPreview::plan(*shown, shownKits(), {width(), height()});
+    const TacticLibraryItem* shown = shownItem();
+    const std::optional<TacticLibraryBoard> drawn = shown != nullptr ? shownBoard() : std::nullopt;
+    if (shown != nullptr && drawn) {
+        const TacticPreviewPlan plan = TacticLibraryPreview::plan(*shown, *drawn, shownKits(), {width(), height()});
         for (const TacticPreviewMarker& marker : plan.markers) {
             keys.append(QString::fromStdString(TacticLibraryPreview::markerKey(marker)));
         }

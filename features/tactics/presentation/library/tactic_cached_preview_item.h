@@ -1,8 +1,9 @@
 #pragma once
 
-// A board preview drawn from the engine's preview cache: the item in, the picture painted on a
-// worker out. Until the picture is ready the box shows the pitch's colour; a change that draws the
-// same leaves the picture as it is. Each form says which item and kits it shows.
+// A board preview drawn from the engine's preview cache: the item and its board in, the picture
+// painted on a worker out. Until the board is read and the picture ready the box shows the pitch's
+// colour; a change that draws the same leaves the picture as it is. Each form says which item,
+// board and kits it shows.
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
+#include <optional>
 #include <string>
 
 #include "features/tactics/presentation/library/tactic_preview_cache.h"
@@ -21,7 +23,7 @@ class TacticCachedPreviewItem : public QQuickItem {
     QML_ANONYMOUS
     /// The markers' keys, in paint order, for tests.
     Q_PROPERTY(QStringList markerKeys READ markerKeys NOTIFY sourceChanged)
-    /// The picture is being painted: the box shows the pitch's colour meanwhile.
+    /// The board is being read or the picture painted: the box shows the pitch's colour meanwhile.
     Q_PROPERTY(bool painting READ painting NOTIFY paintingChanged)
 
 public:
@@ -29,9 +31,11 @@ public:
     ~TacticCachedPreviewItem() override;
 
     QStringList markerKeys() const;
-    bool painting() const { return !_waitingFor.empty(); }
+    bool painting() const { return !_waitingFor.empty() || _waitingBoard; }
     /// What the preview shows now; null for nothing.
     virtual const TacticLibraryItem* shownItem() const { return nullptr; }
+    /// What the shown item's picture draws besides the item; none while it is read.
+    virtual std::optional<TacticLibraryBoard> shownBoard() const { return TacticLibraryBoard{}; }
     virtual TacticPreviewKits shownKits() const { return {}; }
 
 Q_SIGNALS:
@@ -45,6 +49,8 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     /// Works out the picture of the shown item and size, and takes it from the cache or asks for it.
     void refresh();
+    /// Called by each refresh with the item about to be shown (null: none), before its board is asked.
+    virtual void aboutToShow(const TacticLibraryItem* /*item*/) {}
 
 private:
     void show(const TacticPreviewKey& key, QImage image);
@@ -61,6 +67,7 @@ private:
     QColor _placeholder;
     bool _hasPicture = false;
     bool _imageChanged = false;
+    bool _waitingBoard = false;
 };
 
 }  // namespace corvane::tactics

@@ -161,7 +161,7 @@ QFuture<void> TacticLibraryActions::create(std::string workspaceId, std::string 
     }
 }
 
-QFuture<void> TacticLibraryActions::handleAction(db::Tactic tactic, std::string actionId) {
+QFuture<void> TacticLibraryActions::handleAction(TacticLibraryRow tactic, std::string actionId) {
     const std::shared_ptr<const Context> context = _context;
     if (actionId == "share") {
         if (context->ui().ensureOnline()) {
@@ -183,7 +183,9 @@ QFuture<void> TacticLibraryActions::handleAction(db::Tactic tactic, std::string 
     } else if (actionId == "clone") {
         try {
             const std::string name = context->l->copySuffix(tactic.name);
-            const db::Tactic copy = co_await awaitFuture(context->repository()->clone(tactic, name));
+            // The library holds only the tactic's summary; the copy takes the whole stored row.
+            const db::Tactic source = co_await awaitFuture(context->repository()->getById(tactic.id));
+            const db::Tactic copy = co_await awaitFuture(context->repository()->clone(source, name));
             if (context->mounted()) {
                 context->openEditor(copy.id);
             }
@@ -193,7 +195,7 @@ QFuture<void> TacticLibraryActions::handleAction(db::Tactic tactic, std::string 
     }
 }
 
-QFuture<bool> TacticLibraryActions::deleteTactic(db::Tactic tactic) {
+QFuture<bool> TacticLibraryActions::deleteTactic(TacticLibraryRow tactic) {
     const AppLocalizations& l = *_context->l;
     TacticLibraryConfirm request{std::string(l.tacticsDeleteTitle()), std::string(l.tacticsDeleteMessage()),
                                  std::string(l.commonDelete())};
@@ -202,7 +204,7 @@ QFuture<bool> TacticLibraryActions::deleteTactic(db::Tactic tactic) {
         "delete");
 }
 
-QFuture<bool> TacticLibraryActions::archiveTactic(db::Tactic tactic) {
+QFuture<bool> TacticLibraryActions::archiveTactic(TacticLibraryRow tactic) {
     const AppLocalizations& l = *_context->l;
     TacticLibraryConfirm request{std::string(l.tacticsArchiveTitle()), l.tacticsArchiveMessage(tactic.name),
                                  std::string(l.rosterArchive())};
@@ -211,7 +213,7 @@ QFuture<bool> TacticLibraryActions::archiveTactic(db::Tactic tactic) {
         "archive");
 }
 
-QFuture<void> TacticLibraryActions::applyView(db::Tactic tactic, db::FieldView view) {
+QFuture<void> TacticLibraryActions::applyView(TacticLibraryRow tactic, db::FieldView view) {
     const std::shared_ptr<const Context> context = _context;
     try {
         co_await awaitFuture(context->repository()->updateCamera(

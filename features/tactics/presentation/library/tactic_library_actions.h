@@ -17,6 +17,7 @@
 
 #include "core/database/tables/field_views_table.h"
 #include "core/database/tables/tactics_table.h"
+#include "features/tactics/domain/library/tactic_library.h"
 #include "features/tactics/domain/library/tactic_tags.h"
 #include "shared/models/marker_appearance.h"
 
@@ -110,12 +111,12 @@ public:
     QFuture<void> create(std::string workspaceId, std::string sportId = "football");
     /// A card menu entry other than archive and delete: "share", "edit", "clone", "remove_access"
     /// (no confirmation, cloud features first); others do nothing.
-    QFuture<void> handleAction(db::Tactic tactic, std::string actionId);
+    QFuture<void> handleAction(TacticLibraryRow tactic, std::string actionId);
     /// Asks, then soft-deletes; true when deleted (a swipe completes only then).
-    QFuture<bool> deleteTactic(db::Tactic tactic);
-    QFuture<bool> archiveTactic(db::Tactic tactic);
+    QFuture<bool> deleteTactic(TacticLibraryRow tactic);
+    QFuture<bool> archiveTactic(TacticLibraryRow tactic);
     /// The view's camera and id become the tactic's; then the editor opens.
-    QFuture<void> applyView(db::Tactic tactic, db::FieldView view);
+    QFuture<void> applyView(TacticLibraryRow tactic, db::FieldView view);
 
     /// `selection` is the selection bounded by the visible writable ids, in selection order; each
     /// bulk action does nothing when it is empty.

@@ -171,7 +171,7 @@ bool TacticLibraryCardModel::sameCard(const TacticLibraryItem& a, const TacticLi
     };
     return a.tactic == b.tactic && same(a.previewView, b.previewView) && a.sportId == b.sportId &&
            a.tags == b.tags && a.usageCount == b.usageCount && a.isFavorite == b.isFavorite &&
-           a.placements == b.placements && (a.taxonomy == b.taxonomy || a.sportId == b.sportId);
+           (a.taxonomy == b.taxonomy || a.sportId == b.sportId);
 }
 
 void TacticLibraryCardModel::setItems(std::vector<TacticLibraryItem> items, TacticLibraryCardContext context,

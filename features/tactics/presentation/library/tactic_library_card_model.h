@@ -88,6 +88,8 @@ public:
     /// The kits the rows' previews wear; a change repaints every row.
     void setKits(const TacticPreviewKits& kits);
     const TacticPreviewKits& kits() const { return _kits; }
+    /// Whether the previews draw the players: the inbox pane's shared cards show the pitch alone.
+    bool drawsPlayers() const { return !_context.shared; }
     /// How many cells have been built since the last `setItems`; a cell's roles share one build.
     int builtCells() const { return _builtCells; }
     /// Whether two items show as the same card (the shared view and taxonomy compared by value).

@@ -31,8 +31,9 @@ struct DepthMarker {
 
 }  // namespace
 
-geometry::OrbitCameraState cameraOf(const TacticLibraryItem& item, const std::string& sportId) {
-    if (auto own = geometry::OrbitCameraState::tryDecode(item.tactic.cameraConfig)) {
+geometry::OrbitCameraState cameraOf(const TacticLibraryItem& item, const TacticLibraryBoard& board,
+                                    const std::string& sportId) {
+    if (auto own = geometry::OrbitCameraState::tryDecode(board.cameraConfig)) {
         return *own;
     }
     if (item.previewView) {
@@ -50,10 +51,11 @@ std::string sportOf(const TacticLibraryItem& item) {
     return item.sportId.empty() ? std::string("football") : item.sportId;
 }
 
-TacticPreviewPlan plan(const TacticLibraryItem& item, const TacticPreviewKits& kits, mapping::ViewSize box) {
+TacticPreviewPlan plan(const TacticLibraryItem& item, const TacticLibraryBoard& board, const TacticPreviewKits& kits,
+                       mapping::ViewSize box) {
     TacticPreviewPlan result;
     result.sportId = sportOf(item);
-    result.camera = cameraOf(item, result.sportId);
+    result.camera = cameraOf(item, board, result.sportId);
     result.pitchRect = board::fittedPitchRect(box, mapping::ImageFit::cover);
     if (result.pitchRect.width <= 0.0 || result.pitchRect.height <= 0.0) {
         return result;
@@ -61,10 +63,10 @@ TacticPreviewPlan plan(const TacticLibraryItem& item, const TacticPreviewKits& k
     result.pitchCamera = board::letterboxedPitchCamera(result.camera, result.pitchRect, result.sportId);
     const mapping::CameraProjection projection(*result.pitchCamera, kVisibilityMargin);
     const sports::SportProfile& sport = sports::SportRegistry::require(result.sportId);
-    const double jerseyScale = models::MarkerAppearance::decode(item.tactic.markerAppearance).jerseyScale;
+    const double jerseyScale = models::MarkerAppearance::decode(board.markerAppearance).jerseyScale;
 
     std::vector<DepthMarker> placed;
-    for (const db::TacticPlacement& placement : item.placements) {
+    for (const db::TacticPlacement& placement : board.placements) {
         const geometry::Point2 canonical{placement.canonicalX, placement.canonicalY};
         if (FieldObjects::isObjectRole(placement.roleCode) || !projection.isVisible(canonical)) {
             continue;
@@ -134,14 +136,14 @@ void paint(QPainter& painter, QSizeF size, const TacticPreviewPlan& plan) {
     painter.restore();
 }
 
-QImage render(const TacticLibraryItem& item, const TacticPreviewKits& kits, QSize size,
-              qreal devicePixelRatio) {
+QImage render(const TacticLibraryItem& item, const TacticLibraryBoard& board, const TacticPreviewKits& kits,
+              QSize size, qreal devicePixelRatio) {
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paint(painter, QSizeF(size), plan(item, kits, {double(size.width()), double(size.height())}));
+    paint(painter, QSizeF(size), plan(item, board, kits, {double(size.width()), double(size.height())}));
     return image;
 }
 

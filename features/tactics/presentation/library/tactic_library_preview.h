@@ -60,18 +60,21 @@ namespace TacticLibraryPreview {
 inline constexpr double kVisibilityMargin = 0.04;
 
 /// The tactic's camera, else its field view's, else the sport's built-in full view.
-geometry::OrbitCameraState cameraOf(const TacticLibraryItem& item, const std::string& sportId);
+geometry::OrbitCameraState cameraOf(const TacticLibraryItem& item, const TacticLibraryBoard& board,
+                                    const std::string& sportId);
 /// The field view's sport, else the item's, else "football".
 std::string sportOf(const TacticLibraryItem& item);
-TacticPreviewPlan plan(const TacticLibraryItem& item, const TacticPreviewKits& kits, mapping::ViewSize box);
+/// The card's picture of `item` with its `board` (an empty board: the pitch alone).
+TacticPreviewPlan plan(const TacticLibraryItem& item, const TacticLibraryBoard& board, const TacticPreviewKits& kits,
+                       mapping::ViewSize box);
 /// The key of a marker as tests and the card read it.
 std::string markerKey(const TacticPreviewMarker& marker);
 
 /// Draws the plan into a box of `size` at the painter's origin: surround, pitch, jerseys.
 void paint(QPainter& painter, QSizeF size, const TacticPreviewPlan& plan);
 /// The preview of one item as an image of `size` logical pixels.
-QImage render(const TacticLibraryItem& item, const TacticPreviewKits& kits, QSize size,
-              qreal devicePixelRatio = 1.0);
+QImage render(const TacticLibraryItem& item, const TacticLibraryBoard& board, const TacticPreviewKits& kits,
+              QSize size, qreal devicePixelRatio = 1.0);
 
 }  // namespace TacticLibraryPreview
 

@@ -1,14 +1,18 @@
 #include "features/tactics/presentation/library/tactic_library_preview_item.h"
 
 #include <QAbstractItemModel>
+#include <QQmlEngine>
 
 #include "features/tactics/presentation/library/tactic_library_card_model.h"
+#include "features/tactics/presentation/library/tactic_library_screens.h"
 
 namespace corvane::tactics {
 
 TacticLibraryPreviewItem::TacticLibraryPreviewItem(QQuickItem* parent) : TacticCachedPreviewItem(parent) {}
 
-TacticLibraryPreviewItem::~TacticLibraryPreviewItem() = default;
+TacticLibraryPreviewItem::~TacticLibraryPreviewItem() {
+    holdBoard({});
+}
 
 void TacticLibraryPreviewItem::setCards(QObject* cards) {
     if (cards == _cards) {
@@ -62,6 +66,54 @@ TacticPreviewKits TacticLibraryPreviewItem::shownKits() const {
 const TacticLibraryItem* TacticLibraryPreviewItem::shownItem() const {
     const auto* cards = qobject_cast<const TacticLibraryCardModel*>(_cards.data());
     return cards == nullptr ? nullptr : cards->itemAt(_row);
+}
+
+void TacticLibraryPreviewItem::aboutToShow(const TacticLibraryItem* item) {
+    if (!_boards && item != nullptr) {
+        QQmlEngine* engine = qmlEngine(this);
+        TacticLibraryScreens* screens = engine != nullptr ? engineSingleton<TacticLibraryScreens>(engine) : nullptr;
+        if (screens != nullptr) {
+            _boards = &screens->previewBoards();
+            connect(_boards, &TacticLibraryBoards::boardChanged, this, [this](const QString& tacticId) {
+                if (!_heldId.empty() && tacticId == QString::fromStdString(_heldId)) {
+                    refreshSoon();
+                }
+            });
+        }
+    }
+    holdBoard(item != nullptr ? item->tactic.id : std::string());
+}
+
+void TacticLibraryPreviewItem::holdBoard(const std::string& tacticId) {
+    if (tacticId == _heldId) {
+        return;
+    }
+    if (_boards) {
+        if (!_heldId.empty()) {
+            _boards->release(_heldId);
+        }
+        if (!tacticId.empty()) {
+            _boards->hold(tacticId);
+        }
+    }
+    _heldId = _boards ? tacticId : std::string();
+}
+
+std::optional<TacticLibraryBoard> TacticLibraryPreviewItem::shownBoard() const {
+    if (!_boards) {
+        // No engine to read with (a bare component): the pitch alone.
+        return TacticLibraryBoard{};
+    }
+    const TacticLibraryBoard* held = _boards->board(_heldId);
+    if (held == nullptr) {
+        return std::nullopt;
+    }
+    TacticLibraryBoard drawn = *held;
+    const auto* cards = qobject_cast<const TacticLibraryCardModel*>(_cards.data());
+    if (cards != nullptr && !cards->drawsPlayers()) {
+        drawn.placements.clear();
+    }
+    return drawn;
 }
 
 }  // namespace corvane::tactics

@@ -13,12 +13,12 @@ namespace corvane::tactics {
 
 namespace detail_library_screen {
 
-SharedRows<db::Tactic> scopedTactics(const TacticLibraryScreenInput& input, TacticLibraryScope scope) {
+SharedRows<TacticLibraryRow> scopedTactics(const TacticLibraryScreenInput& input, TacticLibraryScope scope) {
     switch (scope) {
         case TacticLibraryScope::workspace:
             return input.library.tactics;
         case TacticLibraryScope::shared:
-            return SharedRows<db::Tactic>(input.sharedTactics);
+            return SharedRows<TacticLibraryRow>(TacticLibraryRow::of(input.sharedTactics));
         case TacticLibraryScope::all:
             break;
     }

@@ -256,9 +256,8 @@ struct TacticLibraryScreenModel::Watches {
     /// The active team, else the home club: its kits dress every preview.
     FollowedValue<teams::ResolvedTeam> team;
     std::string workspaceId;
-    FollowedValue<StreamValue<SharedRows<db::Tactic>>> tactics;
+    FollowedValue<StreamValue<SharedRows<TacticLibraryRow>>> tactics;
     FollowedValue<StreamValue<std::map<std::string, std::int64_t>>> usage;
-    FollowedValue<StreamValue<SharedRowsByTactic<db::TacticPlacement>>> placements;
     /// The copies the sync kept of this device's side of a tactic; each new one is told once.
     FollowedValue<Observable<SyncActivity>> activity;
     std::set<std::string> toldCopies;
@@ -427,9 +426,6 @@ TacticLibraryScreenInput TacticLibraryScreenModel::input() const {
     if (const auto* usage = loaded(_watches->usage)) {
         in.library.usageCounts = {usage->begin(), usage->end()};
     }
-    if (const auto* placements = loaded(_watches->placements)) {
-        in.library.placementsByTactic = *placements;
-    }
     for (const std::string& id : _watches->prefs.get()->state().favorites) {
         in.library.favoriteIds.insert(id);
     }
@@ -459,7 +455,7 @@ TacticLibraryScreenInput TacticLibraryScreenModel::input() const {
         // A shared tactic listed before its inbox entry arrives is still not the user's to change.
         if (!in.sharedTactics.empty()) {
             std::unordered_set<std::string_view> own;
-            for (const db::Tactic& tactic : in.library.tactics) {
+            for (const TacticLibraryRow& tactic : in.library.tactics) {
                 own.insert(tactic.id);
             }
             for (const db::Tactic& tactic : in.sharedTactics) {
@@ -498,12 +494,9 @@ void TacticLibraryScreenModel::followWatches() {
         };
         _watches->tactics = {};
         _watches->usage = {};
-        _watches->placements = {};
         if (!workspaceId.empty()) {
             _watches->tactics.follow(_deps.container, tacticsProvider(workspaceId), changed);
             _watches->usage.follow(_deps.container, tacticMatchUsageProvider(workspaceId), changed);
-            _watches->placements.follow(_deps.container, tacticLibraryPlacementsProvider(workspaceId),
-                                        changed);
         }
     }
     followShared();

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "features/tactics/data/repository/tactic_providers.h"
 #include "l10n/catalog/localizations_base.h"
 #include "shared/qml_engine/screen_model_owner.h"
 #include "shared/widgets/ui_kit.h"
@@ -44,7 +45,10 @@ TacticLibraryScreens::TacticLibraryScreens(ProviderContainer& container, const L
     , _container(container)
     , _texts(texts)
     , _navigation(std::move(navigation))
-    , _ensureOnline(std::move(ensureOnline)) {
+    , _ensureOnline(std::move(ensureOnline))
+    , _previewBoards(std::make_unique<TacticLibraryBoards>([&container](const std::string& tacticId) {
+        return container.read(tacticRepositoryProvider)->watchLibraryBoard(tacticId);
+    })) {
     _cloud = std::make_unique<sharing::CloudFeaturesWatch>(
         _container, _texts, [this] { Q_EMIT cloudChanged(); });
 }

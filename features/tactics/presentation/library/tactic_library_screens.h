@@ -12,6 +12,7 @@
 #include "core/providers/provider_container.h"
 #include "features/sharing/presentation/cloud_features_watch.h"
 #include "features/tactics/presentation/library/tactic_details_screen_model.h"
+#include "features/tactics/presentation/library/tactic_library_boards.h"
 #include "features/tactics/presentation/library/tactic_preview_cache.h"
 #include "features/tactics/presentation/library/tactic_library_screen_model.h"
 #include "l10n/catalog/localizations_base.h"
@@ -63,6 +64,8 @@ public:
     ProviderContainer& container() const { return _container; }
     /// The painted card previews, shared by every library screen of the engine.
     TacticPreviewCache& previewCache() const { return *_previewCache; }
+    /// The boards those previews draw, read for the cards shown.
+    TacticLibraryBoards& previewBoards() const { return *_previewBoards; }
     bool cloudAvailable() const { return _cloud->available(); }
     QString cloudReason() const { return QString::fromStdString(_cloud->reason()); }
 
@@ -80,6 +83,7 @@ private:
     std::function<bool()> _ensureOnline;
     std::unique_ptr<sharing::CloudFeaturesWatch> _cloud;
     std::unique_ptr<TacticPreviewCache> _previewCache = std::make_unique<TacticPreviewCache>();
+    std::unique_ptr<TacticLibraryBoards> _previewBoards;
 };
 
 /// Registers the module's types and gives the engine the singleton (living as long as the engine).

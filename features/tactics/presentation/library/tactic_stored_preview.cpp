@@ -94,10 +94,10 @@ void TacticStoredPreview::rebuild() {
     if (w.tactic && !w.tactic->deletedAt && w.placements) {
         TacticLibraryItem& item = next.emplace();
         item.tactic = *w.tactic;
+        _board = {w.tactic->cameraConfig, w.tactic->markerAppearance, *w.placements};
         item.previewView = w.view;
         // The field view's sport, else the repository's sport of the tactic.
         item.sportId = w.view && !w.view->sportId.empty() ? w.view->sportId : w.sportId;
-        item.placements = *w.placements;
     }
     _item = std::move(next);
     if (_changed) {
@@ -143,6 +143,10 @@ void TacticStoredPreviewItem::restart() {
 
 const TacticLibraryItem* TacticStoredPreviewItem::shownItem() const {
     return loaded() ? &*_source->item() : nullptr;
+}
+
+std::optional<TacticLibraryBoard> TacticStoredPreviewItem::shownBoard() const {
+    return loaded() ? std::optional(_source->board()) : std::nullopt;
 }
 
 TacticPreviewKits TacticStoredPreviewItem::shownKits() const {

@@ -30,6 +30,8 @@ public:
     /// None until the row and its placements are read, and while the tactic is missing or deleted.
     /// No usage data: the preview draws none.
     const std::optional<TacticLibraryItem>& item() const { return _item; }
+    /// What the item's picture draws: its camera, its markers' look and its placements.
+    const TacticLibraryBoard& board() const { return _board; }
     TacticPreviewKits kits() const;
 
 private:
@@ -42,6 +44,7 @@ private:
     std::function<void()> _changed;
     std::unique_ptr<Watches> _watches;
     std::optional<TacticLibraryItem> _item;
+    TacticLibraryBoard _board;
 };
 
 /// The QML item of `TacticStoredPreview`: `tacticId` in, the library's preview out, painted on a
@@ -62,6 +65,7 @@ public:
     void setTacticId(const QString& tacticId);
     bool loaded() const { return _source && _source->item().has_value(); }
     const TacticLibraryItem* shownItem() const override;
+    std::optional<TacticLibraryBoard> shownBoard() const override;
     TacticPreviewKits shownKits() const override;
 
 Q_SIGNALS:

@@ -199,7 +199,7 @@ void MatchCatalogPickerModel::add() {
 
 QStringList MatchCatalogPickerModel::chosenIds() const {
     QStringList ids;
-    for (const db::Tactic& tactic : _source.data().library.tactics) {
+    for (const tactics::TacticLibraryRow& tactic : _source.data().library.tactics) {
         if (_selected.contains(tactic.id)) {
             ids.push_back(QString::fromStdString(tactic.id));
         }
@@ -285,10 +285,37 @@ void MatchCatalogPreview::setPicker(MatchCatalogPickerModel* picker) {
     }
     _picker = picker;
     if (_picker) {
-        connect(_picker, &MatchCatalogPickerModel::viewChanged, this, [this] { update(); });
+        connect(_picker, &MatchCatalogPickerModel::viewChanged, this, [this] {
+            watchBoard();
+            update();
+        });
     }
+    watchBoard();
     update();
     Q_EMIT sourceChanged();
+}
+
+void MatchCatalogPreview::watchBoard() {
+    const auto* read = _picker ? &_picker->source().data().boards : nullptr;
+    const void* from = read != nullptr && *read ? static_cast<const void*>(read) : nullptr;
+    if (from == _readFrom && _tacticId == _readId) {
+        return;
+    }
+    _readFrom = from;
+    _readId = _tacticId;
+    _board.reset();
+    _boardRead = {};
+    if (from != nullptr && !_tacticId.isEmpty()) {
+        _boardRead = (*read)(_tacticId.toStdString())
+                         .listen(
+                             [this](const std::optional<tactics::TacticLibraryBoard>& board) {
+                                 _board = board.value_or(tactics::TacticLibraryBoard{});
+                                 update();
+                             },
+                             [](const std::exception_ptr&) {
+                                 // The preview is decoration: a failed read keeps the pitch.
+                             });
+    }
 }
 
 void MatchCatalogPreview::setTacticId(const QString& tacticId) {
@@ -296,6 +323,7 @@ void MatchCatalogPreview::setTacticId(const QString& tacticId) {
         return;
     }
     _tacticId = tacticId;
+    watchBoard();
     update();
     Q_EMIT sourceChanged();
 }
@@ -307,7 +335,8 @@ void MatchCatalogPreview::paint(QPainter* painter) {
     if (const tactics::TacticLibraryItem* item = _picker->itemOf(_tacticId)) {
         tactics::TacticLibraryPreview::paint(
             *painter, size(),
-            tactics::TacticLibraryPreview::plan(*item, _picker->source().data().kits, {width(), height()}));
+            tactics::TacticLibraryPreview::plan(*item, _board.value_or(tactics::TacticLibraryBoard{}),
+                                                _picker->source().data().kits, {width(), height()}));
     }
 }
 

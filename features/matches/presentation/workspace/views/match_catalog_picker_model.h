@@ -11,11 +11,14 @@
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/async/stream.h"
 #include "core/time/timestamp.h"
 #include "features/matches/presentation/workspace/views/match_keyed_rows.h"
 #include "features/tactics/domain/library/tactic_library.h"
@@ -25,8 +28,8 @@
 namespace corvane::matches {
 
 /// What the workspace hands the picker: the library's input (the workspace's tactics most recently
-/// updated first, usage, placements, favourites, field views, taxonomy and sport), the time of the
-/// build, the source tactics already in the match and the match's four kit looks.
+/// updated first, usage, favourites, field views, taxonomy and sport), the time of the build, the
+/// source tactics already in the match, the match's four kit looks and how a card reads its board.
 class MatchCatalogSource {
     Q_GADGET
     QML_VALUE_TYPE(matchCatalogSource)
@@ -37,6 +40,8 @@ public:
         Timestamp now{};
         std::set<std::string> addedSourceIds;
         tactics::TacticPreviewKits kits;
+        /// A tactic's board, read for the cards shown; none: the previews show the pitch alone.
+        std::function<Stream<std::optional<tactics::TacticLibraryBoard>>(const std::string&)> boards{};
     };
 
     MatchCatalogSource() = default;
@@ -200,8 +205,16 @@ Q_SIGNALS:
     void sourceChanged();
 
 private:
+    /// Reads the board of the card's tactic through the picker's source.
+    void watchBoard();
+
     QPointer<MatchCatalogPickerModel> _picker;
     QString _tacticId;
+    /// The reader and tactic the board is read with.
+    const void* _readFrom = nullptr;
+    QString _readId;
+    std::optional<tactics::TacticLibraryBoard> _board;
+    Subscription _boardRead;
 };
 
 }  // namespace corvane::matches

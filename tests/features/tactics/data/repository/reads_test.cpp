@@ -52,6 +52,16 @@ TEST_F(ReadsTest, DeletedArchivedAndMissingTacticsAsEachReadSeesThem) {
     const auto grouped = latest(repository->watchLibraryPlacements("w1"));
     EXPECT_EQ(grouped.size(), 1u);
     EXPECT_EQ(grouped->at("t3").size(), 1u);
+    const auto whole = latest(repository->watchWorkspaceTactics("w1"));
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(TacticLibraryRow(whole[0]), library[0]) << "the same tactic, whole";
+
+    // A card's board: the tactic's own while it lives; none once it is deleted or missing.
+    const auto board = latest(repository->watchLibraryBoard("t3"));
+    ASSERT_TRUE(board.has_value());
+    EXPECT_EQ(board->placements.size(), 1u);
+    EXPECT_EQ(latest(repository->watchLibraryBoard("t1")), std::nullopt);
+    EXPECT_EQ(latest(repository->watchLibraryBoard("nope")), std::nullopt);
 }
 
 TEST_F(ReadsTest, TheLibraryGroupsReEmitWhenATacticLeavesTheLibrary) {

@@ -125,28 +125,12 @@ TEST(TacticLibraryBuild, KnowsEveryTagOnceChipsAndPreviews) {
     EXPECT_EQ(all.items[0].previewView->id, "view-f");
 }
 
-TEST(TacticLibraryBuild, SharesEachTacticsPlayersWithItsInputAndItsRails) {
-    const auto placement = [](std::string id, std::string tacticId) {
-        db::TacticPlacement row{};
-        row.id = std::move(id);
-        row.tacticId = std::move(tacticId);
-        return row;
-    };
+TEST(TacticLibraryBuild, RailsMadeByMovingTheItemsHoldTheSameItemsAsCopiedOnes) {
     auto corner = tactic("c", "C");
     corner.category = "corners";
-    auto input = inputOf({tactic("a", "A"), corner, tactic("b", "B")});
-    input.placementsByTactic = TacticLibrary::placementsByTactic(
-        {placement("a1", "a"), placement("c1", "c"), placement("a2", "a"), placement("a3", "a")});
-    ASSERT_EQ(input.placementsByTactic->size(), 2u);
-    const SharedRows<db::TacticPlacement>& ofA = input.placementsByTactic->at("a");
-    ASSERT_EQ(ofA.size(), 3u);
-    EXPECT_EQ(ofA[1].id, "a2") << "in their given order";
-
+    const auto input = inputOf({tactic("a", "A"), corner, tactic("b", "B")});
     auto built = TacticLibrary::build(input, kAll, kNow);
     ASSERT_EQ(ids(built), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_TRUE(built.items[0].placements.sameAs(ofA)) << "shared, not copied";
-    EXPECT_TRUE(built.items[1].placements.empty());
-    // Rails made by moving the items hold the same items, players still shared.
     const auto copied = TacticLibrary::railsForType(built.items, "attack", input.taxonomy);
     const auto moved = TacticLibrary::railsForType(std::move(built.items), "attack", input.taxonomy);
     ASSERT_EQ(moved.size(), copied.size());
@@ -157,7 +141,6 @@ TEST(TacticLibraryBuild, SharesEachTacticsPlayersWithItsInputAndItsRails) {
             EXPECT_EQ(moved[r].items[i].tactic, copied[r].items[i].tactic);
         }
     }
-    EXPECT_TRUE(moved[0].items[0].placements.sameAs(ofA));
 }
 
 TEST(TacticLibrarySnapshot, TellsAnEmptyLibraryFromAnEmptyFilter) {

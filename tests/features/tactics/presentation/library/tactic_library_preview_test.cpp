@@ -31,13 +31,19 @@ db::TacticPlacement previewPlacement(const std::string& id, double x, double y,
     return row;
 }
 
-TacticLibraryItem previewItem(std::vector<db::TacticPlacement> placements) {
+/// A card's item and the board its picture draws.
+struct Previewed {
     TacticLibraryItem item;
-    item.tactic.id = "t1";
-    item.tactic.name = "Press";
-    item.sportId = "football";
-    item.placements = std::move(placements);
-    return item;
+    TacticLibraryBoard board;
+};
+
+Previewed previewItem(std::vector<db::TacticPlacement> placements) {
+    Previewed previewed;
+    previewed.item.tactic.id = "t1";
+    previewed.item.tactic.name = "Press";
+    previewed.item.sportId = "football";
+    previewed.board.placements = std::move(placements);
+    return previewed;
 }
 
 const TacticPreviewMarker* markerOf(const TacticPreviewPlan& plan, const std::string& id) {
@@ -51,9 +57,9 @@ TEST(TacticLibraryPreviewTest, WithoutAReadableCameraTheSportsFullViewIsUsed) {
     for (const std::optional<std::string>& stored :
          {std::optional<std::string>{}, std::optional<std::string>("{oops")}) {
         SCOPED_TRACE(stored.value_or("(none)"));
-        TacticLibraryItem item = previewItem({});
-        item.tactic.cameraConfig = stored;
-        EXPECT_EQ(TacticLibraryPreview::cameraOf(item, "football"), full);
+        Previewed item = previewItem({});
+        item.board.cameraConfig = stored;
+        EXPECT_EQ(TacticLibraryPreview::cameraOf(item.item, item.board, "football"), full);
     }
 }
 
@@ -65,19 +71,19 @@ TEST(TacticLibraryPreviewTest, TheTacticsCameraWinsOverItsFieldViewsAndTheViewGi
     auto view = std::make_shared<db::FieldView>();
     view->sportId = "basketball";
     view->cameraConfig = viewCamera.toJson().dump();
-    TacticLibraryItem item = previewItem({});
-    item.previewView = view;
-    EXPECT_EQ(TacticLibraryPreview::sportOf(item), "basketball");
-    EXPECT_EQ(TacticLibraryPreview::cameraOf(item, "basketball"), viewCamera);
-    item.tactic.cameraConfig = own.toJson().dump();
-    EXPECT_EQ(TacticLibraryPreview::cameraOf(item, "basketball"), own);
-    item.previewView.reset();
-    item.sportId.clear();
-    EXPECT_EQ(TacticLibraryPreview::sportOf(item), "football");
+    Previewed item = previewItem({});
+    item.item.previewView = view;
+    EXPECT_EQ(TacticLibraryPreview::sportOf(item.item), "basketball");
+    EXPECT_EQ(TacticLibraryPreview::cameraOf(item.item, item.board, "basketball"), viewCamera);
+    item.board.cameraConfig = own.toJson().dump();
+    EXPECT_EQ(TacticLibraryPreview::cameraOf(item.item, item.board, "basketball"), own);
+    item.item.previewView.reset();
+    item.item.sportId.clear();
+    EXPECT_EQ(TacticLibraryPreview::sportOf(item.item), "football");
 }
 
 TEST(TacticLibraryPreviewTest, OnlyVisiblePlayersGetMarkersInTheirSidesKits) {
-    const TacticLibraryItem item = previewItem({
+    const Previewed item = previewItem({
         previewPlacement("own", 0.5, 0.5),
         previewPlacement("ownKeeper", 0.5, 0.9, "GK"),
         previewPlacement("opp", 0.4, 0.3, std::nullopt, "opposition"),
@@ -94,7 +100,7 @@ TEST(TacticLibraryPreviewTest, OnlyVisiblePlayersGetMarkersInTheirSidesKits) {
                           Case{"opposition keeper kit", kOpponentKeeper, kOpponentKeeper}}) {
         SCOPED_TRACE(c.label);
         const TacticPreviewPlan plan =
-            TacticLibraryPreview::plan(item, {kOwn, kOwnKeeper, kOpponent, c.opponentKeeper}, {320, 180});
+            TacticLibraryPreview::plan(item.item, item.board, {kOwn, kOwnKeeper, kOpponent, c.opponentKeeper}, {320, 180});
         ASSERT_EQ(plan.markers.size(), 4u);
         EXPECT_EQ(markerOf(plan, "ball"), nullptr);
         EXPECT_EQ(markerOf(plan, "far outside"), nullptr);
@@ -109,17 +115,17 @@ TEST(TacticLibraryPreviewTest, OnlyVisiblePlayersGetMarkersInTheirSidesKits) {
 }
 
 TEST(TacticLibraryPreviewTest, MarkersArePaintedFarToNearWithTheirBottomCentreOnThePoint) {
-    const TacticLibraryItem item = previewItem({
+    const Previewed item = previewItem({
         previewPlacement("a", 0.8, 0.5),
         previewPlacement("b", 0.2, 0.5),
         previewPlacement("c", 0.5, 0.5),
         previewPlacement("d", 0.35, 0.3),
     });
-    const TacticPreviewPlan plan = TacticLibraryPreview::plan(item, {}, {320, 180});
+    const TacticPreviewPlan plan = TacticLibraryPreview::plan(item.item, item.board, {}, {320, 180});
     ASSERT_EQ(plan.markers.size(), 4u);
     const mapping::CameraProjection depths(*plan.pitchCamera, TacticLibraryPreview::kVisibilityMargin);
     std::vector<std::pair<double, std::string>> expected;
-    for (const db::TacticPlacement& row : item.placements) {
+    for (const db::TacticPlacement& row : item.board.placements) {
         expected.emplace_back(*depths.distanceToViewer({row.canonicalX, row.canonicalY}), row.id);
     }
     std::sort(expected.begin(), expected.end(), std::greater<>());
@@ -131,7 +137,7 @@ TEST(TacticLibraryPreviewTest, MarkersArePaintedFarToNearWithTheirBottomCentreOn
     for (const TacticPreviewMarker& marker : plan.markers) {
         SCOPED_TRACE(marker.placementId);
         const db::TacticPlacement& row =
-            *std::find_if(item.placements.begin(), item.placements.end(),
+            *std::find_if(item.board.placements.begin(), item.board.placements.end(),
                           [&](const auto& p) { return p.id == marker.placementId; });
         const auto view = projection.toView({row.canonicalX, row.canonicalY});
         ASSERT_TRUE(view.has_value());
@@ -142,12 +148,12 @@ TEST(TacticLibraryPreviewTest, MarkersArePaintedFarToNearWithTheirBottomCentreOn
 }
 
 TEST(TacticLibraryPreviewTest, OtherShapesCropThePitchAndKeepPositionsOnIt) {
-    const TacticLibraryItem item = previewItem({previewPlacement("p", 0.55, 0.45)});
-    const TacticPreviewPlan wide = TacticLibraryPreview::plan(item, {}, {320, 180});
+    const Previewed item = previewItem({previewPlacement("p", 0.55, 0.45)});
+    const TacticPreviewPlan wide = TacticLibraryPreview::plan(item.item, item.board, {}, {320, 180});
     for (const mapping::ViewSize box :
          {mapping::ViewSize{188, 80}, mapping::ViewSize{88, 72}, mapping::ViewSize{168, 148}}) {
         SCOPED_TRACE(std::to_string(box.width) + "x" + std::to_string(box.height));
-        const TacticPreviewPlan plan = TacticLibraryPreview::plan(item, {}, box);
+        const TacticPreviewPlan plan = TacticLibraryPreview::plan(item.item, item.board, {}, box);
         const mapping::ViewRect& r = plan.pitchRect;
         EXPECT_NEAR(r.width / r.height, 16.0 / 9.0, 1e-9);
         EXPECT_LE(r.left, 1e-9);
@@ -166,25 +172,25 @@ TEST(TacticLibraryPreviewTest, OtherShapesCropThePitchAndKeepPositionsOnIt) {
 }
 
 TEST(TacticLibraryPreviewTest, JerseysFollowTheTacticsJerseyScale) {
-    TacticLibraryItem item = previewItem({previewPlacement("p", 0.5, 0.5)});
-    const double plain = TacticLibraryPreview::plan(item, {}, {320, 180}).markers.at(0).size;
+    Previewed item = previewItem({previewPlacement("p", 0.5, 0.5)});
+    const double plain = TacticLibraryPreview::plan(item.item, item.board, {}, {320, 180}).markers.at(0).size;
     models::MarkerAppearance larger;
     larger.jerseyScale = 1.5;
-    item.tactic.markerAppearance = larger.encode();
-    EXPECT_NEAR(TacticLibraryPreview::plan(item, {}, {320, 180}).markers.at(0).size, plain * 1.5, 1e-9);
+    item.board.markerAppearance = larger.encode();
+    EXPECT_NEAR(TacticLibraryPreview::plan(item.item, item.board, {}, {320, 180}).markers.at(0).size, plain * 1.5, 1e-9);
 }
 
 TEST(TacticLibraryPreviewTest, AnEmptyBoxPlansNothingAndRendersTheBox) {
-    const TacticLibraryItem item = previewItem({previewPlacement("p", 0.5, 0.5)});
-    const TacticPreviewPlan plan = TacticLibraryPreview::plan(item, {}, {0, 0});
+    const Previewed item = previewItem({previewPlacement("p", 0.5, 0.5)});
+    const TacticPreviewPlan plan = TacticLibraryPreview::plan(item.item, item.board, {}, {0, 0});
     EXPECT_FALSE(plan.pitchCamera.has_value());
     EXPECT_TRUE(plan.markers.empty());
-    const QImage image = TacticLibraryPreview::render(item, {}, QSize(160, 90));
+    const QImage image = TacticLibraryPreview::render(item.item, item.board, {}, QSize(160, 90));
     EXPECT_EQ(image.size(), QSize(160, 90));
     // A jersey covers the point where the player stands (just above its foot).
-    const TacticPreviewPlan drawn = TacticLibraryPreview::plan(item, {kOwn}, {160, 90});
+    const TacticPreviewPlan drawn = TacticLibraryPreview::plan(item.item, item.board, {kOwn}, {160, 90});
     const TacticPreviewMarker& m = drawn.markers.at(0);
-    const QImage withKit = TacticLibraryPreview::render(item, {kOwn}, QSize(160, 90));
+    const QImage withKit = TacticLibraryPreview::render(item.item, item.board, {kOwn}, QSize(160, 90));
     const QColor centre = withKit.pixelColor(int(m.left + m.size / 2), int(m.top + m.size * 0.5));
     EXPECT_GT(centre.blue(), centre.green());
 }
@@ -193,11 +199,11 @@ TEST(TacticLibraryPreviewTest, AnEmptyBoxPlansNothingAndRendersTheBox) {
 // pitch's markings at their places and widths, the jerseys on their points.
 TEST(TacticLibraryPreviewTest, ACardAtTwiceThePixelsShowsTheSameBoard) {
     for (const char* sport : {"football", "futsal", "handball", "basketball", "rugby"}) {
-        TacticLibraryItem item = previewItem({previewPlacement("a", 0.3, 0.4), previewPlacement("b", 0.6, 0.55),
+        Previewed item = previewItem({previewPlacement("a", 0.3, 0.4), previewPlacement("b", 0.6, 0.55),
                                               previewPlacement("c", 0.5, 0.7, std::nullopt, "opposition")});
-        item.sportId = sport;
-        const QImage single = TacticLibraryPreview::render(item, {}, QSize(480, 270));
-        const QImage twice = TacticLibraryPreview::render(item, {}, QSize(480, 270), 2.0);
+        item.item.sportId = sport;
+        const QImage single = TacticLibraryPreview::render(item.item, item.board, {}, QSize(480, 270));
+        const QImage twice = TacticLibraryPreview::render(item.item, item.board, {}, QSize(480, 270), 2.0);
         EXPECT_EQ(twice.size(), QSize(960, 540)) << sport;
         ::corvane::testing::expectSamePicture(std::string("library-card-") + sport, single, twice);
     }

@@ -12,6 +12,7 @@
 #include "core/storage/shared_preferences.h"
 #include "features/settings/data/board_preferences.h"
 #include "features/tactics/data/repository/tactic_providers.h"
+#include "features/tactics/presentation/library/tactic_library_boards.h"
 #include "features/workspaces/data/workspace_providers.h"
 #include "shared/startup/startup_ports.h"
 #include "tests/core/database/database_test_support.h"
@@ -462,38 +463,71 @@ TEST_F(LibraryScreenModelTest, TicksAndTheirCountsShowWithoutABuild) {
     EXPECT_TRUE(model->header().allSelected);
 }
 
-TEST_F(LibraryScreenModelTest, CardsShareTheStreamsPlayersInsteadOfCopyingThem) {
+// The library's items hold no players: a card's board is read for the cards shown, while they are
+// shown, and follows the database; a tactic let go of is dropped but for a few kept to show at once.
+TEST_F(LibraryScreenModelTest, ACardsBoardIsReadWhileItIsHeldAndFollowsItsEdits) {
     addTactic("a1", "Press");
     addTactic("a2", "Overload");
-    for (const char* tactic : {"a1", "a2"}) {
-        for (int p = 0; p < 3; ++p) {
-            await(database->insert(
-                db::TacticPlacementsCompanion{.id = std::string(tactic) + "-p" + std::to_string(p),
-                                              .tacticId = std::string(tactic),
-                                              .canonicalX = 0.2 * (p + 1),
-                                              .canonicalY = 0.5,
-                                              .createdAt = kLibraryStart,
-                                              .updatedAt = kLibraryStart}));
-        }
+    for (int p = 0; p < 3; ++p) {
+        await(database->insert(db::TacticPlacementsCompanion{.id = "a1-p" + std::to_string(p),
+                                                             .tacticId = std::string("a1"),
+                                                             .canonicalX = 0.2 * (p + 1),
+                                                             .canonicalY = 0.5,
+                                                             .displayOrder = 2 - p,
+                                                             .createdAt = kLibraryStart,
+                                                             .updatedAt = kLibraryStart}));
     }
     open();
     ASSERT_TRUE(waitForCards(2));
-    idle();
-    const auto& streamed = container->read(tacticLibraryPlacementsProvider("w1"))->state().value;
-    ASSERT_TRUE(streamed.has_value());
+    // A card that stays through a build for another reason keeps its item.
     TacticLibraryCardModel* cards = model->railsModel().cardsAt(0);
-    for (const char* id : {"a1", "a2"}) {
-        const TacticLibraryItem* item = cards->itemAt(cards->rowOf(id));
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->placements.size(), 3u);
-        EXPECT_TRUE(item->placements.sameAs((*streamed)->at(id))) << id;
-    }
-    // A build for another reason keeps sharing them, and a card that stays keeps its item.
     const TacticLibraryItem* before = cards->itemAt(cards->rowOf("a1"));
     model->setSearch("press");
     ASSERT_TRUE(waitUntil([&] { return !model->building() && cards->count() == 1; }));
     EXPECT_EQ(cards->itemAt(0), before);
-    EXPECT_TRUE(cards->itemAt(0)->placements.sameAs((*streamed)->at("a1")));
+
+    TacticLibraryBoards boards(
+        [repository = container->read(tacticRepositoryProvider)](const std::string& id) {
+            return repository->watchLibraryBoard(id);
+        },
+        1);
+    QSignalSpy changed(&boards, &TacticLibraryBoards::boardChanged);
+    boards.hold("a1");
+    boards.hold("a1");
+    boards.hold("gone");
+    EXPECT_TRUE(boards.busy());
+    EXPECT_EQ(boards.board("a1"), nullptr) << "read on the database's worker, not in place";
+    ASSERT_TRUE(waitUntil([&] { return !boards.busy(); }));
+    ASSERT_NE(boards.board("a1"), nullptr);
+    std::vector<std::string> order;
+    for (const db::TacticPlacement& placement : boards.board("a1")->placements) {
+        order.push_back(placement.id);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"a1-p2", "a1-p1", "a1-p0"})) << "in display order";
+    ASSERT_NE(boards.board("gone"), nullptr);
+    EXPECT_TRUE(boards.board("gone")->placements.empty()) << "a missing tactic shows the pitch alone";
+
+    // An edit made elsewhere (the editor) reaches the held board.
+    changed.clear();
+    await(database->update(db::TacticPlacementsCompanion{.canonicalX = 0.9},
+                           db::TacticPlacementsTable::id.equals(std::string("a1-p0"))));
+    ASSERT_TRUE(waitUntil([&] { return changed.count() > 0; }));
+    EXPECT_EQ(changed.takeFirst().at(0).toString(), "a1");
+    EXPECT_DOUBLE_EQ(boards.board("a1")->placements.back().canonicalX, 0.9);
+
+    // Held twice, let go twice; then kept (one at most here) and shown at once when held again.
+    boards.release("a1");
+    EXPECT_NE(boards.board("a1"), nullptr);
+    boards.release("a1");
+    boards.release("gone");
+    EXPECT_EQ(boards.heldCount(), 0u);
+    EXPECT_EQ(boards.keptCount(), 1u);
+    EXPECT_EQ(boards.board("a1"), nullptr);
+    boards.hold("gone");
+    EXPECT_NE(boards.board("gone"), nullptr);
+    EXPECT_FALSE(boards.busy());
+    boards.hold("a1");
+    EXPECT_TRUE(boards.busy()) << "a1 was let go of before the last one kept";
 }
 
 TEST_F(LibraryScreenModelTest, ChipsAndFilterMenusChangeTheQuery) {

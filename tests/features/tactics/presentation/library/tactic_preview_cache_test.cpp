@@ -28,21 +28,27 @@ std::vector<db::TacticPlacement> cachedPlayers(const std::string& id, double x =
     return players;
 }
 
-TacticLibraryItem cachedItem(const std::string& id, double x = 0.4) {
+/// A card's item and the board its picture draws.
+struct CachedCard {
     TacticLibraryItem item;
-    item.tactic.id = id;
-    item.sportId = "football";
-    item.placements = cachedPlayers(id, x);
-    return item;
+    TacticLibraryBoard board;
+};
+
+CachedCard cachedItem(const std::string& id, double x = 0.4) {
+    CachedCard card;
+    card.item.tactic.id = id;
+    card.item.sportId = "football";
+    card.board.placements = cachedPlayers(id, x);
+    return card;
 }
 
 const QSizeF kBox(240, 148);
 
-TacticPreviewPlan planOf(const TacticLibraryItem& item, QSizeF box = kBox, const TacticPreviewKits& kits = {}) {
-    return TacticLibraryPreview::plan(item, kits, {box.width(), box.height()});
+TacticPreviewPlan planOf(const CachedCard& item, QSizeF box = kBox, const TacticPreviewKits& kits = {}) {
+    return TacticLibraryPreview::plan(item.item, item.board, kits, {box.width(), box.height()});
 }
 
-TacticPreviewKey keyOf(const TacticLibraryItem& item, QSizeF box = kBox, qreal ratio = 1.0,
+TacticPreviewKey keyOf(const CachedCard& item, QSizeF box = kBox, qreal ratio = 1.0,
                        const TacticPreviewKits& kits = {}) {
     return TacticPreviewKey::of(planOf(item, box, kits), box, ratio);
 }
@@ -50,21 +56,21 @@ TacticPreviewKey keyOf(const TacticLibraryItem& item, QSizeF box = kBox, qreal r
 TEST(TacticPreviewCacheTest, APictureIsKeyedByWhatItDrawsAndNotByWhichTacticDrawsIt) {
     const TacticPreviewKey base = keyOf(cachedItem("t1"));
     EXPECT_EQ(keyOf(cachedItem("t2")), base) << "two tactics that draw alike share one picture";
-    TacticLibraryItem renamed = cachedItem("t1");
-    renamed.tactic.name = "Renamed";
+    CachedCard renamed = cachedItem("t1");
+    renamed.item.tactic.name = "Renamed";
     EXPECT_EQ(keyOf(renamed), base) << "the name is not drawn";
 
-    TacticLibraryItem moved = cachedItem("t1");
+    CachedCard moved = cachedItem("t1");
     std::vector<db::TacticPlacement> players = cachedPlayers("t1");
     players[1].canonicalX += 0.05;
-    moved.placements = players;
-    TacticLibraryItem camera = cachedItem("t1");
-    camera.tactic.cameraConfig =
+    moved.board.placements = players;
+    CachedCard camera = cachedItem("t1");
+    camera.board.cameraConfig =
         R"({"azimuth":10.0,"elevation":40.0,"distance":60.0,"lookAtX":52.5,"lookAtY":34.0,"fovY":40.0})";
-    TacticLibraryItem keeper = cachedItem("t1");
+    CachedCard keeper = cachedItem("t1");
     players = cachedPlayers("t1");
     players[0].roleCode = "GK";
-    keeper.placements = players;
+    keeper.board.placements = players;
     TacticPreviewKits kits;
     kits.own = teams::KitLook::plainOf(0xFF123456);
     const struct {
@@ -88,7 +94,7 @@ TEST(TacticPreviewCacheTest, APictureIsKeyedByWhatItDrawsAndNotByWhichTacticDraw
 TEST(TacticPreviewCacheTest, CardsWaitingForOnePictureGetItPaintedOnceAsTheBoardDrawsIt) {
     TacticPreviewCache cache;
     QSignalSpy painted(&cache, &TacticPreviewCache::painted);
-    const TacticLibraryItem item = cachedItem("t1");
+    const CachedCard item = cachedItem("t1");
     const TacticPreviewKey key = keyOf(item, kBox, 2.0);
     EXPECT_FALSE(cache.find(key));
     cache.request(key, planOf(item), kBox, 2.0);
@@ -101,7 +107,7 @@ TEST(TacticPreviewCacheTest, CardsWaitingForOnePictureGetItPaintedOnceAsTheBoard
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), QSize(480, 296));
     ::corvane::testing::expectSamePicture("preview-cache-painted",
-                                          TacticLibraryPreview::render(item, {}, QSize(240, 148), 2.0), *image,
+                                          TacticLibraryPreview::render(item.item, item.board, {}, QSize(240, 148), 2.0), *image,
                                           {.channel = 0, .share = 0.0});
     // Asked again once painted: nothing more is painted.
     cache.request(key, planOf(item), kBox, 2.0);
@@ -117,7 +123,7 @@ TEST(TacticPreviewCacheTest, TheNewestPictureIsPaintedFirstAndOneNobodyWaitsForI
                      [&](const TacticPreviewKey& key) { order.push_back(key); });
     std::vector<TacticPreviewKey> keys;
     for (int i = 0; i < 4; ++i) {
-        const TacticLibraryItem item = cachedItem("t", 0.1 + 0.1 * i);
+        const CachedCard item = cachedItem("t", 0.1 + 0.1 * i);
         keys.push_back(keyOf(item));
         cache.request(keys.back(), planOf(item), kBox, 1.0);
     }
@@ -133,7 +139,7 @@ TEST(TacticPreviewCacheTest, KeptPicturesStayWithinTheBudgetTheLeastRecentlyUsed
     TacticPreviewCache cache(2 * picture + picture / 2);
     std::vector<TacticPreviewKey> keys;
     const auto paint = [&](int i) {
-        const TacticLibraryItem item = cachedItem("t", 0.1 + 0.1 * i);
+        const CachedCard item = cachedItem("t", 0.1 + 0.1 * i);
         keys.push_back(keyOf(item));
         cache.request(keys.back(), planOf(item), kBox, 1.0);
         ASSERT_TRUE(waitUntil([&] { return !cache.busy(); }));

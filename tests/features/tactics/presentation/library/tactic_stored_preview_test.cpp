@@ -73,11 +73,11 @@ TEST_F(StoredPreviewTest, ATacticIsDrawnFromItsRowsAndFollowsThem) {
             {id, role}, {"tactic_placements"});
     }
     open("t1");
-    ASSERT_TRUE(waitUntil([&] { return preview->item() && preview->item()->placements.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return preview->item() && preview->board().placements.size() == 3; }));
     EXPECT_EQ(preview->item()->tactic.name, "Press");
     EXPECT_EQ(preview->item()->usageCount, 0);
     // The library's own plan: players only, the ball left out.
-    const TacticPreviewPlan plan = TacticLibraryPreview::plan(*preview->item(), preview->kits(), {320, 180});
+    const TacticPreviewPlan plan = TacticLibraryPreview::plan(*preview->item(), preview->board(), preview->kits(), {320, 180});
     EXPECT_EQ(plan.markers.size(), 2u);
     EXPECT_EQ(preview->kits(), TacticPreviewKits::of(teams::TeamKitLooks::of(nullptr)));
 

@@ -275,8 +275,16 @@ TEST(TacticLibraryScreen, EachPreviewShowsItsBoardAndOnlyAChangeThatShowsPaintsI
         const QRect box = preview->mapRectToScene(QRectF(0, 0, preview->width(), preview->height())).toRect();
         const TacticLibraryItem* item = cards->itemAt(cards->rowOf(id));
         ASSERT_NE(item, nullptr);
+        // The board as stored, read apart from the screen's own read of it.
+        const db::Tactic stored =
+            await(screens.database->selectSingle(db::Query<db::TacticsTable>().where(db::TacticsTable::id.equals(id))));
+        const TacticLibraryBoard board{
+            stored.cameraConfig, stored.markerAppearance,
+            await(screens.database->select(db::Query<db::TacticPlacementsTable>()
+                                               .where(db::TacticPlacementsTable::tacticId.equals(id))
+                                               .orderBy(db::TacticPlacementsTable::displayOrder.asc())))};
         const QImage drawn =
-            TacticLibraryPreview::render(*item, cards->kits(), box.size(), window.devicePixelRatio());
+            TacticLibraryPreview::render(*item, board, cards->kits(), box.size(), window.devicePixelRatio());
         const QRect pixels(box.topLeft() * window.devicePixelRatio(), drawn.size());
         ::corvane::testing::expectSamePicture(std::string("library-preview-") + id, drawn,
                                               window.copy(pixels));
@@ -380,7 +388,7 @@ TEST(TacticLibraryScreen, PhonesShowTheFiltersButtonAndTheRailsCountPillByOrient
 // On phones the header belongs to the library column: no header (and no filter bar) while the
 // tactics first load or after they failed; a desktop keeps its header.
 TEST(TacticLibraryScreen, APhoneShowsNoHeaderWhileTheTacticsLoadOrFailed) {
-    using Rows = SharedRows<db::Tactic>;
+    using Rows = SharedRows<TacticLibraryRow>;
     const struct {
         const char* name;
         Stream<Rows> stream;

@@ -1,0 +1,70 @@
+#pragma once
+
+// The boards that the library cards shown draw: read on the database's worker for each tactic a
+// card holds, kept current while one does and dropped with the last card that lets it go. So the
+// library holds the players of the cards on screen, not of every tactic. A few boards let go of
+// lately stay, so a card that comes back (typing back over a search) shows at once while its read
+// answers again.
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "core/async/stream.h"
+#include "features/tactics/domain/library/tactic_library.h"
+
+namespace corvane::tactics {
+
+class TacticLibraryBoards : public QObject {
+    Q_OBJECT
+
+public:
+    /// The board of one tactic now and after each change; none while the tactic is missing.
+    using Read = std::function<Stream<std::optional<TacticLibraryBoard>>(const std::string& tacticId)>;
+
+    /// Boards let go of that stay, most recent first.
+    static constexpr std::size_t kDefaultKept = 128;
+
+    explicit TacticLibraryBoards(Read read, std::size_t kept = kDefaultKept, QObject* parent = nullptr);
+    ~TacticLibraryBoards() override;
+
+    /// A card shows `tacticId`: its board is read and kept current until as many `release`s.
+    void hold(const std::string& tacticId);
+    void release(const std::string& tacticId);
+    /// The board of a held tactic; null until its first read answered. A missing tactic, or one
+    /// whose read failed, has an empty board: the card shows the pitch alone.
+    const TacticLibraryBoard* board(const std::string& tacticId) const;
+    /// Whether a held tactic waits for its first read.
+    bool busy() const { return _waiting > 0; }
+    /// The tactics held now, and the boards kept of those let go.
+    std::size_t heldCount() const { return _held.size(); }
+    std::size_t keptCount() const { return _kept.size(); }
+
+Q_SIGNALS:
+    /// A held tactic's board arrived or changed.
+    void boardChanged(const QString& tacticId);
+    void busyChanged();
+
+private:
+    struct Held {
+        int holders = 0;
+        std::optional<TacticLibraryBoard> board;
+        Subscription subscription;
+    };
+
+    void answer(const std::string& tacticId, std::optional<TacticLibraryBoard> board);
+    void setWaiting(int waiting);
+
+    Read _read;
+    std::size_t _keptCap;
+    std::unordered_map<std::string, Held> _held;
+    std::list<std::pair<std::string, TacticLibraryBoard>> _kept;
+    int _waiting = 0;
+};
+
+}  // namespace corvane::tactics
