@@ -99,6 +99,12 @@ public:
         readEach(query.select(), [&rows](RowReader& row) { rows.push_back(Table::read(row)); });
         return rows;
     }
+    /// As `select`, handing each row to `perRow` in place of keeping them all: for a caller that
+    /// keeps less of each row than the row is.
+    template <typename Table, typename F>
+    void selectEach(const Query<Table>& query, F perRow) {
+        readEach(query.select(), [&perRow](RowReader& row) { perRow(Table::read(row)); });
+    }
     /// At most one row; more than one throws RowCountException.
     template <typename Table>
     std::optional<typename Table::Row> selectOptional(const Query<Table>& query) {

@@ -121,7 +121,10 @@ Stream<SharedRows<TacticLibraryRow>> TacticRepository::watchLibrary(const std::s
                      .leaving(TacticsTable::layerVisibility)
                      .leaving(TacticsTable::documentHash);
     return _database->watch(db::tablesOf<TacticsTable>(), [query](db::DatabaseSession& session) {
-        return SharedRows<TacticLibraryRow>(TacticLibraryRow::of(session.select(query)));
+        // Row by row, so the whole rows of a large library are never held at once.
+        std::vector<TacticLibraryRow> rows;
+        session.selectEach(query, [&rows](const db::Tactic& tactic) { rows.emplace_back(tactic); });
+        return SharedRows<TacticLibraryRow>(std::move(rows));
     });
 }
 

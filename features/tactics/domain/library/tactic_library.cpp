@@ -101,25 +101,31 @@ bool before(const SortKey& a, const SortKey& b, TacticLibrarySort sort) {
     return text::lessByUtf16(a.id, b.id);
 }
 
-std::vector<TacticTag> uniqueTags(const std::vector<TacticLibraryItem>& items) {
-    std::vector<std::pair<std::string, TacticTag>> kept;
-    std::unordered_set<std::string> seen;
-    for (const auto& item : items) {
-        for (const auto& tag : item.tags) {
-            if (seen.insert(lowerAscii(tag.key) + '\0' + lowerAscii(tag.value)).second) {
-                kept.emplace_back(lowerAscii(TacticTags::chipLabel(tag)), tag);
+/// Every distinct tag (ignoring case) of the tactics it is shown, in the order of their chip labels.
+class UniqueTags {
+public:
+    void add(const std::vector<TacticTag>& tags) {
+        for (const auto& tag : tags) {
+            if (_seen.insert(lowerAscii(tag.key) + '\0' + lowerAscii(tag.value)).second) {
+                _kept.emplace_back(lowerAscii(TacticTags::chipLabel(tag)), tag);
             }
         }
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const auto& a, const auto& b) { return text::lessByUtf16(a.first, b.first); });
-    std::vector<TacticTag> out;
-    out.reserve(kept.size());
-    for (auto& [label, tag] : kept) {
-        out.push_back(std::move(tag));
+    std::vector<TacticTag> sorted() && {
+        std::stable_sort(_kept.begin(), _kept.end(),
+                         [](const auto& a, const auto& b) { return text::lessByUtf16(a.first, b.first); });
+        std::vector<TacticTag> out;
+        out.reserve(_kept.size());
+        for (auto& [label, tag] : _kept) {
+            out.push_back(std::move(tag));
+        }
+        return out;
     }
-    return out;
-}
+
+private:
+    std::vector<std::pair<std::string, TacticTag>> _kept;
+    std::unordered_set<std::string> _seen;
+};
 
 std::vector<TacticLibraryChip> chipsOf(const TacticLibraryQuery& query) {
     std::vector<TacticLibraryChip> chips;
@@ -280,10 +286,12 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
     }
 
     const auto taxonomy = std::make_shared<const sports::TacticTaxonomy>(input.taxonomy);
-    std::vector<TacticLibraryItem> all;
-    all.reserve(input.tactics.size());
+    const std::string needle = lowerAscii(text::trim(query.search));
+    // Only the tactics that pass become items: a search over thousands keeps a few.
+    UniqueTags tags;
+    std::vector<TacticLibraryItem> passed;
     for (const auto& tactic : input.tactics) {
-        TacticLibraryItem& item = all.emplace_back();
+        TacticLibraryItem item;
         item.tactic = tactic;
         std::shared_ptr<const db::FieldView> preferred;
         if (tactic.preferredFieldViewId) {
@@ -304,21 +312,23 @@ TacticLibrarySnapshot TacticLibrary::build(const TacticLibraryInput& input, cons
         item.usageCount = usage == input.usageCounts.end() ? 0 : usage->second;
         item.isFavorite = input.favoriteIds.contains(tactic.id);
         item.taxonomy = taxonomy;
+        tags.add(item.tags);
+        if (matchesFilters(item, query, needle, now)) {
+            passed.push_back(std::move(item));
+        }
     }
 
-    const std::string needle = lowerAscii(text::trim(query.search));
     std::vector<SortKey> kept;
-    for (auto& item : all) {
-        if (matchesFilters(item, query, needle, now)) {
-            kept.push_back({&item, item.usageCount, item.tactic.updatedAt,
-                            query.sort == TacticLibrarySort::name ? lowerAscii(item.tactic.name) : std::string(),
-                            item.tactic.id});
-        }
+    kept.reserve(passed.size());
+    for (auto& item : passed) {
+        kept.push_back({&item, item.usageCount, item.tactic.updatedAt,
+                        query.sort == TacticLibrarySort::name ? lowerAscii(item.tactic.name) : std::string(),
+                        item.tactic.id});
     }
     std::sort(kept.begin(), kept.end(), [&](const SortKey& a, const SortKey& b) { return before(a, b, query.sort); });
 
-    TacticLibrarySnapshot snapshot{.query = query, .items = {}, .tags = uniqueTags(all), .chips = chipsOf(query),
-                                   .count = static_cast<std::int64_t>(kept.size())};
+    TacticLibrarySnapshot snapshot{.query = query, .items = {}, .tags = std::move(tags).sorted(),
+                                   .chips = chipsOf(query), .count = static_cast<std::int64_t>(kept.size())};
     snapshot.items.reserve(kept.size());
     for (const SortKey& key : kept) {
         snapshot.items.push_back(std::move(*key.item));

@@ -36,7 +36,7 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
     if (role == IdRole) {
         return detail_card_model::qt(item.tactic.id);
     }
-    std::optional<TacticLibraryCardData>& cell = row.cell;
+    std::unique_ptr<TacticLibraryCardData>& cell = row.cell;
     if (!cell) {
         TacticLibraryCardContext context = _context;
         context.highlighted = _firstRail && index.row() == 0;
@@ -46,7 +46,7 @@ QVariant TacticLibraryCardModel::data(const QModelIndex& index, int role) const 
         }
         context.canEdit = context.canEdit && !context.shared;
         ++_builtCells;
-        cell = TacticLibraryCard::data(*_localizations, item, context, _now);
+        cell = std::make_unique<TacticLibraryCardData>(TacticLibraryCard::data(*_localizations, item, context, _now));
     }
     const TacticLibraryCardData& card = *cell;
     using detail_card_model::qt;
@@ -243,7 +243,7 @@ void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLi
         plan = &local;
     }
     ChangedRuns changed = applyPlan(
-        _rows, *plan, [&](std::size_t i) { return Row{std::move(items[i]), std::nullopt}; },
+        _rows, *plan, [&](std::size_t i) { return Row{std::move(items[i]), nullptr}; },
         [&](Row& shown, std::size_t i) {
             std::shared_ptr<const TacticLibraryItem>& item = items[i];
             if (shown.item == item) {
@@ -254,7 +254,7 @@ void TacticLibraryCardModel::setItems(std::vector<std::shared_ptr<const TacticLi
                 shown.item = std::move(item);
                 return false;
             }
-            shown = Row{std::move(item), std::nullopt};
+            shown = Row{std::move(item), nullptr};
             return true;
         });
     _builtCells = 0;

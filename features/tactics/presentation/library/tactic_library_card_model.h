@@ -112,8 +112,9 @@ private:
 
     struct Row {
         std::shared_ptr<const TacticLibraryItem> item;
-        /// Its card, built when a delegate first asks for one of its roles.
-        mutable std::optional<TacticLibraryCardData> cell;
+        /// Its card, built when a delegate first asks for one of its roles; a rail of thousands
+        /// holds only the few that were shown.
+        mutable std::unique_ptr<TacticLibraryCardData> cell;
     };
 
     std::shared_ptr<const AppLocalizations> _localizations;
