@@ -48,8 +48,8 @@ TacticLibraryQuery chooseTag(const TacticLibraryQuery& query, const TacticTag& t
 
 }  // namespace TacticLibraryFilterMenus
 
-TacticLibraryFilterDraft::TacticLibraryFilterDraft(TacticLibraryQuery opened, ResultCount resultCount)
-    : _opened(opened), _draft(std::move(opened)), _resultCount(std::move(resultCount)) {}
+TacticLibraryFilterDraft::TacticLibraryFilterDraft(TacticLibraryQuery opened)
+    : _opened(opened), _draft(std::move(opened)) {}
 
 TacticLibraryQuery TacticLibraryFilterDraft::cleared() const {
     return _opened.copyWith({.usedIn = TacticLibraryUsedFilter::any,
@@ -88,10 +88,6 @@ void TacticLibraryFilterDraft::setUpdated(TacticLibraryUpdatedFilter updated) {
 
 void TacticLibraryFilterDraft::setSort(TacticLibrarySort sort) {
     _draft.sort = sort;
-}
-
-std::string TacticLibraryFilterDraft::showLabel(const AppLocalizations& l) const {
-    return l.tacticsShowResults(resultCount());
 }
 
 }  // namespace corvane::tactics

@@ -3,13 +3,10 @@
 // The filter bar's menu choices and the filter sheet's draft, as new library queries. The bar's
 // menus clear a filter when its current option is chosen again; the sheet's pickers only clear on
 // "Any".
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "features/tactics/domain/library/tactic_library.h"
-#include "l10n/app_localizations.h"
 
 namespace corvane::tactics {
 
@@ -29,9 +26,7 @@ TacticLibraryQuery chooseTag(const TacticLibraryQuery& query, const TacticTag& t
 /// The filter sheet's draft: a copy of the library query that reaches the library only on "Show".
 class TacticLibraryFilterDraft {
 public:
-    using ResultCount = std::function<std::int64_t(const TacticLibraryQuery&)>;
-
-    TacticLibraryFilterDraft(TacticLibraryQuery opened, ResultCount resultCount);
+    explicit TacticLibraryFilterDraft(TacticLibraryQuery opened);
 
     const TacticLibraryQuery& draft() const { return _draft; }
     /// The opened query with scope, usage, recency, sort, side, style and tag back to their
@@ -49,14 +44,9 @@ public:
     /// "Clear all" and "Reset".
     void reset() { _draft = cleared(); }
 
-    std::int64_t resultCount() const { return _resultCount ? _resultCount(_draft) : 0; }
-    /// "Show 12 tactics".
-    std::string showLabel(const AppLocalizations& l) const;
-
 private:
     TacticLibraryQuery _opened;
     TacticLibraryQuery _draft;
-    ResultCount _resultCount;
 };
 
 }  // namespace corvane::tactics

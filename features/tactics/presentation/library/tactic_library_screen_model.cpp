@@ -1059,7 +1059,7 @@ TacticLibraryScreenModel::Sharing TacticLibraryScreenModel::sharingPorts(
 
 TacticLibraryFilterSheetModel::TacticLibraryFilterSheetModel(TacticLibraryScreenModel* page,
                                                              std::shared_ptr<const AppLocalizations> l)
-    : _page(page), _l(std::move(l)), _tags(page->view().snapshot.tags), _draft(page->state().query(), {}) {
+    : _page(page), _l(std::move(l)), _tags(page->view().snapshot.tags), _draft(page->state().query()) {
     // The opened draft is the page's query: the page's own count, when it shows that query now.
     if (const std::optional<std::int64_t> shown = page->shownCount()) {
         _shownCount = *shown;

@@ -64,24 +64,22 @@ TEST(TacticLibraryFilterDraft, CountFollowsTheDraftAndResetKeepsSearchLayoutAndT
     screen.applyQuery(opened, "attack");
     const TacticLibraryLayoutClass phone{.phonePortrait = true};
 
-    TacticLibraryFilterDraft sheet(screen.query(), [&](const TacticLibraryQuery& draft) {
-        return screen.resultCountOf(draft, input, phone, now);
-    });
-    const auto en = lookupAppLocalizations(Locale("en"));
-    EXPECT_EQ(sheet.showLabel(*en), "Show 2 tactics");
+    TacticLibraryFilterDraft sheet(screen.query());
+    const auto count = [&] { return screen.resultCountOf(sheet.draft(), input, phone, now); };
+    EXPECT_EQ(count(), 2);
     sheet.setStyle("mixed");  // the current style stays
     EXPECT_EQ(sheet.draft().styleId, "mixed");
     sheet.setStyle("direct");
-    EXPECT_EQ(sheet.showLabel(*en), "Show 1 tactic");
+    EXPECT_EQ(count(), 1);
     sheet.setScope(TacticLibraryScope::shared);
-    EXPECT_EQ(sheet.showLabel(*en), "Show 0 tactics");
+    EXPECT_EQ(count(), 0);
     EXPECT_EQ(screen.query(), opened.copyWith({.playTypeId = "attack"}));  // nothing applied yet
 
     sheet.reset();
     TacticLibraryQuery expected;
     expected.layout = TacticLibraryLayout::list;
     EXPECT_EQ(sheet.draft(), expected);
-    EXPECT_EQ(sheet.resultCount(), 3);
+    EXPECT_EQ(count(), 3);
     sheet.setStyle("");
     sheet.setTag(TacticTag{"", ""});
     EXPECT_EQ(sheet.draft(), expected);
