@@ -1,13 +1,15 @@
 // Typing in the tactics library's search over 2,000 and 10,000 tactics, through the page's model and
 // its QML screen over a real database, as a coach does: each keystroke to its results on the rails
-// (the screen's delegates updated and a frame drawn) and on to the cards' pictures, which workers
-// paint, shown; the UI thread's own CPU time per key (the pictures' frame included) and the
-// most CPU time one pass of its event loop took, beside the bare query of the same text (the
-// library build alone) timed in turn with each key. Also the resident memory and the items of the
-// loaded screen, and the UI thread's cost of the same keystroke built in place on the UI thread, as
-// the page did before its search left it. The same figures for the other changes a coach makes:
-// a tab switch, a filter chosen and cleared, a favourite toggled, one card ticked, all ticked, and
-// a draft changed in the filter sheet to its count on the show button.
+// (the screen's delegates updated and a frame drawn) and on to the cards' pictures shown (each
+// card's board read on the database's worker, then painted on a worker); the UI thread's own CPU
+// time per key (the pictures' frame included) and the most CPU time one pass of its event loop
+// took, beside the bare query of the same text (the library build alone) timed in turn with each
+// key. Also the resident memory and the heap of the loaded screen beside the bare query's, the size
+// of the row the library keeps per tactic, the screen's items, and the UI thread's cost of the same
+// keystroke built in place on the UI thread, as the page did before its search left it. The same
+// figures for the other changes a coach makes: a tab switch, a filter chosen and cleared, a
+// favourite toggled, one card ticked, all ticked, and a draft changed in the filter sheet to its
+// count on the show button.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "features/tactics/presentation/library/tactic_library_boards.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace corvane::tactics {
 
@@ -10,73 +10,75 @@ TacticLibraryBoards::TacticLibraryBoards(Read read, std::size_t kept, QObject* p
 TacticLibraryBoards::~TacticLibraryBoards() = default;
 
 void TacticLibraryBoards::hold(const std::string& tacticId) {
-    if (const auto found = _held.find(tacticId); found != _held.end()) {
-        ++found->second.holders;
+    if (const auto found = _entries.find(tacticId); found != _entries.end()) {
+        Entry& entry = found->second;
+        if (entry.holders++ == 0) {
+            // Kept current since it was let go of: shown at once.
+            _kept.erase(entry.kept);
+        }
         return;
     }
-    Held& held = _held[tacticId];
-    held.holders = 1;
-    const auto kept = std::find_if(_kept.begin(), _kept.end(), [&](const auto& k) { return k.first == tacticId; });
-    if (kept != _kept.end()) {
-        // Shown at once; the read below brings any change made since it was let go.
-        held.board = std::move(kept->second);
-        _kept.erase(kept);
-    } else {
-        setWaiting(_waiting + 1);
-    }
-    if (_read) {
-        held.subscription = _read(tacticId).listen(
-            [this, tacticId](const std::optional<TacticLibraryBoard>& board) { answer(tacticId, board); },
-            [this, tacticId](const std::exception_ptr&) {
-                // A failed read keeps what is shown; a card that had nothing shows the pitch.
-                const auto found = _held.find(tacticId);
-                if (found != _held.end() && !found->second.board) {
-                    answer(tacticId, std::nullopt);
-                }
-            });
-    } else {
+    Entry& entry = _entries[tacticId];
+    entry.holders = 1;
+    setWaiting(_waiting + 1);
+    if (!_read) {
         answer(tacticId, std::nullopt);
+        return;
     }
+    entry.subscription = _read(tacticId).listen(
+        [this, tacticId](const std::optional<TacticLibraryBoard>& board) { answer(tacticId, board); },
+        [this, tacticId](const std::exception_ptr&) {
+            // A failed read keeps what is shown; a card that had nothing shows the pitch.
+            const auto found = _entries.find(tacticId);
+            if (found != _entries.end() && !found->second.board) {
+                answer(tacticId, std::nullopt);
+            }
+        });
 }
 
 void TacticLibraryBoards::release(const std::string& tacticId) {
-    const auto found = _held.find(tacticId);
-    if (found == _held.end() || --found->second.holders > 0) {
+    const auto found = _entries.find(tacticId);
+    if (found == _entries.end() || found->second.holders == 0 || --found->second.holders > 0) {
         return;
     }
-    Held held = std::move(found->second);
-    _held.erase(found);
-    if (held.board) {
-        _kept.emplace_front(tacticId, std::move(*held.board));
-        if (_kept.size() > _keptCap) {
-            _kept.pop_back();
-        }
-    } else {
+    if (!found->second.board) {
+        // Nothing read yet: nothing worth keeping.
+        _entries.erase(found);
         setWaiting(_waiting - 1);
+        return;
+    }
+    _kept.push_front(tacticId);
+    found->second.kept = _kept.begin();
+    if (_kept.size() > _keptCap) {
+        _entries.erase(_kept.back());
+        _kept.pop_back();
     }
 }
 
 const TacticLibraryBoard* TacticLibraryBoards::board(const std::string& tacticId) const {
-    const auto found = _held.find(tacticId);
-    return found != _held.end() && found->second.board ? &*found->second.board : nullptr;
+    const auto found = _entries.find(tacticId);
+    return found != _entries.end() && found->second.holders > 0 && found->second.board ? &*found->second.board
+                                                                                         : nullptr;
 }
 
 void TacticLibraryBoards::answer(const std::string& tacticId, std::optional<TacticLibraryBoard> board) {
-    const auto found = _held.find(tacticId);
-    if (found == _held.end()) {
+    const auto found = _entries.find(tacticId);
+    if (found == _entries.end()) {
         return;
     }
-    Held& held = found->second;
+    Entry& entry = found->second;
     TacticLibraryBoard next = board ? std::move(*board) : TacticLibraryBoard{};
-    const bool first = !held.board;
-    if (!first && *held.board == next) {
+    const bool first = !entry.board;
+    if (!first && *entry.board == next) {
         return;
     }
-    held.board = std::move(next);
+    entry.board = std::move(next);
     if (first) {
         setWaiting(_waiting - 1);
     }
-    Q_EMIT boardChanged(QString::fromStdString(tacticId));
+    if (entry.holders > 0) {
+        Q_EMIT boardChanged(QString::fromStdString(tacticId));
+    }
 }
 
 void TacticLibraryBoards::setWaiting(int waiting) {

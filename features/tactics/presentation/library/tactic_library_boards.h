@@ -1,10 +1,10 @@
 #pragma once
 
 // The boards that the library cards shown draw: read on the database's worker for each tactic a
-// card holds, kept current while one does and dropped with the last card that lets it go. So the
-// library holds the players of the cards on screen, not of every tactic. A few boards let go of
-// lately stay, so a card that comes back (typing back over a search) shows at once while its read
-// answers again.
+// card holds, kept current while one does and dropped soon after the last card lets it go. So the
+// library holds the players of the cards on screen, not of every tactic. The few boards let go of
+// last stay, still kept current, so a card that comes back (typing back over a search) shows at once
+// and reads nothing again.
 #include <QObject>
 #include <QString>
 #include <cstddef>
@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "core/async/stream.h"
 #include "features/tactics/domain/library/tactic_library.h"
@@ -27,8 +26,8 @@ public:
     /// The board of one tactic now and after each change; none while the tactic is missing.
     using Read = std::function<Stream<std::optional<TacticLibraryBoard>>(const std::string& tacticId)>;
 
-    /// Boards let go of that stay, most recent first.
-    static constexpr std::size_t kDefaultKept = 128;
+    /// How many boards let go of stay.
+    static constexpr std::size_t kDefaultKept = 64;
 
     explicit TacticLibraryBoards(Read read, std::size_t kept = kDefaultKept, QObject* parent = nullptr);
     ~TacticLibraryBoards() override;
@@ -42,7 +41,7 @@ public:
     /// Whether a held tactic waits for its first read.
     bool busy() const { return _waiting > 0; }
     /// The tactics held now, and the boards kept of those let go.
-    std::size_t heldCount() const { return _held.size(); }
+    std::size_t heldCount() const { return _entries.size() - _kept.size(); }
     std::size_t keptCount() const { return _kept.size(); }
 
 Q_SIGNALS:
@@ -51,9 +50,11 @@ Q_SIGNALS:
     void busyChanged();
 
 private:
-    struct Held {
+    struct Entry {
+        /// None: let go of, and kept (`kept` is its place among them).
         int holders = 0;
         std::optional<TacticLibraryBoard> board;
+        std::list<std::string>::iterator kept{};
         Subscription subscription;
     };
 
@@ -62,8 +63,9 @@ private:
 
     Read _read;
     std::size_t _keptCap;
-    std::unordered_map<std::string, Held> _held;
-    std::list<std::pair<std::string, TacticLibraryBoard>> _kept;
+    std::unordered_map<std::string, Entry> _entries;
+    /// The tactics let go of whose boards stay, the latest first.
+    std::list<std::string> _kept;
     int _waiting = 0;
 };
 

@@ -515,19 +515,24 @@ TEST_F(LibraryScreenModelTest, ACardsBoardIsReadWhileItIsHeldAndFollowsItsEdits)
     EXPECT_EQ(changed.takeFirst().at(0).toString(), "a1");
     EXPECT_DOUBLE_EQ(boards.board("a1")->placements.back().canonicalX, 0.9);
 
-    // Held twice, let go twice; then kept (one at most here) and shown at once when held again.
+    // Held twice, let go twice; then kept (one at most here), still following the database, and
+    // shown at once when held again.
     boards.release("a1");
     EXPECT_NE(boards.board("a1"), nullptr);
-    boards.release("a1");
     boards.release("gone");
+    boards.release("a1");
     EXPECT_EQ(boards.heldCount(), 0u);
     EXPECT_EQ(boards.keptCount(), 1u);
     EXPECT_EQ(boards.board("a1"), nullptr);
-    boards.hold("gone");
-    EXPECT_NE(boards.board("gone"), nullptr);
-    EXPECT_FALSE(boards.busy());
+    await(database->update(db::TacticPlacementsCompanion{.canonicalX = 0.1},
+                           db::TacticPlacementsTable::id.equals(std::string("a1-p0"))));
+    settle();
     boards.hold("a1");
-    EXPECT_TRUE(boards.busy()) << "a1 was let go of before the last one kept";
+    ASSERT_NE(boards.board("a1"), nullptr);
+    EXPECT_FALSE(boards.busy());
+    EXPECT_DOUBLE_EQ(boards.board("a1")->placements.back().canonicalX, 0.1) << "kept current";
+    boards.hold("gone");
+    EXPECT_TRUE(boards.busy()) << "gone was let go of before the last one kept";
 }
 
 TEST_F(LibraryScreenModelTest, ChipsAndFilterMenusChangeTheQuery) {
