@@ -580,7 +580,7 @@ void BM_LibraryFilterSheetDraft(benchmark::State& state) {
     };
     std::vector<Draft> drafts;
     for (int style : {2, 3, 0}) {
-        TacticLibraryFilterDraft draft(model.state().query(), {});
+        TacticLibraryFilterDraft draft(model.state().query());
         draft.setStyle(style == 2 ? "direct" : style == 3 ? "mixed" : "");
         const TacticLibraryQuery across = draft.draft().copyWith({.clearPlayType = true});
         const std::int64_t count =
