@@ -1,5 +1,6 @@
 #include "shared/widgets/modal_pointer_guard.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
@@ -82,19 +83,28 @@ void ModalPointerGuard::watchWindow(QQuickWindow* window) {
 }
 
 bool ModalPointerGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != _window || !isPointerEvent(event->type())) {
+    if (watched != _window || _delivering || !isPointerEvent(event->type())) {
         return false;
     }
     auto& pointer = static_cast<QPointerEvent&>(*event);
     const qint64 device = pointer.pointingDevice() != nullptr ? pointer.pointingDevice()->systemId() : 0;
     if (pointer.isBeginEvent() && _active) {
-        // The grabs the press gives are made after this filter: they are dropped from its next event on.
         for (const QEventPoint& point : pointer.points()) {
             if (point.state() == QEventPoint::Pressed) {
                 _followed.insert({device, point.id()});
             }
         }
-        return false;
+        // The grabs a press gives are made as it is delivered: the press is delivered here, so they
+        // are taken back before anything else runs, and a tap handler beneath never counts a hold.
+        const QPointer<ModalPointerGuard> self(this);
+        _delivering = true;
+        QCoreApplication::sendEvent(watched, event);
+        if (self.isNull()) {
+            return true;
+        }
+        _delivering = false;
+        dropForeignGrabs(pointer, device);
+        return true;
     }
     dropForeignGrabs(pointer, device);
     for (const QEventPoint& point : pointer.points()) {
@@ -119,6 +129,11 @@ void ModalPointerGuard::dropForeignGrabs(QPointerEvent& event, qint64 device) {
             }
             QQuickItem* item = itemOf(grabber);
             if (_scope == nullptr || item == nullptr || (item != _scope && !_scope->isAncestorOf(item))) {
+                // Dropped quietly, a handler would stay pressed (a tap handler's hold timer runs on to
+                // a long press); cancelled, it lets go as when another takes the point from it.
+                if (const QPointingDevice* pointing = event.pointingDevice()) {
+                    Q_EMIT pointing->grabChanged(grabber, QPointingDevice::CancelGrabPassive, &event, point);
+                }
                 event.removePassiveGrabber(point, grabber);
             }
         }

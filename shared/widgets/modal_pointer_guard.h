@@ -15,8 +15,9 @@ namespace corvane::widgets {
 /// Keeps a modal sheet's gestures to the sheet. Qt 6.4 still lets the pointer handlers of the items
 /// beneath a modal popup see a press and take passive grabs: a list row's swipe handler below the
 /// sheet then sees the drag, and its list steals it from the sheet's own scrolling, or a tap
-/// handler below fires on release. While `active`, every press in `scope`'s window is followed:
-/// before each move and release of it, the passive grabs of handlers outside `scope` are dropped.
+/// handler below fires on release or, held, long-presses. While `active`, every press in `scope`'s
+/// window is followed: once the press is delivered, and before each move and release of it, the
+/// passive grabs of handlers outside `scope` are cancelled.
 /// A press stays followed until its release, even once the guard is no longer active.
 class ModalPointerGuard : public QObject {
     Q_OBJECT
@@ -51,6 +52,8 @@ private:
     QPointer<QQuickWindow> _window;
     QMetaObject::Connection _windowWatch;
     bool _active = false;
+    /// Whether the guard is delivering a press itself, so its own filter lets it through.
+    bool _delivering = false;
     /// The points pressed while active whose release has not come yet, as device id and point id.
     QSet<QPair<qint64, int>> _followed;
 };

@@ -222,6 +222,43 @@ TEST(ShowAppModalSheet, ATallBodyScrollsByWheelAndDragAndLeavesWhatIsBeneathAlon
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+// How many tap handlers below `item` hold a press (a list's rows are its items, not its children).
+int pressedTapHandlers(QQuickItem* item) {
+    int pressed = 0;
+    for (QObject* child : item->children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("pressed").toBool()) {
+            ++pressed;
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        pressed += pressedTapHandlers(child);
+    }
+    return pressed;
+}
+
+TEST(ShowAppModalSheet, ThePressOfItsHandleHeldOrDraggedPressesNothingBeneath) {
+    // A press beneath held past its hold time long-presses it: a squad card starts a selection.
+    KitFixture f;
+    ASSERT_NE(f.load(kTallSheetOverRows, {1440, 900}), nullptr) << f.error;
+    f.click(f.anywhere("open-sheet"));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("tall-form") != nullptr; }));
+    QQuickItem* strip = f.anywhere("sheet-drag-strip");
+    ASSERT_TRUE(f.settleOn(strip));
+    QQuickItem* rows = f.anywhere("rows-beneath");
+
+    const QPoint handle = strip->mapToScene(QPointF(strip->width() / 2, 10)).toPoint();
+    QTest::mousePress(&f.window(), Qt::LeftButton, {}, handle);
+    EXPECT_EQ(pressedTapHandlers(rows), 0) << "a row beneath the held handle is pressed";
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&f.window(), handle + QPoint(0, 30 * step));
+    }
+    QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, handle + QPoint(0, 300));
+    ASSERT_TRUE(waitUntil([&] { return f.anywhere("tall-form") == nullptr; })) << "the drag dismisses the sheet";
+    EXPECT_EQ(pressedTapHandlers(rows), 0) << "a row beneath still holds the dragged press";
+    EXPECT_EQ(f.root->property("rowTaps").toInt(), 0);
+    EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
 TEST(AppSheets, ScrollPadding) {
     KitFixture f;
     ASSERT_NE(f.load(R"(Item { property var padding: AppSheets.scrollPaddingOf(16) })"), nullptr) << f.error;
