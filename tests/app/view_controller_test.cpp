@@ -8,6 +8,7 @@
 
 #include "core/errors/app_exception.h"
 #include "tests/support/qt_wait.h"
+#include "tests/support/settled_click.h"
 
 namespace corvane {
 namespace {
@@ -70,10 +71,8 @@ TEST(ViewController, AFailedStartShowsTheErrorViewAndEndsWithOne) {
 
     controller.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.view()));
-    auto* close = root->findChild<QQuickItem*>("bootstrap-error-close");
-    ASSERT_NE(close, nullptr);
-    const QPointF centre = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
-    QTest::mouseClick(controller.view(), Qt::LeftButton, {}, centre.toPoint());
+    testing::clickSettled(*controller.view(), root->findChild<QQuickItem*>("bootstrap-error-close"),
+                          "the error view's close button");
     EXPECT_TRUE(waitUntil([&] { return !controller.view()->isVisible(); }));
     EXPECT_EQ(controller.exitCode(), 1) << "closing the error view still ends with a failure";
 }

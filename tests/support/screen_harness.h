@@ -8,13 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +30,7 @@
 #include "tests/support/item_search.h"
 #include "tests/support/qml_fixture.h"
 #include "tests/support/qt_wait.h"
+#include "tests/support/settled_click.h"
 
 namespace corvane::testing {
 
@@ -210,27 +209,10 @@ public:
         settledClick(target, std::nullopt, false, what, where);
         drainEvents();
     }
-    /// Waits until `target` would take a click where it shows: shown, enabled as `enabled` says, no
-    /// popup of the window opening or closing, and at one place over two drawn frames (a frame
-    /// polishes the layouts before it draws). Whether it got there; false when the item went.
+    /// Waits until `target` would take a click where it shows (`settleOnItem` in the harness's
+    /// window). Whether it got there; false when the item went.
     bool settleOn(const QQuickItem* target, bool enabled = true, WaitPlace where = WaitPlace::here()) {
-        const QPointer<const QQuickItem> watched(target);
-        std::optional<QRectF> last;
-        const bool ready = waitUntil(
-            [&] {
-                settle();
-                if (watched.isNull()) {
-                    return true;
-                }
-                const QRectF place =
-                    watched->mapRectToScene(QRectF(0, 0, watched->width(), watched->height()));
-                const bool still = last == place;
-                last = place;
-                return still && watched->isVisible() && watched->isEnabled() == enabled &&
-                       popupsSettled(qml.window());
-            },
-            where);
-        return ready && !watched.isNull();
+        return settleOnItem(qml.window(), target, enabled, where);
     }
     /// Clicks the shown item `name` once a frame has placed what the last change showed; whether
     /// there was one.
@@ -263,22 +245,10 @@ public:
     }
 
     /// Waits for a drawn frame, so the positioners have placed what the last change showed.
-    void nextFrame() {
-        // A threaded render loop (xcb) swaps on its own thread, possibly once more after the wait:
-        // the flag is atomic and lives as long as the connection's slot.
-        const auto swapped = std::make_shared<std::atomic<bool>>(false);
-        const QMetaObject::Connection connection =
-            QObject::connect(&qml.window(), &QQuickWindow::frameSwapped, [swapped] { *swapped = true; });
-        qml.window().update();
-        waitUntil([&] { return swapped->load(); });
-        QObject::disconnect(connection);
-    }
+    void nextFrame() { nextFrameOf(qml.window()); }
 
     /// Waits for a drawn frame, then runs the events it queued: what a change showed is laid out.
-    void settle() {
-        nextFrame();
-        drainEvents();
-    }
+    void settle() { settleWindow(qml.window()); }
 
     /// Waits until no popup, transition or image of the window is on its way (`transitionsSettled`),
     /// then for a frame drawn after that.
@@ -321,24 +291,7 @@ public:
 private:
     void settledClick(const QQuickItem* target, std::optional<QPointF> local, bool enabled, const char* what,
                       WaitPlace where) {
-        if (target == nullptr) {
-            ADD_FAILURE() << "no " << what << " to click at " << placeOf(where);
-            return;
-        }
-        const QPointer<const QQuickItem> watched(target);
-        if (!settleOn(target, enabled, where)) {
-            ADD_FAILURE() << what
-                          << (watched.isNull() ? " went"
-                              : enabled        ? " never came to rest shown and enabled"
-                                               : " never came to rest shown and disabled")
-                          << " before its click at " << placeOf(where);
-            return;
-        }
-        if (hoverBeforeClick) {
-            QTest::mouseMove(&qml.window(), target->mapToScene(QPointF(1, 1)).toPoint());
-        }
-        QTest::mouseClick(&qml.window(), Qt::LeftButton, {},
-                          local ? target->mapToScene(*local).toPoint() : centreOf(target));
+        clickSettled(qml.window(), target, SettledClick{local, enabled, hoverBeforeClick, what}, where);
     }
 
     FormFactor _form;

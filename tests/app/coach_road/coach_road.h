@@ -22,6 +22,7 @@
 #include "features/tactics/presentation/editor/screen/tactic_editor_screen_model.h"
 #include "tests/app/app_start.h"
 #include "tests/support/item_search.h"
+#include "tests/support/settled_click.h"
 #include "tests/support/swipe_gesture.h"
 
 namespace corvane::testing {
@@ -101,13 +102,13 @@ public:
             return false;
         }
         // A coach clicks what a drawn frame shows: an item that has just come in is clicked once
-        // the frame that shows it is drawn and what it queued has run.
+        // it is shown, enabled and at rest, out of any popup's coming or going.
         _app.settle();
         if (!waitFor(name)) {
             return false;
         }
-        QTest::mouseClick(&_app.window(), Qt::LeftButton, {}, _app.centreOf(find(name)));
-        return true;
+        const std::string what = name.toStdString();
+        return clickSettled(_app.window(), find(name), SettledClick{std::nullopt, true, false, what.c_str()});
     }
     void drag(QPoint from, QPoint to) { _app.drag(from, to); }
     /// Clicks the shown field `name` and types `text` (Latin-1) over whatever it held.
@@ -247,6 +248,12 @@ public:
             find("tactic-editor-screen")->property("model").value<QObject*>());
     }
     tactics::FieldCanvas& board() { return *qobject_cast<tactics::FieldCanvas*>(find("editor-canvas")); }
+    /// Taps the board at `at` (window coordinates) once the board takes a coach's tap; whether it did.
+    bool tapBoard(QPoint at, const char* what) {
+        tactics::FieldCanvas& canvas = board();
+        return clickSettled(_app.window(), &canvas,
+                            SettledClick{canvas.mapFromScene(QPointF(at)), true, false, what});
+    }
     QPoint boardPoint(double x, double y) {
         return board().mapToScene(*board().canonicalScreen({x, y})).toPoint();
     }

@@ -134,9 +134,9 @@ TEST(CoachRoad, ATacticBuiltOnTheBoardIsSavedAndFoundAgainAfterARestart) {
         const auto drawFrom = [&](const std::string& handle, QPoint to) {
             // A tap on the empty pitch first: a drawn arrow stays selected and its start handle
             // sits on the runner.
-            QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.boardPoint(0.85, 0.85));
+            ASSERT_TRUE(road.tapBoard(road.boardPoint(0.85, 0.85), "the empty pitch"));
             road.nextFrame();
-            QTest::mouseClick(&first.window(), Qt::LeftButton, {}, road.placementPressPoint(runner));
+            ASSERT_TRUE(road.tapBoard(road.placementPressPoint(runner), "the runner"));
             ASSERT_TRUE(waitUntil([&] { return road.boardEntry(handle).has_value(); }))
                 << handle;
             road.drag(*road.boardEntry(handle), to);
@@ -330,6 +330,8 @@ TEST_P(PhoneCoachRoad, ATacticMadeOnAPhoneIsSavedAndFoundAgainAfterARestart) {
         ASSERT_TRUE(waitUntil([&] { return road.placements(tacticId).size() == 1; }));
         // A menu still open closes on a tap outside it, inside the window and away from the placed player.
         if (QQuickItem* menu = road.find("players-catalog-menu")) {
+            // Measured and tapped beside once it has opened.
+            ASSERT_TRUE(testing::settleOnItem(first.window(), menu));
             const QRectF box = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
             const int w = first.window().width();
             const int h = first.window().height();

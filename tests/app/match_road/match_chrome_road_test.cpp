@@ -57,6 +57,7 @@ public:
         nextFrame();
         ASSERT_TRUE(waitFor(key)) << key.toStdString();
         QQuickItem* target = find(key);
+        ASSERT_TRUE(testing::settleOnItem(_app.window(), target)) << key.toStdString();
         const QPoint at = _app.centreOf(target);
         for (const QPoint step : {QPoint(-40, 24), QPoint(-12, 6), QPoint(0, 0)}) {
             QTest::mouseMove(&_app.window(), at + step);

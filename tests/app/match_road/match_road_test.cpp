@@ -314,7 +314,8 @@ TEST_P(MatchRoadTest, AMatchIsMadePresentedExportedAndPresentedAgainAfterARestar
         road.shot("chrome-hidden");
         const std::optional<QPoint> empty = road.emptyPitchPoint();
         ASSERT_TRUE(empty.has_value());
-        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, *empty);
+        ASSERT_TRUE(testing::clickSettled(app.window(), &road.stage(),
+                                          {road.stage().mapFromScene(QPointF(*empty)), true, false, "the pitch"}));
         ASSERT_TRUE(waitUntil([&] { return chrome->property("shown").toBool() && chrome->isVisible(); }));
         ASSERT_TRUE(road.waitFor(QStringLiteral("match-back")));
         EXPECT_TRUE(road.inWindow(QStringLiteral("match-back")));

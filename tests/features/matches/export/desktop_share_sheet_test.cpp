@@ -10,6 +10,7 @@
 
 #include "shared/theme/theme_object.h"
 #include "tests/support/qt_wait.h"
+#include "tests/support/settled_click.h"
 
 namespace corvane::matches {
 namespace {
@@ -21,13 +22,6 @@ QQuickWindow* openShareDialog() {
         }
     }
     return nullptr;
-}
-
-void click(QQuickWindow& window, const char* objectName) {
-    auto* button = window.findChild<QQuickItem*>(QString::fromLatin1(objectName));
-    ASSERT_NE(button, nullptr) << objectName;
-    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
 
 TEST(DesktopShareSheet, ListsTheFilesInOneDialogThatCompletesTheRequestWhenClosed) {
@@ -51,7 +45,8 @@ TEST(DesktopShareSheet, ListsTheFilesInOneDialogThatCompletesTheRequestWhenClose
     EXPECT_EQ(list->property("count").toInt(), 3);
     EXPECT_FALSE(request.isFinished());
 
-    click(*dialog, "share-files-close");
+    testing::clickSettled(*dialog, dialog->findChild<QQuickItem*>(QStringLiteral("share-files-close")),
+                          "the close button");
     EXPECT_TRUE(testing::waitUntil([&] { return request.isFinished(); }));
     testing::drainEvents();
     EXPECT_EQ(openShareDialog(), nullptr);

@@ -167,7 +167,7 @@ protected:
         ASSERT_NE(stage, nullptr);
         std::optional<QPointF> on;
         ASSERT_TRUE(waitUntil([&] { return (on = stage->placementScreen("mt1-s2")).has_value(); }));
-        QTest::mouseClick(&screen->window(), Qt::LeftButton, {}, stage->mapToScene(*on).toPoint());
+        screen->clickAt(stage, *on, "the second slot");
     }
     void shoot(const std::string& name) {
         if (::corvane::testing::shotsWanted()) {

@@ -316,6 +316,7 @@ TEST(NotificationsScreen, OnAPhoneOnItsSideTheCardScrollsAndItsButtonsTakeARealC
         ASSERT_LE(openBottom(), scroll->height());
         view.shoot("notifications-scrolled-phone-landscape-light");
 
+        ASSERT_TRUE(view.settleOn(open));
         const QPoint button = open->mapToScene(QPointF(open->width() / 2, open->height() / 2)).toPoint();
         QTest::mousePress(&view.qml.window(), Qt::LeftButton, {}, button);
         QTest::mouseRelease(&view.qml.window(), Qt::LeftButton, {}, button, 60);

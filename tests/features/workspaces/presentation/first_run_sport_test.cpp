@@ -201,8 +201,7 @@ TEST(FirstRunSportScreen, TheSplitCardHighlightsThePickedSport) {
     EXPECT_DOUBLE_EQ(screen.item("first-run-card")->height(), 672);
     QQuickItem* handball = screen.item("sport-card-handball");
     EXPECT_DOUBLE_EQ(handball->height(), 132);
-    const QPointF centre = handball->mapToScene(QPointF(handball->width() / 2, handball->height() / 2));
-    QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, centre.toPoint());
+    screen.click(handball, "the handball card");
     ASSERT_TRUE(waitUntil([&] { return screen.item("first-run-continue")->isEnabled(); }));
     EXPECT_EQ(screen.item("first-run-continue")->property("text").toString(), "Continue with Handball");
     EXPECT_TRUE(handball->property("selected").toBool());
@@ -238,14 +237,12 @@ TEST(SportChoiceGrid, CardsOutsideTheEnabledSetAreDimmedAndIgnoreTaps) {
     for (const char* id : {"football", "futsal", "handball", "basketball"}) {
         QQuickItem* card = screen.item((std::string("sport-card-") + id).c_str());
         EXPECT_DOUBLE_EQ(card->opacity(), 0.48) << id;
-        const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
-        QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, centre.toPoint());
+        screen.clickDisabled(card, id);
     }
     QQuickItem* rugby = screen.item("sport-card-rugby");
     EXPECT_DOUBLE_EQ(rugby->opacity(), 1);
     EXPECT_FALSE(testing::findItem(rugby, "sport-card-badge")->isVisible()) << "no badge without a selection";
-    QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {},
-                      rugby->mapToScene(QPointF(rugby->width() / 2, rugby->height() / 2)).toPoint());
+    screen.click(rugby, "the rugby card");
     EXPECT_EQ(root->property("picked").toStringList(), QStringList{"rugby"});
 }
 

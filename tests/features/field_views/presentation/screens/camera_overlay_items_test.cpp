@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/support/qml_fixture.h"
+#include "tests/support/settled_click.h"
 
 namespace corvane::field_views {
 namespace {
@@ -25,6 +26,7 @@ TEST(PhoneCameraMinimap, DraggingTheTargetMovesTheLookAtAndAPressBesideBothHandl
     const MinimapMapper mapper({244.0, 96.0}, 68.0, 105.0);
     const geometry::Point2 target = mapper.toScreen(34.0, 52.5);
     const QPoint press(static_cast<int>(target.x), static_cast<int>(target.y));
+    ASSERT_TRUE(testing::settleOnItem(qml.window(), &minimap));
     QTest::mousePress(&qml.window(), Qt::LeftButton, {}, press);
     EXPECT_EQ(minimap.activeHandle(), "target");
     QTest::mouseMove(&qml.window(), press + QPoint(20, 0));
@@ -36,7 +38,7 @@ TEST(PhoneCameraMinimap, DraggingTheTargetMovesTheLookAtAndAPressBesideBothHandl
     EXPECT_EQ(moved.azimuthDeg, camera.azimuthDeg);
 
     changes.clear();
-    QTest::mouseClick(&qml.window(), Qt::LeftButton, {}, QPoint(240, 90));
+    testing::clickSettled(qml.window(), &minimap, {QPointF(240, 90), true, false, "the minimap's corner"});
     EXPECT_TRUE(changes.isEmpty());
 }
 

@@ -107,7 +107,7 @@ void pressPhotoPixel(FieldViewsApp& app, QQuickItem* viewer, QPointF pixel) {
     const QRectF photoRect = viewer->property("photoRect").toRectF();
     const QPointF at(photoRect.left() + pixel.x() / 1600 * photoRect.width(),
                      photoRect.top() + pixel.y() / 1200 * photoRect.height());
-    QTest::mouseClick(&app.window(), Qt::LeftButton, {}, viewer->mapToScene(at).toPoint());
+    testing::clickSettled(app.window(), viewer, {at, true, false, "the photo"});
 }
 
 /// Waits until the stored points of the view number `count`.

@@ -773,7 +773,7 @@ TEST(TacticEditorScreen, APlayerPickedOnTheBoardShowsCopyBesideTheWholeSelectLab
     ASSERT_TRUE(screen.open()) << screen.qml.error();
     const auto player = screen.canvas().placementScreen("p1");
     ASSERT_TRUE(player);
-    QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, screen.canvas().mapToScene(*player).toPoint());
+    screen.clickAt(&screen.canvas(), *player, "the first player");
     ASSERT_TRUE(waitUntil([&] { return screen.visible("players-copy") != nullptr; }));
     screen.settle();
     const QQuickItem* label = screen.visible("players-select-mode-label");
@@ -1300,6 +1300,7 @@ TEST(TacticEditorChrome, APhoneCatalogMenuPopsFromItsButtonAndATapOutsideClosesI
         // A tap on the board beside it closes it and selects nothing there.
         const auto player = screen.canvas().placementScreen("p2");
         ASSERT_TRUE(player);
+        ASSERT_TRUE(screen.settleOn(screen.visible(menuKey)));
         QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, player->toPoint());
         ASSERT_TRUE(waitUntil([&] { return screen.visible(menuKey) == nullptr; }));
         EXPECT_FALSE(screen.model().state().selectedPlacementId().has_value());
@@ -1349,6 +1350,7 @@ TEST(TacticEditorChrome, AnUprightPhonesCatalogMenuLeavesTheSelectionBarInSight)
         screen.shoot(std::string("catalog-menu-") + pane);
         // Closed by a tap outside it.
         const QPointF away = menuBox.bottomLeft() + QPointF(menuBox.width() / 2, 40);
+        ASSERT_TRUE(screen.settleOn(screen.visible(menuKey)));
         QTest::mouseClick(&screen.qml.window(), Qt::LeftButton, {}, away.toPoint());
         ASSERT_TRUE(waitUntil([&] { return screen.visible(menuKey) == nullptr; }));
     }
