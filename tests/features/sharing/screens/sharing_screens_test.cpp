@@ -224,8 +224,10 @@ TEST(NotificationsScreen, TheAppsScreenShowsAStoredTacticsBoardAndAMatchsCrests)
             const QImage window = view.qml.window().grabWindow();
             const qreal ratio = window.devicePixelRatio();
             const QRect box = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height())).toRect();
-            const QImage board =
-                tactics::TacticLibraryPreview::render(*drawn->shownItem(), drawn->shownKits(), box.size(), ratio);
+            const std::optional<tactics::TacticLibraryBoard> shownBoard = drawn->shownBoard();
+            ASSERT_TRUE(shownBoard.has_value());
+            const QImage board = tactics::TacticLibraryPreview::render(*drawn->shownItem(), *shownBoard,
+                                                                       drawn->shownKits(), box.size(), ratio);
             // Held sideways the card scrolls: only the part of the box its clipping parents show.
             QRect seen = box & QRect(QPoint(0, 0), view.qml.window().size());
             for (QQuickItem* at = drawn->parentItem(); at != nullptr; at = at->parentItem()) {
