@@ -135,8 +135,17 @@ public:
     /// `qml.error()` set.
     QQuickItem* show(const QUrl& url, const QByteArray& source = {}) {
         root = qml.load(url, source);
-        qml.window().show();
+        showActive();
         return root;
+    }
+    /// Shows the window as the one the keys reach. Without a window manager (xcb under Xvfb) a window
+    /// is activated only when asked, by a pointer press through the platform or a request, and QTest's
+    /// events bypass the platform: a key would reach neither the window's shortcuts nor its focused
+    /// item. Offscreen activates each window it shows.
+    void showActive() {
+        qml.window().show();
+        qml.window().requestActivate();
+        waitUntil([&] { return qml.window().isActive(); });
     }
     /// Loads `screen` with the properties `properties` (a QML expression) in a Loader of a wrapper
     /// that hands the layout adapter its window, as the router shows a screen; whether it loaded in
@@ -161,7 +170,7 @@ public:
         if (root == nullptr) {
             return false;
         }
-        qml.window().show();
+        showActive();
         return waitUntil(
             [&] {
                 QQuickItem* loader = findItem(root, QStringLiteral("screen-loader"));
@@ -314,7 +323,7 @@ public:
         widgets::registerUiKitQmlTypes();
         styleApp(*_catalog);
         collectWarnings();
-        window().show();
+        showActive();
         (void)QTest::qWaitForWindowExposed(&window());
     }
     ~KitFixture() { close(); }
