@@ -65,18 +65,6 @@ const ProviderFamily<StreamValue<std::vector<db::TacticAction>>, std::string> ar
 const ProviderFamily<StreamValue<std::vector<db::TacticNote>>, std::string> notesProvider =
     streamFamily<std::vector<db::TacticNote>>(
         "notesProvider", [](const TacticRepository& r, const std::string& id) { return r.watchNotes(id); });
-const ProviderFamily<StreamValue<SharedRowsByTactic<db::TacticPlacement>>, std::string>
-    tacticLibraryPlacementsProvider = streamFamily<SharedRowsByTactic<db::TacticPlacement>>(
-        "tacticLibraryPlacementsProvider",
-        [](const TacticRepository& r, const std::string& id) { return r.watchLibraryPlacements(id); });
-const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string> tacticLibraryNotesProvider =
-    streamFamily<RowsByTactic<db::TacticNote>>(
-        "tacticLibraryNotesProvider",
-        [](const TacticRepository& r, const std::string& id) { return r.watchLibraryNotes(id); });
-const ProviderFamily<StreamValue<RowsByTactic<db::TacticAction>>, std::string> tacticLibraryArrowsProvider =
-    streamFamily<RowsByTactic<db::TacticAction>>(
-        "tacticLibraryArrowsProvider",
-        [](const TacticRepository& r, const std::string& id) { return r.watchLibraryArrows(id); });
 const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::string> tacticMatchUsageProvider =
     streamFamily<std::map<std::string, std::int64_t>>(
         "tacticMatchUsageProvider",

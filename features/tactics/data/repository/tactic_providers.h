@@ -30,13 +30,6 @@ extern const ProviderFamily<StreamValue<std::vector<db::TacticFrame>>, std::stri
 extern const ProviderFamily<StreamValue<std::vector<db::TacticFramePose>>, std::string> framePosesProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticAction>>, std::string> arrowsProvider;
 extern const ProviderFamily<StreamValue<std::vector<db::TacticNote>>, std::string> notesProvider;
-/// Keyed by workspace id.
-extern const ProviderFamily<StreamValue<SharedRowsByTactic<db::TacticPlacement>>, std::string>
-    tacticLibraryPlacementsProvider;
-extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticNote>>, std::string>
-    tacticLibraryNotesProvider;
-extern const ProviderFamily<StreamValue<RowsByTactic<db::TacticAction>>, std::string>
-    tacticLibraryArrowsProvider;
 extern const ProviderFamily<StreamValue<std::map<std::string, std::int64_t>>, std::string>
     tacticMatchUsageProvider;
 

@@ -25,15 +25,6 @@ db::Expr inLibrary(const std::string& workspaceId) {
            TacticsTable::status.notEquals("archived");
 }
 
-/// The condition "the row's tactic is in the library", for child tables (an inner join on tactic_id).
-template <typename Table>
-db::Expr ofLibraryTactic(const std::string& workspaceId) {
-    return {Table::tacticId.qualified() +
-                " IN (SELECT id FROM tactics WHERE workspace_id = ? AND deleted_at IS NULL AND status <> "
-                "'archived')",
-            {db::SqlValue(workspaceId)}};
-}
-
 }  // namespace
 
 std::shared_ptr<TacticRepository> TacticRepository::create(Options options) {
@@ -185,48 +176,6 @@ Stream<std::vector<db::TacticNote>> TacticRepository::watchNotes(const std::stri
     return _database->watchRows(Query<TacticNotesTable>()
                                     .where(TacticNotesTable::tacticId.equals(tacticId))
                                     .orderBy(TacticNotesTable::displayOrder.asc()));
-}
-
-namespace {
-
-template <typename Table>
-Stream<RowsByTactic<typename Table::Row>> watchLibraryRows(AppDatabase& database,
-                                                           const std::string& workspaceId) {
-    auto query = Query<Table>().where(ofLibraryTactic<Table>(workspaceId));
-    return database.watch(db::tablesOf<Table, TacticsTable>(), [query](db::DatabaseSession& session) {
-        return TacticRepository::groupByTactic(session.select(query));
-    });
-}
-
-}  // namespace
-
-Stream<SharedRowsByTactic<db::TacticPlacement>> TacticRepository::watchLibraryPlacements(
-    const std::string& workspaceId) const {
-    auto query = Query<TacticPlacementsTable>().where(ofLibraryTactic<TacticPlacementsTable>(workspaceId));
-    return _database->watch(db::tablesOf<TacticPlacementsTable, TacticsTable>(),
-                            [query](db::DatabaseSession& session) {
-                                std::unordered_map<std::string, std::vector<db::TacticPlacement>> grouped;
-                                for (db::TacticPlacement& row : session.select(query)) {
-                                    std::string tacticId = row.tacticId;
-                                    grouped[std::move(tacticId)].push_back(std::move(row));
-                                }
-                                std::unordered_map<std::string, SharedRows<db::TacticPlacement>> shared;
-                                shared.reserve(grouped.size());
-                                for (auto& [tacticId, rows] : grouped) {
-                                    shared.emplace(tacticId, std::move(rows));
-                                }
-                                return SharedRowsByTactic<db::TacticPlacement>(std::move(shared));
-                            });
-}
-
-Stream<RowsByTactic<db::TacticNote>> TacticRepository::watchLibraryNotes(
-    const std::string& workspaceId) const {
-    return watchLibraryRows<TacticNotesTable>(*_database, workspaceId);
-}
-
-Stream<RowsByTactic<db::TacticAction>> TacticRepository::watchLibraryArrows(
-    const std::string& workspaceId) const {
-    return watchLibraryRows<TacticActionsTable>(*_database, workspaceId);
 }
 
 Stream<std::map<std::string, std::int64_t>> TacticRepository::watchMatchUsage(

@@ -39,13 +39,6 @@ namespace corvane::tactics {
 /// Whether a shared item exists locally.
 enum class ContentPresence { present, missing, deleted };
 
-/// A tactic's child rows of one kind, by tactic id; a tactic without such rows has no key.
-template <typename Row>
-using RowsByTactic = std::map<std::string, std::vector<Row>>;
-/// The same, each tactic's rows and the whole map shared by every holder instead of copied.
-template <typename Row>
-using SharedRowsByTactic = Shared<std::unordered_map<std::string, SharedRows<Row>>>;
-
 /// The catalogue fields `updateCatalog` may change; an absent one keeps the stored value.
 struct TacticCatalogFields {
     std::optional<std::string> name{};
@@ -97,28 +90,12 @@ public:
     Stream<std::vector<db::TacticFramePose>> watchPoses(const std::string& tacticId) const;
     Stream<std::vector<db::TacticAction>> watchArrows(const std::string& tacticId) const;
     Stream<std::vector<db::TacticNote>> watchNotes(const std::string& tacticId) const;
-    /// Child rows of the library's tactics (the filter of `watchLibrary`), grouped by tactic. The
-    /// placements, which every library card's preview reads, are shared rather than copied.
-    Stream<SharedRowsByTactic<db::TacticPlacement>> watchLibraryPlacements(
-        const std::string& workspaceId) const;
-    Stream<RowsByTactic<db::TacticNote>> watchLibraryNotes(const std::string& workspaceId) const;
-    Stream<RowsByTactic<db::TacticAction>> watchLibraryArrows(const std::string& workspaceId) const;
     /// Per library tactic, the number of distinct live matches of the workspace holding a live copy.
     Stream<std::map<std::string, std::int64_t>> watchMatchUsage(const std::string& workspaceId) const;
     Stream<ContentPresence> watchPresence(const std::string& tacticId) const;
     /// The tactic's sport: its preferred field view's, else its team's, else the active
     /// workspace's, else "football" (blank ids count as none).
     Stream<std::string> watchSportId(const std::string& tacticId) const;
-
-    /// Groups joined rows by their tactic id, keeping their order.
-    template <typename Row>
-    static RowsByTactic<Row> groupByTactic(const std::vector<Row>& rows) {
-        RowsByTactic<Row> grouped;
-        for (const Row& row : rows) {
-            grouped[row.tacticId].push_back(row);
-        }
-        return grouped;
-    }
 
     // One-shot reads.
 

@@ -49,9 +49,6 @@ TEST_F(ReadsTest, DeletedArchivedAndMissingTacticsAsEachReadSeesThem) {
     const auto library = latest(repository->watchLibrary("w1"));
     ASSERT_EQ(library.size(), 1u);
     EXPECT_EQ(library[0].id, "t3");
-    const auto grouped = latest(repository->watchLibraryPlacements("w1"));
-    EXPECT_EQ(grouped.size(), 1u);
-    EXPECT_EQ(grouped->at("t3").size(), 1u);
     const auto whole = latest(repository->watchWorkspaceTactics("w1"));
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_EQ(TacticLibraryRow(whole[0]), library[0]) << "the same tactic, whole";
@@ -62,17 +59,6 @@ TEST_F(ReadsTest, DeletedArchivedAndMissingTacticsAsEachReadSeesThem) {
     EXPECT_EQ(board->placements.size(), 1u);
     EXPECT_EQ(latest(repository->watchLibraryBoard("t1")), std::nullopt);
     EXPECT_EQ(latest(repository->watchLibraryBoard("nope")), std::nullopt);
-}
-
-TEST_F(ReadsTest, TheLibraryGroupsReEmitWhenATacticLeavesTheLibrary) {
-    addNote("n1", std::nullopt, "t1");
-    addNote("n2", std::nullopt, "t2");
-    auto notes = record(repository->watchLibraryNotes("w1"));
-    ASSERT_TRUE(waitUntil([&] { return !notes->values.empty(); }));
-    EXPECT_EQ(notes->values.back().size(), 2u);
-    await(repository->archive("t2"));
-    ASSERT_TRUE(waitUntil([&] { return notes->values.back().size() == 1u; }));
-    EXPECT_EQ(notes->values.back().count("t1"), 1u);
 }
 
 TEST_F(ReadsTest, MatchUsageCountsDistinctLiveMatches) {
