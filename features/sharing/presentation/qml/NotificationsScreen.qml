@@ -43,13 +43,17 @@ Page {
         Text {
             objectName: "notifications-title"
             anchors { left: back.visible ? back.right : parent.left; leftMargin: back.visible ? 4 : 24
+                      right: markAll.visible ? markAll.left : parent.right; rightMargin: 8
                       verticalCenter: parent.verticalCenter }
             text: Catalog.strings.notificationsTitle
             textFormat: Text.PlainText
+            // A long title gives way to the button beside it on a phone.
+            elide: Text.ElideRight
             font: Theme.titleLarge.font
             color: Theme.onSurface
         }
         Button {
+            id: markAll
             objectName: "notifications-mark-all-read"
             visible: screen.model.unreadCount > 0 && !screen.showingDetail
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }

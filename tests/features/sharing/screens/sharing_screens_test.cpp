@@ -26,6 +26,7 @@
 #include "tests/core/database/database_test_support.h"
 #include "tests/support/auth_doubles.h"
 #include "tests/support/item_search.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/picture_match.h"
 #include "tests/support/screen_harness.h"
 
@@ -162,6 +163,23 @@ TEST(NotificationsScreen, ListsTheInboxAndShowsTheSelectionInEachLayout) {
             EXPECT_FALSE(view.shown("notification-more"));
             view.shoot("notifications-removed-" + shot);
         }
+    }
+}
+
+TEST(NotificationsScreen, TheAppBarsTitleAndMarkAllReadStayApartInGermanInEachLayout) {
+    // German's title and action are the longest: on a phone the two would paint over each other.
+    for (const FormFactor& f : kFormFactors) {
+        SCOPED_TRACE(f.name);
+        SharingView view(f.size, f.platform);
+        ASSERT_NE(view.load(SharingScreens::kNotificationsScreen), nullptr) << view.qml.error();
+        ASSERT_TRUE(view.catalog->setLocaleCode(QStringLiteral("de")));
+        ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n1") != nullptr; }));
+        QQuickItem* markAll = view.shown("notifications-mark-all-read");
+        ASSERT_NE(markAll, nullptr);
+        view.settle();
+        EXPECT_TRUE(testing::shownWhole(markAll, f.size));
+        const std::vector<std::string> faults = testing::layoutFaults(view.root, f.size);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     }
 }
 
