@@ -348,6 +348,8 @@ public:
         return findItem(qml.windowContent(), QString::fromLatin1(name));
     }
     ThemeObject* theme() { return ThemeObject::of(&engine()); }
+    /// The catalog the components read their texts from (English until a test switches it).
+    AppCatalog& catalog() { return *_catalog; }
 
     /// Clicks `target` at `at` in its own coordinates (its centre without) once it takes a click (see
     /// `ScreenHarness::click`), then runs what the click queued.

@@ -175,7 +175,8 @@ Item {
             property bool value: false
             objectName: "match-export-include-" + include
             width: parent ? parent.width : 0
-            // A long label takes a second line beside its switch rather than an ellipsis.
+            // A long label takes a second line beside its switch rather than an ellipsis, and a
+            // single word wider than the line (German's compounds) breaks inside itself.
             height: Math.max(36, includeLabel.implicitHeight + 8)
             Text {
                 id: includeLabel
@@ -183,7 +184,7 @@ Item {
                 width: parent.width - toggle.width - 8
                 text: includeSwitch.label
                 textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 font: Theme.labelLarge.font

@@ -114,9 +114,14 @@ TEST(MatchExportOverlay, ReportsEachChoiceAsANewRequest) {
 }
 
 TEST(MatchExportOverlay, EveryIncludeIsNamedWholeAndNothingOverlapsAtEachLayout) {
-    for (const auto& layout : {kDesktop, kPhone, kPhoneLandscape}) {
-        SCOPED_TRACE(layout.name);
+    // German's one-word labels ("Rückennummern") are wider than a phone's column beside the switch.
+    for (const auto& [layout, language] : {std::pair{kDesktop, "en"}, std::pair{kPhone, "en"},
+                                           std::pair{kPhoneLandscape, "en"}, std::pair{kPhone, "de"},
+                                           std::pair{kPhoneLandscape, "de"}}) {
+        SCOPED_TRACE(std::string(layout.name) + " " + language);
         ExportHost host(layout, overlayBindings(5));
+        ASSERT_TRUE(host.f.kit.catalog().setLocaleCode(QString::fromLatin1(language)));
+        host.f.kit.settle();
         for (const char* include :
              {"match-export-include-title", "match-export-include-category", "match-export-include-playerNames",
               "match-export-include-shirtNumbers", "match-export-include-navigationHints", "match-export-phase-sheets"}) {
