@@ -18,6 +18,8 @@ Item {
     required property var model
     readonly property var chrome: model.chrome
     readonly property var bar: model.toolbar
+    // The right-edge panels' top, lowered below an upright phone's mode row so they never cover it.
+    readonly property real panelTop: Math.max(chrome.panelTop, toolbar.modeRowBottom + 8)
 
     FieldCanvas {
         id: canvas
@@ -58,14 +60,14 @@ Item {
         readonly property real leftEdge: stage.chrome.dockLeft ? toolbar.dockRight + 12 : 12
         readonly property bool fits: leftEdge + implicitWidth + 8 <= phoneCameraHost.x
         x: fits ? leftEdge : stage.width - 12 - width
-        y: fits ? stage.chrome.panelTop : phoneCameraHost.y + phoneCameraHost.height + 8
+        y: fits ? stage.panelTop : phoneCameraHost.y + phoneCameraHost.height + 8
     }
     Flickable {
         id: phoneCameraHost
         objectName: "phone-camera-host"
         visible: stage.chrome.phoneCameraPanel
         x: stage.width - 12 - width
-        y: stage.chrome.panelTop
+        y: stage.panelTop
         width: phoneCameraPanel.width
         height: Math.min(phoneCameraPanel.implicitHeight, Math.max(0, stage.height - y - 12 - stage.chrome.dockInset))
         contentWidth: width
@@ -128,7 +130,7 @@ Item {
         visible: stage.chrome.cameraOpen && !stage.chrome.chromeHidden
         model: stage.model
         x: stage.width - stage.chrome.panelRight - width
-        y: stage.chrome.panelTop
+        y: stage.panelTop
         width: stage.chrome.panelWidth
         height: Math.max(0, stage.height - y - 12 - stage.chrome.dockInset)
     }
@@ -137,7 +139,7 @@ Item {
         visible: stage.chrome.noteStyleShown
         model: stage.model
         x: stage.width - stage.chrome.panelRight - width
-        y: stage.chrome.panelTop
+        y: stage.panelTop
         width: stage.chrome.panelWidth
         maxHeight: Math.max(0, stage.height - y - 12 - stage.chrome.dockInset)
     }

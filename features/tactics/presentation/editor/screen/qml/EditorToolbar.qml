@@ -414,6 +414,8 @@ Item {
             }
         }
     }
+    /// Where the modes' row under the bar ends (0 without it): the panels at the right stand below it.
+    readonly property real modeRowBottom: modeRowLoader.visible ? modeRowLoader.y + modeRowLoader.height : 0
     // A phone upright (a narrow window) has no room in its bar: the modes stand centred under it.
     Loader {
         id: modeRowLoader

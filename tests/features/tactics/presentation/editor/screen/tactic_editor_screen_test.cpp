@@ -1009,6 +1009,10 @@ TEST(TacticEditorScreen, APhoneOrbitsTheBoardThroughItsCameraPanel) {
         EXPECT_EQ(host->x() + host->width(), size.size.width() - 12);
         EXPECT_LE(host->y() + host->height(), size.size.height() - 12 - model.chrome().dockInset);
         ASSERT_NE(screen.visible("elevation-slider"), nullptr);
+        // Upright, the panel stands below the modes' row instead of over its buttons.
+        if (QQuickItem* modes = screen.visible("editor-mode-row")) {
+            EXPECT_GE(sceneBoxOf(host).top(), sceneBoxOf(modes).bottom()) << "the panel covers the modes";
+        }
         screen.shoot("phone-camera");
 
         // A step changes the board's camera at once; the panel shows the camera it gets back. The tab
