@@ -145,13 +145,28 @@ Rectangle {
                 Repeater {
                     model: [{ band: "low", label: Catalog.strings.fieldViewsElevationLow }, { band: "standard", label: Catalog.strings.fieldViewsElevationStandard }, { band: "high", label: Catalog.strings.fieldViewsElevationHigh }]
                     delegate: Button {
+                        id: bandButton
                         required property var modelData
+                        readonly property bool current: rules.band(panel.camera) === modelData.band // qmllint disable unqualified
                         objectName: "elevation-" + modelData.band
                         width: parent.width / 3
                         height: 44
                         flat: true
-                        font.bold: rules.band(panel.camera) === modelData.band // qmllint disable unqualified
+                        // A third of the panel holds "Standard" in bold only with slim padding.
+                        leftPadding: 4
+                        rightPadding: 4
+                        font.bold: current
                         text: modelData.label
+                        // The panel is dark in both themes: the current band in the accent, the others in dimmed ink.
+                        contentItem: Text { // qmllint disable deferred-property-id
+                            text: bandButton.text
+                            textFormat: Text.PlainText
+                            font: bandButton.font
+                            color: bandButton.current ? Theme.fieldOverlayAccent : Theme.withOpacity(Theme.chromeForeground, 0.6)
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                        }
                         onClicked: panel.committed(rules.withBand(panel.camera, modelData.band)) // qmllint disable unqualified
                     }
                 }

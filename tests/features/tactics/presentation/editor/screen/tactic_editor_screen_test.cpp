@@ -55,6 +55,19 @@ using EditorScreenCase = ::corvane::testing::FormFactor;
 QRectF sceneBoxOf(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
+/// WCAG's contrast ratio of two opaque colours.
+double contrastOf(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 const std::vector<EditorScreenCase> kEditorSizes{
     {"desktop", {1440, 900}, TargetPlatform::gnuLinux},
     ::corvane::testing::kTablet,
@@ -1013,6 +1026,21 @@ TEST(TacticEditorScreen, APhoneOrbitsTheBoardThroughItsCameraPanel) {
         if (QQuickItem* modes = screen.visible("editor-mode-row")) {
             EXPECT_GE(sceneBoxOf(host).top(), sceneBoxOf(modes).bottom()) << "the panel covers the modes";
         }
+        // The bands read whole and stand out from the dark panel in either theme.
+        QQuickItem* panel = screen.visible("camera-panel");
+        EXPECT_EQ(::corvane::testing::cutTexts(panel), std::vector<std::string>{});
+        QColor panelColour = panel->property("color").value<QColor>();
+        panelColour.setAlphaF(1.0);
+        for (const char* band : {"elevation-low", "elevation-standard", "elevation-high"}) {
+            const QQuickItem* label = screen.visible(band)->property("contentItem").value<QQuickItem*>();
+            ASSERT_NE(label, nullptr) << band;
+            const QColor ink = label->property("color").value<QColor>();
+            const auto over = [&](double fg, double bg) { return fg * ink.alphaF() + bg * (1 - ink.alphaF()); };
+            const QColor seen = QColor::fromRgbF(over(ink.redF(), panelColour.redF()),
+                                                 over(ink.greenF(), panelColour.greenF()),
+                                                 over(ink.blueF(), panelColour.blueF()));
+            EXPECT_GE(contrastOf(seen, panelColour), 3.0) << band;
+        }
         screen.shoot("phone-camera");
 
         // A step changes the board's camera at once; the panel shows the camera it gets back. The tab
@@ -1610,19 +1638,6 @@ public:
     SyncStatusKind status = SyncStatusKind::synchronized;
     int passes = 0;
 };
-
-/// WCAG's contrast ratio of two opaque colours.
-double contrastOf(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The device chip says what the engine's status says; only a failure offers Retry, legible on the
 // chrome, and Retry shows the status the pass left. Signed in to a cloud session; local mode keeps
