@@ -434,6 +434,40 @@ void keepPulled(db::DatabaseSession& session, const std::string& tacticId, const
     keepList(session, mirroredKey(tacticId), OrderedJson::array());
 }
 
+void noteEdited(db::DatabaseSession& session, const std::string& tacticId,
+                const std::function<void()>& edit) {
+    OrderedJson mirrored = readList(session, mirroredKey(tacticId));
+    const auto unmarked = [](const OrderedJson& entry) { return !entry.contains("here"); };
+    if (std::none_of(mirrored.begin(), mirrored.end(), unmarked)) {
+        edit();
+        return;
+    }
+    const SyncRoot root{SyncRootTable::tactics, tacticId};
+    const auto before = RootSerializer::serialize(session, root);
+    edit();
+    const auto after = RootSerializer::serialize(session, root);
+    if (!before || !after) {
+        return;
+    }
+    const OrderedJson beforeBoard = before->row.value("board", OrderedJson::object());
+    const OrderedJson afterBoard = after->row.value("board", OrderedJson::object());
+    const auto was = entityValuesOf(beforeBoard);
+    const auto now = entityValuesOf(afterBoard);
+    bool marked = false;
+    for (OrderedJson& entry : mirrored) {
+        const EntityKey key{json::textMember(entry, "s").value_or(""),
+                            json::textMember(entry, "id").value_or("")};
+        if (unmarked(entry) && (!sameEdit(key, find(now, key), find(was, key)) ||
+                                posedHere(posesWith(afterBoard, key), posesWith(beforeBoard, key)))) {
+            entry["here"] = true;
+            marked = true;
+        }
+    }
+    if (marked) {
+        keepList(session, mirroredKey(tacticId), mirrored);
+    }
+}
+
 namespace {
 
 /// Marks the noted ops a push the cloud took carried, up to each entity's latest one `row` shows:
@@ -527,9 +561,10 @@ void seeLagging(db::DatabaseSession& session, const std::string& tacticId, Order
     // A frame or a player counts as changed here with a pose this device set on it: a peer's frame
     // that this device posed its own player on is this device's work too. A pose this device only
     // took away (its player deleted here) is no work on the frame: the cloud's row lacking the frame
-    // may be the peer's deletion of it, which then stands.
-    const auto changedHere = [&](const EntityKey& key) {
-        return !sameEdit(key, find(mine, key), find(agreedBefore, key)) ||
+    // may be the peer's deletion of it, which then stands. One this device edited since the op counts
+    // too, though an undo took it back to the op's value: its last edit here came after the op.
+    const auto changedHere = [&](const OrderedJson& entry, const EntityKey& key) {
+        return entry.contains("here") || !sameEdit(key, find(mine, key), find(agreedBefore, key)) ||
                posedHere(posesWith(localBoard, key), posesWith(agreedBoard, key));
     };
     // Frames first: a pose goes into its frame.
@@ -542,7 +577,7 @@ void seeLagging(db::DatabaseSession& session, const std::string& tacticId, Order
             const OrderedJson* cloud = find(theirs, key);
             const OrderedJson& before = entry["v"];
             const bool lags = cloud != nullptr ? !before.is_null() && json::sameValue(*cloud, before) : before.is_null();
-            if (!lags || !changedHere(key)) {
+            if (!lags || !changedHere(entry, key)) {
                 continue;  // the cloud has moved on, or this device left the peer's op as it came
             }
             if (cloud != nullptr) {

@@ -35,6 +35,13 @@ using Removals = std::vector<std::pair<std::string, std::string>>;
 void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror,
                   const Removals& removed = {});
 
+/// Runs `edit`, a write of this device's own to the tactic's board, and notes the entities it changed
+/// that a peer's op counted by `mirrorAgreed` still lies over in the agreed row: they are this
+/// device's work since, even once a later edit (an undo) brings them back to the op's value, so
+/// `seeLagging` counts them as changed here. Inside the caller's transaction.
+void noteEdited(db::DatabaseSession& session, const std::string& tacticId,
+                const std::function<void()>& edit);
+
 /// Keeps `row`, the cloud's row as a pull or push has just shown it: what peers' ops had laid over
 /// the agreed row since is in it or is the peers' to push.
 void keepPulled(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& row);
@@ -47,7 +54,8 @@ void keepPushed(db::DatabaseSession& session, const std::string& tacticId, const
 /// that `mirrorAgreed` counted, and this device changed the entity since (`local`), lays the cloud's
 /// value over `agreed`: the cloud lags the peer's push, which is no change of its own, so this
 /// device's later change stands without a conflict (a frame or a player this device gave a pose of
-/// its own counts as changed). An entity this device left as the op made it keeps following the cloud.
+/// its own counts as changed, and so does one `noteEdited` saw change). An entity this device left as
+/// the op made it keeps following the cloud.
 void seeLagging(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
                 const OrderedJson& local, const OrderedJson& remote);
 

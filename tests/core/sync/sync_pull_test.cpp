@@ -492,43 +492,66 @@ TEST_F(SyncPullTest, AnUndoSentLiveStandsOverTheCloudsOlderMoveThoughItIsNoChang
 
 TEST_F(SyncPullTest, APeersOpChangedHereStandsOverTheCloudsRowThatLacksTheOpYet) {
     // A peer's op reaches this board (it moves "b", or adds "c"), this device deletes or moves that
-    // player, and the cloud's next row, another member's move of "a", still lacks the op.
+    // player (written as the repository writes a coach's edit), and the cloud's next row, another
+    // member's move of "a", still lacks the op. A move undone here ends where the op put the player,
+    // yet it is this device's last edit of it, after the op.
     await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
-    for (const bool added : {false, true}) {
-        SCOPED_TRACE(added ? "added by the peer, then moved here" : "moved by the peer, then deleted here");
-        const std::string id = added ? "lag-added" : "lag-moved";
+    enum class Here { deleted, moved, movedBack };
+    struct Case {
+        const char* name;
+        bool added;
+        Here here;
+    };
+    for (const Case c : {Case{"moved by the peer, then deleted here", false, Here::deleted},
+                         Case{"added by the peer, then moved here", true, Here::moved},
+                         Case{"added by the peer, then moved here and back", true, Here::movedBack},
+                         Case{"moved by the peer, then moved here and back", false, Here::movedBack}}) {
+        SCOPED_TRACE(c.name);
+        const std::string id = std::string("lag-") + (c.added ? "added-" : "moved-") +
+                               std::to_string(static_cast<int>(c.here));
         seed(SyncRootTable::tactics, cloudTactic(id, "Press", 1, 0, twoPlayers(id)));
         const SyncRoot root{SyncRootTable::tactics, id};
-        const std::string b = id + "b";
-        const std::string c = id + "c";
+        const std::string player = id + (c.added ? "c" : "b");
+        const double opX = c.added ? 0.3 : 0.5;
         await(database->transaction([&](db::DatabaseSession& session) {
             AgreedRows::mirrorAgreed(session, id, [&] {
-                if (added) {
-                    insertPlacement(c, 0.3, 0.3, 2, id)(session);
+                if (c.added) {
+                    insertPlacement(player, opX, 0.3, 2, id)(session);
                 } else {
-                    session.customStatement("UPDATE tactic_placements SET canonical_x = 0.5 WHERE id = ?", {b},
-                                            {"tactic_placements"});
+                    session.customStatement("UPDATE tactic_placements SET canonical_x = ? WHERE id = ?",
+                                            {opX, player}, {"tactic_placements"});
                 }
             });
         }));
-        await(writer->write(root, [&](db::DatabaseSession& session) {
-            if (added) {
-                session.customStatement("UPDATE tactic_placements SET canonical_x = 0.7 WHERE id = ?", {c},
-                                        {"tactic_placements"});
-            } else {
-                session.customStatement("DELETE FROM tactic_placements WHERE id = ?", {b}, {"tactic_placements"});
+        const auto edit = [&](const std::string& sql, std::vector<db::SqlValue> arguments) {
+            await(writer->write(root, [&](db::DatabaseSession& session) {
+                AgreedRows::noteEdited(session, id, [&] {
+                    session.customStatement(sql, arguments, {"tactic_placements"});
+                });
+            }));
+        };
+        const std::string moveSql = "UPDATE tactic_placements SET canonical_x = ? WHERE id = ?";
+        if (c.here == Here::deleted) {
+            edit("DELETE FROM tactic_placements WHERE id = ?", {player});
+        } else {
+            edit(moveSql, {0.7, player});
+            if (c.here == Here::movedBack) {
+                edit(moveSql, {opX, player});
             }
-        }));
+        }
         OrderedJson theirs = cloudTactic(id, "Press", 2, 20, twoPlayers(id));
         (*placementIn(theirs["board"], id + "a"))["x"] = 0.6;
         memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
         await(engine().pull());
 
-        const auto xs = xsOf(id, id.size());
-        const std::map<std::string, double> wanted =
-            added ? std::map<std::string, double>{{"a", 0.6}, {"b", 0.1}, {"c", 0.7}}
-                  : std::map<std::string, double>{{"a", 0.6}};
-        EXPECT_EQ(xs, wanted) << "this device's change came after the peer's op";
+        std::map<std::string, double> wanted{{"a", 0.6}, {"b", 0.1}};
+        const std::string shown = c.added ? "c" : "b";
+        if (c.here == Here::deleted) {
+            wanted.erase(shown);
+        } else {
+            wanted[shown] = c.here == Here::moved ? 0.7 : opX;
+        }
+        EXPECT_EQ(xsOf(id, id.size()), wanted) << "this device's change came after the peer's op";
         EXPECT_TRUE(outboxOf(id).has_value()) << "this device's change goes out";
         EXPECT_TRUE(engine().activity().state().forkCopies.empty()) << "the cloud lagging is no edit of its own";
     }

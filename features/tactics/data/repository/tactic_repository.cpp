@@ -3,6 +3,7 @@
 #include "core/database/setting_keys.h"
 #include "core/database/tables/all_tables.h"
 #include "core/ids/uuid_v7.h"
+#include "core/sync/agreed_rows.h"
 #include "core/text/utf16.h"
 #include "features/tactics/data/repository/tactic_repository_detail.h"
 #include "features/tactics/domain/playback/tactic_clip.h"
@@ -55,10 +56,11 @@ QFuture<bool> TacticRepository::writeBoard(std::string tacticId, BoardBody body,
     // The body may run again when the database was locked; it reads what it decides on itself.
     return _writer
         ->write(rootOf(tacticId),
-                [body = std::move(body), unchanged, newId = _newId,
+                [tacticId, body = std::move(body), unchanged, newId = _newId,
                  clock = _clock](db::DatabaseSession& session) {
                     TacticBoardStore store(session, newId, clock->now());
-                    const bool changed = body(store);
+                    bool changed = false;
+                    AgreedRows::noteEdited(session, tacticId, [&] { changed = body(store); });
                     if (!changed && unchanged == Unchanged::rollsBack) {
                         throw NothingToWrite();
                     }
