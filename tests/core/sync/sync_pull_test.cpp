@@ -576,20 +576,25 @@ db::TacticFramePosesCompanion pose(std::string id, std::string player, double x)
                                          .updatedAt = kSyncStart};
 }
 
-TEST_F(SyncPullTest, APeersFrameThisDevicePosedItsOwnPlayerOnStaysWhenTheCloudsRowLacksItYet) {
-    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
-    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
-    // A peer's op adds frame "f" with a pose of "a"; this device adds "c" and poses it on that frame.
-    await(database->transaction([&](db::DatabaseSession& session) {
+/// A peer's op adds frame "f" to tactic "t" with a pose of "a"; this device adds "c" and poses it on
+/// that frame.
+void poseOwnPlayerOnAPeersFrame(AppDatabase& database, MutationWriter& writer) {
+    await(database.transaction([](db::DatabaseSession& session) {
         AgreedRows::mirrorAgreed(session, "t", [&] {
             insertFrameF(session);
             session.insert(pose("fa", "a", 0.25));
         });
     }));
-    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [&](db::DatabaseSession& session) {
+    await(writer.write(SyncRoot{SyncRootTable::tactics, "t"}, [](db::DatabaseSession& session) {
         insertPlacement("c", 0.3, 0.3, 2)(session);
         session.insert(pose("fc", "c", 0.3));
     }));
+}
+
+TEST_F(SyncPullTest, APeersFrameThisDevicePosedItsOwnPlayerOnStaysWhenTheCloudsRowLacksItYet) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    poseOwnPlayerOnAPeersFrame(*database, *writer);
     // The cloud's next row, another member's move of "b", lacks the frame: the peer has not pushed.
     EXPECT_EQ(pullAMoveOfB(), (std::map<std::string, double>{{"a", 0.25}, {"b", 0.9}, {"c", 0.3}}));
     std::set<std::string> poses;
@@ -599,6 +604,30 @@ TEST_F(SyncPullTest, APeersFrameThisDevicePosedItsOwnPlayerOnStaysWhenTheCloudsR
     }
     EXPECT_EQ(poses, (std::set<std::string>{"fa", "fc"})) << "the frame holds this device's pose";
     EXPECT_TRUE(outboxOf("t").has_value());
+    EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+}
+
+TEST_F(SyncPullTest, APeersFrameThisDevicePosedOnAndPushedGoesWithTheCloudsLaterRowThatLacksIt) {
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    // As above; but this device's push of the frame is taken, so the cloud has held it.
+    poseOwnPlayerOnAPeersFrame(*database, *writer);
+    answerEach([](const OrderedJson&) { return OrderedJson{{"status", "applied"}, {"version", 2}}; });
+    await(engine().push());
+    ASSERT_EQ(callsOf("push").size(), 1u);
+    // The cloud's next row lacks the frame: after the cloud held it, that is a deletion of it.
+    OrderedJson theirs = cloudTactic("t", "Press", 3, 30, twoPlayers());
+    theirs["board"]["placements"].push_back({{"id", "c"}, {"x", 0.3}, {"y", 0.3}, {"ord", 2}});
+    (*placementIn(theirs["board"], "b"))["x"] = 0.9;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+    await(engine().pull());
+
+    EXPECT_EQ(xsOf("t"), (std::map<std::string, double>{{"a", 0.25}, {"b", 0.9}, {"c", 0.3}}));
+    EXPECT_TRUE(await(database->select(db::Query<db::TacticFramesTable>().where(
+                          db::TacticFramesTable::tacticId.equals("t"))))
+                    .empty())
+        << "the frame was deleted after this device's push carried it";
+    EXPECT_FALSE(outboxOf("t").has_value());
     EXPECT_TRUE(engine().activity().state().forkCopies.empty());
 }
 
