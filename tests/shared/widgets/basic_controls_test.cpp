@@ -73,6 +73,36 @@ TEST(GlassPanel, FallsBackToTheTintWithItsBorderOnTheSoftwareRenderer) {
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
+TEST(DialogButtonBox, ItsRowStandsOnTheDialogsOwnSurfaceInEitherTheme) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Item {
+            Dialog {
+                visible: true
+                width: 360
+                title: "Import fixtures"
+                Label { text: "Two fixtures" }
+                footer: DialogButtonBox {
+                    objectName: "footer"
+                    Button { text: "Cancel" }
+                    Button { text: "Import" }
+                }
+            }
+        })"),
+                  nullptr)
+            << f.error;
+        f.settleTransitions();
+        QQuickItem* footer = f.anywhere("footer");
+        ASSERT_NE(footer, nullptr);
+        // The footer's padding, beside its first button, shows what the dialog is painted in.
+        const QPoint inPadding = footer->mapToScene(QPointF(4, footer->height() / 2)).toPoint();
+        const QImage frame = f.window().grabWindow();
+        EXPECT_EQ(frame.pixelColor(inPadding), f.theme()->surface());
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
 // A panel's surface drawn from a picture is the surface drawn in pieces: the shadow (all of its
 // reach, the offset below included), the tint and the border, before and after the panel grows.
 TEST(GlassPanel, ASurfaceFromAPictureMatchesTheSurfaceDrawnInPieces) {
