@@ -28,7 +28,8 @@ Row {
             readonly property bool line: row.connected && index % 2 === 1 // qmllint disable unqualified
             readonly property int step: row.connected ? index / 2 : index // qmllint disable unqualified
             width: line ? row.share : row.share * 2 // qmllint disable unqualified
-            height: row.compact ? row.radius * 2 + 8 + stepLabel.implicitHeight : row.radius * 2 // qmllint disable unqualified
+            // A label too long for its share takes a second line, beside or under its circle.
+            height: row.compact ? row.radius * 2 + 8 + stepLabel.implicitHeight : Math.max(row.radius * 2, stepLabel.implicitHeight) // qmllint disable unqualified
 
             Rectangle {
                 visible: cell.line
@@ -52,6 +53,7 @@ Row {
                     height: width
                     radius: width / 2
                     x: row.compact ? (parent.width - width) / 2 : 0 // qmllint disable unqualified
+                    y: row.compact ? 0 : (parent.height - height) / 2 // qmllint disable unqualified
                     color: cell.step <= row.current ? Theme.primary : Theme.surfaceContainerHighest // qmllint disable unqualified
                     KitIcon {
                         visible: cell.step < row.current // qmllint disable unqualified
@@ -71,11 +73,13 @@ Row {
                 Label {
                     id: stepLabel
                     x: row.compact ? 0 : circle.width + (row.phone ? 6 : 12) // qmllint disable unqualified
-                    y: row.compact ? circle.height + 8 : (circle.height - height) / 2 // qmllint disable unqualified
+                    y: row.compact ? circle.height + 8 : (parent.height - height) / 2 // qmllint disable unqualified
                     width: row.compact ? parent.width : parent.width - x // qmllint disable unqualified
                     horizontalAlignment: row.compact ? Text.AlignHCenter : Text.AlignLeft // qmllint disable unqualified
                     text: row.labels[cell.step] // qmllint disable unqualified
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     font.pixelSize: row.phone ? 12 : Theme.bodyMedium.font.pixelSize // qmllint disable unqualified
                     font.weight: Font.DemiBold

@@ -27,6 +27,7 @@
 #include "shared/theme/theme_object.h"
 #include "tests/features/tactics/presentation/photo_import/photo_screen_fixture.h"
 #include "tests/support/item_search.h"
+#include "tests/support/layout_audit.h"
 #include "tests/support/screen_harness.h"
 
 namespace corvane::tactics {
@@ -138,6 +139,14 @@ TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
         const bool phonePortrait = size.size.width() < 600;
         EXPECT_EQ(screen.visible("ai-photo-tip-2") == nullptr, phonePortrait) << "no review tip on a phone";
         EXPECT_EQ(screen.visible("ai-photo-privacy-title") == nullptr, phonePortrait);
+        const auto expectStepsWhole = [&] {
+            for (const char* step : {"ai-photo-step-1", "ai-photo-step-2", "ai-photo-step-3"}) {
+                QQuickItem* shown = screen.visible(step);
+                ASSERT_NE(shown, nullptr) << step;
+                EXPECT_EQ(::corvane::testing::cutTexts(shown), std::vector<std::string>{}) << step;
+            }
+        };
+        expectStepsWhole();
         screen.shoot("photo-upload");
 
         // Preview.
@@ -152,6 +161,7 @@ TEST(TacticPhotoScreen, WalksFromUploadThroughAnalysisAndReviewToCreate) {
         EXPECT_DOUBLE_EQ(zoomCanvas->property("zoomScale").toDouble(), 1.25);
         screen.press(screen.visible("ai-photo-fit"));
         EXPECT_DOUBLE_EQ(zoomCanvas->property("zoomScale").toDouble(), 1.0);
+        expectStepsWhole();
         screen.shoot("photo-preview");
 
         // Analysing: the scan overlay covers the photo, the buttons wait.
