@@ -364,17 +364,49 @@ void keep(db::DatabaseSession& session, const std::string& tacticId, const Order
     AppDatabase::setSetting(session, key, json::compact(row));
 }
 
+namespace {
+
+/// Forgets this device's noted ops of each entity a peer's op changed on the board (`before` to
+/// `after`): the peer's op came after them here, so the cloud showing one of their values again is
+/// the cloud lagging the peer's op or a later change, not a peer's push of this device's op.
+void forgetSentOver(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& sent,
+                    const OrderedJson& before, const OrderedJson& after) {
+    if (sent.empty()) {
+        return;
+    }
+    const auto was = entityValuesOf(before.value("board", OrderedJson::object()));
+    const auto now = entityValuesOf(after.value("board", OrderedJson::object()));
+    OrderedJson kept = OrderedJson::array();
+    for (const OrderedJson& entry : sent) {
+        const EntityKey key{json::textMember(entry, "s").value_or(""),
+                            json::textMember(entry, "id").value_or("")};
+        if (sameEdit(key, find(was, key), find(now, key))) {
+            kept.push_back(entry);
+        }
+    }
+    if (kept.size() != sent.size()) {
+        keepList(session, sentKey(tacticId), kept);
+    }
+}
+
+}  // namespace
+
 void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror,
                   const Removals& removed) {
     const auto agreed = read(session, tacticId);
     const SyncRoot root{SyncRootTable::tactics, tacticId};
-    const auto before = agreed ? RootSerializer::serialize(session, root) : std::nullopt;
+    const OrderedJson sent = readList(session, sentKey(tacticId));
+    const auto before = agreed || !sent.empty() ? RootSerializer::serialize(session, root) : std::nullopt;
     mirror();
     if (!before) {
         return;  // nothing agreed yet: a clean board counts as agreed as it stands
     }
     const auto after = RootSerializer::serialize(session, root);
     if (!after) {
+        return;
+    }
+    forgetSentOver(session, tacticId, sent, before->row, after->row);
+    if (!agreed) {
         return;
     }
     // What the op changed, laid over the agreed row; the rest of the agreed row stays. An entity the

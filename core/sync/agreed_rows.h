@@ -31,6 +31,8 @@ void keep(db::DatabaseSession& session, const std::string& tacticId, const Order
 /// one the board had already lost (this device deleted it too, not yet pushed) leaves the agreed row
 /// as well, so restoring it here later is this device's change, not a return to the agreed row. One
 /// the board had lost that the op brings back keeps its agreed value: the op's is this device's to push.
+/// The ops this device sent (`noteSent`) of an entity the op changes here are forgotten: the peer's op
+/// came after them, so the cloud showing one of their values again is no peer's push of them.
 using Removals = std::vector<std::pair<std::string, std::string>>;
 void mirrorAgreed(db::DatabaseSession& session, const std::string& tacticId, const std::function<void()>& mirror,
                   const Removals& removed = {});

@@ -328,6 +328,14 @@ std::function<void(db::DatabaseSession&)> insertPlacement(std::string id, double
     };
 }
 
+/// A local write that moves player `id` to `x`.
+std::function<void(db::DatabaseSession&)> movePlacement(std::string id, double x) {
+    return [id = std::move(id), x](db::DatabaseSession& session) {
+        session.customStatement("UPDATE tactic_placements SET canonical_x = ? WHERE id = ?", {x, id},
+                                {"tactic_placements"});
+    };
+}
+
 TEST_F(SyncPullTest, APeersOpOnAPlayerThisDeviceAddedAndHasNotPushedKeepsThePlayerWhenTheCloudsRowLacksIt) {
     await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
     seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
@@ -488,6 +496,37 @@ TEST_F(SyncPullTest, AnUndoSentLiveStandsOverTheCloudsOlderMoveThoughItIsNoChang
     await(engine().pull());
     EXPECT_EQ(xsOf("t"), (std::map<std::string, double>{{"a", 0.45}, {"b", 0.1}}));
     EXPECT_FALSE(outboxOf("t").has_value()) << "nothing of this device's is left to push";
+}
+
+TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPeersOpMovedOnIsTheCloudsChangeWhenItComesBack) {
+    // This device moves "a" live; a peer's op moves it on, and this device's push may carry the peer's
+    // move. The cloud's next row holds "a" where this device's op had it: the peer's undo of its move.
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    for (const bool pushed : {false, true}) {
+        SCOPED_TRACE(pushed ? "the peer's move pushed from here" : "nothing pushed");
+        const std::string id = pushed ? "pushed" : "held";
+        seed(SyncRootTable::tactics, cloudTactic(id, "Press", 1, 0, twoPlayers(id)));
+        const SyncRoot root{SyncRootTable::tactics, id};
+        await(writer->write(root, movePlacement(id + "a", 0.6)));
+        await(database->transaction([&](db::DatabaseSession& session) {
+            AgreedRows::noteSent(session, id, {{"placements", id + "a"}}, {});
+            AgreedRows::mirrorAgreed(session, id, [&] { movePlacement(id + "a", 0.9)(session); });
+        }));
+        if (pushed) {
+            answerEach([](const OrderedJson&) { return OrderedJson{{"status", "applied"}, {"version", 2}}; });
+            await(engine().push());
+            ASSERT_FALSE(outboxOf(id).has_value());
+        }
+
+        OrderedJson theirs = cloudTactic(id, "Press", 3, 30, twoPlayers(id));
+        (*placementIn(theirs["board"], id + "a"))["x"] = 0.6;
+        memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+        await(engine().pull());
+
+        EXPECT_EQ(xsOf(id, id.size()), (std::map<std::string, double>{{"a", 0.6}, {"b", 0.1}}))
+            << "the undo is the later change";
+        EXPECT_FALSE(outboxOf(id).has_value()) << "the peer's move is not this device's to push again";
+    }
 }
 
 TEST_F(SyncPullTest, APeersOpChangedHereStandsOverTheCloudsRowThatLacksTheOpYet) {
