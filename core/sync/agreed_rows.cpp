@@ -294,6 +294,11 @@ bool sameEdit(const EntityKey& key, const OrderedJson* a, const OrderedJson* b) 
     return json::sameValue(*a, *b, json::SameValueRules{.skippedKeys = index});
 }
 
+bool sameEdit(const EntityKey& key, const std::optional<OrderedJson>& a,
+              const std::optional<OrderedJson>& b) {
+    return sameEdit(key, a ? &*a : nullptr, b ? &*b : nullptr);
+}
+
 /// Whether `value` (an entity of a board, or none) is what a noted op sent (`sent`, null for a deletion).
 bool shows(const std::optional<OrderedJson>& value, const OrderedJson& sent) {
     return value ? !sent.is_null() && json::sameValue(*value, sent) : sent.is_null();
@@ -819,7 +824,9 @@ void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, c
     }
     const OrderedJson before = local.value("board", OrderedJson::object());
     const OrderedJson after = merged.value("board", OrderedJson::object());
-    // Each entity's last noted value: the one the board shows while nothing replaced the op.
+    // Each entity's last noted value: the one the board shows while nothing replaced the op. A board
+    // that shows another value had moved on past the op by a change made alone: the merge replacing
+    // that value replaced the op as well.
     std::map<std::pair<std::string, std::string>, std::size_t> last;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         last[{json::textMember(sent[i], "s").value_or(""), json::textMember(sent[i], "id").value_or("")}] = i;
@@ -827,8 +834,9 @@ void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, c
     std::set<std::pair<std::string, std::string>> replaced;
     for (const auto& [key, i] : last) {
         const OrderedJson& mine = sent[i]["v"];
-        if (shows(entityIn(before, key.first, key.second), mine) &&
-            !shows(entityIn(after, key.first, key.second), mine)) {
+        const auto was = entityIn(before, key.first, key.second);
+        const auto now = entityIn(after, key.first, key.second);
+        if (!shows(now, mine) && (shows(was, mine) || !sameEdit(key, was, now))) {
             replaced.insert(key);
         }
     }

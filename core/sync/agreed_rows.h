@@ -84,9 +84,10 @@ std::set<std::string> sentStanding(db::DatabaseSession& session, const std::stri
                                    const OrderedJson& agreed, const OrderedJson& local,
                                    const OrderedJson& remote);
 
-/// Forgets the noted ops whose entity the board showed as sent until `merged`, the tactic's row merged
-/// with a pull, took the cloud's side of it: the cloud's value replaced the op here, so a peer's push
-/// of the op that comes later is a change of the cloud's, not a base this board has since left.
+/// Forgets the noted ops whose entity the board showed as sent, or as a change made alone since put
+/// it, until `merged`, the tactic's row merged with a pull, took the cloud's side of it: the cloud's
+/// value replaced the op here, so a peer's push of the op that comes later is a change of the
+/// cloud's, not a base this board has since left.
 void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, const OrderedJson& local,
                     const OrderedJson& merged);
 

@@ -864,6 +864,33 @@ TEST_F(SyncPullTest, AnOpThisDeviceSentThatAPullThenReplacedIsNoLongerHeldOverTh
     EXPECT_FALSE(outboxOf("t").has_value()) << "nothing of this device's goes out over the peer's push";
 }
 
+TEST_F(SyncPullTest, AnOpThisDeviceSentAndChangedSinceIsForgottenWhenAPullReplacesTheChange) {
+    // This device moves "a" live, then again alone; another member's deletion of "a" replaces both
+    // here, the move kept in a copy. That member then brings "a" back where the op had it.
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    const SyncRoot root{SyncRootTable::tactics, "t"};
+    await(writer->write(root, movePlacement("a", 0.6)));
+    await(database->transaction([](db::DatabaseSession& session) {
+        AgreedRows::noteSent(session, "t", {{"placements", "a"}}, {});
+    }));
+    await(writer->write(root, movePlacement("a", 0.4)));
+    OrderedJson deleted = cloudTactic("t", "Press", 2, 20, twoPlayers());
+    deleted["board"]["placements"].erase(0);
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", deleted)}), 3));
+    await(engine().pull());
+    ASSERT_EQ(xsOf("t"), (std::map<std::string, double>{{"b", 0.1}}));
+
+    OrderedJson back = cloudTactic("t", "Press", 3, 30, twoPlayers());
+    (*placementIn(back["board"], "a"))["x"] = 0.6;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", back)}), 4));
+    await(engine().pull());
+
+    EXPECT_EQ(xsOf("t"), (std::map<std::string, double>{{"a", 0.6}, {"b", 0.1}}))
+        << "the undone deletion stands";
+    EXPECT_FALSE(outboxOf("t").has_value()) << "no deletion of this device's goes out";
+}
+
 TEST_F(SyncPullTest, AViewersTacticLeftDirtyTakesTheCloudsRowOnTheNextPassWhateverTheVersions) {
     // An older build marked a viewer's tactic dirty after a peer's op; its push was refused and the
     // cloud has nothing newer to pull. Its local version may be the cloud's, older or newer.
