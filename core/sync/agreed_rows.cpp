@@ -494,9 +494,15 @@ void noteEdited(db::DatabaseSession& session, const std::string& tacticId,
     for (OrderedJson& entry : mirrored) {
         const EntityKey key{json::textMember(entry, "s").value_or(""),
                             json::textMember(entry, "id").value_or("")};
-        if (unmarked(entry) && (!sameEdit(key, find(now, key), find(was, key)) ||
-                                posedHere(posesWith(afterBoard, key), posesWith(beforeBoard, key)))) {
+        if (!unmarked(entry)) {
+            continue;
+        }
+        if (!sameEdit(key, find(now, key), find(was, key))) {
             entry["here"] = true;
+            marked = true;
+        } else if (!entry.contains("posed") &&
+                   posedHere(posesWith(afterBoard, key), posesWith(beforeBoard, key))) {
+            entry["posed"] = true;  // counts only while the cloud's row lacks the entity
             marked = true;
         }
     }
@@ -595,14 +601,18 @@ void seeLagging(db::DatabaseSession& session, const std::string& tacticId, Order
     const auto theirs = entityValuesOf(remoteBoard);
     const auto mine = entityValuesOf(localBoard);
     const auto agreedBefore = entityValuesOf(agreedBoard);
-    // A frame or a player counts as changed here with a pose this device set on it: a peer's frame
-    // that this device posed its own player on is this device's work too. A pose this device only
-    // took away (its player deleted here) is no work on the frame: the cloud's row lacking the frame
-    // may be the peer's deletion of it, which then stands. One this device edited since the op counts
-    // too, though an undo took it back to the op's value: its last edit here came after the op.
+    // A frame or a player the cloud's row lacks counts as changed here with a pose this device set on
+    // it: a peer's frame that this device posed its own player on is this device's work too. A pose
+    // this device only took away (its player deleted here) is no work on the frame: the cloud's row
+    // lacking the frame may be the peer's deletion of it, which then stands. Where the cloud's row
+    // holds the entity, a pose changed nothing of it: the peer may have taken its op back unseen here.
+    // One this device edited since the op counts too, though an undo took it back to the op's value:
+    // its last edit here came after the op.
     const auto changedHere = [&](const OrderedJson& entry, const EntityKey& key) {
         return entry.contains("here") || !sameEdit(key, find(mine, key), find(agreedBefore, key)) ||
-               posedHere(posesWith(localBoard, key), posesWith(agreedBoard, key));
+               (find(theirs, key) == nullptr &&
+                (entry.contains("posed") ||
+                 posedHere(posesWith(localBoard, key), posesWith(agreedBoard, key))));
     };
     // Frames first: a pose goes into its frame.
     for (const bool frames : {true, false}) {

@@ -55,9 +55,9 @@ void keepPushed(db::DatabaseSession& session, const std::string& tacticId, const
 /// Where the cloud's `remote` row still shows an entity as the agreed row had it before a peer's op
 /// that `mirrorAgreed` counted, and this device changed the entity since (`local`), lays the cloud's
 /// value over `agreed`: the cloud lags the peer's push, which is no change of its own, so this
-/// device's later change stands without a conflict (a frame or a player this device gave a pose of
-/// its own counts as changed, and so does one `noteEdited` saw change). An entity this device left as
-/// the op made it keeps following the cloud.
+/// device's later change stands without a conflict (a frame or a player the cloud's row lacks that
+/// this device gave a pose of its own counts as changed, and so does one `noteEdited` saw change). An
+/// entity this device left as the op made it keeps following the cloud.
 void seeLagging(db::DatabaseSession& session, const std::string& tacticId, OrderedJson& agreed,
                 const OrderedJson& local, const OrderedJson& remote);
 

@@ -670,6 +670,38 @@ TEST_F(SyncPullTest, APeersFrameThisDevicePosedOnAndPushedGoesWithTheCloudsLater
     EXPECT_TRUE(engine().activity().state().forkCopies.empty());
 }
 
+TEST_F(SyncPullTest, APeersMoveOfAPlayerThisDevicePosedGoesWithTheCloudsRowThatHoldsThePlayerAsBefore) {
+    // A peer's op moves "b"; this device adds frame "f" with a pose of "b". The cloud's next row holds
+    // "b" where it was before the op (the peer took its move back unseen here) and another member's
+    // move of "a": the pose changed the frame, not the player's place.
+    await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
+    seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
+    await(database->transaction([&](db::DatabaseSession& session) {
+        AgreedRows::mirrorAgreed(session, "t", [&] {
+            session.customStatement("UPDATE tactic_placements SET canonical_x = 0.5 WHERE id = 'b'", {},
+                                    {"tactic_placements"});
+        });
+    }));
+    // As the editor writes it: the edit is noted against the peer's op.
+    await(writer->write(SyncRoot{SyncRootTable::tactics, "t"}, [&](db::DatabaseSession& session) {
+        AgreedRows::noteEdited(session, "t", [&] {
+            insertFrameF(session);
+            session.insert(pose("fb", "b", 0.5));
+        });
+    }));
+    OrderedJson theirs = cloudTactic("t", "Press", 2, 20, twoPlayers());
+    (*placementIn(theirs["board"], "a"))["x"] = 0.6;
+    memory.scriptReply("pull", page(OrderedJson::array({element("tactics", theirs)}), 3));
+    await(engine().pull());
+
+    EXPECT_EQ(xsOf("t"), (std::map<std::string, double>{{"a", 0.6}, {"b", 0.1}}));
+    const auto poses = await(database->select(db::Query<db::TacticFramePosesTable>()));
+    ASSERT_EQ(poses.size(), 1u) << "this device's frame keeps its pose";
+    EXPECT_EQ(poses.front().id, "fb");
+    EXPECT_TRUE(outboxOf("t").has_value()) << "the frame goes out";
+    EXPECT_TRUE(engine().activity().state().forkCopies.empty());
+}
+
 TEST_F(SyncPullTest, APeersFrameMovedAlongByAFrameAddedHereIsGoneWhenTheCloudsRowLacksIt) {
     await(database->setSetting(setting_keys::kActiveWorkspaceRole, "editor"));
     seed(SyncRootTable::tactics, cloudTactic("t", "Press", 1, 0, twoPlayers()));
