@@ -1027,8 +1027,8 @@ TEST(CoEditConvergence, SeededScriptsOfEditsDropsOutagesAndKillsEndWithOneBoardH
         runSeed(static_cast<std::uint32_t>(std::strtoul(replay, nullptr, 10)), kSteps);
         return;
     }
-    for (const std::uint32_t seed : {3u, 7u, 23u, 48u, 123u, 158u, 242u, 808u, 1312u, 4242u, 90210u, 31337u, 271828u,
-                                     4294967291u}) {
+    for (const std::uint32_t seed : {3u, 7u, 23u, 48u, 123u, 158u, 242u, 365u, 468u, 477u, 687u, 808u, 1312u,
+                                     4242u, 90210u, 31337u, 271828u, 4294967291u}) {
         runSeed(seed, kSteps);
     }
 }
