@@ -103,6 +103,29 @@ TEST(DialogButtonBox, ItsRowStandsOnTheDialogsOwnSurfaceInEitherTheme) {
     }
 }
 
+TEST(CheckBox, ItsBoxTakesTheThemesColoursInsteadOfAWhiteSquare) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.background
+            CheckBox { objectName: "off"; x: 20; y: 20 }
+            CheckBox { objectName: "on"; x: 20; y: 80; checked: true }
+        })"),
+                  nullptr)
+            << f.error;
+        const QImage frame = f.window().grabWindow();
+        const auto boxPixel = [&](const char* name, QPointF inBox) {
+            const QQuickItem* box = f.find(name)->property("indicator").value<QQuickItem*>();
+            return frame.pixelColor(box->mapToScene(inBox).toPoint());
+        };
+        // Unchecked, the box is an outline over the page; checked, it is filled in the primary colour.
+        EXPECT_EQ(boxPixel("off", {14, 14}), f.theme()->background());
+        EXPECT_EQ(boxPixel("on", {5, 14}), f.theme()->primary());
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
 // A panel's surface drawn from a picture is the surface drawn in pieces: the shadow (all of its
 // reach, the offset below included), the tint and the border, before and after the panel grows.
 TEST(GlassPanel, ASurfaceFromAPictureMatchesTheSurfaceDrawnInPieces) {
