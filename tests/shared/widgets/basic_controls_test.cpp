@@ -103,7 +103,7 @@ TEST(DialogButtonBox, ItsRowStandsOnTheDialogsOwnSurfaceInEitherTheme) {
     }
 }
 
-TEST(CheckBox, ItsBoxTakesTheThemesColoursInsteadOfAWhiteSquare) {
+TEST(CheckBox, ItsBoxAndACheckRowsTakeTheThemesColoursInsteadOfAWhiteSquare) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         KitFixture f(dark);
@@ -111,6 +111,8 @@ TEST(CheckBox, ItsBoxTakesTheThemesColoursInsteadOfAWhiteSquare) {
             color: Theme.background
             CheckBox { objectName: "off"; x: 20; y: 20 }
             CheckBox { objectName: "on"; x: 20; y: 80; checked: true }
+            CheckDelegate { objectName: "row-off"; x: 120; y: 20; width: 240; text: "Hill Town" }
+            CheckDelegate { objectName: "row-on"; x: 120; y: 80; width: 240; text: "Harbour"; checked: true }
         })"),
                   nullptr)
             << f.error;
@@ -120,8 +122,11 @@ TEST(CheckBox, ItsBoxTakesTheThemesColoursInsteadOfAWhiteSquare) {
             return frame.pixelColor(box->mapToScene(inBox).toPoint());
         };
         // Unchecked, the box is an outline over the page; checked, it is filled in the primary colour.
-        EXPECT_EQ(boxPixel("off", {14, 14}), f.theme()->background());
-        EXPECT_EQ(boxPixel("on", {5, 14}), f.theme()->primary());
+        for (const std::string control : {"", "row-"}) {
+            SCOPED_TRACE(control.empty() ? "check box" : "check row");
+            EXPECT_EQ(boxPixel((control + "off").c_str(), {14, 14}), f.theme()->background());
+            EXPECT_EQ(boxPixel((control + "on").c_str(), {5, 14}), f.theme()->primary());
+        }
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
     }
 }

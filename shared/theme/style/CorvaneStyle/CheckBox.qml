@@ -16,34 +16,12 @@ T.CheckBox {
     padding: 6
     spacing: 6
 
-    indicator: Rectangle {
-        readonly property bool marked: control.checkState !== Qt.Unchecked
-        implicitWidth: 28
-        implicitHeight: 28
+    indicator: CheckIndicator {
+        control: control
+        checkState: control.checkState
         x: control.text ? (control.mirrored ? control.width - width - control.rightPadding : control.leftPadding)
                         : control.leftPadding + (control.availableWidth - width) / 2
         y: control.topPadding + (control.availableHeight - height) / 2
-        radius: 6
-        color: !marked ? "transparent" : control.enabled ? Theme.primary : Theme.disabledText
-        border.width: marked ? 0 : (control.visualFocus ? 2 : 1.5)
-        border.color: !control.enabled ? Theme.disabledText : control.visualFocus ? Theme.primary : Theme.outline
-
-        ColorImage {
-            x: (parent.width - width) / 2
-            y: (parent.height - height) / 2
-            color: Theme.onPrimary
-            source: "qrc:/qt-project.org/imports/QtQuick/Controls/Basic/images/check.png"
-            visible: control.checkState === Qt.Checked
-        }
-        Rectangle {
-            x: (parent.width - width) / 2
-            y: (parent.height - height) / 2
-            width: 14
-            height: 3
-            radius: 1.5
-            color: Theme.onPrimary
-            visible: control.checkState === Qt.PartiallyChecked
-        }
     }
 
     contentItem: CheckLabel {
