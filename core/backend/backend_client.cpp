@@ -170,6 +170,7 @@ RealtimeClient& BackendClient::realtime() {
         options.accessToken = [this]() -> std::optional<std::string> {
             return _session ? std::optional<std::string>(_session->accessToken) : std::nullopt;
         };
+        options.timers = _options.realtimeTimers;
         _realtime = std::make_unique<RealtimeClient>(std::move(options));
     }
     return *_realtime;

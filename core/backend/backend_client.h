@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/timers.h"
 #include "core/backend/backend_session.h"
 #include "core/config/app_config.h"
 #include "core/json/json_fwd.h"
@@ -54,6 +55,8 @@ public:
         std::shared_ptr<const Clock> clock = SystemClock::shared();
         /// Keeps the session between runs; none keeps it in memory only.
         std::shared_ptr<BackendSessionStore> sessionStore{};
+        /// The realtime service's reply time-outs and heartbeat run on these.
+        TimerFactory realtimeTimers = TimerFactory::qt();
     };
 
     explicit BackendClient(Options options);

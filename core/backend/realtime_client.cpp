@@ -211,8 +211,7 @@ RealtimeClient::RealtimeClient(Options options, QObject* parent)
     while (!_options.backendUrl.empty() && _options.backendUrl.back() == '/') {
         _options.backendUrl.pop_back();
     }
-    _heartbeat.setInterval(static_cast<int>(_options.heartbeatInterval.count()));
-    connect(&_heartbeat, &QTimer::timeout, this, &RealtimeClient::heartbeat);
+    _heartbeat = _options.timers.repeating();
 }
 
 RealtimeClient::~RealtimeClient() {
@@ -308,7 +307,7 @@ void RealtimeClient::ensureSocket() {
         }
         _open = true;
         _heartbeatRef.reset();
-        _heartbeat.start();
+        _heartbeat->start(static_cast<int>(_options.heartbeatInterval.count()), [this] { heartbeat(); });
         flushQueue();
     });
     connect(_socket.get(), &QWebSocket::disconnected, this, &RealtimeClient::onDisconnected);
@@ -342,9 +341,8 @@ void RealtimeClient::push(const std::string& topic, const std::string& event, Or
     if (done) {
         Pending pending;
         pending.done = std::move(done);
-        pending.timer = std::make_unique<QTimer>();
-        pending.timer->setSingleShot(true);
-        connect(pending.timer.get(), &QTimer::timeout, this, [this, ref] {
+        pending.timer = _options.timers.singleShot();
+        pending.timer->start(static_cast<int>(_options.replyTimeout.count()), [this, ref] {
             auto found = _pending.find(ref);
             if (found == _pending.end()) {
                 return;
@@ -353,7 +351,6 @@ void RealtimeClient::push(const std::string& topic, const std::string& event, Or
             _pending.erase(found);
             callback(RealtimeReplyStatus::timedOut, OrderedJson());
         });
-        pending.timer->start(static_cast<int>(_options.replyTimeout.count()));
         _pending.emplace(ref, std::move(pending));
     }
     ensureSocket();
@@ -560,7 +557,7 @@ void RealtimeClient::onDisconnected() {
         return;
     }
     _open = false;
-    _heartbeat.stop();
+    _heartbeat->cancel();
     _heartbeatRef.reset();
     _queue.clear();
     _replacedJoins.clear();

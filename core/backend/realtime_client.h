@@ -6,7 +6,6 @@
 // joined channel after a refresh. Runs on the UI thread. No key or token appears in an error text.
 #include <QFuture>
 #include <QObject>
-#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -18,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/async/timers.h"
 #include "core/json/json.h"
 
 class QWebSocket;
@@ -100,6 +100,8 @@ public:
         std::function<std::optional<std::string>()> accessToken;
         std::chrono::milliseconds replyTimeout = std::chrono::seconds(10);
         std::chrono::milliseconds heartbeatInterval = std::chrono::seconds(25);
+        /// Run the reply time-outs and the heartbeat: Qt's in the app, a clock of its own in a test.
+        TimerFactory timers = TimerFactory::qt();
         /// Frames above this are dropped unread.
         std::size_t maxFrameBytes = 256 * 1024;
     };
@@ -123,7 +125,7 @@ private:
     friend class RealtimeChannel;
     struct Pending {
         std::function<void(RealtimeReplyStatus, const OrderedJson& response)> done;
-        std::unique_ptr<QTimer> timer;
+        std::unique_ptr<Timer> timer;
     };
 
     void ensureSocket();
@@ -150,7 +152,7 @@ private:
     std::vector<std::shared_ptr<RealtimeChannel>> _channels;
     std::set<std::string> _replacedJoins;  // joins of a topic that a later join took over
     std::vector<std::string> _leftJoins;   // the latest joins left
-    QTimer _heartbeat;
+    std::unique_ptr<Timer> _heartbeat;
     std::optional<std::string> _heartbeatRef;
     std::uint64_t _ref = 0;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // Timers on a fake clock: nothing fires until the test moves the clock, and then every due shot
-// fires in time order. Serves the editor's timers and the bake service's debounce.
+// fires in time order. Serves the editor's and the realtime client's timers and the bake service's
+// debounce.
 #include <algorithm>
 #include <cstdint>
 #include <functional>

@@ -5,6 +5,7 @@
 #include "features/tactics/data/live/supabase_tactic_session_channel.h"
 #include "features/tactics/data/live/tactic_session.h"
 #include "tests/support/live_room.h"
+#include "tests/support/manual_timers.h"
 #include "tests/support/qt_wait.h"
 #include "tests/support/standin_client.h"
 
@@ -170,7 +171,9 @@ TEST(LiveSessionThroughTheStandIn, ASecondJoinOnOneSocketTakesTheTopicOver) {
     first->dispose();
 }
 
-TEST(LiveSessionThroughTheStandIn, UnacknowledgedBroadcastsTimeOut) {
+// The reply time-out runs on the client's timers, here a clock of the test's: a send waits its whole
+// ten seconds on that clock, however long the wall clock takes.
+TEST(LiveSessionThroughTheStandIn, UnacknowledgedBroadcastsTimeOutOnTheClientsClock) {
     testing::LiveRoom room;
     StandInClient& standIn = StandInClient::shared();
     auto client = std::make_unique<BackendClient>(
@@ -184,7 +187,8 @@ TEST(LiveSessionThroughTheStandIn, UnacknowledgedBroadcastsTimeOut) {
     options.accessToken = [&] {
         return std::optional<std::string>(room.owner.accessToken);
     };
-    options.replyTimeout = std::chrono::milliseconds(300);
+    testing::ManualTimers timers;
+    options.timers = timers.factory();
     RealtimeClient realtime(options);
     auto session = std::make_shared<TacticSession>(
         room.tacticId,
@@ -193,7 +197,12 @@ TEST(LiveSessionThroughTheStandIn, UnacknowledgedBroadcastsTimeOut) {
         TacticPeer{.userId = room.owner.id, .displayName = "Olga", .canWrite = true});
     EXPECT_EQ(failureOf(session->join()), "(none)");
     standIn.admin("POST", "realtime", {{"user", room.owner.id}, {"action", "hold_acks"}});
-    EXPECT_EQ(failureOf(session->claimLock("p1")), "Could not send lock (timedOut).");
+    QFuture<void> claim = session->claimLock("p1");
+    timers.advance(9'999);
+    EXPECT_FALSE(claim.isFinished()) << "timed out before its time";
+    timers.advance(1);
+    ASSERT_TRUE(claim.isFinished()) << "not timed out on the client's clock";
+    EXPECT_EQ(failureOf(claim), "Could not send lock (timedOut).");
     standIn.admin("POST", "realtime", {{"user", room.owner.id}, {"action", "release_acks"}});
     EXPECT_EQ(failureOf(session->claimLock("p1")), "(none)");
     EXPECT_EQ(realtime.endpoint().rfind("ws://", 0), 0u);

@@ -1,14 +1,14 @@
-#include "features/tactics/presentation/editor/editor_timers.h"
+#include "core/async/timers.h"
 
 #include <QTimer>
 
-namespace corvane::tactics {
+namespace corvane {
 
 namespace {
 
-class QtEditorTimer final : public EditorTimer {
+class EventLoopTimer final : public Timer {
 public:
-    explicit QtEditorTimer(bool repeating) {
+    explicit EventLoopTimer(bool repeating) {
         _timer.setSingleShot(!repeating);
         QObject::connect(&_timer, &QTimer::timeout, [this] {
             // A repeating timer keeps its function; a single shot lets go of it before it runs,
@@ -39,11 +39,11 @@ private:
 
 }  // namespace
 
-EditorTimerFactory EditorTimerFactory::qt() {
-    return {[] { return std::unique_ptr<EditorTimer>(std::make_unique<QtEditorTimer>(false)); },
+TimerFactory TimerFactory::qt() {
+    return {[] { return std::unique_ptr<Timer>(std::make_unique<EventLoopTimer>(false)); },
             [] {
-                return std::unique_ptr<EditorTimer>(std::make_unique<QtEditorTimer>(true));
+                return std::unique_ptr<Timer>(std::make_unique<EventLoopTimer>(true));
             }};
 }
 
-}  // namespace corvane::tactics
+}  // namespace corvane
