@@ -9,8 +9,9 @@
 //
 // A seed is one run however busy the machine: each step ends once every op sent live has been
 // written by each member that was in the room, and the live sessions' retries run on timers that
-// only the script moves, so who is in the room at each edit is the script's choice; what lands
-// inside an edit or a pass is run by the script at that point, not left to the wall clock.
+// only the script moves (the realtime client's reply time-outs too), so who is in the room at each
+// edit is the script's choice; what lands inside an edit or a pass is run by the script at that
+// point, not left to the wall clock.
 #include <gtest/gtest.h>
 
 #include <QPromise>
@@ -112,9 +113,37 @@ std::string& traceLog() {
     return log;
 }
 
+/// The mirror lines since the last other line, each with its member. One op reaches the members'
+/// sockets in whatever order a busy machine serves them, so they are written in member order (each
+/// member's own in the order it wrote them), and two runs of a seed read alike.
+std::vector<std::pair<std::string, std::string>>& pendingMirrors() {
+    static std::vector<std::pair<std::string, std::string>> lines;
+    return lines;
+}
+
+void flushMirrors() {
+    auto& pending = pendingMirrors();
+    std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [member, line] : pending) {
+        traceLog() += line;
+        traceLog() += '\n';
+    }
+    pending.clear();
+}
+
 void trace(const std::string& line) {
+    flushMirrors();
     traceLog() += line;
     traceLog() += '\n';
+}
+
+void traceMirror(const std::string& member, const std::string& line) {
+    pendingMirrors().emplace_back(member, line);
+}
+
+void clearTrace() {
+    pendingMirrors().clear();
+    traceLog().clear();
 }
 
 /// The room's tactic id, left out of the ids a trace shows so that two runs of a seed read alike.
@@ -209,8 +238,9 @@ public:
         await(_database->setSetting(setting_keys::kActiveWorkspaceId, _workspaceId));
         await(_database->setSetting(setting_keys::kActiveWorkspaceRole, canWrite ? "editor" : "viewer"));
         StandInClient& standIn = StandInClient::shared();
-        _client = std::make_shared<BackendClient>(
-            BackendClient::Options{AppConfig::fromValues(standIn.url(), standIn.publishableKey())});
+        BackendClient::Options clientOptions{AppConfig::fromValues(standIn.url(), standIn.publishableKey())};
+        clientOptions.realtimeTimers = _realtimeTimers.factory();
+        _client = std::make_shared<BackendClient>(std::move(clientOptions));
         _client->restoreSession(BackendSession{user.accessToken, user.refreshToken, user.id, user.email,
                                                time::fromEpochMilliseconds(4'000'000'000'000LL)});
         // Row ids by member and count, so that two runs of a seed trace alike.
@@ -249,7 +279,7 @@ public:
                 TacticPeer{.userId = user.id, .displayName = label, .canWrite = canWrite});
         };
         deps.applyRemote = [this](BoardDelta delta) {
-            trace("  " + label + " mirrors" + describe(delta));
+            traceMirror(label, "  " + label + " mirrors" + describe(delta));
             ++_live.received;
             return tracked(_repository->mirrorBoardDelta(_tacticId, std::move(delta)));
         };
@@ -591,6 +621,10 @@ private:
     std::string _file;
     std::shared_ptr<ManualClock> _clock;
     std::shared_ptr<::corvane::testing::ManualTimers> _timers;
+    /// The realtime client's reply time-outs and heartbeat, on a clock the script never moves: the
+    /// stand-in answers every push (a refused join at once), and a reply late by the wall clock of a
+    /// busy machine would take the member out of the room on its own.
+    ::corvane::testing::ManualTimers _realtimeTimers;
     std::shared_ptr<AppDatabase> _database;
     std::shared_ptr<BackendClient> _client;
     std::shared_ptr<TacticRepository> _repository;
@@ -648,7 +682,7 @@ public:
                    std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch()).count()))) {
         EXPECT_TRUE(_folder.isValid());
-        traceLog().clear();
+        clearTrace();
         traceRoomId() = _room.tacticId;
         // The coach's tactic as the cloud holds it before anyone opens it: four players on one frame.
         Json board{{"v", 1}, {"placements", Json::array()}, {"frames", Json::array({{{"id", _room.tacticId + "-f0"}, {"i", 0}}})}};
@@ -1014,9 +1048,10 @@ void runSeed(std::uint32_t seed, int steps) {
     room.settle();
     room.expectConverged();
     if (::testing::Test::HasFailure() || std::getenv("CORVANE_CONVERGENCE_TRACE") != nullptr) {
+        flushMirrors();
         std::fprintf(stderr, "%s", traceLog().c_str());
     }
-    traceLog().clear();
+    clearTrace();
     if (::testing::Test::HasFailure()) {
         std::fprintf(stderr, "co-edit convergence failed for seed %u\n", seed);
     }
