@@ -181,6 +181,17 @@ struct Coach {
         const auto& state = liveState(tacticId);
         return state.status == TacticSessionStatus::joined && state.peers.size() == 1;
     }
+    /// The session's status and peers, the joins the stand-in logged and the statuses it went
+    /// through since watched: what a failed wait on the session names.
+    std::string sessionSaid(const std::string& tacticId) {
+        std::string said = tactics::toString(liveState(tacticId).status) + " with " +
+                           std::to_string(liveState(tacticId).peers.size()) + " peers after " +
+                           std::to_string(joinsOf(tacticId)) + " joins, statuses";
+        for (const TacticSessionStatus status : statuses) {
+            said += " " + tactics::toString(status);
+        }
+        return said;
+    }
     void watchStatus(const std::string& tacticId) {
         watching = live(tacticId)->state().listen(
             [this](const tactics::TacticLiveSessionState& state) { statuses.push_back(state.status); });
@@ -285,7 +296,8 @@ protected:
         beforeOpening();
         editor->app->router().go(std::string("/tactics/") + tacticId);
         ASSERT_TRUE(editor->road->waitFor("editor-canvas"));
-        ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }));
+        ASSERT_TRUE(waitUntil([&] { return owner->joinedWithPeer(tacticId) && editor->joinedWithPeer(tacticId); }))
+            << "owner " << owner->sessionSaid(tacticId) << "\neditor " << editor->sessionSaid(tacticId);
         owner->watchStatus(tacticId);
         editor->watchStatus(tacticId);
     }
@@ -382,7 +394,11 @@ TEST_F(CoEditRoad, EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPas
         }
         if (!converged()) {
             shotSideBySide(*owner, *editor, "diverged-" + std::to_string(step));
-            FAIL() << "edit " << step << ": the boards differ";
+            FAIL() << "edit " << step << ": the boards differ\nowner " << ::testing::PrintToString(owner->rows(tacticId))
+                   << " drawing " << owner->drawnPlacements().value_or(0) << "\neditor "
+                   << ::testing::PrintToString(editor->rows(tacticId)) << " drawing "
+                   << editor->drawnPlacements().value_or(0) << "\nstored " << storedBoard(ownerUser, tacticId).dump()
+                   << "\nowner " << owner->sessionSaid(tacticId) << "\neditor " << editor->sessionSaid(tacticId);
         }
         ASSERT_TRUE(waitUntil([&] { return applied(other) - before == by.opsSentOn(tacticId) - sentBefore; }))
             << "edit " << step << ": " << applied(other) - before << " applied of "
@@ -446,16 +462,7 @@ TEST_F(CoEditRoad, EditsInBothWindowsReachTheOtherBoardOnceAndSurviveRealSyncPas
         EXPECT_EQ(coach->secondChannelsOn(tacticId), 0u) << coach->joinsOf(tacticId) << " joins";
     }
     // A miss names each side's joins and the statuses its session went through.
-    const auto sessions = [&] {
-        std::string said;
-        for (Coach* coach : {owner.get(), editor.get()}) {
-            said += "\n" + std::to_string(coach->joinsOf(tacticId)) + " joins, statuses";
-            for (const TacticSessionStatus status : coach->statuses) {
-                said += " " + tactics::toString(status);
-            }
-        }
-        return said;
-    };
+    const auto sessions = [&] { return "\n" + owner->sessionSaid(tacticId) + "\n" + editor->sessionSaid(tacticId); };
     EXPECT_EQ(applied(*owner), editor->opsSentOn(tacticId) - editorOpsBefore) << "every op once, none lost"
                                                                             << sessions();
     EXPECT_EQ(applied(*editor), owner->opsSentOn(tacticId) - ownerOpsBefore)
