@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QTest>
+#include <cstdlib>
 
 #include "shared/widgets/app_logo_art.h"
 #include "tests/support/screen_harness.h"
@@ -127,6 +128,46 @@ TEST(CheckBox, ItsBoxAndACheckRowsTakeTheThemesColoursInsteadOfAWhiteSquare) {
             EXPECT_EQ(boxPixel((control + "off").c_str(), {14, 14}), f.theme()->background());
             EXPECT_EQ(boxPixel((control + "on").c_str(), {5, 14}), f.theme()->primary());
         }
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
+}
+
+TEST(ComboBox, ItsFieldIsFilledAsATextFieldIsAndItsListStandsOnTheMenuSurface) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.surface
+            ComboBox { objectName: "choice"; x: 20; y: 20; width: 240; model: ["North Shore Rovers", "Harbour United"] }
+            TextField { objectName: "field"; x: 20; y: 80; width: 240; text: "Riverside Park" }
+        })"),
+                  nullptr)
+            << f.error;
+        QQuickItem* choice = f.find("choice");
+        const auto inside = [&](const QImage& frame, const char* name) {
+            const QQuickItem* item = f.find(name);
+            return frame.pixelColor(item->mapToScene(QPointF(4, item->height() / 2)).toPoint());
+        };
+        const QImage closed = f.window().grabWindow();
+        EXPECT_EQ(inside(closed, "choice"), inside(closed, "field"));
+        EXPECT_EQ(choice->property("contentItem").value<QQuickItem*>()->property("color").value<QColor>(),
+                  f.theme()->onSurface());
+
+        f.click(choice);
+        auto* popup = choice->property("popup").value<QObject*>();
+        ASSERT_TRUE(testing::waitUntil([&] { return popup->property("opened").toBool(); }));
+        f.settleTransitions();
+        const QQuickItem* list = popup->property("contentItem").value<QQuickItem*>();
+        const QImage open = f.window().grabWindow();
+        // Beside the entries, inside the list's padding.
+        const QPoint margin = list->mapToScene(QPointF(-2, list->height() / 2)).toPoint();
+        // The menu surface is nearly opaque: within a few steps of its own colour over the page.
+        const QColor seen = open.pixelColor(margin);
+        const QColor menu = f.theme()->menuSurface();
+        EXPECT_LE(std::abs(seen.red() - menu.red()) + std::abs(seen.green() - menu.green()) +
+                      std::abs(seen.blue() - menu.blue()),
+                  12)
+            << seen.name().toStdString() << " against " << menu.name().toStdString();
         EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
     }
 }

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls.impl
+import QtQuick.Templates as T
+import Corvane.Theme
+
+// A choice field drawn like the text fields, its list on the menu surface: the base style paints a
+// light button and a light list, glaring in the dark theme.
+T.ComboBox {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    leftPadding: padding + (!control.mirrored || !indicator || !indicator.visible ? 0 : indicator.width + spacing)
+    rightPadding: padding + (control.mirrored || !indicator || !indicator.visible ? 0 : indicator.width + spacing)
+    font: Theme.bodyMedium.font
+
+    // A delegate reaches the box's id and its model's roles by context, as the base style's does.
+    delegate: ItemDelegate {
+        width: ListView.view.width
+        text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole]) : modelData // qmllint disable unqualified
+        font.weight: control.currentIndex === index ? Font.DemiBold : Font.Normal // qmllint disable unqualified
+        highlighted: control.highlightedIndex === index // qmllint disable unqualified
+        hoverEnabled: control.hoverEnabled // qmllint disable unqualified
+    }
+
+    indicator: ColorImage {
+        x: control.mirrored ? control.padding : control.width - width - control.padding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        color: Theme.mutedText
+        source: "qrc:/qt-project.org/imports/QtQuick/Controls/Basic/images/double-arrow.png"
+        opacity: control.enabled ? 1 : 0.3
+    }
+
+    contentItem: T.TextField {
+        leftPadding: !control.mirrored ? 12 : control.editable && activeFocus ? 3 : 1
+        rightPadding: control.mirrored ? 12 : control.editable && activeFocus ? 3 : 1
+        topPadding: 6 - control.padding
+        bottomPadding: 6 - control.padding
+        text: control.editable ? control.editText : control.displayText
+        enabled: control.editable
+        autoScroll: control.editable
+        readOnly: control.down
+        inputMethodHints: control.inputMethodHints
+        validator: control.validator
+        selectByMouse: control.selectTextByMouse
+        font: control.font
+        color: control.enabled ? Theme.onSurface : Theme.disabledText
+        selectionColor: Theme.primary
+        selectedTextColor: Theme.onPrimary
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        implicitWidth: 140
+        implicitHeight: 40
+        radius: 8
+        color: control.down ? Theme.menuItemOverlay : Theme.withOpacity(Theme.inputFill, 0.65)
+        border.width: control.visualFocus ? 2 : 1
+        border.color: control.visualFocus ? Theme.focusOutline : Theme.outline
+        visible: !control.flat || control.down
+    }
+
+    popup: T.Popup {
+        y: control.height
+        width: control.width
+        height: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, control.Window.height - topMargin - bottomMargin)
+        topMargin: 6
+        bottomMargin: 6
+        padding: 4
+
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: control.delegateModel
+            currentIndex: control.highlightedIndex
+            highlightMoveDuration: 0
+        }
+
+        background: Rectangle {
+            radius: 8
+            color: Theme.menuSurface
+            border.color: Theme.outline
+        }
+    }
+}
