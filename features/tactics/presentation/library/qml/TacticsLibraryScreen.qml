@@ -201,6 +201,15 @@ Item {
         }
     }
 
+    // The search field's hint at the field's font, and the width that shows it whole: the field pads
+    // both ends as it pads its start, by its icon's room.
+    TextMetrics {
+        id: searchHint
+        font: Theme.bodyMedium.font
+        text: screen.phone ? Catalog.strings.tacticsSearchHint : Catalog.strings.matchesSearchTactics
+    }
+    readonly property real searchNeed: Math.ceil(searchHint.advanceWidth) + 2 * ((Theme.phone ? 12 : 14) + 20 + 8) + 2
+
     // The filter bar, the tabs and the chips: above the results, or scrolling with them in phone
     // landscape.
     Component {
@@ -216,8 +225,10 @@ Item {
                 opensSheet: false
                 // Held sideways the button is the outlined "Filters" text button; upright the tune icon.
                 activeFiltersLabel: screen.phoneLandscape ? Catalog.strings.commonFilters : "" // qmllint disable unqualified
-                // Room for the search icon and the longest hint ("Taktiken oder Tags suchen").
-                leadingMinWidth: 290
+                // The search takes what its hint needs in this language and leaves the filters the
+                // rest: a fixed room for the longest language's hint made the row scroll in others.
+                // On phones a search that needs more than the buttons leave stands above them.
+                leadingNeed: screen.searchNeed // qmllint disable unqualified
                 onFiltersRequested: filterSheet.start() // qmllint disable unqualified
                 stacked: screen.narrow && !screen.phone // qmllint disable unqualified
                 scrolling: !screen.narrow && !screen.phone // qmllint disable unqualified

@@ -446,6 +446,46 @@ TEST(TacticLibraryScreen, NoTextIsCutInGermanOrEnglishOnADesktopOrAPhone) {
     }
 }
 
+// On a tablet the filters stand beside the search: in English they fit and the row stands still
+// with its last pill whole; in German the row scrolls and its end shows the last pill whole.
+TEST(TacticLibraryScreen, TheFilterRowShowsItsLastPillWholeAtRestOrAtItsEnd) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        LibraryScreens screens(WorkspaceRole::owner, ::corvane::testing::kTablet, shotsDark());
+        ASSERT_TRUE(screens.catalog->setLocaleCode(QString::fromLatin1(language)));
+        screens.addTactic("a1", "High press", "attack", "open_play");
+        ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+        ASSERT_TRUE(waitUntil([&] { return screens.visible("tactic-card-a1") != nullptr; }));
+        screens.settleTransitions();
+        QQuickItem* row = screens.item("library-filter-scroll");
+        QQuickItem* last = screens.item("tactics-filter-sort");
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(last, nullptr);
+        const auto lastIsWhole = [&] {
+            const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            return shown.adjusted(-0.5, -0.5, 0.5, 0.5)
+                .contains(last->mapRectToScene(QRectF(0, 0, last->width(), last->height())));
+        };
+        const qreal scroll = row->property("contentWidth").toReal() - row->width();
+        const qreal searchWidth = screens.item("tactics-search")->width();
+        if (std::string(language) == "en") {
+            EXPECT_LE(scroll, 0) << "the search (" << searchWidth << " wide) leaves the filters too little";
+            EXPECT_TRUE(lastIsWhole());
+        } else {
+            ASSERT_GT(scroll, 0);
+        }
+        EXPECT_EQ(::corvane::testing::cutTexts(screens.item("tactics-filter-bar")), std::vector<std::string>{});
+        // Dragged to its end, as a coach's finger does.
+        const QPoint from = screens.centreOf(row);
+        screens.drag(from, from - QPoint(400, 0));
+        ASSERT_TRUE(waitUntil([&] { return !row->property("moving").toBool(); }));
+        screens.settle();
+        EXPECT_DOUBLE_EQ(row->property("contentX").toReal(), std::max(0.0, scroll));
+        EXPECT_TRUE(lastIsWhole());
+        screens.shoot(std::string("library-filters-end-") + language);
+    }
+}
+
 TEST(TacticLibraryScreen, ARailMakesOnlyTheCardsNearWhatTheListShows) {
     LibraryScreens screens(WorkspaceRole::owner, kSizes[0]);
     for (int i = 0; i < 120; ++i) {
@@ -1140,3 +1180,4 @@ TEST(TacticLibraryScreen, TheScopeToggleShowsTheSharedPaneAndPhonesMergeSharedTa
 
 }  // namespace
 }  // namespace corvane::tactics
+
