@@ -47,10 +47,9 @@ inline bool scrolls(const QQuickItem* item) {
     return false;
 }
 
-/// The box a text item paints its glyphs in, from its alignment and its content size.
-inline QRectF glyphBox(const QQuickItem* text) {
-    const qreal contentWidth = std::min(text->property("contentWidth").toReal(), text->width());
-    const qreal contentHeight = std::min(text->property("contentHeight").toReal(), text->height());
+/// The box of `contentWidth` by `contentHeight` that a text item's alignment places its glyphs in,
+/// in its own coordinates.
+inline QRectF alignedBox(const QQuickItem* text, qreal contentWidth, qreal contentHeight) {
     const int h = text->property("horizontalAlignment").toInt();
     const int v = text->property("verticalAlignment").toInt();
     const qreal x = (h & Qt::AlignRight) ? text->width() - contentWidth
@@ -59,7 +58,65 @@ inline QRectF glyphBox(const QQuickItem* text) {
     const qreal y = (v & Qt::AlignBottom) ? text->height() - contentHeight
                     : (v & Qt::AlignVCenter) ? (text->height() - contentHeight) / 2
                                             : 0;
-    return text->mapRectToScene(QRectF(x, y, contentWidth, contentHeight));
+    return {x, y, contentWidth, contentHeight};
+}
+
+/// The box a text item paints its glyphs in, from its alignment and its content size within its
+/// own, in its own coordinates.
+inline QRectF ownGlyphBox(const QQuickItem* text) {
+    return alignedBox(text, std::min(text->property("contentWidth").toReal(), text->width()),
+                      std::min(text->property("contentHeight").toReal(), text->height()));
+}
+
+/// `ownGlyphBox` in scene coordinates.
+inline QRectF glyphBox(const QQuickItem* text) { return text->mapRectToScene(ownGlyphBox(text)); }
+
+/// The box a text item paints its glyphs in, in its own coordinates: a text that neither elides nor
+/// wraps paints past its own width, and a field shows the part its own width leaves.
+inline QRectF paintedBox(const QQuickItem* text) {
+    return text->inherits("QQuickTextInput")
+               ? ownGlyphBox(text)
+               : alignedBox(text, text->property("contentWidth").toReal(), text->property("contentHeight").toReal());
+}
+
+/// Whether an item that clips, the text itself or one above it, hides part of what the text paints
+/// where scrolling cannot show it: up to the first view above the text, the text must lie inside
+/// every item that clips, and inside that view's content when the view clips, within a viewport's
+/// size. Above that view the text moves with its scrolling, so the items there are not asked; a
+/// sliding title is never cut.
+inline bool clipped(const QQuickItem* text) {
+    const QRectF box = paintedBox(text);
+    const auto inside = [](const QRectF& inner, const QRectF& outer) {
+        return outer.adjusted(-1, -1, 1, 1).contains(inner);
+    };
+    if (text->clip() && !inside(box, QRectF(0, 0, text->width(), text->height()))) {
+        return true;
+    }
+    for (const QQuickItem* above = text->parentItem(); above != nullptr; above = above->parentItem()) {
+        // A sliding title shows all of itself in turn.
+        if (above->objectName() == QLatin1String("marquee-offset")) {
+            return false;
+        }
+        if (above->inherits("QQuickFlickable")) {
+            // A list or grid view's origin and content size are estimates of the rows it has not
+            // made, so only a plain view's content tells what scrolling reaches.
+            const auto* content = above->property("contentItem").value<QQuickItem*>();
+            if (!above->clip() || above->inherits("QQuickItemView") || content == nullptr ||
+                !content->isAncestorOf(text)) {
+                return false;
+            }
+            const QRectF shown = text->mapRectToItem(content, box);
+            const QRectF reach(above->property("originX").toReal(), above->property("originY").toReal(),
+                               std::max(above->property("contentWidth").toReal(), above->width()),
+                               std::max(above->property("contentHeight").toReal(), above->height()));
+            return !inside(shown, reach) || shown.width() > above->width() + 1 ||
+                   shown.height() > above->height() + 1;
+        }
+        if (above->clip() && !inside(text->mapRectToItem(above, box), QRectF(0, 0, above->width(), above->height()))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 inline void collect(QQuickItem* item, std::vector<QQuickItem*>& texts, std::vector<QQuickItem*>& controls) {
@@ -128,16 +185,17 @@ inline std::vector<std::string> layoutFaults(QQuickItem* root, QSize window) {
     return faults;
 }
 
-/// The painted texts under `root` that are cut (elided or left with fewer lines than they need),
-/// each named as in `layoutFaults`, except those whose object name is in `mayCut` (texts the
-/// screen allows to end with an ellipsis, such as a user's name in a narrow tile).
+/// The painted texts under `root` that are cut (elided, left with fewer lines than they need, or
+/// running out of an item that clips them where no scrolling shows the rest), each named as in
+/// `layoutFaults`, except those whose object name is in `mayCut` (texts the screen allows to end
+/// with an ellipsis, such as a user's name in a narrow tile).
 inline std::vector<std::string> cutTexts(QQuickItem* root, const std::vector<QString>& mayCut = {}) {
     std::vector<QQuickItem*> texts;
     std::vector<QQuickItem*> controls;
     detail::collect(root, texts, controls);
     std::vector<std::string> cut;
     for (QQuickItem* text : texts) {
-        if (text->property("truncated").toBool() &&
+        if ((text->property("truncated").toBool() || detail::clipped(text)) &&
             std::find(mayCut.begin(), mayCut.end(), text->objectName()) == mayCut.end()) {
             cut.push_back(detail::nameOf(text));
         }

@@ -3,7 +3,8 @@ import Corvane.Theme
 import Corvane.UiKit
 
 // A small status pill, 18 high, with its label in upper case: filled, tonal (14 % fill) or outlined
-// (a 70 % border and no fill). It never grows beyond the width it is given; the text ellipsizes.
+// (a 70 % border and no fill). It never grows beyond the width it is given; the text ellipsizes, or
+// with `shrinks` its letters get smaller (down to 8 px) so the whole word still shows.
 Item {
     id: root
 
@@ -13,6 +14,8 @@ Item {
     /// "filled", "tonal" or "outlined".
     property string variant: "filled"
     property bool elevated: false
+    /// On: a label wider than the badge's width gets smaller letters instead of an ellipsis.
+    property bool shrinks: false
 
     readonly property color ink: variant === "filled" ? Theme.inkOnFill(color) : color
     readonly property real leftInset: icon !== "" ? 6 : 7
@@ -72,6 +75,8 @@ Item {
                 font.letterSpacing: 0.4
                 lineHeight: 1.0
                 maximumLineCount: 1
+                fontSizeMode: root.shrinks ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: 8
                 elide: Text.ElideRight
                 color: root.ink
             }

@@ -195,11 +195,32 @@ Item {
                     }
                 }
 
-                Row {
+                // A category badge that does not fit beside the type badge takes a second line, which
+                // the phone grid's cells have room for; the list's one line shrinks the category
+                // badge's letters instead. A badge wider than the card shrinks its letters too, never
+                // its word.
+                Flow {
+                    id: badges
+                    objectName: "tactic-badges"
                     visible: card.phoneForm
-                    spacing: 6
-                    AppBadge { label: card.typeBadge; variant: "tonal"; color: Theme.primary }
-                    AppBadge { label: card.categoryBadge; variant: "outlined"; color: Theme.onSurfaceVariant }
+                    width: parent.width
+                    spacing: 4
+                    AppBadge {
+                        id: typeBadge
+                        width: Math.min(implicitWidth, badges.width)
+                        shrinks: true
+                        label: card.typeBadge
+                        variant: "tonal"
+                        color: Theme.primary
+                    }
+                    AppBadge {
+                        width: Math.min(implicitWidth, Math.floor(card.listForm ? badges.width - typeBadge.width - badges.spacing
+                                                                                : badges.width))
+                        shrinks: true
+                        label: card.categoryBadge
+                        variant: "outlined"
+                        color: Theme.onSurfaceVariant
+                    }
                 }
 
                 Text {

@@ -410,7 +410,8 @@ Item {
                 readonly property int columns: screen.phoneLandscape ? 4 // qmllint disable unqualified
                     : screen.phone ? 2 : Math.max(1, Math.ceil((railsView.width - 32) / 420))
                 readonly property real cellWidth: (railsView.width - 32 - (columns - 1) * 12) / columns // qmllint disable unqualified
-                readonly property real cellHeight: screen.phone ? 188 : 312 // qmllint disable unqualified
+                // A phone card has room for a second line of badges (see the card).
+                readonly property real cellHeight: screen.phone ? 210 : 312 // qmllint disable unqualified
 
                 width: railsView.width // qmllint disable unqualified
                 spacing: 8

@@ -18,6 +18,7 @@
 #include "core/database/app_database.h"
 #include "core/database/tables/all_tables.h"
 #include "core/layout/app_ui_adapter.h"
+#include "core/sports/sport_registry.h"
 #include "core/storage/shared_preferences.h"
 #include "core/sync/sync_revision.h"
 #include "features/sharing/data/sharing_providers.h"
@@ -442,6 +443,71 @@ TEST(TacticLibraryScreen, NoTextIsCutInGermanOrEnglishOnADesktopOrAPhone) {
                       std::vector<std::string>{});
             EXPECT_EQ(::corvane::testing::layoutFaults(screen, size.size), std::vector<std::string>{});
             screens.shoot(std::string("library-") + language);
+        }
+    }
+}
+
+// Every category badge of the five sports, in each of the ten languages, shows whole on its card
+// in the phone grid held either way and in the phone list, and the card keeps its menu on it. Ids of
+// other sports fall into the football workspace's first rail with their own badges.
+TEST(TacticLibraryScreen, EveryBadgeShowsWholeOnItsPhoneCardInEveryLanguage) {
+    std::set<std::string> categories;
+    for (const sports::SportProfile* sport : sports::SportRegistry::profiles()) {
+        for (const sports::TacticCatalogOption& option : sport->taxonomy().categories) {
+            categories.insert(option.id);
+        }
+    }
+    struct Form {
+        ScreenCase size;
+        bool list;
+    };
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "pt_BR", "pl", "ru", "zh"}) {
+        for (const Form& form : {Form{::corvane::testing::kPhone, false}, Form{::corvane::testing::kPhoneLandscape, false},
+                                 Form{::corvane::testing::kPhone, true}}) {
+            SCOPED_TRACE(std::string(language) + " " + form.size.label + (form.list ? " list" : " grid"));
+            LibraryScreens screens(WorkspaceRole::owner, form.size, shotsDark());
+            ASSERT_TRUE(screens.catalog->setLocaleCode(QString::fromLatin1(language)));
+            int n = 0;
+            for (const std::string& category : categories) {
+                screens.addTactic("c" + std::to_string(100 + n++), "Set play", "attack", category);
+            }
+            ASSERT_TRUE(screens.load(TacticLibraryScreens::kLibraryScreen)) << screens.qml.error();
+            ASSERT_TRUE(waitUntil([&] { return !screens.cardsMade().isEmpty(); }));
+            screens.model()->setListLayout(form.list);
+            screens.settleTransitions();
+            QQuickItem* screen = screens.visible("tactics-library-screen");
+            QQuickItem* rails =
+                screens.item(form.size.size.width() > form.size.size.height() ? "tactics-landscape-scroll" : "tactics-browse");
+            ASSERT_NE(rails, nullptr);
+            std::set<QString> checked;
+            // Half a screen at a time to the end, each card's badges and menu while it is made.
+            for (int step = 0; step < 100; ++step) {
+                const qreal y = rails->property("contentY").toReal();
+                EXPECT_EQ(::corvane::testing::cutTexts(screen, {"tactic-library-rail-trailing", "tactics-result-count",
+                                                               "tactic-card-edit-age"}),
+                          std::vector<std::string>{})
+                    << "at " << y;
+                for (const QString& name : screens.cardsMade()) {
+                    QQuickItem* card = screens.item(name);
+                    const QString id = name.mid(QStringLiteral("tactic-card-").size());
+                    QQuickItem* menu = screens.item("tactic-menu-" + id);
+                    ASSERT_NE(menu, nullptr) << name.toStdString();
+                    EXPECT_TRUE(card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
+                                    .contains(menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()))))
+                        << name.toStdString() << " has its menu off the card";
+                    checked.insert(id);
+                }
+                if (rails->property("atYEnd").toBool()) {
+                    break;
+                }
+                rails->setProperty("contentY", y + rails->height() / 2);
+                screens.settle();
+            }
+            EXPECT_EQ(checked.size(), categories.size());
+            if (std::string(language) == "de" || std::string(language) == "es") {
+                QMetaObject::invokeMethod(rails, "positionViewAtBeginning");
+                screens.shoot(std::string("library-badges-") + language + (form.list ? "-list" : ""));
+            }
         }
     }
 }
