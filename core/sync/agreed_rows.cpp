@@ -216,6 +216,11 @@ std::string mirroredKey(const std::string& tacticId) {
 
 using EntityKey = std::pair<std::string, std::string>;
 
+/// The entity a noted op or mirror names: its section and id.
+EntityKey noteKey(const OrderedJson& note) {
+    return {json::textMember(note, "s").value_or(""), json::textMember(note, "id").value_or("")};
+}
+
 /// Every entity of `board` by section and id (a frame without its poses, a pose by its own id).
 std::map<EntityKey, OrderedJson> entityValuesOf(const OrderedJson& board) {
     std::map<EntityKey, OrderedJson> out;
@@ -383,8 +388,7 @@ void forgetSentOver(db::DatabaseSession& session, const std::string& tacticId, c
     const auto now = entityValuesOf(after.value("board", OrderedJson::object()));
     OrderedJson kept = OrderedJson::array();
     for (const OrderedJson& entry : sent) {
-        const EntityKey key{json::textMember(entry, "s").value_or(""),
-                            json::textMember(entry, "id").value_or("")};
+        const EntityKey key = noteKey(entry);
         if (sameEdit(key, find(was, key), find(now, key))) {
             kept.push_back(entry);
         }
@@ -492,11 +496,10 @@ void noteEdited(db::DatabaseSession& session, const std::string& tacticId,
     const auto now = entityValuesOf(afterBoard);
     bool marked = false;
     for (OrderedJson& entry : mirrored) {
-        const EntityKey key{json::textMember(entry, "s").value_or(""),
-                            json::textMember(entry, "id").value_or("")};
         if (!unmarked(entry)) {
             continue;
         }
+        const EntityKey key = noteKey(entry);
         if (!sameEdit(key, find(now, key), find(was, key))) {
             entry["here"] = true;
             marked = true;
@@ -524,8 +527,7 @@ void markPushed(db::DatabaseSession& session, const std::string& tacticId, const
     const auto pushed = entityValuesOf(row.value("board", OrderedJson::object()));
     std::map<EntityKey, std::optional<std::size_t>> shownUpTo;
     for (std::size_t i = 0; i < sent.size(); ++i) {
-        const EntityKey key{json::textMember(sent[i], "s").value_or(""),
-                            json::textMember(sent[i], "id").value_or("")};
+        const EntityKey key = noteKey(sent[i]);
         auto& upTo = shownUpTo[key];
         const OrderedJson* value = find(pushed, key);
         const OrderedJson& noted = sent[i]["v"];
@@ -534,8 +536,7 @@ void markPushed(db::DatabaseSession& session, const std::string& tacticId, const
         }
     }
     for (std::size_t i = 0; i < sent.size(); ++i) {
-        const auto& upTo = shownUpTo[{json::textMember(sent[i], "s").value_or(""),
-                                      json::textMember(sent[i], "id").value_or("")}];
+        const auto& upTo = shownUpTo[noteKey(sent[i])];
         if (upTo && i <= *upTo) {
             sent[i]["pushed"] = true;
         }
@@ -565,7 +566,7 @@ void keepPushed(db::DatabaseSession& session, const std::string& tacticId, const
     OrderedJson still = OrderedJson::array();
     for (const bool frames : {true, false}) {
         for (const OrderedJson& entry : mirrored) {
-            const EntityKey key{json::textMember(entry, "s").value_or(""), json::textMember(entry, "id").value_or("")};
+            const EntityKey key = noteKey(entry);
             if ((key.first == "frames") != frames) {
                 continue;
             }
@@ -617,7 +618,7 @@ void seeLagging(db::DatabaseSession& session, const std::string& tacticId, Order
     // Frames first: a pose goes into its frame.
     for (const bool frames : {true, false}) {
         for (const OrderedJson& entry : mirrored) {
-            const EntityKey key{json::textMember(entry, "s").value_or(""), json::textMember(entry, "id").value_or("")};
+            const EntityKey key = noteKey(entry);
             if ((key.first == "frames") != frames) {
                 continue;
             }
@@ -688,8 +689,7 @@ void seeSent(db::DatabaseSession& session, const std::string& tacticId, OrderedJ
     std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> noted;
     for (const bool frames : {true, false}) {
         for (std::size_t i = 0; i < sent.size(); ++i) {
-            std::pair<std::string, std::string> key{json::textMember(sent[i], "s").value_or(""),
-                                                    json::textMember(sent[i], "id").value_or("")};
+            const EntityKey key = noteKey(sent[i]);
             if ((key.first == "frames") != frames) {
                 continue;
             }
@@ -789,7 +789,7 @@ std::set<std::string> sentStanding(db::DatabaseSession& session, const std::stri
     };
     std::map<EntityKey, std::size_t> last;
     for (std::size_t i = 0; i < sent.size(); ++i) {
-        last[{json::textMember(sent[i], "s").value_or(""), json::textMember(sent[i], "id").value_or("")}] = i;
+        last[noteKey(sent[i])] = i;
     }
     for (const auto& [entity, i] : last) {
         if (json::member(sent[i], "pushed") != nullptr) {
@@ -839,7 +839,7 @@ void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, c
     // that value replaced the op as well.
     std::map<std::pair<std::string, std::string>, std::size_t> last;
     for (std::size_t i = 0; i < sent.size(); ++i) {
-        last[{json::textMember(sent[i], "s").value_or(""), json::textMember(sent[i], "id").value_or("")}] = i;
+        last[noteKey(sent[i])] = i;
     }
     std::set<std::pair<std::string, std::string>> replaced;
     for (const auto& [key, i] : last) {
@@ -855,8 +855,7 @@ void forgetReplaced(db::DatabaseSession& session, const std::string& tacticId, c
     }
     OrderedJson kept = OrderedJson::array();
     for (OrderedJson& entry : sent) {
-        if (replaced.count({json::textMember(entry, "s").value_or(""), json::textMember(entry, "id").value_or("")}) ==
-            0) {
+        if (replaced.count(noteKey(entry)) == 0) {
             kept.push_back(std::move(entry));
         }
     }
