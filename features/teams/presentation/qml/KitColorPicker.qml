@@ -53,11 +53,12 @@ Column {
         }
         contentItem: Item { // qmllint disable deferred-property-id
             KitIcon {
+                objectName: "kit-swatch-tick"
                 visible: swatch.isSelected
                 anchors.centerIn: parent
                 width: 20; height: 20; size: 20
                 name: "check"
-                color: Theme.inkOnFill(swatch.modelData)
+                color: KitSwatchInk.on(swatch.modelData)
             }
         }
     }
