@@ -542,6 +542,17 @@ Item {
         // The phone card is shorter than the wide grid card: no stats, progress or footer.
         cellHeight: listLayout ? (screen.phone ? 92 : 84) : (screen.phoneLike ? 196 : 316)
         model: screen.model.sharedPane ? screen.model.sharedCards : screen.model.cards
+        // A return from a match finds the cards scrolled where they were left.
+        readonly property real scrolled: contentY - originY + topMargin
+        property bool placeRestored: false
+        function restorePlace() {
+            if (screen.model.keptScroll > 0)
+                contentY = Math.min(screen.model.keptScroll, Math.max(0, contentHeight - height + topMargin + bottomMargin))
+                           + originY - topMargin
+            placeRestored = true
+        }
+        onCountChanged: if (!placeRestored && count > 0) Qt.callLater(restorePlace)
+        onScrolledChanged: if (placeRestored && !screen.model.sharedPane) screen.model.keptScroll = scrolled
         delegate: MatchLibraryCard {
             transform: Translate { x: cards.glowRoom } // qmllint disable unqualified
             width: cards.cellWidth - (cards.columns > 1 ? 12 : 0) // qmllint disable unqualified
