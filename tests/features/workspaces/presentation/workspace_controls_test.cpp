@@ -120,6 +120,13 @@ TEST_F(WorkspaceControlRulesTest, LabelsSizesAndSubtitles) {
         "Reserves, Rugby, Shared with you");
     EXPECT_EQ(WorkspaceControls::identityLabel(*l, workspace("w", "Reserves", "u-2", "rugby"), std::nullopt),
               "Reserves, Rugby");
+    // A workspace without a name shows the fallback text, in the switcher and in its identity.
+    for (const char* blank : {"", "   "}) {
+        EXPECT_EQ(WorkspaceControls::displayName(*l, workspace("w", blank, "u-1", "rugby")), "Workspaces");
+        EXPECT_EQ(WorkspaceControls::identityLabel(*l, workspace("w", blank, "u-1", "rugby"), std::nullopt),
+                  "Workspaces, Rugby");
+    }
+    EXPECT_EQ(WorkspaceControls::displayName(*l, workspace("w", "Reserves", "u-1", "rugby")), "Reserves");
     EXPECT_EQ(WorkspaceControls::menuWidth(180), 205);
     EXPECT_EQ(WorkspaceControls::menuWidth(260), 260);
     for (const auto& [width, columns, compact] : std::vector<std::tuple<double, int, bool>>{
