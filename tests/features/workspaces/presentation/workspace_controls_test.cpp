@@ -272,6 +272,16 @@ TEST(WorkspaceSwitcherScreenTest, ShowsTheActiveWorkspaceAndSwitchesFromItsMenu)
     ASSERT_TRUE(waitUntil([&] { return page.item("workspace-switcher-shared") != nullptr; }));
 }
 
+TEST(WorkspaceSwitcherScreenTest, AWorkspaceWithoutANameShowsTheFallback) {
+    LoadedControls page(kSwitcherPage);
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return page.text("workspace-switcher-name") == "club U19"; }));
+    await(page.database->update(db::WorkspacesCompanion{.name = std::string()},
+                                db::WorkspacesTable::id.equals("w-club")));
+    EXPECT_TRUE(waitUntil([&] { return page.text("workspace-switcher-name") == "Workspaces"; }))
+        << page.text("workspace-switcher-name").toStdString();
+}
+
 TEST(WorkspaceSwitcherScreenTest, OfflineTheCreateButtonIsDisabled) {
     LoadedControls page(kSwitcherPage, "none");
     ASSERT_NE(page.root, nullptr) << page.qml.error();
