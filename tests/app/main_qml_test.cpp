@@ -667,12 +667,32 @@ TEST(SettingsScreen, TheSidebarShowsEachPanesIconAndTheSearchItsIcon) {
     }
 }
 
+// A desktop window as narrow as a phone lists the sections as a phone does: no sidebar squeezing
+// the pane, and no search box over the title; the rail stays beside it.
+TEST(SettingsScreen, ANarrowDesktopWindowListsTheSections) {
+    Flags flags;
+    testing::ShellFixture shell;
+    shell.membershipStream->set(std::vector<std::string>{"w1"});
+    shell.workspaces->memberships = {"w1"};
+    AppWindow w(shell, {390, 844});
+    ASSERT_TRUE(waitUntil([&] { return w.app.router()->location() == "/matches"; }));
+    w.app.router()->go(QStringLiteral("/settings"));
+    ASSERT_TRUE(waitUntil([&] { return w.visible("settings-phone-list") != nullptr; }));
+    EXPECT_EQ(w.visible("settings-split"), nullptr);
+    EXPECT_EQ(w.visible("settings-search"), nullptr);
+    EXPECT_EQ(w.visible("settings-back"), nullptr);  // the rail leads away, as on any desktop
+    EXPECT_NE(w.visible("side-navigation"), nullptr);
+    EXPECT_NE(w.visible("settings-title"), nullptr);
+    EXPECT_TRUE(w.warnings.empty()) << w.warnings.front();
+}
+
 // In German as in English, on a desktop and on a phone, the settings screen and the shell around it
 // cut no text except the panes' one-line status (a name or a notice that may end with an ellipsis).
 TEST(SettingsScreen, NoTextIsCutInGermanOrEnglishOnADesktopOrAPhone) {
     for (const char* language : {"en", "de"}) {
         for (const testing::FormFactor& form :
-             {testing::FormFactor{"desktop", {1440, 900}, std::nullopt}, testing::kPhone}) {
+             {testing::FormFactor{"desktop", {1440, 900}, std::nullopt}, testing::kPhone,
+              testing::FormFactor{"narrow desktop", {390, 844}, std::nullopt}}) {
             SCOPED_TRACE(std::string(language) + " " + form.label);
             Flags flags;
             setTargetPlatformOverride(form.platform);

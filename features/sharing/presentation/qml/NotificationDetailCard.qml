@@ -120,7 +120,7 @@ Rectangle {
                         visible: card.detail ? card.detail.canRemoveAccess && !card.detail.removed : false
                         anchors.right: parent.right
                         // Removing access needs the cloud: the entry waits for it, the button says why.
-                        tooltip: SharingScreens.cloudReason
+                        tooltip: SharingScreens.cloudAvailable ? Catalog.strings.commonMore : SharingScreens.cloudReason
                         entries: [{ value: "remove", text: Catalog.strings.sharingRemoveAccess,
                                     key: "notification-remove-access", enabled: SharingScreens.cloudAvailable }]
                         onSelected: card.removeAccess()

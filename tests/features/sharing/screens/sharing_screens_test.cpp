@@ -166,6 +166,23 @@ TEST(NotificationsScreen, ListsTheInboxAndShowsTheSelectionInEachLayout) {
     }
 }
 
+TEST(NotificationsScreen, TheOverflowSaysWhyOfflineAndMoreOnline) {
+    SharingView view({1280, 800}, std::nullopt);
+    ASSERT_NE(view.load(SharingScreens::kNotificationsScreen), nullptr) << view.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return view.shown("notification-n1") != nullptr; }));
+    view.click(view.shown("notification-n1"));
+    ASSERT_TRUE(waitUntil([&] { return view.shown("notification-more") != nullptr; }));
+    const auto tooltip = [&] {
+        QQuickItem* more = view.shown("notification-more");
+        return more != nullptr ? more->property("tooltip").toString() : QStringLiteral("(no overflow)");
+    };
+    EXPECT_EQ(tooltip(), "Sign in online to use cloud features.");
+    view.session->set(SessionState::derive(AuthSessionUser{"u-1", "coach@club.example", Json::object()},
+                                           "https://backend.example", "key"));
+    view.connectivity->changes.add({"wifi"});
+    EXPECT_TRUE(waitUntil([&] { return tooltip() == "More"; })) << tooltip().toStdString();
+}
+
 TEST(NotificationsScreen, TheAppBarsTitleAndMarkAllReadStayApartInGermanInEachLayout) {
     // German's title and action are the longest: on a phone the two would paint over each other.
     for (const FormFactor& f : kFormFactors) {

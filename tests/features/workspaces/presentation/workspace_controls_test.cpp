@@ -120,6 +120,13 @@ TEST_F(WorkspaceControlRulesTest, LabelsSizesAndSubtitles) {
         "Reserves, Rugby, Shared with you");
     EXPECT_EQ(WorkspaceControls::identityLabel(*l, workspace("w", "Reserves", "u-2", "rugby"), std::nullopt),
               "Reserves, Rugby");
+    // A workspace without a name shows the fallback text, in the switcher and in its identity.
+    for (const char* blank : {"", "   "}) {
+        EXPECT_EQ(WorkspaceControls::displayName(*l, workspace("w", blank, "u-1", "rugby")), "Workspaces");
+        EXPECT_EQ(WorkspaceControls::identityLabel(*l, workspace("w", blank, "u-1", "rugby"), std::nullopt),
+                  "Workspaces, Rugby");
+    }
+    EXPECT_EQ(WorkspaceControls::displayName(*l, workspace("w", "Reserves", "u-1", "rugby")), "Reserves");
     EXPECT_EQ(WorkspaceControls::menuWidth(180), 205);
     EXPECT_EQ(WorkspaceControls::menuWidth(260), 260);
     for (const auto& [width, columns, compact] : std::vector<std::tuple<double, int, bool>>{
@@ -263,6 +270,16 @@ TEST(WorkspaceSwitcherScreenTest, ShowsTheActiveWorkspaceAndSwitchesFromItsMenu)
     ASSERT_TRUE(waitUntil([&] { return page.activeId() == "w-acad"; }));
     EXPECT_EQ(await(page.database->setting(setting_keys::kActiveWorkspaceRole)), "owner");
     ASSERT_TRUE(waitUntil([&] { return page.item("workspace-switcher-shared") != nullptr; }));
+}
+
+TEST(WorkspaceSwitcherScreenTest, AWorkspaceWithoutANameShowsTheFallback) {
+    LoadedControls page(kSwitcherPage);
+    ASSERT_NE(page.root, nullptr) << page.qml.error();
+    ASSERT_TRUE(waitUntil([&] { return page.text("workspace-switcher-name") == "club U19"; }));
+    await(page.database->update(db::WorkspacesCompanion{.name = std::string()},
+                                db::WorkspacesTable::id.equals("w-club")));
+    EXPECT_TRUE(waitUntil([&] { return page.text("workspace-switcher-name") == "Workspaces"; }))
+        << page.text("workspace-switcher-name").toStdString();
 }
 
 TEST(WorkspaceSwitcherScreenTest, OfflineTheCreateButtonIsDisabled) {
