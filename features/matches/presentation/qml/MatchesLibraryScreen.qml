@@ -551,7 +551,9 @@ Item {
                            + originY - topMargin
             placeRestored = true
         }
-        onCountChanged: if (!placeRestored && count > 0) Qt.callLater(restorePlace)
+        // Once the first cards stand: the view has laid out its content by the next turn.
+        onCountChanged: if (!placeRestored && count > 0) restoreTurn.start()
+        Timer { id: restoreTurn; interval: 0; onTriggered: cards.restorePlace() }
         onScrolledChanged: if (placeRestored && !screen.model.sharedPane) screen.model.keptScroll = scrolled
         delegate: MatchLibraryCard {
             transform: Translate { x: cards.glowRoom } // qmllint disable unqualified
