@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Corvane.Theme
 
+// The menu surface: radius 10 with a 1-pixel outline side.
 T.Menu {
     id: control
 
