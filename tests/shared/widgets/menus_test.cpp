@@ -181,10 +181,9 @@ TEST(ItemDelegate, TheCheckedRowAndMenuItemShowTheirMarkAndTheSelectedFill) {
             ItemDelegate { objectName: "on"; width: 240; text: "Football"; checked: true }
             ItemDelegate { objectName: "off"; width: 240; text: "Rugby" }
         }
-        Button { objectName: "open"; y: 120; text: "Sort"; onClicked: sortMenu.open() }
+        Button { objectName: "open"; y: 120; text: "Sort"; onClicked: sortMenu.popup(790, 590) }
         Menu {
             id: sortMenu
-            y: 180
             MenuItem { objectName: "by-name"; text: "Name"; checkable: true; checked: true }
             MenuItem { objectName: "by-date"; text: "Date"; checkable: true }
         }
@@ -214,6 +213,11 @@ TEST(ItemDelegate, TheCheckedRowAndMenuItemShowTheirMarkAndTheSelectedFill) {
     EXPECT_FALSE(KitFixture::find(f.anywhere("by-date"), "menu-check")->isVisible());
     EXPECT_EQ(f.anywhere("by-name")->property("background").value<QQuickItem*>()->property("color").value<QColor>(),
               f.theme()->menuItemSelectedFill());
+    // Opened at the window's bottom right corner, the menu still stands inside it.
+    f.settleTransitions();
+    const QRectF window(0, 0, 800, 600);
+    EXPECT_TRUE(window.contains(sceneRect(f.anywhere("by-name"))));
+    EXPECT_TRUE(window.contains(sceneRect(f.anywhere("by-date"))));
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
 }
 
