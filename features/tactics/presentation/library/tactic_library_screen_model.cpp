@@ -548,8 +548,10 @@ void TacticLibraryScreenModel::built(std::uint64_t generation, Built built,
                                      std::shared_ptr<const TacticLibraryScreenInput> input, Timestamp now) {
     _build.running = false;
     auto& [view, plan, index] = built;
-    // The index is kept while its input is the page's last, whether or not its build is shown.
-    if (index.index != _index.index && index.of(_input, index.rows)) {
+    // The newest index is kept, whether or not its build is shown, unless the one kept is of the
+    // page's last input already: the next index is made from it, so the items of the cards that
+    // stay remain the shown ones.
+    if (index.index && index.index != _index.index && !_index.of(_input, _index.rows)) {
         detail_library_model::releaseOffThread(std::exchange(_index, std::move(index)).index);
     } else {
         detail_library_model::releaseOffThread(std::move(index.index));
