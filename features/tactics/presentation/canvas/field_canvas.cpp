@@ -308,6 +308,15 @@ void FieldCanvas::setPictureScale(double scale) {
     flush();
 }
 
+void FieldCanvas::setReferencePaint(bool reference) {
+    if (reference == _referencePaint) {
+        return;
+    }
+    _referencePaint = reference;
+    markDirty();
+    flush();
+}
+
 // Pointer events: every press goes through the one field listener.
 
 void FieldCanvas::mousePressEvent(QMouseEvent* event) {

@@ -105,6 +105,9 @@ public:
     /// The device pixels a board pixel the board is painted at (the window's pixel ratio on
     /// screen, an image's when rendered): the kept pictures are made at it, so drawing one copies it.
     void setPictureScale(double scale);
+    /// Paints on one thread and every marker afresh, as the board did before it painted in bands:
+    /// the reference the faster paint is checked and measured against.
+    void setReferencePaint(bool reference);
     /// What the last build asked to paint again: none for the whole board.
     const std::optional<QRegion>& lastRepaint() const { return _lastRepaint; }
 
@@ -335,6 +338,8 @@ private:
     using MarkerPainterPtr = std::shared_ptr<const board::PlayerMarkerPainter>;
     /// Drops the kept marker painters when the appearance, the kits or the theme changed.
     void keepMarkerPaintersForLook();
+    /// Settles, before the bands start, whether the pitch is drawn from its kept picture.
+    void preparePitch();
     MarkerPainterPtr markerPainter(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
                                    QSizeF box, bool opposition);
 
@@ -448,6 +453,11 @@ private:
     bool _partRepaintPending = false;
     board::PitchPictureCache _pitchCache;
     std::string _pitchStamp;
+    /// Settled before each paint: whether the pitch is drawn from its kept picture.
+    bool _pitchFromPicture = false;
+    bool _referencePaint = false;
+    /// The frame the bands paint into when the device is no image of its own.
+    QImage _frame;
     // Markers gliding to a new place: where each started and where it is bound, local pixels.
     struct Glide {
         QPointF from;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "core/json/json.h"
 #include "core/mapping/canonical_placement.h"
@@ -45,6 +46,7 @@
 #include "shared/widgets/board/device_pixels.h"
 #include "shared/widgets/board/ground_shadow_painter.h"
 #include "shared/widgets/board/note_marker_painter.h"
+#include "shared/widgets/board/painting/band_painter.h"
 #include "shared/widgets/board/painting/image_blur.h"
 #include "shared/widgets/board/painting/wide_stroke.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
@@ -611,17 +613,11 @@ void FieldCanvas::buildScene() {
         }
         p.save();
         p.translate(pitchRect.topLeft());
-        board::PitchPainter painter(*_pitchCamera, _inputs.fieldViewSportId, options);
-        // A camera on the move is painted straight onto the board: keeping a picture of a frame
-        // that the next one replaces would only add its copy. Once it stops, the picture is kept.
-        const std::string stamp =
-            (_shownCamera ? _shownCamera->toJson().dump() : std::string("photo")) + "|" +
-            std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
-        if (stamp != _pitchStamp) {
-            _pitchStamp = stamp;
-            painter.paint(p, pitchRect.size());
+        // Whether the kept picture shows it was settled before the paint (`preparePitch`).
+        if (_pitchFromPicture) {
+            _pitchCache.drawKept(p, QRectF(QPointF(0, 0), pitchRect.size()));
         } else {
-            _pitchCache.draw(p, QRectF(QPointF(0, 0), pitchRect.size()), std::move(painter), _sprites.scale());
+            board::PitchPainter(*_pitchCamera, _inputs.fieldViewSportId, options).paint(p, pitchRect.size());
         }
         p.restore();
     });
@@ -818,7 +814,11 @@ void FieldCanvas::buildScene() {
     }
     if (!moving.empty() || !kept.empty()) {
         CanvasSceneEntry& shadows = add("arrow-shadows", shadowBounds, 4, [moving, kept](QPainter& p) {
-            paintArrowShadows(p, moving);
+            std::vector<ArrowShadow> own = moving;
+            for (ArrowShadow& shadow : own) {
+                shadow.path = board::ownedPath(shadow.path);
+            }
+            paintArrowShadows(p, own);
             for (const auto& [at, sprite] : kept) {
                 board::drawOnDevicePixels(p, at, sprite);
             }
@@ -1143,7 +1143,12 @@ void FieldCanvas::buildScene() {
                              p.translate(box.topLeft() + glideOffset(id));
                              p.save();
                              p.translate((box.width() - spriteBox.width()) / 2.0, 0);
-                             sprite->paint(p, spriteBox);
+                             if (_referencePaint) {
+                                 sprite->paintParts(p, spriteBox);
+                             } else {
+                                 // By a copy: bands may paint the marker at once.
+                                 board::PlayerMarkerPainter(*sprite).paint(p, spriteBox);
+                             }
                              p.restore();
                              if (reference) {
                                  QFont font;
@@ -2057,19 +2062,58 @@ void FieldCanvas::syncCameraControls() {
     _cameraControls->setPosition(box.topLeft());
 }
 
+void FieldCanvas::preparePitch() {
+    const QRectF pitchRect = qt(_pitchBox);
+    if (pitchRect.isEmpty() || !_pitchCamera) {
+        return;
+    }
+    // A camera on the move is painted straight onto the board: keeping a picture of a frame that the
+    // next one replaces would only add its copy. Once it stops, the picture is kept.
+    const std::string stamp = (_shownCamera ? _shownCamera->toJson().dump() : std::string("photo")) + "|" +
+                              std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
+    _pitchFromPicture = stamp == _pitchStamp;
+    _pitchStamp = stamp;
+    if (_pitchFromPicture) {
+        board::PitchPainterOptions options;
+        options.paintEquipment = false;
+        _pitchCache.prepare(QRectF(QPointF(0, 0), pitchRect.size()),
+                            board::PitchPainter(*_pitchCamera, _inputs.fieldViewSportId, options),
+                            _sprites.scale());
+    }
+}
+
 void FieldCanvas::paintBoard(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const std::optional<QRectF> clip =
-        painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
-    const auto paintEntries = [&] {
+    preparePitch();
+    // An entry that knows where it paints is left out of a repaint (or a band) elsewhere.
+    const auto paintEntries = [this](QPainter& on, const std::optional<QRectF>& visible) {
         for (const CanvasSceneEntry& entry : _scene) {
-            // An entry that knows where it paints is left out of a repaint elsewhere.
-            if (entry.paint && (!clip || entry.stamp.empty() || entry.paints.intersects(*clip))) {
-                entry.paint(painter);
+            if (entry.paint && (!visible || entry.stamp.empty() || entry.paints.intersects(*visible))) {
+                entry.paint(on);
             }
         }
     };
-    paintOnPoolThread(paintEntries);
+    const int bands = _referencePaint ? 1 : board::bandCountFor(painter.device() != nullptr
+                                                                     ? painter.device()->height()
+                                                                     : 0);
+    if (bands <= 1) {
+        const std::optional<QRectF> clip =
+            painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
+        paintOnPoolThread([&] { paintEntries(painter, clip); });
+        return;
+    }
+    // Every band reads one clock, so a gliding marker stands in one place across them.
+    const qint64 now = _nowMs();
+    std::function<qint64()> clock = std::exchange(_nowMs, [now] { return now; });
+    try {
+        board::paintInBands(
+            painter, [&](QPainter& band, const QRectF& visible) { paintEntries(band, visible); }, bands,
+            &_frame);
+    } catch (...) {
+        _nowMs = std::move(clock);
+        throw;
+    }
+    _nowMs = std::move(clock);
 }
 
 QSGNode* FieldCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
