@@ -35,6 +35,7 @@
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
 #include "shared/widgets/board/board_pictures.h"
+#include "shared/widgets/board/marker_sprite_cache.h"
 #include "shared/widgets/board/pitch_picture_cache.h"
 #include "shared/widgets/board/player_anchor_handle.h"
 #include "shared/widgets/board/player_marker_painter.h"
@@ -105,9 +106,10 @@ public:
     /// The device pixels a board pixel the board is painted at (the window's pixel ratio on
     /// screen, an image's when rendered): the kept pictures are made at it, so drawing one copies it.
     void setPictureScale(double scale);
-    /// Paints on one thread and every marker afresh, as the board did before it painted in bands:
-    /// the reference the faster paint is checked and measured against.
+    /// Paints on one thread and every marker afresh, as the board did before it painted in bands
+    /// from kept marker pictures: the reference the faster paint is checked and measured against.
     void setReferencePaint(bool reference);
+    const board::MarkerSpriteCache& markerSprites() const { return _markerSprites; }
     /// What the last build asked to paint again: none for the whole board.
     const std::optional<QRegion>& lastRepaint() const { return _lastRepaint; }
 
@@ -455,6 +457,7 @@ private:
     std::string _pitchStamp;
     /// Settled before each paint: whether the pitch is drawn from its kept picture.
     bool _pitchFromPicture = false;
+    board::MarkerSpriteCache _markerSprites;
     bool _referencePaint = false;
     /// The frame the bands paint into when the device is no image of its own.
     QImage _frame;

@@ -45,6 +45,7 @@
 #include "shared/widgets/board/camera_gestures_item.h"
 #include "shared/widgets/board/device_pixels.h"
 #include "shared/widgets/board/ground_shadow_painter.h"
+#include "shared/widgets/board/marker_sprite_cache.h"
 #include "shared/widgets/board/note_marker_painter.h"
 #include "shared/widgets/board/painting/band_painter.h"
 #include "shared/widgets/board/painting/image_blur.h"
@@ -1109,6 +1110,12 @@ void FieldCanvas::buildScene() {
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
         const QSizeF spriteBox(std::round(box.width()), std::round(box.height()));
         const MarkerPainterPtr sprite = markerPainter(look, colors, spriteBox, marker.opposition);
+        // Rasterised once per look and size step, here on the board's thread; the paint copies it.
+        const std::shared_ptr<const board::MarkerSprite> picture =
+            _referencePaint ? nullptr
+                            : _markerSprites.sprite(board::markerSpriteKey(sprite->look(), colors, spriteBox,
+                                                                           _sprites.scale()),
+                                                    *sprite, spriteBox, _sprites.scale());
         const double opacity =
             _blockedDraft && _blockedDraftSourceId && *_blockedDraftSourceId != placement.id ? 0.45 : 1.0;
         std::optional<QString> reference;
@@ -1136,17 +1143,20 @@ void FieldCanvas::buildScene() {
         }
         addSprite(depth,
                   Sprite{placement.id, box,
-                         [this, id = placement.id, sprite, spriteBox, box, opacity, reference,
+                         [this, id = placement.id, sprite, picture, spriteBox, box, opacity, reference,
                           opposition = marker.opposition](QPainter& p) {
                              p.save();
                              p.setOpacity(opacity);
                              p.translate(box.topLeft() + glideOffset(id));
                              p.save();
                              p.translate((box.width() - spriteBox.width()) / 2.0, 0);
-                             if (_referencePaint) {
+                             if (picture && picture->fits(p)) {
+                                 picture->draw(p);
+                             } else if (_referencePaint) {
                                  sprite->paintParts(p, spriteBox);
                              } else {
-                                 // By a copy: bands may paint the marker at once.
+                                 // Painted at another scale than the board's: by a copy, as bands
+                                 // may paint the marker at once.
                                  board::PlayerMarkerPainter(*sprite).paint(p, spriteBox);
                              }
                              p.restore();

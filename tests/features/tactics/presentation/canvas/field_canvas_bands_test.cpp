@@ -1,6 +1,6 @@
-// The board painted in bands over several threads against the reference paint of the same board on
-// one thread with every marker painted afresh: one picture, in every sport, at a HiDPI pixel ratio,
-// under a clip and onto a pixmap.
+// The board painted in bands over several threads, its markers drawn from kept pictures, against the
+// reference paint of the same board on one thread with every marker painted afresh: one picture, in
+// every sport, at a HiDPI pixel ratio, under a clip and onto a pixmap.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -81,6 +81,8 @@ TEST_P(FieldCanvasBands, PaintTheReferencePicture) {
     }
     const auto [fastMoving, fastKept] = paintTwice(banded, c.ratio, c.device);
     const auto [slowMoving, slowKept] = paintTwice(reference, c.ratio, c.device);
+    EXPECT_GT(banded.markerSprites().size(), 0u);
+    EXPECT_EQ(reference.markerSprites().size(), 0u);
     const corvane::testing::PictureTolerance tolerance{.channel = 24, .share = 0.005};
     corvane::testing::expectSamePicture(c.name + "-moving", slowMoving, fastMoving, tolerance);
     corvane::testing::expectSamePicture(c.name + "-kept", slowKept, fastKept, tolerance);
