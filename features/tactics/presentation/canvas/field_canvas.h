@@ -21,6 +21,8 @@
 #include "core/geometry/pitch_camera.h"
 #include "core/mapping/field_projection.h"
 #include "core/mapping/pointer_mapping.h"
+#include "core/painting/board_note_style.h"
+#include "core/painting/projected_football_ball.h"
 #include "core/sports/object_catalog.h"
 #include "features/tactics/domain/arrows/arrow_lift.h"
 #include "features/tactics/domain/arrows/freehand_capture.h"
@@ -28,13 +30,12 @@
 #include "features/tactics/domain/arrows/rules/arrow_destination.h"
 #include "features/tactics/domain/arrows/rules/arrow_slot.h"
 #include "features/tactics/domain/canvas/board_anchor_geometry.h"
-#include "features/tactics/domain/notes/board_note_style.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
 #include "features/tactics/presentation/canvas/canvas_scene_entry.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas_inputs.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
 #include "shared/widgets/board/board_pictures.h"
+#include "shared/widgets/board/marker_sprite_cache.h"
 #include "shared/widgets/board/pitch_picture_cache.h"
 #include "shared/widgets/board/player_anchor_handle.h"
 #include "shared/widgets/board/player_marker_painter.h"
@@ -105,6 +106,10 @@ public:
     /// The device pixels a board pixel the board is painted at (the window's pixel ratio on
     /// screen, an image's when rendered): the kept pictures are made at it, so drawing one copies it.
     void setPictureScale(double scale);
+    /// Paints on one thread and every marker afresh, as the board did before it painted in bands
+    /// from kept marker pictures: the reference the faster paint is checked and measured against.
+    void setReferencePaint(bool reference);
+    const board::MarkerSpriteCache& markerSprites() const { return _markerSprites; }
     /// What the last build asked to paint again: none for the whole board.
     const std::optional<QRegion>& lastRepaint() const { return _lastRepaint; }
 
@@ -335,6 +340,8 @@ private:
     using MarkerPainterPtr = std::shared_ptr<const board::PlayerMarkerPainter>;
     /// Drops the kept marker painters when the appearance, the kits or the theme changed.
     void keepMarkerPaintersForLook();
+    /// Settles, before the bands start, whether the pitch is drawn from its kept picture.
+    void preparePitch();
     MarkerPainterPtr markerPainter(const board::PlayerMarkerLook& look, const board::MarkerColors& colors,
                                    QSizeF box, bool opposition);
 
@@ -448,6 +455,12 @@ private:
     bool _partRepaintPending = false;
     board::PitchPictureCache _pitchCache;
     std::string _pitchStamp;
+    /// Settled before each paint: whether the pitch is drawn from its kept picture.
+    bool _pitchFromPicture = false;
+    board::MarkerSpriteCache _markerSprites;
+    bool _referencePaint = false;
+    /// The frame the bands paint into when the device is no image of its own.
+    QImage _frame;
     // Markers gliding to a new place: where each started and where it is bound, local pixels.
     struct Glide {
         QPointF from;

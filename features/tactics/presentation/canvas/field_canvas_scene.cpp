@@ -12,15 +12,16 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "core/json/json.h"
 #include "core/mapping/canonical_placement.h"
 #include "core/mapping/goal_net_cage.h"
 #include "core/mapping/pitch_scale.h"
+#include "core/painting/projected_football_ball.h"
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
 #include "core/sports/sport_registry.h"
-#include "l10n/app_localizations.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
 #include "features/tactics/domain/arrows/rules/linked_arrow.h"
 #include "features/tactics/domain/arrows/tactic_arrow_line.h"
@@ -30,7 +31,6 @@
 #include "features/tactics/domain/motion/ball_attach.h"
 #include "features/tactics/domain/notes/board_note_zone.h"
 #include "features/tactics/domain/painting/board_paint_order.h"
-#include "features/tactics/domain/painting/projected_football_ball.h"
 #include "features/tactics/domain/painting/step_badge.h"
 #include "features/tactics/domain/painting/stroke_render.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
@@ -39,12 +39,15 @@
 #include "features/tactics/presentation/painting/pool_thread_paint.h"
 #include "features/tactics/presentation/painting/step_badge_painter.h"
 #include "features/tactics/presentation/painting/stroke_painter.h"
+#include "l10n/app_localizations.h"
 #include "shared/widgets/board/ball_painters.h"
 #include "shared/widgets/board/camera_controls_model.h"
 #include "shared/widgets/board/camera_gestures_item.h"
 #include "shared/widgets/board/device_pixels.h"
 #include "shared/widgets/board/ground_shadow_painter.h"
+#include "shared/widgets/board/marker_sprite_cache.h"
 #include "shared/widgets/board/note_marker_painter.h"
+#include "shared/widgets/board/painting/band_painter.h"
 #include "shared/widgets/board/painting/image_blur.h"
 #include "shared/widgets/board/painting/wide_stroke.h"
 #include "shared/widgets/board/pitch_equipment_painter.h"
@@ -611,17 +614,11 @@ void FieldCanvas::buildScene() {
         }
         p.save();
         p.translate(pitchRect.topLeft());
-        board::PitchPainter painter(*_pitchCamera, _inputs.fieldViewSportId, options);
-        // A camera on the move is painted straight onto the board: keeping a picture of a frame
-        // that the next one replaces would only add its copy. Once it stops, the picture is kept.
-        const std::string stamp =
-            (_shownCamera ? _shownCamera->toJson().dump() : std::string("photo")) + "|" +
-            std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
-        if (stamp != _pitchStamp) {
-            _pitchStamp = stamp;
-            painter.paint(p, pitchRect.size());
+        // Whether the kept picture shows it was settled before the paint (`preparePitch`).
+        if (_pitchFromPicture) {
+            _pitchCache.drawKept(p, QRectF(QPointF(0, 0), pitchRect.size()));
         } else {
-            _pitchCache.draw(p, QRectF(QPointF(0, 0), pitchRect.size()), std::move(painter), _sprites.scale());
+            board::PitchPainter(*_pitchCamera, _inputs.fieldViewSportId, options).paint(p, pitchRect.size());
         }
         p.restore();
     });
@@ -818,7 +815,11 @@ void FieldCanvas::buildScene() {
     }
     if (!moving.empty() || !kept.empty()) {
         CanvasSceneEntry& shadows = add("arrow-shadows", shadowBounds, 4, [moving, kept](QPainter& p) {
-            paintArrowShadows(p, moving);
+            std::vector<ArrowShadow> own = moving;
+            for (ArrowShadow& shadow : own) {
+                shadow.path = board::ownedPath(shadow.path);
+            }
+            paintArrowShadows(p, own);
             for (const auto& [at, sprite] : kept) {
                 board::drawOnDevicePixels(p, at, sprite);
             }
@@ -1109,6 +1110,12 @@ void FieldCanvas::buildScene() {
         const QRectF box = qt(*marker.box).translated(offset.x, offset.y);
         const QSizeF spriteBox(std::round(box.width()), std::round(box.height()));
         const MarkerPainterPtr sprite = markerPainter(look, colors, spriteBox, marker.opposition);
+        // Rasterised once per look and size step, here on the board's thread; the paint copies it.
+        const std::shared_ptr<const board::MarkerSprite> picture =
+            _referencePaint ? nullptr
+                            : _markerSprites.sprite(board::markerSpriteKey(sprite->look(), colors, spriteBox,
+                                                                           _sprites.scale()),
+                                                    *sprite, spriteBox, _sprites.scale());
         const double opacity =
             _blockedDraft && _blockedDraftSourceId && *_blockedDraftSourceId != placement.id ? 0.45 : 1.0;
         std::optional<QString> reference;
@@ -1136,14 +1143,22 @@ void FieldCanvas::buildScene() {
         }
         addSprite(depth,
                   Sprite{placement.id, box,
-                         [this, id = placement.id, sprite, spriteBox, box, opacity, reference,
+                         [this, id = placement.id, sprite, picture, spriteBox, box, opacity, reference,
                           opposition = marker.opposition](QPainter& p) {
                              p.save();
                              p.setOpacity(opacity);
                              p.translate(box.topLeft() + glideOffset(id));
                              p.save();
                              p.translate((box.width() - spriteBox.width()) / 2.0, 0);
-                             sprite->paint(p, spriteBox);
+                             if (picture && picture->fits(p)) {
+                                 picture->draw(p);
+                             } else if (_referencePaint) {
+                                 sprite->paintParts(p, spriteBox);
+                             } else {
+                                 // Painted at another scale than the board's: by a copy, as bands
+                                 // may paint the marker at once.
+                                 board::PlayerMarkerPainter(*sprite).paint(p, spriteBox);
+                             }
                              p.restore();
                              if (reference) {
                                  QFont font;
@@ -2057,19 +2072,58 @@ void FieldCanvas::syncCameraControls() {
     _cameraControls->setPosition(box.topLeft());
 }
 
+void FieldCanvas::preparePitch() {
+    const QRectF pitchRect = qt(_pitchBox);
+    if (pitchRect.isEmpty() || !_pitchCamera) {
+        return;
+    }
+    // A camera on the move is painted straight onto the board: keeping a picture of a frame that the
+    // next one replaces would only add its copy. Once it stops, the picture is kept.
+    const std::string stamp = (_shownCamera ? _shownCamera->toJson().dump() : std::string("photo")) + "|" +
+                              std::to_string(pitchRect.width()) + "x" + std::to_string(pitchRect.height());
+    _pitchFromPicture = stamp == _pitchStamp;
+    _pitchStamp = stamp;
+    if (_pitchFromPicture) {
+        board::PitchPainterOptions options;
+        options.paintEquipment = false;
+        _pitchCache.prepare(QRectF(QPointF(0, 0), pitchRect.size()),
+                            board::PitchPainter(*_pitchCamera, _inputs.fieldViewSportId, options),
+                            _sprites.scale());
+    }
+}
+
 void FieldCanvas::paintBoard(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const std::optional<QRectF> clip =
-        painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
-    const auto paintEntries = [&] {
+    preparePitch();
+    // An entry that knows where it paints is left out of a repaint (or a band) elsewhere.
+    const auto paintEntries = [this](QPainter& on, const std::optional<QRectF>& visible) {
         for (const CanvasSceneEntry& entry : _scene) {
-            // An entry that knows where it paints is left out of a repaint elsewhere.
-            if (entry.paint && (!clip || entry.stamp.empty() || entry.paints.intersects(*clip))) {
-                entry.paint(painter);
+            if (entry.paint && (!visible || entry.stamp.empty() || entry.paints.intersects(*visible))) {
+                entry.paint(on);
             }
         }
     };
-    paintOnPoolThread(paintEntries);
+    const int bands = _referencePaint ? 1 : board::bandCountFor(painter.device() != nullptr
+                                                                     ? painter.device()->height()
+                                                                     : 0);
+    if (bands <= 1) {
+        const std::optional<QRectF> clip =
+            painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
+        paintOnPoolThread([&] { paintEntries(painter, clip); });
+        return;
+    }
+    // Every band reads one clock, so a gliding marker stands in one place across them.
+    const qint64 now = _nowMs();
+    std::function<qint64()> clock = std::exchange(_nowMs, [now] { return now; });
+    try {
+        board::paintInBands(
+            painter, [&](QPainter& band, const QRectF& visible) { paintEntries(band, visible); }, bands,
+            &_frame);
+    } catch (...) {
+        _nowMs = std::move(clock);
+        throw;
+    }
+    _nowMs = std::move(clock);
 }
 
 QSGNode* FieldCanvas::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
