@@ -1230,6 +1230,8 @@ void FieldCanvas::buildScene() {
                 sprite.paint = [stroke, render](QPainter& p) {
                     paintIllustrationStroke(p, stroke, nullptr, render);
                 };
+                // Where it paints, as its kept picture would hold it: bands it misses leave it out.
+                sprite.paints = QRectF(box);
                 return sprite;
             }
             const QImage picture =
@@ -1423,6 +1425,8 @@ void FieldCanvas::buildScene() {
         CanvasSceneEntry& entry = add(std::move(sprite.key), sprite.box, 4, std::move(sprite.paint));
         if (!sprite.stamp.empty()) {
             stampEntry(entry, std::move(sprite.stamp), sprite.paints);
+        } else {
+            entry.paints = sprite.paints;
         }
         entry.accessibleLabel = sprite.label.text;
         entry.accessibleButton = sprite.label.button;
@@ -2098,7 +2102,8 @@ void FieldCanvas::paintBoard(QPainter& painter) {
     // An entry that knows where it paints is left out of a repaint (or a band) elsewhere.
     const auto paintEntries = [this](QPainter& on, const std::optional<QRectF>& visible) {
         for (const CanvasSceneEntry& entry : _scene) {
-            if (entry.paint && (!visible || entry.stamp.empty() || entry.paints.intersects(*visible))) {
+            if (entry.paint && (!visible || (entry.stamp.empty() && entry.paints.isEmpty()) ||
+                                entry.paints.intersects(*visible))) {
                 entry.paint(on);
             }
         }
