@@ -410,6 +410,11 @@ private:
                       std::optional<LineKind> current) const;
     bool runOnly(std::string_view id) const { return _inputs.runOnlyPlacementIds.contains(std::string(id)); }
     ArrowDestination anchorDestination(const AnchorDrag& drag) const;
+    /// The draft's candidate player, at the hand the pass would reach.
+    std::optional<FootHit> draftEndHit() const;
+    ArrowDestination withNearerArm(ArrowDestination destination, const AnchorDrag& drag) const;
+    /// Where on screen a pass comes in to the destination stand from.
+    std::optional<geometry::Point2> incomingDestScreen(const AnchorDrag& drag, geometry::Point2 stand) const;
     /// The host's draft style in the kind the drawing would get now, in its owner's colour.
     LineStyle draftLineStyle() const;
     LineStyle teamStyle(const LineStyle& style, std::optional<std::string_view> placementId) const;

@@ -1609,9 +1609,22 @@ void FieldCanvas::buildScene() {
                                        : ArrowLift{};
             std::vector<Point2> screens;
             std::vector<Point2> ground;
-            for (const ElevatedPoint& e : sampleElevated(*_draftStroke, lift)) {
-                screens.push_back(_anchors->screenForArrowPoint(e.point, false, e.heightM));
-                ground.push_back(_anchors->screenForArrowPoint(e.point, false));
+            const std::vector<ElevatedPoint> samples = sampleElevated(*_draftStroke, lift);
+            if (_anchorDrag) {
+                // Glued like a stored arrow: from the pressed hand to the candidate's hand.
+                const bool hands = _anchorDrag->slot == ArrowSlot::ballAction && _anchors->usesHands();
+                const std::optional<FootHit> endHit = draftEndHit();
+                std::vector<ElevatedPoint> flat = samples;
+                for (ElevatedPoint& e : flat) {
+                    e.heightM = 0.0;
+                }
+                screens = _anchors->projectPlanted(samples, endHit, hands, _anchorDrag->startHit);
+                ground = _anchors->projectPlanted(flat, endHit, hands, _anchorDrag->startHit);
+            } else {
+                for (const ElevatedPoint& e : samples) {
+                    screens.push_back(_anchors->screenForArrowPoint(e.point, false, e.heightM));
+                    ground.push_back(_anchors->screenForArrowPoint(e.point, false));
+                }
             }
             draft = buildStroke(screens,
                                 lift.isFlat() ? std::nullopt : std::optional(std::span<const Point2>(ground)),
