@@ -364,6 +364,11 @@ private:
     /// The hand (or foot) that holds the ball for a hit on a player: the running ball action's,
     /// else the one its shown passes leave from, else the one they reach, else the right.
     PlayerFoot ballSeatFoot(const FootHit& hit) const;
+    /// Where the selected arrow's grips and the draft stand on screen: on the very hand the line
+    /// leaves or reaches, when a pass or shot is handled in a hand sport.
+    geometry::Point2 handleLayerScreen(geometry::Point2 point, double heightM = 0.0) const;
+    bool handleLayerLiftsHands() const;
+    std::optional<FootHit> handFootAtCanonical(geometry::Point2 point) const;
     /// Where a ball resting at a canonical point is drawn: in a hand sport, a player's hand there.
     geometry::Point2 ballSeatScreen(geometry::Point2 canonical) const;
     /// The seats a dragged ball is offered at an attach point: both hands of a player in a hand

@@ -23,9 +23,8 @@ bool FieldCanvas::grabHandle(Point2 local) {
     }
     const StrokePath& path = view->path;
     const ArrowLift lift = TacticArrowLine::lift(*arrow);
-    const bool hands = _anchors->liftsHandsFor(&view->arrow);
     const auto at = [&](Point2 p, double h = 0.0) {
-        return _anchors->screenForArrowPoint(p, hands, h);
+        return handleLayerScreen(p, h);
     };
     struct Grip {
         ArrowHandle handle;

@@ -1571,9 +1571,8 @@ void FieldCanvas::buildScene() {
             selected != nullptr && (in.tool == FieldTool::players || in.tool == FieldTool::arrows) &&
             !in.playing) {
             if (const ArrowView* view = arrowViewOf(selected->id)) {
-                const bool hands = _anchors->liftsHandsFor(&view->arrow);
                 const auto at = [&](Point2 canonical, double h = 0.0) {
-                    return _anchors->screenForArrowPoint(canonical, hands, h);
+                    return handleLayerScreen(canonical, h);
                 };
                 const auto place = [&](std::string key, Point2 p, ArrowHandleLook look,
                                        std::optional<Point2> ground = std::nullopt) {

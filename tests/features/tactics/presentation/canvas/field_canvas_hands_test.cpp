@@ -116,3 +116,47 @@ TEST(FieldCanvas, ADraftPassLeavesThePressedHandNotTheFeet) {
 
 }  // namespace
 }  // namespace corvane::tactics
+
+namespace corvane::tactics {
+namespace {
+
+// A selected pass or shot held by the named hands shows its end grips on those hands, where its
+// line starts and ends, in every hand sport.
+TEST(FieldCanvas, ASelectedPassShowsItsEndGripsOnTheHandsItLeavesAndReaches) {
+    for (const char* sport : {"basketball", "handball", "rugby"}) {
+        for (const char* hand : {"left", "right"}) {
+            CanvasHost host;
+            FieldCanvasInputs in = host.board(sport);
+            in.placements[2].canonicalY = 0.1;
+            in.tool = FieldTool::arrows;
+            const auto seatOf = [&](const char* id) {
+                in.selectedPlacementId = id;
+                host.canvas->setInputs(in);
+                return host.canvas->sceneEntry(std::string("source-handle-action-") + hand)->box.center();
+            };
+            const QPointF from = seatOf("p1");
+            const QPointF to = seatOf("p2");
+            db::TacticAction pass = testing::linkedArrowRow("pass", "p1", "p2", {0.3, 0.5}, {0.6, 0.5});
+            pass.id = "pass";
+            pass.startAnchor = hand;
+            pass.endAnchor = hand;
+            in.arrows = {pass};
+            in.selectedPlacementId.reset();
+            in.selectedArrowId = "pass";
+            host.canvas->setInputs(in);
+            const CanvasSceneEntry* start = host.canvas->sceneEntry("arrow-handle-start");
+            const CanvasSceneEntry* end = host.canvas->sceneEntry("arrow-handle-end");
+            ASSERT_TRUE(start != nullptr && end != nullptr) << sport;
+            EXPECT_LT(QLineF(start->box.center(), from).length(), 1.0) << sport << " " << hand;
+            EXPECT_LT(QLineF(end->box.center(), to).length(), 1.0) << sport << " " << hand;
+            // The grip there takes the press: a drag from it re-aims the pass's end.
+            host.press(to.toPoint());
+            host.move((to + QPointF(0, 30)).toPoint());
+            host.release((to + QPointF(0, 30)).toPoint());
+            EXPECT_EQ(host.calls.beforeEdit, 1) << sport << " " << hand;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane::tactics
