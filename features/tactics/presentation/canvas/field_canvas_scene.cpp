@@ -19,6 +19,7 @@
 #include "core/mapping/pitch_scale.h"
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
+#include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
 #include "l10n/app_localizations.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
@@ -938,6 +939,10 @@ void FieldCanvas::buildScene() {
         double radius = 0.0;
     };
     std::optional<BallCircle> ballCircle;
+    // A ball at rest in a player's hands is posed at their height, no higher.
+    const double heldBallHeightM =
+        0.0001 +
+        sports::SportProfileAdvanced::anchors(sports::SportRegistry::require(in.sportId)).handCarryHeightM;
     for (const MarkerView& marker : _markers) {
         if (!marker.drawn) {
             continue;
@@ -956,7 +961,7 @@ void FieldCanvas::buildScene() {
                 if (in.ballCarrierPlacementId) {
                     carrier = resolvePlacementId(*in.ballCarrierPlacementId);
                 }
-            } else if (in.ballHeightM <= 0.0001) {
+            } else if (in.ballHeightM <= heldBallHeightM) {
                 if (const auto hit = _anchors->plantAtCanonical(marker.canonical)) {
                     carrier = hit->placementId;
                 }
