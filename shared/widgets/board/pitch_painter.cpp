@@ -435,7 +435,16 @@ void PitchPainter::paintBasketballShadows(QPainter& canvas, const QRectF& rect) 
                 fillShape(canvas, *path, color);
             }
         }
-        drawPolylines(canvas, rect, pen, basketball::basketShadow(end));
+        // One path stroked once: the net's crossing strands must not darken where they overlap,
+        // or the shadow reads as a second ball.
+        QPainterPath basket;
+        for (const PitchPolyline& strand : basketball::basketShadow(end)) {
+            addPolyline(basket, rect, strand);
+        }
+        QPainterPathStroker stroker(pen);
+        QPainterPath outline = stroker.createStroke(basket);
+        outline.setFillRule(Qt::WindingFill);
+        canvas.fillPath(outline, color);
     }
 }
 

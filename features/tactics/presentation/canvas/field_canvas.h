@@ -371,6 +371,11 @@ private:
     /// The hand (or foot) that holds the ball for a hit on a player: the running ball action's,
     /// else the one its shown passes leave from, else the one they reach, else the right.
     PlayerFoot ballSeatFoot(const FootHit& hit) const;
+    /// Where the selected arrow's grips and the draft stand on screen: on the very hand the line
+    /// leaves or reaches, when a pass or shot is handled in a hand sport.
+    geometry::Point2 handleLayerScreen(geometry::Point2 point, double heightM = 0.0) const;
+    bool handleLayerLiftsHands() const;
+    std::optional<FootHit> handFootAtCanonical(geometry::Point2 point) const;
     /// Where a ball resting at a canonical point is drawn: in a hand sport, a player's hand there.
     geometry::Point2 ballSeatScreen(geometry::Point2 canonical) const;
     /// The seats a dragged ball is offered at an attach point: both hands of a player in a hand
@@ -417,6 +422,11 @@ private:
                       std::optional<LineKind> current) const;
     bool runOnly(std::string_view id) const { return _inputs.runOnlyPlacementIds.contains(std::string(id)); }
     ArrowDestination anchorDestination(const AnchorDrag& drag) const;
+    /// The draft's candidate player, at the hand the pass would reach.
+    std::optional<FootHit> draftEndHit() const;
+    ArrowDestination withNearerArm(ArrowDestination destination, const AnchorDrag& drag) const;
+    /// Where on screen a pass comes in to the destination stand from.
+    std::optional<geometry::Point2> incomingDestScreen(const AnchorDrag& drag, geometry::Point2 stand) const;
     /// The host's draft style in the kind the drawing would get now, in its owner's colour.
     LineStyle draftLineStyle() const;
     LineStyle teamStyle(const LineStyle& style, std::optional<std::string_view> placementId) const;

@@ -21,6 +21,7 @@
 #include "core/painting/projected_football_ball.h"
 #include "core/sports/built_in_field_views.h"
 #include "core/sports/sport_camera.h"
+#include "core/sports/sport_profile_advanced.h"
 #include "core/sports/sport_registry.h"
 #include "features/tactics/domain/arrows/rules/arrow_action.h"
 #include "features/tactics/domain/arrows/rules/linked_arrow.h"
@@ -33,6 +34,8 @@
 #include "features/tactics/domain/painting/board_paint_order.h"
 #include "features/tactics/domain/painting/step_badge.h"
 #include "features/tactics/domain/painting/stroke_render.h"
+#include "features/tactics/presentation/canvas/arrow_handle_painter.h"
+#include "features/tactics/presentation/canvas/board_zone_painter.h"
 #include "features/tactics/presentation/canvas/canvas_sprite_cache.h"
 #include "features/tactics/presentation/canvas/field_canvas.h"
 #include "features/tactics/presentation/canvas/field_live_overlay_layer.h"
@@ -628,73 +631,36 @@ void FieldCanvas::buildScene() {
         stampEntry(_scene.back(), std::move(what), full);
     }
 
-    // 3. Zones, each with its label at its middle; a selected or peer-held one outlined more boldly.
-    struct ZonePaint {
-        std::vector<QPointF> outline;
-        QColor paper;
-        QString label;
-        QColor ink;
-        bool bold = false;
-        std::optional<QColor> peer;
-    };
-    std::vector<ZonePaint> zones;
+    // 3. Zones in their stored colours; a blocked lane from its player fades towards its mouth.
+    std::vector<BoardInstructionZone> zones;
     for (const NoteView& view : _noteViews) {
         if (view.style.kind != BoardNoteKind::space && view.style.kind != BoardNoteKind::blocked) {
             continue;
         }
         const Point2 centre{view.note.canonicalX, view.note.canonicalY};
-        ZonePaint zone;
+        BoardInstructionZone zone;
         for (const Point2& point :
              BoardNoteZone::outline(view.style, centre, noteStand(view.style.sourcePlacementId),
                                     noteStand(view.style.targetPlacementId))) {
             zone.outline.push_back(qt(_anchors->screenOf(point).value_or(_anchors->pitchCentre())));
         }
-        zone.paper = QColor::fromRgba(view.style.paperColor);
+        zone.fill = QColor::fromRgba(view.style.paperColor);
+        zone.fade = view.style.kind == BoardNoteKind::blocked && !view.style.zoneVertices;
         zone.label = QString::fromStdString(view.style.body).trimmed();
-        if (zone.label.isEmpty() && view.style.kind == BoardNoteKind::blocked && !view.style.zoneVertices) {
+        if (zone.label.isEmpty() && zone.fade) {
             zone.label = QString::fromStdString(in.blockedLaneLabel);
         }
         zone.ink = QColor::fromRgba(view.style.inkColor);
-        const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id);
-        if (ring != nullptr) {
+        if (const FieldLiveRing* ring = in.liveOverlay.ringOf(view.note.id)) {
             zone.peer = QColor::fromRgba(theme.semantic.peerColor(ring->colorSlot));
         }
-        zone.bold = in.selectedNoteId == view.note.id || ring != nullptr;
+        zone.selected = in.selectedNoteId == view.note.id;
         zones.push_back(std::move(zone));
     }
     if (!zones.empty()) {
         add("instruction-zones", full, 3, [zones](QPainter& p) {
-            for (const ZonePaint& zone : zones) {
-                if (zone.outline.size() < 3) {
-                    continue;
-                }
-                QColor fill = zone.paper;
-                fill.setAlphaF(0.35);
-                QColor edge = zone.paper;
-                edge.setAlphaF(0.9);
-                p.setPen(QPen(zone.peer.value_or(zone.bold ? QColor::fromRgba(0xFFF8FAFC) : edge),
-                              zone.bold ? 2.4 : 1.4));
-                p.setBrush(fill);
-                p.drawPolygon(zone.outline.data(), static_cast<int>(zone.outline.size()));
-                if (zone.label.isEmpty()) {
-                    continue;
-                }
-                QPointF middle;
-                for (const QPointF& point : zone.outline) {
-                    middle += point;
-                }
-                middle /= static_cast<double>(zone.outline.size());
-                QFont font;
-                font.setPixelSize(12);
-                font.setWeight(QFont::Bold);
-                p.setFont(font);
-                const QRectF text = QFontMetricsF(font).boundingRect(zone.label);
-                const QRectF box(middle.x() - text.width() / 2.0, middle.y() - text.height() / 2.0,
-                                 text.width(), text.height());
-                p.setPen(QColor::fromRgba(0x99000000));
-                p.drawText(box.translated(0, 1), Qt::AlignCenter, zone.label);
-                p.setPen(zone.ink);
-                p.drawText(box, Qt::AlignCenter, zone.label);
+            for (const BoardInstructionZone& zone : zones) {
+                paintInstructionZone(p, zone);
             }
         });
     }
@@ -974,6 +940,10 @@ void FieldCanvas::buildScene() {
         double radius = 0.0;
     };
     std::optional<BallCircle> ballCircle;
+    // A ball at rest in a player's hands is posed at their height, no higher.
+    const double heldBallHeightM =
+        0.0001 +
+        sports::SportProfileAdvanced::anchors(sports::SportRegistry::require(in.sportId)).handCarryHeightM;
     for (const MarkerView& marker : _markers) {
         if (!marker.drawn) {
             continue;
@@ -992,7 +962,7 @@ void FieldCanvas::buildScene() {
                 if (in.ballCarrierPlacementId) {
                     carrier = resolvePlacementId(*in.ballCarrierPlacementId);
                 }
-            } else if (in.ballHeightM <= 0.0001) {
+            } else if (in.ballHeightM <= heldBallHeightM) {
                 if (const auto hit = _anchors->plantAtCanonical(marker.canonical)) {
                     carrier = hit->placementId;
                 }
@@ -1620,34 +1590,36 @@ void FieldCanvas::buildScene() {
     // 11 and 15. The handle layer: the selected arrow's handles and the draft.
     const auto handleLayer = [&](int layer) {
         std::vector<std::pair<std::string, QRectF>> handles;
+        std::vector<ArrowHandleMark> marks;
         if (const db::TacticAction* selected = selectedArrow();
             selected != nullptr && (in.tool == FieldTool::players || in.tool == FieldTool::arrows) &&
             !in.playing) {
             if (const ArrowView* view = arrowViewOf(selected->id)) {
-                const bool hands = _anchors->liftsHandsFor(&view->arrow);
                 const auto at = [&](Point2 canonical, double h = 0.0) {
-                    return _anchors->screenForArrowPoint(canonical, hands, h);
+                    return handleLayerScreen(canonical, h);
                 };
-                const auto boxAt = [](Point2 p) {
-                    return QRectF(p.x - 22, p.y - 22, 44, 44);
+                const auto place = [&](std::string key, Point2 p, ArrowHandleLook look,
+                                       std::optional<Point2> ground = std::nullopt) {
+                    handles.emplace_back(std::move(key), QRectF(p.x - 22, p.y - 22, 44, 44));
+                    marks.push_back({qt(p), look, ground ? std::optional(qt(*ground)) : std::nullopt});
                 };
                 const std::vector<Point2>& points = view->path.points();
-                handles.emplace_back("arrow-handle-start", boxAt(at(points.front())));
+                place("arrow-handle-start", at(points.front()), ArrowHandleLook::endpoint);
                 const bool flight = isBallFlightKind(view->style.kind);
                 if (points.size() < 4 && !flight) {
-                    handles.emplace_back("arrow-handle-bend", boxAt(at(view->path.curvePoint(0.5))));
+                    place("arrow-handle-bend", at(view->path.curvePoint(0.5)), ArrowHandleLook::bend);
                 }
                 for (std::size_t i = 1; points.size() >= 4 && i + 1 < points.size(); ++i) {
-                    handles.emplace_back("arrow-handle-vertex-" + std::to_string(i), boxAt(at(points[i])));
+                    place("arrow-handle-vertex-" + std::to_string(i), at(points[i]), ArrowHandleLook::bend);
                 }
-                handles.emplace_back("arrow-handle-end", boxAt(at(points.back())));
+                place("arrow-handle-end", at(points.back()), ArrowHandleLook::endpoint);
                 if (flight) {
                     const Point2 mid = view->path.curvePoint(0.5);
-                    handles.emplace_back("arrow-handle-mid-height",
-                                         boxAt(heightKnobScreen(at(mid, view->lift.midHeightM), at(mid))));
-                    handles.emplace_back(
-                        "arrow-handle-end-height",
-                        boxAt(heightKnobScreen(at(points.back(), view->lift.endHeightM), at(points.back()))));
+                    place("arrow-handle-mid-height", heightKnobScreen(at(mid, view->lift.midHeightM), at(mid)),
+                          ArrowHandleLook::heightKnob, at(mid));
+                    place("arrow-handle-end-height",
+                          heightKnobScreen(at(points.back(), view->lift.endHeightM), at(points.back())),
+                          ArrowHandleLook::heightKnob, at(points.back()));
                 }
             }
         }
@@ -1660,9 +1632,22 @@ void FieldCanvas::buildScene() {
                                        : ArrowLift{};
             std::vector<Point2> screens;
             std::vector<Point2> ground;
-            for (const ElevatedPoint& e : sampleElevated(*_draftStroke, lift)) {
-                screens.push_back(_anchors->screenForArrowPoint(e.point, false, e.heightM));
-                ground.push_back(_anchors->screenForArrowPoint(e.point, false));
+            const std::vector<ElevatedPoint> samples = sampleElevated(*_draftStroke, lift);
+            if (_anchorDrag) {
+                // Glued like a stored arrow: from the pressed hand to the candidate's hand.
+                const bool hands = _anchorDrag->slot == ArrowSlot::ballAction && _anchors->usesHands();
+                const std::optional<FootHit> endHit = draftEndHit();
+                std::vector<ElevatedPoint> flat = samples;
+                for (ElevatedPoint& e : flat) {
+                    e.heightM = 0.0;
+                }
+                screens = _anchors->projectPlanted(samples, endHit, hands, _anchorDrag->startHit);
+                ground = _anchors->projectPlanted(flat, endHit, hands, _anchorDrag->startHit);
+            } else {
+                for (const ElevatedPoint& e : samples) {
+                    screens.push_back(_anchors->screenForArrowPoint(e.point, false, e.heightM));
+                    ground.push_back(_anchors->screenForArrowPoint(e.point, false));
+                }
             }
             draft = buildStroke(screens,
                                 lift.isFlat() ? std::nullopt : std::optional(std::span<const Point2>(ground)),
@@ -1671,7 +1656,7 @@ void FieldCanvas::buildScene() {
         const QColor handleColour = QColor::fromRgba(highlight);
         CanvasSceneEntry& entry =
             add("arrow-handle-layer", full, layer,
-                [handles, draft, draftStyle, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
+                [marks, draft, draftStyle, handleColour, highlight, scale = in.arrowScale](QPainter& p) {
                     if (draft) {
                         IllustrationStroke stroke;
                         stroke.lineColor = draftStyle.color;
@@ -1681,22 +1666,21 @@ void FieldCanvas::buildScene() {
                         stroke.scale = scale;
                         paintIllustrationStroke(p, stroke, nullptr, *draft);
                     }
-                    for (const auto& [key, box] : handles) {
-                        const QRectF dot = box.adjusted(13.5, 13.5, -13.5, -13.5);
-                        p.setPen(QPen(Qt::white, 2));
-                        p.setBrush(handleColour);
-                        p.drawEllipse(dot);
-                    }
+                    paintArrowHandles(p, marks, handleColour);
                 });
         // The dots are known; a draft is drawn afresh as it grows.
         if (!draft) {
             std::string what = "handles|" + std::to_string(handleColour.rgba()) + "|";
-            QRectF dots;
             for (const auto& [key, box] : handles) {
+                what += key + "|";
                 appendStamp(what, box);
-                dots |= box.adjusted(12, 12, -12, -12);
             }
-            stampEntry(entry, std::move(what), dots);
+            for (const ArrowHandleMark& mark : marks) {
+                if (mark.ground) {
+                    appendStamp(what, QRectF(*mark.ground, QSizeF()));
+                }
+            }
+            stampEntry(entry, std::move(what), arrowHandleBounds(marks));
         }
         for (auto& [key, box] : handles) {
             add(key, box, layer);
