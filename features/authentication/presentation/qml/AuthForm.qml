@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.Authentication
@@ -40,7 +41,7 @@ Column {
     TextField {
         objectName: "auth-email"
         width: parent.width
-        placeholderText: Catalog.strings.commonEmail
+        label: Catalog.strings.commonEmail
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         enabled: !form.model.busy
         text: form.model.email
@@ -49,7 +50,7 @@ Column {
     TextField {
         objectName: "auth-password"
         width: parent.width
-        placeholderText: Catalog.strings.commonPassword
+        label: Catalog.strings.commonPassword
         echoMode: TextInput.Password
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
         enabled: !form.model.busy

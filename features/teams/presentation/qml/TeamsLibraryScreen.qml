@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -681,7 +682,7 @@ Item {
             id: nameField
             objectName: "teams-create-name"
             width: parent.width
-            placeholderText: Catalog.strings.teamsTeamName
+            label: Catalog.strings.teamsTeamName
             // Enter takes the focus away (closing a keyboard), then the dialog closes shortly after.
             onAccepted: { nameField.focus = false; enterClose.restart() }
         }

@@ -2,6 +2,7 @@
 // components built by a loader, so the linter is told instead.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -247,7 +248,7 @@ Rectangle {
                         id: email
                         objectName: "people-invite-email"
                         width: parent.width
-                        placeholderText: Catalog.strings.commonEmail
+                        label: Catalog.strings.commonEmail
                         inputMethodHints: Qt.ImhEmailCharactersOnly
                         enabled: screen.model.online && !screen.model.busy
                     }

@@ -2,6 +2,7 @@
 // components built by a loader: each line that reaches one tells the linter so.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -458,7 +459,7 @@ Item {
         TextField {
             id: renameField
             width: 320
-            placeholderText: Catalog.strings.fieldViewsViewName
+            label: Catalog.strings.fieldViewsViewName
         }
         footer: Row {
             spacing: 12

@@ -1,6 +1,7 @@
 // Delegates reach the page's ids; the linter is told instead of qualifying every access.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.UiKit.Overlays
@@ -739,11 +740,11 @@ Item {
             Column {
                 width: parent.width
                 spacing: 4
-                Label { text: Catalog.strings.commonName; color: Theme.onSurfaceVariant; font: Theme.labelMedium.font }
                 TextField {
                     id: nameField
                     objectName: "tactic-create-name"
                     width: parent.width
+                    label: Catalog.strings.commonName
                     EnterKey.type: Qt.EnterKeyDone
                     onAccepted: createDialog.answer(false)
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -23,7 +24,7 @@ Column {
         TextField {
             objectName: "ai-photo-name"
             width: parent.width
-            placeholderText: Catalog.strings.commonName
+            label: Catalog.strings.commonName
             maximumLength: 120
             text: panels.view.name
             onTextEdited: panels.screen.setName(text)
