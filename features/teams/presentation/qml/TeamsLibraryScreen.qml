@@ -714,16 +714,18 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         width: Math.min(screen.width - 32, snackbarText.implicitWidth + 32)
         height: snackbarText.implicitHeight + 24
-        radius: 8
+        radius: 10
         visible: false
-        color: Theme.inverseSurface
+        color: Theme.inputFill
+        border.width: 1
+        border.color: Theme.controlBorder
         Text {
             id: snackbarText
             anchors.centerIn: parent
             width: parent.width - 32
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            color: Theme.onInverseSurface
+            color: Theme.onSurface
             font: Theme.bodyMedium.font
         }
         Timer { id: snackbarTimer; interval: 4000; onTriggered: snackbar.visible = false }
