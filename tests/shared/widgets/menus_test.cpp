@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
+#include <QTest>
+
 #include "tests/support/ink_pixels.h"
 #include "tests/support/screen_harness.h"
 
@@ -92,6 +96,70 @@ TEST(AppDropdown, KeepsItsOwnValueAndAMenuAsWideAsTheField) {
     f.click(readOnly);
     EXPECT_FALSE(readOnly->property("opened").toBool());
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// The closed dropdown is drawn as the text field beside it: the same fill, the outline border, and
+// a label that floats above the choice; open, its border is the focused outline. A toggle chip that
+// is off is clear with an outline side, on it is filled and ringed in the primary colour.
+TEST(AppDropdown, TheClosedFieldLooksLikeATextFieldAndTheChipsAreOutlinedUntilSelected) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.surface
+            AppDropdown { objectName: "chosen"; x: 20; y: 20; width: 240; label: "Sport"; value: "rugby"
+                          items: [{ value: "football", text: "Football" }, { value: "rugby", text: "Rugby" }] }
+            AppDropdown { objectName: "none"; x: 280; y: 20; width: 240; label: "Sport"; hint: "Pick one"
+                          items: [{ value: "football", text: "Football" }] }
+            TextField { objectName: "field"; x: 20; y: 100; width: 240; label: "Name"; text: "Riverside" }
+            AppFilterChip { objectName: "off"; x: 20; y: 180; label: "Favorite" }
+            AppFilterChip { objectName: "on"; x: 160; y: 180; label: "Shared"; selected: true }
+        })"),
+                  nullptr)
+            << f.error;
+        const auto part = [&](const char* item, const char* name) {
+            return KitFixture::find(f.find(item), QString::fromLatin1(name));
+        };
+        const auto border = [](QQuickItem* item) { return item->property("border").value<QObject*>(); };
+        QQuickItem* field = part("chosen", "dropdown-field");
+        EXPECT_EQ(field->property("color").value<QColor>(), f.theme()->withOpacity(f.theme()->inputFill(), 0.65));
+        EXPECT_EQ(border(field)->property("color").value<QColor>(), f.theme()->outline());
+        const QImage closed = f.window().grabWindow();
+        const auto inside = [&](const QImage& frame, const char* name) {
+            const QQuickItem* item = f.find(name);
+            return frame.pixelColor(item->mapToScene(QPointF(4, item->height() / 2)).toPoint());
+        };
+        EXPECT_EQ(inside(closed, "chosen"), inside(closed, "field"));
+        EXPECT_DOUBLE_EQ(f.find("chosen")->height(), f.find("field")->height());
+
+        // Chosen: the label is up in the label style; nothing chosen: it rests inside, hint-coloured.
+        QQuickItem* label = part("chosen", "dropdown-label");
+        EXPECT_EQ(label->property("font").value<QFont>().pixelSize(), f.theme()->labelMedium().font.pixelSize());
+        EXPECT_LT(label->y() + label->height(), part("chosen", "dropdown-value")->y() + 1);
+        QQuickItem* resting = part("none", "dropdown-label");
+        EXPECT_EQ(resting->property("color").value<QColor>(), f.theme()->mutedText());
+        EXPECT_FALSE(part("none", "dropdown-value")->isVisible()) << "the hint waits for the label to rise";
+
+        f.click(f.find("none"));
+        ASSERT_TRUE(testing::waitUntil([&] { return f.find("none")->property("opened").toBool(); }));
+        EXPECT_EQ(border(part("none", "dropdown-field"))->property("color").value<QColor>(), f.theme()->focusOutline());
+        EXPECT_DOUBLE_EQ(border(part("none", "dropdown-field"))->property("width").toDouble(), 2);
+        EXPECT_EQ(part("none", "dropdown-value")->property("text").toString(), "Pick one");
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        ASSERT_TRUE(testing::waitUntil([&] { return !f.find("none")->property("opened").toBool(); }));
+        f.settleTransitions();
+
+        // The chips: the page shows through an unselected one, inside its outline.
+        const QImage frame = f.window().grabWindow();
+        QQuickItem* off = f.find("off");
+        EXPECT_EQ(frame.pixelColor(off->mapToScene(QPointF(8, off->height() / 2)).toPoint()), f.theme()->surface());
+        EXPECT_EQ(border(part("off", "filter-chip-fill"))->property("color").value<QColor>(), f.theme()->outline());
+        EXPECT_DOUBLE_EQ(border(part("off", "filter-chip-fill"))->property("width").toDouble(), 1);
+        QQuickItem* on = f.find("on");
+        EXPECT_EQ(frame.pixelColor(on->mapToScene(QPointF(8, on->height() / 2)).toPoint()), f.theme()->primary());
+        EXPECT_EQ(border(part("on", "filter-chip-fill"))->property("color").value<QColor>(), f.theme()->primary());
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
 }
 
 TEST(AppFilterChip, ToggleReportsTheNewFlagAndTheMenuItsOption) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
+#include <cmath>
+
 #include "core/layout/app_ui_adapter.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/swipe_gesture.h"
@@ -322,6 +326,42 @@ TEST(AppToast, TheSecondFollowsTheFirstOutAndStaysItsTime) {
     EXPECT_EQ(KitFixture::find(second, "toast-icon")->property("color").value<QColor>(),
               f.theme()->success());
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+}
+
+// The snack bar floats on the input fill, radius 10 with a control-border side, its message in the
+// medium body style in the on-surface colour: readable in both themes, where the inverse surface
+// stood out as a white slab in the dark one.
+TEST(KitSnackbarHost, TheBarIsTheInputFillWithAControlBorderAndOnSurfaceText) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        KitFixture f(dark);
+        ASSERT_NE(f.load(R"(Rectangle {
+            color: Theme.background
+            KitSnackbarHost { objectName: "host" }
+        })"),
+                  nullptr)
+            << f.error;
+        QQuickItem* host = f.find("host");
+        QMetaObject::invokeMethod(host, "show", Q_ARG(QVariant, QStringLiteral("That nickname is taken.")),
+                                  Q_ARG(QVariant, true));
+        ASSERT_TRUE(waitUntil([&] { return host->isVisible() && host->opacity() == 1; }));
+        QQuickItem* bar = KitFixture::find(host, "kit-snackbar");
+        QQuickItem* message = KitFixture::find(host, "kit-snackbar-message");
+        EXPECT_EQ(bar->property("color").value<QColor>(), f.theme()->inputFill());
+        EXPECT_DOUBLE_EQ(bar->property("radius").toDouble(), 10);
+        const QObject* border = bar->property("border").value<QObject*>();
+        EXPECT_EQ(border->property("color").value<QColor>(), f.theme()->controlBorder());
+        EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 1);
+        EXPECT_EQ(message->property("color").value<QColor>(), f.theme()->onSurface());
+        EXPECT_EQ(message->property("font").value<QFont>().pixelSize(), f.theme()->bodyMedium().font.pixelSize());
+        const QImage frame = f.window().grabWindow();
+        const QPoint fill = bar->mapToScene(QPointF(6, bar->height() / 2)).toPoint();
+        const QPointF top = bar->mapToScene(QPointF(bar->width() / 2, 0.5));
+        const QPoint side(static_cast<int>(top.x()), static_cast<int>(std::floor(top.y())));
+        EXPECT_EQ(frame.pixelColor(fill), f.theme()->inputFill());
+        EXPECT_EQ(frame.pixelColor(side), f.theme()->controlBorder());
+        EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();
+    }
 }
 
 TEST(AppPageHeader, CompactShowsOnlyTheTitleInA56PixelRow) {

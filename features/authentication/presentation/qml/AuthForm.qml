@@ -41,7 +41,7 @@ Column {
     TextField {
         objectName: "auth-email"
         width: parent.width
-        placeholderText: Catalog.strings.commonEmail
+        label: Catalog.strings.commonEmail
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
         enabled: !form.model.busy
         text: form.model.email
@@ -50,7 +50,7 @@ Column {
     TextField {
         objectName: "auth-password"
         width: parent.width
-        placeholderText: Catalog.strings.commonPassword
+        label: Catalog.strings.commonPassword
         echoMode: TextInput.Password
         inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
         enabled: !form.model.busy

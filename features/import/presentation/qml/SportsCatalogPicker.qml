@@ -54,8 +54,8 @@ Rectangle {
             objectName: "catalog-search"
             width: parent.width
             enabled: picker.pickerModel.hasSport
+            label: picker.pickerModel.fieldLabel
             placeholderText: picker.pickerModel.fieldHint
-            Accessible.name: picker.pickerModel.fieldLabel
             text: picker.pickerModel.query
             inputMethodHints: Qt.ImhNoPredictiveText
             rightPadding: 48

@@ -310,19 +310,8 @@ Item {
         objectName: visible ? "match-featured-shadow" : ""
         visible: card.featured && !card.listLayout && !card.compact
         anchors.fill: parent
-        readonly property kitShadow primaryGlow: UiKit.shadow(20, 16, Theme.withOpacity(Theme.primary, 0.14))
-        readonly property kitShadow secondaryGlow: UiKit.shadow(20, 16, Theme.withOpacity(Theme.secondary, 0.12))
-        component Glow: BorderImage {
-            property kitShadow picture
-            x: -picture.extent
-            y: -picture.extent
-            width: card.width + 2 * picture.extent // qmllint disable unqualified
-            height: card.height + 2 * picture.extent // qmllint disable unqualified
-            source: picture.source
-            border { left: picture.border; right: picture.border; top: picture.border; bottom: picture.border }
-        }
-        Glow { picture: parent.secondaryGlow }
-        Glow { picture: parent.primaryGlow }
+        SoftShadow { anchors.fill: parent; radius: 16; blur: 20; color: Theme.withOpacity(Theme.secondary, 0.12) }
+        SoftShadow { anchors.fill: parent; radius: 16; blur: 20; color: Theme.withOpacity(Theme.primary, 0.14) }
         Rectangle {
             anchors { fill: parent; margins: -1 }
             radius: 17

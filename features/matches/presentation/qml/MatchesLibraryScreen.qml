@@ -930,15 +930,18 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         width: Math.min(parent.width - 32, snackbarText.implicitWidth + 32)
         height: 48
-        radius: 12
-        color: Theme.inverseSurface
+        radius: 10
+        color: Theme.inputFill
+        border.width: 1
+        border.color: Theme.controlBorder
         Text {
             id: snackbarText
             anchors.centerIn: parent
             width: parent.width - 32
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            color: Theme.onInverseSurface
+            font: Theme.bodyMedium.font
+            color: Theme.onSurface
         }
         Timer { id: hideTimer; interval: 4000 }
     }

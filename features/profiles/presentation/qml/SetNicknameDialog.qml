@@ -23,19 +23,13 @@ Dialog {
     Column {
         width: dialog.availableWidth
         spacing: 6
-        Text {
-            text: Catalog.strings.nicknameField
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            color: Theme.onSurfaceVariant
-        }
         Row {
             width: parent.width
             spacing: 4
             Text {
                 id: at
-                anchors.verticalCenter: parent.verticalCenter
+                // On the typed text's line, under the field's label.
+                y: field.topPadding + (field.height - field.topPadding - field.bottomPadding - height) / 2
                 text: "@"
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
@@ -46,6 +40,8 @@ Dialog {
                 id: field
                 objectName: "set-nickname-field"
                 width: parent.width - at.width - 4
+                label: Catalog.strings.nicknameField
+                errorText: dialog.model ? dialog.model.error : ""
                 maximumLength: dialog.model ? dialog.model.maxLength : 20
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 text: dialog.model ? dialog.model.text : ""
@@ -61,17 +57,6 @@ Dialog {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             color: Theme.onSurfaceVariant
-        }
-        Text {
-            objectName: "set-nickname-error"
-            width: parent.width
-            visible: dialog.model !== null && dialog.model.error.length > 0
-            text: dialog.model ? dialog.model.error : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            color: Theme.error
         }
         Text {
             width: parent.width

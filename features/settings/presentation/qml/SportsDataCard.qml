@@ -69,7 +69,7 @@ Item {
                 objectName: "sports-data-key"
                 anchors { left: parent.left; right: eye.left; rightMargin: 4 }
                 enabled: root.model.enabled
-                placeholderText: Catalog.strings.settingsApiSportsKey
+                label: Catalog.strings.settingsApiSportsKey
                 echoMode: root.model.obscured ? TextInput.Password : TextInput.Normal
                 passwordCharacter: "•"
                 inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase

@@ -37,31 +37,27 @@ Dialog {
         spacing: 12
 
         TextField {
+            id: nicknameField
             objectName: "share-nickname"
             width: parent.width
-            placeholderText: Catalog.strings.sharingRecipientNickname
+            label: Catalog.strings.sharingRecipientNickname
+            errorText: dialog.model.error
             leftPadding: 28
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             text: dialog.model.nickname
             onTextEdited: dialog.model.nickname = text
             Text {
                 x: 12
-                anchors.verticalCenter: parent.verticalCenter
+                // Shown with the typed text, not beside the resting label.
+                visible: nicknameField.labelFloats
+                y: nicknameField.topPadding
+                height: nicknameField.height - nicknameField.topPadding - nicknameField.bottomPadding
+                verticalAlignment: Text.AlignVCenter
                 text: "@"
                 textFormat: Text.PlainText
                 font: Theme.bodyLarge.font
                 color: Theme.mutedText
             }
-        }
-        Text {
-            objectName: "share-error"
-            visible: dialog.model.error !== ""
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: dialog.model.error
-            textFormat: Text.PlainText
-            font: Theme.bodySmall.font
-            color: Theme.error
         }
         // Why finding, sharing and removing access wait for the cloud.
         Text {

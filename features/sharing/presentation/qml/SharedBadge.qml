@@ -19,13 +19,14 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: Catalog.strings.sharingSharedBadge
 
-    Rectangle {
+    SoftShadow {
         visible: badge.compact && badge.elevated
-        y: 1
         width: 20
         height: 20
         radius: 10
-        color: Qt.rgba(0, 0, 0, 0.14)
+        blur: 6
+        offsetY: 1
+        color: Qt.rgba(0, 0, 0, 0.28)
     }
     Rectangle {
         visible: badge.compact

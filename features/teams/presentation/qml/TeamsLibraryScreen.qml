@@ -1,6 +1,7 @@
 // Delegates reach this document's ids; the linter is told instead of the runtime.
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.L10n
 import Corvane.UiKit
@@ -681,7 +682,7 @@ Item {
             id: nameField
             objectName: "teams-create-name"
             width: parent.width
-            placeholderText: Catalog.strings.teamsTeamName
+            label: Catalog.strings.teamsTeamName
             // Enter takes the focus away (closing a keyboard), then the dialog closes shortly after.
             onAccepted: { nameField.focus = false; enterClose.restart() }
         }
@@ -713,16 +714,18 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         width: Math.min(screen.width - 32, snackbarText.implicitWidth + 32)
         height: snackbarText.implicitHeight + 24
-        radius: 8
+        radius: 10
         visible: false
-        color: Theme.inverseSurface
+        color: Theme.inputFill
+        border.width: 1
+        border.color: Theme.controlBorder
         Text {
             id: snackbarText
             anchors.centerIn: parent
             width: parent.width - 32
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            color: Theme.onInverseSurface
+            color: Theme.onSurface
             font: Theme.bodyMedium.font
         }
         Timer { id: snackbarTimer; interval: 4000; onTriggered: snackbar.visible = false }

@@ -94,17 +94,11 @@ Popup {
             Column {
                 width: parent.width
                 spacing: 6
-                Text {
-                    text: Catalog.strings.workspaceNameLabel
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.labelLarge.size
-                    color: Theme.onSurface
-                }
                 TextField {
                     id: nameField
                     objectName: "create-workspace-name"
                     width: parent.width
+                    label: Catalog.strings.workspaceNameLabel
                     maximumLength: sheet.model ? sheet.model.maxLength : 20
                     enabled: sheet.model !== null && !sheet.model.busy
                     inputMethodHints: Qt.ImhPreferUppercase

@@ -94,13 +94,12 @@ Rectangle {
                     Behavior on border.color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
                     Behavior on color { ColorAnimation { duration: 240; easing.type: Easing.Bezier; easing.bezierCurve: [0.2, 0.8, 0.2, 1.0, 1, 1] } }
                     // The glow of the selected dot.
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 44
-                        height: 44
-                        radius: 22
+                    SoftShadow {
+                        anchors.fill: parent
+                        radius: 15
+                        blur: 14
                         z: -1
-                        color: Theme.withOpacity(dot.model.railColor, 0.45 * 0.35)
+                        color: Theme.withOpacity(dot.model.railColor, 0.45)
                         opacity: parent.current ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: 240 } }
                     }

@@ -248,7 +248,7 @@ Rectangle {
                         id: email
                         objectName: "people-invite-email"
                         width: parent.width
-                        placeholderText: Catalog.strings.commonEmail
+                        label: Catalog.strings.commonEmail
                         inputMethodHints: Qt.ImhEmailCharactersOnly
                         enabled: screen.model.online && !screen.model.busy
                     }

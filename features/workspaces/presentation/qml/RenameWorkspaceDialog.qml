@@ -24,17 +24,12 @@ Dialog {
     Column {
         width: dialog.availableWidth
         spacing: 6
-        Text {
-            text: Catalog.strings.commonName
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            color: Theme.onSurfaceVariant
-        }
         TextField {
             id: field
             objectName: "rename-workspace-field"
             width: parent.width
+            label: Catalog.strings.commonName
+            errorText: dialog.model ? dialog.model.error : ""
             maximumLength: dialog.model ? dialog.model.maxLength : 20
             inputMethodHints: Qt.ImhPreferUppercase
             text: dialog.model ? dialog.model.text : ""
@@ -51,17 +46,6 @@ Dialog {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             color: Theme.onSurfaceVariant
-        }
-        Text {
-            objectName: "rename-workspace-error"
-            width: parent.width
-            visible: dialog.model !== null && dialog.model.error !== ""
-            text: dialog.model ? dialog.model.error : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            color: Theme.error
         }
     }
 

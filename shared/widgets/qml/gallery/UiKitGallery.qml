@@ -24,6 +24,8 @@ Rectangle {
     property bool favorite: true
     property string sortLabel: "Recent"
 
+    KitSnackbarHost { id: snackbarHost }
+
     Flickable {
         id: flick
         objectName: "gallery-flick"
@@ -165,6 +167,19 @@ Rectangle {
                         actions: [Component { ToolIconButton { label: "Share"; icon: "share" } }]
                     }
                 }
+            }
+
+            GallerySection {
+                title: "Text fields and switches"
+                TextField { width: 240; label: "Name"; placeholderText: "e.g. High press"; text: "Overload the left" }
+                TextField { width: 240; label: "Name"; placeholderText: "e.g. High press" }
+                TextField { width: 240; label: "Nickname"; text: "1x"; errorText: "Use 3-20 characters, start with a letter." }
+                SearchField { width: 240; placeholderText: "Search tactics" }
+                ComboBox { width: 240; label: "Landmark"; model: ["Centre spot", "Corner"] }
+                Switch { text: "Loop"; checked: true }
+                Switch { text: "Ball" }
+                TabularText { height: 44; text: "0:01.1 / 1:48.8"; font: Theme.bodyMedium.font; color: Theme.onSurface }
+                Button { text: "Show snackbar"; onClicked: snackbarHost.show("That nickname is taken.") }
             }
 
             GallerySection {

@@ -468,10 +468,10 @@ TEST(WorkspaceTilesTest, RenameValidatesInTheDialogAndLeaveAsksOnce) {
     QMetaObject::invokeMethod(owner.item("rename-workspace-field"), "textEdited");
     owner.click("rename-workspace-save");
     ASSERT_TRUE(waitUntil(
-        [&] { return owner.text("rename-workspace-error") == "Name must be between 1 and 20 characters."; }));
+        [&] { return owner.item("rename-workspace-field")->property("errorText").toString() == "Name must be between 1 and 20 characters."; }));
     owner.item("rename-workspace-field")->setProperty("text", "  First team ");
     QMetaObject::invokeMethod(owner.item("rename-workspace-field"), "textEdited");
-    EXPECT_EQ(owner.item("rename-workspace-error"), nullptr);
+    EXPECT_EQ(owner.item("rename-workspace-field")->property("errorText").toString(), "");
     owner.server.script("/rest/v1/rpc/rename_workspace", {200, ""});
     owner.click("rename-workspace-save");
     ASSERT_TRUE(waitUntil([&] {

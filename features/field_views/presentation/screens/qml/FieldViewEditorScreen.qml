@@ -459,7 +459,7 @@ Item {
         TextField {
             id: renameField
             width: 320
-            placeholderText: Catalog.strings.fieldViewsViewName
+            label: Catalog.strings.fieldViewsViewName
         }
         footer: Row {
             spacing: 12

@@ -30,7 +30,7 @@ Dialog {
         id: field
         objectName: "field-views-name-field"
         width: 320
-        placeholderText: Catalog.strings.commonName
+        label: Catalog.strings.commonName
         onAccepted: dialog.settle(true)
     }
     footer: Row {

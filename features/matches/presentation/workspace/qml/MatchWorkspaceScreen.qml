@@ -315,8 +315,9 @@ Item {
         width: Math.min(implicitWidth, screen.width - 32)
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
-        color: Theme.onInverseSurface
-        background: Rectangle { radius: 10; color: Theme.inverseSurface }
+        font: Theme.bodyMedium.font
+        color: Theme.onSurface
+        background: Rectangle { radius: 10; color: Theme.inputFill; border.width: 1; border.color: Theme.controlBorder }
         Timer { id: snackTimer; interval: 3000; onTriggered: snack.visible = false }
     }
 

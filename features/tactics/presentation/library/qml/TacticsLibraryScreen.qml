@@ -759,11 +759,11 @@ Item {
             Column {
                 width: parent.width
                 spacing: 4
-                Label { text: Catalog.strings.commonName; color: Theme.onSurfaceVariant; font: Theme.labelMedium.font }
                 TextField {
                     id: nameField
                     objectName: "tactic-create-name"
                     width: parent.width
+                    label: Catalog.strings.commonName
                     EnterKey.type: Qt.EnterKeyDone
                     onAccepted: createDialog.answer(false)
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import CorvaneStyle
 import Corvane.Theme
 import Corvane.UiKit
 import Corvane.L10n
@@ -86,7 +87,8 @@ PhotoPanel {
             enabled: !heading
             contentItem: Label { text: entry.modelData; textFormat: Text.PlainText; elide: Text.ElideRight; font.bold: entry.heading; color: entry.heading ? Theme.primary : Theme.onSurface }
         }
-        displayText: panel.view.selectedLandmark !== "" ? panel.view.selectedLandmarkName : Catalog.strings.aiPhotoLandmark
+        label: Catalog.strings.aiPhotoLandmark
+        displayText: panel.view.selectedLandmark !== "" ? panel.view.selectedLandmarkName : ""
         currentIndex: panel.view.landmarkChoiceCodes.indexOf(panel.view.selectedLandmark)
         onActivated: index => panel.screen.selectLandmark(panel.view.landmarkChoiceCodes[index])
     }

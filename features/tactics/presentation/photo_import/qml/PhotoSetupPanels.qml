@@ -24,7 +24,7 @@ Column {
         TextField {
             objectName: "ai-photo-name"
             width: parent.width
-            placeholderText: Catalog.strings.commonName
+            label: Catalog.strings.commonName
             maximumLength: 120
             text: panels.view.name
             onTextEdited: panels.screen.setName(text)

@@ -191,16 +191,7 @@ Item {
                         objectName: "device-status-dot"
                         anchors.verticalCenter: parent.verticalCenter
                         width: 7; height: 7
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 15; height: 15; radius: 7.5
-                            color: Theme.withOpacity(deviceStatus.look.color, 0.18)
-                        }
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: 11; height: 11; radius: 5.5
-                            color: Theme.withOpacity(deviceStatus.look.color, 0.3)
-                        }
+                        SoftShadow { anchors.fill: parent; radius: 3.5; blur: 6; color: Theme.withOpacity(deviceStatus.look.color, 0.6) }
                         Rectangle { anchors.fill: parent; radius: 3.5; color: deviceStatus.look.color }
                     }
                     Label {
