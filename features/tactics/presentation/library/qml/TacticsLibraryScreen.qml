@@ -623,7 +623,9 @@ Item {
         readonly property real barHeight: 72
         height: barHeight + SafeArea.bottom
         color: Theme.surfaceContainerHighest
-        readonly property kitShadow shadow: UiKit.shadow(Theme.elevationRaised.blur, 0,
+        // The picture needs a body to blur: a square of the corner radius (its corners lie beyond the
+        // screen's sides).
+        readonly property kitShadow shadow: UiKit.shadow(Theme.elevationRaised.blur, 12,
                                                          Theme.withOpacity(Theme.shadow, Theme.elevationRaised.opacity))
         BorderImage {
             objectName: "tactics-selection-bar-shadow"

@@ -1112,6 +1112,13 @@ TEST(TacticLibraryScreen, TheSelectionBarIsRaisedAndItsActionsStandAboveTheBotto
         QQuickItem* shadow = screens.item("tactics-selection-bar-shadow");
         ASSERT_NE(shadow, nullptr);
         EXPECT_TRUE(shadow->isVisible());
+        if (!screens.dark()) {
+            // Over an empty stretch of the page, just above the bar is darker than further up.
+            const QImage frame = screens.window().grabWindow();
+            const int x = c.size.size.width() - 40;
+            const int page = frame.pixelColor(x, int(barBox.top()) - 40).lightness();
+            EXPECT_LT(frame.pixelColor(x, int(barBox.top()) - 2).lightness(), page - 12);
+        }
         EXPECT_LT(shadow->mapToScene(QPointF(0, 0)).y(), barBox.top() - 2);
         screens.shoot("library-selection-insets");
     }
