@@ -88,13 +88,15 @@ TEST(SafeArea, TheValuesFollowAnAncestorsMoveAndTheWindowsSize) {
     ASSERT_NE(f.load(kInsetsHost, {390, 844}), nullptr) << f.error;
     f.setSystemInsets({0, 47, 0, 34});
     EXPECT_DOUBLE_EQ(f.root->property("panelTop").toDouble(), 32);
+    // A move is told once it has settled.
     f.find("frame")->setY(40);
-    EXPECT_DOUBLE_EQ(f.root->property("panelTop").toDouble(), 2);
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("panelTop").toDouble() == 2; }));
     f.find("frame")->setY(60);
-    EXPECT_DOUBLE_EQ(f.root->property("panelTop").toDouble(), 0);
+    EXPECT_TRUE(waitUntil([&] { return f.root->property("panelTop").toDouble() == 0; }));
     // A taller window leaves the bar as far from the edge: still clear.
     f.window().resize(390, 900);
     EXPECT_TRUE(waitUntil([&] { return f.find("page")->height() == 900; }));
+    f.settle();
     EXPECT_DOUBLE_EQ(f.root->property("barBottom").toDouble(), 0);
     EXPECT_DOUBLE_EQ(f.root->property("pageBottom").toDouble(), 34);
     EXPECT_TRUE(f.warnings.empty()) << f.firstWarning();

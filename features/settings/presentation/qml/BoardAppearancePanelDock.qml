@@ -16,14 +16,16 @@ Item {
     property real topInset: SafeArea.top + 76
     /// What the panel's glass frosts (see `GlassPanel.backdrop`).
     property Item backdrop: null
+    readonly property real safeRight: SafeArea.right
+    readonly property real safeBottom: SafeArea.bottom
 
     signal closeRequested()
 
     anchors.fill: parent
 
     BoardAppearancePanel {
-        anchors { top: parent.top; topMargin: dock.topInset; right: parent.right; rightMargin: 12 + dock.SafeArea.right
-                  bottom: parent.bottom; bottomMargin: dock.bottomInset + 12 + dock.SafeArea.bottom }
+        anchors { top: parent.top; topMargin: dock.topInset; right: parent.right; rightMargin: 12 + dock.safeRight
+                  bottom: parent.bottom; bottomMargin: dock.bottomInset + 12 + dock.safeBottom }
         width: Math.max(0, Math.min(dock.width - 32, 360))
         tacticId: dock.tacticId
         readOnly: dock.readOnly

@@ -4,14 +4,17 @@ import Corvane.UiKit
 import Corvane.L10n
 
 // The stacked layout's brand strip: the wordmark and the tagline on one line, the illustration at
-// the right. It spans the window's top edge: its gradient lies under the top inset, its content
-// below it and clear of the side insets.
+// the right. At the window's top edge its gradient lies under the top inset (the screen hands it
+// the insets), its content below it and clear of the side insets.
 Rectangle {
     id: strip
     objectName: "first-run-brand-strip"
     /// The height of the content, below the top inset.
     readonly property real contentHeight: 96 + 32
-    implicitHeight: contentHeight + SafeArea.top
+    property real safeTop: 0
+    property real safeLeft: 0
+    property real safeRight: 0
+    implicitHeight: contentHeight + safeTop
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: "#0E3B24" }
@@ -23,9 +26,9 @@ Rectangle {
     Item {
         id: content
         objectName: "first-run-brand-strip-content"
-        y: strip.SafeArea.top
-        x: strip.SafeArea.left
-        width: strip.width - strip.SafeArea.left - strip.SafeArea.right
+        y: strip.safeTop
+        x: strip.safeLeft
+        width: strip.width - strip.safeLeft - strip.safeRight
         height: strip.contentHeight
     }
 

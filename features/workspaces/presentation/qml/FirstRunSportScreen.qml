@@ -24,14 +24,18 @@ Item {
     // inset with its content below it.
     readonly property var frame: model.layout(safeArea.width, safeArea.height, strip.contentHeight)
 
+    readonly property real safeLeft: SafeArea.left
+    readonly property real safeRight: SafeArea.right
+    readonly property real safeTop: SafeArea.top
+    readonly property real safeBottom: SafeArea.bottom
     Item {
         id: safeArea
         objectName: "first-run-safe-area"
         anchors.fill: parent
-        anchors.leftMargin: screen.SafeArea.left
-        anchors.rightMargin: screen.SafeArea.right
-        anchors.topMargin: screen.SafeArea.top
-        anchors.bottomMargin: screen.SafeArea.bottom
+        anchors.leftMargin: screen.safeLeft
+        anchors.rightMargin: screen.safeRight
+        anchors.topMargin: screen.safeTop
+        anchors.bottomMargin: screen.safeBottom
     }
 
     // A soft radial background with a faint pitch over all of it.
@@ -116,6 +120,9 @@ Item {
     FirstRunBrandStrip {
         id: strip
         visible: !screen.frame.split
+        safeTop: screen.safeTop
+        safeLeft: screen.safeLeft
+        safeRight: screen.safeRight
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

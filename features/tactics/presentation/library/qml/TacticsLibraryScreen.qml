@@ -18,6 +18,8 @@ Item {
     property var inputs: ({})
     property var query: ({})
     property string location
+    /// How far the system's bottom inset reaches into the page (the selection bar stands above it).
+    readonly property real safeBottom: SafeArea.bottom
 
     // A model per language: its chips, rails and card texts come from the catalog it was made with,
     // so a language switch makes a new one at once.
@@ -621,7 +623,8 @@ Item {
         visible: screen.header.selectionMode && screen.content.hasWorkspace
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         readonly property real barHeight: 72
-        height: barHeight + SafeArea.bottom
+        // The page's own reach: the bar's would move with the height it gives.
+        height: barHeight + screen.safeBottom
         color: Theme.surfaceContainerHighest
         // The picture needs a body to blur: a square of the corner radius (its corners lie beyond the
         // screen's sides).
