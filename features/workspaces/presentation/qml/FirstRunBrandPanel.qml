@@ -123,11 +123,16 @@ Rectangle {
     Column {
         id: motto
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 32
         spacing: 10
         Rectangle { width: 28; height: 2; color: "#4ADE80" }
+        // A narrow panel (the card in a phone's safe area) takes the motto on two lines.
         Text {
+            objectName: "first-run-motto"
+            width: parent.width
+            wrapMode: Text.WordWrap
             text: Catalog.strings.brandMotto.toUpperCase()
             textFormat: Text.PlainText
             font.family: Theme.fontFamily

@@ -246,6 +246,11 @@ TEST(FirstRunSportScreen, TheCardTheChooserAndTheStripKeepClearOfTheSafeArea) {
             EXPECT_LE(card.right(), window.width() - c.right - 24 + 0.5);
             EXPECT_GE(card.top(), c.top + 24 - 0.5);
             EXPECT_LE(card.bottom(), window.height() - c.bottom - 24 + 0.5);
+            // The brand panel's motto stands whole in the panel, on two lines where it is narrow.
+            QQuickItem* motto = screen.visible("first-run-motto");
+            ASSERT_NE(motto, nullptr);
+            EXPECT_LE(motto->property("contentWidth").toDouble(), motto->width() + 0.5);
+            EXPECT_LE(boxOf(motto).right(), boxOf(screen.visible("first-run-brand-panel")).right());
         } else {
             const QRectF strip = boxOf(screen.visible("first-run-brand-strip"));
             EXPECT_EQ(strip.top(), 0) << "the gradient reaches under the top inset";
